@@ -1,0 +1,50 @@
+#include "support/ratio_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace pilotdeck::bench {
+namespace {
+
+// Console output as usual, plus the time per iteration of every run by name.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    const std::map<std::string, double>& seconds() const { return seconds_; }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+} // namespace
+
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Ratio& ratio : ratios) {
+        auto subject = reporter.seconds().find(ratio.subject);
+        auto reference = reporter.seconds().find(ratio.reference);
+        if (subject == reporter.seconds().end() || reference == reporter.seconds().end())
+            continue;
+        std::printf("ratio %s vs %s: %.2fx (above 1: faster than the reference)\n",
+                    ratio.subject.c_str(), ratio.reference.c_str(),
+                    reference->second / subject->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace pilotdeck::bench

@@ -1,0 +1,34 @@
+# One place that gives every target of our own its warnings and sanitizers,
+# and registers test executables with CTest.
+
+function(pilotdeck_sanitizer_flags out_var)
+  set(flags "")
+  if(PILOTDECK_SANITIZE STREQUAL "thread")
+    set(flags -fsanitize=thread)
+  elseif(PILOTDECK_SANITIZE)
+    set(flags -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  endif()
+  if(PILOTDECK_FUZZ)
+    list(APPEND flags -fsanitize=fuzzer-no-link)
+  endif()
+  set(${out_var} ${flags} PARENT_SCOPE)
+endfunction()
+
+function(pilotdeck_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  pilotdeck_sanitizer_flags(san)
+  if(san)
+    target_compile_options(${target} PRIVATE ${san} -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE ${san})
+  endif()
+endfunction()
+
+# pilotdeck_test(NAME name SOURCES ... LIBS ...)
+function(pilotdeck_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  pilotdeck_target(${T_NAME})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen")
+endfunction()
