@@ -4,6 +4,7 @@
 #include "context/detail/graphviz_writer.h"
 #include "context/i_service_dependency.h"
 #include "context/type_name.h"
+#include "system/util/log_manager.h"
 #include "system/util/logger.h"
 
 #include <algorithm>
@@ -53,13 +54,26 @@ private:
     const ApplicationContext& context_;
 };
 
-ApplicationContext::ApplicationContext() = default;
+// Creating the class logger and the log manager first makes them outlive a
+// registry held in a static, whose destructor still logs.
+ApplicationContext::ApplicationContext()
+{
+    contextLogger();
+    system::util::LogManager::getDefault();
+}
 
 ApplicationContext::~ApplicationContext()
 {
     try {
         Guard guard(*this);
         stopAll(true);
+        // Bindings of stopped services would keep providers alive, and a loop of
+        // them would never be freed.
+        for (const ServicePtr& service : services_) {
+            if (service->getStatus() == ServiceStatus::Stopped) {
+                unbindDependencies(service);
+            }
+        }
     } catch (...) {
         contextLogger().error("Failed to stop services while destroying the registry");
     }
