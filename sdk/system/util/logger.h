@@ -2,8 +2,9 @@
 // record to the process-wide LogManager; any thread may log at any time.
 #pragma once
 
+#include "system/util/log_level.h"
+
 #include <cstdarg>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,13 +12,6 @@
 namespace Json { class Value; }
 
 namespace vemo::system::util {
-
-using LogLevel = int32_t;
-constexpr LogLevel LOG_LEVEL_DEBUG = 0;
-constexpr LogLevel LOG_LEVEL_INFO = 1;
-constexpr LogLevel LOG_LEVEL_WARN = 2;
-constexpr LogLevel LOG_LEVEL_ERROR = 3;
-constexpr LogLevel LOG_LEVEL_FATAL = 4;
 
 #define VEMO_PRINTF_LIKE(fmt, args) __attribute__((format(printf, fmt, args)))
 

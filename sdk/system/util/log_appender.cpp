@@ -1,0 +1,28 @@
+#include "system/util/log_appender.h"
+
+#include "system/util/source_pattern.h"
+
+namespace vemo::system::util {
+
+LogAppender::LogAppender(LogLevel level) : logLevel_(level) {}
+
+LogAppender::~LogAppender() = default;
+
+bool LogAppender::isExcluded(const std::string& source) const
+{
+    return matchesAnySourcePattern(source, excludeSources_);
+}
+
+bool LogAppender::isIncluded(const std::string& source) const
+{
+    return matchesAnySourcePattern(source, includeSources_);
+}
+
+bool LogAppender::accepts(const LogData& record) const
+{
+    if (isIncluded(record.logSource))
+        return true;
+    return record.logLevel >= getLogLevel() && !isExcluded(record.logSource);
+}
+
+} // namespace vemo::system::util

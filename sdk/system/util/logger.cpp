@@ -1,0 +1,121 @@
+#include "system/util/logger.h"
+
+#include "system/util/log_manager.h"
+
+#include <json/json.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace vemo::system::util {
+namespace {
+
+constexpr size_t formatBufferSize = 65536;  // a longer message keeps its first 65,535 bytes
+
+void logJson(const std::string& source, LogLevel level, Json::Value* value)
+{
+    const std::shared_ptr<LogManager> manager = LogManager::getDefault();
+    if (manager)
+        manager->enqueue(source, level, value);
+    else
+        delete value;
+}
+
+} // namespace
+
+void logFormatted(const std::string& source, LogLevel level, const char* format, va_list args)
+{
+    const std::shared_ptr<LogManager> manager = LogManager::getDefault();
+    if (!manager || !manager->wouldQueue(source, level))
+        return;
+    char buffer[formatBufferSize];
+    const int written = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    buffer[formatBufferSize - 1] = '\0';
+    size_t length = written < 0 ? std::strlen(buffer) : static_cast<size_t>(written);
+    if (length > formatBufferSize - 1)
+        length = formatBufferSize - 1;
+    manager->enqueue(source, level, buffer, length);
+}
+
+Logger::Logger(const std::string& source) : source_(std::make_shared<const std::string>(source)) {}
+
+Logger::Logger(const Logger& other) : source_(other.sourceName()) {}
+
+Logger& Logger::operator=(const Logger& other)
+{
+    if (this != &other) {
+        std::shared_ptr<const std::string> name = other.sourceName();
+        std::lock_guard<std::mutex> lock(mutex_);
+        source_ = std::move(name);
+    }
+    return *this;
+}
+
+Logger::~Logger() = default;
+
+std::shared_ptr<const std::string> Logger::sourceName() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return source_;
+}
+
+std::string Logger::getSource() const { return *sourceName(); }
+
+void Logger::setSource(const std::string& source)
+{
+    auto name = std::make_shared<const std::string>(source);
+    std::lock_guard<std::mutex> lock(mutex_);
+    source_.swap(name);
+}
+
+void Logger::logv(LogLevel level, const char* format, va_list args) const
+{
+    logFormatted(*sourceName(), level, format, args);
+}
+
+void Logger::log(LogLevel level, Json::Value* value) const { logJson(*sourceName(), level, value); }
+
+#define VEMO_LOGGER_LEVEL(name, level)                  \
+    void Logger::name(const char* format, ...) const    \
+    {                                                   \
+        va_list args;                                   \
+        va_start(args, format);                         \
+        logv(level, format, args);                      \
+        va_end(args);                                   \
+    }
+VEMO_LOGGER_LEVEL(debug, LOG_LEVEL_DEBUG)
+VEMO_LOGGER_LEVEL(info, LOG_LEVEL_INFO)
+VEMO_LOGGER_LEVEL(warn, LOG_LEVEL_WARN)
+VEMO_LOGGER_LEVEL(error, LOG_LEVEL_ERROR)
+VEMO_LOGGER_LEVEL(fatal, LOG_LEVEL_FATAL)
+#undef VEMO_LOGGER_LEVEL
+
+void log(LogLevel level, const std::string& source, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logFormatted(source, level, format, args);
+    va_end(args);
+}
+
+#define VEMO_FREE_LEVEL(name, level)                                           \
+    void name(const std::string& source, const char* format, ...)              \
+    {                                                                          \
+        va_list args;                                                          \
+        va_start(args, format);                                                \
+        logFormatted(source, level, format, args);                             \
+        va_end(args);                                                          \
+    }                                                                          \
+    void name##v(const std::string& source, const char* format, va_list args)  \
+    {                                                                          \
+        logFormatted(source, level, format, args);                             \
+    }                                                                          \
+    void name(const std::string& source, Json::Value* value) { logJson(source, level, value); }
+VEMO_FREE_LEVEL(debug, LOG_LEVEL_DEBUG)
+VEMO_FREE_LEVEL(info, LOG_LEVEL_INFO)
+VEMO_FREE_LEVEL(warn, LOG_LEVEL_WARN)
+VEMO_FREE_LEVEL(error, LOG_LEVEL_ERROR)
+VEMO_FREE_LEVEL(fatal, LOG_LEVEL_FATAL)
+#undef VEMO_FREE_LEVEL
+
+} // namespace vemo::system::util
