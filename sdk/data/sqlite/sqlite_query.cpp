@@ -40,23 +40,23 @@ int SqliteQuery::parameterCount() const { return statement_ ? sqlite3_bind_param
 int SqliteQuery::parameterType(int) const { return -1; }
 
 bool SqliteQuery::bindBlob(int index, const std::vector<uint8_t>& value) {
-    return acceptsIndex(index) &&
+    return readyToBind(index) &&
            sqlite3_bind_blob64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 bool SqliteQuery::bindString(int index, const std::string& value) {
-    return acceptsIndex(index) && sqlite3_bind_text64(statement_, index, value.data(), value.size(),
+    return readyToBind(index) && sqlite3_bind_text64(statement_, index, value.data(), value.size(),
                                                       SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
 bool SqliteQuery::bindDouble(int index, double value) {
-    return acceptsIndex(index) && sqlite3_bind_double(statement_, index, value) == SQLITE_OK;
+    return readyToBind(index) && sqlite3_bind_double(statement_, index, value) == SQLITE_OK;
 }
 
 bool SqliteQuery::bindFloat(int index, float value) { return bindDouble(index, static_cast<double>(value)); }
 
 bool SqliteQuery::bindInt64(int index, int64_t value) {
-    return acceptsIndex(index) && sqlite3_bind_int64(statement_, index, value) == SQLITE_OK;
+    return readyToBind(index) && sqlite3_bind_int64(statement_, index, value) == SQLITE_OK;
 }
 
 bool SqliteQuery::bindInt(int index, int value) { return bindInt64(index, static_cast<int64_t>(value)); }
@@ -77,13 +77,23 @@ boost::shared_ptr<IScalarReader> SqliteQuery::executeScalar() {
     return SqliteScalarReader::create(boost::static_pointer_cast<SqliteQuery>(shared_from_this()));
 }
 
-bool SqliteQuery::acceptsIndex(int index) const { return index >= 1 && index <= parameterCount(); }
+bool SqliteQuery::readyToBind(int index) {
+    if (index < 1 || index > parameterCount()) {
+        return false;
+    }
+    if (executed_) {
+        sqlite3_reset(statement_);
+        executed_ = false;
+    }
+    return true;
+}
 
 int SqliteQuery::execute() {
     if (!statement_) {
         return -1;
     }
     sqlite3_reset(statement_);
+    executed_ = true;
     return sqlite3_step(statement_);
 }
 

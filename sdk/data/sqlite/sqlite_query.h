@@ -42,13 +42,15 @@ private:
     SqliteQuery(const boost::shared_ptr<SqliteConnection>& connection, const std::string& sql,
                 sqlite3_stmt* statement);
 
-    bool acceptsIndex(int index) const;
+    // Also rewinds an executed statement: SQLite refuses binds until then.
+    bool readyToBind(int index);
     // Resets and steps once; the step's code, or -1 without a statement.
     int execute();
 
     boost::shared_ptr<SqliteConnection> connection_;
     std::string sql_;
     sqlite3_stmt* statement_;
+    bool executed_ = false;
 };
 
 } // namespace vemo::data::sqlite

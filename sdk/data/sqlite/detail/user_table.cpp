@@ -24,14 +24,15 @@ int finishWrite(sqlite3* db, int stepResult) {
 // salt could be drawn.
 int bindUser(StatementHandle& statement, const std::string& user, const std::string& password,
              bool isAdmin) {
+    const int rounds = PasswordHash::rounds();
     const std::vector<uint8_t> salt = PasswordHash::makeSalt();
-    const std::vector<uint8_t> hash = PasswordHash::derive(password, salt, PasswordHash::kDefaultRounds);
+    const std::vector<uint8_t> hash = PasswordHash::derive(password, salt, rounds);
     if (hash.empty()) {
         return SQLITE_ERROR;
     }
     const int results[] = {statement.bind(1, user), statement.bind(2, int64_t{isAdmin ? 1 : 0}),
                            statement.bind(3, salt),
-                           statement.bind(4, int64_t{PasswordHash::kDefaultRounds}),
+                           statement.bind(4, int64_t{rounds}),
                            statement.bind(5, hash)};
     for (int result : results) {
         if (result != SQLITE_OK) {
