@@ -1,51 +1,66 @@
 #include "support/default_log_capture.h"
 
 #include "system/util/log_manager.h"
+#include "system/util/logger.h"
+
+#include <stdexcept>
 
 namespace pilotdeck::test {
 
-using namespace vemo::system::util;
-
 namespace {
-
 const char* const markerSource = "pilotdeck.test.DefaultLogCapture";
-
 } // namespace
 
-DefaultLogCapture::DefaultLogCapture(LogLevel level) : appender_(std::make_shared<CapturingLogAppender>(level))
+DefaultLogCapture::DefaultLogCapture() : appender_(std::make_shared<CapturingLogAppender>())
 {
-    appender_->includeSources().push_back(markerSource);
-    LogManager::getDefault()->addAppender(appender_);
+    vemo::system::util::LogManager::getDefault()->addAppender(appender_);
 }
 
 DefaultLogCapture::~DefaultLogCapture()
 {
-    LogManager::getDefault()->removeAppender(appender_);
+    vemo::system::util::LogManager::getDefault()->removeAppender(appender_);
 }
 
-void DefaultLogCapture::sync()
+void DefaultLogCapture::flush()
 {
-    const std::string marker = std::to_string(++syncs_);
-    LogManager::getDefault()->enqueue(markerSource, LOG_LEVEL_FATAL, marker.data(), marker.size());
-    while (appender_->waitFor(appender_->records().size() + 1, std::chrono::seconds(10))) {
-        const auto markers = appender_->textsFrom(markerSource);
-        if (!markers.empty() && markers.back() == marker)
+    // Records are written in queue order, so the marker arrives after all earlier ones.
+    vemo::system::util::fatal(markerSource, "flush");
+    ++markers_;
+    for (;;) {
+        const auto records = appender_->records();
+        std::size_t seen = 0;
+        for (const auto& record : records)
+            seen += record->logSource == markerSource ? 1 : 0;
+        if (seen >= markers_)
             return;
+        if (!appender_->waitFor(records.size() + 1))
+            throw std::runtime_error("log records did not arrive");
     }
 }
 
-std::vector<std::shared_ptr<const LogData>> DefaultLogCapture::recordsFrom(const std::string& source) const
+std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::recordsFrom(const std::string& source)
 {
-    std::vector<std::shared_ptr<const LogData>> found;
-    for (const auto& record : appender_->records())
-        if (record->logSource == source)
-            found.push_back(record);
+    flush();
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> found;
+    const auto records = appender_->records();
+    for (std::size_t i = skipped_; i < records.size(); ++i)
+        if (records[i]->logSource == source)
+            found.push_back(records[i]);
     return found;
 }
 
-std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source) const
+std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
 {
-    return appender_->textsFrom(source);
+    std::vector<std::string> texts;
+    for (const auto& record : recordsFrom(source))
+        texts.push_back(record->stringOfLog);
+    return texts;
+}
+
+void DefaultLogCapture::clear()
+{
+    flush();
+    skipped_ = appender_->records().size();
 }
 
 } // namespace pilotdeck::test

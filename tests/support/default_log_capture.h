@@ -1,6 +1,6 @@
-// Captures what the process's default log manager writes while a test runs:
-// adds a capturing appender on construction and removes it on destruction.
-// Used from the test thread; the appender itself runs on the log worker.
+// Captures what the process-wide default log manager writes while the object
+// lives; textsFrom waits until everything logged before the call has arrived.
+// Test thread only (the appender itself runs on the log worker).
 #pragma once
 
 #include "support/capturing_log_appender.h"
@@ -13,20 +13,23 @@ namespace pilotdeck::test {
 
 class DefaultLogCapture {
 public:
-    explicit DefaultLogCapture(vemo::system::util::LogLevel level = vemo::system::util::LOG_LEVEL_DEBUG);
+    DefaultLogCapture();
+    ~DefaultLogCapture();
     DefaultLogCapture(const DefaultLogCapture&) = delete;
     DefaultLogCapture& operator=(const DefaultLogCapture&) = delete;
-    ~DefaultLogCapture();
 
-    // Returns once every record logged before the call has been written.
-    void sync();
-    // Records of one source written so far, in order (call sync first).
-    std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFrom(const std::string& source) const;
-    std::vector<std::string> textsFrom(const std::string& source) const;
+    // Texts of one source, in order, logged since construction or the last clear.
+    std::vector<std::string> textsFrom(const std::string& source);
+    // The same records whole (level, time, JSON value).
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFrom(const std::string& source);
+    void clear();
 
 private:
+    void flush();
+
     std::shared_ptr<CapturingLogAppender> appender_;
-    size_t syncs_ = 0;
+    std::size_t skipped_ = 0;
+    std::size_t markers_ = 0;
 };
 
 } // namespace pilotdeck::test

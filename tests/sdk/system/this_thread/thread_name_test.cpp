@@ -38,7 +38,6 @@ TEST(ThreadName, names_up_to_15_bytes_stay_and_longer_ones_are_cut_with_one_warn
     for (const Case& c : cases) {
         pilotdeck::test::DefaultLogCapture capture;
         EXPECT_EQ(nameOnThread(c.name), c.expected) << c.name;
-        capture.sync();
         const auto warnings = capture.recordsFrom("vemo.system.this_thread");
         ASSERT_EQ(warnings.size(), c.warns ? 1u : 0u) << c.name;
         if (c.warns) {

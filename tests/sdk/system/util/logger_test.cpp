@@ -24,7 +24,6 @@ TEST(Logger, long_message_is_cut_to_its_first_65535_bytes)
     DefaultLogCapture capture;
     const std::string longText(100000, 'x');
     Logger("test.Logger.cut").info("%s", longText.c_str());
-    capture.sync();
     const Texts texts = capture.textsFrom("test.Logger.cut");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], longText.substr(0, 65535));
@@ -55,7 +54,6 @@ TEST(Logger, every_entry_writes_its_level_and_source)
     for (const auto& entry : entries)
         entry.first();
     LogManager::getDefault()->setGlobalConfig(saved);
-    capture.sync();
     const auto records = capture.recordsFrom(source);
     ASSERT_EQ(records.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
@@ -70,7 +68,6 @@ TEST(Logger, default_global_level_drops_debug_lines)
     Logger logger("test.Logger.level");
     logger.debug("hidden %d", 1);
     logger.info("shown %d", 2);
-    capture.sync();
     EXPECT_EQ(capture.textsFrom("test.Logger.level"), Texts{"shown 2"});
 }
 
@@ -84,7 +81,6 @@ TEST(Logger, set_source_renames_later_lines_and_copies_keep_theirs)
     EXPECT_EQ(copy.getSource(), "test.Logger.first");
     logger.info("a");
     copy.info("b");
-    capture.sync();
     EXPECT_EQ(capture.textsFrom("test.Logger.second"), Texts{"a"});
     EXPECT_EQ(capture.textsFrom("test.Logger.first"), Texts{"b"});
 }

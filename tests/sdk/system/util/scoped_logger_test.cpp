@@ -17,7 +17,6 @@ TEST(ScopedLogger, writes_begin_and_end_at_info_around_the_scope)
         ScopedLogger scope("Controller", "connectAndInit_");
         scope.info("inside");
     }
-    capture.sync();
     const auto records = capture.recordsFrom("Controller.connectAndInit_");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0]->stringOfLog, "Begin.");
