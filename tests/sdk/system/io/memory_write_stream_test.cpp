@@ -1,8 +1,15 @@
 #include "system/io/memory_write_stream.h"
 
+#include "support/capturing_log_appender.h"
+#include "system/util/log_manager.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <unistd.h>
 
 namespace vemo::system::io {
 namespace {
@@ -59,6 +66,60 @@ TEST(MemoryWriteStream, empty_writes_and_reads_move_nothing)
     EXPECT_EQ(stream.write(nullptr, 4), 0);
     EXPECT_EQ(stream.read(&out, 1), -1);
     EXPECT_EQ(stream.length(), 0u);
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class MemoryWriteStreamFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("memory_write_stream_" + std::to_string(::getpid()) + "_" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(MemoryWriteStreamFile, saves_exactly_the_written_bytes_and_truncates)
+{
+    const auto path = folder_ / "out.bin";
+    std::ofstream(path) << std::string(2000, 'x');
+    MemoryWriteStream stream;
+    stream.write("abc\0d", 5);
+    stream.saveToFile(path.string());
+    EXPECT_EQ(readFile(path), std::string("abc\0d", 5));
+}
+
+TEST_F(MemoryWriteStreamFile, unopenable_path_is_left_silently)
+{
+    MemoryWriteStream stream;
+    stream.write("a", 1);
+    stream.saveToFile((folder_ / "missing" / "out.bin").string());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+TEST(MemoryWriteStream, failed_file_write_logs_a_warning_and_stops)
+{
+    auto appender = std::make_shared<pilotdeck::test::CapturingLogAppender>(util::LOG_LEVEL_WARN);
+    const auto manager = util::LogManager::getDefault();
+    manager->addAppender(appender);
+    MemoryWriteStream stream;
+    const std::vector<uint8_t> bytes(10000, 7);
+    stream.write(bytes.data(), static_cast<int32_t>(bytes.size()));
+    stream.saveToFile("/dev/full");
+    const bool arrived = appender->waitFor(1);
+    manager->removeAppender(appender);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(appender->textsFrom("vemo.system.io.MemoryWriteStream"),
+              std::vector<std::string>{"failed to write to file /dev/full with error: 00000000"});
 }
 
 } // namespace
