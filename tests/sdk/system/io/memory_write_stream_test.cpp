@@ -1,6 +1,7 @@
 #include "system/io/memory_write_stream.h"
 
 #include "support/capturing_log_appender.h"
+#include "support/temp_folder.h"
 #include "system/util/log_manager.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
-#include <unistd.h>
 
 namespace vemo::system::io {
 namespace {
@@ -68,42 +68,30 @@ TEST(MemoryWriteStream, empty_writes_and_reads_move_nothing)
     EXPECT_EQ(stream.length(), 0u);
 }
 
-std::string readFile(const std::filesystem::path& path)
+std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class MemoryWriteStreamFile : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("memory_write_stream_" + std::to_string(::getpid()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
-};
-
-TEST_F(MemoryWriteStreamFile, saves_exactly_the_written_bytes_and_truncates)
+TEST(MemoryWriteStream, saves_exactly_the_written_bytes_and_truncates)
 {
-    const auto path = folder_ / "out.bin";
+    pilotdeck::test::TempFolder folder;
+    const std::string path = folder.file("out.bin");
     std::ofstream(path) << std::string(2000, 'x');
     MemoryWriteStream stream;
     stream.write("abc\0d", 5);
-    stream.saveToFile(path.string());
+    stream.saveToFile(path);
     EXPECT_EQ(readFile(path), std::string("abc\0d", 5));
 }
 
-TEST_F(MemoryWriteStreamFile, unopenable_path_is_left_silently)
+TEST(MemoryWriteStream, unopenable_path_is_left_silently)
 {
+    pilotdeck::test::TempFolder folder;
     MemoryWriteStream stream;
     stream.write("a", 1);
-    stream.saveToFile((folder_ / "missing" / "out.bin").string());
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+    stream.saveToFile(folder.file("missing/out.bin"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing")));
 }
 
 TEST(MemoryWriteStream, failed_file_write_logs_a_warning_and_stops)
