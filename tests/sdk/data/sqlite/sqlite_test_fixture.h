@@ -2,6 +2,7 @@
 // shared by the SQLite tests. Test thread only.
 #pragma once
 
+#include "data/sqlite/detail/password_hash.h"
 #include "data/sqlite/sqlite_connection.h"
 #include "support/capturing_log_appender.h"
 #include "system/util/log_manager.h"
@@ -16,6 +17,13 @@
 #include <vector>
 
 namespace vemo::data::sqlite {
+
+// Hashes with few rounds while it lives, so that user tests run quickly.
+class FastHashes {
+public:
+    FastHashes() { detail::PasswordHash::setRounds(1000); }
+    ~FastHashes() { detail::PasswordHash::setRounds(detail::PasswordHash::kDefaultRounds); }
+};
 
 class SqliteTestFixture : public ::testing::Test {
 protected:
