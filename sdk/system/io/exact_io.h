@@ -1,0 +1,43 @@
+// Reading and writing an exact number of bytes through an IStream, throwing
+// std::runtime_error unless all of them move; every binary body is built on
+// these. Layouts: scalars little-endian in their own size (a bool as 0 or 1),
+// strings and byte vectors as an unsigned 32-bit count and then the bytes.
+// Used by one thread at a time per stream.
+#pragma once
+
+#include "system/io/detail/little_endian.h"
+#include "system/io/i_stream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vemo::system::io {
+
+// One IStream call each.
+void exactRead(void* destination, IStream& stream, size_t count);
+void exactWrite(const void* source, IStream& stream, size_t count);
+
+template <typename T, detail::EnableIfStreamScalar<T> = 0>
+void exactRead(IStream& stream, T& value)
+{
+    uint8_t bytes[sizeof(T)];
+    exactRead(bytes, stream, sizeof(T));
+    value = detail::loadLittleEndian<T>(bytes);
+}
+
+template <typename T, detail::EnableIfStreamScalar<T> = 0>
+void exactWrite(IStream& stream, T value)
+{
+    uint8_t bytes[sizeof(T)];
+    detail::storeLittleEndian(value, bytes);
+    exactWrite(bytes, stream, sizeof(T));
+}
+
+void exactRead(IStream& stream, std::string& text);
+void exactWrite(IStream& stream, const std::string& text);
+void exactRead(IStream& stream, std::vector<uint8_t>& bytes);
+void exactWrite(IStream& stream, const std::vector<uint8_t>& bytes);
+
+} // namespace vemo::system::io

@@ -1,0 +1,42 @@
+// A write-only IStream that appends to a growing byte buffer in memory; binary
+// bodies are built in it before they are sent or stored. One thread at a time.
+#pragma once
+
+#include "system/io/i_stream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vemo::system::io {
+
+class MemoryWriteStream : public IStream {
+public:
+    MemoryWriteStream();
+
+    bool isOpen() const override { return true; }
+    bool canRead() const override { return false; }
+    bool canWrite() const override { return true; }
+    bool canSeek() const override { return false; }
+    void close() override {}
+    bool endOfStream() const override { return true; }
+    int32_t read(void* destination, int32_t count) override;
+    // Appends, growing the buffer by half its size (never below 512 bytes), so
+    // many small writes cost amortised constant time.
+    int32_t write(const void* source, int32_t count) override;
+    int32_t tell() const override { return static_cast<int32_t>(length_); }
+    // Throws std::runtime_error "not supported".
+    void seek(int32_t origin, int32_t offset) override;
+
+    // The data are the first length() bytes of the buffer.
+    size_t length() const { return length_; }
+    const std::vector<uint8_t>& buffer() const { return buffer_; }
+
+private:
+    void grow(size_t needed);
+
+    std::vector<uint8_t> buffer_;
+    size_t length_ = 0;
+};
+
+} // namespace vemo::system::io

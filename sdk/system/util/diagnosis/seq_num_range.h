@@ -1,0 +1,26 @@
+// First and last sequence number (both inclusive) of a run of topic messages;
+// -1, -1 when there are none. Travels as decimal text.
+#pragma once
+
+#include "system/util/diagnosis/diagnosis_json.h"
+
+#include <cstdint>
+
+namespace vemo::system::util::diagnosis {
+
+struct SeqNumRange {
+    int64_t first = -1;
+    int64_t last = -1;
+
+    bool operator==(const SeqNumRange& other) const { return first == other.first && last == other.last; }
+};
+
+template <>
+struct RecordFields<SeqNumRange> {
+    static auto fields()
+    {
+        return std::make_tuple(field("first", &SeqNumRange::first), field("last", &SeqNumRange::last));
+    }
+};
+
+} // namespace vemo::system::util::diagnosis

@@ -1,0 +1,210 @@
+#include "system/util/file_helpers.h"
+
+#include "system/util/path_text.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/locale/encoding_utf.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <memory>
+
+namespace vemo::system::util {
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// Both separators are accepted on input.
+fs::path nativePath(const std::string& path)
+{
+    std::string native = path;
+    std::replace(native.begin(), native.end(), '\\', pathSeparator);
+    return fs::path(native);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+FilePtr openForReading(const std::string& path)
+{
+    return FilePtr(std::fopen(nativePath(path).c_str(), "rb"));
+}
+
+// Size of an open stream, or -1; leaves the position at the start.
+long long streamSize(std::FILE* file)
+{
+    if (fseeko(file, 0, SEEK_END) != 0)
+        return -1;
+    const auto size = static_cast<long long>(ftello(file));
+    if (size < 0 || fseeko(file, 0, SEEK_SET) != 0)
+        return -1;
+    return size;
+}
+
+// Whole content of a file; false when it cannot be opened or fully read.
+template <typename Buffer>
+bool readWhole(const std::string& path, Buffer& out)
+{
+    FilePtr file = openForReading(path);
+    if (!file)
+        return false;
+    const long long size = streamSize(file.get());
+    if (size < 0)
+        return false;
+    Buffer content(static_cast<std::size_t>(size), 0);
+    const std::size_t read = content.empty() ? 0 : std::fread(&content[0], 1, content.size(), file.get());
+    if (read != content.size())
+        return false;
+    out.swap(content);
+    return true;
+}
+
+fs::file_status statusOf(const std::string& path)
+{
+    boost::system::error_code error;
+    return fs::status(nativePath(path), error);
+}
+
+} // namespace
+
+bool isFile(const std::string& path)
+{
+    const auto status = statusOf(path);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool isDirectory(const std::string& path)
+{
+    return fs::is_directory(statusOf(path));
+}
+
+bool createDirectories(const std::string& path)
+{
+    const std::string normal = normalizeSeparators(path);
+    const std::string parent = getDirectoryPart(normal);
+    // Throws for failures other than "not found".
+    if (!parent.empty() && !fs::is_directory(fs::path(parent)) && !createDirectories(parent))
+        return false;
+    if (fs::is_directory(fs::path(normal)))
+        return true;
+    return fs::create_directory(fs::path(normal));
+}
+
+bool listDirectory(const std::string& path, std::vector<std::string>& out)
+{
+    out.clear();
+    boost::system::error_code error;
+    fs::directory_iterator it(nativePath(path), error);
+    if (error)
+        return false;
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            return false;
+        out.push_back(it->path().filename().string());
+    }
+    return !error;
+}
+
+bool copyFile(const std::string& destination, const std::string& source)
+{
+    if (normalizePath(destination) == normalizePath(source))
+        return false;
+    boost::system::error_code error;
+    fs::copy_file(nativePath(source), nativePath(destination), fs::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+bool moveFile(const std::string& destination, const std::string& source)
+{
+    if (normalizePath(destination) == normalizePath(source))
+        return true;
+    const std::string from = nativePath(source).string();
+    const std::string to = nativePath(destination).string();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without no-replace renames: a hard link fails on an existing target too.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
+bool deleteFile(const std::string& path)
+{
+    return std::remove(nativePath(path).c_str()) == 0;
+}
+
+std::FILE* openFileWide(const std::wstring& path, const std::wstring& mode)
+{
+    using boost::locale::conv::utf_to_utf;
+    const std::string narrowMode = utf_to_utf<char>(mode);
+    return std::fopen(nativePath(utf_to_utf<char>(path)).c_str(), narrowMode.c_str());
+}
+
+std::string tempDirectory()
+{
+    return fs::temp_directory_path().string() + "/";
+}
+
+std::uint32_t getFileSize(const std::string& path)
+{
+    FilePtr file = openForReading(path);
+    if (!file)
+        return invalidFileSize;
+    const long long size = streamSize(file.get());
+    // Four GiB or more cannot be told apart from "cannot be opened": both are over any limit.
+    if (size < 0 || size >= static_cast<long long>(invalidFileSize))
+        return invalidFileSize;
+    return static_cast<std::uint32_t>(size);
+}
+
+std::string readTextFile(const std::string& path)
+{
+    std::string content;
+    readWhole(path, content);
+    return content;
+}
+
+std::vector<std::string> readLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::string content = readTextFile(path);
+    if (content.empty())
+        return lines;
+    content.erase(std::remove(content.begin(), content.end(), '\r'), content.end());
+    std::string::size_type start = 0;
+    while (start < content.size()) {
+        const auto end = content.find('\n', start);
+        lines.push_back(content.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool writeTextFile(const std::string& path, const std::string& content)
+{
+    FilePtr file(std::fopen(nativePath(path).c_str(), "wb"));
+    if (!file)
+        return false;
+    if (content.empty())
+        return false;
+    const bool written = std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+    // A failed flush (no space) must not be reported as written.
+    return std::fclose(file.release()) == 0 && written;
+}
+
+std::vector<std::uint8_t> readFileBytes(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    readWhole(path, bytes);
+    return bytes;
+}
+
+} // namespace vemo::system::util

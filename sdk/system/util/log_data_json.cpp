@@ -1,0 +1,55 @@
+#include "system/util/log_data_json.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace vemo::system::util {
+namespace {
+
+constexpr std::array<const char*, 5> kLevelWords = {"debug", "info", "warn", "error", "fatal"};
+
+} // namespace
+
+std::string logLevelToJsonWord(LogLevel level)
+{
+    if (level < LOG_LEVEL_DEBUG || level > LOG_LEVEL_FATAL)
+        throw std::runtime_error("unknown log level");
+    return kLevelWords[static_cast<std::size_t>(level)];
+}
+
+LogLevel logLevelFromJsonWord(const Json::Value& json)
+{
+    if (!json.isString())
+        throw std::runtime_error("value of log level is not string");
+    const std::string word = json.asString();
+    for (std::size_t i = 0; i < kLevelWords.size(); ++i) {
+        if (word == kLevelWords[i])
+            return static_cast<LogLevel>(i);
+    }
+    throw std::runtime_error("unknown log level");
+}
+
+Json::Value encodeValue(const vemo::system::util::LogData& record)
+{
+    Json::Value out(Json::objectValue);
+    out["logSource"] = record.logSource;
+    out["logLevel"] = logLevelToJsonWord(record.logLevel);
+    out["isJsonLog"] = record.isJsonLog;
+    if (record.isJsonLog)
+        out["jsonOfLog"] = record.jsonOfLog ? *record.jsonOfLog : Json::Value();
+    else
+        out["stringOfLog"] = record.stringOfLog;
+    return out;
+}
+
+void decodeValue(const Json::Value& json, vemo::system::util::LogData& out)
+{
+    vemo::system::util::LogData record(json["logSource"].asString(), logLevelFromJsonWord(json["logLevel"]));
+    if (json["isJsonLog"].asBool())
+        record.setJsonLog(new Json::Value(json["jsonOfLog"]));
+    else
+        record.setStringLog(json["stringOfLog"].asString());
+    out = std::move(record);
+}
+
+} // namespace vemo::system::util

@@ -1,0 +1,25 @@
+// JSON form of a log record (vemo::system::util::LogData) and of the level words it
+// uses: {"logSource", "logLevel": word, "isJsonLog", then "jsonOfLog" or "stringOfLog"}.
+// Pure functions, any thread; errors are exceptions.
+#pragma once
+
+#include "system/util/log_data.h"
+#include "system/util/log_level.h"
+
+#include <json/json.h>
+
+#include <string>
+
+namespace vemo::system::util {
+
+// "debug" .. "fatal"; std::runtime_error("unknown log level") outside 0..4.
+std::string logLevelToJsonWord(LogLevel level);
+// std::runtime_error("value of log level is not string") for a non-string, and
+// "unknown log level" for any other word.
+LogLevel logLevelFromJsonWord(const Json::Value& json);
+
+Json::Value encodeValue(const vemo::system::util::LogData& record);
+// The decoded record's time text is the time of decoding.
+void decodeValue(const Json::Value& json, vemo::system::util::LogData& out);
+
+} // namespace vemo::system::util

@@ -1,0 +1,59 @@
+#include "system/util/log_data_json.h"
+
+#include <gtest/gtest.h>
+
+namespace vemo::system::util {
+namespace {
+
+Json::Value parse(const std::string& text)
+{
+    Json::Value value;
+    Json::Reader reader;
+    EXPECT_TRUE(reader.parse(text, value)) << text;
+    return value;
+}
+
+TEST(LogDataJsonTest, level_words_map_both_ways_and_refuse_the_rest)
+{
+    const char* words[] = {"debug", "info", "warn", "error", "fatal"};
+    for (LogLevel level = 0; level <= LOG_LEVEL_FATAL; ++level) {
+        EXPECT_EQ(logLevelToJsonWord(level), words[level]);
+        EXPECT_EQ(logLevelFromJsonWord(Json::Value(words[level])), level);
+    }
+    EXPECT_THROW(logLevelToJsonWord(5), std::runtime_error);
+    EXPECT_THROW(logLevelFromJsonWord(Json::Value("Info")), std::runtime_error);
+    try {
+        logLevelFromJsonWord(Json::Value(1));
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "value of log level is not string");
+    }
+}
+
+TEST(LogDataJsonTest, text_record_round_trips)
+{
+    vemo::system::util::LogData record("vemo.test", LOG_LEVEL_WARN, std::string("careful"));
+    Json::Value json = encodeValue(record);
+    EXPECT_EQ(json, parse(R"({"logSource":"vemo.test","logLevel":"warn","isJsonLog":false,"stringOfLog":"careful"})"));
+    vemo::system::util::LogData back;
+    decodeValue(json, back);
+    EXPECT_EQ(back.logSource, "vemo.test");
+    EXPECT_EQ(back.logLevel, LOG_LEVEL_WARN);
+    EXPECT_FALSE(back.isJsonLog);
+    EXPECT_EQ(back.stringOfLog, "careful");
+    EXPECT_FALSE(back.logTime.empty());
+}
+
+TEST(LogDataJsonTest, json_record_decodes_to_its_compact_text)
+{
+    vemo::system::util::LogData back;
+    decodeValue(parse(R"({"logSource":"s","logLevel":"info","isJsonLog":1,"jsonOfLog":{"k" : [ 1 ]}})"), back);
+    EXPECT_TRUE(back.isJsonLog);
+    EXPECT_EQ(back.stringOfLog, "{\"k\":[1]}");
+    EXPECT_EQ((*back.jsonOfLog)["k"][0], 1);
+    EXPECT_THROW(decodeValue(parse(R"({"logSource":"s","logLevel":"info","isJsonLog":"yes"})"), back),
+                 Json::LogicError);
+}
+
+} // namespace
+} // namespace vemo::system::util

@@ -1,0 +1,58 @@
+#include "support/default_log_capture.h"
+
+#include "system/util/log_manager.h"
+#include "system/util/logger.h"
+
+#include <stdexcept>
+
+namespace pilotdeck::test {
+
+namespace {
+const char* const markerSource = "pilotdeck.test.DefaultLogCapture";
+} // namespace
+
+DefaultLogCapture::DefaultLogCapture() : appender_(std::make_shared<CapturingLogAppender>())
+{
+    vemo::system::util::LogManager::getDefault()->addAppender(appender_);
+}
+
+DefaultLogCapture::~DefaultLogCapture()
+{
+    vemo::system::util::LogManager::getDefault()->removeAppender(appender_);
+}
+
+void DefaultLogCapture::flush()
+{
+    // Records are written in queue order, so the marker arrives after all earlier ones.
+    vemo::system::util::fatal(markerSource, "flush");
+    ++markers_;
+    for (;;) {
+        const auto records = appender_->records();
+        std::size_t seen = 0;
+        for (const auto& record : records)
+            seen += record->logSource == markerSource ? 1 : 0;
+        if (seen >= markers_)
+            return;
+        if (!appender_->waitFor(records.size() + 1))
+            throw std::runtime_error("log records did not arrive");
+    }
+}
+
+std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
+{
+    flush();
+    std::vector<std::string> texts;
+    const auto records = appender_->records();
+    for (std::size_t i = skipped_; i < records.size(); ++i)
+        if (records[i]->logSource == source)
+            texts.push_back(records[i]->stringOfLog);
+    return texts;
+}
+
+void DefaultLogCapture::clear()
+{
+    flush();
+    skipped_ = appender_->records().size();
+}
+
+} // namespace pilotdeck::test

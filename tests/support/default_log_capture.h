@@ -1,0 +1,33 @@
+// Captures what the process-wide default log manager writes while the object
+// lives; textsFrom waits until everything logged before the call has arrived.
+// Test thread only (the appender itself runs on the log worker).
+#pragma once
+
+#include "support/capturing_log_appender.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pilotdeck::test {
+
+class DefaultLogCapture {
+public:
+    DefaultLogCapture();
+    ~DefaultLogCapture();
+    DefaultLogCapture(const DefaultLogCapture&) = delete;
+    DefaultLogCapture& operator=(const DefaultLogCapture&) = delete;
+
+    // Texts of one source, in order, logged since construction or the last clear.
+    std::vector<std::string> textsFrom(const std::string& source);
+    void clear();
+
+private:
+    void flush();
+
+    std::shared_ptr<CapturingLogAppender> appender_;
+    std::size_t skipped_ = 0;
+    std::size_t markers_ = 0;
+};
+
+} // namespace pilotdeck::test
