@@ -2,6 +2,7 @@
 
 #include "context/detail/dependency_order.h"
 #include "context/detail/graphviz_writer.h"
+#include "context/detail/service_index.h"
 #include "context/i_service_dependency.h"
 #include "context/type_name.h"
 #include "system/util/log_manager.h"
@@ -69,7 +70,7 @@ ApplicationContext::~ApplicationContext()
         stopAll(true);
         // Bindings of stopped services would keep providers alive, and a loop of
         // them would never be freed.
-        for (const ServicePtr& service : services_) {
+        for (const ServicePtr& service : index_.all()) {
             if (service->getStatus() == ServiceStatus::Stopped) {
                 unbindDependencies(service);
             }
@@ -82,26 +83,25 @@ ApplicationContext::~ApplicationContext()
 IContext::ServicePtr ApplicationContext::findServiceByType(const std::type_index& type)
 {
     Guard guard(*this);
-    return firstOfType(getTypeName(type));
+    return index_.firstOfType(getTypeName(type));
 }
 
 IContext::ServicePtr ApplicationContext::findServiceById(const std::string& id)
 {
     Guard guard(*this);
-    auto found = byId_.find(id);
-    return found == byId_.end() ? ServicePtr() : found->second;
+    return index_.byId(id);
 }
 
 std::vector<IContext::ServicePtr> ApplicationContext::findServicesOfType(const std::type_index& type)
 {
     Guard guard(*this);
-    return allOfType(getTypeName(type));
+    return index_.allOfType(getTypeName(type));
 }
 
 std::vector<IContext::ServicePtr> ApplicationContext::getAllServices()
 {
     Guard guard(*this);
-    return services_;
+    return index_.all();
 }
 
 void ApplicationContext::addService(const ServicePtr& service)
@@ -109,22 +109,18 @@ void ApplicationContext::addService(const ServicePtr& service)
     requireService(service);
     Guard guard(*this);
     if (service->getServiceId().empty()) {
-        service->setServiceId(freeIdFor(service->getServiceType()));
+        service->setServiceId(index_.freeIdFor(service->getServiceType()));
     }
     std::string id = service->getServiceId();
     contextLogger().info("Adding service %s of type %s...", id.c_str(), service->getServiceType().c_str());
-    if (isRegistered(service)) {
+    if (index_.contains(service)) {
         contextLogger().warn("Service already registered");
     }
-    if (byId_.count(id) != 0) {
+    if (index_.hasId(id)) {
         contextLogger().error("Service id duplication");
         throw std::runtime_error("duplicate service id");
     }
-    services_.push_back(service);
-    byId_[id] = service;
-    for (const std::type_index& type : service->getProvides()) {
-        byType_.emplace(getTypeName(type), service);
-    }
+    index_.add(service);
 }
 
 void ApplicationContext::removeService(const ServicePtr& service)
@@ -137,7 +133,7 @@ void ApplicationContext::removeService(const ServicePtr& service)
 void ApplicationContext::removeAllServices()
 {
     Guard guard(*this);
-    std::vector<ServicePtr> snapshot = services_;
+    std::vector<ServicePtr> snapshot = index_.all();
     for (const ServicePtr& service : snapshot) {
         Chain chain;
         stopWithDependants(service, chain);
@@ -160,19 +156,19 @@ bool ApplicationContext::startService(const ServicePtr& service)
 bool ApplicationContext::startService(const std::string& id)
 {
     Guard guard(*this);
-    auto found = byId_.find(id);
-    if (found == byId_.end()) {
+    ServicePtr found = index_.byId(id);
+    if (!found) {
         contextLogger().warn("Service %s not found", id.c_str());
         throw std::runtime_error("service not found");
     }
     Chain chain;
-    return startWithDependencies(found->second, chain);
+    return startWithDependencies(found, chain);
 }
 
 bool ApplicationContext::startAllServices()
 {
     Guard guard(*this);
-    std::vector<ServicePtr> snapshot = services_;
+    std::vector<ServicePtr> snapshot = index_.all();
     for (const ServicePtr& service : snapshot) {
         if (!resolveDependencies(service)) {
             return false;
@@ -193,7 +189,7 @@ bool ApplicationContext::startAllServices()
 bool ApplicationContext::startServicesOfType(const std::type_index& type)
 {
     Guard guard(*this);
-    std::vector<ServicePtr> providers = allOfType(getTypeName(type));
+    std::vector<ServicePtr> providers = index_.allOfType(getTypeName(type));
     detail::orderByDependencies(providers, contextLogger());
     for (const ServicePtr& service : providers) {
         Chain chain;
@@ -207,13 +203,13 @@ bool ApplicationContext::startServicesOfType(const std::type_index& type)
 bool ApplicationContext::stopService(const std::string& id)
 {
     Guard guard(*this);
-    auto found = byId_.find(id);
-    if (found == byId_.end()) {
+    ServicePtr found = index_.byId(id);
+    if (!found) {
         contextLogger().warn("Service %s hasn't registered yet", id.c_str());
         throw std::runtime_error("service not register");
     }
     Chain chain;
-    return stopWithDependants(found->second, chain);
+    return stopWithDependants(found, chain);
 }
 
 bool ApplicationContext::stopService(const ServicePtr& service)
@@ -235,7 +231,7 @@ void ApplicationContext::stopServicesOfType(const std::type_index& type)
 {
     Guard guard(*this);
     std::string typeName = getTypeName(type);
-    std::vector<ServicePtr> providers = allOfType(typeName);
+    std::vector<ServicePtr> providers = index_.allOfType(typeName);
     if (providers.empty()) {
         contextLogger().warn("No service of type %s", typeName.c_str());
         throw std::runtime_error("service not register");
@@ -255,48 +251,17 @@ void ApplicationContext::setServiceGroup(const std::string& name, const std::vec
 std::string ApplicationContext::dumpDependencyGraph()
 {
     Guard guard(*this);
-    return detail::GraphvizWriter(groups_, services_).write();
+    return detail::GraphvizWriter(groups_, index_.all()).write();
 }
 
 // Lookups and bookkeeping; all run with the registry lock held.
 
-bool ApplicationContext::isRegistered(const ServicePtr& service) const
-{
-    return std::find(services_.begin(), services_.end(), service) != services_.end();
-}
-
 void ApplicationContext::requireRegistered(const ServicePtr& service) const
 {
-    if (!isRegistered(service)) {
+    if (!index_.contains(service)) {
         contextLogger().warn("Service %s of type %s hasn't registered yet", service->getServiceId().c_str(),
                              service->getServiceType().c_str());
         throw std::runtime_error("service not register");
-    }
-}
-
-IContext::ServicePtr ApplicationContext::firstOfType(const std::string& typeName) const
-{
-    auto found = byType_.find(typeName);
-    return found == byType_.end() ? ServicePtr() : found->second;
-}
-
-std::vector<IContext::ServicePtr> ApplicationContext::allOfType(const std::string& typeName) const
-{
-    std::vector<ServicePtr> found;
-    auto range = byType_.equal_range(typeName);
-    for (auto it = range.first; it != range.second; ++it) {
-        found.push_back(it->second);
-    }
-    return found;
-}
-
-std::string ApplicationContext::freeIdFor(const std::string& typeName) const
-{
-    for (unsigned long number = 0;; ++number) {
-        std::string id = typeName + "#" + std::to_string(number);
-        if (byId_.count(id) == 0) {
-            return id;
-        }
     }
 }
 
@@ -320,7 +285,7 @@ bool ApplicationContext::resolveDependencies(const ServicePtr& service)
             continue;
         }
         std::string typeName = getTypeName(dependency->getServiceType());
-        ServicePtr provider = firstOfType(typeName);
+        ServicePtr provider = index_.firstOfType(typeName);
         if (provider) {
             dependency->setService(provider);
             dependants_.emplace(provider, service);
@@ -417,7 +382,7 @@ bool ApplicationContext::refuseLoop(const ServicePtr& service, const Chain& chai
 
 void ApplicationContext::stopAll(bool keepGoing)
 {
-    std::vector<ServicePtr> snapshot = services_;
+    std::vector<ServicePtr> snapshot = index_.all();
     detail::orderByDependencies(snapshot, contextLogger());
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         try {
@@ -436,7 +401,7 @@ void ApplicationContext::remove(const ServicePtr& service)
 {
     std::string id = service->getServiceId();
     std::string type = service->getServiceType();
-    if (!isRegistered(service)) {
+    if (!index_.contains(service)) {
         contextLogger().warn("Service %s of type %s is not registered", id.c_str(), type.c_str());
         throw std::runtime_error("service not found");
     }
@@ -446,7 +411,7 @@ void ApplicationContext::remove(const ServicePtr& service)
         throw std::runtime_error("failed to stop service");
     }
     releaseDependants(service);
-    eraseFromIndexes(service);
+    index_.erase(service);
     for (const IServiceDependency* dependency : service->getDependencies()) {
         ServicePtr provider = dependency->getService();
         if (provider) {
@@ -469,26 +434,6 @@ void ApplicationContext::releaseDependants(const ServicePtr& service)
             throw std::runtime_error("service in use");
         }
         it = dependants_.erase(it);
-    }
-}
-
-void ApplicationContext::eraseFromIndexes(const ServicePtr& service)
-{
-    services_.erase(std::find(services_.begin(), services_.end(), service));
-    for (auto it = byId_.begin(); it != byId_.end(); ++it) {
-        if (it->second == service) {
-            byId_.erase(it);
-            break;
-        }
-    }
-    for (const std::type_index& type : service->getProvides()) {
-        auto range = byType_.equal_range(getTypeName(type));
-        for (auto it = range.first; it != range.second; ++it) {
-            if (it->second == service) {
-                byType_.erase(it);
-                break;
-            }
-        }
     }
 }
 

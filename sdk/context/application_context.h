@@ -4,6 +4,7 @@
 // so a hook that calls the registry is refused with std::logic_error.
 #pragma once
 
+#include "context/detail/service_index.h"
 #include "context/i_context.h"
 
 #include <atomic>
@@ -48,11 +49,7 @@ private:
     // Services being started or stopped by the current recursion, outermost first.
     using Chain = std::vector<const IService*>;
 
-    bool isRegistered(const ServicePtr& service) const;
     void requireRegistered(const ServicePtr& service) const;
-    ServicePtr firstOfType(const std::string& typeName) const;
-    std::vector<ServicePtr> allOfType(const std::string& typeName) const;
-    std::string freeIdFor(const std::string& typeName) const;
     void eraseDependant(const ServicePtr& provider, const ServicePtr& dependant);
 
     bool resolveDependencies(const ServicePtr& service);
@@ -65,13 +62,10 @@ private:
     void stopAll(bool keepGoing);
     void remove(const ServicePtr& service);
     void releaseDependants(const ServicePtr& service);
-    void eraseFromIndexes(const ServicePtr& service);
 
     mutable boost::mutex mutex_;
     mutable std::atomic<std::thread::id> owner_;
-    std::vector<ServicePtr> services_;
-    std::map<std::string, ServicePtr> byId_;
-    std::multimap<std::string, ServicePtr> byType_;
+    detail::ServiceIndex index_;
     std::multimap<ServicePtr, ServicePtr> dependants_;
     std::map<std::string, std::vector<std::string>> groups_;
 };
