@@ -19,11 +19,18 @@ namespace vemo::system::io {
 void exactRead(void* destination, IStream& stream, size_t count);
 void exactWrite(const void* source, IStream& stream, size_t count);
 
+namespace detail {
+[[noreturn]] void throwExactReadFailure();
+[[noreturn]] void throwExactWriteFailure();
+} // namespace detail
+
+// The scalar forms call the stream directly: bodies are written one scalar at
+// a time, so they stay one virtual call each.
 template <typename T, detail::EnableIfStreamScalar<T> = 0>
 void exactRead(IStream& stream, T& value)
 {
     uint8_t bytes[sizeof(T)];
-    exactRead(bytes, stream, sizeof(T));
+    if (stream.read(bytes, sizeof(T)) != static_cast<int32_t>(sizeof(T))) detail::throwExactReadFailure();
     value = detail::loadLittleEndian<T>(bytes);
 }
 
@@ -32,7 +39,7 @@ void exactWrite(IStream& stream, T value)
 {
     uint8_t bytes[sizeof(T)];
     detail::storeLittleEndian(value, bytes);
-    exactWrite(bytes, stream, sizeof(T));
+    if (stream.write(bytes, sizeof(T)) != static_cast<int32_t>(sizeof(T))) detail::throwExactWriteFailure();
 }
 
 void exactRead(IStream& stream, std::string& text);

@@ -1,5 +1,8 @@
 #include "system/io/memory_write_stream.h"
 
+#include "system/util/logger.h"
+
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -9,6 +12,25 @@ namespace vemo::system::io {
 namespace {
 
 constexpr size_t minimumRoom = 512;
+
+const util::Logger& logger()
+{
+    static const util::Logger instance("vemo.system.io.MemoryWriteStream");
+    return instance;
+}
+
+// Scalars arrive one per call: their sizes get fixed-size copies, which the
+// compiler turns into single moves instead of a library call.
+void copyBytes(uint8_t* target, const void* source, size_t n)
+{
+    switch (n) {
+    case 1: std::memcpy(target, source, 1); break;
+    case 2: std::memcpy(target, source, 2); break;
+    case 4: std::memcpy(target, source, 4); break;
+    case 8: std::memcpy(target, source, 8); break;
+    default: std::memcpy(target, source, n); break;
+    }
+}
 
 } // namespace
 
@@ -26,7 +48,7 @@ int32_t MemoryWriteStream::write(const void* source, int32_t count)
     // Positions are 32-bit: a write that would pass 2 GiB moves nothing.
     if (n > static_cast<size_t>(std::numeric_limits<int32_t>::max()) - length_) return 0;
     if (length_ + n > buffer_.size()) grow(length_ + n);
-    std::memcpy(buffer_.data() + length_, source, n);
+    copyBytes(buffer_.data() + length_, source, n);
     length_ += n;
     return count;
 }
@@ -34,6 +56,24 @@ int32_t MemoryWriteStream::write(const void* source, int32_t count)
 void MemoryWriteStream::seek(int32_t, int32_t)
 {
     throw std::runtime_error("not supported");
+}
+
+void MemoryWriteStream::saveToFile(const std::string& path) const
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return;
+    // Unbuffered, so a failing write shows in the loop and not only at close.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    size_t done = 0;
+    while (done < length_) {
+        const size_t wrote = std::fwrite(buffer_.data() + done, 1, length_ - done, file);
+        if (wrote == 0) {
+            logger().warn("failed to write to file %s with error: %08x", path.c_str(), static_cast<unsigned>(wrote));
+            break;
+        }
+        done += wrote;
+    }
+    std::fclose(file);
 }
 
 void MemoryWriteStream::grow(size_t needed)

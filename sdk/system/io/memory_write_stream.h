@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vemo::system::io {
@@ -31,6 +32,11 @@ public:
     // The data are the first length() bytes of the buffer.
     size_t length() const { return length_; }
     const std::vector<uint8_t>& buffer() const { return buffer_; }
+
+    // Writes the data to the file at the path, created or truncated. A file
+    // that cannot be opened is left silently; a failed write logs a warning
+    // and stops.
+    void saveToFile(const std::string& path) const;
 
 private:
     void grow(size_t needed);

@@ -1,9 +1,11 @@
 #include "system/util/file_helpers.h"
 
 #include "system/util/path_text.h"
+#include "system/util/text_split.h"
+#include "system/util/text_transform.h"
+#include "system/util/wide_text.h"
 
 #include <boost/filesystem.hpp>
-#include <boost/locale/encoding_utf.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -141,9 +143,10 @@ bool deleteFile(const std::string& path)
 
 std::FILE* openFileWide(const std::wstring& path, const std::wstring& mode)
 {
-    using boost::locale::conv::utf_to_utf;
-    const std::string narrowMode = utf_to_utf<char>(mode);
-    return std::fopen(nativePath(utf_to_utf<char>(path)).c_str(), narrowMode.c_str());
+    std::string narrowPath, narrowMode;
+    toNarrowString(path, narrowPath);
+    toNarrowString(mode, narrowMode);
+    return std::fopen(nativePath(narrowPath).c_str(), narrowMode.c_str());
 }
 
 std::string tempDirectory()
@@ -172,20 +175,10 @@ std::string readTextFile(const std::string& path)
 
 std::vector<std::string> readLines(const std::string& path)
 {
-    std::vector<std::string> lines;
-    std::string content = readTextFile(path);
+    const std::string content = readTextFile(path);
     if (content.empty())
-        return lines;
-    content.erase(std::remove(content.begin(), content.end(), '\r'), content.end());
-    std::string::size_type start = 0;
-    while (start < content.size()) {
-        const auto end = content.find('\n', start);
-        lines.push_back(content.substr(start, end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
+        return {};
+    return split(removeCarriageReturns(content), '\n');
 }
 
 bool writeTextFile(const std::string& path, const std::string& content)

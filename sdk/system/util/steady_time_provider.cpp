@@ -13,7 +13,7 @@ namespace {
 
 constexpr int64_t kNanosecondsPerMillisecond = 1000000;
 // The thread library adds a sleep to its own clock reading, so a sleep is cut
-// into pieces short enough not to overflow there.
+// into chunks short enough not to overflow there.
 constexpr int64_t kLongestSleepNanoseconds = int64_t(3600) * 1000 * kNanosecondsPerMillisecond;
 
 // now + milliseconds, held at the largest reading instead of overflowing.

@@ -7,7 +7,7 @@
 namespace vemo::system::io::detail {
 namespace {
 
-constexpr uint32_t readStep = 1u << 20;
+constexpr uint32_t readStep = 64u << 10;
 
 } // namespace
 

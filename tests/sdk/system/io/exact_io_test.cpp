@@ -130,7 +130,7 @@ TEST(ExactIo, counted_bodies_shorter_than_their_count_fail)
 
 TEST(ExactIo, large_counted_body_reads_whole)
 {
-    Bytes big(3u << 20 | 17);
+    Bytes big(3u << 18 | 17); // several read steps
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
     MemoryWriteStream out;
     exactWrite(out, big);

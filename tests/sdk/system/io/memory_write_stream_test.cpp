@@ -1,7 +1,14 @@
 #include "system/io/memory_write_stream.h"
 
+#include "support/capturing_log_appender.h"
+#include "support/temp_folder.h"
+#include "system/util/log_manager.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 
 namespace vemo::system::io {
@@ -59,6 +66,48 @@ TEST(MemoryWriteStream, empty_writes_and_reads_move_nothing)
     EXPECT_EQ(stream.write(nullptr, 4), 0);
     EXPECT_EQ(stream.read(&out, 1), -1);
     EXPECT_EQ(stream.length(), 0u);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(MemoryWriteStream, saves_exactly_the_written_bytes_and_truncates)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string path = folder.file("out.bin");
+    std::ofstream(path) << std::string(2000, 'x');
+    MemoryWriteStream stream;
+    stream.write("abc\0d", 5);
+    stream.saveToFile(path);
+    EXPECT_EQ(readFile(path), std::string("abc\0d", 5));
+}
+
+TEST(MemoryWriteStream, unopenable_path_is_left_silently)
+{
+    pilotdeck::test::TempFolder folder;
+    MemoryWriteStream stream;
+    stream.write("a", 1);
+    stream.saveToFile(folder.file("missing/out.bin"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing")));
+}
+
+TEST(MemoryWriteStream, failed_file_write_logs_a_warning_and_stops)
+{
+    auto appender = std::make_shared<pilotdeck::test::CapturingLogAppender>(util::LOG_LEVEL_WARN);
+    const auto manager = util::LogManager::getDefault();
+    manager->addAppender(appender);
+    MemoryWriteStream stream;
+    const std::vector<uint8_t> bytes(10000, 7);
+    stream.write(bytes.data(), static_cast<int32_t>(bytes.size()));
+    stream.saveToFile("/dev/full");
+    const bool arrived = appender->waitFor(1);
+    manager->removeAppender(appender);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(appender->textsFrom("vemo.system.io.MemoryWriteStream"),
+              std::vector<std::string>{"failed to write to file /dev/full with error: 00000000"});
 }
 
 } // namespace
