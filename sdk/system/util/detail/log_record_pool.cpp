@@ -2,12 +2,13 @@
 
 #include <json/json.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace vemo::system::util::detail {
 namespace {
 
-constexpr size_t sharedSpares = 8192;
+constexpr size_t sharedSpares = 16384;
 constexpr size_t localSpares = 64;
 // A record that held a long message gives its memory back instead.
 constexpr size_t largestKeptText = 1024;
@@ -52,8 +53,11 @@ LocalSpares* local()
 
 bool reusable(const std::shared_ptr<const LogData>& record)
 {
-    return record.use_count() == 1 && record->stringOfLog.capacity() <= largestKeptText &&
-           record->logSource.capacity() <= largestKeptText;
+    if (record.use_count() != 1)
+        return false;
+    // An appender on another thread may just have dropped its copy: see its reads first.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return record->stringOfLog.capacity() <= largestKeptText && record->logSource.capacity() <= largestKeptText;
 }
 
 } // namespace
