@@ -36,8 +36,9 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             data_.append(data, size);
+            events_.push_back("data");
         }
-        record("data");
+        changed_.notify_all();
         if (throwOnData)
             throw std::runtime_error("handler failed");
     }
@@ -114,6 +115,8 @@ TEST_F(TcpClientTest, connects_once_and_a_second_connect_is_refused_silently)
 {
     connect(robot.port());
     ASSERT_TRUE(handler().waitFor("connected"));
+    for (int i = 0; i < 100 && client->state() != 3; ++i)  // set just after the callback
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(client->state(), 3);
     EXPECT_FALSE(client->connect("127.0.0.1", robot.port()));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
