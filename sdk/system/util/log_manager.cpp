@@ -19,9 +19,9 @@ namespace {
 
 // Records taken from the ring per queue-lock round on the worker.
 constexpr size_t maxBatch = 128;
-// The worker lets up to this long pass for a full batch to gather before it
-// takes what there is or, with nothing queued, sleeps: busy producers then need
-// not wake it, nor meet it at the queue lock, for every record.
+// While producers are busy the worker lets up to this long pass for a full
+// batch to gather: they then need not wake it, nor meet it at the queue lock,
+// for every record.
 constexpr auto gatherTime = std::chrono::microseconds(50);
 
 struct DefaultManager {
@@ -71,10 +71,7 @@ LogManager::~LogManager()
         stop_ = true;
     }
     workerWake_.notify_one();
-    if (worker_.get_id() == std::this_thread::get_id())
-        worker_.detach();  // released by its own appender: nothing left to wait for
-    else
-        worker_.join();
+    worker_.join();
 }
 
 std::shared_ptr<LogManager> LogManager::getDefault()
@@ -266,14 +263,19 @@ void LogManager::push(Record record)
 void LogManager::gatherRecords() const
 {
     const auto end = std::chrono::steady_clock::now() + gatherTime;
+    // Spins rather than yields: a yielding worker on a busy machine comes back
+    // too late and lets the queue fill.
     while (queued_.load(std::memory_order_relaxed) < maxBatch && std::chrono::steady_clock::now() < end)
-        std::this_thread::yield();
+        for (int i = 0; i < 32; ++i)
+            __builtin_ia32_pause();
 }
 
 size_t LogManager::takeBatch(std::vector<Record>& batch)
 {
     std::unique_lock<detail::SpinningMutex> lock(queueMutex_);
-    if (count_ < maxBatch && !stop_) {
+    // Records that piled up while the last batch was written mean busy producers;
+    // a worker that found nothing sleeps at once and takes what woke it.
+    if (count_ > 0 && count_ < maxBatch && !stop_) {
         lock.unlock();
         gatherRecords();
         lock.lock();
