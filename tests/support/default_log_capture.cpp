@@ -38,14 +38,22 @@ void DefaultLogCapture::flush()
     }
 }
 
-std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
+std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::recordsFrom(const std::string& source)
 {
     flush();
-    std::vector<std::string> texts;
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> found;
     const auto records = appender_->records();
     for (std::size_t i = skipped_; i < records.size(); ++i)
         if (records[i]->logSource == source)
-            texts.push_back(records[i]->stringOfLog);
+            found.push_back(records[i]);
+    return found;
+}
+
+std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
+{
+    std::vector<std::string> texts;
+    for (const auto& record : recordsFrom(source))
+        texts.push_back(record->stringOfLog);
     return texts;
 }
 

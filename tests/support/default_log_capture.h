@@ -20,6 +20,8 @@ public:
 
     // Texts of one source, in order, logged since construction or the last clear.
     std::vector<std::string> textsFrom(const std::string& source);
+    // The same records whole (level, time, JSON value).
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFrom(const std::string& source);
     void clear();
 
 private:

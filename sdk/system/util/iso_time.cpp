@@ -49,23 +49,24 @@ int64_t floorDiv(int64_t value, int64_t divisor)
 
 } // namespace
 
-std::string formatIsoTime(int64_t unixMicroseconds, TimeZone zone)
+void formatIsoTime(int64_t unixMicroseconds, TimeZone zone, std::string& text)
 {
     const int64_t second = floorDiv(unixMicroseconds, microsPerSecond);
     const int millis = static_cast<int>((unixMicroseconds - second * microsPerSecond) / 1000);
-    const SecondText& prefix = secondText(second, zone);
-    std::string text(prefix.text);
+    text.assign(secondText(second, zone).text);
     const char tail[] = {'.', static_cast<char>('0' + millis / 100),
                          static_cast<char>('0' + millis / 10 % 10), static_cast<char>('0' + millis % 10)};
     text.append(tail, sizeof tail);
     if (zone == TimeZone::utc)
         text.append("+0000");
-    return text;
 }
 
-} // namespace detail
-
-namespace {
+std::string formatIsoTime(int64_t unixMicroseconds, TimeZone zone)
+{
+    std::string text;
+    formatIsoTime(unixMicroseconds, zone, text);
+    return text;
+}
 
 int64_t wallClockMicroseconds()
 {
@@ -74,16 +75,16 @@ int64_t wallClockMicroseconds()
     return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-} // namespace
+} // namespace detail
 
 std::string formatLocalTimeIso8601()
 {
-    return detail::formatIsoTime(wallClockMicroseconds(), detail::TimeZone::local);
+    return detail::formatIsoTime(detail::wallClockMicroseconds(), detail::TimeZone::local);
 }
 
 std::string formatUtcTimeIso8601()
 {
-    return detail::formatIsoTime(wallClockMicroseconds(), detail::TimeZone::utc);
+    return detail::formatIsoTime(detail::wallClockMicroseconds(), detail::TimeZone::utc);
 }
 
 } // namespace vemo::system::util

@@ -20,6 +20,9 @@ enum class TimeZone { local, utc };
 // The same texts for a given time, in microseconds since 1970 (UTC). Milliseconds
 // truncate: 23:59:59.9996 is written as 23:59:59.999.
 std::string formatIsoTime(int64_t unixMicroseconds, TimeZone zone);
+// Writes into text, reusing its storage.
+void formatIsoTime(int64_t unixMicroseconds, TimeZone zone, std::string& text);
+int64_t wallClockMicroseconds();
 
 } // namespace detail
 } // namespace vemo::system::util

@@ -8,6 +8,7 @@
 #include "system/util/log_level.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,12 @@ public:
     virtual void append(const std::shared_ptr<const LogData>& record) = 0;
 
     LogLevel getLogLevel() const { return logLevel_.load(std::memory_order_relaxed); }
-    void setLogLevel(LogLevel level) { logLevel_.store(level, std::memory_order_relaxed); }
+    void setLogLevel(LogLevel level);
 
-    std::vector<std::string>& excludeSources() { return excludeSources_; }
+    // Modifiable in place; change them before the appender is added to a manager.
+    std::vector<std::string>& excludeSources();
     const std::vector<std::string>& excludeSources() const { return excludeSources_; }
-    std::vector<std::string>& includeSources() { return includeSources_; }
+    std::vector<std::string>& includeSources();
     const std::vector<std::string>& includeSources() const { return includeSources_; }
 
     bool isExcluded(const std::string& source) const;
@@ -37,6 +39,10 @@ public:
 
     // Included, or at least the level and not excluded.
     bool accepts(const LogData& record) const;
+
+    // Grows whenever the level or a list of any appender may change, so that a
+    // manager knows when its cached level decisions are stale.
+    static uint64_t settingsVersion();
 
 private:
     std::atomic<LogLevel> logLevel_;

@@ -1,12 +1,16 @@
 #include "system/util/log_manager.h"
 
+#include "system/this_thread/thread_name.h"
+#include "system/util/detail/log_record_pool.h"
+#include "system/util/iso_time.h"
 #include "system/util/log_appender.h"
 #include "system/util/source_pattern.h"
 
 #include <json/json.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <exception>
 
@@ -15,10 +19,22 @@ namespace {
 
 // Records taken from the ring per queue-lock round on the worker.
 constexpr size_t maxBatch = 128;
+// While producers are busy the worker lets up to this long pass for a full
+// batch to gather: they then need not wake it, nor meet it at the queue lock,
+// for every record.
+constexpr auto gatherTime = std::chrono::microseconds(50);
 
 struct DefaultManager {
+    ~DefaultManager()
+    {
+        raw.store(nullptr, std::memory_order_release);
+        ended.store(true, std::memory_order_release);
+    }
+
     std::once_flag once;
     std::shared_ptr<LogManager> manager;
+    std::atomic<LogManager*> raw{nullptr};
+    std::atomic<bool> ended{false};
 };
 
 DefaultManager& defaultManager()
@@ -27,9 +43,23 @@ DefaultManager& defaultManager()
     return instance;
 }
 
+uint64_t packBounds(LogLevel dropBelow, LogLevel takeFrom)
+{
+    return static_cast<uint32_t>(dropBelow) | (static_cast<uint64_t>(static_cast<uint32_t>(takeFrom)) << 32);
+}
+
+std::shared_ptr<LogData> makeRecord(const std::string& source, LogLevel level)
+{
+    std::shared_ptr<LogData> record = detail::LogRecordPool::take();
+    record->logSource.assign(source);
+    record->logLevel = level;
+    detail::formatIsoTime(detail::wallClockMicroseconds(), detail::TimeZone::local, record->logTime);
+    return record;
+}
+
 } // namespace
 
-LogManager::LogManager() : ring_(queueBound)
+LogManager::LogManager() : levelBounds_(packBounds(INT32_MAX, INT32_MAX)), ring_(queueBound)
 {
     worker_ = std::thread([this] { run(); });
 }
@@ -37,20 +67,22 @@ LogManager::LogManager() : ring_(queueBound)
 LogManager::~LogManager()
 {
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        std::lock_guard<detail::SpinningMutex> lock(queueMutex_);
         stop_ = true;
     }
     workerWake_.notify_one();
-    if (worker_.get_id() == std::this_thread::get_id())
-        worker_.detach();  // released by its own appender: nothing left to wait for
-    else
-        worker_.join();
+    worker_.join();
 }
 
 std::shared_ptr<LogManager> LogManager::getDefault()
 {
     DefaultManager& instance = defaultManager();
-    std::call_once(instance.once, [&instance] { instance.manager = std::make_shared<LogManager>(); });
+    if (instance.ended.load(std::memory_order_acquire))
+        return nullptr;
+    std::call_once(instance.once, [&instance] {
+        instance.manager = std::make_shared<LogManager>();
+        instance.raw.store(instance.manager.get(), std::memory_order_release);
+    });
     return instance.manager;
 }
 
@@ -59,23 +91,36 @@ void LogManager::setDefault(const std::shared_ptr<LogManager>& manager)
     if (!manager)
         return;
     DefaultManager& instance = defaultManager();
-    std::call_once(instance.once, [&instance, &manager] { instance.manager = manager; });
+    std::call_once(instance.once, [&instance, &manager] {
+        instance.manager = manager;
+        instance.raw.store(manager.get(), std::memory_order_release);
+    });
+}
+
+LogManager* LogManager::current()
+{
+    LogManager* manager = defaultManager().raw.load(std::memory_order_acquire);
+    return manager ? manager : getDefault().get();
 }
 
 void LogManager::addAppender(const std::shared_ptr<LogAppender>& appender)
 {
+    if (!appender)
+        return;
     std::lock_guard<std::mutex> lock(mutex_);
     appenders_.push_back(appender);
+    filterChanged();
 }
 
 void LogManager::removeAppender(const std::shared_ptr<LogAppender>& appender)
 {
-    AppenderList removed;
+    AppenderList removed;  // released after the lock
     std::lock_guard<std::mutex> lock(mutex_);
     auto keep = std::stable_partition(appenders_.begin(), appenders_.end(),
                                       [&appender](const auto& entry) { return entry != appender; });
     removed.assign(std::make_move_iterator(keep), std::make_move_iterator(appenders_.end()));
     appenders_.erase(keep, appenders_.end());
+    filterChanged();
 }
 
 void LogManager::removeAllAppenders()
@@ -83,6 +128,7 @@ void LogManager::removeAllAppenders()
     AppenderList removed;
     std::lock_guard<std::mutex> lock(mutex_);
     removed.swap(appenders_);
+    filterChanged();
 }
 
 LogAppenderConfig LogManager::getGlobalConfig() const
@@ -95,6 +141,37 @@ void LogManager::setGlobalConfig(const LogAppenderConfig& config)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     global_ = config;
+    filterChanged();
+}
+
+void LogManager::filterChanged() const
+{
+    const uint64_t version = LogAppender::settingsVersion();
+    bool anyInclude = !global_.includeLogSources.empty();
+    bool anyPattern = anyInclude || !global_.excludeLogSources.empty();
+    LogLevel lowest = INT32_MAX;
+    for (const auto& entry : appenders_) {
+        const LogAppender& appender = *entry;
+        anyInclude = anyInclude || !appender.includeSources().empty();
+        anyPattern = anyPattern || anyInclude || !appender.excludeSources().empty();
+        lowest = std::min(lowest, appender.getLogLevel());
+    }
+    const LogLevel floor = appenders_.empty() ? INT32_MAX : std::max(global_.logLevel, lowest);
+    levelBounds_.store(packBounds(anyInclude ? INT32_MIN : floor, anyPattern ? INT32_MAX : floor),
+                       std::memory_order_relaxed);
+    filterVersion_.store(version, std::memory_order_release);
+}
+
+LogManager::LevelDecision LogManager::decideByLevel(LogLevel level) const
+{
+    if (filterVersion_.load(std::memory_order_acquire) != LogAppender::settingsVersion())
+        return LevelDecision::ask;
+    const uint64_t bounds = levelBounds_.load(std::memory_order_relaxed);
+    if (level < static_cast<int32_t>(static_cast<uint32_t>(bounds)))
+        return LevelDecision::drop;
+    if (level >= static_cast<int32_t>(static_cast<uint32_t>(bounds >> 32)))
+        return LevelDecision::take;
+    return LevelDecision::ask;
 }
 
 bool LogManager::isIncludedLocked(const std::string& source) const
@@ -131,15 +208,19 @@ bool LogManager::isFiltered(const std::string& source, LogLevel level) const
 
 bool LogManager::wouldQueue(const std::string& source, LogLevel level) const
 {
+    const LevelDecision decision = decideByLevel(level);
+    if (decision != LevelDecision::ask)
+        return decision == LevelDecision::take;
     std::lock_guard<std::mutex> lock(mutex_);
-    return !isFilteredLocked(source, level) || isIncludedLocked(source);
+    if (filterVersion_.load(std::memory_order_relaxed) != LogAppender::settingsVersion())
+        filterChanged();
+    return isIncludedLocked(source) || !isFilteredLocked(source, level);
 }
 
 void LogManager::enqueue(const std::string& source, LogLevel level, const char* text, size_t length)
 {
-    if (!wouldQueue(source, level))
-        return;
-    push(std::make_shared<const LogData>(source, level, text, length));
+    if (wouldQueue(source, level))
+        queueText(source, level, text, length);
 }
 
 void LogManager::enqueue(const std::string& source, LogLevel level, Json::Value* value)
@@ -147,47 +228,86 @@ void LogManager::enqueue(const std::string& source, LogLevel level, Json::Value*
     std::unique_ptr<Json::Value> owned(value);
     if (!wouldQueue(source, level))
         return;
-    push(std::make_shared<const LogData>(source, level, owned.release()));
+    std::shared_ptr<LogData> record = makeRecord(source, level);
+    record->setJsonLog(owned.release());
+    push(std::move(record));
 }
 
-void LogManager::push(std::shared_ptr<const LogData> record)
+void LogManager::queueText(const std::string& source, LogLevel level, const char* text, size_t length)
 {
-    std::unique_lock<std::mutex> lock(queueMutex_);
+    std::shared_ptr<LogData> record = makeRecord(source, level);
+    record->setStringLog(text, length);
+    push(std::move(record));
+}
+
+void LogManager::push(Record record)
+{
+    std::unique_lock<detail::SpinningMutex> lock(queueMutex_);
     while (count_ >= queueBound) {
+        if (std::this_thread::get_id() == workerId_) {
+            overflow_.push_back(std::move(record));
+            return;
+        }
         ++waitingProducers_;
         roomFree_.wait(lock);
         --waitingProducers_;
     }
     ring_[(head_ + count_) % queueBound] = std::move(record);
-    ++count_;
+    queued_.store(++count_, std::memory_order_relaxed);
     const bool wake = workerIdle_;
     lock.unlock();
     if (wake)
         workerWake_.notify_one();
 }
 
-size_t LogManager::takeBatch(std::vector<std::shared_ptr<const LogData>>& batch)
+void LogManager::gatherRecords() const
 {
-    std::unique_lock<std::mutex> lock(queueMutex_);
+    const auto end = std::chrono::steady_clock::now() + gatherTime;
+    // Spins rather than yields: a yielding worker on a busy machine comes back
+    // too late and lets the queue fill.
+    while (queued_.load(std::memory_order_relaxed) < maxBatch && std::chrono::steady_clock::now() < end)
+        for (int i = 0; i < 32; ++i)
+            __builtin_ia32_pause();
+}
+
+size_t LogManager::takeBatch(std::vector<Record>& batch)
+{
+    std::unique_lock<detail::SpinningMutex> lock(queueMutex_);
+    // Records that piled up while the last batch was written mean busy producers;
+    // a worker that found nothing sleeps at once and takes what woke it.
+    if (count_ > 0 && count_ < maxBatch && !stop_) {
+        lock.unlock();
+        gatherRecords();
+        lock.lock();
+    }
     while (count_ == 0 && !stop_) {
         workerIdle_ = true;
         workerWake_.wait(lock);
         workerIdle_ = false;
     }
+    const size_t first = head_;
     const size_t taken = std::min(count_, maxBatch);
-    for (size_t i = 0; i < taken; ++i) {
-        batch.push_back(std::move(ring_[head_]));
-        head_ = (head_ + 1) % queueBound;
-    }
+    lock.unlock();
+    // Producers only write behind the last queued record, so the taken slots
+    // can be emptied without the lock; they are handed back below.
+    for (size_t i = 0; i < taken; ++i)
+        batch.push_back(std::move(ring_[(first + i) % queueBound]));
+    lock.lock();
+    head_ = (first + taken) % queueBound;
     count_ -= taken;
-    const bool wakeProducers = waitingProducers_ > 0;
+    size_t moved = 0;
+    for (; moved < overflow_.size() && count_ < queueBound; ++moved, ++count_)
+        ring_[(head_ + count_) % queueBound] = std::move(overflow_[moved]);
+    overflow_.erase(overflow_.begin(), overflow_.begin() + moved);
+    queued_.store(count_, std::memory_order_relaxed);
+    const bool wakeProducers = waitingProducers_ > 0 && count_ < queueBound;
     lock.unlock();
     if (wakeProducers)
         roomFree_.notify_all();
     return taken;
 }
 
-void LogManager::deliver(const AppenderList& appenders, const std::shared_ptr<const LogData>& record)
+void LogManager::deliver(const AppenderList& appenders, const Record& record)
 {
     for (const auto& appender : appenders) {
         if (!appender->accepts(*record))
@@ -212,7 +332,12 @@ void LogManager::reportAppenderFailure(const char* what)
 
 void LogManager::run()
 {
-    std::vector<std::shared_ptr<const LogData>> batch;
+    this_thread::setThreadName("LogWorker");
+    {
+        std::lock_guard<detail::SpinningMutex> lock(queueMutex_);
+        workerId_ = std::this_thread::get_id();
+    }
+    std::vector<Record> batch;
     batch.reserve(maxBatch);
     while (takeBatch(batch) > 0) {
         AppenderList appenders;
@@ -220,9 +345,14 @@ void LogManager::run()
             std::lock_guard<std::mutex> lock(mutex_);
             appenders = appenders_;
         }
-        for (const auto& record : batch)
-            deliver(appenders, record);
-        batch.clear();
+        // Records come from other cores: ask for the next ones while this one is written.
+        constexpr size_t ahead = 4;
+        for (size_t i = 0; i < batch.size(); ++i) {
+            if (i + ahead < batch.size())
+                __builtin_prefetch(batch[i + ahead].get());
+            deliver(appenders, batch[i]);
+        }
+        detail::LogRecordPool::giveBack(batch);
     }
 }
 

@@ -4,12 +4,16 @@
 // call any operation; appenders run only on the worker.
 #pragma once
 
+#include "system/util/detail/spinning_mutex.h"
 #include "system/util/log_appender_config.h"
 #include "system/util/log_data.h"
 #include "system/util/log_level.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,24 +50,38 @@ public:
     LogAppenderConfig getGlobalConfig() const;
     void setGlobalConfig(const LogAppenderConfig& config);
 
-    // Drop the record unless some appender could take it; may wait for room.
+    // Drops the record unless some appender could take it; may wait for room.
     void enqueue(const std::string& source, LogLevel level, const char* text, size_t length);
     // Ownership of the value passes to the manager (deleted when dropped).
     void enqueue(const std::string& source, LogLevel level, Json::Value* value);
 
     bool isIncluded(const std::string& source) const;
     bool isFiltered(const std::string& source, LogLevel level) const;
-    // Not filtered, or included: the one check before a record is formatted.
-    bool wouldQueue(const std::string& source, LogLevel level) const;
 
 private:
+    friend class Logger;
+    friend void logFormatted(const std::string& source, LogLevel level, const char* format, va_list args);
+
     using AppenderList = std::vector<std::shared_ptr<LogAppender>>;
+    using Record = std::shared_ptr<const LogData>;
+    enum class LevelDecision { drop, take, ask };
+
+    // The default manager without taking a reference; null once it is destroyed.
+    static LogManager* current();
+    // Lock-free: what the level alone decides under the current filter settings.
+    LevelDecision decideByLevel(LogLevel level) const;
+    // Included, or not filtered.
+    bool wouldQueue(const std::string& source, LogLevel level) const;
+    void queueText(const std::string& source, LogLevel level, const char* text, size_t length);
 
     bool isIncludedLocked(const std::string& source) const;
     bool isFilteredLocked(const std::string& source, LogLevel level) const;
-    void push(std::shared_ptr<const LogData> record);
-    size_t takeBatch(std::vector<std::shared_ptr<const LogData>>& batch);
-    void deliver(const AppenderList& appenders, const std::shared_ptr<const LogData>& record);
+    // Every change of the appender list or the global filter ends with this, under mutex_.
+    void filterChanged() const;
+    void push(Record record);
+    size_t takeBatch(std::vector<Record>& batch);
+    void gatherRecords() const;
+    void deliver(const AppenderList& appenders, const Record& record);
     void reportAppenderFailure(const char* what);
     void run();
 
@@ -71,16 +89,25 @@ private:
     mutable std::mutex mutex_;
     AppenderList appenders_;
     LogAppenderConfig global_;
+    // Level decisions cached from the settings above (low half: below it nothing
+    // passes; high half: from it everything passes), valid while the appenders'
+    // settings version equals filterVersion_.
+    mutable std::atomic<uint64_t> levelBounds_;
+    mutable std::atomic<uint64_t> filterVersion_{0};
 
-    std::mutex queueMutex_;
-    std::vector<std::shared_ptr<const LogData>> ring_;  // capacity queueBound
+    detail::SpinningMutex queueMutex_;
+    std::vector<Record> ring_;  // capacity queueBound
     size_t head_ = 0;
     size_t count_ = 0;
+    std::atomic<size_t> queued_{0};  // count_, readable without the lock while the worker gathers
+    // Records the worker logged itself while the ring was full: it cannot wait for itself.
+    std::vector<Record> overflow_;
     size_t waitingProducers_ = 0;
     bool workerIdle_ = false;
     bool stop_ = false;
-    std::condition_variable workerWake_;
-    std::condition_variable roomFree_;  // producers wait here while the ring is full
+    std::thread::id workerId_;
+    std::condition_variable_any workerWake_;
+    std::condition_variable_any roomFree_;  // producers wait here while the ring is full
 
     bool failureReported_ = false;  // worker only
     std::thread worker_;

@@ -25,7 +25,7 @@ void logJson(const std::string& source, LogLevel level, Json::Value* value)
 
 void logFormatted(const std::string& source, LogLevel level, const char* format, va_list args)
 {
-    const std::shared_ptr<LogManager> manager = LogManager::getDefault();
+    LogManager* manager = LogManager::current();
     if (!manager || !manager->wouldQueue(source, level))
         return;
     char buffer[formatBufferSize];
@@ -34,7 +34,7 @@ void logFormatted(const std::string& source, LogLevel level, const char* format,
     size_t length = written < 0 ? std::strlen(buffer) : static_cast<size_t>(written);
     if (length > formatBufferSize - 1)
         length = formatBufferSize - 1;
-    manager->enqueue(source, level, buffer, length);
+    manager->queueText(source, level, buffer, length);
 }
 
 Logger::Logger(const std::string& source) : source_(std::make_shared<const std::string>(source)) {}
@@ -70,6 +70,10 @@ void Logger::setSource(const std::string& source)
 
 void Logger::logv(LogLevel level, const char* format, va_list args) const
 {
+    // The level alone usually decides; then the source name is not even read.
+    LogManager* manager = LogManager::current();
+    if (!manager || manager->decideByLevel(level) == LogManager::LevelDecision::drop)
+        return;
     logFormatted(*sourceName(), level, format, args);
 }
 

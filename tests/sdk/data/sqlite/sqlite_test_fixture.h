@@ -2,39 +2,32 @@
 // shared by the SQLite tests. Test thread only.
 #pragma once
 
+#include "data/i_data_query.h"
+#include "data/i_scalar_reader.h"
+#include "data/sqlite/detail/password_hash.h"
 #include "data/sqlite/sqlite_connection.h"
-#include "support/capturing_log_appender.h"
-#include "system/util/log_manager.h"
-#include "system/util/logger.h"
+#include "support/default_log_capture.h"
+#include "support/temp_folder.h"
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace vemo::data::sqlite {
 
+// Hashes with few rounds while it lives, so that user tests run quickly.
+class FastHashes {
+public:
+    FastHashes() { detail::PasswordHash::setRounds(1000); }
+    ~FastHashes() { detail::PasswordHash::setRounds(detail::PasswordHash::kDefaultRounds); }
+};
+
 class SqliteTestFixture : public ::testing::Test {
 protected:
     static constexpr const char* kConnectionSource = "vemo.data.sqlite.SqliteConnection";
 
-    SqliteTestFixture()
-        : folder_(boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("sqlite-%%%%-%%%%-%%%%")),
-          log_(std::make_shared<pilotdeck::test::CapturingLogAppender>()) {
-        boost::filesystem::create_directories(folder_);
-        system::util::LogManager::getDefault()->addAppender(log_);
-    }
-
-    ~SqliteTestFixture() override {
-        system::util::LogManager::getDefault()->removeAppender(log_);
-        boost::system::error_code ignored;
-        boost::filesystem::remove_all(folder_, ignored);
-    }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string path(const std::string& name) const { return folder_.file(name); }
 
     boost::shared_ptr<SqliteConnection> openConnection(const std::string& name = "data.db",
                                                         const SqliteCredentials& credentials = {}) {
@@ -49,26 +42,14 @@ protected:
         return query && query->executeScalar();
     }
 
-    // Every line logged from `source` so far: a marker record passes the
-    // queue behind them.
+    // Every line logged from `source` since the test began.
     std::vector<std::string> logged(const std::string& source = kConnectionSource) {
-        const std::string marker = "marker " + std::to_string(++markers_);
-        system::util::info(kMarkerSource, "%s", marker.c_str());
-        for (size_t count = 1; log_->waitFor(count); ++count) {
-            const auto texts = log_->textsFrom(kMarkerSource);
-            if (std::find(texts.begin(), texts.end(), marker) != texts.end()) {
-                break;
-            }
-        }
-        return log_->textsFrom(source);
+        return log_.textsFrom(source);
     }
 
 private:
-    static constexpr const char* kMarkerSource = "pilotdeck.test.marker";
-
-    boost::filesystem::path folder_;
-    std::shared_ptr<pilotdeck::test::CapturingLogAppender> log_;
-    int markers_ = 0;
+    pilotdeck::test::TempFolder folder_;
+    pilotdeck::test::DefaultLogCapture log_;
 };
 
 } // namespace vemo::data::sqlite

@@ -93,9 +93,8 @@ TEST(NumberText, wide_parsers_always_write_their_output)
 
 TEST(NumberText, reals_use_the_point_whatever_the_process_locale)
 {
-    // Only meaningful where a comma locale is installed; otherwise it checks the "C" default.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no comma locale installed";
     double d = 0;
     const bool parsed = parseDouble("1.5", d);
     const std::string text = doubleToString(1.5);

@@ -1,7 +1,6 @@
 #include "data/sqlite/detail/sqlite_user_auth.h"
 
 #include "data/i_data_query.h"
-#include "data/sqlite/detail/password_hash.h"
 #include "data/i_data_reader.h"
 #include "sdk/data/sqlite/sqlite_test_fixture.h"
 
@@ -17,13 +16,6 @@ using Texts = std::vector<std::string>;
 SqliteCredentials credentials(const std::string& user, const std::string& password) {
     return SqliteCredentials{user, password};
 }
-
-// Hashes with few rounds, so that the tests run quickly.
-class FastHashes {
-public:
-    FastHashes() { detail::PasswordHash::setRounds(1000); }
-    ~FastHashes() { detail::PasswordHash::setRounds(detail::PasswordHash::kDefaultRounds); }
-};
 
 // A database whose first user "admin" (password "secret") was added on a
 // database without users.

@@ -1,0 +1,58 @@
+#include "system/util/clocks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace vemo::system::util {
+namespace {
+
+TEST(Clocks, steady_units_are_truncated_divisions_of_the_nanosecond_reading)
+{
+    struct Case {
+        int64_t (*read)();
+        int64_t divisor;
+    };
+    const Case cases[] = {{steadyClockTicks, 100},
+                          {steadyClockMicroseconds, 1000},
+                          {steadyClockMilliseconds, 1000000},
+                          {steadyClockSeconds, 1000000000}};
+    for (const Case& c : cases) {
+        const int64_t before = steadyClockNanoseconds() / c.divisor;
+        const int64_t reading = c.read();
+        const int64_t after = steadyClockNanoseconds() / c.divisor;
+        EXPECT_LE(before, reading) << c.divisor;
+        EXPECT_LE(reading, after) << c.divisor;
+    }
+}
+
+TEST(Clocks, steady_milliseconds_follow_a_sleep_and_never_decrease)
+{
+    const int64_t start = steadyClockMilliseconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const int64_t end = steadyClockMilliseconds();
+    EXPECT_GE(end - start, 250);
+    int64_t last = end;
+    for (int i = 0; i < 1000; ++i) {
+        const int64_t now = steadyClockMilliseconds();
+        ASSERT_GE(now, last);
+        last = now;
+    }
+}
+
+TEST(Clocks, thread_cpu_time_grows_with_work_but_not_with_sleep)
+{
+    const int64_t start = threadCpuMicroseconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int64_t afterSleep = threadCpuMicroseconds();
+    EXPECT_LT(afterSleep - start, 50000);
+    volatile uint64_t sink = 0;
+    while (threadCpuMilliseconds() * 1000 < afterSleep + 20000)
+        sink = sink + 1;
+    EXPECT_GE(threadCpuMicroseconds() - afterSleep, 19000);
+    EXPECT_GE(threadCpuSeconds(), 0);
+}
+
+} // namespace
+} // namespace vemo::system::util
