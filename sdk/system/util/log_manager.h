@@ -95,11 +95,13 @@ private:
     mutable std::atomic<uint64_t> levelBounds_;
     mutable std::atomic<uint64_t> filterVersion_{0};
 
-    detail::SpinningMutex queueMutex_;
+    // count_, readable without the lock while the worker gathers; on a line of
+    // its own so that the worker's polling leaves the queue lock's line alone.
+    alignas(64) std::atomic<size_t> queued_{0};
+    alignas(64) detail::SpinningMutex queueMutex_;
     std::vector<Record> ring_;  // capacity queueBound
     size_t head_ = 0;
     size_t count_ = 0;
-    std::atomic<size_t> queued_{0};  // count_, readable without the lock while the worker gathers
     // Records the worker logged itself while the ring was full: it cannot wait for itself.
     std::vector<Record> overflow_;
     size_t waitingProducers_ = 0;

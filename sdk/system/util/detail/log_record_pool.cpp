@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 
-#include <atomic>
 #include <mutex>
 
 namespace vemo::system::util::detail {
@@ -51,13 +50,9 @@ LocalSpares* local()
     return tlsSpares;
 }
 
-bool reusable(const std::shared_ptr<const LogData>& record)
+bool smallEnough(const LogData& record)
 {
-    if (record.use_count() != 1)
-        return false;
-    // An appender on another thread may just have dropped its copy: see its reads first.
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return record->stringOfLog.capacity() <= largestKeptText && record->logSource.capacity() <= largestKeptText;
+    return record.stringOfLog.capacity() <= largestKeptText && record.logSource.capacity() <= largestKeptText;
 }
 
 } // namespace
@@ -85,9 +80,12 @@ void LogRecordPool::giveBack(std::vector<std::shared_ptr<const LogData>>& record
     std::vector<std::shared_ptr<LogData>> kept;
     kept.reserve(records.size());
     for (auto& record : records) {
-        if (!reusable(record))
+        std::shared_ptr<LogData> owned = std::const_pointer_cast<LogData>(record);
+        // Dropping the list's reference is an atomic step on the count: after it,
+        // a count of one also means the reads of appenders that let go are done.
+        record.reset();
+        if (owned.use_count() != 1 || !smallEnough(*owned))
             continue;
-        std::shared_ptr<LogData> owned = std::const_pointer_cast<LogData>(std::move(record));
         if (owned->isJsonLog) {
             owned->jsonOfLog = sharedNullJsonValue();
             owned->isJsonLog = false;
