@@ -151,9 +151,9 @@ void KaironTcpConnection::notifyConnectError(const error_code& error)
         guarded("Connect callback", [&] { callback(error); });
 }
 
-void KaironTcpConnection::dispatchResponse(const Json::Value& reply)
+void KaironTcpConnection::dispatchResponse(Json::Value reply)
 {
-    boost::shared_ptr<KaironTcpResponse> response = decodeReply(reply);
+    boost::shared_ptr<KaironTcpResponse> response = decodeReply(std::move(reply));
     const std::optional<int> errorValue = response ? replyErrorValue(response->result) : std::nullopt;
     if (!errorValue) {
         logger().warn("Received illegal response: %s", "<not a reply: request_id or result missing or unreadable>");
