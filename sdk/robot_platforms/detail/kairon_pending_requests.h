@@ -35,6 +35,8 @@ public:
 
     std::size_t size() const { return table_.size(); }
     uint32_t nextId() const { return nextId_; }
+    // Moves the counter as 2^32 submissions would (tests of the wrap).
+    void setNextId(uint32_t id) { nextId_ = id; }
 
 private:
     boost::unordered_map<uint32_t, KaironRequestContext> table_;

@@ -47,7 +47,7 @@ public:
 
     // From the handler, IO thread.
     void handleConnected();
-    void dispatchResponse(const Json::Value& reply);
+    void dispatchResponse(Json::Value reply);
     void notifyConnectError(const boost::system::error_code& error);
 
     // 0 not yet connected, 1 connected, 2 closed.

@@ -9,6 +9,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <exception>
+#include <utility>
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -98,7 +99,7 @@ void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, 
             logger().warn("Received corrupted response: %zu bytes", size);
             return;
         }
-        connection.dispatchResponse(reply);
+        connection.dispatchResponse(std::move(reply));
     } catch (const std::exception& e) {
         logger().error("Reply of %zu bytes could not be dispatched: %s", size, e.what());
     }

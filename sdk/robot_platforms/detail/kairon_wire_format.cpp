@@ -60,18 +60,18 @@ bool parseReplyText(const char* text, std::size_t size, Json::Value& reply)
     }
 }
 
-boost::shared_ptr<KaironTcpResponse> decodeReply(const Json::Value& reply)
+boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply)
 {
-    if (!reply.isObject())
+    if (!reply.isObject() || !reply.isMember("request_id") || !reply.isMember("result"))
         return {};
     const Json::Value& id = reply["request_id"];
-    const Json::Value& result = reply["result"];
+    Json::Value& result = reply["result"];
     if (id.isNull() || result.isNull())
         return {};
     try {
         auto response = boost::make_shared<KaironTcpResponse>();
         response->request_id = id.asUInt();
-        response->result = result;
+        response->result.swap(result);
         return response;
     } catch (const std::exception&) {
         return {};  // negative, too large, a text, an array...

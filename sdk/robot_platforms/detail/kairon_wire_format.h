@@ -32,8 +32,9 @@ std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t r
 bool parseReplyText(const char* text, std::size_t size, Json::Value& reply);
 
 // Empty unless "request_id" and "result" are present, not null, and the id reads
-// as an unsigned 32-bit number.
-boost::shared_ptr<KaironTcpResponse> decodeReply(const Json::Value& reply);
+// as an unsigned 32-bit number. The result is moved out of the reply (a map may
+// be many megabytes): pass a copy to keep it.
+boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply);
 
 // The kairon error value of a reply's "result" (0: none); nothing when "code" or
 // "codestr" cannot be read as the word lookup needs them.
