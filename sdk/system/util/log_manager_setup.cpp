@@ -71,7 +71,7 @@ void LogManager::configure(const LogConfig& config, const std::string& processNa
     files_ = config.files;
     publishers_ = config.diagnosisPublishers;
     appenders_.swap(appenders); // the old ones go when `appenders` does, after the lock
-    filterChanged();
+    settingsChanged();
 }
 
 std::vector<FileLogAppenderConfig> LogManager::getFileAppenderConfigs() const
@@ -95,7 +95,7 @@ void LogManager::replaceDiagnosisPublishers(const std::vector<std::string>& topi
     removed.assign(std::make_move_iterator(keep), std::make_move_iterator(appenders_.end()));
     appenders_.erase(keep, appenders_.end());
     appenders_.insert(appenders_.end(), added.begin(), added.end());
-    filterChanged();
+    settingsChanged();
 }
 
 } // namespace vemo::system::util
