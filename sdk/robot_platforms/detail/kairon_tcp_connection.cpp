@@ -127,17 +127,20 @@ void KaironTcpConnection::writeRequest(const RequestContext& context)
 void KaironTcpConnection::handleConnected()
 {
     ConnectCallback callback;
+    error_code outcome(0, boost::system::system_category());
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_ == 2)
-            return;  // closed while the connection was being made
-        for (uint32_t id : pending_.takeHeld())
-            writeRequest(*pending_.find(id));
-        state_ = 1;
+        if (state_ == 2) {
+            outcome = lastError_;  // closed while the connection was being made; closed stays final
+        } else {
+            for (uint32_t id : pending_.takeHeld())
+                writeRequest(*pending_.find(id));
+            state_ = 1;
+        }
         callback = connectCallback_;
     }
     if (callback)
-        guarded("Connect callback", [&] { callback(error_code(0, boost::system::system_category())); });
+        guarded("Connect callback", [&] { callback(outcome); });
 }
 
 void KaironTcpConnection::notifyConnectError(const error_code& error)

@@ -1,6 +1,7 @@
 #include "system/util/log_manager.h"
 
 #include "system/this_thread/thread_name.h"
+#include "system/util/detail/filter_generation.h"
 #include "system/util/detail/log_record_pool.h"
 #include "system/util/iso_time.h"
 #include "system/util/log_appender.h"
@@ -12,11 +13,13 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace vemo::system::util {
 namespace {
 
+constexpr size_t formatBufferSize = 65536;  // a longer message keeps its first 65,535 bytes
 // Records taken from the ring per queue-lock round on the worker.
 constexpr size_t maxBatch = 128;
 // While producers are busy the worker lets up to this long pass for a full
@@ -109,7 +112,7 @@ void LogManager::addAppender(const std::shared_ptr<LogAppender>& appender)
         return;
     std::lock_guard<std::mutex> lock(mutex_);
     appenders_.push_back(appender);
-    filterChanged();
+    settingsChanged();
 }
 
 void LogManager::removeAppender(const std::shared_ptr<LogAppender>& appender)
@@ -120,7 +123,7 @@ void LogManager::removeAppender(const std::shared_ptr<LogAppender>& appender)
                                       [&appender](const auto& entry) { return entry != appender; });
     removed.assign(std::make_move_iterator(keep), std::make_move_iterator(appenders_.end()));
     appenders_.erase(keep, appenders_.end());
-    filterChanged();
+    settingsChanged();
 }
 
 void LogManager::removeAllAppenders()
@@ -128,7 +131,7 @@ void LogManager::removeAllAppenders()
     AppenderList removed;
     std::lock_guard<std::mutex> lock(mutex_);
     removed.swap(appenders_);
-    filterChanged();
+    settingsChanged();
 }
 
 LogAppenderConfig LogManager::getGlobalConfig() const
@@ -141,12 +144,18 @@ void LogManager::setGlobalConfig(const LogAppenderConfig& config)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     global_ = config;
-    filterChanged();
+    settingsChanged();
 }
 
-void LogManager::filterChanged() const
+void LogManager::settingsChanged()
 {
-    const uint64_t version = LogAppender::settingsVersion();
+    detail::advanceFilterGeneration();
+    refreshLevelBounds();
+}
+
+void LogManager::refreshLevelBounds() const
+{
+    const uint64_t version = detail::currentFilterGeneration();
     bool anyInclude = !global_.includeLogSources.empty();
     bool anyPattern = anyInclude || !global_.excludeLogSources.empty();
     LogLevel lowest = INT32_MAX;
@@ -164,7 +173,7 @@ void LogManager::filterChanged() const
 
 LogManager::LevelDecision LogManager::decideByLevel(LogLevel level) const
 {
-    if (filterVersion_.load(std::memory_order_acquire) != LogAppender::settingsVersion())
+    if (filterVersion_.load(std::memory_order_acquire) != detail::currentFilterGeneration())
         return LevelDecision::ask;
     const uint64_t bounds = levelBounds_.load(std::memory_order_relaxed);
     if (level < static_cast<int32_t>(static_cast<uint32_t>(bounds)))
@@ -212,9 +221,34 @@ bool LogManager::wouldQueue(const std::string& source, LogLevel level) const
     if (decision != LevelDecision::ask)
         return decision == LevelDecision::take;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (filterVersion_.load(std::memory_order_relaxed) != LogAppender::settingsVersion())
-        filterChanged();
+    if (filterVersion_.load(std::memory_order_relaxed) != detail::currentFilterGeneration())
+        refreshLevelBounds();
     return isIncludedLocked(source) || !isFilteredLocked(source, level);
+}
+
+uint8_t LogManager::levelMask(const std::string& source) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (filterVersion_.load(std::memory_order_relaxed) != detail::currentFilterGeneration())
+        refreshLevelBounds();
+    if (isIncludedLocked(source))
+        return 0x1F;
+    uint8_t mask = 0;
+    for (LogLevel level = LOG_LEVEL_DEBUG; level <= LOG_LEVEL_FATAL; ++level)
+        if (!isFilteredLocked(source, level))
+            mask = static_cast<uint8_t>(mask | (1u << level));
+    return mask;
+}
+
+void LogManager::formatAndQueue(const std::string& source, LogLevel level, const char* format, va_list args)
+{
+    char buffer[formatBufferSize];
+    const int written = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    buffer[formatBufferSize - 1] = '\0';
+    size_t length = written < 0 ? std::strlen(buffer) : static_cast<size_t>(written);
+    if (length > formatBufferSize - 1)
+        length = formatBufferSize - 1;
+    queueText(source, level, buffer, length);
 }
 
 void LogManager::enqueue(const std::string& source, LogLevel level, const char* text, size_t length)

@@ -72,12 +72,18 @@ private:
     LevelDecision decideByLevel(LogLevel level) const;
     // Included, or not filtered.
     bool wouldQueue(const std::string& source, LogLevel level) const;
+    // Bit n set: a record of level n from the source would be queued.
+    uint8_t levelMask(const std::string& source) const;
+    // For callers that already filtered.
+    void formatAndQueue(const std::string& source, LogLevel level, const char* format, va_list args);
     void queueText(const std::string& source, LogLevel level, const char* text, size_t length);
 
     bool isIncludedLocked(const std::string& source) const;
     bool isFilteredLocked(const std::string& source, LogLevel level) const;
     // Every change of the appender list or the global filter ends with this, under mutex_.
-    void filterChanged() const;
+    void settingsChanged();
+    // Recomputes the cached level decisions, under mutex_.
+    void refreshLevelBounds() const;
     void push(Record record);
     size_t takeBatch(std::vector<Record>& batch);
     void gatherRecords() const;
@@ -91,7 +97,7 @@ private:
     LogAppenderConfig global_;
     // Level decisions cached from the settings above (low half: below it nothing
     // passes; high half: from it everything passes), valid while the appenders'
-    // settings version equals filterVersion_.
+    // filter generation equals filterVersion_.
     mutable std::atomic<uint64_t> levelBounds_;
     mutable std::atomic<uint64_t> filterVersion_{0};
 
