@@ -1,6 +1,7 @@
 // Log pipeline speed: accepted records per second into an appender that does
 // nothing (against spdlog's async logger with a null sink), and the cost of a
-// record that no appender takes (against a bare mutex lock/unlock).
+// record that no appender takes (against a bare mutex lock/unlock; formatting
+// into the 64 KiB buffer is shown as the cost that dropping saves).
 #include "support/ratio_report.h"
 
 #include "system/util/log_appender.h"
@@ -106,6 +107,22 @@ void BM_LoggerFilteredOut(benchmark::State& state)
 }
 BENCHMARK(BM_LoggerFilteredOut);
 
+// With a source pattern configured the level alone no longer decides: one lock
+// and the pattern compares.
+void BM_LoggerFilteredOutByPattern(benchmark::State& state)
+{
+    nullAppender();
+    auto patterned = std::make_shared<NullAppender>();
+    patterned->includeSources().push_back("vemo.bench.Other");
+    LogManager::getDefault()->addAppender(patterned);
+    const Logger& logger = benchLogger();
+    int i = 0;
+    for (auto _ : state)
+        logger.debug("record %d of the benchmark, %s", ++i, "with a short text");
+    LogManager::getDefault()->removeAppender(patterned);
+}
+BENCHMARK(BM_LoggerFilteredOutByPattern);
+
 void BM_MutexLockUnlock(benchmark::State& state)
 {
     std::mutex mutex;
@@ -137,5 +154,6 @@ int main(int argc, char** argv)
         {{"BM_LoggerAccepted/real_time/threads:1", "BM_SpdlogAsync/real_time/threads:1"},
          {"BM_LoggerAccepted/real_time/threads:4", "BM_SpdlogAsync/real_time/threads:4"},
          {"BM_LoggerAccepted/real_time/threads:16", "BM_SpdlogAsync/real_time/threads:16"},
-         {"BM_LoggerFilteredOut", "BM_MutexLockUnlock"}});
+         {"BM_LoggerFilteredOut", "BM_MutexLockUnlock"},
+         {"BM_LoggerFilteredOutByPattern", "BM_MutexLockUnlock"}});
 }

@@ -5,6 +5,11 @@ function(pilotdeck_sanitizer_flags out_var)
   set(flags "")
   if(PILOTDECK_SANITIZE STREQUAL "thread")
     set(flags -fsanitize=thread)
+    # GCC flags asio's standalone fences, which the sanitizer cannot model; the
+    # locks beside them are what it checks.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      list(APPEND flags -Wno-tsan)
+    endif()
   elseif(PILOTDECK_SANITIZE)
     set(flags -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   endif()

@@ -1,5 +1,7 @@
 #include "system/config/config_parsers.h"
 
+#include <string>
+
 namespace vemo::system::config {
 
 bool parseConfigBool(const Json::Value& node, bool& out)
@@ -53,5 +55,64 @@ bool reportField(const std::string& key, const Json::Value& node)
 }
 
 } // namespace detail
+
+namespace {
+
+bool checkGeometryNode(const Json::Value& node, const char* what)
+{
+    if (node.isNull() || node.isObject())
+        return true;
+    return reportParseError(node, "Failed to parse %s: config node is not a JSON object", what);
+}
+
+// A missing or null member reads 0; anything the number accessor would throw
+// on is refused instead.
+template <typename T>
+bool readMember(const Json::Value& node, const char* key, T& out)
+{
+    const Json::Value* member = node.find(key, key + std::char_traits<char>::length(key));
+    if (!member || member->isNull()) {
+        out = 0;
+        return true;
+    }
+    if (!member->isNumeric() && !member->isBool())
+        return detail::reportNotANumber(*member);
+    if (member->isBool()) {
+        out = member->asBool() ? 1 : 0;
+        return true;
+    }
+    if (!detail::numberFromJson(*member, out))
+        return detail::reportOutOfRange(*member);
+    return true;
+}
+
+} // namespace
+
+bool parseConfigPose(const Json::Value& node, core::Pose& out)
+{
+    core::Pose pose;
+    if (!checkGeometryNode(node, "pose"))
+        return false;
+    if (!readMember(node, "x", pose.x) || !readMember(node, "y", pose.y) || !readMember(node, "z", pose.z) ||
+        !readMember(node, "yaw", pose.yaw) || !readMember(node, "pitch", pose.pitch) ||
+        !readMember(node, "roll", pose.roll))
+        return false;
+    out = pose;
+    return true;
+}
+
+bool parseConfigRectangle(const Json::Value& node, core::RectangleF& out)
+{
+    if (!checkGeometryNode(node, "rectangle"))
+        return false;
+    if (!node.isMember("width") || !node.isMember("height"))
+        return false;
+    core::RectangleF rectangle;
+    if (!readMember(node, "x", rectangle.x) || !readMember(node, "y", rectangle.y) ||
+        !readMember(node, "width", rectangle.width) || !readMember(node, "height", rectangle.height))
+        return false;
+    out = rectangle;
+    return true;
+}
 
 } // namespace vemo::system::config

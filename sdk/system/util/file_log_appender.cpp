@@ -91,9 +91,8 @@ FileLogAppender::FileLogAppender(const std::wstring& path, LogLevel level, bool 
         reportOpenFailure();
         return;
     }
-    std::fseek(file_, 0, SEEK_END);
     if (writeByteOrderMark)
-        std::fwrite("\xEF\xBB\xBF", 1, 3, file_);
+        write("\xEF\xBB\xBF", 3);
 }
 
 FileLogAppender::~FileLogAppender()
@@ -121,7 +120,19 @@ bool FileLogAppender::prepareFolder()
 bool FileLogAppender::openFile(const char* mode)
 {
     file_ = openLogStream(path_, mode);
-    return file_ != nullptr;
+    if (!file_)
+        return false;
+    // Counted from here on: the size test needs no call into the file system.
+    fseeko(file_, 0, SEEK_END);
+    const auto size = ftello(file_);
+    fileSize_ = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+    return true;
+}
+
+void FileLogAppender::write(const void* bytes, std::size_t length)
+{
+    fileSize_ += std::fwrite(bytes, 1, length, file_);
+    std::fflush(file_);
 }
 
 void FileLogAppender::reportOpenFailure()
@@ -149,8 +160,7 @@ void FileLogAppender::openEncrypted()
         reportOpenFailure();
         return;
     }
-    std::fwrite(header.data(), 1, header.size(), file_);
-    std::fflush(file_);
+    write(header.data(), header.size());
 }
 
 void FileLogAppender::openPlain(bool append)
@@ -169,8 +179,7 @@ void FileLogAppender::append(const std::shared_ptr<const LogData>& record)
         writeEncrypted(*record);
     } else {
         const std::string line = formatLogLine(*record);
-        std::fwrite(line.data(), 1, line.size(), file_);
-        std::fflush(file_);
+        write(line.data(), line.size());
     }
     if (sizeRotation_)
         rotateBySize();
@@ -199,15 +208,12 @@ void FileLogAppender::writeBlock(const char* bytes, std::size_t length)
     std::memcpy(plain, bytes, length);
     if (!cipher_->encryptBlock(plain, encrypted))
         return;
-    std::fwrite(encrypted, 1, sizeof(encrypted), file_);
-    std::fflush(file_);
+    write(encrypted, sizeof(encrypted));
 }
 
 void FileLogAppender::rotateBySize()
 {
-    // The open stream's own position: no reopen by name after every line.
-    const auto size = ftello(file_);
-    if (size >= 0 && static_cast<std::uint64_t>(size) < maxFileSize_)
+    if (fileSize_ < maxFileSize_)
         return;
     if (cipher_) {
         rotateEncrypted();
@@ -242,8 +248,7 @@ void FileLogAppender::rotateEncrypted()
         return;
     }
     cipher_ = std::move(next);
-    std::fwrite(header.data(), 1, header.size(), file_);
-    std::fflush(file_);
+    write(header.data(), header.size());
 }
 
 void FileLogAppender::warnRotationFailed()

@@ -44,6 +44,8 @@ private:
     void openEncrypted();
     void openPlain(bool append);
     bool openFile(const char* mode);
+    // Writes and flushes; write errors are not reported.
+    void write(const void* bytes, std::size_t length);
     void reportOpenFailure();
     void writeEncrypted(const LogData& record);
     void writeBlock(const char* bytes, std::size_t length);
@@ -55,6 +57,7 @@ private:
     std::wstring widePath_;
     std::string path_;
     std::FILE* file_ = nullptr;
+    std::uint64_t fileSize_ = 0;
     std::uint64_t maxFileSize_;
     std::uint16_t maxBackupIndex_;
     std::unique_ptr<detail::LogFileCipher> cipher_;

@@ -1,43 +1,29 @@
 #include "system/util/log_appender.h"
 
+#include "system/util/detail/filter_generation.h"
 #include "system/util/source_pattern.h"
 
 namespace vemo::system::util {
-namespace {
-
-std::atomic<uint64_t> appenderSettingsVersion{1};
-
-void settingsMayChange()
-{
-    appenderSettingsVersion.fetch_add(1, std::memory_order_acq_rel);
-}
-
-} // namespace
 
 LogAppender::LogAppender(LogLevel level) : logLevel_(level) {}
 
 LogAppender::~LogAppender() = default;
 
-uint64_t LogAppender::settingsVersion()
-{
-    return appenderSettingsVersion.load(std::memory_order_acquire);
-}
-
 void LogAppender::setLogLevel(LogLevel level)
 {
     logLevel_.store(level, std::memory_order_relaxed);
-    settingsMayChange();
+    detail::advanceFilterGeneration();
 }
 
 std::vector<std::string>& LogAppender::excludeSources()
 {
-    settingsMayChange();
+    detail::advanceFilterGeneration();
     return excludeSources_;
 }
 
 std::vector<std::string>& LogAppender::includeSources()
 {
-    settingsMayChange();
+    detail::advanceFilterGeneration();
     return includeSources_;
 }
 

@@ -8,7 +8,6 @@
 #include "system/util/log_level.h"
 
 #include <atomic>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +38,6 @@ public:
 
     // Included, or at least the level and not excluded.
     bool accepts(const LogData& record) const;
-
-    // Grows whenever the level or a list of any appender may change, so that a
-    // manager knows when its cached level decisions are stale.
-    static uint64_t settingsVersion();
 
 private:
     std::atomic<LogLevel> logLevel_;

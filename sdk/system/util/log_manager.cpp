@@ -1,6 +1,7 @@
 #include "system/util/log_manager.h"
 
 #include "system/this_thread/thread_name.h"
+#include "system/util/detail/filter_generation.h"
 #include "system/util/detail/log_record_pool.h"
 #include "system/util/iso_time.h"
 #include "system/util/log_appender.h"
@@ -12,16 +13,18 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace vemo::system::util {
 namespace {
 
+constexpr size_t formatBufferSize = 65536;  // a longer message keeps its first 65,535 bytes
 // Records taken from the ring per queue-lock round on the worker.
 constexpr size_t maxBatch = 128;
-// The worker lets up to this long pass for a full batch to gather before it
-// takes what there is or, with nothing queued, sleeps: busy producers then need
-// not wake it, nor meet it at the queue lock, for every record.
+// While producers are busy the worker lets up to this long pass for a full
+// batch to gather: they then need not wake it, nor meet it at the queue lock,
+// for every record.
 constexpr auto gatherTime = std::chrono::microseconds(50);
 
 struct DefaultManager {
@@ -71,10 +74,7 @@ LogManager::~LogManager()
         stop_ = true;
     }
     workerWake_.notify_one();
-    if (worker_.get_id() == std::this_thread::get_id())
-        worker_.detach();  // released by its own appender: nothing left to wait for
-    else
-        worker_.join();
+    worker_.join();
 }
 
 std::shared_ptr<LogManager> LogManager::getDefault()
@@ -112,7 +112,7 @@ void LogManager::addAppender(const std::shared_ptr<LogAppender>& appender)
         return;
     std::lock_guard<std::mutex> lock(mutex_);
     appenders_.push_back(appender);
-    filterChanged();
+    settingsChanged();
 }
 
 void LogManager::removeAppender(const std::shared_ptr<LogAppender>& appender)
@@ -123,7 +123,7 @@ void LogManager::removeAppender(const std::shared_ptr<LogAppender>& appender)
                                       [&appender](const auto& entry) { return entry != appender; });
     removed.assign(std::make_move_iterator(keep), std::make_move_iterator(appenders_.end()));
     appenders_.erase(keep, appenders_.end());
-    filterChanged();
+    settingsChanged();
 }
 
 void LogManager::removeAllAppenders()
@@ -131,7 +131,7 @@ void LogManager::removeAllAppenders()
     AppenderList removed;
     std::lock_guard<std::mutex> lock(mutex_);
     removed.swap(appenders_);
-    filterChanged();
+    settingsChanged();
 }
 
 LogAppenderConfig LogManager::getGlobalConfig() const
@@ -144,12 +144,18 @@ void LogManager::setGlobalConfig(const LogAppenderConfig& config)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     global_ = config;
-    filterChanged();
+    settingsChanged();
 }
 
-void LogManager::filterChanged() const
+void LogManager::settingsChanged()
 {
-    const uint64_t version = LogAppender::settingsVersion();
+    detail::advanceFilterGeneration();
+    refreshLevelBounds();
+}
+
+void LogManager::refreshLevelBounds() const
+{
+    const uint64_t version = detail::currentFilterGeneration();
     bool anyInclude = !global_.includeLogSources.empty();
     bool anyPattern = anyInclude || !global_.excludeLogSources.empty();
     LogLevel lowest = INT32_MAX;
@@ -167,7 +173,7 @@ void LogManager::filterChanged() const
 
 LogManager::LevelDecision LogManager::decideByLevel(LogLevel level) const
 {
-    if (filterVersion_.load(std::memory_order_acquire) != LogAppender::settingsVersion())
+    if (filterVersion_.load(std::memory_order_acquire) != detail::currentFilterGeneration())
         return LevelDecision::ask;
     const uint64_t bounds = levelBounds_.load(std::memory_order_relaxed);
     if (level < static_cast<int32_t>(static_cast<uint32_t>(bounds)))
@@ -215,9 +221,34 @@ bool LogManager::wouldQueue(const std::string& source, LogLevel level) const
     if (decision != LevelDecision::ask)
         return decision == LevelDecision::take;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (filterVersion_.load(std::memory_order_relaxed) != LogAppender::settingsVersion())
-        filterChanged();
+    if (filterVersion_.load(std::memory_order_relaxed) != detail::currentFilterGeneration())
+        refreshLevelBounds();
     return isIncludedLocked(source) || !isFilteredLocked(source, level);
+}
+
+uint8_t LogManager::levelMask(const std::string& source) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (filterVersion_.load(std::memory_order_relaxed) != detail::currentFilterGeneration())
+        refreshLevelBounds();
+    if (isIncludedLocked(source))
+        return 0x1F;
+    uint8_t mask = 0;
+    for (LogLevel level = LOG_LEVEL_DEBUG; level <= LOG_LEVEL_FATAL; ++level)
+        if (!isFilteredLocked(source, level))
+            mask = static_cast<uint8_t>(mask | (1u << level));
+    return mask;
+}
+
+void LogManager::formatAndQueue(const std::string& source, LogLevel level, const char* format, va_list args)
+{
+    char buffer[formatBufferSize];
+    const int written = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    buffer[formatBufferSize - 1] = '\0';
+    size_t length = written < 0 ? std::strlen(buffer) : static_cast<size_t>(written);
+    if (length > formatBufferSize - 1)
+        length = formatBufferSize - 1;
+    queueText(source, level, buffer, length);
 }
 
 void LogManager::enqueue(const std::string& source, LogLevel level, const char* text, size_t length)
@@ -266,14 +297,19 @@ void LogManager::push(Record record)
 void LogManager::gatherRecords() const
 {
     const auto end = std::chrono::steady_clock::now() + gatherTime;
+    // Spins rather than yields: a yielding worker on a busy machine comes back
+    // too late and lets the queue fill.
     while (queued_.load(std::memory_order_relaxed) < maxBatch && std::chrono::steady_clock::now() < end)
-        std::this_thread::yield();
+        for (int i = 0; i < 32; ++i)
+            __builtin_ia32_pause();
 }
 
 size_t LogManager::takeBatch(std::vector<Record>& batch)
 {
     std::unique_lock<detail::SpinningMutex> lock(queueMutex_);
-    if (count_ < maxBatch && !stop_) {
+    // Records that piled up while the last batch was written mean busy producers;
+    // a worker that found nothing sleeps at once and takes what woke it.
+    if (count_ > 0 && count_ < maxBatch && !stop_) {
         lock.unlock();
         gatherRecords();
         lock.lock();

@@ -72,12 +72,18 @@ private:
     LevelDecision decideByLevel(LogLevel level) const;
     // Included, or not filtered.
     bool wouldQueue(const std::string& source, LogLevel level) const;
+    // Bit n set: a record of level n from the source would be queued.
+    uint8_t levelMask(const std::string& source) const;
+    // For callers that already filtered.
+    void formatAndQueue(const std::string& source, LogLevel level, const char* format, va_list args);
     void queueText(const std::string& source, LogLevel level, const char* text, size_t length);
 
     bool isIncludedLocked(const std::string& source) const;
     bool isFilteredLocked(const std::string& source, LogLevel level) const;
     // Every change of the appender list or the global filter ends with this, under mutex_.
-    void filterChanged() const;
+    void settingsChanged();
+    // Recomputes the cached level decisions, under mutex_.
+    void refreshLevelBounds() const;
     void push(Record record);
     size_t takeBatch(std::vector<Record>& batch);
     void gatherRecords() const;
@@ -91,15 +97,17 @@ private:
     LogAppenderConfig global_;
     // Level decisions cached from the settings above (low half: below it nothing
     // passes; high half: from it everything passes), valid while the appenders'
-    // settings version equals filterVersion_.
+    // filter generation equals filterVersion_.
     mutable std::atomic<uint64_t> levelBounds_;
     mutable std::atomic<uint64_t> filterVersion_{0};
 
-    detail::SpinningMutex queueMutex_;
+    // count_, readable without the lock while the worker gathers; on a line of
+    // its own so that the worker's polling leaves the queue lock's line alone.
+    alignas(64) std::atomic<size_t> queued_{0};
+    alignas(64) detail::SpinningMutex queueMutex_;
     std::vector<Record> ring_;  // capacity queueBound
     size_t head_ = 0;
     size_t count_ = 0;
-    std::atomic<size_t> queued_{0};  // count_, readable without the lock while the worker gathers
     // Records the worker logged itself while the ring was full: it cannot wait for itself.
     std::vector<Record> overflow_;
     size_t waitingProducers_ = 0;

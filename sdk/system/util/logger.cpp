@@ -1,5 +1,6 @@
 #include "system/util/logger.h"
 
+#include "system/util/detail/filter_generation.h"
 #include "system/util/log_manager.h"
 
 #include <json/json.h>
@@ -9,8 +10,6 @@
 
 namespace vemo::system::util {
 namespace {
-
-constexpr size_t formatBufferSize = 65536;  // a longer message keeps its first 65,535 bytes
 
 void logJson(const std::string& source, LogLevel level, Json::Value* value)
 {
@@ -26,15 +25,8 @@ void logJson(const std::string& source, LogLevel level, Json::Value* value)
 void logFormatted(const std::string& source, LogLevel level, const char* format, va_list args)
 {
     LogManager* manager = LogManager::current();
-    if (!manager || !manager->wouldQueue(source, level))
-        return;
-    char buffer[formatBufferSize];
-    const int written = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
-    buffer[formatBufferSize - 1] = '\0';
-    size_t length = written < 0 ? std::strlen(buffer) : static_cast<size_t>(written);
-    if (length > formatBufferSize - 1)
-        length = formatBufferSize - 1;
-    manager->queueText(source, level, buffer, length);
+    if (manager && manager->wouldQueue(source, level))
+        manager->formatAndQueue(source, level, format, args);
 }
 
 Logger::Logger(const std::string& source) : source_(std::make_shared<const std::string>(source)) {}
@@ -45,8 +37,11 @@ Logger& Logger::operator=(const Logger& other)
 {
     if (this != &other) {
         std::shared_ptr<const std::string> name = other.sourceName();
-        std::lock_guard<std::mutex> lock(mutex_);
-        source_ = std::move(name);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            source_ = std::move(name);
+        }
+        detail::advanceFilterGeneration();
     }
     return *this;
 }
@@ -64,17 +59,45 @@ std::string Logger::getSource() const { return *sourceName(); }
 void Logger::setSource(const std::string& source)
 {
     auto name = std::make_shared<const std::string>(source);
-    std::lock_guard<std::mutex> lock(mutex_);
-    source_.swap(name);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        source_.swap(name);
+    }
+    detail::advanceFilterGeneration();  // cached decisions were for the old name
 }
 
 void Logger::logv(LogLevel level, const char* format, va_list args) const
 {
     // The level alone usually decides; then the source name is not even read.
     LogManager* manager = LogManager::current();
-    if (!manager || manager->decideByLevel(level) == LogManager::LevelDecision::drop)
+    if (!manager)
         return;
-    logFormatted(*sourceName(), level, format, args);
+    const LogManager::LevelDecision decision = manager->decideByLevel(level);
+    if (decision == LogManager::LevelDecision::drop)
+        return;
+    std::shared_ptr<const std::string> name;
+    if (decision == LogManager::LevelDecision::ask && !queuesLevel(*manager, level, name))
+        return;
+    if (!name)
+        name = sourceName();
+    manager->formatAndQueue(*name, level, format, args);
+}
+
+bool Logger::queuesLevel(const LogManager& manager, LogLevel level, std::shared_ptr<const std::string>& name) const
+{
+    if (level < LOG_LEVEL_DEBUG || level > LOG_LEVEL_FATAL) {
+        name = sourceName();
+        return manager.wouldQueue(*name, level);
+    }
+    // Read before the name and the settings, so that any change after it shows as stale.
+    const uint64_t generation = detail::currentFilterGeneration();
+    uint64_t cached = levelCache_.load(std::memory_order_acquire);
+    if ((cached >> 8) != (generation & (UINT64_MAX >> 8))) {
+        name = sourceName();
+        cached = ((generation & (UINT64_MAX >> 8)) << 8) | manager.levelMask(*name);
+        levelCache_.store(cached, std::memory_order_release);
+    }
+    return (cached >> level & 1u) != 0;
 }
 
 void Logger::log(LogLevel level, Json::Value* value) const { logJson(*sourceName(), level, value); }

@@ -4,7 +4,9 @@
 
 #include "system/util/log_level.h"
 
+#include <atomic>
 #include <cstdarg>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +14,8 @@
 namespace Json { class Value; }
 
 namespace vemo::system::util {
+
+class LogManager;
 
 #define VEMO_PRINTF_LIKE(fmt, args) __attribute__((format(printf, fmt, args)))
 
@@ -36,9 +40,15 @@ public:
 
 private:
     std::shared_ptr<const std::string> sourceName() const;
+    // Whether the manager queues this level from this source; fills name when it read it.
+    bool queuesLevel(const LogManager& manager, LogLevel level, std::shared_ptr<const std::string>& name) const;
 
     mutable std::mutex mutex_;
     std::shared_ptr<const std::string> source_;
+    // The default manager's answer per level for this source (low 8 bits) and the
+    // filter generation it holds for (the rest): while the generation stands, a
+    // dropped line costs no lock.
+    mutable std::atomic<uint64_t> levelCache_{0};
 };
 
 // The same entries with the source given per call.

@@ -7,7 +7,7 @@
 namespace vemo::system::util::detail {
 namespace {
 
-constexpr size_t sharedSpares = 8192;
+constexpr size_t sharedSpares = 16384;
 constexpr size_t localSpares = 64;
 // A record that held a long message gives its memory back instead.
 constexpr size_t largestKeptText = 1024;
@@ -50,10 +50,9 @@ LocalSpares* local()
     return tlsSpares;
 }
 
-bool reusable(const std::shared_ptr<const LogData>& record)
+bool smallEnough(const LogData& record)
 {
-    return record.use_count() == 1 && record->stringOfLog.capacity() <= largestKeptText &&
-           record->logSource.capacity() <= largestKeptText;
+    return record.stringOfLog.capacity() <= largestKeptText && record.logSource.capacity() <= largestKeptText;
 }
 
 } // namespace
@@ -81,9 +80,12 @@ void LogRecordPool::giveBack(std::vector<std::shared_ptr<const LogData>>& record
     std::vector<std::shared_ptr<LogData>> kept;
     kept.reserve(records.size());
     for (auto& record : records) {
-        if (!reusable(record))
+        std::shared_ptr<LogData> owned = std::const_pointer_cast<LogData>(record);
+        // Dropping the list's reference is an atomic step on the count: after it,
+        // a count of one also means the reads of appenders that let go are done.
+        record.reset();
+        if (owned.use_count() != 1 || !smallEnough(*owned))
             continue;
-        std::shared_ptr<LogData> owned = std::const_pointer_cast<LogData>(std::move(record));
         if (owned->isJsonLog) {
             owned->jsonOfLog = sharedNullJsonValue();
             owned->isJsonLog = false;

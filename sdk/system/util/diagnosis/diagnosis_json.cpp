@@ -1,5 +1,7 @@
 #include "system/util/diagnosis/diagnosis_json.h"
 
+#include "core/byte_blob.h"
+
 #include <boost/lexical_cast.hpp>
 
 namespace vemo::system::util::diagnosis {
@@ -25,6 +27,7 @@ Json::Value encodeValue(double value) { return Json::Value(value); }
 Json::Value encodeValue(const std::string& value) { return Json::Value(value); }
 Json::Value encodeValue(int64_t value) { return Json::Value(std::to_string(value)); }
 Json::Value encodeValue(uint64_t value) { return Json::Value(std::to_string(value)); }
+Json::Value encodeValue(const std::vector<uint8_t>& bytes) { return vemo::core::encodeByteBlob(bytes); }
 
 void decodeValue(const Json::Value& json, int32_t& out) { out = json.asInt(); }
 void decodeValue(const Json::Value& json, uint32_t& out) { out = json.asUInt(); }
@@ -33,5 +36,6 @@ void decodeValue(const Json::Value& json, double& out) { out = json.asDouble(); 
 void decodeValue(const Json::Value& json, std::string& out) { out = json.asString(); }
 void decodeValue(const Json::Value& json, int64_t& out) { out = decodeDecimalText<int64_t>(json); }
 void decodeValue(const Json::Value& json, uint64_t& out) { out = decodeDecimalText<uint64_t>(json); }
+void decodeValue(const Json::Value& json, std::vector<uint8_t>& out) { out = vemo::core::decodeByteBlob(json); }
 
 } // namespace vemo::system::util::diagnosis

@@ -24,6 +24,7 @@ Json::Value encodeValue(double value);
 Json::Value encodeValue(const std::string& value);
 Json::Value encodeValue(int64_t value);  // decimal text
 Json::Value encodeValue(uint64_t value); // decimal text
+Json::Value encodeValue(const std::vector<uint8_t>& bytes); // byte blob
 
 void decodeValue(const Json::Value& json, int32_t& out);
 void decodeValue(const Json::Value& json, uint32_t& out);
@@ -32,6 +33,7 @@ void decodeValue(const Json::Value& json, double& out);
 void decodeValue(const Json::Value& json, std::string& out);
 void decodeValue(const Json::Value& json, int64_t& out);
 void decodeValue(const Json::Value& json, uint64_t& out);
+void decodeValue(const Json::Value& json, std::vector<uint8_t>& out);
 
 // A record's members: specialise with `static auto fields()` returning a tuple of field().
 template <typename Record> struct RecordFields;

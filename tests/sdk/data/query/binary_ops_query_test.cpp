@@ -44,7 +44,8 @@ TEST(BinaryOpsQuery, copies_are_deep_and_a_moved_from_node_is_empty)
     IntComparison source(field<int>("a"), field<int>("b"), "<=");
     IntComparison copy(field<int>("c"), field<int>("d"), "=");
     copy = source;
-    copy = copy;
+    const IntComparison& alias = copy;
+    copy = alias;
     IntComparison moved(std::move(source));
 
     EXPECT_EQ(copy.toString(), "a <= b");

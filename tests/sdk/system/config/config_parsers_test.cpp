@@ -208,5 +208,58 @@ TEST_F(ConfigParsers, refused_field_keeps_earlier_fields_and_leaves_later_ones)
     EXPECT_EQ(entry.size, 42);
 }
 
+TEST_F(ConfigParsers, pose_members_default_to_zero)
+{
+    core::Pose pose;
+    pose.roll = 9;
+    ASSERT_TRUE(parseConfigPose(parseJson(R"({"x": 1, "yaw": true, "pitch": null})"), pose));
+    EXPECT_EQ(pose.x, 1);
+    EXPECT_EQ(pose.y, 0);
+    EXPECT_EQ(pose.yaw, 1);
+    EXPECT_EQ(pose.pitch, 0);
+    EXPECT_EQ(pose.roll, 0);
+    EXPECT_TRUE(parseConfigPose(Json::Value(), pose));
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(ConfigParsers, pose_or_rectangle_with_a_non_numeric_member_is_refused_not_thrown)
+{
+    const Json::Value node = parseJson(R"({"x": 1, "y": "2m", "width": 1, "height": 1})");
+    core::Pose pose;
+    pose.x = 5;
+    EXPECT_FALSE(parseConfigPose(node, pose));
+    EXPECT_EQ(pose.x, 5);
+    core::RectangleF rectangle(7, 7, 7, 7);
+    EXPECT_FALSE(parseConfigRectangle(node, rectangle));
+    EXPECT_EQ(rectangle.x, 7);
+    const Lines notANumber{"Failed to parse numberic value: config node is not a number", content(node["y"])};
+    EXPECT_EQ(lines(), (Lines{notANumber[0], notANumber[1], notANumber[0], notANumber[1]}));
+    capture.clear();
+    const Json::Value array = parseJson("[1, 2]");
+    EXPECT_FALSE(parseConfigPose(array, pose));
+    EXPECT_EQ(lines(), (Lines{"Failed to parse pose: config node is not a JSON object", content(array)}));
+}
+
+TEST_F(ConfigParsers, rectangle_needs_width_and_height)
+{
+    core::RectangleF rectangle(7, 7, 7, 7);
+    EXPECT_FALSE(parseConfigRectangle(parseJson(R"({"x": 1, "y": 2, "width": 3})"), rectangle));
+    EXPECT_EQ(rectangle.x, 7);
+    EXPECT_TRUE(lines().empty());
+    ASSERT_TRUE(parseConfigRectangle(parseJson(R"({"y": 2.5, "width": 3, "height": 4})"), rectangle));
+    EXPECT_EQ(rectangle.x, 0);
+    EXPECT_EQ(rectangle.y, 2.5f);
+    EXPECT_EQ(rectangle.width, 3);
+    EXPECT_EQ(rectangle.height, 4);
+}
+
+TEST_F(ConfigParsers, list_of_poses_reads_through_the_generic_forms)
+{
+    std::vector<core::Pose> poses;
+    ASSERT_TRUE(parseConfigArray(parseJson(R"([{"x": 1}, {"z": 2}])"), poses));
+    ASSERT_EQ(poses.size(), 2u);
+    EXPECT_EQ(poses[1].z, 2);
+}
+
 } // namespace
 } // namespace vemo::system::config

@@ -56,5 +56,20 @@ TEST(ConfigWriters, comments_get_their_markers)
     EXPECT_TRUE(isConfigComment("/*"));
 }
 
+TEST(ConfigWriters, pose_and_rectangle_write_every_member_as_a_real)
+{
+    core::Pose pose;
+    pose.x = 1.5;
+    pose.roll = -2;
+    const Json::Value node = toConfigJson(pose);
+    EXPECT_EQ(node.getMemberNames(), (std::vector<std::string>{"pitch", "roll", "x", "y", "yaw", "z"}));
+    EXPECT_EQ(node["x"].asDouble(), 1.5);
+    EXPECT_TRUE(node["y"].isDouble());
+    EXPECT_EQ(node["roll"].asDouble(), -2);
+    const Json::Value rectangle = toConfigJson(core::RectangleF(1, 2, 3.5f, 4));
+    EXPECT_EQ(rectangle["width"].asDouble(), 3.5);
+    EXPECT_EQ(rectangle.size(), 4u);
+}
+
 } // namespace
 } // namespace vemo::system::config

@@ -1,8 +1,10 @@
 #include "system/util/file_log_appender.h"
 
 #include "support/default_log_capture.h"
+#include "support/log_file_decoder.h"
 #include "support/temp_folder.h"
 #include "system/util/file_helpers.h"
+#include "system/util/log_file_public_key.h"
 #include "system/util/log_line_format.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +185,116 @@ TEST(FileLogAppender, direct_form_never_rotates)
     appender.append(record("after"));
     EXPECT_GT(getFileSize(path), 1100000u);
     EXPECT_FALSE(isFile(path + ".1"));
+}
+
+class EncryptedFileLogAppender : public ::testing::Test {
+protected:
+    void SetUp() override { setLogFilePublicKey(pilotdeck::test::testRsaKeyPair().publicKeyPem); }
+    void TearDown() override { setLogFilePublicKey(""); }
+
+    static FileLogAppender encrypted(const std::string& path, std::uint16_t megabytes = 1, std::uint16_t backups = 5)
+    {
+        return FileLogAppender(path, LOG_LEVEL_DEBUG, true, megabytes, backups, true);
+    }
+    static pilotdeck::test::DecodedLogFile decode(const std::string& path)
+    {
+        return pilotdeck::test::decodeLogFile(path, pilotdeck::test::testRsaKeyPair().privateKeyPath);
+    }
+};
+
+TEST_F(EncryptedFileLogAppender, lines_read_back_with_the_private_key)
+{
+    TempFolder temp;
+    const std::string path = temp.file("secret.log");
+    const auto first = record("first line");
+    const auto second = record(std::string(400, 'y'), LOG_LEVEL_ERROR);
+    {
+        FileLogAppender appender = encrypted(path);
+        appender.append(first);
+        appender.append(second);
+    }
+    const auto decoded = decode(path);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.text, formatLogLine(*first) + formatLogLine(*second));
+    EXPECT_EQ(decoded.blocks.size(), 3u);
+    EXPECT_EQ(getFileSize(path), 512u + 3 * 256);
+    EXPECT_EQ(decoded.fileKey.size(), 16u);
+    for (char c : decoded.fileKey)
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << decoded.fileKey;
+}
+
+TEST_F(EncryptedFileLogAppender, a_line_takes_as_many_blocks_as_its_length_needs)
+{
+    TempFolder temp;
+    const std::size_t overhead = formatLogLine(*record("")).size();
+    struct Case {
+        std::size_t lineLength;
+        std::size_t blocks;
+    };
+    for (const Case c : {Case{255, 1}, Case{256, 1}, Case{257, 2}, Case{300, 2}, Case{512, 2}, Case{513, 3}}) {
+        const std::string path = temp.file("blocks" + std::to_string(c.lineLength) + ".log");
+        FileLogAppender appender = encrypted(path);
+        appender.append(record(std::string(c.lineLength - overhead, 'z')));
+        EXPECT_EQ(getFileSize(path), 512 + 256 * c.blocks) << c.lineLength;
+    }
+}
+
+TEST_F(EncryptedFileLogAppender, an_encrypted_file_always_starts_anew)
+{
+    TempFolder temp;
+    const std::string path = temp.file("secret.log");
+    writeBytes(path, "older content");
+    FileLogAppender appender = encrypted(path);
+    EXPECT_EQ(readTextFile(path + ".1"), "older content");
+    EXPECT_EQ(getFileSize(path), 512u);
+}
+
+TEST_F(EncryptedFileLogAppender, size_rotation_starts_a_new_header_under_a_new_key)
+{
+    TempFolder temp;
+    const std::string path = temp.file("secret.log");
+    FileLogAppender appender = encrypted(path, 0, 3);
+    const auto line = record("rotated");
+    appender.append(line);
+    const auto backup = decode(path + ".1");
+    const auto current = decode(path);
+    ASSERT_TRUE(backup.ok);
+    ASSERT_TRUE(current.ok);
+    EXPECT_EQ(backup.text, formatLogLine(*line));
+    EXPECT_TRUE(current.blocks.empty());
+    EXPECT_NE(backup.fileKey, current.fileKey);
+}
+
+TEST_F(EncryptedFileLogAppender, an_overlong_prefix_is_cut_and_the_text_kept)
+{
+    TempFolder temp;
+    const std::string path = temp.file("secret.log");
+    const auto line = std::make_shared<LogData>(std::string(300, 's'), LOG_LEVEL_INFO, "the text");
+    {
+        FileLogAppender appender = encrypted(path);
+        appender.append(line);
+    }
+    const auto decoded = decode(path);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.text, formatLogLinePrefix(*line).substr(0, 254) + "the text\n");
+}
+
+TEST_F(EncryptedFileLogAppender, without_a_usable_public_key_nothing_is_written_or_rotated)
+{
+    TempFolder temp;
+    const std::string path = temp.file("secret.log");
+    writeBytes(path, "older content");
+    pilotdeck::test::DefaultLogCapture capture;
+    for (const char* key : {"", "-----BEGIN PUBLIC KEY-----\nnot a key\n-----END PUBLIC KEY-----\n"}) {
+        setLogFilePublicKey(key);
+        FileLogAppender appender = encrypted(path);
+        EXPECT_FALSE(appender.hasFile());
+        appender.append(record("lost"));
+    }
+    EXPECT_EQ(readTextFile(path), "older content");
+    EXPECT_FALSE(isFile(path + ".1"));
+    EXPECT_EQ(capture.textsFrom("vemo.system.util.log"),
+              std::vector<std::string>(2, "Failed to encrypt log file " + path + ": no usable public key"));
 }
 
 } // namespace

@@ -85,6 +85,28 @@ TEST(Logger, set_source_renames_later_lines_and_copies_keep_theirs)
     EXPECT_EQ(capture.textsFrom("test.Logger.first"), Texts{"b"});
 }
 
+TEST(Logger, decisions_follow_filter_and_source_changes_between_lines)
+{
+    DefaultLogCapture capture;
+    const auto manager = LogManager::getDefault();
+    const LogAppenderConfig saved = manager->getGlobalConfig();
+    Logger logger("test.Logger.cache.a");
+    logger.debug("1");  // below the global level
+    LogAppenderConfig global = saved;
+    global.includeLogSources = {"test.Logger.cache"};
+    manager->setGlobalConfig(global);
+    logger.debug("2");  // now included
+    logger.setSource("test.Logger.other");
+    logger.debug("3");  // the new name is not included
+    logger.setSource("test.Logger.cache.b");
+    logger.debug("4");
+    manager->setGlobalConfig(saved);
+    logger.debug("5");
+    EXPECT_EQ(capture.textsFrom("test.Logger.cache.a"), Texts{"2"});
+    EXPECT_EQ(capture.textsFrom("test.Logger.other"), Texts{});
+    EXPECT_EQ(capture.textsFrom("test.Logger.cache.b"), Texts{"4"});
+}
+
 // A %s argument on a page that cannot be read: formatting it would crash.
 const char* unreadableText()
 {

@@ -1,0 +1,37 @@
+// Cuts the byte stream received from a robot into reply texts, each ended by
+// CR LF CR LF. Used by the connection's handler on the IO thread only.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+
+class KaironReplyFrames {
+public:
+    // A robot that never ends its reply must not grow the buffer without bound.
+    static constexpr std::size_t defaultMaxFrameSize = std::size_t(256) << 20;
+
+    // Called once per complete reply, terminator excluded (it may be empty).
+    // Must not throw: the buffer is consistent only after append returns.
+    using FrameCallback = std::function<void(const char* text, std::size_t size)>;
+
+    explicit KaironReplyFrames(std::size_t maxFrameSize = defaultMaxFrameSize);
+
+    // Appends the bytes and reports every reply they complete, in order. False when
+    // a reply exceeds the maximum size: everything buffered is then dropped.
+    bool append(const char* data, std::size_t size, const FrameCallback& onFrame);
+
+    // Bytes of the reply not yet complete.
+    std::size_t buffered() const { return buffer_.size(); }
+
+private:
+    std::vector<char> buffer_;
+    std::size_t maxFrameSize_;
+    // No terminator starts before this offset; the scan resumes here, so a large
+    // reply delivered in many reads costs linear time.
+    std::size_t scanFrom_ = 0;
+};
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,250 @@
+#include "robot_platforms/detail/kairon_tcp_connection.h"
+
+#include "robot_platforms/detail/kairon_wire_format.h"
+#include "robot_platforms/kairon/kairon_error_category.h"
+#include "system/util/clocks.h"
+#include "system/util/logger.h"
+
+#include <boost/asio/error.hpp>
+#include <boost/make_shared.hpp>
+
+#include <chrono>
+#include <exception>
+#include <limits>
+#include <random>
+#include <utility>
+
+namespace vemo::robot_platforms::detail {
+namespace {
+
+using boost::system::error_code;
+using vemo::robot_platforms::kairon::kairon_category;
+
+constexpr int requestTimeoutValue = 5;
+constexpr int alreadyConnectedValue = 2;
+constexpr int64_t noDeadline = std::numeric_limits<int64_t>::max();
+
+const system::util::Logger& logger()
+{
+    static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
+    return instance;
+}
+
+// A multiple of 65,536 below 2^31, from a generator of our own so that other
+// users of the C library's generator are not reseeded.
+uint32_t firstRequestId()
+{
+    std::minstd_rand generator(static_cast<uint32_t>(system::util::steadyClockNanoseconds()));
+    return (static_cast<uint32_t>(generator()) & 0x7FFF) << 16;
+}
+
+template <typename Function>
+void guarded(const char* what, Function function)
+{
+    try {
+        function();
+    } catch (const std::exception& e) {
+        logger().error("%s threw: %s", what, e.what());
+    } catch (...) {
+        logger().error("%s threw a non-standard exception", what);
+    }
+}
+
+} // namespace
+
+KaironTcpConnection::KaironTcpConnection()
+    : pending_(firstRequestId()), expiryTimer_(ioService()), armedDeadline_(noDeadline)
+{
+}
+
+KaironTcpConnection::~KaironTcpConnection()
+{
+    std::vector<RequestContext> waiting;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waiting = pending_.takeAll();
+    }
+    completeAll(waiting, boost::asio::error::operation_aborted);
+}
+
+void KaironTcpConnection::connect(const std::string& host, int port, ConnectCallback callback)
+{
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!connectAsked_) {
+            connectAsked_ = true;
+            connectCallback_ = std::move(callback);
+            lock.unlock();
+            KaironTcpTransport::connect(host, port);
+            return;
+        }
+    }
+    if (callback)
+        guarded("Connect callback", [&] { callback(error_code(alreadyConnectedValue, kairon_category())); });
+}
+
+void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler)
+{
+    sendRequest(std::move(request), defaultTimeoutMs, std::move(handler));
+}
+
+void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs,
+                                      CompletionHandler handler)
+{
+    RequestContext context;
+    context.request = std::move(request);
+    context.submittedAt = system::util::steadyClockNanoseconds();
+    context.deadline = context.submittedAt + int64_t(timeoutMs) * 1000000;
+    context.handler = std::move(handler);
+
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (state_ == 2) {
+        const error_code error = lastError_;
+        lock.unlock();
+        complete(context, error, boost::make_shared<KaironTcpResponse>());
+        return;
+    }
+    const int64_t deadline = context.deadline;
+    const uint32_t id = pending_.add(std::move(context), state_ == 0);
+    if (state_ == 1)
+        writeRequest(*pending_.find(id));  // under the lock: ids reach the wire in order
+    if (deadline < armedDeadline_) {
+        armedDeadline_ = deadline;
+        lock.unlock();
+        onIoThread([](KaironTcpTransport& self) { static_cast<KaironTcpConnection&>(self).startExpiryTimer(); });
+    }
+}
+
+void KaironTcpConnection::writeRequest(const RequestContext& context)
+{
+    std::vector<char> frame = encodeRequestFrame(*context.request, context.id);
+    // Bodies may carry credentials or configuration: only their shape is logged.
+    logger().debug("Sending request: command \"%s\", request id %08x, %zu bytes", context.request->command.c_str(),
+                   context.id, frame.size());
+    send(frame);
+}
+
+void KaironTcpConnection::handleConnected()
+{
+    ConnectCallback callback;
+    error_code outcome(0, boost::system::system_category());
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ == 2) {
+            outcome = lastError_;  // closed while the connection was being made; closed stays final
+        } else {
+            for (uint32_t id : pending_.takeHeld())
+                writeRequest(*pending_.find(id));
+            state_ = 1;
+        }
+        callback = connectCallback_;
+    }
+    if (callback)
+        guarded("Connect callback", [&] { callback(outcome); });
+}
+
+void KaironTcpConnection::notifyConnectError(const error_code& error)
+{
+    ConnectCallback callback;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        callback = connectCallback_;
+    }
+    if (callback)
+        guarded("Connect callback", [&] { callback(error); });
+}
+
+void KaironTcpConnection::dispatchResponse(Json::Value reply)
+{
+    boost::shared_ptr<KaironTcpResponse> response = decodeReply(std::move(reply));
+    const std::optional<int> errorValue = response ? replyErrorValue(response->result) : std::nullopt;
+    if (!errorValue) {
+        logger().warn("Received illegal response: %s", "<not a reply: request_id or result missing or unreadable>");
+        return;
+    }
+    std::optional<RequestContext> context;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        context = pending_.take(response->request_id);
+    }
+    if (!context) {
+        logger().warn("Request context with request id %08x not found, the raw response is: %s",
+                      response->request_id, "<omitted>");
+        return;
+    }
+    context->response = response;
+    complete(*context, error_code(*errorValue, kairon_category()), response);
+}
+
+void KaironTcpConnection::closeWithError(const error_code& error)
+{
+    std::vector<RequestContext> waiting;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_ = 2;
+        lastError_ = error;
+        waiting = pending_.takeAll();
+        armedDeadline_ = noDeadline;
+    }
+    // A pending wait would keep the IO thread running after the socket is gone.
+    onIoThread([](KaironTcpTransport& self) { static_cast<KaironTcpConnection&>(self).expiryTimer_.cancel(); });
+    completeAll(waiting, error);
+}
+
+int KaironTcpConnection::connectionState() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_;
+}
+
+uint32_t KaironTcpConnection::nextRequestId() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_.nextId();
+}
+
+void KaironTcpConnection::complete(RequestContext& context, const error_code& error,
+                                   const boost::shared_ptr<KaironTcpResponse>& response)
+{
+    if (context.handler)
+        guarded("Completion handler", [&] { context.handler(error, context.request, response); });
+}
+
+void KaironTcpConnection::completeAll(std::vector<RequestContext>& contexts, const error_code& error)
+{
+    const auto empty = boost::make_shared<KaironTcpResponse>();
+    for (RequestContext& context : contexts)
+        complete(context, error, empty);
+}
+
+// IO thread: sets the timer to the deadline last recorded.
+void KaironTcpConnection::startExpiryTimer()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ == 2 || armedDeadline_ == noDeadline)
+        return;
+    expiryTimer_.expires_at(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(armedDeadline_)));
+    boost::weak_ptr<KaironTcpTransport> weak = weak_from_this();
+    expiryTimer_.async_wait([weak](const error_code& error) {
+        if (auto self = weak.lock())
+            static_cast<KaironTcpConnection&>(*self).onExpiryTimer(error);
+    });
+}
+
+void KaironTcpConnection::onExpiryTimer(const error_code& error)
+{
+    if (error == boost::asio::error::operation_aborted)
+        return;
+    std::vector<RequestContext> expired;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ == 2)
+            return;
+        expired = pending_.takeExpired(system::util::steadyClockNanoseconds());
+        armedDeadline_ = pending_.earliestDeadline().value_or(noDeadline);
+    }
+    startExpiryTimer();
+    completeAll(expired, error_code(requestTimeoutValue, kairon_category()));
+}
+
+} // namespace vemo::robot_platforms::detail

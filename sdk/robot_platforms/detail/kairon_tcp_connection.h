@@ -1,0 +1,76 @@
+// One TCP connection to a robot: numbers requests, frames and writes them, routes
+// each reply to its request and completes every request exactly once. Any thread
+// submits; completions run on the IO thread, except those made at submission on a
+// closed connection and the answer to a repeated connect (calling thread).
+#pragma once
+
+#include "robot_platforms/detail/kairon_pending_requests.h"
+#include "robot_platforms/detail/kairon_request_context.h"
+#include "robot_platforms/detail/kairon_tcp_connection_handler.h"
+#include "robot_platforms/detail/kairon_tcp_request.h"
+#include "robot_platforms/detail/kairon_tcp_response.h"
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/system/error_code.hpp>
+#include <json/json.h>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+
+class KaironTcpConnection : public KaironTcpTransport {
+public:
+    using RequestContext = KaironRequestContext;
+    using CompletionHandler = KaironCompletionHandler;
+    // Called once with the outcome of connect (IO thread), or with value 2 of the
+    // kairon category on the calling thread for a repeated connect.
+    using ConnectCallback = boost::function<void(const boost::system::error_code&)>;
+
+    static constexpr int defaultTimeoutMs = 60000;
+
+    KaironTcpConnection();
+    // Requests still waiting complete with operation-aborted.
+    ~KaironTcpConnection() override;
+
+    // The caller then starts the IO thread (start()).
+    void connect(const std::string& host, int port, ConnectCallback callback);
+    void sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler);
+    // Past the time-out the request completes with value 5 of the kairon category.
+    void sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs, CompletionHandler handler);
+    // Final: every waiting request completes with the error, so does every later one.
+    void closeWithError(const boost::system::error_code& error);
+
+    // From the handler, IO thread.
+    void handleConnected();
+    void dispatchResponse(Json::Value reply);
+    void notifyConnectError(const boost::system::error_code& error);
+
+    // 0 not yet connected, 1 connected, 2 closed.
+    int connectionState() const;
+    uint32_t nextRequestId() const;
+
+private:
+    static void complete(RequestContext& context, const boost::system::error_code& error,
+                         const boost::shared_ptr<KaironTcpResponse>& response);
+    static void completeAll(std::vector<RequestContext>& contexts, const boost::system::error_code& error);
+    void writeRequest(const RequestContext& context);
+    void startExpiryTimer();
+    void onExpiryTimer(const boost::system::error_code& error);
+
+    mutable std::mutex mutex_;
+    KaironPendingRequests pending_;
+    ConnectCallback connectCallback_;
+    bool connectAsked_ = false;
+    int state_ = 0;
+    boost::system::error_code lastError_;
+    // The timer is touched on the IO thread only; the deadline it is set to, under mutex_.
+    boost::asio::steady_timer expiryTimer_;
+    int64_t armedDeadline_;
+};
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,108 @@
+#include "robot_platforms/detail/kairon_tcp_connection_handler.h"
+
+#include "robot_platforms/detail/kairon_tcp_connection.h"
+#include "robot_platforms/detail/kairon_wire_format.h"
+#include "robot_platforms/kairon/kairon_error_category.h"
+#include "system/util/logger.h"
+
+#include <boost/asio/error.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <exception>
+#include <utility>
+
+namespace vemo::robot_platforms::detail {
+namespace {
+
+constexpr int connectionLostValue = 3;
+
+const system::util::Logger& logger()
+{
+    static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
+    return instance;
+}
+
+boost::shared_ptr<KaironTcpConnection> connectionOf(const KaironTcpConnectionHandler::Pointer& client)
+{
+    return boost::dynamic_pointer_cast<KaironTcpConnection>(client);
+}
+
+} // namespace
+
+void KaironTcpConnectionHandler::onResolveError(Pointer client, const Error& error)
+{
+    if (auto connection = connectionOf(client)) {
+        connection->notifyConnectError(error);
+        connection->closeWithError(error);
+    }
+}
+
+void KaironTcpConnectionHandler::onConnectError(Pointer client, const Error& error)
+{
+    onResolveError(std::move(client), error);
+}
+
+void KaironTcpConnectionHandler::onConnected(Pointer client, std::size_t)
+{
+    auto connection = connectionOf(client);
+    if (!connection)
+        return;
+    // Nagle stays on. Failing to say so changes nothing the protocol relies on.
+    Error error;
+    connection->socket().set_option(boost::asio::ip::tcp::no_delay(false), error);
+    if (error)
+        logger().warn("Could not set TCP_NODELAY, going on without it: %s", error.message().c_str());
+    connection->handleConnected();
+}
+
+void KaironTcpConnectionHandler::onWriteError(Pointer client, const Error& error)
+{
+    if (auto connection = connectionOf(client))
+        connection->closeWithError(error);
+}
+
+void KaironTcpConnectionHandler::onReadError(Pointer client, const Error& error)
+{
+    onWriteError(std::move(client), error);
+}
+
+void KaironTcpConnectionHandler::onConnectionLost(Pointer client)
+{
+    if (auto connection = connectionOf(client))
+        connection->closeWithError(Error(connectionLostValue, kairon::kairon_category()));
+}
+
+void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data, std::size_t size)
+{
+    auto connection = connectionOf(client);
+    if (!connection || overflowed_)
+        return;
+    const bool fits = frames_.append(data, size, [&](const char* text, std::size_t length) {
+        parseResponse(*connection, text, length);
+    });
+    if (!fits) {
+        overflowed_ = true;
+        logger().error("Reply exceeds %zu bytes without its terminator, closing the connection",
+                       KaironReplyFrames::defaultMaxFrameSize);
+        connection->closeWithError(boost::asio::error::message_size);
+        connection->close();
+    }
+}
+
+void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, const char* text, std::size_t size)
+{
+    // Replies may carry configuration or credentials: only their size is logged.
+    logger().debug("Recevied response: %zu bytes", size);
+    try {
+        Json::Value reply;
+        if (!parseReplyText(text, size, reply)) {
+            logger().warn("Received corrupted response: %zu bytes", size);
+            return;
+        }
+        connection.dispatchResponse(std::move(reply));
+    } catch (const std::exception& e) {
+        logger().error("Reply of %zu bytes could not be dispatched: %s", size, e.what());
+    }
+}
+
+} // namespace vemo::robot_platforms::detail

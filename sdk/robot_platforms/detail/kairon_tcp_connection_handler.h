@@ -1,0 +1,38 @@
+// Transport handler of a robot connection: cuts the received bytes into replies
+// and turns transport events into connection outcomes. Runs on the IO thread.
+#pragma once
+
+#include "robot_platforms/detail/kairon_reply_frames.h"
+#include "system/util/tcp_client.h"
+
+#include <cstddef>
+
+namespace vemo::robot_platforms::detail {
+
+class KaironTcpConnection;
+class KaironTcpConnectionHandler;
+
+// The receive buffer size of the one transport instance: 1,024,000 bytes.
+using KaironTcpTransport = vemo::system::util::TcpClient<KaironTcpConnectionHandler, 0xfa000>;
+
+class KaironTcpConnectionHandler : public KaironTcpTransport::EmptyTcpClientHandler {
+public:
+    using Pointer = KaironTcpTransport::Pointer;
+    using Error = KaironTcpTransport::Error;
+
+    void onResolveError(Pointer client, const Error& error) override;
+    void onConnected(Pointer client, std::size_t position) override;
+    void onConnectError(Pointer client, const Error& error) override;
+    void onWriteError(Pointer client, const Error& error) override;
+    void onReadError(Pointer client, const Error& error) override;
+    void onDataReceived(Pointer client, const char* data, std::size_t size) override;
+    void onConnectionLost(Pointer client) override;
+
+private:
+    void parseResponse(KaironTcpConnection& connection, const char* text, std::size_t size);
+
+    KaironReplyFrames frames_;
+    bool overflowed_ = false;
+};
+
+} // namespace vemo::robot_platforms::detail

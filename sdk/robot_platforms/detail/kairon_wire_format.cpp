@@ -1,0 +1,98 @@
+#include "robot_platforms/detail/kairon_wire_format.h"
+
+#include <boost/make_shared.hpp>
+
+#include <cstring>
+#include <exception>
+#include <utility>
+
+namespace vemo::robot_platforms::detail {
+namespace {
+
+struct ErrorWord {
+    const char* word;
+    int value;
+};
+
+// Compared in this order; any other word gives -1.
+constexpr ErrorWord errorWords[] = {
+    {"unauthorized", 4},        {"path_find_fail", 6},   {"unsupported_command", 7},
+    {"invalid_arguments", 10},  {"out_of_resource", 11}, {"operation_fail", 12},
+};
+
+int errorValueOfWord(const std::string& word)
+{
+    for (const ErrorWord& entry : errorWords) {
+        if (word == entry.word)
+            return entry.value;
+    }
+    return -1;
+}
+
+} // namespace
+
+Json::Value encodeRequestEnvelope(const KaironTcpRequest& request)
+{
+    Json::Value envelope(Json::objectValue);
+    envelope["command"] = request.command;
+    envelope["args"] = request.args;
+    return envelope;
+}
+
+std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t requestId)
+{
+    Json::Value envelope = encodeRequestEnvelope(request);
+    envelope["request_id"] = Json::UInt(requestId);
+    const std::string text = Json::FastWriter().write(envelope);
+    std::vector<char> frame(text.size() + kaironFrameTerminatorSize);
+    std::memcpy(frame.data(), text.data(), text.size());
+    std::memcpy(frame.data() + text.size(), kaironFrameTerminator, kaironFrameTerminatorSize);
+    return frame;
+}
+
+bool parseReplyText(const char* text, std::size_t size, Json::Value& reply)
+{
+    try {
+        Json::Reader reader;
+        return reader.parse(text, text + size, reply, false);
+    } catch (const std::exception&) {
+        return false;  // e.g. nesting beyond the reader's stack limit
+    }
+}
+
+boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply)
+{
+    if (!reply.isObject() || !reply.isMember("request_id") || !reply.isMember("result"))
+        return {};
+    const Json::Value& id = reply["request_id"];
+    Json::Value& result = reply["result"];
+    if (id.isNull() || result.isNull())
+        return {};
+    try {
+        auto response = boost::make_shared<KaironTcpResponse>();
+        response->request_id = id.asUInt();
+        response->result.swap(result);
+        return response;
+    } catch (const std::exception&) {
+        return {};  // negative, too large, a text, an array...
+    }
+}
+
+std::optional<int> replyErrorValue(const Json::Value& result)
+{
+    // Read only when "code" is 0 and the word is not "done", in this order.
+    try {
+        if (!result.isObject() || !result.isMember("codestr") || !result.isMember("code"))
+            return 0;
+        if (result["code"].asUInt() != 0)
+            return 0;
+        const std::string word = result["codestr"].asString();
+        if (word == "done")
+            return 0;
+        return errorValueOfWord(word);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,43 @@
+// Text forms of the robot command protocol: request frames out, reply texts in.
+// Pure functions, any thread. The reply side reads robot input: it never throws
+// and reports what it cannot read as an empty or missing result.
+#pragma once
+
+#include "robot_platforms/detail/kairon_tcp_request.h"
+#include "robot_platforms/detail/kairon_tcp_response.h"
+
+#include <boost/shared_ptr.hpp>
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+
+// The four bytes that end every frame in both directions.
+inline constexpr char kaironFrameTerminator[] = "\r\n\r\n";
+inline constexpr std::size_t kaironFrameTerminatorSize = 4;
+
+// {"args", "command"}; the connection adds "request_id" itself.
+Json::Value encodeRequestEnvelope(const KaironTcpRequest& request);
+
+// Compact JSON text with its line feed, then CR LF CR LF:
+// {"args":null,"command":"getpose","request_id":65536}\n\r\n\r\n
+std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t requestId);
+
+// False when the text is not JSON (the reader's default features).
+bool parseReplyText(const char* text, std::size_t size, Json::Value& reply);
+
+// Empty unless "request_id" and "result" are present, not null, and the id reads
+// as an unsigned 32-bit number. The result is moved out of the reply (a map may
+// be many megabytes): pass a copy to keep it.
+boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply);
+
+// The kairon error value of a reply's "result" (0: none); nothing when "code" or
+// "codestr" cannot be read as the word lookup needs them.
+std::optional<int> replyErrorValue(const Json::Value& result);
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,202 @@
+#include "support/fake_robot.h"
+
+#include <boost/asio/post.hpp>
+
+#include <utility>
+
+namespace pilotdeck::test {
+
+using boost::asio::ip::tcp;
+
+FakeRobot::FakeRobot() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
+{
+    port_ = acceptor_.local_endpoint().port();
+    accept();
+    thread_ = std::thread([this] { io_.run(); });
+}
+
+FakeRobot::~FakeRobot()
+{
+    io_.stop();
+    thread_.join();
+}
+
+void FakeRobot::accept()
+{
+    acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+        if (error)
+            return;
+        auto peer = std::make_shared<FakeRobotPeer>(
+            std::move(socket), [this](const char* data, std::size_t size) { onBytes(data, size); },
+            [this](FakeRobotPeer& p, const std::string& frame) { onFrame(p, frame); });
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            peers_.push_back(peer);
+        }
+        changed_.notify_all();
+        peer->start();
+        accept();
+    });
+}
+
+void FakeRobot::onBytes(const char* data, std::size_t size)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (recording_)
+        received_.append(data, size);
+}
+
+void FakeRobot::onFrame(FakeRobotPeer& peer, const std::string& frame)
+{
+    Json::Value request;
+    if (!Json::Reader().parse(frame, request, false))
+        request = Json::Value();
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (recording_) {
+            frames_.push_back(frame);
+            requests_.push_back(request);
+        }
+        ++requestCount_;
+        const std::string command = request.isObject() ? request["command"].asString() : std::string();
+        auto it = responders_.find(command);
+        responder = it != responders_.end() ? it->second : fallback_;
+    }
+    changed_.notify_all();
+    if (responder)
+        responder(request, peer);
+}
+
+void FakeRobot::on(const std::string& command, Responder responder)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    responders_[command] = std::move(responder);
+}
+
+void FakeRobot::onOther(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    fallback_ = std::move(responder);
+}
+
+void FakeRobot::setRecording(bool recording)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    recording_ = recording;
+}
+
+std::string FakeRobot::received() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+std::vector<std::string> FakeRobot::frames() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frames_;
+}
+
+std::vector<Json::Value> FakeRobot::requests() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+std::size_t FakeRobot::connectionCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return peers_.size();
+}
+
+bool FakeRobot::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return requestCount_ >= count; });
+}
+
+bool FakeRobot::waitForConnections(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return peers_.size() >= count; });
+}
+
+std::shared_ptr<FakeRobotPeer> FakeRobot::peer(std::size_t index) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return index < peers_.size() ? peers_[index] : nullptr;
+}
+
+void FakeRobot::closeAll()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& peer : peers_)
+        peer->close();
+}
+
+std::string FakeRobot::replyFrame(const Json::Value& request, const Json::Value& result)
+{
+    return replyFrameForId(request.isObject() ? request["request_id"] : Json::Value(), result);
+}
+
+std::string FakeRobot::replyFrameForId(const Json::Value& requestId, const Json::Value& result)
+{
+    Json::Value reply(Json::objectValue);
+    reply["request_id"] = requestId;
+    reply["result"] = result;
+    std::string text = Json::FastWriter().write(reply);
+    text.pop_back();  // the writer's line feed
+    return text + "\r\n\r\n";
+}
+
+FakeRobot::Responder FakeRobot::reply(Json::Value result)
+{
+    return [result](const Json::Value& request, FakeRobotPeer& peer) { peer.send(replyFrame(request, result)); };
+}
+
+FakeRobot::Responder FakeRobot::replyAfter(std::chrono::milliseconds delay, Json::Value result)
+{
+    return [delay, result](const Json::Value& request, FakeRobotPeer& peer) {
+        peer.pause(delay);
+        peer.send(replyFrame(request, result));
+    };
+}
+
+FakeRobot::Responder FakeRobot::replySplit(Json::Value result, std::size_t at, std::chrono::milliseconds gap)
+{
+    return [result, at, gap](const Json::Value& request, FakeRobotPeer& peer) {
+        const std::string frame = replyFrame(request, result);
+        peer.send(frame.substr(0, at));
+        peer.pause(gap);
+        peer.send(frame.substr(at));
+    };
+}
+
+FakeRobot::Responder FakeRobot::replyRaw(std::string bytes)
+{
+    return [bytes](const Json::Value&, FakeRobotPeer& peer) { peer.send(bytes); };
+}
+
+FakeRobot::Responder FakeRobot::never()
+{
+    return [](const Json::Value&, FakeRobotPeer&) {};
+}
+
+FakeRobot::Responder FakeRobot::closeMidReply(Json::Value result)
+{
+    return [result](const Json::Value& request, FakeRobotPeer& peer) {
+        const std::string frame = replyFrame(request, result);
+        peer.send(frame.substr(0, frame.size() / 2));
+        peer.close();
+    };
+}
+
+uint16_t FakeRobot::unusedPort()
+{
+    boost::asio::io_context io;
+    tcp::acceptor probe(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    return probe.local_endpoint().port();
+}
+
+} // namespace pilotdeck::test

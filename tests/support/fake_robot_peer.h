@@ -1,0 +1,57 @@
+// One client connection accepted by the fake robot. It cuts the client's bytes
+// into frames for the robot, and plays the script's steps (send, pause, close) in
+// order. Steps may be added from any thread; they run on the robot's thread.
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace pilotdeck::test {
+
+class FakeRobotPeer : public std::enable_shared_from_this<FakeRobotPeer> {
+public:
+    // Robot thread: every byte read, then each complete frame (terminator excluded).
+    using BytesHandler = std::function<void(const char* data, std::size_t size)>;
+    using FrameHandler = std::function<void(FakeRobotPeer& peer, const std::string& frame)>;
+
+    FakeRobotPeer(boost::asio::ip::tcp::socket socket, BytesHandler onBytes, FrameHandler onFrame);
+
+    void start();
+
+    // Written as one write call (the client may still read it in pieces).
+    void send(std::string bytes);
+    // The next step waits this long after the one before it ended.
+    void pause(std::chrono::milliseconds delay);
+    void close();
+
+private:
+    struct Step {
+        enum class Kind { send, pause, close } kind;
+        std::string bytes;
+        std::chrono::milliseconds delay{0};
+    };
+
+    void enqueue(Step step);
+    void runNext();
+    void readNext();
+    void onRead(const boost::system::error_code& error, std::size_t size);
+
+    boost::asio::ip::tcp::socket socket_;
+    boost::asio::steady_timer timer_;
+    BytesHandler onBytes_;
+    FrameHandler onFrame_;
+    std::deque<Step> steps_;  // robot thread only
+    bool stepRunning_ = false;
+    std::string inbox_;
+    std::array<char, 65536> buffer_{};
+};
+
+} // namespace pilotdeck::test
