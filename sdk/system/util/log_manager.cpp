@@ -10,7 +10,6 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -20,12 +19,6 @@ namespace vemo::system::util {
 namespace {
 
 constexpr size_t formatBufferSize = 65536;  // a longer message keeps its first 65,535 bytes
-// Records taken from the ring per queue-lock round on the worker.
-constexpr size_t maxBatch = 128;
-// While producers are busy the worker lets up to this long pass for a full
-// batch to gather: they then need not wake it, nor meet it at the queue lock,
-// for every record.
-constexpr auto gatherTime = std::chrono::microseconds(50);
 
 struct DefaultManager {
     ~DefaultManager()
@@ -62,18 +55,14 @@ std::shared_ptr<LogData> makeRecord(const std::string& source, LogLevel level)
 
 } // namespace
 
-LogManager::LogManager() : levelBounds_(packBounds(INT32_MAX, INT32_MAX)), ring_(queueBound)
+LogManager::LogManager() : levelBounds_(packBounds(INT32_MAX, INT32_MAX)), queue_(queueBound)
 {
     worker_ = std::thread([this] { run(); });
 }
 
 LogManager::~LogManager()
 {
-    {
-        std::lock_guard<detail::SpinningMutex> lock(queueMutex_);
-        stop_ = true;
-    }
-    workerWake_.notify_one();
+    queue_.stop();
     worker_.join();
 }
 
@@ -264,81 +253,14 @@ void LogManager::enqueue(const std::string& source, LogLevel level, Json::Value*
         return;
     std::shared_ptr<LogData> record = makeRecord(source, level);
     record->setJsonLog(owned.release());
-    push(std::move(record));
+    queue_.push(std::move(record));
 }
 
 void LogManager::queueText(const std::string& source, LogLevel level, const char* text, size_t length)
 {
     std::shared_ptr<LogData> record = makeRecord(source, level);
     record->setStringLog(text, length);
-    push(std::move(record));
-}
-
-void LogManager::push(Record record)
-{
-    std::unique_lock<detail::SpinningMutex> lock(queueMutex_);
-    while (count_ >= queueBound) {
-        if (std::this_thread::get_id() == workerId_) {
-            overflow_.push_back(std::move(record));
-            return;
-        }
-        ++waitingProducers_;
-        roomFree_.wait(lock);
-        --waitingProducers_;
-    }
-    ring_[(head_ + count_) % queueBound] = std::move(record);
-    queued_.store(++count_, std::memory_order_relaxed);
-    const bool wake = workerIdle_;
-    lock.unlock();
-    if (wake)
-        workerWake_.notify_one();
-}
-
-void LogManager::gatherRecords() const
-{
-    const auto end = std::chrono::steady_clock::now() + gatherTime;
-    // Spins rather than yields: a yielding worker on a busy machine comes back
-    // too late and lets the queue fill.
-    while (queued_.load(std::memory_order_relaxed) < maxBatch && std::chrono::steady_clock::now() < end)
-        for (int i = 0; i < 32; ++i)
-            __builtin_ia32_pause();
-}
-
-size_t LogManager::takeBatch(std::vector<Record>& batch)
-{
-    std::unique_lock<detail::SpinningMutex> lock(queueMutex_);
-    // Records that piled up while the last batch was written mean busy producers;
-    // a worker that found nothing sleeps at once and takes what woke it.
-    if (count_ > 0 && count_ < maxBatch && !stop_) {
-        lock.unlock();
-        gatherRecords();
-        lock.lock();
-    }
-    while (count_ == 0 && !stop_) {
-        workerIdle_ = true;
-        workerWake_.wait(lock);
-        workerIdle_ = false;
-    }
-    const size_t first = head_;
-    const size_t taken = std::min(count_, maxBatch);
-    lock.unlock();
-    // Producers only write behind the last queued record, so the taken slots
-    // can be emptied without the lock; they are handed back below.
-    for (size_t i = 0; i < taken; ++i)
-        batch.push_back(std::move(ring_[(first + i) % queueBound]));
-    lock.lock();
-    head_ = (first + taken) % queueBound;
-    count_ -= taken;
-    size_t moved = 0;
-    for (; moved < overflow_.size() && count_ < queueBound; ++moved, ++count_)
-        ring_[(head_ + count_) % queueBound] = std::move(overflow_[moved]);
-    overflow_.erase(overflow_.begin(), overflow_.begin() + moved);
-    queued_.store(count_, std::memory_order_relaxed);
-    const bool wakeProducers = waitingProducers_ > 0 && count_ < queueBound;
-    lock.unlock();
-    if (wakeProducers)
-        roomFree_.notify_all();
-    return taken;
+    queue_.push(std::move(record));
 }
 
 void LogManager::deliver(const AppenderList& appenders, const Record& record)
@@ -367,13 +289,10 @@ void LogManager::reportAppenderFailure(const char* what)
 void LogManager::run()
 {
     this_thread::setThreadName("LogWorker");
-    {
-        std::lock_guard<detail::SpinningMutex> lock(queueMutex_);
-        workerId_ = std::this_thread::get_id();
-    }
+    queue_.becomeConsumer();
     std::vector<Record> batch;
-    batch.reserve(maxBatch);
-    while (takeBatch(batch) > 0) {
+    batch.reserve(detail::LogQueue::maxBatch);
+    while (queue_.takeBatch(batch) > 0) {
         AppenderList appenders;
         {
             std::lock_guard<std::mutex> lock(mutex_);

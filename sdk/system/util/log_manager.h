@@ -4,13 +4,13 @@
 // call any operation; appenders run only on the worker.
 #pragma once
 
-#include "system/util/detail/spinning_mutex.h"
+#include "system/util/detail/log_queue.h"
 #include "system/util/log_appender_config.h"
+#include "system/util/log_config.h"
 #include "system/util/log_data.h"
 #include "system/util/log_level.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +58,16 @@ public:
     bool isIncluded(const std::string& source) const;
     bool isFiltered(const std::string& source, LogLevel level) const;
 
+    // Set-up from the log configuration (log_manager_setup.cpp).
+    void addConsoleAppender();
+    void addFileAppender(const std::string& path);
+    // Replaces every appender; an appender that cannot be made leaves the manager as it was.
+    void configure(const LogConfig& config, const std::string& processName);
+    std::vector<FileLogAppenderConfig> getFileAppenderConfigs() const;
+    void replaceDiagnosisPublishers(const std::vector<std::string>& topicsToKeep,
+                                    const std::vector<DiagnosisPublisherConfig>& publishers,
+                                    const std::string& processName);
+
 private:
     friend class Logger;
     friend void logFormatted(const std::string& source, LogLevel level, const char* format, va_list args);
@@ -84,39 +94,25 @@ private:
     void settingsChanged();
     // Recomputes the cached level decisions, under mutex_.
     void refreshLevelBounds() const;
-    void push(Record record);
-    size_t takeBatch(std::vector<Record>& batch);
-    void gatherRecords() const;
     void deliver(const AppenderList& appenders, const Record& record);
     void reportAppenderFailure(const char* what);
     void run();
 
-    // Guards the appender list and the filter settings; never held with queueMutex_.
+    // Guards the appender list and the filter settings; never held with the queue's lock.
     mutable std::mutex mutex_;
     AppenderList appenders_;
     LogAppenderConfig global_;
+    // Settings of the last configure.
+    LogAppenderConfig console_;
+    std::vector<FileLogAppenderConfig> files_;
+    std::vector<DiagnosisPublisherConfig> publishers_;
     // Level decisions cached from the settings above (low half: below it nothing
     // passes; high half: from it everything passes), valid while the appenders'
     // filter generation equals filterVersion_.
     mutable std::atomic<uint64_t> levelBounds_;
     mutable std::atomic<uint64_t> filterVersion_{0};
 
-    // count_, readable without the lock while the worker gathers; on a line of
-    // its own so that the worker's polling leaves the queue lock's line alone.
-    alignas(64) std::atomic<size_t> queued_{0};
-    alignas(64) detail::SpinningMutex queueMutex_;
-    std::vector<Record> ring_;  // capacity queueBound
-    size_t head_ = 0;
-    size_t count_ = 0;
-    // Records the worker logged itself while the ring was full: it cannot wait for itself.
-    std::vector<Record> overflow_;
-    size_t waitingProducers_ = 0;
-    bool workerIdle_ = false;
-    bool stop_ = false;
-    std::thread::id workerId_;
-    std::condition_variable_any workerWake_;
-    std::condition_variable_any roomFree_;  // producers wait here while the ring is full
-
+    detail::LogQueue queue_;
     bool failureReported_ = false;  // worker only
     std::thread worker_;
 };

@@ -99,6 +99,12 @@ TEST_F(ConfigParsers, scalar_refusals_log_the_message_and_the_node)
     }
 }
 
+TEST_F(ConfigParsers, config_error_logs_only_its_message)
+{
+    EXPECT_FALSE(reportConfigError("Failed to read %s (%d)", "settings.bin", 7));
+    EXPECT_EQ(lines(), Lines{"Failed to read settings.bin (7)"});
+}
+
 TEST_F(ConfigParsers, numbers_read_units_and_truncate_reals)
 {
     float metres = 0;
