@@ -158,8 +158,7 @@ FakeRobot::Responder FakeRobot::reply(Json::Value result)
 FakeRobot::Responder FakeRobot::replyAfter(std::chrono::milliseconds delay, Json::Value result)
 {
     return [delay, result](const Json::Value& request, FakeRobotPeer& peer) {
-        peer.pause(delay);
-        peer.send(replyFrame(request, result));
+        peer.sendAfter(delay, replyFrame(request, result));
     };
 }
 

@@ -59,6 +59,7 @@ public:
 
     // Script building blocks.
     static Responder reply(Json::Value result);
+    // Later replies of the same connection are not held up meanwhile.
     static Responder replyAfter(std::chrono::milliseconds delay, Json::Value result);
     // The frame in two writes, cut after `at` bytes, with a pause between.
     static Responder replySplit(Json::Value result, std::size_t at,

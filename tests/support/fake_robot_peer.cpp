@@ -30,6 +30,15 @@ void FakeRobotPeer::send(std::string bytes) { enqueue({Step::Kind::send, std::mo
 
 void FakeRobotPeer::pause(std::chrono::milliseconds delay) { enqueue({Step::Kind::pause, {}, delay}); }
 
+void FakeRobotPeer::sendAfter(std::chrono::milliseconds delay, std::string bytes)
+{
+    auto self = shared_from_this();
+    auto timer = std::make_shared<boost::asio::steady_timer>(socket_.get_executor(), delay);
+    timer->async_wait([self, timer, bytes = std::move(bytes)](const boost::system::error_code&) mutable {
+        self->send(std::move(bytes));
+    });
+}
+
 void FakeRobotPeer::close() { enqueue({Step::Kind::close, {}, {}}); }
 
 void FakeRobotPeer::enqueue(Step step)

@@ -30,6 +30,8 @@ public:
     void send(std::string bytes);
     // The next step waits this long after the one before it ended.
     void pause(std::chrono::milliseconds delay);
+    // Sent once the delay has passed, whatever the steps do meanwhile.
+    void sendAfter(std::chrono::milliseconds delay, std::string bytes);
     void close();
 
 private:

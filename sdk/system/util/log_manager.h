@@ -6,6 +6,7 @@
 
 #include "system/util/detail/log_queue.h"
 #include "system/util/log_appender_config.h"
+#include "system/util/log_config.h"
 #include "system/util/log_data.h"
 #include "system/util/log_level.h"
 
@@ -57,6 +58,16 @@ public:
     bool isIncluded(const std::string& source) const;
     bool isFiltered(const std::string& source, LogLevel level) const;
 
+    // Set-up from the log configuration (log_manager_setup.cpp).
+    void addConsoleAppender();
+    void addFileAppender(const std::string& path);
+    // Replaces every appender; an appender that cannot be made leaves the manager as it was.
+    void configure(const LogConfig& config, const std::string& processName);
+    std::vector<FileLogAppenderConfig> getFileAppenderConfigs() const;
+    void replaceDiagnosisPublishers(const std::vector<std::string>& topicsToKeep,
+                                    const std::vector<DiagnosisPublisherConfig>& publishers,
+                                    const std::string& processName);
+
 private:
     friend class Logger;
     friend void logFormatted(const std::string& source, LogLevel level, const char* format, va_list args);
@@ -91,6 +102,10 @@ private:
     mutable std::mutex mutex_;
     AppenderList appenders_;
     LogAppenderConfig global_;
+    // Settings of the last configure.
+    LogAppenderConfig console_;
+    std::vector<FileLogAppenderConfig> files_;
+    std::vector<DiagnosisPublisherConfig> publishers_;
     // Level decisions cached from the settings above (low half: below it nothing
     // passes; high half: from it everything passes), valid while the appenders'
     // filter generation equals filterVersion_.

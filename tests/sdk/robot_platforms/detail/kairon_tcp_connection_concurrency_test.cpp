@@ -111,6 +111,19 @@ TEST_F(KaironTcpConnectionTest, merged_replies_in_one_read_complete_in_arrival_o
     EXPECT_EQ(outcomes[1].response->result, "a");
 }
 
+TEST_F(KaironTcpConnectionTest, a_delayed_reply_lets_later_requests_complete_first)
+{
+    robot.on("slow", FakeRobot::replyAfter(std::chrono::milliseconds(100), "slow"));
+    robot.on("fast", FakeRobot::reply("fast"));
+    connectToRobot();
+    send("slow");
+    send("fast");
+
+    ASSERT_TRUE(done.waitFor(2));
+    EXPECT_EQ(done.all()[0].response->result, "fast");
+    EXPECT_EQ(done.all()[1].response->result, "slow");
+}
+
 TEST_F(KaironTcpConnectionTest, reply_error_words_map_to_kairon_values_and_keep_the_result)
 {
     const std::pair<const char*, int> table[] = {

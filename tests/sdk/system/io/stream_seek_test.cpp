@@ -1,7 +1,12 @@
 // One seek table for every stream: seekable streams land alike; the others refuse.
 #include "support/stream_seek_table.h"
 #include "system/io/memory_read_stream.h"
+#include "system/io/file_stream.h"
 #include "system/io/memory_write_stream.h"
+#include "system/serialization/buffer_stream_adaptor.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,27 @@ TEST(StreamSeek, memory_write_stream_refuses_every_seek)
         }
     }
     EXPECT_EQ(stream.tell(), 10);
+}
+
+TEST(StreamSeek, file_stream_follows_the_common_table)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::vector<uint8_t> bytes = tenBytes();
+    std::ofstream(folder.file("ten.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    FileStream stream;
+    ASSERT_TRUE(stream.open(folder.file("ten.bin"), FileStream::OpenRead));
+    pilotdeck::test::expectCommonSeeks(stream);
+}
+
+TEST(StreamSeek, buffer_stream_adaptor_refuses_every_seek)
+{
+    std::vector<uint8_t> bytes = tenBytes();
+    serialization::BufferStreamAdaptor stream(bytes);
+    for (const pilotdeck::test::SeekCase& c : pilotdeck::test::commonSeekCases()) {
+        EXPECT_THROW(stream.seek(c.origin, c.offset), std::runtime_error);
+    }
+    EXPECT_EQ(stream.tell(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -52,10 +53,18 @@ std::string onTerminal(std::FILE* stream, ConsoleLogAppender& appender, const st
     ::dup2(saved, descriptor);
     ::close(saved);
     ::close(slave);
+    // The terminal may hand the colour code and the line over in separate reads.
+    std::string received;
+    pollfd ready{master, POLLIN, 0};
     char buffer[512];
-    const ssize_t n = ::read(master, buffer, sizeof(buffer));
+    while (::poll(&ready, 1, 200) > 0 && (ready.revents & POLLIN) != 0) {
+        const ssize_t n = ::read(master, buffer, sizeof(buffer));
+        if (n <= 0)
+            break;
+        received.append(buffer, static_cast<std::size_t>(n));
+    }
     ::close(master);
-    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    return received;
 }
 
 TEST(ConsoleLogAppender, terminal_lines_are_coloured_by_level_and_reset_afterwards)

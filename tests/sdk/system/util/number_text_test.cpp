@@ -94,7 +94,8 @@ TEST(NumberText, wide_parsers_always_write_their_output)
 TEST(NumberText, reals_use_the_point_whatever_the_process_locale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no comma locale installed";
+    // locales-all (scripts/install-deps) provides the comma locale.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
     double d = 0;
     const bool parsed = parseDouble("1.5", d);
     const std::string text = doubleToString(1.5);

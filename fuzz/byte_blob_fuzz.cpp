@@ -1,0 +1,50 @@
+// Outside bytes through the run-length decoder and the byte-blob decoder.
+// Besides not crashing: a refused blob throws only std::invalid_argument, a
+// decoded length never exceeds what the stream can produce, and packing any
+// input and unpacking it again gives the input back.
+#include "core/byte_blob.h"
+#include "core/rle_codec.h"
+#include "system/util/base64.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+void fuzzRawDecode(const std::vector<uint8_t>& packed) {
+    uint32_t capacity = 64;
+    std::vector<uint8_t> out(capacity);
+    const int result = vemo::core::RLEDecode(packed.data(), uint32_t(packed.size()), out.data(), capacity);
+    check(result >= 0 && result <= 2);
+}
+
+void fuzzBlob(const std::vector<uint8_t>& packed) {
+    const std::string text = vemo::system::util::base64Encode(packed.data(), packed.size());
+    try {
+        const std::vector<uint8_t> bytes = vemo::core::decodeByteBlob(Json::Value(text));
+        check(bytes.size() <= vemo::core::rleMaxUnpackedLength(packed.size()));
+    } catch (const std::invalid_argument&) {
+    }
+}
+
+void fuzzRoundTrip(const std::vector<uint8_t>& bytes) {
+    check(vemo::core::decodeByteBlob(vemo::core::encodeByteBlob(bytes)) == bytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Exact-size copy, so reading past the input is caught.
+    const std::vector<uint8_t> input(data, data + size);
+    fuzzRawDecode(input);
+    fuzzBlob(input);
+    fuzzRoundTrip(input);
+    return 0;
+}

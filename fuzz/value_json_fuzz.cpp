@@ -1,0 +1,52 @@
+// Outside JSON text through the value decoders: rectangle areas, lines, poses,
+// rectangles, location lists and int-keyed maps. A decoder may refuse its
+// input only with a standard exception; whatever it accepts must encode again.
+#include "core/json_codec.h"
+#include "core/line.h"
+#include "core/location.h"
+#include "core/pose.h"
+#include "core/rectangle.h"
+#include "features/artifact_provider/rectangle_area.h"
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+template <typename T>
+void decodeAndEncode(const Json::Value& json) {
+    try {
+        const T value = vemo::core::fromJson<T>(json);
+        (void)vemo::core::toJson(value);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = 200;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value json;
+    if (!reader->parse(text, text + size, &json, nullptr)) {
+        return 0;
+    }
+    using vemo::features::artifact_provider::RectangleArea;
+    decodeAndEncode<RectangleArea>(json);
+    decodeAndEncode<std::vector<RectangleArea>>(json);
+    decodeAndEncode<std::vector<vemo::core::Line>>(json);
+    decodeAndEncode<vemo::core::Line>(json);
+    decodeAndEncode<std::vector<vemo::core::Pose>>(json);
+    decodeAndEncode<vemo::core::RectangleI>(json);
+    decodeAndEncode<std::vector<vemo::core::Location>>(json);
+    decodeAndEncode<std::map<int32_t, std::map<std::string, std::string>>>(json);
+    decodeAndEncode<uint64_t>(json);
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "core/error_report.h"
+
+#include "core/json_record.h"
+
+VEMO_JSON_RECORD(vemo::core::ErrorReport,
+                 member("error_level", &ErrorReport::error_level),
+                 member("message", &ErrorReport::message))

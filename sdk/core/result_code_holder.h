@@ -1,0 +1,16 @@
+// A reply that carries only a result code. Plain value, any thread.
+#pragma once
+
+#include "core/json_codec.h"
+
+#include <cstdint>
+
+namespace vemo::core {
+
+struct ResultCodeHolder {
+    int32_t code = 0;
+};
+
+} // namespace vemo::core
+
+VEMO_DECLARE_JSON_CODEC(vemo::core::ResultCodeHolder)

@@ -1,0 +1,100 @@
+#include "robot_platforms/detail/objects/map_package.h"
+
+#include "features/location_provider/bitmap_map.h"
+#include "features/location_provider/image_features_map.h"
+#include "features/location_provider/points_map.h"
+#include "features/location_provider/rectangle_area_map.h"
+#include "system/io/exact_io.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace vemo::robot_platforms::detail::objects {
+namespace {
+
+namespace lp = features::location_provider;
+using system::io::exactRead;
+using system::io::exactWrite;
+
+constexpr uint32_t acceptedKinds[] = {0, 10, 20, 50, 70, 71, 80};
+
+bool kindAccepted(uint32_t kind)
+{
+    return std::find(std::begin(acceptedKinds), std::end(acceptedKinds), kind) != std::end(acceptedKinds);
+}
+
+// Reads the body into a new map of the typed handle and hands it to `map`.
+template <typename TypedMap>
+bool readInto(system::io::IStream& stream, lp::Map& map)
+{
+    TypedMap typed(0);
+    map = typed;
+    return typed.deserialize(stream);
+}
+
+template <typename TypedMap>
+bool writeAs(system::io::IStream& stream, const lp::Map& map)
+{
+    const TypedMap typed(map);
+    return typed.serialize(stream);
+}
+
+} // namespace
+
+MapPackage::MapPackage(const core::RectangleF& area, MapType type, MapKind kind)
+    : type_(type), kind_(kind), area_(area)
+{
+}
+
+MapPackage::MapPackage(MapType type, MapKind kind) : type_(type), kind_(kind) {}
+
+MapPackage::MapPackage(const Map& map, MapType type, MapKind kind, bool partially)
+    : map_(map), type_(type), kind_(kind), hasMap_(true), partially_(partially)
+{
+}
+
+bool MapPackage::deserialize(system::io::IStream& stream)
+{
+    try {
+        exactRead(stream, hasMap_);
+        exactRead(stream, partially_);
+        uint32_t type = 0;
+        exactRead(stream, type);
+        if (type > 3) return false;
+        type_ = static_cast<MapType>(type);
+        uint32_t kind = 0;
+        exactRead(stream, kind);
+        if (!kindAccepted(kind)) return false;
+        kind_ = static_cast<MapKind>(kind);
+        switch (type_) {
+        case MapType::Bitmap: return map_.deserialize(stream);
+        case MapType::Points: return readInto<lp::PointsMap>(stream, map_);
+        case MapType::RectangleArea: return readInto<lp::RectangleAreaMap>(stream, map_);
+        case MapType::ImageFeatures: {
+            lp::ImageFeaturesMap typed;
+            map_ = typed;
+            return typed.deserialize(stream);
+        }
+        }
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool MapPackage::serialize(system::io::IStream& stream) const
+{
+    exactWrite(stream, hasMap_);
+    exactWrite(stream, partially_);
+    exactWrite(stream, static_cast<uint32_t>(type_));
+    exactWrite(stream, static_cast<uint32_t>(kind_));
+    switch (type_) {
+    case MapType::Bitmap: return map_.serialize(stream);
+    case MapType::Points: return writeAs<lp::PointsMap>(stream, map_);
+    case MapType::ImageFeatures: return writeAs<lp::ImageFeaturesMap>(stream, map_);
+    case MapType::RectangleArea: return writeAs<lp::RectangleAreaMap>(stream, map_);
+    }
+    return false;
+}
+
+} // namespace vemo::robot_platforms::detail::objects

@@ -1,0 +1,152 @@
+#include "system/config/encrypted_config_file.h"
+
+#include "system/config/config_report.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace vemo::system::config {
+namespace {
+
+constexpr std::size_t kMaxBlockSize = 512; // keys of at most 4096 bits
+
+std::mutex& keyFileMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& keyFileSetting()
+{
+    static std::string path = [] {
+        const char* value = std::getenv("PILOTDECK_CONFIG_KEY_FILE");
+        return std::string(value ? value : "");
+    }();
+    return path;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using KeyContext = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
+
+// A passphrase-protected key is refused instead of prompting on the terminal.
+int noPassphrase(char*, int, int, void*) { return -1; }
+
+Key loadPrivateKey(const std::string& keyFile)
+{
+    Key none(nullptr, EVP_PKEY_free);
+    std::ifstream in(keyFile, std::ios::binary);
+    if (!in)
+        return none;
+    std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    Key key(bio ? PEM_read_bio_PrivateKey(bio, nullptr, noPassphrase, nullptr) : nullptr, EVP_PKEY_free);
+    BIO_free(bio);
+    OPENSSL_cleanse(pem.data(), pem.size());
+    if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || EVP_PKEY_get_size(key.get()) <= 0
+        || static_cast<std::size_t>(EVP_PKEY_get_size(key.get())) > kMaxBlockSize)
+        return none;
+    return key;
+}
+
+// Raw RSA without padding; the plaintext ends at its first zero byte.
+bool decryptBlock(EVP_PKEY* key, const std::vector<unsigned char>& block, std::string& text)
+{
+    KeyContext context(EVP_PKEY_CTX_new(key, nullptr), EVP_PKEY_CTX_free);
+    std::array<unsigned char, kMaxBlockSize> plain{};
+    std::size_t length = plain.size();
+    if (!context || EVP_PKEY_decrypt_init(context.get()) <= 0
+        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_NO_PADDING) <= 0
+        || EVP_PKEY_decrypt(context.get(), plain.data(), &length, block.data(), block.size()) <= 0)
+        return false;
+    const auto* end = static_cast<const unsigned char*>(std::memchr(plain.data(), 0, length));
+    text.append(reinterpret_cast<const char*>(plain.data()), end ? static_cast<std::size_t>(end - plain.data()) : length);
+    OPENSSL_cleanse(plain.data(), plain.size());
+    return true;
+}
+
+long fileSize(std::FILE* file)
+{
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::rewind(file);
+    return size;
+}
+
+// False after a failure; a key that cannot be loaded is not reported.
+bool decryptFile(std::FILE* file, const std::string& path, const std::string& keyFile, std::string& text)
+{
+    const long size = fileSize(file);
+    if (size <= 0)
+        return true;
+    Key key = loadPrivateKey(keyFile);
+    if (!key)
+        return false;
+    const auto blockSize = static_cast<long>(EVP_PKEY_get_size(key.get()));
+    std::vector<unsigned char> block(static_cast<std::size_t>(blockSize));
+    for (long offset = 0; offset < size; offset += blockSize) {
+        if (size - offset < blockSize)
+            return reportConfigError("Config file is not complete: %s", path.c_str());
+        if (std::fread(block.data(), 1, block.size(), file) != block.size()
+            || !decryptBlock(key.get(), block, text))
+            return reportConfigError("Failed to decrypt config file: %s", path.c_str());
+    }
+    return true;
+}
+
+} // namespace
+
+void setEncryptedConfigKeyFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(keyFileMutex());
+    keyFileSetting() = path;
+}
+
+std::string encryptedConfigKeyFile()
+{
+    std::lock_guard<std::mutex> lock(keyFileMutex());
+    return keyFileSetting();
+}
+
+Json::Value loadEncryptedConfigFile(const std::string& path)
+{
+    return loadEncryptedConfigFile(path, encryptedConfigKeyFile());
+}
+
+Json::Value loadEncryptedConfigFile(const std::string& path, const std::string& keyFile)
+{
+    std::string text;
+    {
+        File file(std::fopen(path.c_str(), "rb"));
+        if (!file) {
+            reportConfigError("Failed to open config file: %s", path.c_str());
+            return Json::Value();
+        }
+        if (!decryptFile(file.get(), path, keyFile, text))
+            return Json::Value();
+    }
+    Json::Value root;
+    Json::Reader reader;
+    if (!reader.parse(text, root, false)) {
+        reportConfigError("Failed to parse decrypted config file: %s", path.c_str());
+        return Json::Value();
+    }
+    return root;
+}
+
+} // namespace vemo::system::config

@@ -1,0 +1,121 @@
+#include "system/config/encrypted_config_file.h"
+
+#include "support/default_log_capture.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace vemo::system::config {
+namespace {
+
+// A 2048-bit pair made with the openssl tool for each test; blocks are 256 bytes.
+class EncryptedConfigFileTest : public ::testing::Test {
+protected:
+    static constexpr std::size_t kBlock = 256;
+
+    EncryptedConfigFileTest()
+    {
+        run("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out " + key + " 2>/dev/null");
+        run("openssl pkey -in " + key + " -pubout -out " + publicKey);
+    }
+
+    static void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+    static void writeFile(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static std::string readFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Cuts the text into zero-filled blocks and encrypts each without padding.
+    std::string encrypt(const std::string& text)
+    {
+        std::string out;
+        for (std::size_t offset = 0; offset < text.size(); offset += kBlock) {
+            std::string block = text.substr(offset, kBlock);
+            block.resize(kBlock, '\0');
+            writeFile(folder.file("plain"), block);
+            run("openssl pkeyutl -encrypt -pubin -inkey " + publicKey
+                + " -pkeyopt rsa_padding_mode:none -in " + folder.file("plain") + " -out " + folder.file("cipher"));
+            out += readFile(folder.file("cipher"));
+        }
+        return out;
+    }
+
+    Json::Value load(const std::string& bytes)
+    {
+        writeFile(config, bytes);
+        return loadEncryptedConfigFile(config, key);
+    }
+
+    std::vector<std::string> warnings() { return capture.textsFrom("vemo.system.config"); }
+
+    pilotdeck::test::DefaultLogCapture capture;
+    pilotdeck::test::TempFolder folder;
+    const std::string key = folder.file("key.pem");
+    const std::string publicKey = folder.file("public.pem");
+    const std::string config = folder.file("config.bin");
+};
+
+TEST_F(EncryptedConfigFileTest, encrypted_document_reads_back_across_blocks)
+{
+    // The first block is filled completely, without a zero byte.
+    std::string text = "{\"name\": \"" + std::string(kBlock - 10, 'x') + "\", \"n\": [1, 2, 3]}";
+    Json::Value root = load(encrypt(text));
+    EXPECT_EQ(root["name"].asString().size(), kBlock - 10);
+    EXPECT_EQ(root["n"][2], 3);
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(EncryptedConfigFileTest, failures_are_reported_and_give_null)
+{
+    const std::string oneBlock = encrypt("{\"a\": 1}");
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "Failed to parse decrypted config file: " + config},
+        {oneBlock + "x", "Config file is not complete: " + config},
+        {std::string(kBlock, '\xff'), "Failed to decrypt config file: " + config},
+        {encrypt("not json"), "Failed to parse decrypted config file: " + config},
+    };
+    for (const auto& c : cases) {
+        capture.clear();
+        EXPECT_TRUE(load(c.bytes).isNull());
+        EXPECT_EQ(warnings(), std::vector<std::string>{c.message});
+    }
+    capture.clear();
+    EXPECT_TRUE(loadEncryptedConfigFile(folder.file("missing"), key).isNull());
+    EXPECT_EQ(warnings(), std::vector<std::string>{"Failed to open config file: " + folder.file("missing")});
+}
+
+TEST_F(EncryptedConfigFileTest, missing_or_unusable_key_gives_null_without_message)
+{
+    writeFile(config, encrypt("{}"));
+    writeFile(folder.file("garbage.pem"), "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n");
+    for (const std::string& keyFile : {folder.file("none.pem"), folder.file("garbage.pem"), publicKey})
+        EXPECT_TRUE(loadEncryptedConfigFile(config, keyFile).isNull()) << keyFile;
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(EncryptedConfigFileTest, one_argument_form_uses_the_key_file_setting)
+{
+    const std::string before = encryptedConfigKeyFile();
+    writeFile(config, encrypt("{\"k\": true}"));
+    setEncryptedConfigKeyFile(key);
+    EXPECT_TRUE(loadEncryptedConfigFile(config)["k"].asBool());
+    setEncryptedConfigKeyFile(before);
+}
+
+} // namespace
+} // namespace vemo::system::config
