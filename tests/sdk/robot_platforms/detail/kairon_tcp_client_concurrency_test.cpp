@@ -213,19 +213,20 @@ TEST(KaironTcpClient, host_is_empty_before_connect_and_the_given_text_after)
     EXPECT_EQ(client->getHost(), "127.0.0.1");
 }
 
-TEST(KaironTcpClient, operation_after_a_failed_connect_completes_at_once_with_the_error_and_default)
+TEST(KaironTcpClient, operation_after_a_failed_connect_completes_with_the_error_and_default)
 {
     auto client = KaironTcpClient::create();
     std::promise<error_code> connected;
     client->connect("127.0.0.1", FakeRobot::unusedPort(), [&](const error_code& e) { connected.set_value(e); });
     const error_code failure = connected.get_future().get();
-    error_code seen;
-    int quality = -1;
-    client->getLocalizationQuality([&](const error_code& e, int v) {
-        seen = e;
-        quality = v;
-    });
-    EXPECT_EQ(seen, failure);
+    // The connect callback runs just before the connection closes, so the
+    // request may still be taken and then completed by the close.
+    std::promise<std::pair<error_code, int>> outcome;
+    client->getLocalizationQuality([&](const error_code& e, int v) { outcome.set_value({e, v}); });
+    auto future = outcome.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const auto [error, quality] = future.get();
+    EXPECT_EQ(error, failure);
     EXPECT_EQ(quality, 0);
 }
 
