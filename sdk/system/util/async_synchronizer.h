@@ -5,6 +5,7 @@
 // on the caller's thread and is refused on a robot client's IO thread.
 #pragma once
 
+#include "robot_platforms/detail/kairon_error_handler.h"
 #include "system/util/detail/synchronizer_core.h"
 
 #include <boost/bind/bind.hpp>
@@ -23,7 +24,7 @@ inline constexpr int defaultSyncTimeoutMs = 30000;
 
 // ErrorHandler::throwOnError(error_code) returns for value 0 and throws otherwise.
 // Waits loop to the deadline, so a spurious wake-up never reads as a time-out.
-template <typename T, typename ErrorHandler>
+template <typename T, typename ErrorHandler = robot_platforms::detail::KaironErrorHandler>
 class AsyncSynchronizer : public boost::enable_shared_from_this<AsyncSynchronizer<T, ErrorHandler>>,
                           private detail::SynchronizerCore {
 public:
@@ -123,8 +124,8 @@ public:
 
 // Runs `operation(callback)` (which only submits) and waits for its completion:
 // returns the value or throws. T is the result type, void for none.
-//   invokeSync<Pose, KaironErrorHandler>([&](auto done) { client->getPose(done); });
-template <typename T, typename ErrorHandler, typename Operation>
+//   invokeSync<Pose>([&](auto done) { client->getPose(done); });
+template <typename T, typename ErrorHandler = robot_platforms::detail::KaironErrorHandler, typename Operation>
 T invokeSync(Operation&& operation, int timeoutMs = defaultSyncTimeoutMs)
 {
     auto synchronizer = AsyncSynchronizer<T, ErrorHandler>::create();

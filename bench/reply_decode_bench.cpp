@@ -1,0 +1,64 @@
+// Decoding a 10,000-entry list reply (home docks) into typed values, against
+// JsonCpp's parse of the same reply text.
+#include "core/pose_entry.h"
+#include "robot_platforms/detail/kairon_reply_decoder.h"
+#include "support/ratio_report.h"
+
+#include <benchmark/benchmark.h>
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Json::Value listResult()
+{
+    Json::Value result(Json::arrayValue);
+    for (int i = 0; i < 10000; ++i) {
+        Json::Value entry;
+        entry["name"] = "dock-" + std::to_string(i);
+        entry["tags"].append("charger");
+        entry["pose"]["x"] = i * 0.25;
+        entry["pose"]["y"] = -i * 0.5;
+        entry["pose"]["yaw"] = 1.5;
+        entry["flags"] = 1;
+        entry["metadata"]["floor"] = "3";
+        result.append(entry);
+    }
+    return result;
+}
+
+const std::string& replyText()
+{
+    static const std::string text = Json::FastWriter().write(listResult());
+    return text;
+}
+
+void BM_DecodeListReply(benchmark::State& state)
+{
+    const Json::Value result = listResult();
+    for (auto _ : state) {
+        std::vector<vemo::core::PoseEntry> docks;
+        benchmark::DoNotOptimize(vemo::robot_platforms::detail::decodeReply(result, docks));
+        benchmark::DoNotOptimize(docks.data());
+    }
+}
+BENCHMARK(BM_DecodeListReply)->Unit(benchmark::kMillisecond);
+
+void BM_JsonCppParse(benchmark::State& state)
+{
+    const std::string& text = replyText();
+    for (auto _ : state) {
+        Json::Value parsed;
+        benchmark::DoNotOptimize(Json::Reader().parse(text, parsed, false));
+    }
+}
+BENCHMARK(BM_JsonCppParse)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return pilotdeck::bench::runWithRatios(argc, argv, {{"BM_DecodeListReply", "BM_JsonCppParse"}});
+}

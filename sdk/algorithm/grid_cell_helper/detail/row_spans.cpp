@@ -1,0 +1,80 @@
+#include "algorithm/grid_cell_helper/detail/row_spans.h"
+
+#include "algorithm/grid_cell_helper/oriented_circle_ends_bounding_area.h"
+
+#include <cmath>
+#include <typeinfo>
+
+namespace vemo::algorithm::GridCellHelper::detail {
+
+namespace {
+
+// Narrows span to the x where lo <= a*x + b <= hi.
+bool clipSlab(Span& span, double a, double b, double lo, double hi) {
+    if (a == 0) return lo <= b && b <= hi;
+    double from = (lo - b) / a;
+    double to = (hi - b) / a;
+    if (a < 0) std::swap(from, to);
+    span.lo = std::max(span.lo, from);
+    span.hi = std::min(span.hi, to);
+    return span.lo <= span.hi;
+}
+
+void addBox(RowSpans& out, const AABB2D& box, double y, double m) {
+    const double minX = box.getMinX() - m;
+    const double maxX = box.getMaxX() + m;
+    if (minX <= maxX && box.getMinY() - m <= y && y <= box.getMaxY() + m) out.add({minX, maxX});
+}
+
+void addCircle(RowSpans& out, const BoundingCircle& circle, double y, double m) {
+    const double r = circle.getRadius() + m;
+    const double dy = y - circle.getCenter().y();
+    if (r < 0 || dy * dy > r * r) return;
+    const double half = std::sqrt(r * r - dy * dy);
+    out.add({circle.getCenter().x() - half, circle.getCenter().x() + half});
+}
+
+void addOrientedBox(RowSpans& out, const OBB2D& box, double y, double m) {
+    const Transform2D& t = box.getTransform();
+    const AABB2D& local = box.getLocalBox();
+    const double c = t.cosAngle;
+    const double s = t.sinAngle;
+    const double dy = y - t.y;
+    Span span{-HUGE_VAL, HUGE_VAL};
+    // Local x = c*x + (dy*s - tx*c); local y = -s*x + (dy*c + tx*s).
+    if (!clipSlab(span, c, dy * s - t.x * c, local.getMinX() - m, local.getMaxX() + m)) return;
+    if (!clipSlab(span, -s, dy * c + t.x * s, local.getMinY() - m, local.getMaxY() + m)) return;
+    out.add(span);
+}
+
+} // namespace
+
+void RowSpans::add(const Span& span) {
+    if (count < spans.size()) spans[count++] = span;
+}
+
+bool knowsRowSpans(const I2DBoundingArea& shape) {
+    const std::type_info& type = typeid(shape);
+    return type == typeid(AABB2D) || type == typeid(BoundingCircle) || type == typeid(OBB2D) ||
+           type == typeid(OrientedCircleEndsBoundingArea);
+}
+
+RowSpans rowSpans(const I2DBoundingArea& shape, double y, double margin) {
+    RowSpans out;
+    const std::type_info& type = typeid(shape);
+    if (type == typeid(AABB2D)) {
+        addBox(out, static_cast<const AABB2D&>(shape), y, margin);
+    } else if (type == typeid(BoundingCircle)) {
+        addCircle(out, static_cast<const BoundingCircle&>(shape), y, margin);
+    } else if (type == typeid(OBB2D)) {
+        addOrientedBox(out, static_cast<const OBB2D&>(shape), y, margin);
+    } else if (type == typeid(OrientedCircleEndsBoundingArea)) {
+        const auto& capsule = static_cast<const OrientedCircleEndsBoundingArea&>(shape);
+        addCircle(out, capsule.getStartCircle(), y, margin);
+        addCircle(out, capsule.getEndCircle(), y, margin);
+        addOrientedBox(out, capsule.getOrientedBox(), y, margin);
+    }
+    return out;
+}
+
+} // namespace vemo::algorithm::GridCellHelper::detail

@@ -1,0 +1,9 @@
+#include "features/sweep_motion_options.h"
+
+#include "core/json_record.h"
+
+using vemo::features::SweepMotionOptions;
+
+VEMO_JSON_RECORD(SweepMotionOptions,
+                 member("region_ids", &SweepMotionOptions::region_ids),
+                 member("spacing", &SweepMotionOptions::spacing))
