@@ -1,0 +1,23 @@
+// One private configuration entry of the robot, its content carried unread.
+// Plain value, any thread.
+#pragma once
+
+#include "core/json_codec.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vemo::features::system_resource {
+
+// The robot's configuration kinds; travels as its integer.
+enum class PrivateConfigType : int32_t {};
+
+struct KaironPrivateConfig {
+    PrivateConfigType type{};
+    std::string id;
+    Json::Value config;
+};
+
+} // namespace vemo::features::system_resource
+
+VEMO_DECLARE_JSON_CODEC(vemo::features::system_resource::KaironPrivateConfig)
