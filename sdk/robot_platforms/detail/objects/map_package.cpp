@@ -1,13 +1,16 @@
 #include "robot_platforms/detail/objects/map_package.h"
 
+#include "core/json_record.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/image_features_map.h"
+#include "features/location_provider/map_json.h"
 #include "features/location_provider/points_map.h"
 #include "features/location_provider/rectangle_area_map.h"
 #include "system/io/exact_io.h"
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace vemo::robot_platforms::detail::objects {
 namespace {
@@ -98,3 +101,33 @@ bool MapPackage::serialize(system::io::IStream& stream) const
 }
 
 } // namespace vemo::robot_platforms::detail::objects
+
+using vemo::robot_platforms::detail::objects::MapPackage;
+
+Json::Value vemo::core::JsonCodec<MapPackage>::encode(const MapPackage& package)
+{
+    Json::Value out;
+    out["type"] = toJson(package.getType());
+    out["kind"] = toJson(package.getKind());
+    out["partially"] = package.isPartially();
+    const RectangleF& area = package.getArea();
+    constexpr float epsilon = std::numeric_limits<float>::epsilon();
+    if (package.hasMap()) {
+        out["map"] = toJson(package.getMap());
+    } else if (area.width > epsilon || area.height > epsilon) {
+        out["area"] = toJson(area);
+    }
+    return out;
+}
+
+MapPackage vemo::core::JsonCodec<MapPackage>::decode(const Json::Value& json)
+{
+    const auto type = fromJson<MapPackage::MapType>(memberOrNull(json, "type"));
+    const auto kind = fromJson<MapPackage::MapKind>(memberOrNull(json, "kind"));
+    if (const Json::Value* map = findMember(json, "map")) {
+        return MapPackage(fromJson<MapPackage::Map>(*map), type, kind,
+                          fromJson<bool>(memberOrNull(json, "partially")));
+    }
+    if (const Json::Value* area = findMember(json, "area")) return MapPackage(fromJson<RectangleF>(*area), type, kind);
+    return MapPackage(type, kind);
+}

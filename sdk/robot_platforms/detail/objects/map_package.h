@@ -4,6 +4,7 @@
 // map inside is a shared handle), one thread at a time.
 #pragma once
 
+#include "core/json_codec.h"
 #include "core/rectangle.h"
 #include "features/location_provider/map.h"
 #include "features/location_provider/map_kind.h"
@@ -51,3 +52,8 @@ private:
 };
 
 } // namespace vemo::robot_platforms::detail::objects
+
+// {"type", "kind", "partially", "map"} with a map; without one {"type", "kind",
+// "partially"} and "area" when its width or height is above the float epsilon.
+// Decoding takes "map" first, else "area", else type and kind alone.
+VEMO_DECLARE_JSON_CODEC(vemo::robot_platforms::detail::objects::MapPackage)
