@@ -1,0 +1,119 @@
+// Cells whose centre a capsule covers on a 4000 × 4000 grid, walked row by row
+// against testing every cell of the grid (and of the capsule's bounding box);
+// the capsule covers about 1 % of the grid.
+#include "algorithm/grid_cell_helper/grid_cells.h"
+#include "algorithm/grid_cell_helper/oriented_circle_ends_bounding_area.h"
+#include "support/ratio_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace vemo::algorithm::GridCellHelper;
+using vemo::core::Vector2f;
+
+const CellGrid grid(0.05f, 0, 0, 4000, 4000);
+
+// Radius for which the capsule's area is 1 % of the grid: pi r² + 2 L r = A.
+OrientedCircleEndsBoundingArea makeCapsule() {
+    const Vector2f start(50, 60), end(150, 120);
+    const double length = (end - start).norm();
+    const double area = 0.01 * 200.0 * 200.0;
+    const double radius = (-2 * length + std::sqrt(4 * length * length + 4 * M_PI * area)) / (2 * M_PI);
+    return OrientedCircleEndsBoundingArea(start, end, static_cast<float>(radius));
+}
+
+const OrientedCircleEndsBoundingArea capsule = makeCapsule();
+
+void BM_CapsuleCenterCoveredCells(benchmark::State& state) {
+    std::vector<CellRun> runs;
+    int64_t covered = 0;
+    for (auto _ : state) {
+        getCenterCoveredCells(capsule, grid, runs);
+        covered = 0;
+        for (const CellRun& run : runs) covered += run.endColumn - run.beginColumn;
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleCenterCoveredCells)->Unit(benchmark::kMillisecond);
+
+void BM_CapsuleContainsEveryCell(benchmark::State& state) {
+    int64_t covered = 0;
+    for (auto _ : state) {
+        covered = 0;
+        for (int32_t row = 0; row < grid.cellsY; ++row) {
+            for (int32_t column = 0; column < grid.cellsX; ++column) {
+                covered += capsule.contains(getCellCenter(grid, column, row)) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleContainsEveryCell)->Unit(benchmark::kMillisecond);
+
+// The same loop limited to the cells of the capsule's bounding box.
+void BM_CapsuleContainsBoundingBoxCells(benchmark::State& state) {
+    const CellRange range = getCellRange(grid, capsule.getBoundingBox());
+    int64_t covered = 0;
+    for (auto _ : state) {
+        covered = 0;
+        for (int32_t row = range.y0; row <= range.y1; ++row) {
+            for (int32_t column = range.x0; column <= range.x1; ++column) {
+                covered += capsule.contains(getCellCenter(grid, column, row)) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleContainsBoundingBoxCells)->Unit(benchmark::kMillisecond);
+
+void BM_CapsuleIntersectedCells(benchmark::State& state) {
+    std::vector<CellRun> runs;
+    int64_t covered = 0;
+    for (auto _ : state) {
+        getIntersectedCells(capsule, grid, runs);
+        covered = 0;
+        for (const CellRun& run : runs) covered += run.endColumn - run.beginColumn;
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleIntersectedCells)->Unit(benchmark::kMillisecond);
+
+void BM_CapsuleIntersectsBoundingBoxCells(benchmark::State& state) {
+    const CellRange range = getCellRange(grid, capsule.getBoundingBox());
+    int64_t covered = 0;
+    for (auto _ : state) {
+        covered = 0;
+        for (int32_t row = range.y0; row <= range.y1; ++row) {
+            const float minY = static_cast<float>(row) * grid.resolution + grid.originY;
+            for (int32_t column = range.x0; column <= range.x1; ++column) {
+                const float minX = static_cast<float>(column) * grid.resolution + grid.originX;
+                const AABB2D cell(minX, minY, minX + grid.resolution, minY + grid.resolution);
+                covered += capsule.intersects(cell) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleIntersectsBoundingBoxCells)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return pilotdeck::bench::runWithRatios(argc, argv,
+                                           {{"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsEveryCell"},
+                                            {"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells"},
+                                            {"BM_CapsuleIntersectedCells", "BM_CapsuleIntersectsBoundingBoxCells"}});
+}

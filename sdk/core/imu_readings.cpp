@@ -1,0 +1,9 @@
+#include "core/imu_readings.h"
+
+#include "core/json_record.h"
+
+VEMO_JSON_RECORD(vemo::core::ImuReadings,
+                 member("acc", &ImuReadings::acc),
+                 member("gyro", &ImuReadings::gyro),
+                 member("gyroIntegral", &ImuReadings::gyroIntegral),
+                 member("compass", &ImuReadings::compass))

@@ -1,0 +1,8 @@
+#include "core/navcore_shutdown_param.h"
+
+#include "core/json_record.h"
+
+VEMO_JSON_RECORD(vemo::core::NavcoreShutdownParam,
+                 member("restartTimeIntervalMinute", &NavcoreShutdownParam::restartTimeIntervalMinute),
+                 member("shutdownTimeIntervalMinute", &NavcoreShutdownParam::shutdownTimeIntervalMinute),
+                 member("resetShutdownRestartTimeInterval", &NavcoreShutdownParam::resetShutdownRestartTimeInterval))

@@ -1,0 +1,7 @@
+#include "core/robot_speed.h"
+
+#include "core/json_record.h"
+
+VEMO_JSON_RECORD(vemo::core::RobotSpeed,
+                 member("linearSpeed", &RobotSpeed::linearSpeed),
+                 member("angularSpeed", &RobotSpeed::angularSpeed))

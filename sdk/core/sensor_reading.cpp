@@ -1,0 +1,10 @@
+#include "core/sensor_reading.h"
+
+#include "core/json_record.h"
+
+VEMO_JSON_RECORD(vemo::core::SensorReading,
+                 member("sensor_id", &SensorReading::sensor_id),
+                 member("sensor_type", &SensorReading::sensor_type),
+                 member("pose", &SensorReading::pose),
+                 member("dist", &SensorReading::dist),
+                 member("valid", &SensorReading::valid))

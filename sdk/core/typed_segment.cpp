@@ -1,0 +1,8 @@
+#include "core/typed_segment.h"
+
+#include "core/json_record.h"
+
+VEMO_JSON_RECORD(vemo::core::TypedSegment,
+                 member("start", &TypedSegment::start),
+                 member("end", &TypedSegment::end),
+                 member("type", &TypedSegment::type))

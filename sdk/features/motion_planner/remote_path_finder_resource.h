@@ -1,0 +1,20 @@
+// What a remote path finder is given: the eyeshot map and the map pose.
+// Plain value (the map is a shared handle), any thread.
+#pragma once
+
+#include "core/json_codec.h"
+#include "core/pose.h"
+#include "features/location_provider/bitmap_map.h"
+
+namespace vemo::features::motion_planner {
+
+struct RemotePathFinderResource {
+    location_provider::BitmapMap eyeshot_map;
+    core::Pose map_pose;
+};
+
+} // namespace vemo::features::motion_planner
+
+// {"eyeshot_map" (no "type"), "map_pose", "map_robot_pose": the same pose};
+// the pose is read from "map_pose", else "map_robot_pose".
+VEMO_DECLARE_JSON_CODEC(vemo::features::motion_planner::RemotePathFinderResource)
