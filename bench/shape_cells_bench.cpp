@@ -75,10 +75,45 @@ void BM_CapsuleContainsBoundingBoxCells(benchmark::State& state) {
 }
 BENCHMARK(BM_CapsuleContainsBoundingBoxCells)->Unit(benchmark::kMillisecond);
 
+void BM_CapsuleIntersectedCells(benchmark::State& state) {
+    std::vector<CellRun> runs;
+    int64_t covered = 0;
+    for (auto _ : state) {
+        getIntersectedCells(capsule, grid, runs);
+        covered = 0;
+        for (const CellRun& run : runs) covered += run.endColumn - run.beginColumn;
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleIntersectedCells)->Unit(benchmark::kMillisecond);
+
+void BM_CapsuleIntersectsBoundingBoxCells(benchmark::State& state) {
+    const CellRange range = getCellRange(grid, capsule.getBoundingBox());
+    int64_t covered = 0;
+    for (auto _ : state) {
+        covered = 0;
+        for (int32_t row = range.y0; row <= range.y1; ++row) {
+            const float minY = static_cast<float>(row) * grid.resolution + grid.originY;
+            for (int32_t column = range.x0; column <= range.x1; ++column) {
+                const float minX = static_cast<float>(column) * grid.resolution + grid.originX;
+                const AABB2D cell(minX, minY, minX + grid.resolution, minY + grid.resolution);
+                covered += capsule.intersects(cell) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(covered);
+    }
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+BENCHMARK(BM_CapsuleIntersectsBoundingBoxCells)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     return pilotdeck::bench::runWithRatios(argc, argv,
                                            {{"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsEveryCell"},
-                                            {"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells"}});
+                                            {"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells"},
+                                            {"BM_CapsuleIntersectedCells", "BM_CapsuleIntersectsBoundingBoxCells"}});
 }

@@ -14,6 +14,8 @@ const char* const markerSource = "pilotdeck.test.DefaultLogCapture";
 DefaultLogCapture::DefaultLogCapture() : appender_(std::make_shared<CapturingLogAppender>())
 {
     vemo::system::util::LogManager::getDefault()->addAppender(appender_);
+    // Records queued before this capture existed (an earlier test's) would otherwise arrive here.
+    clear();
 }
 
 DefaultLogCapture::~DefaultLogCapture()

@@ -46,22 +46,27 @@ double testMargin(const AABB2D& box, const CellGrid& grid) {
     return 64.0 * FLT_EPSILON * scale;
 }
 
-class CenterWalk {
+// Walks the rows of a cell range, testing either cell centres (contains) or
+// cell boxes (intersects).
+class CellWalk {
 public:
-    CenterWalk(const I2DBoundingArea& shape, const CellGrid& grid, const CellRange& range,
-               std::vector<CellRun>& runs)
-        : shape_(shape), grid_(grid), range_(range), builder_(runs),
+    enum class Test { centres, boxes };
+
+    CellWalk(Test kind, const I2DBoundingArea& shape, const CellGrid& grid, const CellRange& range,
+             std::vector<CellRun>& runs)
+        : kind_(kind), shape_(shape), grid_(grid), range_(range), builder_(runs),
           margin_(testMargin(shape.getBoundingBox(), grid)),
-          fast_(detail::knowsRowSpans(shape) && std::isfinite(margin_)) {}
+          fast_(detail::knowsRowSpans(shape) && std::isfinite(margin_)),
+          offset_(kind == Test::centres ? grid.halfResolution : 0.0f) {}
 
     void run() {
         for (int32_t row = range_.y0; row <= range_.y1; ++row) {
             builder_.startRow(row);
-            const float y = static_cast<float>(row) * grid_.resolution + grid_.originY + grid_.halfResolution;
+            minY_ = static_cast<float>(row) * grid_.resolution + grid_.originY;
             if (fast_) {
-                walkKnownRow(y);
+                walkKnownRow(minY_ + grid_.halfResolution);
             } else {
-                test(range_.x0, range_.x1, y);
+                test(range_.x0, range_.x1);
             }
             builder_.endRow();
         }
@@ -70,20 +75,23 @@ public:
 private:
     // Columns outside the grown spans cannot be covered and those inside the
     // shrunk spans certainly are; only the cells between get the exact test.
-    void walkKnownRow(float y) {
-        const detail::RowSpans grown = detail::rowSpans(shape_, y, margin_);
-        if (grown.count == 0) return;
-        double lo = grown.spans[0].lo;
-        double hi = grown.spans[0].hi;
-        for (std::size_t i = 1; i < grown.count; ++i) {
-            lo = std::min(lo, grown.spans[i].lo);
-            hi = std::max(hi, grown.spans[i].hi);
+    void walkKnownRow(float centreY) {
+        double lo = HUGE_VAL;
+        double hi = -HUGE_VAL;
+        if (kind_ == Test::centres) {
+            hull(centreY, lo, hi);
+        } else {
+            const double bottom = minY_ - margin_;
+            const double top = minY_ + grid_.resolution + margin_;
+            const detail::Heights heights = detail::extremeHeights(shape_, bottom, top);
+            for (std::size_t i = 0; i < heights.count; ++i) hull(heights.values[i], lo, hi);
         }
+        if (!(lo <= hi)) return;
         const int32_t t0 = clampIndex(std::floor(column(lo)) - 1, range_.x0, range_.x1);
         const int32_t t1 = clampIndex(std::ceil(column(hi)) + 1, range_.x0, range_.x1);
         std::array<std::pair<int32_t, int32_t>, 3> sure;
         std::size_t count = 0;
-        const detail::RowSpans shrunk = detail::rowSpans(shape_, y, -margin_);
+        const detail::RowSpans shrunk = detail::rowSpans(shape_, centreY, -margin_);
         for (std::size_t i = 0; i < shrunk.count; ++i) {
             const double first = std::ceil(column(shrunk.spans[i].lo)) + 1;
             const double last = std::floor(column(shrunk.spans[i].hi)) - 1;
@@ -98,29 +106,49 @@ private:
         int32_t cursor = t0;
         for (std::size_t i = 0; i < count; ++i) {
             if (sure[i].second < cursor) continue;
-            test(cursor, sure[i].first - 1, y);
+            test(cursor, sure[i].first - 1);
             cursor = std::max(cursor, sure[i].first);
             builder_.addCovered(cursor, sure[i].second);
             cursor = sure[i].second + 1;
         }
-        test(cursor, t1, y);
+        test(cursor, t1);
     }
 
-    // Fractional column whose centre lies at x.
+    void hull(double y, double& lo, double& hi) const {
+        const detail::RowSpans grown = detail::rowSpans(shape_, y, margin_);
+        for (std::size_t i = 0; i < grown.count; ++i) {
+            lo = std::min(lo, grown.spans[i].lo);
+            hi = std::max(hi, grown.spans[i].hi);
+        }
+    }
+
+    // Fractional column whose centre (or left edge, for boxes) lies at x.
     double column(double x) const {
-        return (x - grid_.originX - grid_.halfResolution) / grid_.resolution;
+        return (x - grid_.originX - offset_) / grid_.resolution;
     }
 
-    void test(int32_t first, int32_t last, float y) {
-        for (int32_t c = first; c <= last; ++c) builder_.add(c, shape_.contains(Vector2f(cellCenterX(grid_, c), y)));
+    void test(int32_t first, int32_t last) {
+        const float maxY = minY_ + grid_.resolution;
+        const float centreY = minY_ + grid_.halfResolution;
+        for (int32_t c = first; c <= last; ++c) {
+            if (kind_ == Test::centres) {
+                builder_.add(c, shape_.contains(Vector2f(cellCenterX(grid_, c), centreY)));
+            } else {
+                const float minX = static_cast<float>(c) * grid_.resolution + grid_.originX;
+                builder_.add(c, shape_.intersects(AABB2D(minX, minY_, minX + grid_.resolution, maxY)));
+            }
+        }
     }
 
+    Test kind_;
     const I2DBoundingArea& shape_;
     const CellGrid& grid_;
     const CellRange& range_;
     detail::RunBuilder builder_;
     double margin_;
     bool fast_;
+    double offset_;
+    float minY_ = 0;
 };
 
 } // namespace
@@ -149,24 +177,14 @@ void getIntersectedCells(const I2DBoundingArea& shape, const CellGrid& grid, std
     runs.clear();
     const CellRange range = getCellRange(grid, shape.getBoundingBox());
     if (range.isEmpty()) return;
-    detail::RunBuilder builder(runs);
-    for (int32_t row = range.y0; row <= range.y1; ++row) {
-        builder.startRow(row);
-        const float minY = static_cast<float>(row) * grid.resolution + grid.originY;
-        const float maxY = minY + grid.resolution;
-        for (int32_t c = range.x0; c <= range.x1; ++c) {
-            const float minX = static_cast<float>(c) * grid.resolution + grid.originX;
-            builder.add(c, shape.intersects(AABB2D(minX, minY, minX + grid.resolution, maxY)));
-        }
-        builder.endRow();
-    }
+    CellWalk(CellWalk::Test::boxes, shape, grid, range, runs).run();
 }
 
 void getCenterCoveredCells(const I2DBoundingArea& shape, const CellGrid& grid, std::vector<CellRun>& runs) {
     runs.clear();
     const CellRange range = getCellRange(grid, shape.getBoundingBox());
     if (range.isEmpty()) return;
-    CenterWalk(shape, grid, range, runs).run();
+    CellWalk(CellWalk::Test::centres, shape, grid, range, runs).run();
 }
 
 void getLineCells(const Vector2f& start, const Vector2f& end, const CellGrid& grid, std::vector<CellRun>& runs) {

@@ -2,6 +2,7 @@
 
 #include "algorithm/grid_cell_helper/oriented_circle_ends_bounding_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -47,7 +48,36 @@ void addOrientedBox(RowSpans& out, const OBB2D& box, double y, double m) {
     out.add(span);
 }
 
+void addCorners(Heights& out, const OBB2D& box, double bottom, double top) {
+    for (const vemo::core::Vector2f& corner : box.corners()) out.add(corner.y(), bottom, top);
+}
+
 } // namespace
+
+void Heights::add(double y, double bottom, double top) {
+    if (count < values.size()) values[count++] = std::clamp(y, bottom, top);
+}
+
+Heights extremeHeights(const I2DBoundingArea& shape, double bottom, double top) {
+    Heights out;
+    out.add(bottom, bottom, top);
+    out.add(top, bottom, top);
+    const std::type_info& type = typeid(shape);
+    if (type == typeid(AABB2D)) {
+        out.add(static_cast<const AABB2D&>(shape).getMinY(), bottom, top);
+        out.add(static_cast<const AABB2D&>(shape).getMaxY(), bottom, top);
+    } else if (type == typeid(BoundingCircle)) {
+        out.add(static_cast<const BoundingCircle&>(shape).getCenter().y(), bottom, top);
+    } else if (type == typeid(OBB2D)) {
+        addCorners(out, static_cast<const OBB2D&>(shape), bottom, top);
+    } else if (type == typeid(OrientedCircleEndsBoundingArea)) {
+        const auto& capsule = static_cast<const OrientedCircleEndsBoundingArea&>(shape);
+        out.add(capsule.getStartCircle().getCenter().y(), bottom, top);
+        out.add(capsule.getEndCircle().getCenter().y(), bottom, top);
+        addCorners(out, capsule.getOrientedBox(), bottom, top);
+    }
+    return out;
+}
 
 void RowSpans::add(const Span& span) {
     if (count < spans.size()) spans[count++] = span;

@@ -22,9 +22,19 @@ struct RowSpans {
     void add(const Span& span);
 };
 
+// Heights within [bottom, top] at which the shape's x extent over that strip
+// is reached: the strip's two edges and the shape's own extreme heights.
+struct Heights {
+    std::array<double, 12> values;
+    std::size_t count = 0;
+
+    void add(double y, double bottom, double top);
+};
+
 // False for a shape whose kind is not one of the SDK's own shapes (a derived
 // class may answer differently); such shapes get every cell tested.
 bool knowsRowSpans(const I2DBoundingArea& shape);
 RowSpans rowSpans(const I2DBoundingArea& shape, double y, double margin);
+Heights extremeHeights(const I2DBoundingArea& shape, double bottom, double top);
 
 } // namespace vemo::algorithm::GridCellHelper::detail

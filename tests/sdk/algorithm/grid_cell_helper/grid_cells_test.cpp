@@ -34,15 +34,19 @@ Runs line(Vector2f start, Vector2f end, const CellGrid& grid = tenByTen) {
     return runs;
 }
 
-// Every run of cells whose centre the shape contains, testing each cell of
-// the shape's bounding box.
-Runs bruteForceCentres(const I2DBoundingArea& shape, const CellGrid& grid) {
+// Every run of cells whose centre the shape contains (or whose box it
+// intersects), testing each cell of the shape's bounding box.
+Runs bruteForce(const I2DBoundingArea& shape, const CellGrid& grid, bool boxes) {
     Runs runs;
     const CellRange range = getCellRange(grid, shape.getBoundingBox());
     for (int32_t row = range.y0; row <= range.y1; ++row) {
         bool open = false;
         for (int32_t column = range.x0; column <= range.x1 + 1; ++column) {
-            const bool in = column <= range.x1 && shape.contains(getCellCenter(grid, column, row));
+            const float minX = static_cast<float>(column) * grid.resolution + grid.originX;
+            const float minY = static_cast<float>(row) * grid.resolution + grid.originY;
+            const AABB2D cell(minX, minY, minX + grid.resolution, minY + grid.resolution);
+            const bool in = column <= range.x1 && (boxes ? shape.intersects(cell)
+                                                         : shape.contains(getCellCenter(grid, column, row)));
             if (in && !open) runs.push_back({row, column, column});
             if (!in && open) runs.back().endColumn = column;
             open = in;
@@ -123,7 +127,7 @@ TEST(GridCells, zero_radius_capsule_covers_centres_on_its_diagonal) {
               centred(OrientedCircleEndsBoundingArea(Vector2f(0.5f, 0.5f), Vector2f(2.5f, 2.5f), 0)));
 }
 
-TEST(GridCells, centre_cover_of_sdk_shapes_matches_testing_every_cell) {
+TEST(GridCells, cells_of_sdk_shapes_match_testing_every_cell) {
     const CellGrid grid(0.05f, -3.1f, 1.7f, 160, 150);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-4, 6), y(1, 10), r(0, 1.5f);
@@ -139,13 +143,13 @@ TEST(GridCells, centre_cover_of_sdk_shapes_matches_testing_every_cell) {
             radius = snap(radius);
         }
         const OrientedCircleEndsBoundingArea capsule(a, b, radius);
-        ASSERT_EQ(bruteForceCentres(capsule, grid), centred(capsule, grid)) << i;
         const OBB2D box(a, b, radius);
-        ASSERT_EQ(bruteForceCentres(box, grid), centred(box, grid)) << i;
         const BoundingCircle circle(a, radius);
-        ASSERT_EQ(bruteForceCentres(circle, grid), centred(circle, grid)) << i;
         const AABB2D aabb(a, b);
-        ASSERT_EQ(bruteForceCentres(aabb, grid), centred(aabb, grid)) << i;
+        for (const I2DBoundingArea* shape : std::initializer_list<const I2DBoundingArea*>{&capsule, &box, &circle, &aabb}) {
+            ASSERT_EQ(bruteForce(*shape, grid, false), centred(*shape, grid)) << i;
+            ASSERT_EQ(bruteForce(*shape, grid, true), intersected(*shape, grid)) << i;
+        }
     }
 }
 
