@@ -201,6 +201,12 @@ Json::Value encodeRecord(const T& value) {
 }
 
 // Starts from the default value; members with other names are ignored.
+// GCC's optimiser warns falsely that an unset boost::optional member is read
+// uninitialised when the record is returned.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <typename T>
 T decodeRecord(const Json::Value& json) {
     T value{};
@@ -208,6 +214,9 @@ T decodeRecord(const Json::Value& json) {
                JsonMembers<T>::list);
     return value;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace vemo::core
 
