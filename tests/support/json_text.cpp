@@ -22,4 +22,10 @@ std::string compactJson(const char* text) {
     return compactJson(value);
 }
 
+Json::Value parseJson(const std::string& text) {
+    Json::Value value;
+    EXPECT_TRUE(Json::Reader().parse(text, value)) << text;
+    return value;
+}
+
 } // namespace pilotdeck::test

@@ -13,5 +13,7 @@ namespace pilotdeck::test {
 std::string compactJson(const Json::Value& value);
 // Parses the text (failing the test when it is not JSON) and writes it again.
 std::string compactJson(const char* text);
+// Parses the text, failing the current test when it is not JSON.
+Json::Value parseJson(const std::string& text);
 
 } // namespace pilotdeck::test

@@ -1,5 +1,6 @@
 #include "system/io/memory_write_stream.h"
 
+#include "system/io/detail/copy_bytes.h"
 #include "system/util/logger.h"
 
 #include <cstdio>
@@ -19,18 +20,7 @@ const util::Logger& logger()
     return instance;
 }
 
-// Scalars arrive one per call: their sizes get fixed-size copies, which the
-// compiler turns into single moves instead of a library call.
-void copyBytes(uint8_t* target, const void* source, size_t n)
-{
-    switch (n) {
-    case 1: std::memcpy(target, source, 1); break;
-    case 2: std::memcpy(target, source, 2); break;
-    case 4: std::memcpy(target, source, 4); break;
-    case 8: std::memcpy(target, source, 8); break;
-    default: std::memcpy(target, source, n); break;
-    }
-}
+using detail::copyBytes;
 
 } // namespace
 

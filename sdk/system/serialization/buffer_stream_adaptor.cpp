@@ -1,25 +1,13 @@
 #include "system/serialization/buffer_stream_adaptor.h"
 
+#include "system/io/detail/copy_bytes.h"
+
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 
 namespace vemo::system::serialization {
-namespace {
-
-// Scalars arrive one per call: fixed-size copies become single moves.
-void copyBytes(uint8_t* target, const void* source, size_t n)
-{
-    switch (n) {
-    case 1: std::memcpy(target, source, 1); break;
-    case 2: std::memcpy(target, source, 2); break;
-    case 4: std::memcpy(target, source, 4); break;
-    case 8: std::memcpy(target, source, 8); break;
-    default: std::memcpy(target, source, n); break;
-    }
-}
-
-} // namespace
+using io::detail::copyBytes;
 
 int32_t BufferStreamAdaptor::read(void* destination, int32_t count)
 {

@@ -73,11 +73,7 @@ namespace {
 
 using pilotdeck::test::compactJson;
 
-Json::Value parse(const std::string& text) {
-    Json::Value out;
-    EXPECT_TRUE(Json::Reader().parse(text, out)) << text;
-    return out;
-}
+using pilotdeck::test::parseJson;
 
 TEST(JsonRecord, encodes_every_member_by_its_rule) {
     Sample s;
@@ -96,7 +92,7 @@ TEST(JsonRecord, encodes_every_member_by_its_rule) {
 }
 
 TEST(JsonRecord, decodes_from_defaults_ignoring_unknown_members) {
-    const Sample s = fromJson<Sample>(parse(R"({"name":12,"id":"7","stamp":4294967295,"mode":"busy",
+    const Sample s = fromJson<Sample>(parseJson(R"({"name":12,"id":"7","stamp":4294967295,"mode":"busy",
         "level":9,"flags":["c",3,"zz","a"],"retries":7.0,"enabled":true,"ratio":0.5,
         "poses":[{"y":3}],"other":[1,2]})"));
     EXPECT_EQ("12", s.name);
@@ -114,15 +110,15 @@ TEST(JsonRecord, decodes_from_defaults_ignoring_unknown_members) {
 }
 
 TEST(JsonRecord, optional_members_stay_unset_when_absent_or_not_fitting) {
-    const Sample s = fromJson<Sample>(parse(
+    const Sample s = fromJson<Sample>(parseJson(
         R"({"mode":"idle","retries":"3","enabled":1,"strict_ratio":"x","kept":null})"));
     EXPECT_FALSE(s.retries);
     EXPECT_FALSE(s.enabled);
     EXPECT_FALSE(s.ratio);
     EXPECT_FALSE(s.strictRatio);
     EXPECT_EQ(0, s.kept);  // a present null counts as present
-    EXPECT_FALSE(fromJson<Sample>(parse(R"({"mode":"idle","retries":null})")).retries);
-    EXPECT_FALSE(fromJson<Sample>(parse(R"({"mode":"idle","retries":4294967296})")).retries);
+    EXPECT_FALSE(fromJson<Sample>(parseJson(R"({"mode":"idle","retries":null})")).retries);
+    EXPECT_FALSE(fromJson<Sample>(parseJson(R"({"mode":"idle","retries":4294967296})")).retries);
 }
 
 TEST(JsonRecord, record_of_unset_optionals_encodes_as_null) {
@@ -132,11 +128,11 @@ TEST(JsonRecord, record_of_unset_optionals_encodes_as_null) {
 
 TEST(JsonRecord, null_and_empty_object_decode_as_defaults_other_types_raise) {
     for (const char* text : {"null", "{}"}) {
-        const OnlyOptional o = fromJson<OnlyOptional>(parse(text));
+        const OnlyOptional o = fromJson<OnlyOptional>(parseJson(text));
         EXPECT_FALSE(o.a || o.b) << text;
     }
     for (const char* text : {"[]", "5", "\"s\""}) {
-        EXPECT_THROW(fromJson<OnlyOptional>(parse(text)), Json::LogicError) << text;
+        EXPECT_THROW(fromJson<OnlyOptional>(parseJson(text)), Json::LogicError) << text;
     }
 }
 
@@ -145,13 +141,13 @@ TEST(JsonRecord, strict_words_refuse_unknown_values_and_words) {
     s.mode = Mode::broken;
     EXPECT_THROW(toJson(s), std::invalid_argument);
     for (const char* text : {R"({"mode":"Busy"})", R"({"mode":1})", "{}"}) {
-        EXPECT_THROW(fromJson<Sample>(parse(text)), std::invalid_argument) << text;
+        EXPECT_THROW(fromJson<Sample>(parseJson(text)), std::invalid_argument) << text;
     }
 }
 
 TEST(JsonRecord, member_errors_propagate_without_partial_result) {
-    EXPECT_THROW(fromJson<Sample>(parse(R"({"mode":"idle","id":5})")), Json::LogicError);
-    EXPECT_THROW(fromJson<Sample>(parse(R"({"mode":"idle","poses":[{"x":"a"}]})")), Json::LogicError);
+    EXPECT_THROW(fromJson<Sample>(parseJson(R"({"mode":"idle","id":5})")), Json::LogicError);
+    EXPECT_THROW(fromJson<Sample>(parseJson(R"({"mode":"idle","poses":[{"x":"a"}]})")), Json::LogicError);
 }
 
 } // namespace

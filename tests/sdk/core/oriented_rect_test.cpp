@@ -9,11 +9,7 @@ namespace {
 
 using pilotdeck::test::compactJson;
 
-Json::Value parse(const std::string& text) {
-    Json::Value out;
-    EXPECT_TRUE(Json::Reader().parse(text, out)) << text;
-    return out;
-}
+using pilotdeck::test::parseJson;
 
 void expectBox(const OrientedRect& rect, float x, float y, float width, float height) {
     EXPECT_NEAR(x, rect.bounds.x, 1e-6);
@@ -34,18 +30,18 @@ TEST(OrientedRect, writes_short_keys_and_never_the_box) {
 }
 
 TEST(OrientedRect, decodes_start_end_form_only_when_both_are_present) {
-    const OrientedRect both = fromJson<OrientedRect>(parse(
+    const OrientedRect both = fromJson<OrientedRect>(parseJson(
         R"({"start":{"x":1,"y":2},"end":{"x":3,"y":4},"half_width":0.5,"halfwidth":9,"sx":7})"));
     EXPECT_EQ(1, both.startX);
     EXPECT_EQ(4, both.endY);
     EXPECT_EQ(0.5f, both.halfWidth);
-    const OrientedRect startOnly = fromJson<OrientedRect>(parse(
+    const OrientedRect startOnly = fromJson<OrientedRect>(parseJson(
         R"({"start":{"x":1,"y":2},"sx":5,"sy":6,"ex":7,"ey":8,"halfwidth":9,"half_width":1})"));
     EXPECT_EQ(5, startOnly.startX);
     EXPECT_EQ(8, startOnly.endY);
     EXPECT_EQ(9, startOnly.halfWidth);
     expectBox(startOnly, 0, 0, 0, 0);  // the owner recomputes it
-    EXPECT_THROW(fromJson<OrientedRect>(parse(R"({"sx":"a"})")), Json::LogicError);
+    EXPECT_THROW(fromJson<OrientedRect>(parseJson(R"({"sx":"a"})")), Json::LogicError);
 }
 
 } // namespace

@@ -10,26 +10,22 @@ namespace {
 
 using pilotdeck::test::compactJson;
 
-Json::Value parse(const std::string& text) {
-    Json::Value out;
-    EXPECT_TRUE(Json::Reader().parse(text, out)) << text;
-    return out;
-}
+using pilotdeck::test::parseJson;
 
 TEST(Pose, round_trips_and_missing_keys_read_as_zero) {
     const Pose pose{1.5, -2, 3, 0.25, -0.5, 1};
     EXPECT_EQ(compactJson(R"({"x":1.5,"y":-2.0,"z":3.0,"yaw":0.25,"pitch":-0.5,"roll":1.0})"), compactJson(toJson(pose)));
     const Pose back = fromJson<Pose>(toJson(pose));
     EXPECT_EQ(pose.roll, back.roll);
-    const Pose partial = fromJson<Pose>(parse(R"({"x":1,"y":2})"));
+    const Pose partial = fromJson<Pose>(parseJson(R"({"x":1,"y":2})"));
     EXPECT_EQ(1, partial.x);
     EXPECT_EQ(0, partial.z + partial.yaw + partial.pitch + partial.roll);
-    EXPECT_THROW(fromJson<Pose>(parse("[]")), Json::LogicError);
-    EXPECT_THROW(fromJson<Pose>(parse(R"({"x":"1"})")), Json::LogicError);
+    EXPECT_THROW(fromJson<Pose>(parseJson("[]")), Json::LogicError);
+    EXPECT_THROW(fromJson<Pose>(parseJson(R"({"x":"1"})")), Json::LogicError);
 }
 
 TEST(Location, reads_missing_z_as_zero) {
-    const Location l = fromJson<Location>(parse(R"({"x":1,"y":2})"));
+    const Location l = fromJson<Location>(parseJson(R"({"x":1,"y":2})"));
     EXPECT_EQ(2, l.y);
     EXPECT_EQ(0, l.z);
     EXPECT_EQ(compactJson(R"({"x":1.0,"y":2.0,"z":0.0})"), compactJson(toJson(l)));
@@ -42,7 +38,7 @@ TEST(LocationList, encodes_pairs_rounded_to_two_decimals_and_empty_as_null) {
 }
 
 TEST(LocationList, decodes_pairs_with_zero_z_and_tolerates_short_or_odd_elements) {
-    const auto points = fromJson<std::vector<Location>>(parse("[[1,2],[3],5,[4,5,6]]"));
+    const auto points = fromJson<std::vector<Location>>(parseJson("[[1,2],[3],5,[4,5,6]]"));
     ASSERT_EQ(4u, points.size());
     EXPECT_EQ(2, points[0].y);
     EXPECT_EQ(0, points[0].z);
@@ -51,7 +47,7 @@ TEST(LocationList, decodes_pairs_with_zero_z_and_tolerates_short_or_odd_elements
     EXPECT_EQ(0, points[2].x);
     EXPECT_EQ(5, points[3].y);
     for (const char* empty : {"null", "[]", "{}", "7"}) {
-        EXPECT_TRUE(fromJson<std::vector<Location>>(parse(empty)).empty()) << empty;
+        EXPECT_TRUE(fromJson<std::vector<Location>>(parseJson(empty)).empty()) << empty;
     }
 }
 

@@ -9,11 +9,7 @@ namespace {
 
 using pilotdeck::test::compactJson;
 
-Json::Value parse(const std::string& text) {
-    Json::Value out;
-    EXPECT_TRUE(Json::Reader().parse(text, out)) << text;
-    return out;
-}
+using pilotdeck::test::parseJson;
 
 struct RectCase {
     const char* json;
@@ -30,7 +26,7 @@ TEST(Rectangle, decodes_written_form_or_min_max_form_when_x_is_empty) {
         {"null", 0, 0, 0, 0},
     };
     for (const RectCase& c : cases) {
-        const RectangleF r = fromJson<RectangleF>(parse(c.json));
+        const RectangleF r = fromJson<RectangleF>(parseJson(c.json));
         EXPECT_EQ(c.x, r.x) << c.json;
         EXPECT_EQ(c.y, r.y) << c.json;
         EXPECT_EQ(c.width, r.width) << c.json;
@@ -44,7 +40,7 @@ TEST(Rectangle, float_form_round_trips_exactly_and_int_form_truncates) {
     const RectangleF back = fromJson<RectangleF>(toJson(r));
     EXPECT_EQ(r.x, back.x);
     EXPECT_EQ(r.width, back.width);
-    const RectangleI cells = fromJson<RectangleI>(parse(R"({"min_x":2.9,"min_y":1,"max_x":7,"max_y":3})"));
+    const RectangleI cells = fromJson<RectangleI>(parseJson(R"({"min_x":2.9,"min_y":1,"max_x":7,"max_y":3})"));
     EXPECT_EQ(2, cells.x);
     EXPECT_EQ(5, cells.width);
     EXPECT_EQ(2, cells.height);

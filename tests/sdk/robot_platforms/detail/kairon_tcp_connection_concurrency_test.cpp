@@ -141,7 +141,7 @@ TEST_F(KaironTcpConnectionTest, reply_error_words_map_to_kairon_values_and_keep_
         {R"("unauthorized")", 0},
     };
     for (std::size_t i = 0; i < std::size(table); ++i)
-        robot.on("case" + std::to_string(i), FakeRobot::reply(parse(table[i].first)));
+        robot.on("case" + std::to_string(i), FakeRobot::reply(parseJson(table[i].first)));
     connectToRobot();
     for (std::size_t i = 0; i < std::size(table); ++i)
         send("case" + std::to_string(i));
@@ -150,7 +150,7 @@ TEST_F(KaironTcpConnectionTest, reply_error_words_map_to_kairon_values_and_keep_
     for (const Outcome& outcome : done.all()) {
         const std::size_t i = std::stoul(outcome.request->command.substr(4));
         EXPECT_EQ(outcome.error, kaironError(table[i].second)) << table[i].first;
-        EXPECT_EQ(outcome.response->result, parse(table[i].first));
+        EXPECT_EQ(outcome.response->result, parseJson(table[i].first));
     }
 }
 
@@ -196,9 +196,9 @@ TEST_F(KaironTcpConnectionTest, malformed_replies_are_illegal_and_do_not_stop_th
         const char* results[] = {R"({"code":-1,"codestr":"unauthorized"})", R"({"code":"0","codestr":"x"})",
                                  R"({"code":0,"codestr":[1]})", R"({"code":0,"codestr":{}})"};
         for (const char* result : results)
-            peer.send(FakeRobot::replyFrameForId(id, parse(result)));
+            peer.send(FakeRobot::replyFrameForId(id, parseJson(result)));
         for (const char* badId : {"-1", "\"7\"", "4294967296", "[1]"})
-            peer.send(FakeRobot::replyFrameForId(parse(badId), 1));
+            peer.send(FakeRobot::replyFrameForId(parseJson(badId), 1));
         peer.send("[1,2]\r\n\r\n{\"request_id\":null,\"result\":1}\r\n\r\n{\"result\":1}\r\n\r\n");
         peer.send(FakeRobot::replyFrame(request, "good"));
     });
@@ -217,13 +217,13 @@ TEST_F(KaironTcpConnectionTest, malformed_replies_are_illegal_and_do_not_stop_th
 TEST_F(KaironTcpConnectionTest, request_and_reply_bodies_are_not_logged)
 {
     ConnectionLog log;
-    robot.on("confignetwork", FakeRobot::reply(parse(R"({"passphrase":"hunter2"})")));
+    robot.on("confignetwork", FakeRobot::reply(parseJson(R"({"passphrase":"hunter2"})")));
     robot.on("getpose", [](const Json::Value& request, FakeRobotPeer& peer) {
         peer.send("{\"hunter2\"}\r\n\r\n");
         peer.send(FakeRobot::replyFrame(request, "hunter2"));
     });
     connectToRobot();
-    send("confignetwork", parse(R"({"option":{"ssid":"lab","passphrase":"hunter2"}})"));
+    send("confignetwork", parseJson(R"({"option":{"ssid":"lab","passphrase":"hunter2"}})"));
     send("getpose");
     ASSERT_TRUE(done.waitFor(2));
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "robot_platforms/detail/kairon_tcp_connection.h"
+#include "support/json_text.h"
 
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "support/capturing_log_appender.h"
@@ -125,12 +126,7 @@ inline boost::shared_ptr<KaironTcpRequest> makeRequest(const std::string& comman
     return request;
 }
 
-inline Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    EXPECT_TRUE(Json::Reader().parse(text, value, false)) << text;
-    return value;
-}
+using pilotdeck::test::parseJson;
 
 inline error_code kaironError(int value) { return error_code(value, kairon_category()); }
 

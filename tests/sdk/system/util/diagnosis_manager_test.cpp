@@ -1,4 +1,5 @@
 #include "system/util/diagnosis/log_data.h"
+#include "support/json_text.h"
 #include "system/util/diagnosis_manager.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,7 @@ namespace {
 
 using LogPayload = vemo::system::util::diagnosis::LogData;
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::Reader reader;
-    EXPECT_TRUE(reader.parse(text, value)) << text;
-    return value;
-}
+using pilotdeck::test::parseJson;
 
 class DiagnosisManagerTest : public ::testing::Test {
 protected:
@@ -22,7 +17,7 @@ protected:
 
     Json::Value call(const std::string& command, const std::string& args)
     {
-        return server->dispatchDiagnosisCommand(command, parse(args));
+        return server->dispatchDiagnosisCommand(command, parseJson(args));
     }
 
     void publish(const std::string& text, const std::string& topic = "app/log_message")
@@ -91,7 +86,7 @@ TEST_F(DiagnosisManagerTest, ids_count_up_across_both_subscribe_commands_and_are
 {
     EXPECT_EQ(subscribe("at_least_once"), 0);
     EXPECT_EQ(resumableSubscribe()["response"]["subscriptionId"], 1);
-    EXPECT_EQ(call("subscription/unsubscribe", R"({"subscriptionId":1})"), parse(R"({"result":"success"})"));
+    EXPECT_EQ(call("subscription/unsubscribe", R"({"subscriptionId":1})"), parseJson(R"({"result":"success"})"));
     expectError(call("subscription/unsubscribe", R"({"subscriptionId":1})"), "not_found", "Not Found");
     EXPECT_EQ(subscribe("exact_once"), 2);
 }
@@ -133,9 +128,9 @@ TEST_F(DiagnosisManagerTest, first_message_after_the_first_subscription_is_numbe
     int32_t id = resumableSubscribe()["response"]["subscriptionId"].asInt();
     publish("first");
     Json::Value reply = resumableRead(id, "");
-    EXPECT_EQ(reply["response"]["info"]["seqNumRange"], parse(R"({"first":"1","last":"1"})"));
+    EXPECT_EQ(reply["response"]["info"]["seqNumRange"], parseJson(R"({"first":"1","last":"1"})"));
     EXPECT_EQ(texts(reply["response"]["msg"]), Texts{"first"});
-    EXPECT_EQ(reply["response"]["msg"][0]["payload"], parse(R"({"logSource":"vemo.test","logLevel":1,"logMessage":"first"})"));
+    EXPECT_EQ(reply["response"]["msg"][0]["payload"], parseJson(R"({"logSource":"vemo.test","logLevel":1,"logMessage":"first"})"));
 }
 
 TEST_F(DiagnosisManagerTest, reads_follow_the_quality_of_service)
@@ -147,9 +142,9 @@ TEST_F(DiagnosisManagerTest, reads_follow_the_quality_of_service)
     publish("c");
     EXPECT_EQ(texts(read(ordered, false)["response"]), Texts{"a"});
     EXPECT_EQ(texts(read(ordered, true)["response"]), (Texts{"b", "c"}));
-    EXPECT_EQ(read(ordered, true), parse(R"({"result":"success","response":[]})"));
+    EXPECT_EQ(read(ordered, true), parseJson(R"({"result":"success","response":[]})"));
     EXPECT_EQ(texts(read(newest, false)["response"]), Texts{"c"});
-    EXPECT_EQ(read(newest, false), parse(R"({"result":"success","response":[]})"));
+    EXPECT_EQ(read(newest, false), parseJson(R"({"result":"success","response":[]})"));
 }
 
 TEST_F(DiagnosisManagerTest, plain_reads_on_a_resumable_subscription)
@@ -157,10 +152,10 @@ TEST_F(DiagnosisManagerTest, plain_reads_on_a_resumable_subscription)
     int32_t id = resumableSubscribe()["response"]["subscriptionId"].asInt();
     publish("a");
     expectError(read(id, true), "not_found", "Not Found");
-    EXPECT_EQ(read(id, false), parse(R"({"result":"success","response":[]})"));
+    EXPECT_EQ(read(id, false), parseJson(R"({"result":"success","response":[]})"));
     int32_t plain = subscribe("exact_once");
     EXPECT_EQ(resumableRead(plain, ""),
-              parse(R"({"result":"success","response":{"info":{"seqNumRange":{"first":"-1","last":"-1"},
+              parseJson(R"({"result":"success","response":{"info":{"seqNumRange":{"first":"-1","last":"-1"},
                   "serverSeqNumRange":{"first":"-1","last":"-1"},"serverLatestSeqNum":"-1",
                   "serverLastAckSeqNum":"-1"},"msg":null}})"));
 }
@@ -169,7 +164,7 @@ TEST_F(DiagnosisManagerTest, resumable_subscribe_reports_the_state_before_any_me
 {
     Json::Value response = resumableSubscribe()["response"];
     EXPECT_EQ(response["isResumeSucceed"], false);
-    EXPECT_EQ(response["serverSeqNumRange"], parse(R"({"first":"-1","last":"-1"})"));
+    EXPECT_EQ(response["serverSeqNumRange"], parseJson(R"({"first":"-1","last":"-1"})"));
     EXPECT_EQ(response["serverLatestSeqNum"], "0");
     EXPECT_EQ(response["serverLastAckSeqNum"], "0");
     EXPECT_EQ(response["subscriptionUuidString"].asString().size(), 36u);
@@ -209,22 +204,22 @@ TEST_F(DiagnosisManagerTest, resumable_read_and_ack)
     Json::Value response = resumableRead(id, R"(,"maxReadCount":2,"ackSeqNum":"3")")["response"];
     EXPECT_EQ(texts(response["msg"]), (Texts{"a", "b"}));
     EXPECT_EQ(response["info"]["serverLastAckSeqNum"], "3");
-    EXPECT_EQ(response["info"]["serverSeqNumRange"], parse(R"({"first":"3","last":"4"})"));
+    EXPECT_EQ(response["info"]["serverSeqNumRange"], parseJson(R"({"first":"3","last":"4"})"));
 
     response = resumableRead(id, "")["response"];
     EXPECT_EQ(texts(response["msg"]), Texts{"d"});
 
     response = resumableRead(id, R"(,"startSeqNum":"1")")["response"];
-    EXPECT_EQ(response["info"]["seqNumRange"], parse(R"({"first":"3","last":"4"})"));
+    EXPECT_EQ(response["info"]["seqNumRange"], parseJson(R"({"first":"3","last":"4"})"));
 
     response = resumableRead(id, R"(,"startSeqNum":"9","ackSeqNum":"99")")["response"];
     EXPECT_TRUE(response["msg"].isNull());
-    EXPECT_EQ(response["info"]["seqNumRange"], parse(R"({"first":"-1","last":"-1"})"));
+    EXPECT_EQ(response["info"]["seqNumRange"], parseJson(R"({"first":"-1","last":"-1"})"));
     EXPECT_EQ(response["info"]["serverLastAckSeqNum"], "4");
 
     Json::Value state = call("subscription/resumableAck",
                              R"({"subscriptionId":)" + std::to_string(id) + R"(,"ackSeqNum":"-1"})");
-    EXPECT_EQ(state, parse(R"({"result":"success","response":{"serverSeqNumRange":{"first":"4","last":"4"},
+    EXPECT_EQ(state, parseJson(R"({"result":"success","response":{"serverSeqNumRange":{"first":"4","last":"4"},
                               "serverLatestSeqNum":"4","serverLastAckSeqNum":"4"}})"));
 }
 
@@ -244,7 +239,7 @@ TEST_F(DiagnosisManagerTest, idle_subscriptions_are_detached_by_the_next_publica
     int32_t resumable = made["subscriptionId"].asInt();
     publish("a");
 
-    EXPECT_EQ(read(plain, false), parse(R"({"result":"success","response":[]})"));
+    EXPECT_EQ(read(plain, false), parseJson(R"({"result":"success","response":[]})"));
     expectError(read(plain, true), "not_found", "Not Found");
     Json::Value info = resumableRead(resumable, "")["response"];
     EXPECT_TRUE(info["msg"].isNull());
@@ -258,7 +253,7 @@ TEST_F(DiagnosisManagerTest, idle_subscriptions_are_detached_by_the_next_publica
                                              + made["subscriptionUuidString"].asString() + "\"")["response"];
     EXPECT_EQ(resumed["isResumeSucceed"], true);
     EXPECT_EQ(resumed["serverOptions"]["timeoutInSeconds"], 0);
-    EXPECT_EQ(resumed["serverSeqNumRange"], parse(R"({"first":"-1","last":"-1"})"));
+    EXPECT_EQ(resumed["serverSeqNumRange"], parseJson(R"({"first":"-1","last":"-1"})"));
     EXPECT_EQ(resumed["serverLatestSeqNum"], "-1");
     EXPECT_EQ(resumed["serverLastAckSeqNum"], "-1");
 }

@@ -1,4 +1,5 @@
 #include "system/util/log_config_json.h"
+#include "support/json_text.h"
 
 #include "support/default_log_capture.h"
 
@@ -7,13 +8,7 @@
 namespace vemo::system::util {
 namespace {
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::Reader reader;
-    EXPECT_TRUE(reader.parse(text, value)) << text;
-    return value;
-}
+using pilotdeck::test::parseJson;
 
 // Message lines only, without the "Config content" lines that follow each.
 std::vector<std::string> refusals(pilotdeck::test::DefaultLogCapture& capture)
@@ -36,7 +31,7 @@ TEST(LogConfigJsonTest, empty_object_or_null_reads_as_defaults)
     for (const char* text : {"{}", "null"}) {
         LogConfig config;
         config.global.logLevel = LOG_LEVEL_FATAL;
-        ASSERT_TRUE(parseLogConfig(parse(text), config)) << text;
+        ASSERT_TRUE(parseLogConfig(parseJson(text), config)) << text;
         EXPECT_EQ(config.global.logLevel, LOG_LEVEL_INFO);
         EXPECT_EQ(config.console.logLevel, LOG_LEVEL_INFO);
         EXPECT_TRUE(config.files.empty());
@@ -47,7 +42,7 @@ TEST(LogConfigJsonTest, empty_object_or_null_reads_as_defaults)
 TEST(LogConfigJsonTest, file_entry_with_only_a_name_takes_the_defaults)
 {
     LogConfig config;
-    ASSERT_TRUE(parseLogConfig(parse(R"({"files":[{"filename":"app.log"}]})"), config));
+    ASSERT_TRUE(parseLogConfig(parseJson(R"({"files":[{"filename":"app.log"}]})"), config));
     ASSERT_EQ(config.files.size(), 1u);
     const auto& file = config.files[0];
     EXPECT_EQ(file.filename, "app.log");
@@ -63,7 +58,7 @@ TEST(LogConfigJsonTest, numeric_fields_accept_texts)
 {
     FileLogAppenderConfig file;
     ASSERT_TRUE(parseFileLogAppenderConfig(
-        parse(R"({"filename":"a","max_file_size_MB":"2","max_backup_index":"3","logLevel":"debug"})"), file));
+        parseJson(R"({"filename":"a","max_file_size_MB":"2","max_backup_index":"3","logLevel":"debug"})"), file));
     EXPECT_EQ(file.maxFileSizeMB, 2);
     EXPECT_EQ(file.maxBackupIndex, 3);
     EXPECT_EQ(file.logLevel, LOG_LEVEL_DEBUG);
@@ -90,7 +85,7 @@ TEST(LogConfigJsonTest, refusals_cascade_through_the_enclosing_fields)
     for (const auto& c : cases) {
         pilotdeck::test::DefaultLogCapture capture;
         LogConfig config;
-        EXPECT_FALSE(parseLogConfig(parse(c.text), config)) << c.text;
+        EXPECT_FALSE(parseLogConfig(parseJson(c.text), config)) << c.text;
         EXPECT_EQ(refusals(capture), c.lines) << c.text;
     }
 }
@@ -99,7 +94,7 @@ TEST(LogConfigJsonTest, failing_list_keeps_the_entries_read_before)
 {
     pilotdeck::test::DefaultLogCapture capture;
     LogConfig config;
-    EXPECT_FALSE(parseLogConfig(parse(R"({"files":[{"filename":"a"},{"filename":[]}]})"), config));
+    EXPECT_FALSE(parseLogConfig(parseJson(R"({"files":[{"filename":"a"},{"filename":[]}]})"), config));
     ASSERT_EQ(config.files.size(), 1u);
     EXPECT_EQ(config.files[0].filename, "a");
 }

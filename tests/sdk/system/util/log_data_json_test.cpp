@@ -1,17 +1,12 @@
 #include "system/util/log_data_json.h"
+#include "support/json_text.h"
 
 #include <gtest/gtest.h>
 
 namespace vemo::system::util {
 namespace {
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::Reader reader;
-    EXPECT_TRUE(reader.parse(text, value)) << text;
-    return value;
-}
+using pilotdeck::test::parseJson;
 
 TEST(LogDataJsonTest, level_words_map_both_ways_and_refuse_the_rest)
 {
@@ -34,7 +29,7 @@ TEST(LogDataJsonTest, text_record_round_trips)
 {
     vemo::system::util::LogData record("vemo.test", LOG_LEVEL_WARN, std::string("careful"));
     Json::Value json = encodeValue(record);
-    EXPECT_EQ(json, parse(R"({"logSource":"vemo.test","logLevel":"warn","isJsonLog":false,"stringOfLog":"careful"})"));
+    EXPECT_EQ(json, parseJson(R"({"logSource":"vemo.test","logLevel":"warn","isJsonLog":false,"stringOfLog":"careful"})"));
     vemo::system::util::LogData back;
     decodeValue(json, back);
     EXPECT_EQ(back.logSource, "vemo.test");
@@ -47,11 +42,11 @@ TEST(LogDataJsonTest, text_record_round_trips)
 TEST(LogDataJsonTest, json_record_decodes_to_its_compact_text)
 {
     vemo::system::util::LogData back;
-    decodeValue(parse(R"({"logSource":"s","logLevel":"info","isJsonLog":1,"jsonOfLog":{"k" : [ 1 ]}})"), back);
+    decodeValue(parseJson(R"({"logSource":"s","logLevel":"info","isJsonLog":1,"jsonOfLog":{"k" : [ 1 ]}})"), back);
     EXPECT_TRUE(back.isJsonLog);
     EXPECT_EQ(back.stringOfLog, "{\"k\":[1]}");
     EXPECT_EQ((*back.jsonOfLog)["k"][0], 1);
-    EXPECT_THROW(decodeValue(parse(R"({"logSource":"s","logLevel":"info","isJsonLog":"yes"})"), back),
+    EXPECT_THROW(decodeValue(parseJson(R"({"logSource":"s","logLevel":"info","isJsonLog":"yes"})"), back),
                  Json::LogicError);
 }
 

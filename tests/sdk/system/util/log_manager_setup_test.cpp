@@ -1,4 +1,5 @@
 #include "system/util/log_manager.h"
+#include "support/json_text.h"
 
 #include "support/capturing_log_appender.h"
 #include "support/temp_folder.h"
@@ -15,13 +16,7 @@
 namespace vemo::system::util {
 namespace {
 
-Json::Value parse(const std::string& text)
-{
-    Json::Value value;
-    Json::Reader reader;
-    EXPECT_TRUE(reader.parse(text, value)) << text;
-    return value;
-}
+using pilotdeck::test::parseJson;
 
 // A private manager; its appenders are seen through the files and topics they make
 // and through its filter decisions.
@@ -30,7 +25,7 @@ protected:
     LogConfig config(const std::string& text)
     {
         LogConfig parsed;
-        EXPECT_TRUE(parseLogConfig(parse(text), parsed)) << text;
+        EXPECT_TRUE(parseLogConfig(parseJson(text), parsed)) << text;
         return parsed;
     }
 
