@@ -1,6 +1,7 @@
-// Builds the "args" object of a robot request from key/value pairs, in the
-// order given: argsObject("value", true, "kind", 10) gives {"kind": 10, "value":
-// true} once written. Values go through the JSON entry points. Any thread.
+// Builds the "args" of a robot request: an object from key/value pairs, in the
+// order given (argsObject("value", true, "kind", 10) gives {"kind": 10, "value":
+// true} once written), or an array. Values go through the JSON entry points.
+// Any thread.
 #pragma once
 
 #include "robot_platforms/detail/kairon_json_converters.h"
@@ -22,6 +23,15 @@ Json::Value argsObject(const Pairs&... pairs)
 {
     Json::Value args;
     addArgs(args, pairs...);
+    return args;
+}
+
+// An array "args", one element per value in the order given.
+template <typename... Values>
+Json::Value argsArray(const Values&... values)
+{
+    Json::Value args(Json::arrayValue);
+    (args.append(toJsonEntry(values)), ...);
     return args;
 }
 

@@ -1,29 +1,49 @@
 #include "robot_platforms/detail/kairon_location_commands.h"
 
+#include "core/imu.h"
 #include "core/pose_entry.h"
 #include "features/location_provider/aux_localization_status.h"
+#include "features/location_provider/map_json.h"
 #include "features/location_provider/point_pdf.h"
 #include "features/location_provider/robot_floor_status.h"
 #include "robot_platforms/detail/kairon_command_args.h"
 #include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/objects/map_package.h"
 
 namespace vemo::robot_platforms::detail {
 
 namespace rows = location_commands;
 using features::location_provider::AuxLocalizationSource;
 using features::location_provider::AuxLocalizationStatus;
+using features::location_provider::Map;
 using features::location_provider::MapKind;
 using features::location_provider::MapType;
 using features::location_provider::PointPDF;
 using features::location_provider::RobotFloorStatus;
+using objects::MapPackage;
 
+void KaironTcpClient::getMapData(MapType type, const RectangleF& area, MapKind kind, KaironCallback<Map> callback)
+{
+    // A degenerate area is left out of the request.
+    sendRequest(rows::getMapData, toJsonEntry(MapPackage(area, type, kind)), std::move(callback));
+}
 
+void KaironTcpClient::setMapData(const Map& map, MapType type, MapKind kind, bool partially,
+                                 KaironCallback<bool> callback)
+{
+    sendRequest(rows::setMapData, toJsonEntry(MapPackage(map, type, kind, partially)), std::move(callback));
+}
 
+void KaironTcpClient::setMapAndPose(const Pose& pose, const Map& map, MapType type, MapKind kind, bool partially,
+                                    KaironCallback<bool> callback)
+{
+    sendRequest(rows::setMapAndPose, argsArray(MapPackage(map, type, kind, partially), pose), std::move(callback));
+}
 
 void KaironTcpClient::getKnownArea(MapType type, MapKind kind, KaironCallback<RectangleF> callback)
 {
-    // The package of a known-area request: no map and a zero area, so no "area".
-    sendRequest(rows::getKnownArea, argsObject("type", type, "kind", kind, "partially", false), std::move(callback));
+    // No map and a zero area, so the robot gets no "area".
+    sendRequest(rows::getKnownArea, toJsonEntry(MapPackage(type, kind)), std::move(callback));
 }
 
 void KaironTcpClient::clearMap(MapKind kind, KaironCallback<bool> callback)
@@ -147,6 +167,10 @@ void KaironTcpClient::publishAuxiliaryPose(const std::string& source, const Pose
     sendRequest(rows::publishAuxiliaryPose, argsObject("source", source, "pose", pose), std::move(callback));
 }
 
+void KaironTcpClient::getImuInRobotCoordinate(KaironCallback<boost::optional<core::Imu>> callback)
+{
+    sendRequest(rows::getImuInRobotCoordinate, noArgs(), std::move(callback));
+}
 
 void KaironTcpClient::updateRobotFloorStatus(const RobotFloorStatus& status, KaironCallback<bool> callback)
 {

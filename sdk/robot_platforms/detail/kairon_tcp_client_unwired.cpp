@@ -4,18 +4,6 @@
 
 namespace vemo::robot_platforms::detail {
 
-void KaironTcpClient::getMapData(features::location_provider::MapType, const RectangleF&,
-                                 features::location_provider::MapKind, KaironCallback<features::location_provider::Map>)
-{ refuseUnwired(__func__); }
-void KaironTcpClient::setMapData(const features::location_provider::Map&, features::location_provider::MapType,
-                                 features::location_provider::MapKind, bool, KaironCallback<bool>)
-{ refuseUnwired(__func__); }
-void KaironTcpClient::setMapAndPose(const Pose&, const features::location_provider::Map&,
-                                    features::location_provider::MapType, features::location_provider::MapKind, bool,
-                                    KaironCallback<bool>)
-{ refuseUnwired(__func__); }
-void KaironTcpClient::getImuInRobotCoordinate(KaironCallback<boost::optional<core::Imu>>)
-{ refuseUnwired(__func__); }
 void KaironTcpClient::getActionStage(ActionId, KaironCallback<std::string>)
 { refuseUnwired(__func__); }
 void KaironTcpClient::getRemainingPath(ActionId, KaironCallback<features::motion_planner::Path>)

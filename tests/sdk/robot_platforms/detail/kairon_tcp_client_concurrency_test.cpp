@@ -1,8 +1,10 @@
 #include "robot_platforms/detail/kairon_tcp_client.h"
 
+#include "core/imu.h"
 #include "core/pose_entry.h"
 #include "features/location_provider/aux_localization_status.h"
 #include "features/location_provider/point_pdf.h"
+#include "features/location_provider/points_map.h"
 #include "features/location_provider/robot_floor_status.h"
 #include "robot_platforms/detail/kairon_error_handler.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
@@ -74,6 +76,16 @@ core::PoseEntry sampleDock()
     return dock;
 }
 
+lp::Map samplePointsMap() { return lp::PointsMap(9); }
+
+std::string text(const lp::Map& map)
+{
+    return map.isNull() ? "empty" : std::to_string(static_cast<int>(map.getMapType())) + "@" +
+                                        std::to_string(map.getMapTimestamp());
+}
+
+constexpr const char* pointsMapJson = R"({"points":[],"timestamp":9,"type":1})";
+
 std::string text(bool value) { return value ? "true" : "false"; }
 std::string text(int value) { return std::to_string(value); }
 std::string text(const Pose& p) { return std::to_string(p.x) + "," + std::to_string(p.yaw); }
@@ -81,6 +93,27 @@ std::string text(const Pose& p) { return std::to_string(p.x) + "," + std::to_str
 const std::vector<CommandCase>& locationCases()
 {
     static const std::vector<CommandCase> cases = {
+        {"getMapData without area", [](KaironTcpClient& c, Summary s) {
+             c.getMapData(lp::MapType(1), RectangleF(1, 1, 0, 0), lp::MapKind(10),
+                          [s](auto& e, const lp::Map& m) { s(e, text(m)); });
+         }, "getmapdata", R"({"kind":10,"partially":false,"type":1})", pointsMapJson, "1@9"},
+        {"getMapData with area", [](KaironTcpClient& c, Summary s) {
+             c.getMapData(lp::MapType(0), RectangleF(-1, 2, 0, 2), lp::MapKind(0),
+                          [s](auto& e, const lp::Map& m) { s(e, text(m)); });
+         }, "getmapdata", R"({"area":{"height":2.0,"width":0.0,"x":-1.0,"y":2.0},"kind":0,"partially":false,"type":0})",
+         pointsMapJson, "1@9"},
+        {"setMapData", [](KaironTcpClient& c, Summary s) {
+             c.setMapData(samplePointsMap(), lp::MapType(1), lp::MapKind(20), true,
+                          [s](auto& e, bool v) { s(e, text(v)); });
+         }, "setmapdata", R"({"kind":20,"map":{"points":[],"timestamp":9,"type":1},"partially":true,"type":1})",
+         "true", "true"},
+        {"setMapAndPose", [](KaironTcpClient& c, Summary s) {
+             c.setMapAndPose(samplePose(), samplePointsMap(), lp::MapType(1), lp::MapKind(10), false,
+                             [s](auto& e, bool v) { s(e, text(v)); });
+         }, "setmapandpose",
+         R"([{"kind":10,"map":{"points":[],"timestamp":9,"type":1},"partially":false,"type":1},)"
+         R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0}])",
+         R"({"code":1})", "true"},
         {"getKnownArea", [](KaironTcpClient& c, Summary s) {
              c.getKnownArea(lp::MapType(0), lp::MapKind(10), [s](auto& e, const RectangleF& r) {
                  s(e, std::to_string(r.width));
@@ -168,6 +201,12 @@ const std::vector<CommandCase>& locationCases()
              c.publishAuxiliaryPose("uwb", samplePose(), [s](auto& e) { s(e, "done"); });
          }, "publishauxiliarypose",
          R"({"pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"source":"uwb"})", "{}", "done"},
+        {"getImuInRobotCoordinate", [](KaironTcpClient& c, Summary s) {
+             c.getImuInRobotCoordinate([s](auto& e, const boost::optional<core::Imu>& imu) {
+                 s(e, imu ? std::to_string(imu->timestamp) + "," + std::to_string(imu->acc.z()) : "none");
+             });
+         }, "getimuinrobotcoordinate", "null", R"({"optional":true,"timestamp":5,"acc":{"x":0,"y":0,"z":9.5}})",
+         "5,9.500000"},
         {"updateRobotFloorStatus", [](KaironTcpClient& c, Summary s) {
              lp::RobotFloorStatus status;
              status.building = "B";
@@ -235,9 +274,16 @@ TEST(KaironTcpClient, unconvertible_reply_completes_with_parse_invalid_and_the_d
     FakeRobot robot;
     robot.on("getpose", FakeRobot::reply(Json::Value("oops")));
     robot.on("gethomedocks", FakeRobot::reply(Json::Value("oops")));
+    robot.on("getmapdata", FakeRobot::reply(Json::Value(7)));
+    robot.on("getimuinrobotcoordinate", FakeRobot::reply(Json::Value("oops")));
     auto client = connectedTo(robot);
     EXPECT_THROW(invokeSync<Pose>([&](auto done) { client->getPose(done); }), ParseInvalidException);
     EXPECT_THROW(invokeSync<std::vector<core::PoseEntry>>([&](auto done) { client->getHomeDocks(done); }),
+                 ParseInvalidException);
+    EXPECT_THROW(invokeSync<lp::Map>([&](auto done) {
+        client->getMapData(lp::MapType(0), RectangleF(), lp::MapKind(0), done);
+    }), ParseInvalidException);
+    EXPECT_THROW(invokeSync<boost::optional<core::Imu>>([&](auto done) { client->getImuInRobotCoordinate(done); }),
                  ParseInvalidException);
 }
 
