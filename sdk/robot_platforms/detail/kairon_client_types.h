@@ -30,12 +30,14 @@ using KeyFramePoses = std::vector<KeyFramePose>;
 struct Imu;
 struct IMURawADCData;
 struct ImuTreshTestData;
-struct ActionStatus;
+enum class ActionStatus : int32_t;
 class Direction;
 struct Rotation;
+// The robot reports masked sensors as {id, isAlways} entries and the brief
+// information of every sensor as DisabledSensorMaskData records.
+struct SensorMaskEntry;
 struct DisabledSensorMaskData;
 struct SensorMaskCtrlData;
-struct SensorBriefInfo;
 struct NavcoreShutdownParam;
 enum class CameraType : int32_t;
 enum class LidarAutoTweakRequestResult : int32_t;

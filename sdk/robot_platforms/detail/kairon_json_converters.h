@@ -105,6 +105,13 @@ struct KaironJsonEntry<bool> {
     static Json::Value encode(bool value) { return Json::Value(value); }
 };
 
+// An action status reply: an object whose "code" is the status; anything but
+// an object is refused.
+template <>
+struct KaironJsonEntry<core::ActionStatus> {
+    static core::ActionStatus decode(const Json::Value& json);
+};
+
 template <>
 struct KaironJsonEntry<PosePair> {
     static Json::Value encode(const PosePair& poses) { return toJsonPosePair(poses); }

@@ -265,10 +265,10 @@ public:
     void startFwUpgrade(const std::vector<uint8_t>& image, KaironCallback<void> callback) override;
     void publishSensorData(const std::string& topic, const std::string& datatype, const Json::Value& data,
                            KaironCallback<void> callback) override;
-    void getDisabledSensorsMaskData(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback) override;
+    void getDisabledSensorsMaskData(KaironCallback<std::vector<core::SensorMaskEntry>> callback) override;
     void setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& maskCtrlData,
                                 KaironCallback<bool> callback) override;
-    void getSensorsBriefInfo(KaironCallback<std::vector<core::SensorBriefInfo>> callback) override;
+    void getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback) override;
     void shutdownNavcore(const core::NavcoreShutdownParam& param, KaironCallback<bool> callback) override;
     void sendCustomerLogCommand(const std::string& command, const Json::Value& args,
                                 KaironCallback<Json::Value> callback) override;

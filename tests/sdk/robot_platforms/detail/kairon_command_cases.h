@@ -1,0 +1,68 @@
+// The table form of the client's command tests: each row calls one operation,
+// names the word and "args" the fake robot must receive, the scripted reply and
+// the result's text. Test thread; callbacks come on the client's IO thread.
+#pragma once
+
+#include "robot_platforms/detail/kairon_tcp_client.h"
+#include "support/fake_robot.h"
+#include "support/json_text.h"
+
+#include <boost/system/error_code.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+
+// Summary of a typed result: the error and the result as text.
+using Summary = std::function<void(const boost::system::error_code&, const std::string&)>;
+
+struct CommandCase {
+    const char* name;
+    std::function<void(KaironTcpClient&, Summary)> call;
+    const char* word;
+    const char* args;
+    const char* reply;
+    const char* result;
+};
+
+inline std::string text(bool value) { return value ? "true" : "false"; }
+inline std::string text(int value) { return std::to_string(value); }
+
+inline boost::shared_ptr<KaironTcpClient> connectedTo(pilotdeck::test::FakeRobot& robot)
+{
+    auto client = KaironTcpClient::create();
+    std::promise<boost::system::error_code> connected;
+    client->connect("127.0.0.1", robot.port(),
+                    [&](const boost::system::error_code& error) { connected.set_value(error); });
+    EXPECT_FALSE(connected.get_future().get());
+    return client;
+}
+
+// Runs the rows one after another over one connection: each must complete with
+// no error and its result text, after sending exactly its word and "args".
+inline void expectCommandCases(const std::vector<CommandCase>& cases)
+{
+    using pilotdeck::test::compactJson;
+    using pilotdeck::test::FakeRobot;
+    FakeRobot robot;
+    auto client = connectedTo(robot);
+    std::size_t sent = 0;
+    for (const CommandCase& c : cases) {
+        robot.on(c.word, FakeRobot::reply(pilotdeck::test::parseJson(c.reply)));
+        std::promise<std::string> outcome;
+        c.call(*client, [&](const boost::system::error_code& error, const std::string& result) {
+            outcome.set_value(std::to_string(error.value()) + "|" + result);
+        });
+        EXPECT_EQ(outcome.get_future().get(), std::string("0|") + c.result) << c.name;
+        ASSERT_TRUE(robot.waitForRequests(++sent)) << c.name;
+        const Json::Value request = robot.requests().back();
+        EXPECT_EQ(request["command"].asString(), c.word) << c.name;
+        EXPECT_EQ(compactJson(request["args"]), compactJson(c.args)) << c.name;
+    }
+}
+
+} // namespace vemo::robot_platforms::detail
