@@ -23,7 +23,6 @@ namespace mp = features::motion_planner;
 using objects::MoveActionInfo;
 using detail::text;
 
-constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
 constexpr const char* moveReply = R"({"id":12,"action_name":"MoveAction","action_type":1,"timestamp":5})";
 
 Pose samplePose()
@@ -165,6 +164,20 @@ const std::vector<CommandCase>& moveCases()
         {"moveBy", moving([](KaironTcpClient& c, auto done) {
              c.moveBy(core::Direction(core::Direction::TurnRight), flagOptions(1, 0), done);
          }), "moveby", R"({"direction":2,"options":{"flags":[],"mode":1}})", moveReply, "12:MoveAction"},
+        {"moveBy passes an unknown direction code through", moving([](KaironTcpClient& c, auto done) {
+             c.moveBy(core::Direction(17), mp::MoveOptions(), done);
+         }), "moveby", R"({"direction":17,"options":{"flags":[],"mode":0}})", moveReply, "12:MoveAction"},
+        {"moveTo with every option set drops the flag bit without a word", moving([](KaironTcpClient& c, auto done) {
+             mp::MoveOptions options(2, mp::MOVE_OPTION_FAIL_RETRY_COUNT | mp::MOVE_OPTION_WITH_YAW | 0x100);
+             options.speed_ratio = 0.5;
+             options.fail_retry_count = 3;
+             options.yaw = -0.25;
+             options.acceptable_precision = 0.125;
+             c.moveTo({{0.004, -0.005, 0}}, options, done);
+         }), "moveto",
+         R"({"options":{"acceptable_precision":0.125,"fail_retry_count":3,"flags":["with_yaw","fail_retry_count"],)"
+         R"("mode":2,"speed_ratio":0.5,"yaw":-0.25},"points":[[0.0,0.0]],"yaw":-0.25})",
+         moveReply, "12:MoveAction"},
         {"moveByTheta", moving([](KaironTcpClient& c, auto done) { c.moveByTheta(0.5f, mp::MoveOptions(), done); }),
          "moveby", R"({"options":{"flags":[],"mode":0},"theta":0.5})", moveReply, "12:MoveAction"},
         {"rotateTo sends the yaw alone", moving([](KaironTcpClient& c, auto done) {
