@@ -147,6 +147,13 @@ template <>
 struct KaironJsonEntry<core::LidarAutoTweakRequestResult> : KaironEnumAsInt<core::LidarAutoTweakRequestResult> {};
 template <>
 struct KaironJsonEntry<core::LidarAutoTweakStatus> : KaironEnumAsInt<core::LidarAutoTweakStatus> {};
+template <>
+struct KaironJsonEntry<features::system_resource::NetworkMode> : KaironEnumAsInt<features::system_resource::NetworkMode> {};
+template <>
+struct KaironJsonEntry<features::system_resource::PrivateConfigType>
+    : KaironEnumAsInt<features::system_resource::PrivateConfigType> {};
+template <>
+struct KaironJsonEntry<core::CameraType> : KaironEnumAsInt<core::CameraType> {};
 
 template <typename T>
 T fromJsonEntry(const Json::Value& json)
