@@ -4,6 +4,7 @@
 // that build requests or decode replies; pure functions, any thread.
 #pragma once
 
+#include "core/direction.h"
 #include "core/json_codec.h"
 #include "core/location.h"
 #include "core/pose.h"
@@ -110,6 +111,12 @@ struct KaironJsonEntry<bool> {
 template <>
 struct KaironJsonEntry<core::ActionStatus> {
     static core::ActionStatus decode(const Json::Value& json);
+};
+
+// A move direction travels as its bare integer code.
+template <>
+struct KaironJsonEntry<core::Direction> {
+    static Json::Value encode(const core::Direction& direction) { return Json::Value(direction.value()); }
 };
 
 template <>
