@@ -137,9 +137,11 @@ TEST(CompositeMapWriterTest, full_disk_is_a_failure_not_a_success)
     const std::string path = folder.file("m.nvcm");
     fs::create_symlink("/dev/full", path + ".tmp");
     std::string error;
+    // The small map fits the C library's buffer, so only the flush can fail.
     EXPECT_FALSE(CompositeMapWriter().trySaveFile(error, path, mapOfEveryKind()));
-    EXPECT_NE(error.find("ExceptionBase: "), std::string::npos) << error;
+    EXPECT_NE(error.find("ExceptionBase: failed to write output file"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::is_symlink(path + ".tmp"));
 }
 
 } // namespace
