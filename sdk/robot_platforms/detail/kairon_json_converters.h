@@ -4,6 +4,7 @@
 // that build requests or decode replies; pure functions, any thread.
 #pragma once
 
+#include "core/direction.h"
 #include "core/json_codec.h"
 #include "core/key_frame_pose.h"
 #include "core/location.h"
@@ -117,6 +118,12 @@ struct KaironJsonEntry<core::ActionStatus> {
     static core::ActionStatus decode(const Json::Value& json);
 };
 
+// A move direction travels as its bare integer code.
+template <>
+struct KaironJsonEntry<core::Direction> {
+    static Json::Value encode(const core::Direction& direction) { return Json::Value(direction.value()); }
+};
+
 template <>
 struct KaironJsonEntry<PosePair> {
     static Json::Value encode(const PosePair& poses) { return toJsonPosePair(poses); }
@@ -152,6 +159,13 @@ template <>
 struct KaironJsonEntry<core::LidarAutoTweakRequestResult> : KaironEnumAsInt<core::LidarAutoTweakRequestResult> {};
 template <>
 struct KaironJsonEntry<core::LidarAutoTweakStatus> : KaironEnumAsInt<core::LidarAutoTweakStatus> {};
+template <>
+struct KaironJsonEntry<features::system_resource::NetworkMode> : KaironEnumAsInt<features::system_resource::NetworkMode> {};
+template <>
+struct KaironJsonEntry<features::system_resource::PrivateConfigType>
+    : KaironEnumAsInt<features::system_resource::PrivateConfigType> {};
+template <>
+struct KaironJsonEntry<core::CameraType> : KaironEnumAsInt<core::CameraType> {};
 
 template <typename T>
 T fromJsonEntry(const Json::Value& json)

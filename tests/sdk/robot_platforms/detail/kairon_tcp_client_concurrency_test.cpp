@@ -169,12 +169,16 @@ TEST(KaironTcpClientBlocking, blocking_call_from_a_callback_on_the_io_thread_fai
     EXPECT_EQ(future.get(), "refused");
 }
 
-TEST(KaironTcpClient, operations_of_later_groups_refuse_before_sending)
+TEST(KaironTcpClientBlocking, operations_without_a_command_throw_unsupported_command_instead_of_timing_out)
 {
     FakeRobot robot;
     auto client = connectedTo(robot);
-    EXPECT_THROW(client->getSystemResource([](auto&, auto&) {}), std::logic_error);
-    EXPECT_EQ(robot.requests().size(), 0u);
+    // With the default time-out a call that waited would throw ConnectionTimeOutException.
+    EXPECT_THROW(invokeSync<int>([&](auto done) { client->getBatteryPercentage(done); }), UnsupportedCommandException);
+    EXPECT_THROW(invokeSync<bool>([&](auto done) { client->getBatteryIsCharging(done); }), UnsupportedCommandException);
+    EXPECT_THROW(invokeSync<bool>([&](auto done) { client->getDcIsConnected(done); }), UnsupportedCommandException);
+    EXPECT_THROW(invokeSync<int>([&](auto done) { client->getBoardTemperature(done); }), UnsupportedCommandException);
+    EXPECT_EQ(robot.received(), "");
 }
 
 } // namespace
