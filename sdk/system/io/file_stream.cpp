@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace vemo::system::io {
 namespace {
 
@@ -75,6 +77,18 @@ void FileStream::close()
     file_ = nullptr;
     open_ = readable_ = writable_ = false;
     size_ = 0;
+}
+
+bool FileStream::commit()
+{
+    if (file_ == nullptr) return false;
+    bool committed = std::fflush(file_) == 0;
+    committed = ::fsync(::fileno(file_)) == 0 && committed;
+    committed = std::fclose(file_) == 0 && committed;
+    file_ = nullptr;
+    open_ = readable_ = writable_ = false;
+    size_ = 0;
+    return committed;
 }
 
 bool FileStream::endOfStream() const

@@ -44,6 +44,9 @@ public:
     void seek(int32_t origin, int32_t offset) override;
     // Throws std::runtime_error "Stream can not write" unless writable.
     void flush();
+    // Flushes, syncs to disk and closes; false when any step fails, so a late
+    // write error (a full disk) is seen. The stream is closed either way.
+    bool commit();
 
     const std::wstring& path() const { return path_; }
     int32_t size() const { return size_; }
