@@ -4,6 +4,9 @@
 
 #include "core/pose_entry.h"
 
+#include <string>
+#include <utility>
+
 namespace vemo::core {
 
 struct PointOfInterest {
@@ -11,6 +14,11 @@ struct PointOfInterest {
     PoseEntry pose_entry;
 };
 
+// The same record as the (id, entry) pair that point queries answer with.
+using PoseEntryPair = std::pair<std::string, PoseEntry>;
+
 } // namespace vemo::core
 
 VEMO_DECLARE_JSON_CODEC(vemo::core::PointOfInterest)
+// {"id", "pose_entry"}, as PointOfInterest.
+VEMO_DECLARE_JSON_CODEC(vemo::core::PoseEntryPair)
