@@ -6,6 +6,7 @@
 
 #include "core/direction.h"
 #include "core/json_codec.h"
+#include "core/key_frame_pose.h"
 #include "core/location.h"
 #include "core/pose.h"
 #include "robot_platforms/detail/kairon_client_types.h"
@@ -35,6 +36,10 @@ template <>
 struct KaironWholeListCodec<core::Location> : std::true_type {};
 template <>
 struct KaironWholeListCodec<core::Line> : std::true_type {};
+// Key frames: one blob of 64-byte records under "key_frame_poses" (its codec
+// is included above, so the element-wise list codec is never picked instead).
+template <>
+struct KaironWholeListCodec<core::KeyFramePose> : std::true_type {};
 
 // Empty for [], {}, null and every scalar; element by element for an array;
 // JsonCpp refuses an object with members. Any element error ends the decoding.
