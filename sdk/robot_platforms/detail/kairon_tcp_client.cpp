@@ -5,7 +5,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include <stdexcept>
 #include <utility>
 
 namespace vemo::robot_platforms::detail {
@@ -45,11 +44,6 @@ std::string KaironTcpClient::getHost() const
 {
     std::lock_guard<std::mutex> lock(hostMutex_);
     return host_;
-}
-
-void KaironTcpClient::refuseUnwired(const char* operation)
-{
-    throw std::logic_error(std::string("robot operation not available over TCP: ") + operation);
 }
 
 } // namespace vemo::robot_platforms::detail

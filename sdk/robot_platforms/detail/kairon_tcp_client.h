@@ -315,8 +315,6 @@ private:
     static void handleResponse(KaironCallback<T> callback, const boost::system::error_code& error,
                                const boost::shared_ptr<KaironTcpRequest>& request,
                                const boost::shared_ptr<KaironTcpResponse>& response);
-    // Operations whose request is not built yet.
-    [[noreturn]] static void refuseUnwired(const char* operation);
 
     boost::shared_ptr<KaironTcpConnection> connection_;
     mutable std::mutex hostMutex_;

@@ -25,14 +25,6 @@ using detail::text;
 
 constexpr const char* moveReply = R"({"id":12,"action_name":"MoveAction","action_type":1,"timestamp":5})";
 
-Pose samplePose()
-{
-    Pose pose;
-    pose.x = 1;
-    pose.yaw = 0.5;
-    return pose;
-}
-
 std::string text(const MoveActionInfo& info) { return std::to_string(info.id) + ":" + info.action_name; }
 std::string text(const mp::Path& path) { return path.isNull() ? "null" : std::to_string(path.getPoints().size()); }
 std::string text(const std::vector<std::string>& words)

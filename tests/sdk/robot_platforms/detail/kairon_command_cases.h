@@ -3,6 +3,7 @@
 // the result's text. Test thread; callbacks come on the client's IO thread.
 #pragma once
 
+#include "core/pose.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
@@ -28,6 +29,15 @@ struct CommandCase {
     const char* reply;
     const char* result;
 };
+
+// x 1 and yaw 0.5, the rest zero: a pose whose members all show on the wire.
+inline Pose samplePose()
+{
+    Pose pose;
+    pose.x = 1;
+    pose.yaw = 0.5;
+    return pose;
+}
 
 inline std::string text(bool value) { return value ? "true" : "false"; }
 inline std::string text(int value) { return std::to_string(value); }

@@ -15,14 +15,6 @@ namespace lp = features::location_provider;
 // The shared overloads stay visible beside this table's own.
 using detail::text;
 
-Pose samplePose()
-{
-    Pose pose;
-    pose.x = 1;
-    pose.yaw = 0.5;
-    return pose;
-}
-
 core::PoseEntry sampleDock()
 {
     core::PoseEntry dock;
