@@ -5,6 +5,7 @@
 #include "robot_platforms/detail/kairon_tcp_client.h"
 #include "robot_platforms/objects/composite_map_getter.h"
 #include "sdk/robot_platforms/objects/robot_map_script.h"
+#include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/ratio_report.h"
 #include "system/util/async_synchronizer.h"
@@ -12,9 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/optional.hpp>
 
-#include <future>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,16 +28,13 @@ using pilotdeck::test::FakeRobot;
 // One robot and one connected client per reply delay, kept for the whole run.
 struct Setup {
     FakeRobot robot;
-    boost::shared_ptr<KaironTcpClient> client = KaironTcpClient::create();
+    boost::shared_ptr<KaironTcpClient> client;
 
     explicit Setup(int delayMs)
     {
         robot.setRecording(false);
         vemo::robot_platforms::objects::testing::scriptFullRobot(robot, std::chrono::milliseconds(delayMs));
-        std::promise<boost::system::error_code> connected;
-        client->connect("127.0.0.1", robot.port(),
-                        [&](const boost::system::error_code& error) { connected.set_value(error); });
-        if (connected.get_future().get()) throw std::runtime_error("cannot connect to the fake robot");
+        client = pilotdeck::test::connectedClient(robot);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/pose.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
+#include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
 
@@ -44,12 +45,7 @@ inline std::string text(int value) { return std::to_string(value); }
 
 inline boost::shared_ptr<KaironTcpClient> connectedTo(pilotdeck::test::FakeRobot& robot)
 {
-    auto client = KaironTcpClient::create();
-    std::promise<boost::system::error_code> connected;
-    client->connect("127.0.0.1", robot.port(),
-                    [&](const boost::system::error_code& error) { connected.set_value(error); });
-    EXPECT_FALSE(connected.get_future().get());
-    return client;
+    return pilotdeck::test::connectedClient(robot);
 }
 
 // Runs the rows one after another over one connection: each must complete with

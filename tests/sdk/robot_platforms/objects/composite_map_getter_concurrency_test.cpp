@@ -6,6 +6,7 @@
 #include "robot_platforms/sdk_exceptions.h"
 #include "sdk/robot_platforms/objects/map_file_fixture.h"
 #include "sdk/robot_platforms/objects/robot_map_script.h"
+#include "support/connected_client.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
 
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
 
 namespace vemo::robot_platforms::objects {
 namespace {
@@ -21,15 +21,7 @@ namespace {
 using namespace testing;
 using robot_platforms::detail::KaironTcpClient;
 
-boost::shared_ptr<KaironTcpClient> connectedTo(FakeRobot& robot)
-{
-    auto client = KaironTcpClient::create();
-    std::promise<boost::system::error_code> connected;
-    client->connect("127.0.0.1", robot.port(),
-                    [&](const boost::system::error_code& error) { connected.set_value(error); });
-    EXPECT_FALSE(connected.get_future().get());
-    return client;
-}
+boost::shared_ptr<KaironTcpClient> connectedTo(FakeRobot& robot) { return pilotdeck::test::connectedClient(robot); }
 
 // "word" or "word:kind" per request, in order.
 std::vector<std::string> requestWords(const FakeRobot& robot)

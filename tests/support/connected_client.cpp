@@ -1,0 +1,20 @@
+#include "support/connected_client.h"
+
+#include <future>
+#include <stdexcept>
+
+namespace pilotdeck::test {
+
+boost::shared_ptr<vemo::robot_platforms::detail::KaironTcpClient> connectedClient(FakeRobot& robot)
+{
+    auto client = vemo::robot_platforms::detail::KaironTcpClient::create();
+    std::promise<boost::system::error_code> connected;
+    client->connect("127.0.0.1", robot.port(),
+                    [&](const boost::system::error_code& error) { connected.set_value(error); });
+    const boost::system::error_code error = connected.get_future().get();
+    if (error)
+        throw std::runtime_error("cannot connect to the fake robot: " + error.message());
+    return client;
+}
+
+} // namespace pilotdeck::test
