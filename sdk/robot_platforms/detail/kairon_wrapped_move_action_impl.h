@@ -1,0 +1,25 @@
+// The base of the actions that hand the common action operations to an inner
+// move action built from the same client, id and name. Made by the action factory.
+#pragma once
+
+#include "robot_platforms/detail/kairon_move_action_impl.h"
+
+namespace vemo::robot_platforms::detail {
+
+class KaironWrappedMoveActionImpl : public core::detail::ActionImpl {
+public:
+    KaironWrappedMoveActionImpl(boost::shared_ptr<KaironAsyncClient> client, uint32_t id, const std::string& name)
+        : client_(client), move_(std::move(client), id, name)
+    {
+    }
+
+    bool isEmpty() override { return move_.isEmpty(); }
+    uint32_t getActionId() override { return move_.getActionId(); }
+    std::string getActionName() override { return move_.getActionName(); }
+
+private:
+    const boost::shared_ptr<KaironAsyncClient> client_;
+    KaironMoveActionImpl move_;
+};
+
+} // namespace vemo::robot_platforms::detail
