@@ -120,14 +120,19 @@ std::string tempPath()
     return "/tmp/composite_map_bench_" + std::to_string(::getpid()) + ".bin";
 }
 
+void writeFile(const std::string& path, const Bytes& bytes)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+}
+
 // The file bytes moved by the C library alone: the floor any loader stands on.
 void BM_Fread(benchmark::State& state)
 {
     const Bytes& file = fileOf(int(state.range(0)));
     const std::string path = tempPath();
-    FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(file.data(), 1, file.size(), out);
-    std::fclose(out);
+    writeFile(path, file);
     Bytes buffer;
     for (auto _ : state) {
         FILE* in = std::fopen(path.c_str(), "rb");
@@ -158,9 +163,7 @@ void BM_LoadFile(benchmark::State& state)
 {
     const Bytes& file = fileOf(int(state.range(0)));
     const std::string path = tempPath();
-    FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(file.data(), 1, file.size(), out);
-    std::fclose(out);
+    writeFile(path, file);
     CompositeMapReaderImpl reader;
     Bytes buffer;
     for (auto _ : state) {
