@@ -27,85 +27,78 @@ OrientedCircleEndsBoundingArea makeCapsule() {
 
 const OrientedCircleEndsBoundingArea capsule = makeCapsule();
 
-void BM_CapsuleCenterCoveredCells(benchmark::State& state) {
+void reportCovered(benchmark::State& state, int64_t covered) {
+    state.counters["covered"] = static_cast<double>(covered);
+    state.SetItemsProcessed(state.iterations() * covered);
+}
+
+// A walk that gives the runs of its cells, timed with counting them.
+template <typename Walk>
+void benchRuns(benchmark::State& state, Walk walk) {
     std::vector<CellRun> runs;
     int64_t covered = 0;
     for (auto _ : state) {
-        getCenterCoveredCells(capsule, grid, runs);
+        walk(capsule, grid, runs);
         covered = 0;
         for (const CellRun& run : runs) covered += run.endColumn - run.beginColumn;
         benchmark::DoNotOptimize(covered);
     }
-    state.counters["covered"] = static_cast<double>(covered);
-    state.SetItemsProcessed(state.iterations() * covered);
+    reportCovered(state, covered);
+}
+
+// The reference: a test of every cell of the range, one at a time.
+template <typename CellTest>
+void benchEachCell(benchmark::State& state, const CellRange& range, CellTest test) {
+    int64_t covered = 0;
+    for (auto _ : state) {
+        covered = 0;
+        for (int32_t row = range.y0; row <= range.y1; ++row) {
+            for (int32_t column = range.x0; column <= range.x1; ++column) {
+                covered += test(column, row) ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(covered);
+    }
+    reportCovered(state, covered);
+}
+
+bool centerCovered(int32_t column, int32_t row) {
+    return capsule.contains(getCellCenter(grid, column, row));
+}
+
+bool cellIntersected(int32_t column, int32_t row) {
+    const float minX = static_cast<float>(column) * grid.resolution + grid.originX;
+    const float minY = static_cast<float>(row) * grid.resolution + grid.originY;
+    return capsule.intersects(AABB2D(minX, minY, minX + grid.resolution, minY + grid.resolution));
+}
+
+void BM_CapsuleCenterCoveredCells(benchmark::State& state) {
+    benchRuns(state, [](const auto& area, const CellGrid& g, std::vector<CellRun>& runs) {
+        getCenterCoveredCells(area, g, runs);
+    });
 }
 BENCHMARK(BM_CapsuleCenterCoveredCells)->Unit(benchmark::kMillisecond);
 
 void BM_CapsuleContainsEveryCell(benchmark::State& state) {
-    int64_t covered = 0;
-    for (auto _ : state) {
-        covered = 0;
-        for (int32_t row = 0; row < grid.cellsY; ++row) {
-            for (int32_t column = 0; column < grid.cellsX; ++column) {
-                covered += capsule.contains(getCellCenter(grid, column, row)) ? 1 : 0;
-            }
-        }
-        benchmark::DoNotOptimize(covered);
-    }
-    state.counters["covered"] = static_cast<double>(covered);
-    state.SetItemsProcessed(state.iterations() * covered);
+    benchEachCell(state, CellRange{0, 0, grid.cellsX - 1, grid.cellsY - 1}, centerCovered);
 }
 BENCHMARK(BM_CapsuleContainsEveryCell)->Unit(benchmark::kMillisecond);
 
-// The same loop limited to the cells of the capsule's bounding box.
+// The same test limited to the cells of the capsule's bounding box.
 void BM_CapsuleContainsBoundingBoxCells(benchmark::State& state) {
-    const CellRange range = getCellRange(grid, capsule.getBoundingBox());
-    int64_t covered = 0;
-    for (auto _ : state) {
-        covered = 0;
-        for (int32_t row = range.y0; row <= range.y1; ++row) {
-            for (int32_t column = range.x0; column <= range.x1; ++column) {
-                covered += capsule.contains(getCellCenter(grid, column, row)) ? 1 : 0;
-            }
-        }
-        benchmark::DoNotOptimize(covered);
-    }
-    state.counters["covered"] = static_cast<double>(covered);
-    state.SetItemsProcessed(state.iterations() * covered);
+    benchEachCell(state, getCellRange(grid, capsule.getBoundingBox()), centerCovered);
 }
 BENCHMARK(BM_CapsuleContainsBoundingBoxCells)->Unit(benchmark::kMillisecond);
 
 void BM_CapsuleIntersectedCells(benchmark::State& state) {
-    std::vector<CellRun> runs;
-    int64_t covered = 0;
-    for (auto _ : state) {
-        getIntersectedCells(capsule, grid, runs);
-        covered = 0;
-        for (const CellRun& run : runs) covered += run.endColumn - run.beginColumn;
-        benchmark::DoNotOptimize(covered);
-    }
-    state.counters["covered"] = static_cast<double>(covered);
-    state.SetItemsProcessed(state.iterations() * covered);
+    benchRuns(state, [](const auto& area, const CellGrid& g, std::vector<CellRun>& runs) {
+        getIntersectedCells(area, g, runs);
+    });
 }
 BENCHMARK(BM_CapsuleIntersectedCells)->Unit(benchmark::kMillisecond);
 
 void BM_CapsuleIntersectsBoundingBoxCells(benchmark::State& state) {
-    const CellRange range = getCellRange(grid, capsule.getBoundingBox());
-    int64_t covered = 0;
-    for (auto _ : state) {
-        covered = 0;
-        for (int32_t row = range.y0; row <= range.y1; ++row) {
-            const float minY = static_cast<float>(row) * grid.resolution + grid.originY;
-            for (int32_t column = range.x0; column <= range.x1; ++column) {
-                const float minX = static_cast<float>(column) * grid.resolution + grid.originX;
-                const AABB2D cell(minX, minY, minX + grid.resolution, minY + grid.resolution);
-                covered += capsule.intersects(cell) ? 1 : 0;
-            }
-        }
-        benchmark::DoNotOptimize(covered);
-    }
-    state.counters["covered"] = static_cast<double>(covered);
-    state.SetItemsProcessed(state.iterations() * covered);
+    benchEachCell(state, getCellRange(grid, capsule.getBoundingBox()), cellIntersected);
 }
 BENCHMARK(BM_CapsuleIntersectsBoundingBoxCells)->Unit(benchmark::kMillisecond);
 
