@@ -120,11 +120,21 @@ std::string tempPath()
     return "/tmp/composite_map_bench_" + std::to_string(::getpid()) + ".bin";
 }
 
-void writeFile(const std::string& path, const Bytes& bytes)
+size_t writeFile(const std::string& path, const Bytes& bytes)
 {
     FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
+    return written;
+}
+
+// The buffer holds the file's size already.
+size_t readFile(const std::string& path, Bytes& buffer)
+{
+    FILE* in = std::fopen(path.c_str(), "rb");
+    const size_t read = std::fread(buffer.data(), 1, buffer.size(), in);
+    std::fclose(in);
+    return read;
 }
 
 // The file bytes moved by the C library alone: the floor any loader stands on.
@@ -133,12 +143,9 @@ void BM_Fread(benchmark::State& state)
     const Bytes& file = fileOf(int(state.range(0)));
     const std::string path = tempPath();
     writeFile(path, file);
-    Bytes buffer;
+    Bytes buffer(file.size());
     for (auto _ : state) {
-        FILE* in = std::fopen(path.c_str(), "rb");
-        buffer.resize(file.size());
-        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
-        std::fclose(in);
+        benchmark::DoNotOptimize(readFile(path, buffer));
     }
     std::remove(path.c_str());
     setBytes(state, file.size());
@@ -149,9 +156,7 @@ void BM_Fwrite(benchmark::State& state)
     const Bytes& file = fileOf(int(state.range(0)));
     const std::string path = tempPath();
     for (auto _ : state) {
-        FILE* out = std::fopen(path.c_str(), "wb");
-        benchmark::DoNotOptimize(std::fwrite(file.data(), 1, file.size(), out));
-        std::fclose(out);
+        benchmark::DoNotOptimize(writeFile(path, file));
     }
     std::remove(path.c_str());
     setBytes(state, file.size());
@@ -165,12 +170,9 @@ void BM_LoadFile(benchmark::State& state)
     const std::string path = tempPath();
     writeFile(path, file);
     CompositeMapReaderImpl reader;
-    Bytes buffer;
+    Bytes buffer(file.size());
     for (auto _ : state) {
-        FILE* in = std::fopen(path.c_str(), "rb");
-        buffer.resize(file.size());
-        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
-        std::fclose(in);
+        benchmark::DoNotOptimize(readFile(path, buffer));
         vemo::system::io::MemoryReadStream stream(buffer, vemo::system::io::BufferOwnership::Borrow);
         benchmark::DoNotOptimize(reader.loadFromStream(stream));
     }
