@@ -26,6 +26,19 @@ void enqueueText(LogManager& manager, const std::string& source, const std::stri
     manager.enqueue(source, LOG_LEVEL_INFO, text.data(), text.size());
 }
 
+// Each producer "producer.<p>" logs the texts 0, 1, 2, … on its own thread.
+std::vector<std::thread> startProducers(LogManager& manager, int producers, size_t perProducer)
+{
+    std::vector<std::thread> threads;
+    for (int p = 0; p < producers; ++p)
+        threads.emplace_back([&manager, p, perProducer] {
+            const std::string source = "producer." + std::to_string(p);
+            for (size_t i = 0; i < perProducer; ++i)
+                enqueueText(manager, source, std::to_string(i));
+        });
+    return threads;
+}
+
 // Keeps every record, pausing now and then as a file or network output would.
 class SlowAppender : public CapturingLogAppender {
 public:
@@ -78,13 +91,7 @@ TEST(LogManagerConcurrency, many_producers_into_a_slow_appender_lose_nothing_and
     {
         LogManager manager;
         manager.addAppender(appender);
-        std::vector<std::thread> threads;
-        for (int p = 0; p < producers; ++p)
-            threads.emplace_back([&manager, p] {
-                const std::string source = "producer." + std::to_string(p);
-                for (size_t i = 0; i < perProducer; ++i)
-                    enqueueText(manager, source, std::to_string(i));
-            });
+        std::vector<std::thread> threads = startProducers(manager, producers, perProducer);
         for (auto& thread : threads)
             thread.join();
     }
@@ -145,13 +152,7 @@ TEST(LogManagerConcurrency, appenders_come_and_go_while_producers_log)
     {
         LogManager manager;
         manager.addAppender(steady);
-        std::vector<std::thread> threads;
-        for (int p = 0; p < producers; ++p)
-            threads.emplace_back([&manager, p] {
-                const std::string source = "producer." + std::to_string(p);
-                for (size_t i = 0; i < perProducer; ++i)
-                    enqueueText(manager, source, std::to_string(i));
-            });
+        std::vector<std::thread> threads = startProducers(manager, producers, perProducer);
         for (int round = 0; round < 200; ++round) {
             auto passing = std::make_shared<CapturingLogAppender>(round % 2 ? LOG_LEVEL_DEBUG : LOG_LEVEL_ERROR);
             passing->excludeSources().push_back("producer.1");
