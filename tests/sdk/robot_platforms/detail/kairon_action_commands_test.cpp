@@ -403,7 +403,7 @@ TEST(KaironTcpClientActionCommands, a_word_outside_its_table_is_refused_before_a
     };
     pilotdeck::test::FakeRobot robot;
     robot.on("getmovementenable", pilotdeck::test::FakeRobot::reply(Json::Value(true)));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     std::atomic<int> calls{0};
     for (const RefusalCase& c : cases) {
         try {

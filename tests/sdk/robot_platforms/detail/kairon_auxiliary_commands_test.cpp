@@ -260,7 +260,7 @@ std::string outcomeOf(pilotdeck::test::FakeRobot& robot, KaironTcpClient& client
 TEST(KaironTcpClientAuxiliaryCommands, unreadable_replies_complete_with_parse_error_and_default_result)
 {
     pilotdeck::test::FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     EXPECT_EQ(outcomeOf(robot, *client, "getmanualrelocalizaitonstatus", "4",
                         [](KaironTcpClient& c, Summary s) {
                             c.getManualRelocalizationStatus(asNumber<core::ActionStatus>(s));
@@ -286,7 +286,7 @@ uint64_t littleEndianAt(const std::vector<uint8_t>& bytes, std::size_t offset)
 TEST(KaironTcpClientAuxiliaryCommands, key_frames_travel_as_64_byte_little_endian_records)
 {
     pilotdeck::test::FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     core::KeyFramePose first;
     first.id = 0x0102030405060708ull;
     first.timestamp = 77;

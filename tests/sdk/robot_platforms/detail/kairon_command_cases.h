@@ -43,10 +43,7 @@ inline Pose samplePose()
 inline std::string text(bool value) { return value ? "true" : "false"; }
 inline std::string text(int value) { return std::to_string(value); }
 
-inline boost::shared_ptr<KaironTcpClient> connectedTo(pilotdeck::test::FakeRobot& robot)
-{
-    return pilotdeck::test::connectedClient(robot);
-}
+using pilotdeck::test::connectedClient;
 
 // Runs the rows one after another over one connection: each must complete with
 // no error and its result text, after sending exactly its word and "args".
@@ -55,7 +52,7 @@ inline void expectCommandCases(const std::vector<CommandCase>& cases)
     using pilotdeck::test::compactJson;
     using pilotdeck::test::FakeRobot;
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     std::size_t sent = 0;
     for (const CommandCase& c : cases) {
         robot.on(c.word, FakeRobot::reply(pilotdeck::test::parseJson(c.reply)));

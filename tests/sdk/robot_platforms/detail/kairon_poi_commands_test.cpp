@@ -116,7 +116,7 @@ TEST(KaironTcpClientPoiCommands, each_operation_sends_its_word_and_args_and_deco
 TEST(KaironTcpClientPoiCommands, query_reply_that_is_not_a_record_completes_with_parse_invalid_and_no_point)
 {
     pilotdeck::test::FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     robot.on("querypoi", pilotdeck::test::FakeRobot::reply(Json::Value("dock")));
     std::promise<std::string> outcome;
     client->queryPoi("dock", [&](const boost::system::error_code& e, const NamedPoseEntry& p) {

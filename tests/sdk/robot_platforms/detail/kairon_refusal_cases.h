@@ -29,7 +29,7 @@ inline void expectRefusedBeforeSending(const std::vector<RefusalCase>& cases)
 {
     using pilotdeck::test::FakeRobot;
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     std::atomic<int> callbacks{0};
     for (const RefusalCase& c : cases) {
         try {

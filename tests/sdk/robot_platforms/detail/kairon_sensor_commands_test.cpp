@@ -184,7 +184,7 @@ TEST(KaironTcpClientSensorCommands, unreadable_reply_gives_parse_invalid_and_an_
          R"([{"id":1},{"id":"x"}])", ""},
     };
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     for (const Case& c : cases) {
         robot.on(c.word, FakeRobot::reply(parseJson(c.reply)));
         std::promise<std::string> outcome;

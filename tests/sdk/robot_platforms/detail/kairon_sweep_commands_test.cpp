@@ -191,7 +191,7 @@ TEST(KaironTcpClientSweepCommands, go_home_flag_without_word_is_refused_before_s
 TEST(KaironTcpClientSweepCommands, region_change_answered_with_an_error_word_completes_with_that_error_alone)
 {
     pilotdeck::test::FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     robot.on("insertregions", pilotdeck::test::FakeRobot::reply(
                                   pilotdeck::test::parseJson(R"({"code":0,"codestr":"operation_fail"})")));
     std::promise<int> outcome;

@@ -211,7 +211,7 @@ TEST(KaironTcpClientSystemResourceCommands,
     using pilotdeck::test::FakeRobot;
     FakeRobot robot;
     robot.on("getpowerstatus", FakeRobot::reply(Json::Value(Json::objectValue)));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     const auto powerStatus = [&] {
         std::promise<void> done;
         client->getPowerStatus([&](auto&, auto&) { done.set_value(); });

@@ -64,7 +64,7 @@ TEST(KaironTcpClient, unconvertible_reply_completes_with_parse_invalid_and_the_d
     robot.on("gethomedocks", FakeRobot::reply(Json::Value("oops")));
     robot.on("getmapdata", FakeRobot::reply(Json::Value(7)));
     robot.on("getimuinrobotcoordinate", FakeRobot::reply(Json::Value("oops")));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     EXPECT_THROW(invokeSync<Pose>([&](auto done) { client->getPose(done); }), ParseInvalidException);
     EXPECT_THROW(invokeSync<std::vector<core::PoseEntry>>([&](auto done) { client->getHomeDocks(done); }),
                  ParseInvalidException);
@@ -79,7 +79,7 @@ TEST(KaironTcpClientBlocking, returns_the_value_of_the_reply)
 {
     FakeRobot robot;
     robot.on("getlocalizationquality", FakeRobot::replyAfter(std::chrono::milliseconds(20), Json::Value(66)));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     EXPECT_EQ(invokeSync<int>([&](auto done) { client->getLocalizationQuality(done); }), 66);
 }
 
@@ -87,7 +87,7 @@ TEST(KaironTcpClientBlocking, error_word_of_the_robot_throws_its_exception)
 {
     FakeRobot robot;
     robot.on("clearmap", FakeRobot::reply(parse(R"({"code":0,"codestr":"unsupported_command"})")));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     EXPECT_THROW(invokeSync<bool>([&](auto done) { client->clearMap(lp::MapKind(0), done); }),
                  UnsupportedCommandException);
 }
@@ -95,7 +95,7 @@ TEST(KaironTcpClientBlocking, error_word_of_the_robot_throws_its_exception)
 TEST(KaironTcpClientBlocking, closed_connection_throws_at_once)
 {
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     client->disconnect();
     // The close reaches the connection on its IO thread; wait until a request sees it.
     for (int i = 0; i < 200; ++i) {
@@ -116,7 +116,7 @@ TEST(KaironTcpClientBlocking, closed_connection_throws_at_once)
 TEST(KaironTcpClientBlocking, silent_robot_times_out_with_connection_timeout)
 {
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     EXPECT_THROW(invokeSync<Pose>([&](auto done) { client->getPose(done); }, 100), ConnectionTimeOutException);
     EXPECT_THROW(invokeSync<void>([&](auto done) { client->publishAuxiliaryPose("s", Pose(), done); }, 100),
                  ConnectionTimeOutException);
@@ -126,14 +126,14 @@ TEST(KaironTcpClientBlocking, robot_closing_the_connection_fails_the_waiting_cal
 {
     FakeRobot robot;
     robot.on("getpose", FakeRobot::closeMidReply(parse(R"({"x":1})")));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     EXPECT_THROW(invokeSync<Pose>([&](auto done) { client->getPose(done); }), ConnectionFailException);
 }
 
 TEST(KaironTcpClientBlocking, destroying_the_client_completes_waiting_calls_with_operation_aborted)
 {
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     std::promise<error_code> outcome;
     client->getPose([&](const error_code& e, const Pose&) { outcome.set_value(e); });
     ASSERT_TRUE(robot.waitForRequests(1));
@@ -152,7 +152,7 @@ TEST(KaironTcpClientBlocking, blocking_call_from_a_callback_on_the_io_thread_fai
 {
     FakeRobot robot;
     robot.on("getpose", FakeRobot::reply(parse(R"({"x":1})")));
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     std::promise<std::string> outcome;
     client->getPose([&](const error_code&, const Pose&) {
         try {
@@ -172,7 +172,7 @@ TEST(KaironTcpClientBlocking, blocking_call_from_a_callback_on_the_io_thread_fai
 TEST(KaironTcpClientBlocking, operations_without_a_command_throw_unsupported_command_instead_of_timing_out)
 {
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     // With the default time-out a call that waited would throw ConnectionTimeOutException.
     EXPECT_THROW(invokeSync<int>([&](auto done) { client->getBatteryPercentage(done); }), UnsupportedCommandException);
     EXPECT_THROW(invokeSync<bool>([&](auto done) { client->getBatteryIsCharging(done); }), UnsupportedCommandException);

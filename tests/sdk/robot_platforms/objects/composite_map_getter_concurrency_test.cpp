@@ -21,7 +21,7 @@ namespace {
 using namespace testing;
 using robot_platforms::detail::KaironTcpClient;
 
-boost::shared_ptr<KaironTcpClient> connectedTo(FakeRobot& robot) { return pilotdeck::test::connectedClient(robot); }
+using pilotdeck::test::connectedClient;
 
 // "word" or "word:kind" per request, in order.
 std::vector<std::string> requestWords(const FakeRobot& robot)
@@ -57,7 +57,7 @@ std::string usages(const CompositeMap& map)
 // One fake robot and a client connected to it, scripted with a full map.
 struct GetterTest : ::testing::Test {
     FakeRobot robot;
-    boost::shared_ptr<KaironTcpClient> client = connectedTo(robot);
+    boost::shared_ptr<KaironTcpClient> client = connectedClient(robot);
     RecordingCallback callback;
 
     GetterTest() { scriptFullRobot(robot); }
@@ -154,7 +154,7 @@ TEST_F(GetterTest, listed_kinds_decide_the_extra_maps_in_the_robots_order)
         scriptFullRobot(other);
         other.on("getmapkinds", c.kinds);
         RecordingCallback steps;
-        const auto map = CompositeMapGetter(connectedTo(other), &steps).getCompositeMap();
+        const auto map = CompositeMapGetter(connectedClient(other), &steps).getCompositeMap();
         ASSERT_TRUE(map) << c.name;
         std::vector<std::string> words = requestWords(other);
         words.erase(words.begin(), words.begin() + 7);
@@ -344,7 +344,7 @@ TEST(CompositeMapGetterDefaultsTest, default_callback_waits_300_polls_of_100_ms_
 TEST(CompositeMapGetterDefaultsTest, lost_connection_is_an_error_not_an_empty_map)
 {
     FakeRobot robot;
-    auto client = connectedTo(robot);
+    auto client = connectedClient(robot);
     ASSERT_TRUE(robot.waitForConnections(1));
     robot.closeAll();
     std::string error;
