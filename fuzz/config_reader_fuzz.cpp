@@ -4,13 +4,13 @@
 #include "system/config/config_parsers.h"
 #include "system/config/config_writers.h"
 #include "system/uom/quantity.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,12 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     quantity(text);
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> jsonReader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (jsonReader->parse(text.data(), text.data() + text.size(), &root, &errors))
+    if (vemo::system::util::parseJsonText(text, root))
         reader(root);
     return 0;
 }

@@ -2,6 +2,7 @@
 // argument JSON. Every input must give a reply envelope, never an exception or a hang.
 #include "system/util/diagnosis/log_data.h"
 #include "system/util/diagnosis_manager.h"
+#include "system/util/json_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,7 @@ struct Server {
     Json::Value dispatch(const std::string& command, const std::string& text)
     {
         Json::Value args;
-        Json::Reader reader;
-        if (!reader.parse(text, args, false))
+        if (!vemo::system::util::parseJsonText(text, args))
             args = Json::Value(text);
         if (args.isObject())
             args["timeoutInMs"] = 0; // waiting reads would only slow the search down

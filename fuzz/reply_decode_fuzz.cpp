@@ -18,6 +18,7 @@
 #include "robot_platforms/detail/kairon_poi_commands.h"
 #include "robot_platforms/detail/kairon_reply_decoder.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Json::Value result;
-    if (!Json::Reader().parse(text, result, false))
+    if (!vemo::system::util::parseJsonText(text, result))
         return 0;
     namespace lp = vemo::features::location_provider;
     decodeAs<bool>(result);

@@ -17,6 +17,7 @@
 #include "message/depth_camera/flatten_depth_camera_scan.h"
 #include "robot_platforms/detail/kairon_tcp_envelope_json.h"
 #include "robot_platforms/detail/objects/scheduled_task.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
@@ -63,11 +64,9 @@ void decodeAll(const Json::Value& json) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value json;
     const char* text = reinterpret_cast<const char*>(data);
-    if (!reader->parse(text, text + size, &json, nullptr)) {
+    if (!vemo::system::util::parseJsonText(text, text + size, json)) {
         return 0;
     }
     decodeAll(json);

@@ -7,13 +7,13 @@
 #include "core/pose.h"
 #include "core/rectangle.h"
 #include "features/artifact_provider/rectangle_area.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <string>
 
 namespace {
@@ -31,11 +31,8 @@ void decodeAndEncode(const Json::Value& json) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = 200;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value json;
-    if (!reader->parse(text, text + size, &json, nullptr)) {
+    if (!vemo::system::util::parseJsonText(text, text + size, json)) {
         return 0;
     }
     using vemo::features::artifact_provider::RectangleArea;

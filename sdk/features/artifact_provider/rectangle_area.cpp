@@ -1,8 +1,8 @@
 #include "features/artifact_provider/rectangle_area.h"
 
 #include "core/json_record.h"
+#include "system/util/json_text.h"
 
-#include <memory>
 #include <string>
 
 namespace vemo::features::artifact_provider {
@@ -24,11 +24,8 @@ bool scheduleSubType(const core::Metadata& metadata, uint32_t& subType) {
     if (found == metadata.end()) {
         return false;
     }
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string& text = found->second;
     Json::Value parsed;
-    if (!reader->parse(text.data(), text.data() + text.size(), &parsed, nullptr)) {
+    if (!system::util::parseJsonText(found->second, parsed)) {
         return false;
     }
     try {

@@ -1,6 +1,7 @@
 #include "system/config/encrypted_config_file.h"
 
 #include "system/config/config_report.h"
+#include "system/util/json_text.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -141,8 +142,7 @@ Json::Value loadEncryptedConfigFile(const std::string& path, const std::string& 
             return Json::Value();
     }
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(text, root, false)) {
+    if (!util::parseJsonText(text, root)) {
         reportConfigError("Failed to parse decrypted config file: %s", path.c_str());
         return Json::Value();
     }

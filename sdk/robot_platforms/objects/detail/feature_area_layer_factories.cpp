@@ -6,6 +6,7 @@
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 #include "robot_platforms/objects/unknown_map_layer.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
@@ -26,11 +27,8 @@ AreaLayout areaLayout(const core::Metadata& metadata)
 {
     auto found = metadata.find("version");
     if (found == metadata.end()) return AreaLayout::Legacy;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value version;
-    const char* text = found->second.data();
-    if (!reader->parse(text, text + found->second.size(), &version, nullptr) || !version.isIntegral()) {
+    if (!system::util::parseJsonText(found->second, version) || !version.isIntegral()) {
         return AreaLayout::Legacy;
     }
     if (version.isUInt64() && version.asUInt64() > 1) return AreaLayout::Unknown;

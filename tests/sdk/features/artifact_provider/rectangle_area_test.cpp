@@ -58,6 +58,8 @@ TEST(RectangleArea, encoder_adds_legacy_type_for_maintenance_and_typed_schedule_
     EXPECT_FALSE(toJson(schedule).isMember("type"));
     schedule.metadata[RECTANGLE_AREA_TYPE_KEY] = "-3";
     EXPECT_FALSE(toJson(schedule).isMember("type"));
+    schedule.metadata[RECTANGLE_AREA_TYPE_KEY] = std::string(1200, '[');
+    EXPECT_FALSE(toJson(schedule).isMember("type"));
 
     RectangleArea forbidden(1, rect, ArtifactUsage::ForbiddenArea);
     forbidden.metadata[RECTANGLE_AREA_TYPE_KEY] = "5\n";

@@ -1,0 +1,28 @@
+#include "system/util/json_text.h"
+
+#include <json/reader.h>
+
+#include <memory>
+
+namespace vemo::system::util {
+
+bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::string* errors)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try {
+        return reader->parse(begin, end, &value, errors);
+    } catch (const Json::Exception& error) {
+        if (errors != nullptr)
+            *errors = error.what();
+        return false;
+    }
+}
+
+bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors)
+{
+    return parseJsonText(text.data(), text.data() + text.size(), value, errors);
+}
+
+} // namespace vemo::system::util

@@ -1,0 +1,29 @@
+#include "system/util/json_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vemo::system::util {
+namespace {
+
+TEST(JsonText, parses_a_value_and_refuses_text_that_is_not_json)
+{
+    Json::Value value;
+    ASSERT_TRUE(parseJsonText(R"({"a":[1,2]})", value));
+    EXPECT_EQ(value["a"][1].asInt(), 2);
+    std::string errors;
+    EXPECT_FALSE(parseJsonText("{\"a\":", value, &errors));
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST(JsonText, nesting_past_the_reader_limit_is_refused_instead_of_thrown)
+{
+    Json::Value value;
+    std::string errors;
+    EXPECT_FALSE(parseJsonText(std::string(1200, '['), value, &errors));
+    EXPECT_NE(errors.find("stackLimit"), std::string::npos) << errors;
+}
+
+} // namespace
+} // namespace vemo::system::util
