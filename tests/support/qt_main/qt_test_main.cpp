@@ -1,0 +1,22 @@
+// Test entry point of the application tests: one QApplication on the offscreen
+// platform for the whole run, so widgets, timers and queued signals work.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Qt's offscreen platform plug-in never frees its screen objects; only those are
+// exempt from the leak check.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
