@@ -82,34 +82,32 @@ void BM_CutOutTile(benchmark::State& state)
 }
 BENCHMARK(BM_CutOutTile)->Unit(benchmark::kMicrosecond);
 
-// A tile beside the held one: a new buffer twice as wide, the old tile carried over.
-void BM_GrowBesideTile(benchmark::State& state)
+// Merges the piece into a fresh copy of the one-tile store each iteration.
+void mergeIntoFreshStore(benchmark::State& state, const BitmapMap& piece)
 {
-    const BitmapMap tile = tileAt(side * resolution, 0);
     for (auto _ : state) {
         state.PauseTiming();
         MapManager store = storeWithTile();
         state.ResumeTiming();
-        store.mergeMap(tile);
+        store.mergeMap(piece);
         benchmark::DoNotOptimize(store.getData());
     }
     bytes(state);
 }
+
+// A tile beside the held one: a new buffer twice as wide, the old tile carried over.
+void BM_GrowBesideTile(benchmark::State& state)
+{
+    mergeIntoFreshStore(state, tileAt(side * resolution, 0));
+}
 BENCHMARK(BM_GrowBesideTile)->Unit(benchmark::kMicrosecond);
 
-// A tile at twice the cell size: the held tile is averaged into the coarser grid.
+// A cell at twice the cell size: the held tile is averaged into the coarser grid.
 void BM_ResampleTile(benchmark::State& state)
 {
     BitmapMap coarse;
     coarse.setMapData({10, 10}, {1, 1}, 2 * resolution, {1}, 0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        MapManager store = storeWithTile();
-        state.ResumeTiming();
-        store.mergeMap(coarse);
-        benchmark::DoNotOptimize(store.getData());
-    }
-    bytes(state);
+    mergeIntoFreshStore(state, coarse);
 }
 BENCHMARK(BM_ResampleTile)->Unit(benchmark::kMicrosecond);
 
