@@ -14,7 +14,9 @@ inline vemo::features::location_provider::BitmapMap gridPiece(float x, float y, 
                                                                int8_t fill = 1)
 {
     std::vector<uint8_t> bytes(cells.begin(), cells.end());
-    if (cells.empty()) bytes.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), static_cast<uint8_t>(fill));
+    if (cells.empty()) {
+        bytes.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), static_cast<uint8_t>(fill));
+    }
     vemo::features::location_provider::BitmapMap map;
     map.setMapData({x, y}, {columns, rows}, resolution, bytes, 0);
     return map;
