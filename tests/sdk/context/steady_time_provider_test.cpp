@@ -1,4 +1,4 @@
-#include "system/util/steady_time_provider.h"
+#include "context/steady_time_provider.h"
 
 #include "context/application_context.h"
 #include "system/util/clocks.h"

@@ -1,5 +1,7 @@
 // The kind of an impact sensor (bumper, cliff, sonar...); -1 is unknown.
-// Travels as a word that never throws. Plain value, any thread.
+// Travels as a word that never throws. Plain value, any thread. A robot value
+// that the sensor-mask records hold, so it sits with them below the features;
+// the namespace stays the feature's.
 #pragma once
 
 #include "core/json_codec.h"

@@ -1,4 +1,4 @@
-#include "features/impact_sensor/impact_sensor_type.h"
+#include "core/impact_sensor_type.h"
 
 #include "core/json_record.h"
 

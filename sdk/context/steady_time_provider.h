@@ -1,6 +1,7 @@
 // The time provider service: counts elapsed time from its last start on the
 // steady clock. Registered in the application context; elapsed readings and
-// sleeps may come from any thread.
+// sleeps may come from any thread. A service, so it sits above the service
+// base; its namespace (and so its type name in the registry) stays system.util.
 #pragma once
 
 #include "context/base_service.h"
