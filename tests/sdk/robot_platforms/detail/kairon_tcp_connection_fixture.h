@@ -7,9 +7,8 @@
 #include "support/json_text.h"
 
 #include "robot_platforms/kairon/kairon_error_category.h"
-#include "support/capturing_log_appender.h"
 #include "support/fake_robot.h"
-#include "system/util/log_manager.h"
+#include "support/source_log_capture.h"
 
 #include <boost/asio/error.hpp>
 #include <boost/make_shared.hpp>
@@ -28,7 +27,6 @@
 namespace vemo::robot_platforms::detail::test {
 
 using boost::system::error_code;
-using pilotdeck::test::CapturingLogAppender;
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::FakeRobotPeer;
 using vemo::robot_platforms::kairon::kairon_category;
@@ -157,51 +155,11 @@ protected:
 };
 
 // Captures the connection's log lines at every level for one test.
-class ConnectionLog {
+class ConnectionLog : public pilotdeck::test::SourceLogCapture {
 public:
-    ConnectionLog() : manager_(vemo::system::util::LogManager::getDefault())
-    {
-        saved_ = manager_->getGlobalConfig();
-        auto config = saved_;
-        config.logLevel = vemo::system::util::LOG_LEVEL_DEBUG;
-        manager_->setGlobalConfig(config);
-        manager_->addAppender(appender_);
-    }
-
-    ~ConnectionLog()
-    {
-        manager_->removeAppender(appender_);
-        manager_->setGlobalConfig(saved_);
-    }
-
-    // Every line logged so far, once a marker logged now has arrived.
-    std::vector<std::string> texts()
-    {
-        const std::string marker = "end of test " + std::to_string(++markers_);
-        vemo::system::util::Logger(source).info("%s", marker.c_str());
-        for (int i = 0; i < 1000; ++i) {
-            auto texts = appender_->textsFrom(source);
-            if (std::find(texts.begin(), texts.end(), marker) != texts.end())
-                return texts;
-            appender_->waitFor(appender_->records().size() + 1, std::chrono::milliseconds(10));
-        }
-        ADD_FAILURE() << "log marker never arrived";
-        return {};
-    }
-
-    bool contains(const std::string& part)
-    {
-        auto all = texts();
-        return std::any_of(all.begin(), all.end(), [&](const std::string& t) { return t.find(part) != t.npos; });
-    }
+    ConnectionLog() : SourceLogCapture(source) {}
 
     static constexpr const char* source = "vemo.robot_platforms.detail.KaironTcpConnection";
-
-private:
-    std::shared_ptr<vemo::system::util::LogManager> manager_;
-    std::shared_ptr<CapturingLogAppender> appender_ = std::make_shared<CapturingLogAppender>();
-    vemo::system::util::LogAppenderConfig saved_;
-    int markers_ = 0;
 };
 
 } // namespace vemo::robot_platforms::detail::test
