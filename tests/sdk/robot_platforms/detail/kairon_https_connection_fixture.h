@@ -6,14 +6,13 @@
 #include "robot_platforms/detail/kairon_https_connection.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "support/fake_rest_robot.h"
+#include "support/outcome_recorder.h"
 
 #include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,8 +23,6 @@ using boost::system::error_code;
 using pilotdeck::test::FakeRestReply;
 using pilotdeck::test::FakeRestRequest;
 using pilotdeck::test::FakeRestRobot;
-
-constexpr auto httpsWaitLimit = std::chrono::seconds(10);
 
 inline error_code kaironError(int value) { return error_code(value, kairon::kairon_category()); }
 
@@ -40,37 +37,15 @@ struct HttpsOutcome {
 };
 
 // Collects completions from whatever thread runs them.
-class HttpsCompletions {
+class HttpsCompletions : public pilotdeck::test::OutcomeRecorder<HttpsOutcome> {
 public:
     KaironHttpsCompletionHandler handler()
     {
         return [this](const error_code& error, const KaironHttpsRequest& request,
                       const KaironHttpsResponse& response) {
-            // Notified under the lock: a waiter may destroy the recorder as soon as it wakes.
-            std::lock_guard<std::mutex> lock(mutex_);
-            outcomes_.push_back({error, request.method, request.url, response, std::this_thread::get_id()});
-            changed_.notify_all();
+            add({error, request.method, request.url, response, std::this_thread::get_id()});
         };
     }
-
-    bool waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, httpsWaitLimit, [&] { return outcomes_.size() >= count; });
-    }
-
-    std::vector<HttpsOutcome> all() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return outcomes_;
-    }
-
-    std::size_t count() const { return all().size(); }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<HttpsOutcome> outcomes_;
 };
 
 inline boost::shared_ptr<KaironHttpsRequest> makeRequest(const std::string& method, const std::string& url,

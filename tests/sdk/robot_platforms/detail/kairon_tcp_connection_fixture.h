@@ -8,6 +8,7 @@
 
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "support/fake_robot.h"
+#include "support/outcome_recorder.h"
 #include "support/source_log_capture.h"
 
 #include <boost/asio/error.hpp>
@@ -41,38 +42,15 @@ struct Outcome {
 };
 
 // Collects completions from whatever thread runs them.
-class Completions {
+class Completions : public pilotdeck::test::OutcomeRecorder<Outcome> {
 public:
     KaironCompletionHandler handler()
     {
         return [this](const error_code& error, const boost::shared_ptr<KaironTcpRequest>& request,
                       const boost::shared_ptr<KaironTcpResponse>& response) {
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                outcomes_.push_back({error, request, response, std::this_thread::get_id()});
-            }
-            changed_.notify_all();
+            add({error, request, response, std::this_thread::get_id()});
         };
     }
-
-    bool waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, waitLimit, [&] { return outcomes_.size() >= count; });
-    }
-
-    std::vector<Outcome> all() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return outcomes_;
-    }
-
-    std::size_t count() const { return all().size(); }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Outcome> outcomes_;
 };
 
 // Waits for the one connect outcome.
