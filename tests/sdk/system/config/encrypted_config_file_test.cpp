@@ -113,12 +113,12 @@ TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_withou
         std::string reason;  // after "Config key file <path>"
     };
     const std::string noKey = " holds no usable RSA private key";
+    const std::string garbage = "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n";
     const Case cases[] = {
         {"missing", [](const std::string&) {}, ": No such file or directory"},
         {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, " is a folder"},
         {"empty", [](const std::string& p) { writeFile(p, ""); }, noKey},
-        {"garbage", [](const std::string& p) { writeFile(p, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n"); },
-         noKey},
+        {"garbage", [&garbage](const std::string& p) { writeFile(p, garbage); }, noKey},
         {"public key", [this](const std::string& p) { writeFile(p, readFile(publicKey)); }, noKey},
         {"pipe nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, noKey},
         {"key past 64 KiB", [this](const std::string& p) { writeFile(p, readFile(key) + std::string(65536, '\n')); },
