@@ -3,6 +3,7 @@
 #include "system/util/log_manager.h"
 #include "system/util/logger.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pilotdeck::test {
@@ -42,11 +43,17 @@ void DefaultLogCapture::flush()
 
 std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::recordsFrom(const std::string& source)
 {
+    return recordsFrom(std::vector<std::string>{source});
+}
+
+std::vector<std::shared_ptr<const vemo::system::util::LogData>>
+DefaultLogCapture::recordsFrom(const std::vector<std::string>& sources)
+{
     flush();
     std::vector<std::shared_ptr<const vemo::system::util::LogData>> found;
     const auto records = appender_->records();
     for (std::size_t i = skipped_; i < records.size(); ++i)
-        if (records[i]->logSource == source)
+        if (std::find(sources.begin(), sources.end(), records[i]->logSource) != sources.end())
             found.push_back(records[i]);
     return found;
 }

@@ -22,6 +22,8 @@ public:
     std::vector<std::string> textsFrom(const std::string& source);
     // The same records whole (level, time, JSON value).
     std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFrom(const std::string& source);
+    // Records of any of the sources, in the order they were logged.
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFrom(const std::vector<std::string>& sources);
     void clear();
 
 private:
