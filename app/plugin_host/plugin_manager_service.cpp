@@ -85,10 +85,10 @@ bool PluginManagerService::addPluginDirectory(const QString& path)
 {
     const QByteArray text = path.toUtf8();
     if (!QDir(path).exists()) {
-        log().warn("failed to add plugin directory or directory not exists %s", text.constData());
+        logger().warn("failed to add plugin directory or directory not exists %s", text.constData());
         return false;
     }
-    log().info("add plugin directory:%s", text.constData());
+    logger().info("add plugin directory:%s", text.constData());
     Lock lock(hostMutex_);
     pendingFolders_.push_back(QDir(path).canonicalPath());
     return true;
@@ -117,7 +117,7 @@ void PluginManagerService::clearPluginDirectories()
 void PluginManagerService::loadPlugins()
 {
     Lock lock(hostMutex_);
-    PluginFolderScan scan(registry_, log());
+    PluginFolderScan scan(registry_, logger());
     while (!pendingFolders_.empty()) {
         const QString folder = pendingFolders_.front();
         pendingFolders_.erase(pendingFolders_.begin());
@@ -128,7 +128,7 @@ void PluginManagerService::loadPlugins()
         if (!record.loader) {
             auto loader = createLoader(record);
             if (!loader || loader->getIdentifier() != it->first) {
-                log().warn("plugin id %s of %s create plugin loader failure", it->first.c_str(),
+                logger().warn("plugin id %s of %s create plugin loader failure", it->first.c_str(),
                            record.directory.c_str());
                 it = registry_.erase(it);
                 continue;
@@ -139,9 +139,9 @@ void PluginManagerService::loadPlugins()
     }
     for (const auto& [id, record] : registry_) {
         if (record->loader->getOrCreatePlugin()) {
-            log().info("plugin %s in %s loaded", id.c_str(), record->directory.c_str());
+            logger().info("plugin %s in %s loaded", id.c_str(), record->directory.c_str());
         } else {
-            log().warn("failed to load plugin %s in %s", id.c_str(), record->directory.c_str());
+            logger().warn("failed to load plugin %s in %s", id.c_str(), record->directory.c_str());
         }
     }
 }
@@ -152,7 +152,7 @@ boost::shared_ptr<plugin::IPluginLoader> PluginManagerService::createLoader(cons
         auto loader = boost::make_shared<PluginLoader>(shared_from_this(), boost::filesystem::path(record.directory),
                                                        boost::filesystem::path(record.id));
         if (loader->getIdentifier().empty()) {
-            log().warn("empty plugin id found in %s", record.directory.c_str());
+            logger().warn("empty plugin id found in %s", record.directory.c_str());
             return nullptr;
         }
         return loader;
@@ -217,7 +217,7 @@ boost::shared_ptr<IPlugin> PluginManagerService::doResolvePlugin_(const std::str
 {
     const auto found = registry_.find(id);
     if (found == registry_.end() || !found->second->loader) {
-        log().error("doResolvePlugin_(), plugin id %s not found", id.c_str());
+        logger().error("doResolvePlugin_(), plugin id %s not found", id.c_str());
         return nullptr;
     }
     const auto& loader = found->second->loader;
@@ -237,7 +237,7 @@ boost::shared_ptr<IPlugin> PluginManagerService::doResolvePlugin_(const std::str
         inProgress.insert(id);
         for (const std::string& dependency : dependencies) {
             if (inProgress.count(dependency) != 0) {
-                log().error("Circular Dependency found: %s depends on %s", id.c_str(), dependency.c_str());
+                logger().error("Circular Dependency found: %s depends on %s", id.c_str(), dependency.c_str());
                 plugin->setState(PluginState::initializationFailed);
                 return nullptr;
             }
@@ -255,14 +255,14 @@ boost::shared_ptr<IPlugin> PluginManagerService::doResolvePlugin_(const std::str
         initialized = false;
     }
     if (!initialized) {
-        log().error("failed to initialize plugin %s", id.c_str());
+        logger().error("failed to initialize plugin %s", id.c_str());
         plugin->setState(PluginState::initializationFailed);
         return nullptr;
     }
     for (const std::string& dependency : dependencies) {
         dependants_.emplace(dependency, id);
     }
-    log().info("plugin %s initialized", id.c_str());
+    logger().info("plugin %s initialized", id.c_str());
     return plugin;
 }
 
@@ -276,7 +276,7 @@ void PluginManagerService::doStopPlugin_(const std::string& id)
 {
     const auto found = registry_.find(id);
     if (found == registry_.end() || !found->second->loader) {
-        log().warn("doStopPlugin_(), plugin id %s not found", id.c_str());
+        logger().warn("doStopPlugin_(), plugin id %s not found", id.c_str());
         return;
     }
     const auto plugin = found->second->loader->getPlugin();

@@ -94,7 +94,6 @@ private:
     boost::shared_ptr<plugin::IPluginLoader> createLoader(const PluginInfo& record);
     boost::shared_ptr<plugin::IPlugin> doResolvePlugin_(const std::string& id, std::set<std::string>& inProgress);
     void doStopPlugin_(const std::string& id);
-    const system::util::Logger& log() const { return logger(); }
 
     const std::string id_;
     const std::string name_;

@@ -63,19 +63,19 @@ QString PluginPackageInstaller::download(const PluginInfo& catalogueRecord)
         cloud != nullptr ? cloud->downloadPluginPackage(catalogueRecord.id, catalogueRecord.latestRevision->id)
                          : std::vector<uint8_t>();
     if (bytes.empty()) {
-        host_.log().warn("plugin id %s download failure", id);
+        host_.logger().warn("plugin id %s download failure", id);
         return QString();
     }
     const QString path = temp_ + "/package_" + QString::fromStdString(catalogueRecord.id) + "_" + timeOfDay() + ".zip";
     QFile file(path);
     if (!QDir().mkpath(temp_) || !isPathInside(path, temp_) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        host_.log().warn("plugin id %s download file save failure", id);
+        host_.logger().warn("plugin id %s download file save failure", id);
         return QString();
     }
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
         file.remove();
-        host_.log().warn("plugin id %s download file save failure", id);
+        host_.logger().warn("plugin id %s download file save failure", id);
         return QString();
     }
     return path;
@@ -88,16 +88,16 @@ boost::shared_ptr<PluginInfo> PluginPackageInstaller::install(const boost::share
     }
     const std::string& id = catalogueRecord->id;
     if (!catalogueRecord->latestRevision || !isApiCompatible(*catalogueRecord->latestRevision)) {
-        host_.log().warn("the latest version of plugin (id: %s) does not compatible", id.c_str());
+        host_.logger().warn("the latest version of plugin (id: %s) does not compatible", id.c_str());
         return nullptr;
     }
     if (!QDir().mkpath(plugins_)) {
-        host_.log().warn("plugin dir does not exist");
+        host_.logger().warn("plugin dir does not exist");
         return nullptr;
     }
     const QString working = temp_ + "/" + QString::fromStdString(id);
     if (!makeWorkingFolder(working)) {
-        host_.log().warn("plugin id %s create temp dir failure", id.c_str());
+        host_.logger().warn("plugin id %s create temp dir failure", id.c_str());
         return nullptr;
     }
     const QString package = download(*catalogueRecord);
@@ -141,7 +141,7 @@ bool PluginPackageInstaller::upgrade(const boost::shared_ptr<PluginInfo>& instal
     const std::string subject = id + " of " + installedRecord->directory;
     const QString working = temp_ + "/" + QString::fromStdString(id);
     if (!makeWorkingFolder(working)) {
-        host_.log().warn("plugin id %s create temp dir failure", subject.c_str());
+        host_.logger().warn("plugin id %s create temp dir failure", subject.c_str());
         return false;
     }
     const QString package = download(*catalogueRecord);
@@ -152,7 +152,7 @@ bool PluginPackageInstaller::upgrade(const boost::shared_ptr<PluginInfo>& instal
     }
     takeOut(id, *installedRecord);
     if (!moveDirectoryContents(folder, working, false)) {
-        host_.log().warn("plugin id %s move original plugin files failure", subject.c_str());
+        host_.logger().warn("plugin id %s move original plugin files failure", subject.c_str());
         restoreOldFiles(subject, folder, working, false);
         return false;
     }
@@ -174,7 +174,7 @@ bool PluginPackageInstaller::acceptsId(const std::string& id, const std::string&
     if (isValidPluginId(id) && id == catalogueId) {
         return true;
     }
-    host_.log().warn("plugin id %s refused, not fit for a file name or not the catalogue's %s", id.c_str(),
+    host_.logger().warn("plugin id %s refused, not fit for a file name or not the catalogue's %s", id.c_str(),
                      catalogueId.c_str());
     return false;
 }
@@ -189,7 +189,7 @@ bool PluginPackageInstaller::hashMatches(const std::string& subject, const QStri
                                          const std::string& expected)
 {
     if (expected.empty()) {
-        host_.log().warn("plugin id %s package carries no hash, unpacked unchecked", subject.c_str());
+        host_.logger().warn("plugin id %s package carries no hash, unpacked unchecked", subject.c_str());
         return true;
     }
     QFile file(package);
@@ -198,7 +198,7 @@ bool PluginPackageInstaller::hashMatches(const std::string& subject, const QStri
         hash.result().toHex() == QByteArray::fromStdString(expected).trimmed().toLower()) {
         return true;
     }
-    host_.log().warn("plugin id %s package hash mismatch", subject.c_str());
+    host_.logger().warn("plugin id %s package hash mismatch", subject.c_str());
     return false;
 }
 
@@ -213,16 +213,16 @@ bool PluginPackageInstaller::checkPackage(const std::string& subject, const QStr
     case Outcome::done:
         return true;
     case Outcome::toolMissing:
-        host_.log().warn("plugin id %s can not find uncompress tool", subject.c_str());
+        host_.logger().warn("plugin id %s can not find uncompress tool", subject.c_str());
         return false;
     case Outcome::unsafeEntry:
-        host_.log().warn("plugin id %s package holds the unsafe entry %s", subject.c_str(), text(listed.detail).c_str());
+        host_.logger().warn("plugin id %s package holds the unsafe entry %s", subject.c_str(), text(listed.detail).c_str());
         return false;
     case Outcome::timedOut:
     case Outcome::failed:
         break;
     }
-    host_.log().warn("plugin id %s uncompress failure", subject.c_str());
+    host_.logger().warn("plugin id %s uncompress failure", subject.c_str());
     return false;
 }
 
@@ -231,18 +231,18 @@ bool PluginPackageInstaller::unpackInto(const std::string& subject, const QStrin
     if (host_.unpacker_.unpack(package, target).outcome == Outcome::done) {
         return true;
     }
-    host_.log().warn("plugin id %s uncompress failure", subject.c_str());
+    host_.logger().warn("plugin id %s uncompress failure", subject.c_str());
     return false;
 }
 
 boost::shared_ptr<PluginInfo> PluginPackageInstaller::unpackedRecord(const std::string& subject, const QString& folder,
                                                                      const std::string& id)
 {
-    auto record = PluginFolderScan(host_.registry_, host_.log()).readFolder(QFileInfo(folder));
+    auto record = PluginFolderScan(host_.registry_, host_.logger()).readFolder(QFileInfo(folder));
     if (record && record->id == id) {
         return record;
     }
-    host_.log().warn("plugin id %s package holds no valid description of that id", subject.c_str());
+    host_.logger().warn("plugin id %s package holds no valid description of that id", subject.c_str());
     return nullptr;
 }
 
@@ -254,12 +254,12 @@ bool PluginPackageInstaller::replaceInstalled(const boost::shared_ptr<PluginInfo
     const boost::shared_ptr<PluginInfo> old = found != host_.registry_.end() ? found->second : nullptr;
     if (old && old->installedRevision &&
         !isNewerVersion(record->installedRevision->version, old->installedRevision->version)) {
-        host_.log().warn("plugin id %s of %s duplicated", id.c_str(), text(target).c_str());
+        host_.logger().warn("plugin id %s of %s duplicated", id.c_str(), text(target).c_str());
         return false;
     }
     auto loader = host_.createLoader(*record);
     if (!loader || loader->getIdentifier() != id) {
-        host_.log().warn("plugin id %s of %s create plugin loader failure", id.c_str(), text(target).c_str());
+        host_.logger().warn("plugin id %s of %s create plugin loader failure", id.c_str(), text(target).c_str());
         return false;
     }
     if (old) {
@@ -295,7 +295,7 @@ void PluginPackageInstaller::restoreOldFiles(const std::string& subject, const Q
     moveDirectoryContents(working, folder, true);
     // Whatever could not be moved back stays in the working folder rather than being lost.
     if (!QDir().rmdir(working)) {
-        host_.log().warn("plugin id %s: original files left in %s", subject.c_str(), text(working).c_str());
+        host_.logger().warn("plugin id %s: original files left in %s", subject.c_str(), text(working).c_str());
     }
 }
 
