@@ -29,6 +29,7 @@ PluginManagerService::PluginManagerService(std::string id, std::string name)
     setServiceId(id_);
     addProvide(typeid(plugin::IPluginHost));
     addDepend(&cloud_);
+    addDepend(&config_);
 }
 
 PluginManagerService::~PluginManagerService() = default;

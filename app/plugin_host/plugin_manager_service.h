@@ -13,6 +13,7 @@
 #include "plugin_host/i_plugin_host.h"
 #include "plugin_host/plugin_info.h"
 #include "plugin_host/plugin_package_unpacker.h"
+#include "services/i_config_manager.h"
 
 #include <QString>
 
@@ -108,6 +109,7 @@ private:
     QString programFolder_;
     PluginPackageUnpacker unpacker_;
     context::ServiceDependency<ICloudPluginManager> cloud_{"Cloud Plugin Manager", false};
+    context::ServiceDependency<IConfigManager> config_{"Config Manager", false};
 };
 
 } // namespace vemo::kairon::pilot_deck
