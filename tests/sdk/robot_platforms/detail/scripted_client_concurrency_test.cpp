@@ -5,7 +5,7 @@
 #include "core/pose.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/json_text.h"
-#include "system/util/async_synchronizer.h"
+#include "robot_platforms/detail/kairon_sync.h"
 #include "system/util/non_blocking_scope.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@ namespace {
 using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 using Delivery = ScriptedClient::Delivery;
-using system::util::invokeSync;
 
 // What the callbacks saw: their values and threads.
 struct Seen {
