@@ -157,8 +157,8 @@ TEST(KaironRestDecoder, transport_failure_reaches_the_callback_as_8)
     auto client = connectedProbeClient(robot);
     robot.on("GET", "/api/core/probe", FakeRestRobot::replyRaw("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n12"));
     as<int>()(*client, outcomes);
-    as<void>()(*client, outcomes);
     EXPECT_EQ(outcomes.text(0), "8|0");
+    as<void>()(*client, outcomes);
     EXPECT_EQ(outcomes.text(1), "8|-");
 }
 
