@@ -77,6 +77,25 @@ TEST(KaironHttpsClient, empty_values_send_no_body_and_every_other_value_goes_as_
     }
 }
 
+std::string itemTail(const std::string& item, const int&) { return item; }
+// The command protocol would send {"item", "count"}; the route sends the item in
+// its path and the count alone.
+inline constexpr KaironCommand<void(std::string, int)> countItem{
+    "countitem", named("item", "count"), {"PUT", "items/", &itemTail, bareAt(1)}};
+
+TEST(KaironHttpsClient, a_route_takes_its_path_tail_and_its_own_body_form_from_the_arguments)
+{
+    FakeRestRobot robot;
+    robot.onOther(FakeRestRobot::reply(204));
+    RestOutcomes outcomes;
+    auto client = connectedProbeClient(robot);
+    client->sendRow(countItem, [&](const auto& e) { outcomes.add(e, "-"); }, "dock7", 3);
+    EXPECT_EQ(outcomes.text(0), "0|-");
+    ASSERT_EQ(robot.requestCount(), 1u);
+    EXPECT_EQ(robot.requests()[0].target, "/api/core/items/dock7");
+    EXPECT_EQ(robot.requests()[0].body, "3\n");
+}
+
 TEST(KaironHttpsClient, the_port_is_added_to_the_address_only_when_above_zero)
 {
     FakeRestRobot robot;
