@@ -9,8 +9,8 @@
 //   ScriptedClient client;
 //   client.on("getpose", ScriptedClient::reply(parseJson(R"({"x":1,"yaw":0.5})")));
 //   client.on("getlocation", ScriptedClient::fail(404, ScriptedClient::Delivery::OtherThread));
-//   // invokeSync<Location>(...) on it throws HttpNotFoundException.
-//   Pose pose = invokeSync<Pose>([&](auto done) { client.getPose(done); });
+//   Pose pose = invokeSync<Pose, KaironErrorHandler>([&](auto done) { client.getPose(done); });
+//   // the same for getLocation throws HttpNotFoundException
 //   EXPECT_EQ(client.calls().back().word, "getpose");
 //   EXPECT_EQ(compactJson(client.calls().back().args), "null");
 //

@@ -5,26 +5,18 @@
 // written). Any thread.
 #pragma once
 
-#include "core/rest_json_codec.h"
 #include "robot_platforms/detail/kairon_args_form.h"
 #include "robot_platforms/detail/kairon_json_converters.h"
+#include "robot_platforms/detail/kairon_rest_form.h"
 
 #include <cstddef>
 #include <stdexcept>
-#include <type_traits>
-#include <utility>
 
 namespace vemo::robot_platforms::detail {
 
 // The REST interface writes a few values in forms of its own (lines); the
 // command protocol and the REST interface share every other one.
 enum class KaironCodec { Command, Rest };
-
-template <typename T, typename = void>
-struct KaironHasRestForm : std::false_type {};
-template <typename T>
-struct KaironHasRestForm<T, std::void_t<decltype(core::RestJsonCodec<T>::encode(std::declval<const T&>()))>>
-    : std::true_type {};
 
 // A row whose builder reads an argument without a JSON form of its own never
 // reaches the throw: a named or bare form of such an argument is a row fault.

@@ -8,8 +8,10 @@
 #include <boost/system/error_code.hpp>
 #include <json/value.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vemo::robot_platforms::detail {
 
@@ -20,6 +22,7 @@ public:
         virtual ~Target() = default;
         virtual void fail(const boost::system::error_code& error) const = 0;
         virtual void reply(const boost::system::error_code& error, const Json::Value& result) const = 0;
+        virtual void restReply(const boost::system::error_code& error, const std::vector<uint8_t>& body) const = 0;
     };
 
     explicit KaironCompletion(std::shared_ptr<const Target> target) : target_(std::move(target)) {}
@@ -31,6 +34,12 @@ public:
     void reply(const boost::system::error_code& error, const Json::Value& result) const
     {
         target_->reply(error, result);
+    }
+    // The body of a REST reply with a 2xx status read as the row's result type
+    // (not read at all without one); value 9 and the default when it does not read.
+    void restReply(const boost::system::error_code& error, const std::vector<uint8_t>& body) const
+    {
+        target_->restReply(error, body);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "robot_platforms/detail/kairon_command_args.h"
 #include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/map_package.h"
+#include "system/serialization/buffer_stream_adaptor.h"
 
 namespace vemo::robot_platforms::detail {
 
@@ -31,6 +32,13 @@ Json::Value rows::getMapDataArgs(const MapType& type, const RectangleF& area, co
 Json::Value rows::setMapDataArgs(const Map& map, const MapType& type, const MapKind& kind, const bool& partially)
 {
     return toJsonEntry(MapPackage(map, type, kind, partially));
+}
+
+bool rows::setMapDataUpload(std::vector<uint8_t>& body, const Map& map, const MapType& type, const MapKind& kind,
+                            const bool& partially)
+{
+    system::serialization::BufferStreamAdaptor stream(body);
+    return MapPackage(map, type, kind, partially).serialize(stream);
 }
 
 Json::Value rows::setMapAndPoseArgs(const Pose& pose, const Map& map, const MapType& type, const MapKind& kind,

@@ -19,11 +19,17 @@ Json::Value setMapAndPoseArgs(const Pose& pose, const lp::Map& map, const lp::Ma
                               const lp::MapKind& kind, const bool& partially);
 // No map and a zero area, so the robot gets no "area".
 Json::Value getKnownAreaArgs(const lp::MapType& type, const lp::MapKind& kind);
+// The REST map upload: the package's binary form; false when it cannot be
+// written (a type outside the four, no map data), so nothing is sent.
+bool setMapDataUpload(std::vector<uint8_t>& body, const lp::Map& map, const lp::MapType& type,
+                      const lp::MapKind& kind, const bool& partially);
 
-inline constexpr KaironCommand<lp::Map(lp::MapType, RectangleF, lp::MapKind)> getMapData{"getmapdata",
-                                                                                         &getMapDataArgs};
-inline constexpr KaironCommand<bool(lp::Map, lp::MapType, lp::MapKind, bool)> setMapData{"setmapdata",
-                                                                                        &setMapDataArgs};
+// The REST download answers with the binary package; the request is a GET with
+// the JSON package as its body.
+inline constexpr KaironCommand<lp::Map(lp::MapType, RectangleF, lp::MapKind)> getMapData{
+    "getmapdata", &getMapDataArgs, {largeTransfer, "GET", "locationprovider/map"}};
+inline constexpr KaironCommand<bool(lp::Map, lp::MapType, lp::MapKind, bool)> setMapData{
+    "setmapdata", &setMapDataArgs, {"POST", "locationprovider/map", &setMapDataUpload}};
 inline constexpr KaironCommand<bool(Pose, lp::Map, lp::MapType, lp::MapKind, bool)> setMapAndPose{
     "setmapandpose", &setMapAndPoseArgs};
 inline constexpr KaironCommand<RectangleF(lp::MapType, lp::MapKind)> getKnownArea{"getknownarea",

@@ -11,6 +11,11 @@
 
 namespace vemo::robot_platforms::detail {
 
+// Marks a route whose bodies may be large (maps, images, configurations): its
+// requests get the long time limit. Uploads always do.
+struct KaironLargeTransfer {};
+inline constexpr KaironLargeTransfer largeTransfer{};
+
 template <typename... Args>
 struct KaironRoute {
     // Appended to the path: an item id or usage word, already escaped.
@@ -31,8 +36,13 @@ struct KaironRoute {
         : method(method), path(path), tail(tail), body(body)
     {
     }
+    constexpr KaironRoute(KaironLargeTransfer, const char* method, const char* path,
+                          KaironArgsForm<Args...> body = KaironArgsForm<Args...>::asCommand())
+        : method(method), path(path), body(body), large(true)
+    {
+    }
     constexpr KaironRoute(const char* method, const char* path, Upload upload)
-        : method(method), path(path), upload(upload)
+        : method(method), path(path), upload(upload), large(true)
     {
     }
 
@@ -41,6 +51,7 @@ struct KaironRoute {
     PathTail tail = nullptr;
     KaironArgsForm<Args...> body;
     Upload upload = nullptr;
+    bool large = false;
 };
 
 } // namespace vemo::robot_platforms::detail

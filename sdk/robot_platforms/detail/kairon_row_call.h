@@ -23,12 +23,14 @@ public:
 
     // The REST interface: the method, null when it answers without a request;
     // the path below the REST root; the JSON body value; for an upload route,
-    // the binary body instead (false when the arguments cannot be written).
+    // the binary body instead (false when the arguments cannot be written);
+    // whether its bodies may be large.
     virtual const char* method() const = 0;
     virtual std::string path() const = 0;
     virtual Json::Value routeBody() const = 0;
     virtual bool isUpload() const = 0;
     virtual bool uploadBody(std::vector<uint8_t>& body) const = 0;
+    virtual bool isLargeTransfer() const = 0;
 
     // Takes the caller's callback out of the call; once per call.
     virtual KaironCompletion completion() = 0;

@@ -47,6 +47,8 @@ public:
                std::apply([&](const Args&... args) { return row_.route.upload(body, args...); }, args_);
     }
 
+    bool isLargeTransfer() const override { return row_.route.large; }
+
     KaironCompletion completion() override
     {
         return KaironCompletion(std::make_shared<const KaironTypedCompletion<Result>>(std::move(callback_)));

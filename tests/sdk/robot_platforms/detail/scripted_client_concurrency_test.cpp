@@ -3,6 +3,7 @@
 #include "support/scripted_client.h"
 
 #include "core/pose.h"
+#include "robot_platforms/detail/kairon_error_handler.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/json_text.h"
 #include "robot_platforms/detail/kairon_sync.h"
@@ -74,15 +75,20 @@ TEST(ScriptedClient, never_holds_the_completion_until_it_is_delivered)
     EXPECT_EQ(seen.taken(), std::vector<int>{5});
 }
 
+Pose blockingPose(ScriptedClient& client, int timeoutMs)
+{
+    return system::util::invokeSync<Pose, KaironErrorHandler>([&](auto done) { client.getPose(done); }, timeoutMs);
+}
+
 TEST(ScriptedClient, blocking_callers_get_the_value_the_errors_exception_or_the_time_out)
 {
     ScriptedClient client;
     client.on("getpose", ScriptedClient::reply(parseJson(R"({"x":2})"), Delivery::OtherThread));
-    EXPECT_EQ(invokeSync<Pose>([&](auto done) { client.getPose(done); }, 5000).x, 2);
+    EXPECT_EQ(blockingPose(client, 5000).x, 2);
     client.on("getpose", ScriptedClient::fail(404, Delivery::OtherThread));
-    EXPECT_THROW(invokeSync<Pose>([&](auto done) { client.getPose(done); }, 5000), HttpNotFoundException);
+    EXPECT_THROW(blockingPose(client, 5000), HttpNotFoundException);
     client.on("getpose", ScriptedClient::reply(Json::Value(), Delivery::Never));
-    EXPECT_THROW(invokeSync<Pose>([&](auto done) { client.getPose(done); }, 20), ConnectionTimeOutException);
+    EXPECT_THROW(blockingPose(client, 20), ConnectionTimeOutException);
 }
 
 } // namespace
