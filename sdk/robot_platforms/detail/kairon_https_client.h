@@ -45,6 +45,12 @@ public:
 
     std::string getHost() const override;
 
+    // The prefix followed directly by the usage's path word (virtual wall and
+    // "artifact/v1/lines/" give "artifact/v1/lines/walls"). A usage without a
+    // word (schedule, ultrasonic-disable, point-of-interest and coverage areas,
+    // values outside the enumeration) throws std::invalid_argument("usage").
+    static std::string usageToString(features::artifact_provider::ArtifactUsage usage, const std::string& prefix);
+
     // For the callers that run a blocking transfer of their own.
     const boost::shared_ptr<KaironHttpsConnection>& connection() const { return connection_; }
 
