@@ -42,3 +42,17 @@ function(pilotdeck_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# pilotdeck_uses_app(source out_var): ON when the source includes an application
+# header, which is named by its top folder ("controller/...").
+function(pilotdeck_uses_app source out_var)
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/app/*)
+  list(FILTER folders EXCLUDE REGEX "\\.")
+  list(JOIN folders "|" names)
+  file(READ ${source} text)
+  set(uses OFF)
+  if(names AND text MATCHES "#include \"(${names})/")
+    set(uses ON)
+  endif()
+  set(${out_var} ${uses} PARENT_SCOPE)
+endfunction()
