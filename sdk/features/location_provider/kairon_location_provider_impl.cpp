@@ -39,6 +39,15 @@ float diagonal(const lp::Map& map)
     return static_cast<float>(std::hypot(cells.x() * resolution, cells.y() * resolution));
 }
 
+// An optional answer into an out-argument that keeps its value when it is empty.
+template <typename T>
+bool unwrap(const boost::optional<T>& answer, T& out)
+{
+    if (answer)
+        out = *answer;
+    return answer.has_value();
+}
+
 // The filter mode of the operational map: the thresholded median.
 constexpr int32_t operationalFilterMode = 2;
 
@@ -180,10 +189,7 @@ lp::PointPDF KaironLocationProviderImpl::getAuxLocation()
 
 bool KaironLocationProviderImpl::getHomePose(Pose& pose)
 {
-    const auto home = invoke<boost::optional<Pose>>(boost::bind(&KaironAsyncClient::getHomePose, client_, _1));
-    if (home)
-        pose = *home;
-    return home.has_value();
+    return unwrap(invoke<boost::optional<Pose>>(boost::bind(&KaironAsyncClient::getHomePose, client_, _1)), pose);
 }
 
 bool KaironLocationProviderImpl::setHomePose(Pose pose)
@@ -234,11 +240,9 @@ lp::AuxLocalizationStatus KaironLocationProviderImpl::getAuxLocalizationStatus(l
 
 bool KaironLocationProviderImpl::getImuInRobotCoordinate(core::Imu& imu)
 {
-    const auto reading =
-        invoke<boost::optional<core::Imu>>(boost::bind(&KaironAsyncClient::getImuInRobotCoordinate, client_, _1));
-    if (reading)
-        imu = *reading;
-    return reading.has_value();
+    return unwrap(
+        invoke<boost::optional<core::Imu>>(boost::bind(&KaironAsyncClient::getImuInRobotCoordinate, client_, _1)),
+        imu);
 }
 
 bool KaironLocationProviderImpl::updateRobotFloorStatus(const lp::RobotFloorStatus& status)
@@ -248,11 +252,9 @@ bool KaironLocationProviderImpl::updateRobotFloorStatus(const lp::RobotFloorStat
 
 bool KaironLocationProviderImpl::getRobotFloorStatus(lp::RobotFloorStatus& status)
 {
-    const auto floor =
-        invoke<boost::optional<lp::RobotFloorStatus>>(boost::bind(&KaironAsyncClient::getRobotFloorStatus, client_, _1));
-    if (floor)
-        status = *floor;
-    return floor.has_value();
+    return unwrap(invoke<boost::optional<lp::RobotFloorStatus>>(
+                      boost::bind(&KaironAsyncClient::getRobotFloorStatus, client_, _1)),
+                  status);
 }
 
 boost::optional<core::VisualTagPose> KaironLocationProviderImpl::getTagPose()

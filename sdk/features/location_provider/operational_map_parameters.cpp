@@ -6,6 +6,7 @@
 #include "system/util/logger.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace vemo::features::location_provider {
 
@@ -24,25 +25,20 @@ const Json::Value* objectMember(const Json::Value& json, const char* key)
     return member != nullptr && member->isObject() ? member : nullptr;
 }
 
-// JSON integers as they are, reals truncated, true 1, false and null 0.
-void readWindow(const Json::Value& parameters, const char* key, int32_t& value)
+// A present key replaces `value` when JsonCpp can convert it to `type`
+// (integers: reals truncated; either: true 1, false and null 0).
+template <typename T>
+void readKey(const Json::Value& parameters, const char* key, Json::ValueType type, const char* expected, T& value)
 {
     const Json::Value* member = core::findMember(parameters, key);
     if (member == nullptr)
         return;
-    if (!member->isConvertibleTo(Json::intValue))
-        throw robot_platforms::ParseInvalidException(std::string(key) + " is not a 32-bit integer");
-    value = member->asInt();
-}
-
-void readRadius(const Json::Value& parameters, const char* key, float& value)
-{
-    const Json::Value* member = core::findMember(parameters, key);
-    if (member == nullptr)
-        return;
-    if (!member->isConvertibleTo(Json::realValue))
-        throw robot_platforms::ParseInvalidException(std::string(key) + " is not a number");
-    value = static_cast<float>(member->asDouble());
+    if (!member->isConvertibleTo(type))
+        throw robot_platforms::ParseInvalidException(std::string(key) + " is not " + expected);
+    if constexpr (std::is_same_v<T, int32_t>)
+        value = member->asInt();
+    else
+        value = static_cast<float>(member->asDouble());
 }
 
 float boundedRadius(const char* name, float radius, float fallback, float diagonal)
@@ -71,9 +67,9 @@ OperationalMapParameters OperationalMapParameters::fromRobotConfig(const std::st
     const Json::Value* filter = mapping ? objectMember(*mapping, "operational_map_filter_parameters") : nullptr;
     if (filter == nullptr)
         return parameters;
-    readWindow(*filter, "map_filter_window_size", parameters.windowSize);
-    readRadius(*filter, "map_filter_expand_radius", parameters.expandRadius);
-    readRadius(*filter, "map_filter_force_purge_radius", parameters.forcePurgeRadius);
+    readKey(*filter, "map_filter_window_size", Json::intValue, "a 32-bit integer", parameters.windowSize);
+    readKey(*filter, "map_filter_expand_radius", Json::realValue, "a number", parameters.expandRadius);
+    readKey(*filter, "map_filter_force_purge_radius", Json::realValue, "a number", parameters.forcePurgeRadius);
     return parameters;
 }
 
