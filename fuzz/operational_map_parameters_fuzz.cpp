@@ -1,7 +1,7 @@
 // Robot configuration text through the operational map parameter reader, then
 // the bounds the filter relies on. A parse error of the SDK is fine; any other
 // exception, a crash or a value out of bounds is not.
-#include "features/location_provider/operational_map_parameters.h"
+#include "robot_platforms/detail/operational_map_parameters.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-using vemo::features::location_provider::OperationalMapParameters;
+using vemo::robot_platforms::detail::OperationalMapParameters;
 
 namespace {
 

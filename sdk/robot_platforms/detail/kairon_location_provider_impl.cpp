@@ -1,8 +1,8 @@
-#include "features/location_provider/kairon_location_provider_impl.h"
+#include "robot_platforms/detail/kairon_location_provider_impl.h"
 
 #include "features/artifact_provider/artifact_usage.h"
 #include "features/location_provider/operational_map_filter.h"
-#include "features/location_provider/operational_map_parameters.h"
+#include "robot_platforms/detail/operational_map_parameters.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/async_synchronizer.h"
 #include "system/util/logger.h"
@@ -90,8 +90,8 @@ lp::Map KaironLocationProviderImpl::getOperationalMap(MapType type, const Rectan
     if (type != MapType::Bitmap)
         throw InvalidArgumentsException("the operational map is a bitmap map");
     Map map = invoke<Map>(boost::bind(&KaironAsyncClient::getMapData, client_, type, area, MapKind::Explorer, _1));
-    const lp::OperationalMapParameters parameters =
-        lp::OperationalMapParameters::fromRobotConfig(getRobotConfig()).bounded(diagonal(map));
+    const OperationalMapParameters parameters =
+        OperationalMapParameters::fromRobotConfig(getRobotConfig()).bounded(diagonal(map));
     const std::vector<core::Line> tracks = getVirtualTracks();
     if (!lp::applyOperationalMapFilter(tracks, map, parameters.windowSize, parameters.expandRadius,
                                        parameters.forcePurgeRadius, operationalFilterMode))

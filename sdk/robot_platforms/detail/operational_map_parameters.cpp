@@ -1,4 +1,4 @@
-#include "features/location_provider/operational_map_parameters.h"
+#include "robot_platforms/detail/operational_map_parameters.h"
 
 #include "core/json_record.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -8,13 +8,13 @@
 #include <cmath>
 #include <type_traits>
 
-namespace vemo::features::location_provider {
+namespace vemo::robot_platforms::detail {
 
 namespace {
 
 const system::util::Logger& logger()
 {
-    static const system::util::Logger instance("vemo.features.location_provider.OperationalMapParameters");
+    static const system::util::Logger instance("vemo.robot_platforms.detail.OperationalMapParameters");
     return instance;
 }
 
@@ -34,7 +34,7 @@ void readKey(const Json::Value& parameters, const char* key, Json::ValueType typ
     if (member == nullptr)
         return;
     if (!member->isConvertibleTo(type))
-        throw robot_platforms::ParseInvalidException(std::string(key) + " is not " + expected);
+        throw ParseInvalidException(std::string(key) + " is not " + expected);
     if constexpr (std::is_same_v<T, int32_t>)
         value = member->asInt();
     else
@@ -90,4 +90,4 @@ OperationalMapParameters OperationalMapParameters::bounded(float diagonal) const
     return result;
 }
 
-} // namespace vemo::features::location_provider
+} // namespace vemo::robot_platforms::detail

@@ -1,4 +1,4 @@
-#include "features/location_provider/operational_map_parameters.h"
+#include "robot_platforms/detail/operational_map_parameters.h"
 
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/default_log_capture.h"
@@ -9,10 +9,10 @@
 #include <limits>
 #include <string>
 
-namespace vemo::features::location_provider {
+namespace vemo::robot_platforms::detail {
 namespace {
 
-const std::string source = "vemo.features.location_provider.OperationalMapParameters";
+const std::string source = "vemo.robot_platforms.detail.OperationalMapParameters";
 
 std::string configWith(const std::string& parameters)
 {
@@ -71,7 +71,7 @@ TEST(OperationalMapParameters, a_value_of_the_wrong_type_is_a_parse_error_naming
         try {
             OperationalMapParameters::fromRobotConfig(configWith(c.parameters));
             ADD_FAILURE() << c.parameters << " was accepted";
-        } catch (const robot_platforms::ParseInvalidException& error) {
+        } catch (const ParseInvalidException& error) {
             EXPECT_NE(std::string(error.what()).find(c.key), std::string::npos) << error.what();
             EXPECT_EQ(std::string(error.what()).find(c.parameters), std::string::npos) << error.what();
         }
@@ -111,4 +111,4 @@ TEST(OperationalMapParameters, bounding_clamps_the_window_and_the_radii_and_warn
 }
 
 } // namespace
-} // namespace vemo::features::location_provider
+} // namespace vemo::robot_platforms::detail

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vemo::features::location_provider {
+namespace vemo::robot_platforms::detail {
 
 struct OperationalMapParameters {
     // Half window: the window is (2 × windowSize + 1) cells square.
@@ -34,4 +34,4 @@ struct OperationalMapParameters {
     OperationalMapParameters bounded(float diagonal) const;
 };
 
-} // namespace vemo::features::location_provider
+} // namespace vemo::robot_platforms::detail

@@ -1,20 +1,23 @@
-// The location provider over the real TCP client against the fake robot: the
-// caller's thread waits while the client's IO thread completes.
-#include "features/location_provider/kairon_location_provider_impl.h"
+// The location provider while another thread completes its requests: the
+// scripted client's deliveries (on its thread, twice, never) and the real TCP
+// client against the fake robot.
+#include "robot_platforms/detail/kairon_location_provider_impl.h"
 
 #include "core/byte_blob.h"
 #include "core/line.h"
+#include "robot_platforms/sdk_exceptions.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
+#include "support/scripted_client.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace vemo::robot_platforms::detail {
@@ -89,6 +92,58 @@ TEST(KaironLocationProviderOverTcp, callers_on_two_threads_each_get_the_answer_t
     ASSERT_EQ(first.wait_for(callTimeout), std::future_status::ready);
     EXPECT_EQ(first.get(), 1);
     EXPECT_EQ(second.get(), 2);
+}
+
+using pilotdeck::test::ScriptedClient;
+using Delivery = ScriptedClient::Delivery;
+
+TEST(KaironLocationProviderDeliveries, each_delivery_ends_the_call_as_the_first_completion_says)
+{
+    auto client = boost::make_shared<ScriptedClient>();
+    KaironLocationProviderImpl provider(client, std::chrono::milliseconds(50));
+    const Json::Value pose = pilotdeck::test::parseJson(R"({"x":2})");
+    for (const Delivery delivery : {Delivery::Inline, Delivery::OtherThread, Delivery::Twice}) {
+        client->on("getpose", ScriptedClient::reply(pose, delivery));
+        EXPECT_EQ(provider.getPose().x, 2);
+    }
+    client->on("getlocation", ScriptedClient::fail(7, Delivery::OtherThread));
+    EXPECT_THROW(provider.getLocation(), UnsupportedCommandException);
+
+    // A robot that never answers: the time-out, and a late answer changes nothing.
+    client->on("gethomepose", ScriptedClient::reply(pilotdeck::test::parseJson(R"({"optional":true,"x":5})"),
+                                                    Delivery::Never));
+    Pose home;
+    home.x = 1;
+    EXPECT_THROW(provider.getHomePose(home), ConnectionTimeOutException);
+    EXPECT_EQ(home.x, 1);
+    client->deliverHeld();
+    ASSERT_TRUE(client->waitIdle());
+    EXPECT_EQ(home.x, 1);
+    client->on("getpose", ScriptedClient::reply(pose, Delivery::OtherThread));
+    EXPECT_EQ(provider.getPose().x, 2);
+}
+
+TEST(KaironLocationProviderDeliveries, a_call_on_the_completion_thread_is_refused_at_once)
+{
+    auto client = boost::make_shared<ScriptedClient>();
+    // Were it not refused, the call would fail only after this.
+    KaironLocationProviderImpl provider(client, std::chrono::milliseconds(2000));
+    client->on("getpose", ScriptedClient::reply(pilotdeck::test::parseJson(R"({"x":2})"), Delivery::Never));
+    client->on("getlocalizationquality", ScriptedClient::reply(Json::Value(3), Delivery::OtherThread));
+    std::promise<std::string> outcome;
+    client->getLocalizationQuality([&](const boost::system::error_code&, int) {
+        try {
+            provider.getPose();
+            outcome.set_value("returned");
+        } catch (const std::logic_error&) {
+            outcome.set_value("refused");
+        } catch (const std::exception& error) {
+            outcome.set_value(error.what());
+        }
+    });
+    auto future = outcome.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(future.get(), "refused");
 }
 
 } // namespace
