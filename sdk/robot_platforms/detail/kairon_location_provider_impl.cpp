@@ -2,9 +2,9 @@
 
 #include "features/artifact_provider/artifact_usage.h"
 #include "features/location_provider/operational_map_filter.h"
+#include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/detail/operational_map_parameters.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "system/util/async_synchronizer.h"
 #include "system/util/logger.h"
 
 #include <boost/bind/bind.hpp>
@@ -62,7 +62,7 @@ KaironLocationProviderImpl::KaironLocationProviderImpl(boost::shared_ptr<KaironA
 template <typename T, typename Request>
 T KaironLocationProviderImpl::invoke(Request request)
 {
-    return system::util::invokeSync<T>(static_cast<int>(callTimeout_.count()), request);
+    return detail::invokeSync<T>(static_cast<int>(callTimeout_.count()), request);
 }
 
 std::vector<lp::MapType> KaironLocationProviderImpl::getAvailableMapTypes()

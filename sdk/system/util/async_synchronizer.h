@@ -146,8 +146,8 @@ T invokeSync(Operation&& operation, int timeoutMs = defaultSyncTimeoutMs)
 // The time-out-first form the feature adapters use: `request` starts exactly one
 // operation with the callback it is given; an empty one throws
 // boost::bad_function_call and an exception from it passes on without waiting.
-//   invokeSync<Pose>(30000, boost::bind(&KaironAsyncClient::getPose, client, _1));
-template <typename T, typename ErrorHandler = robot_platforms::detail::KaironErrorHandler>
+//   invokeSync<Pose, KaironErrorHandler>(30000, boost::bind(&KaironAsyncClient::getPose, client, _1));
+template <typename T, typename ErrorHandler>
 T invokeSync(int timeoutMs, boost::function<void(typename AsyncSynchronizer<T, ErrorHandler>::Callback)> request)
 {
     return invokeSync<T, ErrorHandler>(request, timeoutMs);
