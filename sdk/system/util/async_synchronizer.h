@@ -38,23 +38,27 @@ public:
     // until it has run (or the request holding it is gone).
     Callback callback()
     {
-        return boost::bind(&AsyncSynchronizer::onComplete, this->shared_from_this(), boost::placeholders::_1,
+        return boost::bind(&AsyncSynchronizer::complete, this->shared_from_this(), boost::placeholders::_1,
                            boost::placeholders::_2);
     }
     Callback getCallback() { return callback(); }
 
-    // The first completion wins; later ones, and any after the synchronizer is
-    // gone, are ignored.
-    static void onComplete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
-                           const T& value)
+    // The first completion wins; later ones are ignored.
+    static void complete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
+                         const T& value)
     {
         if (Pointer self = weak.lock())
             self->completeWith(error, [&] { self->value_ = value; });
     }
-    static void complete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
-                         const T& value)
+    static void onCompleted(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
+                            const T& value)
     {
-        onComplete(weak, error, value);
+        complete(weak, error, value);
+    }
+    static void onComplete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
+                           const T& value)
+    {
+        complete(weak, error, value);
     }
 
     // The value, or the exception of the completion's error, or the time-out's.
@@ -100,18 +104,22 @@ public:
 
     Callback callback()
     {
-        return boost::bind(&AsyncSynchronizer::onComplete, this->shared_from_this(), boost::placeholders::_1);
+        return boost::bind(&AsyncSynchronizer::complete, this->shared_from_this(), boost::placeholders::_1);
     }
     Callback getCallback() { return callback(); }
 
-    static void onComplete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
+    static void complete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
     {
         if (Pointer self = weak.lock())
             self->completeWith(error, [] {});
     }
-    static void complete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
+    static void onCompleted(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
     {
-        onComplete(weak, error);
+        complete(weak, error);
+    }
+    static void onComplete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
+    {
+        complete(weak, error);
     }
 
     void wait(int timeoutMs = defaultSyncTimeoutMs)
@@ -136,17 +144,24 @@ public:
 // Runs `operation(callback)` (which only submits) and waits for its completion:
 // returns the value or throws. T is the result type, void for none. The
 // operation runs on the calling thread without any lock, so it may complete at
-// once; if it throws, that exception leaves unchanged and nothing is waited for.
-// The operation is released on the way out, so what it binds (the client, the
-// arguments) lives until the call returns.
+// once; what it binds (the client, the arguments) lives until the call returns.
 //   invokeSync<Pose, KaironErrorHandler>([&](auto done) { client->getPose(done); });
-//   invokeSync<bool, KaironErrorHandler>(boost::bind(&Client::setPose, client, pose, _1), 3000);
 template <typename T, typename ErrorHandler, typename Operation>
 T invokeSync(Operation&& operation, int timeoutMs = defaultSyncTimeoutMs)
 {
     auto synchronizer = AsyncSynchronizer<T, ErrorHandler>::create();
     std::forward<Operation>(operation)(synchronizer->callback());
     return synchronizer->wait(timeoutMs);
+}
+
+// The time-out-first form the feature adapters use: `request` starts exactly one
+// operation with the callback it is given; an empty one throws
+// boost::bad_function_call and an exception from it passes on without waiting.
+//   invokeSync<Pose, KaironErrorHandler>(30000, boost::bind(&KaironAsyncClient::getPose, client, _1));
+template <typename T, typename ErrorHandler>
+T invokeSync(int timeoutMs, boost::function<void(typename AsyncSynchronizer<T, ErrorHandler>::Callback)> request)
+{
+    return invokeSync<T, ErrorHandler>(request, timeoutMs);
 }
 
 } // namespace vemo::system::util

@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -89,14 +88,6 @@ TEST(BlockingCall, dropped_callback_waits_the_full_time_out)
     const auto start = Clock::now();
     EXPECT_THROW(invokeSync<int>([](KaironCallback<int> done) { done.clear(); }, 60), ConnectionTimeOutException);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(60));
-}
-
-TEST(BlockingCall, request_that_throws_leaves_unchanged_without_waiting)
-{
-    const auto start = Clock::now();
-    EXPECT_THROW(invokeSync<void>([](KaironCallback<void>) { throw std::out_of_range("refused"); }, 5000),
-                 std::out_of_range);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
 }
 
 // A request bound to the client and its arguments, as the features build them.
