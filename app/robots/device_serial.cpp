@@ -40,9 +40,13 @@ boost::optional<std::string> readDeviceSerial(const std::string& address)
     const boost::shared_ptr<KaironHttpsResponse> response = fetchSerial(address);
     if (!response || response->status < 200 || response->status > 299)
         return boost::none;
+    return deviceSerialFromBody(std::string(response->body.begin(), response->body.end()));
+}
+
+boost::optional<std::string> deviceSerialFromBody(const std::string& body)
+{
     Json::Value reply;
-    if (!system::util::parseJsonText(std::string(response->body.begin(), response->body.end()), reply) ||
-        !reply.isObject())
+    if (!system::util::parseJsonText(body, reply) || !reply.isObject())
         return boost::none;
     const Json::Value serial = reply.get("DeviceSN", Json::Value());
     if (!serial.isString())

@@ -14,5 +14,8 @@ namespace vemo::kairon::pilot_deck {
 // (default 80). Empty on any failure: no reply, a status other than 2xx, a
 // body that is not JSON, or no string "DeviceSN".
 boost::optional<std::string> readDeviceSerial(const std::string& address);
+// The serial number in a reply body: the string member "DeviceSN" of a JSON
+// object, else empty.
+boost::optional<std::string> deviceSerialFromBody(const std::string& body);
 
 } // namespace vemo::kairon::pilot_deck

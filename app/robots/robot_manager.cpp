@@ -82,12 +82,14 @@ boost::shared_ptr<IRobot> RobotManager::getSelectedRobot()
     return found == robots_.end() ? nullptr : found->second;
 }
 
+void RobotManager::refuse(const std::string& message)
+{
+    logger().error("%s", message.c_str());
+    throw std::runtime_error(message);
+}
+
 void RobotManager::addRobot(const boost::shared_ptr<IRobot>& robot)
 {
-    auto refuse = [this](const std::string& message) {
-        logger().error("%s", message.c_str());
-        throw std::runtime_error(message);
-    };
     if (!robot)
         refuse("addRobot(), null pointer.");
     const std::string id = robot->getId();
@@ -116,10 +118,8 @@ void RobotManager::removeLocked(const std::string& id)
 
 void RobotManager::removeRobot(const boost::shared_ptr<IRobot>& robot)
 {
-    if (!robot) {
-        logger().error("removeRobot(), null pointer.");
-        throw std::runtime_error("removeRobot(), null pointer.");
-    }
+    if (!robot)
+        refuse("removeRobot(), null pointer.");
     removeRobot(robot->getId());
 }
 
@@ -143,10 +143,8 @@ void RobotManager::selectSingleRobot(const std::string& id)
 
 void RobotManager::selectSingleRobot(const boost::shared_ptr<IRobot>& robot)
 {
-    if (!robot) {
-        logger().error("selectSingleRobot(), null pointer.");
-        throw std::runtime_error("selectSingleRobot(), null pointer.");
-    }
+    if (!robot)
+        refuse("selectSingleRobot(), null pointer.");
     selectSingleRobot(robot->getId());
 }
 

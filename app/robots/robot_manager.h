@@ -102,6 +102,8 @@ private:
     boost::shared_ptr<Robot> selectedRobot();
     int maxReconnectTimes();
     void removeLocked(const std::string& id);
+    // Logs the misuse and throws it.
+    [[noreturn]] void refuse(const std::string& message);
 
     const RobotManagerOptions options_;
     const boost::shared_ptr<context::IContext> context_;
