@@ -172,6 +172,13 @@ FakeRobot::Responder FakeRobot::replySplit(Json::Value result, std::size_t at, s
     };
 }
 
+FakeRobot::Responder FakeRobot::replyWithFractionalId(Json::Value result)
+{
+    return [result](const Json::Value& request, FakeRobotPeer& peer) {
+        peer.send(replyFrameForId(request["request_id"].asDouble() + 0.5, result));
+    };
+}
+
 FakeRobot::Responder FakeRobot::replyRaw(std::string bytes)
 {
     return [bytes](const Json::Value&, FakeRobotPeer& peer) { peer.send(bytes); };

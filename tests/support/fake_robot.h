@@ -64,6 +64,8 @@ public:
     // The frame in two writes, cut after `at` bytes, with a pause between.
     static Responder replySplit(Json::Value result, std::size_t at,
                                 std::chrono::milliseconds gap = std::chrono::milliseconds(20));
+    // The reply's "request_id" is the request's plus one half (7 => 7.5).
+    static Responder replyWithFractionalId(Json::Value result);
     static Responder replyRaw(std::string bytes);
     static Responder never();
     // Half of the reply frame, then the connection closes.

@@ -37,6 +37,9 @@ bool KaironReplyFrames::append(const char* data, std::size_t size, const FrameCa
     }
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(begin));
     scanFrom_ = resume - begin;
+    // After a large reply: keep only what the next one has brought so far.
+    if (begin > 0 && buffer_.capacity() > retainedCapacity && buffer_.size() <= retainedCapacity)
+        std::vector<char>(buffer_.begin(), buffer_.end()).swap(buffer_);
     return true;
 }
 

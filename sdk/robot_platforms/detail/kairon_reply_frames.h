@@ -12,6 +12,8 @@ class KaironReplyFrames {
 public:
     // A robot that never ends its reply must not grow the buffer without bound.
     static constexpr std::size_t defaultMaxFrameSize = std::size_t(256) << 20;
+    // Storage kept between replies; more is given back once a reply is taken.
+    static constexpr std::size_t retainedCapacity = std::size_t(1) << 20;
 
     // Called once per complete reply, terminator excluded (it may be empty).
     // Must not throw: the buffer is consistent only after append returns.
@@ -25,6 +27,8 @@ public:
 
     // Bytes of the reply not yet complete.
     std::size_t buffered() const { return buffer_.size(); }
+    // Bytes of storage held.
+    std::size_t capacity() const { return buffer_.capacity(); }
 
 private:
     std::vector<char> buffer_;

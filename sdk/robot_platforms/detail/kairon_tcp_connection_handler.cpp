@@ -14,8 +14,6 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-constexpr int connectionLostValue = 3;
-
 const system::util::Logger& logger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
@@ -69,7 +67,7 @@ void KaironTcpConnectionHandler::onReadError(Pointer client, const Error& error)
 void KaironTcpConnectionHandler::onConnectionLost(Pointer client)
 {
     if (auto connection = connectionOf(client))
-        connection->closeWithError(Error(connectionLostValue, kairon::kairon_category()));
+        connection->closeWithError(Error(KaironTcpConnection::connectionLostValue, kairon::kairon_category()));
 }
 
 void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data, std::size_t size)

@@ -31,13 +31,13 @@ std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t r
 // False when the text is not JSON (the reader's default features).
 bool parseReplyText(const char* text, std::size_t size, Json::Value& reply);
 
-// Empty unless "request_id" and "result" are present, not null, and the id reads
-// as an unsigned 32-bit number. The result is moved out of the reply (a map may
+// Empty unless "request_id" and "result" are present, "result" is not null and
+// the id is an integer that fits 32 bits unsigned (not a real, not a boolean). The result is moved out of the reply (a map may
 // be many megabytes): pass a copy to keep it.
 boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply);
 
-// The kairon error value of a reply's "result" (0: none); nothing when "code" or
-// "codestr" cannot be read as the word lookup needs them.
+// The kairon error value of a reply's "result" (0: none); nothing when "code" is
+// not an integer that fits 32 bits unsigned, or "codestr" cannot be read as text.
 std::optional<int> replyErrorValue(const Json::Value& result);
 
 } // namespace vemo::robot_platforms::detail

@@ -1,7 +1,9 @@
 // A small asynchronous TCP client: resolves, connects to the first endpoint that
-// accepts, streams bytes out through a write queue and hands every received block
-// to its handler. connect/start/send/close may be called from any thread; every
-// socket operation and every handler callback runs on the client's one IO thread.
+// accepts, streams bytes out through a bounded write queue and hands every received
+// block to its handler. connect/start/send/withdraw/close may be called from any
+// thread. Every handler callback runs on the client's one IO thread; so does every
+// socket operation, except that send() writes at once from the calling thread when
+// the connection is up and nothing is queued (saving a wake-up of the IO thread).
 #pragma once
 
 #include "system/this_thread/thread_name.h"
@@ -16,11 +18,17 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/thread.hpp>
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +53,8 @@ public:
         virtual void onConnected(Pointer client, std::size_t position) = 0;
         virtual void onConnectError(Pointer client, const Error& error) = 0;
         virtual void onWriteError(Pointer client, const Error& error) = 0;
+        // After a batch the IO thread wrote, when nothing more is queued; bytes
+        // written at once by send() raise nothing.
         virtual void onSendQueueEmpty(Pointer client) = 0;
         // The peer's orderly close arrives as the end-of-file error.
         virtual void onReadError(Pointer client, const Error& error) = 0;
@@ -65,6 +75,17 @@ public:
         void onReadError(Pointer, const Error&) override {}
         void onDataReceived(Pointer, const char*, std::size_t) override {}
         void onConnectionLost(Pointer) override {}
+    };
+
+    // Bytes queued and not yet started on their way out may reach this; a single
+    // larger send is still taken when nothing else waits.
+    static constexpr std::size_t sendQueueLimit = std::size_t(4) << 20;
+
+    // What send() did with the bytes. A ticket names bytes still queued, for
+    // withdraw(); 0 when nothing of them waits (written at once, or empty).
+    struct SendResult {
+        bool accepted = true;  // false: the queue is full and nothing was queued
+        uint64_t ticket = 0;
     };
 
     TcpClient() : resolver_(io_), socket_(io_), handler_(new Handler()) {}
@@ -104,22 +125,52 @@ public:
         thread_ = boost::thread([self]() mutable { ioThreadProc(std::move(self)); });
     }
 
-    void send(const std::vector<char>& bytes)
+    // Bytes reach the wire in call order. Sent before the connection is made, they
+    // fail the write (onWriteError) once the IO thread runs.
+    SendResult send(std::vector<char> bytes)
     {
+        SendResult result;
         if (bytes.empty())
-            return;
-        bool kick = false;
-        {
-            std::lock_guard<std::mutex> lock(sendMutex_);
-            if (pending_.empty())
-                pending_ = bytes;
-            else
-                pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-            // A batch in flight takes these bytes when it finishes.
-            kick = !writing_;
+            return result;
+        std::unique_lock<std::mutex> lock(sendMutex_);
+        if (!writing_ && pending_.empty()) {
+            const std::size_t written = writeNow(bytes);
+            if (written == bytes.size())
+                return result;
+            // The rest goes out from the IO thread, ahead of anything queued later.
+            writing_ = true;
+            batch_.swap(bytes);
+            batchWritten_ = written;
+            lock.unlock();
+            onIoThread([](TcpClient& client) { client.writeRest(); });
+            return result;
         }
+        if (pendingBytes_ + bytes.size() > std::max(sendQueueLimit, bytes.size())) {
+            result.accepted = false;
+            return result;
+        }
+        result.ticket = ++lastTicket_;
+        pendingBytes_ += bytes.size();
+        pending_.emplace(result.ticket, std::move(bytes));
+        // A batch in flight takes these bytes when it finishes.
+        const bool kick = !writing_;
+        lock.unlock();
         if (kick)
             onIoThread([](TcpClient& client) { client.kickWriter(); });
+        return result;
+    }
+
+    // Drops queued bytes that have not started to go out; false when they have
+    // (or the ticket names nothing).
+    bool withdraw(uint64_t ticket)
+    {
+        std::lock_guard<std::mutex> lock(sendMutex_);
+        auto it = pending_.find(ticket);
+        if (it == pending_.end())
+            return false;
+        pendingBytes_ -= it->second.size();
+        pending_.erase(it);
+        return true;
     }
 
     // Outstanding reads and writes then end with the operation-aborted error.
@@ -294,6 +345,29 @@ private:
         readNext();
     }
 
+    // Caller's thread, under the send lock: writes what the socket takes without
+    // waiting. Only on a connected socket, and under the state lock so that the
+    // descriptor cannot be closed (and reused) meanwhile. A failure writes nothing:
+    // the IO thread's write then meets the error and reports it.
+    std::size_t writeNow(const std::vector<char>& bytes)
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (state_ != 3 || closed_ || !socket_.is_open())
+            return 0;
+        const int fd = socket_.native_handle();
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::send(fd, bytes.data() + written, bytes.size() - written, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0)
+                written += static_cast<std::size_t>(n);
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                break;
+        }
+        return written;
+    }
+
     void kickWriter()
     {
         {
@@ -302,7 +376,15 @@ private:
                 return;
             writing_ = true;
             batch_.clear();
-            batch_.swap(pending_);  // both buffers keep their storage
+            if (pending_.size() == 1) {
+                batch_.swap(pending_.begin()->second);
+            } else {
+                batch_.reserve(pendingBytes_);
+                for (const auto& entry : pending_)
+                    batch_.insert(batch_.end(), entry.second.begin(), entry.second.end());
+            }
+            pending_.clear();
+            pendingBytes_ = 0;
             batchWritten_ = 0;
         }
         writeRest();
@@ -363,9 +445,12 @@ private:
     std::unique_ptr<Handler> handler_;
     std::atomic<bool> writing_{false};
     std::atomic<bool> reading_{false};
+    // Lock order: send lock, then state lock.
     std::mutex sendMutex_;
-    std::vector<char> pending_;
-    std::vector<char> batch_;
+    std::map<uint64_t, std::vector<char>> pending_;  // by ticket, so in call order
+    std::size_t pendingBytes_ = 0;
+    uint64_t lastTicket_ = 0;
+    std::vector<char> batch_;  // in flight; the IO thread's (or the caller's until handed over)
     std::size_t batchWritten_ = 0;
     std::array<char, BufferSize> buffer_{};
     std::mutex readMutex_;
