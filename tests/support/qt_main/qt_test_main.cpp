@@ -13,6 +13,11 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libqoffscreen.so\n";
 }
 
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
