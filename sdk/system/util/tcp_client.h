@@ -3,7 +3,8 @@
 // block to its handler. connect/start/send/withdraw/close may be called from any
 // thread. Every handler callback runs on the client's one IO thread; so does every
 // socket operation, except that send() writes at once from the calling thread when
-// the connection is up and nothing is queued (saving a wake-up of the IO thread).
+// the connection is up, nothing is queued and everything sent before has been
+// acknowledged (saving a wake-up of the IO thread on each round trip).
 #pragma once
 
 #include "system/this_thread/thread_name.h"
@@ -18,6 +19,8 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/thread.hpp>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -137,13 +140,15 @@ public:
             const std::size_t written = writeNow(bytes);
             if (written == bytes.size())
                 return result;
-            // The rest goes out from the IO thread, ahead of anything queued later.
-            writing_ = true;
-            batch_.swap(bytes);
-            batchWritten_ = written;
-            lock.unlock();
-            onIoThread([](TcpClient& client) { client.writeRest(); });
-            return result;
+            if (written > 0) {
+                // The rest goes out from the IO thread, ahead of anything queued later.
+                writing_ = true;
+                batch_.swap(bytes);
+                batchWritten_ = written;
+                lock.unlock();
+                onIoThread([](TcpClient& client) { client.writeRest(); });
+                return result;
+            }
         }
         if (pendingBytes_ + bytes.size() > std::max(sendQueueLimit, bytes.size())) {
             result.accepted = false;
@@ -346,15 +351,21 @@ private:
     }
 
     // Caller's thread, under the send lock: writes what the socket takes without
-    // waiting. Only on a connected socket, and under the state lock so that the
-    // descriptor cannot be closed (and reused) meanwhile. A failure writes nothing:
-    // the IO thread's write then meets the error and reports it.
+    // waiting, but only while everything sent before has been acknowledged, so
+    // that Nagle's algorithm would not hold the bytes back; otherwise the IO
+    // thread writes them, together with whatever follows meanwhile. Only on a
+    // connected socket, and under the state lock so that the descriptor cannot
+    // be closed (and reused) meanwhile. A failure writes nothing: the IO thread's
+    // write then meets the error and reports it.
     std::size_t writeNow(const std::vector<char>& bytes)
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         if (state_ != 3 || closed_ || !socket_.is_open())
             return 0;
         const int fd = socket_.native_handle();
+        int unacknowledged = 0;
+        if (::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged != 0)
+            return 0;
         std::size_t written = 0;
         while (written < bytes.size()) {
             const ssize_t n = ::send(fd, bytes.data() + written, bytes.size() - written, MSG_DONTWAIT | MSG_NOSIGNAL);
