@@ -256,8 +256,8 @@ constexpr int64_t MB = 1 << 20;
 
 BENCHMARK(BM_ConnectionRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
 BENCHMARK(BM_RawSocketRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
-BENCHMARK(BM_ConnectionLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRecvLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectionLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRecvLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplyParseLargeReply)->Arg(1 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonCppParseLargeReply)->Arg(1 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,7 @@ public:
     std::size_t replyBufferCapacity() const { return frames_.capacity(); }
 
 private:
-    void parseResponse(KaironTcpConnection& connection, const char* text, std::size_t size);
+    void parseResponse(KaironTcpConnection& connection, char* text, std::size_t size);
 
     KaironReplyFrames frames_;
     bool overflowed_ = false;

@@ -1,10 +1,13 @@
 #include "robot_platforms/detail/kairon_wire_format.h"
 
+#include "robot_platforms/detail/kairon_reply_json_reader.h"
+
 #include <boost/make_shared.hpp>
 
 #include <cstring>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -52,12 +55,14 @@ std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t r
 
 bool parseReplyText(const char* text, std::size_t size, Json::Value& reply)
 {
-    try {
-        Json::Reader reader;
-        return reader.parse(text, text + size, reply, false);
-    } catch (const std::exception&) {
-        return false;  // e.g. nesting beyond the reader's stack limit
-    }
+    std::vector<char> copy(size + 1 + replyJsonPadding);
+    std::memcpy(copy.data(), text, size);
+    return readReplyJson(copy.data(), size, reply);
+}
+
+bool parseReplyFrame(char* text, std::size_t size, Json::Value& reply)
+{
+    return readReplyJson(text, size, reply);
 }
 
 boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply)
