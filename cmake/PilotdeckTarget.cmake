@@ -28,10 +28,15 @@ function(pilotdeck_target target)
   endif()
 endfunction()
 
-# pilotdeck_test(NAME name SOURCES ... LIBS ... [MAIN main.cpp]); without MAIN,
-# GoogleTest's own main.
+# Each test executable runs as a few CTest tests, GoogleTest shards of it, so
+# the suite starts a handful of processes instead of one per case (a sanitized
+# process takes about a second to start).
+set(PILOTDECK_TEST_SHARDS 4 CACHE STRING "CTest tests per test executable")
+
+# pilotdeck_test(NAME name SOURCES ... LIBS ... [MAIN main.cpp] [NO_CTEST]);
+# without MAIN, GoogleTest's own main.
 function(pilotdeck_test)
-  cmake_parse_arguments(T "" "NAME;MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_CTEST" "NAME;MAIN" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES} ${T_MAIN})
   pilotdeck_target(${T_NAME})
   if(T_MAIN)
@@ -39,6 +44,13 @@ function(pilotdeck_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   endif()
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen")
+  if(T_NO_CTEST)
+    return()
+  endif()
+  math(EXPR last "${PILOTDECK_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
+    set_tests_properties(${T_NAME}.${shard} PROPERTIES ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen")
+  endforeach()
 endfunction()

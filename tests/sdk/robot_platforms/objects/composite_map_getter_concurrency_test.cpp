@@ -312,7 +312,9 @@ TEST_F(GetterTest, cancel_during_a_wait_ends_it_and_the_next_check_returns_null)
 TEST_F(GetterTest, unanswered_request_times_out_after_its_polls)
 {
     robot.on("getmapkinds", FakeRobot::never());
-    callback.pollCount = 3;
+    // Only the seventh request of each pull (map kinds) gets the short wait, so a
+    // slow machine cannot time out an earlier one.
+    callback.pollCountOfWait = [](int wait) { return wait % 7 == 0 ? 3u : 300u; };
     EXPECT_THROW(pull(), ConnectionTimeOutException);
     boost::shared_ptr<CompositeMap> map;
     const std::string error = tryPull(map);

@@ -185,6 +185,15 @@ struct RecordingCallback : CompositeMapGetter::ProgressCallbackBase {
         return cancelWhen && cancelWhen();
     }
     void onProgress(const std::string& step) override { steps.push_back(step); }
+    // Waits are numbered from 1 across pulls; without a rule every wait gets pollCount.
+    std::function<uint32_t(int wait)> pollCountOfWait;
+    int waits = 0;
+    void getWaitPolicy(uint32_t& count, uint32_t& intervalMs) override
+    {
+        ++waits;
+        count = pollCountOfWait ? pollCountOfWait(waits) : pollCount;
+        intervalMs = pollIntervalMs;
+    }
 };
 
 } // namespace vemo::robot_platforms::objects::testing
