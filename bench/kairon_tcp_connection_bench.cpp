@@ -272,7 +272,8 @@ int main(int argc, char** argv)
         ratios.push_back({std::string("BM_ConnectionRoundTrip/") + n + "/real_time",
                           std::string("BM_RawSocketRoundTrip/") + n + "/real_time"});
     for (const std::string size : {"1048576", "10485760", "52428800"})
-        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/real_time", "BM_RawRecvLargeReply/" + size + "/real_time"});
+        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/min_time:2.000/real_time",
+                          "BM_RawRecvLargeReply/" + size + "/min_time:2.000/real_time"});
     for (const std::string size : {"1048576", "52428800"})
         ratios.push_back({"BM_ReplyParseLargeReply/" + size, "BM_JsonCppParseLargeReply/" + size});
     return pilotdeck::bench::runWithRatios(argc, argv, ratios);

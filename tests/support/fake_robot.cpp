@@ -86,6 +86,12 @@ void FakeRobot::setRecording(bool recording)
     recording_ = recording;
 }
 
+void FakeRobot::setReceiveBufferSize(int bytes)
+{
+    // Only the option of the listening socket changes: it is inherited on accept.
+    acceptor_.set_option(boost::asio::socket_base::receive_buffer_size(bytes));
+}
+
 std::string FakeRobot::received() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -187,6 +193,11 @@ FakeRobot::Responder FakeRobot::replyRaw(std::string bytes)
 FakeRobot::Responder FakeRobot::never()
 {
     return [](const Json::Value&, FakeRobotPeer&) {};
+}
+
+FakeRobot::Responder FakeRobot::stopReading()
+{
+    return [](const Json::Value&, FakeRobotPeer& peer) { peer.stopReading(); };
 }
 
 FakeRobot::Responder FakeRobot::closeMidReply(Json::Value result)

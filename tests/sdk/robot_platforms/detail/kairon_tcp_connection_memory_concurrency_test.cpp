@@ -53,6 +53,41 @@ TEST_F(StalledRobotTest, requests_that_expire_before_their_bytes_go_out_are_neve
     EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"fill", "after"}));
 }
 
+TEST_F(StalledRobotTest, requests_that_expire_behind_a_request_going_out_slowly_are_never_sent)
+{
+    // Small socket buffers on both sides, so that most of a megabyte waits in the client.
+    constexpr int socketBuffer = 16 * 1024;
+    robot.setReceiveBufferSize(socketBuffer);
+    connection->connect("127.0.0.1", robot.port(), [this](const error_code& error) {
+        error_code ignored;
+        connection->socket().set_option(boost::asio::socket_base::send_buffer_size(socketBuffer), ignored);
+        connected.callback()(error);
+    });
+    connection->start();
+    ASSERT_FALSE(connected.wait());
+    ASSERT_TRUE(robot.waitForConnections(1));
+    robot.peer()->stopReading();
+    robot.on("fill", FakeRobot::stopReading());
+    robot.on("bulk", FakeRobot::reply("bulk"));
+    robot.on("after", FakeRobot::reply("ok"));
+    send("fill", std::string(1 << 20, 'f'));
+    send("bulk", std::string(1 << 20, 'b'));
+    for (int i = 0; i < 10; ++i)
+        send("late", std::string(socketBuffer, 'l'), 500);
+
+    // The robot takes the first request and stops again with the second one on its way.
+    robot.peer()->resumeReading();
+    ASSERT_TRUE(robot.waitForRequests(1));
+    ASSERT_TRUE(done.waitFor(10));
+    for (const Outcome& outcome : done.all())
+        EXPECT_EQ(outcome.error, kaironError(5));
+
+    robot.peer()->resumeReading();
+    send("after");
+    ASSERT_TRUE(done.waitFor(12));
+    EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"fill", "bulk", "after"}));
+}
+
 TEST_F(StalledRobotTest, a_full_send_queue_fails_new_requests_at_once_as_connection_lost)
 {
     stallRobot();
