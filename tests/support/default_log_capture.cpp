@@ -3,6 +3,7 @@
 #include "system/util/log_manager.h"
 #include "system/util/logger.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pilotdeck::test {
@@ -40,23 +41,34 @@ void DefaultLogCapture::flush()
     }
 }
 
-std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::recordsFrom(const std::string& source)
+std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::recordsFromAny(
+    const std::vector<std::string>& sources)
 {
     flush();
     std::vector<std::shared_ptr<const vemo::system::util::LogData>> found;
     const auto records = appender_->records();
     for (std::size_t i = skipped_; i < records.size(); ++i)
-        if (records[i]->logSource == source)
+        if (std::find(sources.begin(), sources.end(), records[i]->logSource) != sources.end())
             found.push_back(records[i]);
     return found;
 }
 
-std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
+std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::recordsFrom(const std::string& source)
+{
+    return recordsFromAny({source});
+}
+
+std::vector<std::string> DefaultLogCapture::textsFromAny(const std::vector<std::string>& sources)
 {
     std::vector<std::string> texts;
-    for (const auto& record : recordsFrom(source))
+    for (const auto& record : recordsFromAny(sources))
         texts.push_back(record->stringOfLog);
     return texts;
+}
+
+std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
+{
+    return textsFromAny({source});
 }
 
 void DefaultLogCapture::clear()

@@ -1,0 +1,21 @@
+// How a controller reaches its robot and how long it waits while connecting.
+// Given once to Controller::create.
+#pragma once
+
+#include "controller/i_robot_client_factory.h"
+
+#include <chrono>
+#include <memory>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+
+struct ControllerOptions {
+    // Empty: the robot's TCP client.
+    std::shared_ptr<IRobotClientFactory> clientFactory;
+    // Past it the attempt fails and the half-open client is closed.
+    std::chrono::milliseconds connectDeadline{10000};
+    // For each of the version and device-information answers while connecting.
+    std::chrono::milliseconds deviceInfoWait{3000};
+};
+
+} // namespace vemo::robot_platforms::kairon::ctrl

@@ -1,0 +1,29 @@
+#include "controller/kairon_tcp_client_factory.h"
+
+#include "robot_platforms/detail/kairon_tcp_client.h"
+
+#include <utility>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+
+using robot_platforms::detail::KaironAsyncClient;
+using robot_platforms::detail::KaironTcpClient;
+
+boost::shared_ptr<KaironAsyncClient> KaironTcpClientFactory::createClient()
+{
+    return KaironTcpClient::create();
+}
+
+// The clients that come back are those createClient made.
+void KaironTcpClientFactory::connect(KaironAsyncClient& client, const std::string& host, int port,
+                                     ConnectCallback callback)
+{
+    static_cast<KaironTcpClient&>(client).connect(host, port, std::move(callback));
+}
+
+void KaironTcpClientFactory::disconnect(KaironAsyncClient& client)
+{
+    static_cast<KaironTcpClient&>(client).disconnect();
+}
+
+} // namespace vemo::robot_platforms::kairon::ctrl

@@ -1,0 +1,172 @@
+#include "controller/kdk_controller_impl.h"
+
+#include "controller/kairon_tcp_client_factory.h"
+#include "features/system_resource/device_info.h"
+#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
+
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include <chrono>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+namespace {
+
+using features::system_resource::DeviceInfo;
+using pilot_deck::RobotAsyncRequestPromiseResult;
+using robot_platforms::detail::KaironAsyncClient;
+using robot_platforms::detail::KaironCallback;
+using robot_platforms::detail::objects::KaironKdkVersionInfo;
+
+std::shared_ptr<IRobotClientFactory> factoryOrTcp(std::shared_ptr<IRobotClientFactory> factory)
+{
+    return factory ? std::move(factory) : std::make_shared<KaironTcpClientFactory>();
+}
+
+// Waiting on an empty future throws the futures library's uninitialised error.
+template <typename T>
+bool readyWithin(const boost::shared_future<T>& future, std::chrono::milliseconds wait)
+{
+    return future.wait_for(boost::chrono::milliseconds(wait.count())) == boost::future_status::ready;
+}
+
+// The system's cryptographic random source, through Boost's generator: version 4.
+std::string temporaryRobotId()
+{
+    return "TmpRobotID." + boost::uuids::to_string(boost::uuids::random_generator()());
+}
+
+} // namespace
+
+KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
+    : ControllerImpl(options),
+      clientFactory_(factoryOrTcp(options.clientFactory)),
+      log_("vemo.robot_platforms.kairon.ctrl.KdkControllerImpl")
+{
+}
+
+KdkControllerImpl::~KdkControllerImpl()
+{
+    std::lock_guard<std::mutex> lock(lifecycleMutex_);
+    if (!workThread_.joinable())
+        return;
+    stopRunning();
+    if (onWorkThread())
+        workThread_.detach();
+    else
+        workThread_.join();
+}
+
+pilot_deck::IRobotDiagnosisProxy& KdkControllerImpl::getDiagnosisProxy()
+{
+    return diagnosisProxy_;
+}
+
+boost::shared_future<Controller::AsyncConnectResult> KdkControllerImpl::asyncConnect(const char* host, int port)
+{
+    log_.info("begin async connect");
+    std::lock_guard<std::mutex> lock(lifecycleMutex_);
+    stopWorkThread();
+    host_ = host ? host : "";
+    port_ = port;
+    boost::shared_future<AsyncConnectResult> result = beginConnection();
+    workThread_ = runWorkThread();
+    log_.info("async connect end.");
+    return result;
+}
+
+void KdkControllerImpl::disconnect()
+{
+    if (onWorkThread()) {
+        // The work thread cannot wait for itself: it ends its loop instead.
+        stopRunning();
+        return;
+    }
+    std::lock_guard<std::mutex> lock(lifecycleMutex_);
+    stopWorkThread();
+}
+
+void KdkControllerImpl::stopWorkThread()
+{
+    log_.info("begin disconnect");
+    stopRunning();
+    if (workThread_.joinable())
+        workThread_.join();
+    log_.info("disconnect end.");
+}
+
+boost::shared_future<KaironKdkVersionInfo> KdkControllerImpl::getKdkVersion()
+{
+    return sendRequest<KaironKdkVersionInfo, KaironKdkVersionInfo>(
+        [](KaironAsyncClient& client, KaironCallback<KaironKdkVersionInfo> done) { client.getKdkVersion(done); });
+}
+
+boost::shared_future<DeviceInfo> KdkControllerImpl::getDeviceInfo()
+{
+    return sendRequest<DeviceInfo, DeviceInfo>(
+        [](KaironAsyncClient& client, KaironCallback<DeviceInfo> done) { client.getDeviceInfo(done); });
+}
+
+boost::shared_ptr<KaironAsyncClient> KdkControllerImpl::getPlatformClient()
+{
+    std::lock_guard<std::mutex> lock(clientMutex_);
+    return client_;
+}
+
+boost::shared_future<RobotAsyncRequestPromiseResult<void>> KdkControllerImpl::connect()
+{
+    const boost::shared_ptr<KaironAsyncClient> client = clientFactory_->createClient();
+    {
+        std::lock_guard<std::mutex> lock(clientMutex_);
+        client_ = client;
+    }
+    // The client keeps its connect callback for its whole life, so the callback
+    // must not hold the client: that would be a cycle that never ends.
+    const auto callback = AsyncCallback<RobotAsyncRequestPromiseResult<void>, void>::create(nullptr);
+    boost::shared_future<RobotAsyncRequestPromiseResult<void>> connected = callback->future();
+    clientFactory_->connect(*client, host_, port_, callback->callback());
+    return connected;
+}
+
+void KdkControllerImpl::attachDiagnosisProxy()
+{
+    diagnosisProxy_.setPlatform(getPlatformClient());
+}
+
+ControllerDeviceInfo KdkControllerImpl::collectDeviceInfo()
+{
+    ControllerDeviceInfo info;
+    info.host = host_;
+    info.port = port_;
+    info.sdkVersion = getSdkVersionString();
+    const auto version = getKdkVersion();
+    if (readyWithin(version, options_.deviceInfoWait))
+        info.setKdkVersion(version.get().kdk_version);
+    else
+        info.kdkVersion = "Unknown";
+    const auto device = getDeviceInfo();
+    if (readyWithin(device, options_.deviceInfoWait))
+        info.robotId = device.get().deviceID();
+    if (info.robotId.empty())
+        info.robotId = temporaryRobotId();
+    return info;
+}
+
+void KdkControllerImpl::cleanup()
+{
+    log_.info("begin cleanup");
+    diagnosisProxy_.reset();
+    boost::shared_ptr<KaironAsyncClient> client;
+    {
+        std::lock_guard<std::mutex> lock(clientMutex_);
+        client.swap(client_);
+    }
+    // Completions of requests still waiting hold the client too; it ends with the last of them.
+    if (client) {
+        log_.info("call CorePlatform disconnect.");
+        clientFactory_->disconnect(*client);
+    }
+    log_.info("cleanup end");
+}
+
+} // namespace vemo::robot_platforms::kairon::ctrl

@@ -1,0 +1,392 @@
+#include "controller/kdk_controller_impl.h"
+
+#include "app/controller/controller_signal_recorder.h"
+#include "controller/kairon_tcp_client_factory.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "support/default_log_capture.h"
+#include "support/fake_robot.h"
+#include "support/silent_listener.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+namespace {
+
+using pilotdeck::test::DefaultLogCapture;
+using pilotdeck::test::FakeRobot;
+using pilotdeck::test::SilentListener;
+using std::chrono::milliseconds;
+
+const char* const kdkLog = "vemo.robot_platforms.kairon.ctrl.KdkControllerImpl";
+const char* const workLog = "Controller.work_thread";
+const char* const connectLog = "Controller.connectAndInit_";
+
+Json::Value versionReply(const std::string& text)
+{
+    Json::Value reply;
+    reply["timestamp"] = 1;
+    reply["kdk_version"] = text;
+    return reply;
+}
+
+Json::Value deviceReply(const std::string& deviceId)
+{
+    Json::Value reply;
+    reply["deviceID"] = deviceId;
+    reply["modelId"] = 3;
+    reply["modelName"] = "K3";
+    reply["manufacturerId"] = 1;
+    reply["manufacturerName"] = "Kairon";
+    reply["hardwareVersion"] = "1.0";
+    reply["softwareVersion"] = "3.1.0-rtm";
+    return reply;
+}
+
+// A robot that answers what connecting asks.
+void answerConnectRequests(FakeRobot& robot, const std::string& version = "3.1.0-rtm",
+                           const std::string& deviceId = "SN-0042")
+{
+    robot.on("getkdkversion", FakeRobot::reply(versionReply(version)));
+    robot.on("getdeviceinfo", FakeRobot::reply(deviceReply(deviceId)));
+}
+
+ControllerOptions quickOptions()
+{
+    ControllerOptions options;
+    options.connectDeadline = milliseconds(300);
+    options.deviceInfoWait = milliseconds(300);
+    return options;
+}
+
+std::shared_ptr<KdkControllerImpl> makeController(ControllerOptions options = quickOptions())
+{
+    return std::dynamic_pointer_cast<KdkControllerImpl>(Controller::create(std::move(options)));
+}
+
+template <typename T>
+bool readyWithin(const boost::shared_future<T>& future, std::chrono::seconds wait = std::chrono::seconds(10))
+{
+    return future.valid() && future.wait_for(boost::chrono::seconds(wait.count())) == boost::future_status::ready;
+}
+
+Controller::AsyncConnectResult connectTo(Controller& controller, uint16_t port)
+{
+    const auto result = controller.asyncConnect("127.0.0.1", port);
+    if (!readyWithin(result)) {
+        ADD_FAILURE() << "no connect result";
+        return {-1, "no connect result"};
+    }
+    return result.get();
+}
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Polls the log until the line shows up (the work thread logs it on its own).
+bool waitForLine(DefaultLogCapture& log, const std::string& source, const std::string& line)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto texts = log.textsFrom(source);
+        if (std::find(texts.begin(), texts.end(), line) != texts.end())
+            return true;
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return false;
+}
+
+TEST(KdkControllerImpl, unconnected_controller_sends_nothing_and_disconnects_at_once)
+{
+    DefaultLogCapture log;
+    const auto controller = makeController();
+    EXPECT_FALSE(controller->getPlatformClient());
+    EXPECT_FALSE(controller->getKdkVersion().valid());
+    EXPECT_FALSE(controller->getDeviceInfo().valid());
+    controller->disconnect();
+    EXPECT_EQ(log.textsFrom(kdkLog), (std::vector<std::string>{"begin disconnect", "disconnect end."}));
+    EXPECT_EQ(controller->state(), ControllerState::idle);
+}
+
+TEST(KdkControllerImpl, connect_attempt_reports_its_outcome_and_ends_in_a_final_state)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    SilentListener silent;
+    struct Case {
+        const char* label;
+        uint16_t port;
+        int32_t code;
+        const char* messageStart;
+        const char* messagePart;
+        ControllerState state;
+        uint32_t health;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"robot answers", robot.port(), 0, "", "", ControllerState::connected, 0, {}},
+        {"port refused", FakeRobot::unusedPort(), 1, "Connect closed by the server : ", "Connection refused",
+         ControllerState::disconnected, Controller::HealthStatusDisconnected,
+         {"health 0 -> 0x80000008 (state 1)"}},
+        {"listener never answers", silent.port(), 1, "ExceptionBase in controller thread : ", "connection timeout",
+         ControllerState::disconnected, Controller::HealthStatusDisconnected,
+         {"health 0 -> 0x80000008 (state 1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto controller = makeController();
+        ControllerSignalRecorder recorder(*controller);
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = connectTo(*controller, c.port);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_TRUE(startsWith(result.message, c.messageStart)) << result.message;
+        EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
+        EXPECT_EQ(controller->state(), c.state);
+        EXPECT_EQ(controller->isConnected(), c.code == 0);
+        EXPECT_EQ(controller->getHealthStatus(), c.health);
+        EXPECT_EQ(recorder.events(), c.events);
+        // A failed attempt leaves nothing to send through.
+        EXPECT_EQ(controller->getKdkVersion().valid(), c.code == 0);
+        EXPECT_EQ(static_cast<bool>(controller->getPlatformClient()), c.code == 0);
+        controller->disconnect();
+    }
+}
+
+TEST(KdkControllerImpl, connect_stores_the_device_information_of_the_robot)
+{
+    DefaultLogCapture log;
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = makeController();
+    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    ControllerDeviceInfo info;
+    controller->getCachedDeviceInfo(info);
+    EXPECT_EQ(info.host, "127.0.0.1");
+    EXPECT_EQ(info.port, robot.port());
+    EXPECT_EQ(info.kdkVersion, "3.1.0-rtm");
+    EXPECT_EQ(info.kdkMajorVersion, 3);
+    EXPECT_EQ(info.kdkMinorVersion, 1);
+    EXPECT_TRUE(info.isRtmVersion);
+    EXPECT_EQ(info.sdkVersion, "4.3.0_dev");
+    EXPECT_EQ(info.robotId, "SN-0042");
+    EXPECT_EQ(log.textsFrom(connectLog), (std::vector<std::string>{"get SDK/KDK Version. kdk version:3.1.0-rtm",
+                                                                     "connect and init OK."}));
+    controller->disconnect();
+}
+
+// "TmpRobotID." and a version 4 UUID in lower-case text: 8-4-4-4-12 hex digits,
+// version nibble 4, variant 8 to b.
+bool isTemporaryId(const std::string& id)
+{
+    const std::string prefix = "TmpRobotID.";
+    if (!startsWith(id, prefix) || id.size() != prefix.size() + 36)
+        return false;
+    const std::string uuid = id.substr(prefix.size());
+    for (std::size_t i = 0; i < uuid.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash != (uuid[i] == '-'))
+            return false;
+        if (!dash && std::string("0123456789abcdef").find(uuid[i]) == std::string::npos)
+            return false;
+    }
+    return uuid[14] == '4' && std::string("89ab").find(uuid[19]) != std::string::npos;
+}
+
+TEST(KdkControllerImpl, robot_without_an_id_gets_a_new_temporary_one_per_connection)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot, "3.1.0", "");
+    const auto controller = makeController();
+    std::vector<std::string> ids;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+        ControllerDeviceInfo info;
+        controller->getCachedDeviceInfo(info);
+        EXPECT_EQ(info.robotId.size(), 47u);
+        EXPECT_TRUE(isTemporaryId(info.robotId)) << info.robotId;
+        ids.push_back(info.robotId);
+    }
+    EXPECT_NE(ids[0], ids[1]);
+    controller->disconnect();
+}
+
+TEST(KdkControllerImpl, silent_robot_still_connects_with_an_unknown_version_and_a_temporary_id)
+{
+    FakeRobot robot;  // answers nothing
+    const auto controller = makeController();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    // Each request gets its own wait.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(600));
+    ControllerDeviceInfo info;
+    controller->getCachedDeviceInfo(info);
+    EXPECT_EQ(info.kdkVersion, "Unknown");
+    EXPECT_EQ(info.kdkMajorVersion, 0);
+    EXPECT_EQ(info.kdkMinorVersion, 0);
+    EXPECT_FALSE(info.isRtmVersion);
+    EXPECT_TRUE(isTemporaryId(info.robotId)) << info.robotId;
+    controller->disconnect();
+}
+
+TEST(KdkControllerImpl, robot_error_while_collecting_ends_the_attempt_with_that_error)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("getkdkversion", FakeRobot::reply(Json::Value("not a version record")));
+    const auto controller = makeController();
+    const auto result = connectTo(*controller, robot.port());
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(startsWith(result.message, "ExceptionBase in controller thread : ")) << result.message;
+    EXPECT_NE(result.message.find("ParseInvalidException"), std::string::npos) << result.message;
+    EXPECT_EQ(controller->state(), ControllerState::disconnected);
+}
+
+TEST(KdkControllerImpl, disconnect_stops_the_loop_cleans_up_and_then_reports_in_order)
+{
+    DefaultLogCapture log;
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = makeController();
+    ControllerSignalRecorder recorder(*controller);
+    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    const boost::weak_ptr<robot_platforms::detail::KaironAsyncClient> client = controller->getPlatformClient();
+    pilot_deck::IRobotDiagnosisProxy* proxy = &controller->getDiagnosisProxy();
+    controller->setPollIntervals();
+    ASSERT_TRUE(waitForLine(log, workLog, "start working loop."));
+    log.clear();
+
+    controller->disconnect();
+    EXPECT_EQ(log.textsFromAny({workLog, kdkLog, ControllerSignalRecorder::logSource}),
+              (std::vector<std::string>{"begin disconnect", "end working loop.", "begin cleanup",
+                                        "call CorePlatform disconnect.", "cleanup end",
+                                        "health 0 -> 0x80000008 (state 4)", "disconnected SN-0042 (state 5)",
+                                        "workThread_ End.", "disconnect end."}));
+    EXPECT_EQ(controller->state(), ControllerState::disconnected);
+    EXPECT_EQ(controller->getHealthStatus(), Controller::HealthStatusDisconnected);
+    EXPECT_FALSE(controller->getPlatformClient());
+    // Neither the controller nor its diagnosis proxy holds the old client.
+    EXPECT_TRUE(client.expired());
+    EXPECT_EQ(&controller->getDiagnosisProxy(), proxy);
+    EXPECT_FALSE(controller->getKdkVersion().valid());
+}
+
+TEST(KdkControllerImpl, disconnect_before_initialisation_ends_quietly)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = makeController();
+    ControllerSignalRecorder recorder(*controller);
+    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    const auto start = std::chrono::steady_clock::now();
+    controller->disconnect();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500));
+    EXPECT_EQ(controller->state(), ControllerState::disconnected);
+    EXPECT_EQ(controller->getHealthStatus(), Controller::HealthStatusDisconnected);
+    EXPECT_EQ(recorder.events(), std::vector<std::string>{"health 0 -> 0x80000008 (state 3)"});
+}
+
+TEST(KdkControllerImpl, health_word_follows_failed_good_and_ended_connections)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = makeController();
+    ControllerSignalRecorder recorder(*controller);
+    EXPECT_EQ(connectTo(*controller, FakeRobot::unusedPort()).code, 1);
+    EXPECT_EQ(connectTo(*controller, robot.port()).code, 0);
+    controller->setPollIntervals();
+    controller->disconnect();
+    EXPECT_EQ(recorder.events(), (std::vector<std::string>{"health 0 -> 0x80000008 (state 1)",
+                                                           "health 0x80000008 -> 0 (state 1)",
+                                                           "health 0 -> 0x80000008 (state 4)",
+                                                           "disconnected SN-0042 (state 5)"}));
+}
+
+TEST(KdkControllerImpl, second_connect_ends_the_first_connection_before_it_starts)
+{
+    DefaultLogCapture log;
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = makeController();
+    const auto first = controller->asyncConnect("127.0.0.1", robot.port());
+    ASSERT_TRUE(readyWithin(first));
+    const boost::weak_ptr<robot_platforms::detail::KaironAsyncClient> firstClient = controller->getPlatformClient();
+    log.clear();
+
+    EXPECT_EQ(connectTo(*controller, robot.port()).code, 0);
+    const auto lines = log.textsFrom(kdkLog);
+    const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    EXPECT_LT(at("begin disconnect"), at("cleanup end"));
+    EXPECT_LT(at("cleanup end"), at("disconnect end."));
+    EXPECT_LT(at("disconnect end."), at("async connect end."));
+    EXPECT_TRUE(firstClient.expired());
+    EXPECT_EQ(first.get().code, 0);
+    EXPECT_EQ(robot.connectionCount(), 2u);
+    EXPECT_TRUE(controller->isConnected());
+    controller->disconnect();
+}
+
+// Holds the work thread in createClient until the test opens the gate.
+class GatedClientFactory : public KaironTcpClientFactory {
+public:
+    boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> createClient() override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_; });
+        return KaironTcpClientFactory::createClient();
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return entered_; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false;
+    bool open_ = false;
+};
+
+TEST(KdkControllerImpl, request_between_start_and_client_fails_at_once_with_connection_lost)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    auto factory = std::make_shared<GatedClientFactory>();
+    ControllerOptions options = quickOptions();
+    options.clientFactory = factory;
+    const auto controller = makeController(options);
+    const auto result = controller->asyncConnect("127.0.0.1", robot.port());
+    ASSERT_TRUE(factory->waitEntered());
+
+    const auto version = controller->getKdkVersion();
+    ASSERT_TRUE(version.valid());
+    ASSERT_TRUE(version.is_ready());
+    EXPECT_THROW(version.get(), ConnectionLostException);
+    factory->open();
+    ASSERT_TRUE(readyWithin(result));
+    EXPECT_EQ(result.get().code, 0);
+    controller->disconnect();
+}
+
+} // namespace
+} // namespace vemo::robot_platforms::kairon::ctrl

@@ -1,0 +1,56 @@
+#include "controller/nrvn_robot_controller_signal_agent.h"
+
+#include <QMetaMethod>
+#include <QMetaObject>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+TEST(NrvnRobotControllerSignalAgent, declares_exactly_its_signals_in_index_order_and_nothing_else)
+{
+    const std::vector<std::string> expected = {
+        "signalRobotControllerDisconnected(QString)",
+        "signalHealthStatusChanged(uint32_t,uint32_t)",
+        "signalCtrlFlagsChanged(uint32_t,uint32_t)",
+        "signalRobotDeviceStatusChanged(std::shared_ptr<vemo::kairon::pilot_deck::RobotDeviceStatusInfo>)",
+        "signalCurrentActionStatusChanged(boost::optional<vemo::core::ActionStatus>)",
+        "signalHomeDockDescChanged(boost::optional<vemo::core::HomeDesc>,boost::optional<vemo::core::HomeDesc>)",
+        "signalHomeDocksChanged(std::vector<vemo::core::PoseEntry>,std::vector<vemo::core::PoseEntry>)",
+        "signalRobotPoseChanged(vemo::core::Pose,vemo::core::Pose)",
+        "signalMapUpdated(vemo::features::location_provider::MapType,vemo::features::location_provider::MapKind,"
+        "vemo::features::location_provider::Map,bool)",
+        "signalClearMap(vemo::features::location_provider::MapKind)",
+        "signalVirtualWallChanged(std::shared_ptr<std::vector<vemo::core::Line> >)",
+        "signalImpactSensorsInfoChanged("
+        "std::shared_ptr<const std::vector<vemo::features::impact_sensor::ImpactSensorInfo> >)",
+        "signalImpactSensorsValuesChanged("
+        "std::shared_ptr<std::map<int32_t,vemo::features::impact_sensor::ImpactSensorValue> >)",
+        "signalSensorsBriefInfoChanged(std::shared_ptr<const std::vector<vemo::core::DisabledSensorMaskData> >)",
+        "signalPathMilestonesChanged(vemo::features::motion_planner::Path,vemo::features::motion_planner::Path)",
+        "signalPastPathChanged(int,vemo::features::motion_planner::Path)",
+        "signalLaserScanChanged(vemo::features::system_resource::LaserScan,vemo::core::Pose)",
+        "signalVirtualTrackChanged(std::shared_ptr<std::vector<vemo::core::Line> >)",
+        "signalBaseHealthInfoChanged(std::shared_ptr<const vemo::features::system_resource::BaseHealthInfo>)",
+        "signalRobotConfigChanged(Json::Value)",
+        "signalPOIsUpdate(vemo::core::PoseEntryMap)",
+    };
+    const QMetaObject& meta = NrvnRobotControllerSignalAgent::staticMetaObject;
+    std::vector<std::string> signatures;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        EXPECT_EQ(method.methodType(), QMetaMethod::Signal) << method.methodSignature().toStdString();
+        EXPECT_EQ(method.access(), QMetaMethod::Public);
+        EXPECT_EQ(method.returnType(), QMetaType::Void);
+        signatures.push_back(method.methodSignature().toStdString());
+    }
+    EXPECT_EQ(signatures, expected);
+    EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
