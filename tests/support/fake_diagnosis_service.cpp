@@ -10,14 +10,14 @@ namespace envelopes = vemo::system::util::diagnosis;
 
 FakeDiagnosisService::FakeDiagnosisService(FakeRobot& robot)
 {
-    robot.on("diagnosis", [this](const Json::Value& request, FakeRobotPeer& peer) {
+    robot.on("diagnosis", [state = state_](const Json::Value& request, FakeRobotPeer& peer) {
         const std::string command = request["args"]["command"].asString();
         Script script;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            commands_.push_back({command, request["args"]["args"]});
-            const auto found = scripts_.find(command);
-            if (found == scripts_.end())
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->commands.push_back({command, request["args"]["args"]});
+            const auto found = state->scripts.find(command);
+            if (found == state->scripts.end())
                 return;
             script = found->second;
         }
@@ -27,14 +27,14 @@ FakeDiagnosisService::FakeDiagnosisService(FakeRobot& robot)
 
 void FakeDiagnosisService::on(const std::string& command, Script script)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    scripts_[command] = std::move(script);
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->scripts[command] = std::move(script);
 }
 
 std::vector<FakeDiagnosisService::Command> FakeDiagnosisService::commands() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return commands_;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->commands;
 }
 
 std::vector<std::string> FakeDiagnosisService::names() const

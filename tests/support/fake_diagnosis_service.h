@@ -2,7 +2,7 @@
 // request by its inner command with the reply envelope a script returns, and
 // records the inner commands. Inner commands without a script get no reply.
 // Scripts and records may be used from any thread; scripts run on the robot's
-// thread. Declare it after the robot and before the client that talks to it.
+// thread, and may outlive this object.
 //
 //   FakeDiagnosisService service(robot);
 //   service.on("topic/subscribe", FakeDiagnosisService::success(parseJson(R"({"subscriptionId":3})")));
@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,9 +48,12 @@ public:
     static Script envelope(Json::Value reply);
 
 private:
-    mutable std::mutex mutex_;
-    std::map<std::string, Script> scripts_;
-    std::vector<Command> commands_;
+    struct State {
+        std::mutex mutex;
+        std::map<std::string, Script> scripts;
+        std::vector<Command> commands;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 } // namespace pilotdeck::test
