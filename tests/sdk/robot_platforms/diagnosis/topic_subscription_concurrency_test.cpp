@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -145,6 +149,65 @@ TEST_F(TopicSubscriptionTest, destroying_a_subscription_whose_unsubscribe_fails_
     service.on("subscription/unsubscribe", FakeDiagnosisService::error("busy"));
     EXPECT_NO_THROW({ Subscription subscription = subscribe(2); });
     EXPECT_EQ(argsOf("subscription/unsubscribe"), std::vector<std::string>{R"({"subscriptionId":2})"});
+}
+
+// Holds every read until released; records the commands that reached it.
+class GatedProvider : public features::DiagnosisProvider {
+public:
+    Json::Value sendCommand(const std::string& command, const Json::Value&, int32_t) override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        commands_.push_back(command);
+        changed_.notify_all();
+        if (command == "subscription/read")
+            changed_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; });
+        return command == "subscription/read" ? Json::Value(Json::arrayValue) : Json::Value();
+    }
+    Json::Value sendCommand(const std::string& command, const Json::Value& args) override
+    {
+        return sendCommand(command, args, defaultTimeoutMs);
+    }
+
+    bool waitFor(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return commands_.size() >= count; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    std::vector<std::string> commands()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return commands_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> commands_;
+    bool released_ = false;
+};
+
+TEST(TopicSubscriptionLock, unsubscribe_waits_for_a_running_read)
+{
+    auto provider = boost::make_shared<GatedProvider>();
+    Subscription subscription(TopicManager::create(provider), 4);
+    Messages out;
+    std::thread reader([&] { subscription.read(out); });
+    ASSERT_TRUE(provider->waitFor(1));
+    std::thread ender([&] { subscription.unsubscribe(); });
+    // Long enough for an unsubscribe that did not wait to reach the provider.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(provider->commands(), std::vector<std::string>{"subscription/read"});
+    provider->release();
+    reader.join();
+    ender.join();
+    EXPECT_EQ(provider->commands(), (std::vector<std::string>{"subscription/read", "subscription/unsubscribe"}));
+    EXPECT_FALSE(subscription.isSubscribed());
 }
 
 } // namespace
