@@ -14,6 +14,7 @@
 #include "core/navcore_shutdown_param.h"
 #include "core/sensor_mask.h"
 #include "features/internal_event_message.h"
+#include "features/location_provider/map.h"
 #include "features/system_resource/base_health_info.h"
 #include "features/system_resource/device_info.h"
 #include "features/system_resource/laser_scan.h"
@@ -22,6 +23,10 @@
 #include "features/system_resource/operation_audit_log.h"
 #include "features/system_resource/power_status.h"
 #include "features/system_resource/system_resource_command_args.h"
+#include "message/depth_camera/depth_camera_frame.h"
+#include "message/depth_camera/depth_camera_setting.h"
+
+#include <boost/optional.hpp>
 
 #include <json/value.h>
 
@@ -82,6 +87,14 @@ public:
     // InvalidArgumentsException before anything is sent.
     virtual void startFwUpgrade(const std::vector<uint8_t>& image) = 0;
     virtual void startFwUpgradeFromFile(const std::string& path) = 0;
+    virtual void publishObstacleMap(const location_provider::Map& map) = 0;
+    // Flattened, thinned and sent when the camera's throttle lets the frame
+    // through (at most one per 66 ms); dropped without a word otherwise. The
+    // settings, when given with the first frame, are written into the robot
+    // configuration. Calls must not overlap.
+    virtual void publishDepthCameraScan(
+        int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+        boost::optional<std::map<int32_t, message::depth_camera::DepthCameraSetting>> settings) = 0;
     virtual void sendInternalEvent(const InternalEventMessage& event) = 0;
     virtual std::vector<system_resource::OperationAuditLog> getOperationAuditLogs() = 0;
     // The bus's result, its bytes in `responsePayload`.

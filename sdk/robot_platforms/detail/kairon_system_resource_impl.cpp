@@ -1,5 +1,6 @@
 #include "robot_platforms/detail/kairon_system_resource_impl.h"
 
+#include "features/location_provider/map_json.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 #include "robot_platforms/objects/request_user_defined_object.h"
@@ -31,7 +32,8 @@ KaironSystemResourceImpl::KaironSystemResourceImpl(boost::shared_ptr<KaironAsync
                                                    KaironSystemResourceSettings settings)
     : client_(std::move(client)),
       settings_(std::move(settings)),
-      clock_(client_, localClock(settings_.timeProvider), settings_.clock)
+      time_(localClock(settings_.timeProvider)),
+      clock_(client_, time_, settings_.clock)
 {
 }
 
@@ -231,6 +233,26 @@ void KaironSystemResourceImpl::startFwUpgradeFromFile(const std::string& path)
     if (image.empty())
         throw InvalidArgumentsException("firmware image: the file is missing, empty or not read whole");
     startFwUpgrade(image);
+}
+
+void KaironSystemResourceImpl::publishObstacleMap(const features::location_provider::Map& map)
+{
+    const Json::Value data = core::toJson(features::location_provider::BitmapMap(map));
+    invoke<void>(boost::bind(&KaironAsyncClient::publishSensorData, client_, std::string("sensors/obstacle_map"),
+                             std::string("vemo.message.obstacle_map"), data, _1));
+}
+
+void KaironSystemResourceImpl::publishDepthCameraScan(int32_t sensorId,
+                                                      const message::depth_camera::DepthCameraFrame& frame,
+                                                      boost::optional<DepthCameraSettings> settings)
+{
+    if (!depthScans_.loadSettings(*this, settings))
+        return;
+    const auto nowMs = static_cast<uint64_t>(time_->elapsedMilliseconds());
+    const boost::optional<SensorDataMessage> message = depthScans_.scanMessage(sensorId, frame, nowMs);
+    if (message)
+        invoke<void>(boost::bind(&KaironAsyncClient::publishSensorData, client_, message->topic, message->dataType,
+                                 message->data, _1));
 }
 
 void KaironSystemResourceImpl::sendInternalEvent(const features::InternalEventMessage& event)

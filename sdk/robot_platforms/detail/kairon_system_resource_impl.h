@@ -9,6 +9,7 @@
 #include "features/detail/system_resource_impl.h"
 #include "robot_platforms/detail/customized_config_upload.h"
 #include "robot_platforms/detail/kairon_async_client.h"
+#include "robot_platforms/detail/kairon_depth_scan_publisher.h"
 #include "robot_platforms/detail/kairon_robot_clock.h"
 #include "system/util/async_synchronizer.h"
 #include "system/util/i_time_provider.h"
@@ -28,7 +29,8 @@ struct SystemResourceInfo;
 struct KaironSystemResourceSettings {
     std::chrono::milliseconds callTimeout{30000};
     uint16_t configServicePort = customizedConfigPort;
-    // The local clock of the robot-time estimate; none: the process's monotonic clock.
+    // The local clock of the robot-time estimate and the depth-scan throttle;
+    // none: the process's monotonic clock.
     boost::shared_ptr<system::util::ITimeProvider> timeProvider;
     RobotClockTiming clock;
 };
@@ -84,6 +86,9 @@ public:
     void startFwUpgrade(const std::vector<uint8_t>& image) override;
     // Sends through startFwUpgrade, so a derived feature's own is used.
     void startFwUpgradeFromFile(const std::string& path) override;
+    void publishObstacleMap(const features::location_provider::Map& map) override;
+    void publishDepthCameraScan(int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+                                boost::optional<DepthCameraSettings> settings) override;
     void sendInternalEvent(const features::InternalEventMessage& event) override;
     std::vector<features::system_resource::OperationAuditLog> getOperationAuditLogs() override;
     // A null payload or a size of 0 throws InvalidArgumentsException, an empty
@@ -121,6 +126,8 @@ private:
 
     boost::shared_ptr<KaironAsyncClient> client_;
     const KaironSystemResourceSettings settings_;
+    const boost::shared_ptr<system::util::ITimeProvider> time_;
+    KaironDepthScanPublisher depthScans_;
     KaironRobotClock clock_;
 };
 
