@@ -1,7 +1,7 @@
 #include "robot_platforms/customer_log/kairon_customer_log_provider.h"
 
 #include "robot_platforms/customer_log/customer_log_envelope.h"
-#include "system/util/async_synchronizer.h"
+#include "robot_platforms/detail/kairon_sync.h"
 
 #include <boost/bind/bind.hpp>
 
@@ -18,7 +18,7 @@ KaironCustomerLogProvider::KaironCustomerLogProvider(boost::shared_ptr<detail::K
 ResultCode KaironCustomerLogProvider::sendCommand(const std::string& command, const Json::Value& args,
                                                   Json::Value& response)
 {
-    const Json::Value envelope = system::util::invokeSync<Json::Value>(
+    const Json::Value envelope = detail::invokeSync<Json::Value>(
         boost::bind(&detail::KaironAsyncClient::sendCustomerLogCommand, client_, command, args,
                     boost::placeholders::_1),
         static_cast<int>(callTimeout_.count()));

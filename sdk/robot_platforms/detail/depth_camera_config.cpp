@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/depth_camera_config.h"
 
-#include "features/impact_sensor/impact_sensor_type.h"
+#include "core/impact_sensor_type.h"
 #include "system/uom/quantity.h"
 
 namespace vemo::robot_platforms::detail {

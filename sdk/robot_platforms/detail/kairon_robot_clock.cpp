@@ -1,7 +1,7 @@
 #include "robot_platforms/detail/kairon_robot_clock.h"
 
 #include "core/json_codec.h"
-#include "system/util/async_synchronizer.h"
+#include "robot_platforms/detail/kairon_sync.h"
 
 #include <boost/bind/bind.hpp>
 
@@ -122,7 +122,7 @@ bool KaironRobotClock::measure()
 
 int64_t KaironRobotClock::requestRobotTime()
 {
-    const Json::Value answer = system::util::invokeSync<Json::Value>(
+    const Json::Value answer = invokeSync<Json::Value>(
         boost::bind(&KaironAsyncClient::syncTime, client_, boost::placeholders::_1),
         static_cast<int>(timing_.requestTimeout.count()));
     return core::fromJson<int64_t>(answer);

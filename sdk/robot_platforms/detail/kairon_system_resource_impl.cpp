@@ -7,7 +7,7 @@
 #include "robot_platforms/objects/response_user_defined_object.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/file_helpers.h"
-#include "system/util/steady_time_provider.h"
+#include "context/steady_time_provider.h"
 
 #include <boost/bind/bind.hpp>
 

@@ -11,7 +11,7 @@
 #include "robot_platforms/detail/kairon_async_client.h"
 #include "robot_platforms/detail/kairon_depth_scan_publisher.h"
 #include "robot_platforms/detail/kairon_robot_clock.h"
-#include "system/util/async_synchronizer.h"
+#include "robot_platforms/detail/kairon_sync.h"
 #include "system/util/i_time_provider.h"
 
 #include <boost/shared_ptr.hpp>
@@ -118,7 +118,7 @@ protected:
     template <typename T, typename Request>
     T invoke(Request request)
     {
-        return system::util::invokeSync<T>(request, static_cast<int>(settings_.callTimeout.count()));
+        return invokeSync<T>(request, static_cast<int>(settings_.callTimeout.count()));
     }
 
 private:
