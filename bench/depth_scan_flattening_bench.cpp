@@ -12,7 +12,7 @@ namespace {
 
 using vemo::message::depth_camera::DepthCameraFrame;
 using vemo::message::depth_camera::DepthCameraSetting;
-using vemo::robot_platforms::detail::DepthScanAngles;
+using vemo::robot_platforms::detail::DepthScanWorkspace;
 using vemo::robot_platforms::detail::FlattenedScan;
 
 constexpr int width = 640;
@@ -57,29 +57,30 @@ DepthCameraSetting camera(double pitch)
 
 enum class Form { plain, level, tilted };
 
-bool flatten(Form form, FlattenedScan& out, const DepthScanAngles* angles)
+bool flatten(Form form, FlattenedScan& out, DepthScanWorkspace& workspace)
 {
     using namespace vemo::robot_platforms::detail;
     switch (form) {
     case Form::plain:
-        return angles ? flattenDepthScan(out, frame(), *angles) : flattenDepthScan(out, frame());
+        return flattenDepthScan(out, frame(), workspace);
     case Form::level:
-        return angles ? flattenDepthScanLevel(out, frame(), camera(0), *angles)
-                      : flattenDepthScanLevel(out, frame(), camera(0));
+        return flattenDepthScanLevel(out, frame(), camera(0), workspace);
     case Form::tilted:
-        return angles ? flattenDepthScanTilted(out, frame(), camera(0.3), *angles)
-                      : flattenDepthScanTilted(out, frame(), camera(0.3));
+        return flattenDepthScanTilted(out, frame(), camera(0.3), workspace);
     }
     return false;
 }
 
-// Angles computed per frame (as the feature does), or once before the loop.
+// Angles computed per frame (as the feature does), or once before the loop;
+// the buffers are kept from frame to frame in both.
 void run(benchmark::State& state, Form form, bool precomputed)
 {
-    const DepthScanAngles angles = DepthScanAngles::of(frame());
+    DepthScanWorkspace workspace;
+    if (precomputed)
+        workspace.fixAngles(frame());
     FlattenedScan out;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(flatten(form, out, precomputed ? &angles : nullptr));
+        benchmark::DoNotOptimize(flatten(form, out, workspace));
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["x 30 fps"] =

@@ -1,6 +1,7 @@
 #include "robot_platforms/detail/depth_camera_config.h"
 
 #include "core/impact_sensor_type.h"
+#include "system/config/config_writers.h"
 #include "system/uom/quantity.h"
 
 namespace vemo::robot_platforms::detail {
@@ -51,16 +52,9 @@ DepthCameraSetting settingOf(const Json::Value& entry)
 
 void writeSetting(Json::Value& entry, const DepthCameraSetting& setting)
 {
-    const core::Pose& pose = setting.installationPose;
     entry["enable_use_filter"] = setting.enableUseFilter;
     entry["enable_use_morphology_filter"] = setting.enableUseMorphologyFilter;
-    Json::Value& written = entry["installation_pose"] = Json::Value(Json::objectValue);
-    written["x"] = pose.x;
-    written["y"] = pose.y;
-    written["z"] = pose.z;
-    written["yaw"] = pose.yaw;
-    written["pitch"] = pose.pitch;
-    written["roll"] = pose.roll;
+    entry["installation_pose"] = system::config::toConfigJson(setting.installationPose);
     entry["inversion"] = setting.inversion;
     entry["max_filter_height"] = static_cast<double>(setting.maxFilterHeight);
     entry["min_filter_height"] = static_cast<double>(setting.minFilterHeight);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace vemo::robot_platforms::detail {
 
@@ -43,33 +44,55 @@ FlattenedScan columnRecords(const DepthCameraFrame& frame)
 }
 
 // A 3 x 3 minimum or maximum. The last row and column take part only as the
-// cell itself: robots' own scans were filtered that way.
+// cell itself: robots' own scans were filtered that way. The neighbours form a
+// rectangle, so the filter runs as a row pass and a column pass; NaN depths
+// never win, as in a cell-by-cell walk. `rows` holds the row pass.
 template <typename Pick>
-std::vector<float> filter3x3(const std::vector<float>& in, int width, int height, Pick pick)
+void filter3x3(const std::vector<float>& in, std::vector<float>& out, std::vector<float>& rows, int width,
+               int height, float identity, Pick pick)
 {
-    std::vector<float> out(in.size());
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            float value = in[static_cast<std::size_t>(row) * width + column];
-            for (int r = std::max(row - 1, 0); r <= row + 1 && r < height - 1; ++r) {
-                for (int c = std::max(column - 1, 0); c <= column + 1 && c < width - 1; ++c)
-                    value = pick(value, in[static_cast<std::size_t>(r) * width + c]);
-            }
-            out[static_cast<std::size_t>(row) * width + column] = value;
-        }
+    const std::size_t stride = static_cast<std::size_t>(width);
+    const int lastColumn = width - 2;  // the last column and row a neighbour may come from
+    const int lastRow = height - 2;
+    const auto rowPassAt = [&](const float* source, int column) {
+        float value = identity;
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, lastColumn); ++c)
+            value = pick(value, source[c]);
+        return value;
+    };
+    rows.resize(stride * static_cast<std::size_t>(lastRow + 1));
+    for (int row = 0; row <= lastRow; ++row) {
+        const float* source = in.data() + stride * row;
+        float* target = rows.data() + stride * row;
+        target[0] = rowPassAt(source, 0);
+        // Inner columns see all three: a loop the compiler can vectorise.
+        for (int column = 1; column < lastColumn; ++column)
+            target[column] = pick(pick(pick(identity, source[column - 1]), source[column]), source[column + 1]);
+        for (int column = std::max(lastColumn, 1); column < width; ++column)
+            target[column] = rowPassAt(source, column);
     }
-    return out;
+    out.resize(in.size());
+    for (int row = 0; row < height; ++row) {
+        float* target = out.data() + stride * row;
+        std::fill(target, target + stride, identity);
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, lastRow); ++r) {
+            const float* source = rows.data() + stride * r;
+            for (int column = 0; column < width; ++column)
+                target[column] = pick(target[column], source[column]);
+        }
+        const float* self = in.data() + stride * row;
+        for (int column = 0; column < width; ++column)
+            target[column] = pick(self[column], target[column]);
+    }
 }
 
-// The depths, opened (minimum, then maximum) when the setting asks for it.
-std::vector<float> filteredDepths(const DepthCameraFrame& frame, const DepthCameraSetting& setting)
+// The depths, opened when the setting asks for it.
+const std::vector<float>& filteredDepths(const DepthCameraFrame& frame, const DepthCameraSetting& setting,
+                                         DepthScanWorkspace& workspace)
 {
     if (!setting.enableUseMorphologyFilter || frame.width < 3 || frame.height < 3)
         return frame.depths;
-    const auto minimum = [](float a, float b) { return std::min(a, b); };
-    const auto maximum = [](float a, float b) { return std::max(a, b); };
-    return filter3x3(filter3x3(frame.depths, frame.width, frame.height, minimum), frame.width, frame.height,
-                     maximum);
+    return openDepths(frame.depths, frame.width, frame.height, workspace);
 }
 
 // Truncated toward zero and held to the grid (NaN too).
@@ -104,38 +127,66 @@ HeightBand bandOf(const DepthCameraSetting& setting)
 
 } // namespace
 
-DepthScanAngles DepthScanAngles::of(const DepthCameraFrame& frame)
+const std::vector<float>& openDepths(const std::vector<float>& depths, int width, int height,
+                                    DepthScanWorkspace& workspace)
 {
-    DepthScanAngles angles;
-    angles.columns.resize(static_cast<std::size_t>(std::max(frame.width, 0)));
-    angles.rows.resize(static_cast<std::size_t>(std::max(frame.height, 0)));
-    for (std::size_t c = 0; c < angles.columns.size(); ++c)
-        angles.columns[c] = std::atan((static_cast<float>(c) - frame.cx) / frame.fx);
-    for (std::size_t r = 0; r < angles.rows.size(); ++r)
-        angles.rows[r] = std::atan((static_cast<float>(r) - frame.cy) / frame.fy);
-    return angles;
+    // std::min and std::max keep their first argument against NaN.
+    const auto minimum = [](float a, float b) { return std::min(a, b); };
+    const auto maximum = [](float a, float b) { return std::max(a, b); };
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    auto& [opened, rowPass, result] = workspace.images;
+    filter3x3(depths, opened, rowPass, width, height, infinity, minimum);
+    filter3x3(opened, result, rowPass, width, height, -infinity, maximum);
+    return result;
+}
+
+void DepthScanAngles::compute(const DepthCameraFrame& frame)
+{
+    columns.resize(static_cast<std::size_t>(std::max(frame.width, 0)));
+    rows.resize(static_cast<std::size_t>(std::max(frame.height, 0)));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        columns[c] = std::atan((static_cast<float>(c) - frame.cx) / frame.fx);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = std::atan((static_cast<float>(r) - frame.cy) / frame.fy);
+}
+
+void DepthScanWorkspace::fixAngles(const DepthCameraFrame& frame)
+{
+    angles_.compute(frame);
+    fixed_ = true;
+}
+
+const DepthScanAngles& DepthScanWorkspace::anglesFor(const DepthCameraFrame& frame)
+{
+    if (!fixed_)
+        angles_.compute(frame);
+    return angles_;
 }
 
 bool flattenDepthScan(FlattenedScan& out, const DepthCameraFrame& frame)
 {
-    return flattenDepthScan(out, frame, DepthScanAngles::of(frame));
+    DepthScanWorkspace workspace;
+    return flattenDepthScan(out, frame, workspace);
 }
 
 bool flattenDepthScanLevel(FlattenedScan& out, const DepthCameraFrame& frame, const DepthCameraSetting& setting)
 {
-    return flattenDepthScanLevel(out, frame, setting, DepthScanAngles::of(frame));
+    DepthScanWorkspace workspace;
+    return flattenDepthScanLevel(out, frame, setting, workspace);
 }
 
 bool flattenDepthScanTilted(FlattenedScan& out, const DepthCameraFrame& frame, const DepthCameraSetting& setting)
 {
-    return flattenDepthScanTilted(out, frame, setting, DepthScanAngles::of(frame));
+    DepthScanWorkspace workspace;
+    return flattenDepthScanTilted(out, frame, setting, workspace);
 }
 
-bool flattenDepthScan(FlattenedScan& out, const DepthCameraFrame& frame, const DepthScanAngles& angles)
+bool flattenDepthScan(FlattenedScan& out, const DepthCameraFrame& frame, DepthScanWorkspace& workspace)
 {
     out.clear();
     if (!sizeMatches(frame) || frame.width < 2)
         return false;
+    const DepthScanAngles& angles = workspace.anglesFor(frame);
     out = columnRecords(frame);
     std::vector<float> cosines(angles.columns.size());
     for (std::size_t c = 0; c < cosines.size(); ++c)
@@ -158,7 +209,7 @@ bool flattenDepthScan(FlattenedScan& out, const DepthCameraFrame& frame, const D
 }
 
 bool flattenDepthScanLevel(FlattenedScan& out, const DepthCameraFrame& frame, const DepthCameraSetting& setting,
-                           const DepthScanAngles& angles)
+                           DepthScanWorkspace& workspace)
 {
     out.clear();
     const float pitch = static_cast<float>(setting.installationPose.pitch);
@@ -166,8 +217,9 @@ bool flattenDepthScanLevel(FlattenedScan& out, const DepthCameraFrame& frame, co
     const float lowerTangent = std::fabs(std::tan(pitch + frame.lowerViewLimit));
     if (!sizeMatches(frame) || frame.width < 2 || upperTangent == 0.0f || lowerTangent == 0.0f)
         return false;
+    const DepthScanAngles& angles = workspace.anglesFor(frame);
     out = columnRecords(frame);
-    const std::vector<float> depths = filteredDepths(frame, setting);
+    const std::vector<float>& depths = filteredDepths(frame, setting, workspace);
     const HeightBand band = bandOf(setting);
     const float minimumRange = std::fabs(std::cos(pitch)) * frame.minRange;
     std::vector<float> tangents(angles.columns.size());
@@ -210,7 +262,7 @@ bool flattenDepthScanLevel(FlattenedScan& out, const DepthCameraFrame& frame, co
 }
 
 bool flattenDepthScanTilted(FlattenedScan& out, const DepthCameraFrame& frame, const DepthCameraSetting& setting,
-                            const DepthScanAngles& angles)
+                            DepthScanWorkspace& workspace)
 {
     out.clear();
     const float pitch = static_cast<float>(setting.installationPose.pitch);
@@ -225,7 +277,8 @@ bool flattenDepthScanTilted(FlattenedScan& out, const DepthCameraFrame& frame, c
     FlattenedScan grid(gridBins);
     for (int k = 0; k < gridBins; ++k)
         grid[k].angle = halfPi - static_cast<float>(k) * binStep;
-    const std::vector<float> depths = filteredDepths(frame, setting);
+    const DepthScanAngles& angles = workspace.anglesFor(frame);
+    const std::vector<float>& depths = filteredDepths(frame, setting, workspace);
     const HeightBand band = bandOf(setting);
     const float bandTop = band.z - std::sin(pitch + frame.upperViewLimit) *
                                        (frame.minRange / std::cos(frame.upperViewLimit));

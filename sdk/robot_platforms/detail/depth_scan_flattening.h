@@ -11,6 +11,7 @@
 #include "message/depth_camera/depth_camera_setting.h"
 #include "message/depth_camera/flatten_depth_camera_scan.h"
 
+#include <array>
 #include <vector>
 
 namespace vemo::robot_platforms::detail {
@@ -20,33 +21,53 @@ using FlattenedScanPoint = message::depth_camera::FlattenDepthCameraPointV2;
 using FlattenedScan = std::vector<FlattenedScanPoint>;
 
 // The atan of every column's and every row's offset from the principal point:
-// atan((column - cx) / fx) and atan((row - cy) / fy). Depends on the intrinsics
-// and the size only, so a caller may keep it from frame to frame.
+// atan((column - cx) / fx) and atan((row - cy) / fy).
 struct DepthScanAngles {
     std::vector<float> columns;
     std::vector<float> rows;
 
-    static DepthScanAngles of(const message::depth_camera::DepthCameraFrame& frame);
+    void compute(const message::depth_camera::DepthCameraFrame& frame);
 };
+
+// What the flattening needs besides the frame: the angle tables and the
+// filter's buffers. A caller that keeps one from frame to frame saves their
+// allocation. The angles follow each frame unless fixed (for a camera whose
+// intrinsics and size never change).
+class DepthScanWorkspace {
+public:
+    void fixAngles(const message::depth_camera::DepthCameraFrame& frame);
+    const DepthScanAngles& anglesFor(const message::depth_camera::DepthCameraFrame& frame);
+
+    // The morphology filter's images: after its minimum, its row pass and its result.
+    std::array<std::vector<float>, 3> images;
+
+private:
+    DepthScanAngles angles_;
+    bool fixed_ = false;
+};
+
+// The morphology filter of the level and tilted forms: a 3 x 3 minimum, then
+// a 3 x 3 maximum, in which the last row and column count only as the cell
+// itself and NaN never wins. At least 3 x 3 depths; the result lives in the workspace.
+const std::vector<float>& openDepths(const std::vector<float>& depths, int width, int height,
+                                    DepthScanWorkspace& workspace);
 
 // Each returns false, with `out` empty, for a frame it refuses: a size that
 // does not match the depths, fewer than two columns (plain and level), or a
 // view limit whose tangent with the pitch is 0 (level and tilted). The tilted
 // form gives an empty scan for a pitch outside +-90 degrees or view limits
-// beyond it.
+// beyond it. Without a workspace each call makes its own.
 bool flattenDepthScan(FlattenedScan& out, const message::depth_camera::DepthCameraFrame& frame);
 bool flattenDepthScanLevel(FlattenedScan& out, const message::depth_camera::DepthCameraFrame& frame,
                            const message::depth_camera::DepthCameraSetting& setting);
 bool flattenDepthScanTilted(FlattenedScan& out, const message::depth_camera::DepthCameraFrame& frame,
                             const message::depth_camera::DepthCameraSetting& setting);
-
-// The same with the angles given (they must be DepthScanAngles::of(frame)).
 bool flattenDepthScan(FlattenedScan& out, const message::depth_camera::DepthCameraFrame& frame,
-                      const DepthScanAngles& angles);
+                      DepthScanWorkspace& workspace);
 bool flattenDepthScanLevel(FlattenedScan& out, const message::depth_camera::DepthCameraFrame& frame,
-                           const message::depth_camera::DepthCameraSetting& setting, const DepthScanAngles& angles);
+                           const message::depth_camera::DepthCameraSetting& setting, DepthScanWorkspace& workspace);
 bool flattenDepthScanTilted(FlattenedScan& out, const message::depth_camera::DepthCameraFrame& frame,
-                            const message::depth_camera::DepthCameraSetting& setting, const DepthScanAngles& angles);
+                            const message::depth_camera::DepthCameraSetting& setting, DepthScanWorkspace& workspace);
 
 // From a camera mounted at (x, y) with `yaw` into the robot's frame; bearings
 // end up in [-pi, pi], and the visible distances are corrected for the

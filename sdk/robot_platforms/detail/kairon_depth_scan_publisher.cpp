@@ -85,7 +85,7 @@ bool KaironDepthScanPublisher::flatten(int32_t sensorId, const DepthCameraFrame&
                                        bool tilted, FlattenedScan& points)
 {
     if (!setting.enableUseFilter && !useNewLandmarkMethod_)
-        return flattenDepthScan(points, frame);
+        return flattenDepthScan(points, frame, workspace_);
     if (setting.minFilterHeight < 0.0f)
         setting.minFilterHeight = defaultMinimumHeight;
     if (setting.maxFilterHeight < 0.0f) {
@@ -99,7 +99,8 @@ bool KaironDepthScanPublisher::flatten(int32_t sensorId, const DepthCameraFrame&
             setting.maxFilterHeight = std::numeric_limits<float>::infinity();
         }
     }
-    return tilted ? flattenDepthScanTilted(points, frame, setting) : flattenDepthScanLevel(points, frame, setting);
+    return tilted ? flattenDepthScanTilted(points, frame, setting, workspace_)
+                  : flattenDepthScanLevel(points, frame, setting, workspace_);
 }
 
 boost::optional<SensorDataMessage> KaironDepthScanPublisher::scanMessage(int32_t sensorId,

@@ -55,6 +55,7 @@ private:
     boost::optional<core::Pose> lidarInstallationPose_;  // set: the settings are loaded
     bool useNewLandmarkMethod_ = false;
     std::set<int32_t> warnedHeights_;  // cameras whose missing height band was logged
+    DepthScanWorkspace workspace_;
 };
 
 } // namespace vemo::robot_platforms::detail

@@ -1,8 +1,12 @@
 #include "robot_platforms/detail/depth_scan_flattening.h"
 
+#include "sdk/robot_platforms/detail/system_resource_fixtures.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vemo::robot_platforms::detail {
@@ -10,28 +14,7 @@ namespace {
 
 using message::depth_camera::DepthCameraFrame;
 using message::depth_camera::DepthCameraSetting;
-
-// `rows` of depths; the principal point sits on the middle column and row of a
-// 3 x 3 image, with focal lengths of one pixel, so the outer columns and rows
-// look 45 degrees off the axis.
-DepthCameraFrame frameOf(std::vector<std::vector<float>> rows)
-{
-    DepthCameraFrame frame;
-    frame.minRange = 0.2f;
-    frame.maxRange = 4.0f;
-    frame.lowerViewLimit = -0.5f;
-    frame.upperViewLimit = 0.5f;
-    frame.minBearing = -0.5f;
-    frame.maxBearing = 0.5f;
-    frame.height = static_cast<int32_t>(rows.size());
-    frame.width = static_cast<int32_t>(rows.front().size());
-    frame.fx = frame.fy = 1.0f;
-    frame.cx = static_cast<float>(frame.width - 1) / 2;
-    frame.cy = static_cast<float>(frame.height - 1) / 2;
-    for (const auto& row : rows)
-        frame.depths.insert(frame.depths.end(), row.begin(), row.end());
-    return frame;
-}
+using pilotdeck::test::frameOf;
 
 DepthCameraSetting cameraAt(double z, double pitch, float low, float high)
 {
@@ -126,6 +109,47 @@ TEST(DepthScanFlattening, morphology_filter_removes_a_lone_pixel)
     ASSERT_TRUE(flattenDepthScanLevel(scan, frame, setting));
     for (const auto& point : scan)
         EXPECT_EQ(point.dist, 0.0f);
+}
+
+// The filter cell by cell: the cell itself first, then each neighbour short
+// of the last row and column.
+std::vector<float> openedCellByCell(const std::vector<float>& in, int width, int height)
+{
+    const auto pass = [&](const std::vector<float>& source, bool minimum) {
+        std::vector<float> result(source.size());
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                float value = source[row * width + column];
+                for (int r = std::max(row - 1, 0); r <= row + 1 && r < height - 1; ++r)
+                    for (int c = std::max(column - 1, 0); c <= column + 1 && c < width - 1; ++c)
+                        value = minimum ? std::min(value, source[r * width + c])
+                                        : std::max(value, source[r * width + c]);
+                result[row * width + column] = value;
+            }
+        }
+        return result;
+    };
+    return pass(pass(in, true), false);
+}
+
+TEST(DepthScanFlattening, opening_matches_the_cell_by_cell_filter_at_edges_and_holes)
+{
+    const float hole = std::nanf("");
+    for (const auto& [width, height] : {std::pair{3, 3}, std::pair{4, 3}, std::pair{7, 5}}) {
+        std::vector<float> depths(static_cast<std::size_t>(width * height));
+        for (std::size_t i = 0; i < depths.size(); ++i)
+            depths[i] = i % 5 == 2 ? hole : static_cast<float>((i * 7) % 11) * 0.25f;
+        DepthScanWorkspace workspace;
+        const std::vector<float>& opened = openDepths(depths, width, height, workspace);
+        const std::vector<float> expected = openedCellByCell(depths, width, height);
+        ASSERT_EQ(opened.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (std::isnan(expected[i]))
+                EXPECT_TRUE(std::isnan(opened[i])) << width << "x" << height << " at " << i;
+            else
+                EXPECT_EQ(opened[i], expected[i]) << width << "x" << height << " at " << i;
+        }
+    }
 }
 
 TEST(DepthScanFlattening, tilted_fills_a_one_degree_grid_cut_to_the_columns_bearings)

@@ -2,6 +2,7 @@
 
 #include "core/byte_blob.h"
 #include "features/location_provider/bitmap_map.h"
+#include "sdk/robot_platforms/detail/system_resource_fixtures.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -25,35 +25,17 @@ using message::depth_camera::DepthCameraFrame;
 using message::depth_camera::DepthCameraSetting;
 using pilotdeck::test::compactJson;
 using pilotdeck::test::FakeRobot;
+using pilotdeck::test::frameOf;
+using pilotdeck::test::ManualTime;
+using pilotdeck::test::quietSettings;
 using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 namespace dc = message::depth_camera;
 
-class ManualTime : public system::util::ITimeProvider {
-public:
-    std::atomic<int64_t> ms{1000};
-    int64_t elapsedNanoseconds() override { return ms * 1000000; }
-    int64_t elapsedMicroseconds() override { return ms * 1000; }
-    int64_t elapsedMilliseconds() override { return ms; }
-    void sleepMilliseconds(int64_t) override {}
-};
-
 // One row of three columns looking at +45, 0 and -45 degrees.
-DepthCameraFrame rowFrame(std::vector<float> depths = {2.0f, 3.0f, 0.1f})
+DepthCameraFrame rowFrame(const std::vector<float>& depths = {2.0f, 3.0f, 0.1f})
 {
-    DepthCameraFrame frame;
-    frame.minRange = 0.2f;
-    frame.maxRange = 4.0f;
-    frame.lowerViewLimit = -0.5f;
-    frame.upperViewLimit = 0.5f;
-    frame.minBearing = -0.5f;
-    frame.maxBearing = 0.5f;
-    frame.width = static_cast<int32_t>(depths.size());
-    frame.height = 1;
-    frame.fx = frame.fy = 1.0f;
-    frame.cx = static_cast<float>(frame.width - 1) / 2;
-    frame.depths = std::move(depths);
-    return frame;
+    return frameOf({depths});
 }
 
 const char* const oneCamera = R"({"lidar": {"installation_pose": {"x": 0.1}}, "base": {"sensors": [
@@ -66,10 +48,7 @@ struct PublisherFixture : ::testing::Test {
 
     PublisherFixture()
     {
-        KaironSystemResourceSettings settings;
-        settings.timeProvider = time;
-        settings.clock.period = settings.clock.retryDelay = std::chrono::hours(1);
-        feature = boost::make_shared<KaironSystemResourceImpl>(client, settings);
+        feature = boost::make_shared<KaironSystemResourceImpl>(client, quietSettings(time));
         client->on("publishsensordata", ScriptedClient::reply(true));
         client->on("updaterobotconfig", ScriptedClient::reply(true));
         configure(oneCamera);
@@ -207,10 +186,7 @@ TEST_F(PublisherFixture, the_filter_band_defaults_from_the_installation_height)
     // is 0.1 to 1.15 m: 1.1 m is in, 1.2 m and 0.05 m are out.
     configure(R"({"lidar": {}, "base": {"sensors": [{"id": 3, "type": "depth_camera", "enable_use_filter": true,
         "enable_use_morphology_filter": false, "installation_pose": {"z": 0.5}}]}})");
-    DepthCameraFrame frame = rowFrame({0.6f, 0.7f});
-    frame.height = 3;
-    frame.cy = 1;
-    frame.depths = {0.6f, 0.7f, 0.0f, 0.0f, 0.0f, 0.45f};
+    const DepthCameraFrame frame = frameOf({{0.6f, 0.7f}, {0.0f, 0.0f}, {0.0f, 0.45f}});
     const auto pairs = dc::pointsFromPackedJson(published(frame).args["data"]);
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_NEAR(pairs[0].dist, std::hypot(0.6, 0.3), 1e-6);
@@ -221,10 +197,7 @@ TEST_F(PublisherFixture, a_camera_at_floor_level_without_a_maximum_height_keeps_
     pilotdeck::test::SourceLogCapture log("vemo.robot_platforms.detail.KaironSystemResourceImpl");
     configure(R"({"lidar": {}, "base": {"sensors": [{"id": 3, "type": "depth_camera", "enable_use_filter": true,
         "enable_use_morphology_filter": false, "installation_pose": {"z": 0}}]}})");
-    DepthCameraFrame frame = rowFrame({0.6f, 0.7f});  // the top row looks 45 degrees up
-    frame.height = 3;
-    frame.cy = 1;
-    frame.depths = {0.6f, 0.7f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const DepthCameraFrame frame = frameOf({{0.6f, 0.7f}, {0, 0}, {0, 0}});  // the top row looks 45 degrees up
     EXPECT_EQ(dc::pointsFromPackedJson(published(frame).args["data"]).size(), 2u);
     EXPECT_TRUE(frameAt(1200, frame));
     const auto texts = log.texts();
@@ -265,10 +238,7 @@ TEST(KaironDepthScanOverTcp, the_robot_receives_the_packed_pairs_of_a_scan)
     robot.on("getrobotconfig", FakeRobot::reply(oneCamera));
     robot.on("publishsensordata", FakeRobot::reply(true));
     auto time = boost::make_shared<ManualTime>();
-    KaironSystemResourceSettings settings;
-    settings.timeProvider = time;
-    settings.clock.period = settings.clock.retryDelay = std::chrono::hours(1);
-    KaironSystemResourceImpl feature(pilotdeck::test::connectedClient(robot), settings);
+    KaironSystemResourceImpl feature(pilotdeck::test::connectedClient(robot), quietSettings(time));
     const DepthCameraFrame frame = rowFrame({0.5f, 3.0f, 0.0f});
     feature.publishDepthCameraScan(3, frame, boost::none);
     time->ms = 1070;

@@ -1,6 +1,7 @@
 #include "robot_platforms/detail/kairon_system_resource_impl.h"
 
 #include "robot_platforms/sdk_exceptions.h"
+#include "sdk/robot_platforms/detail/system_resource_fixtures.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
@@ -22,6 +23,7 @@ namespace {
 using pilotdeck::test::compactJson;
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::parseJson;
+using pilotdeck::test::quietSettings;
 using pilotdeck::test::ScriptedClient;
 using namespace std::chrono_literals;
 namespace sr = features::system_resource;
@@ -33,15 +35,6 @@ std::string text(T value)
         return value ? "true" : "false";
     else
         return std::to_string(value);
-}
-
-// No clock measurement while a test runs, and short waits for silent robots.
-KaironSystemResourceSettings quietSettings()
-{
-    KaironSystemResourceSettings settings;
-    settings.callTimeout = 200ms;
-    settings.clock.period = settings.clock.retryDelay = std::chrono::hours(1);
-    return settings;
 }
 
 struct FeatureFixture : ::testing::Test {
