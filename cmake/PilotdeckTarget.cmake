@@ -54,3 +54,17 @@ function(pilotdeck_test)
       "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()
+
+# pilotdeck_uses_app(source out_var): ON when the source includes an application
+# header, which is named by its top folder ("controller/...").
+function(pilotdeck_uses_app source out_var)
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/app/*)
+  list(FILTER folders EXCLUDE REGEX "\\.")
+  list(JOIN folders "|" names)
+  file(READ ${source} text)
+  set(uses OFF)
+  if(names AND text MATCHES "#include \"(${names})/")
+    set(uses ON)
+  endif()
+  set(${out_var} ${uses} PARENT_SCOPE)
+endfunction()

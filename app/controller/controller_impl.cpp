@@ -2,6 +2,7 @@
 
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/clocks.h"
+#include "system/util/logger.h"
 
 #include <exception>
 #include <utility>
@@ -22,7 +23,7 @@ thread_local const ControllerImpl* workThreadOf = nullptr;
 } // namespace
 
 ControllerImpl::ControllerImpl(ControllerOptions options)
-    : options_(std::move(options)), log_("vemo.robot_platforms.kairon.ctrl.ControllerImpl")
+    : options_(std::move(options))
 {
 }
 
@@ -115,10 +116,10 @@ void ControllerImpl::wake()
 }
 
 template <typename Done>
-bool ControllerImpl::sleepUnless(milliseconds period, Done done)
+void ControllerImpl::sleepUnless(milliseconds period, Done done)
 {
     std::unique_lock<std::mutex> lock(wakeMutex_);
-    return wakeUp_.wait_for(lock, period, done);
+    wakeUp_.wait_for(lock, period, done);
 }
 
 QString ControllerImpl::robotId() const

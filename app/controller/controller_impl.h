@@ -11,7 +11,6 @@
 #include "controller/controller_state.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/robot_async_request_promise_result.h"
-#include "system/util/logger.h"
 
 #include <QString>
 
@@ -69,9 +68,9 @@ private:
     AsyncConnectResult connectAndInit();
     // Up to the connect deadline, as long as running stays set; throws the failure.
     void awaitConnection(const boost::shared_future<pilot_deck::RobotAsyncRequestPromiseResult<void>>& connected);
-    // Sleeps up to period; returns early, true, once woken for good reason.
+    // Sleeps up to period, or until done() holds after a wake.
     template <typename Done>
-    bool sleepUnless(std::chrono::milliseconds period, Done done);
+    void sleepUnless(std::chrono::milliseconds period, Done done);
     void wake();
     QString robotId() const;
     // After cleanup of an attempt or connection: sets the bits, clears running, ends the state.
@@ -90,7 +89,6 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wakeUp_;
 
-    const system::util::Logger log_;
     pilot_deck::NrvnRobotControllerSignalAgent signalAgent_;
 };
 

@@ -9,6 +9,7 @@
 #include "controller/controller_impl.h"
 #include "controller/robot_diagnosis_proxy.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "system/util/logger.h"
 
 #include <boost/shared_ptr.hpp>
 
