@@ -37,8 +37,8 @@ TEST(DepthScanFlattening, plain_keeps_the_nearest_usable_range_per_column)
     FlattenedScan scan;
     ASSERT_TRUE(flattenDepthScan(scan, frame));
     ASSERT_EQ(scan.size(), 3u);
-    EXPECT_NEAR(scan[0].dist, 1.5 * diagonal, 1e-6);  // the nearer of two rows, along the 45-degree ray
-    EXPECT_NEAR(scan[0].angle, quarterPi, 1e-6);
+    EXPECT_FLOAT_EQ(scan[0].dist, 1.5 * diagonal);  // the nearer of two rows, along the 45-degree ray
+    EXPECT_FLOAT_EQ(scan[0].angle, quarterPi);
     EXPECT_EQ(scan[1].dist, 3.0f);  // on the axis: exactly the depth
     EXPECT_EQ(scan[1].angle, 0.0f);
     EXPECT_EQ(scan[2].dist, 0.0f);  // nothing in range: the column keeps its initial bearing
@@ -81,21 +81,21 @@ TEST(DepthScanFlattening, level_keeps_points_inside_the_height_band_with_their_h
     EXPECT_EQ(scan[1].height, 0.5f);
     EXPECT_EQ(scan[1].safe_distance, 0.2f);
 
-    EXPECT_NEAR(scan[0].height, 0.8, 1e-6);  // 0.3 m up at 45 degrees
-    EXPECT_NEAR(scan[0].dist, 0.3 * diagonal, 1e-6);
-    EXPECT_NEAR(scan[0].angle, quarterPi, 1e-6);
-    EXPECT_NEAR(scan[0].safe_distance, 0.3 / std::tan(0.5), 1e-6);
+    EXPECT_FLOAT_EQ(scan[0].height, 0.8);  // 0.3 m up at 45 degrees
+    EXPECT_FLOAT_EQ(scan[0].dist, 0.3 * diagonal);
+    EXPECT_FLOAT_EQ(scan[0].angle, quarterPi);
+    EXPECT_FLOAT_EQ(scan[0].safe_distance, 0.3 / std::tan(0.5));
 
     // 1.0 m up (1.5 m) is above the band: only the point below counts.
-    EXPECT_NEAR(scan[2].height, 0.2, 1e-6);
-    EXPECT_NEAR(scan[2].dist, 0.3 * diagonal, 1e-6);
-    EXPECT_NEAR(scan[2].safe_distance, 0.3 / std::tan(0.5), 1e-6);
+    EXPECT_FLOAT_EQ(scan[2].height, 0.2);
+    EXPECT_FLOAT_EQ(scan[2].dist, 0.3 * diagonal);
+    EXPECT_FLOAT_EQ(scan[2].safe_distance, 0.3 / std::tan(0.5));
 
     DepthCameraSetting upsideDown = cameraAt(0.5, 0, 0.1f, 1.15f);
     upsideDown.inversion = true;
     ASSERT_TRUE(flattenDepthScanLevel(scan, frame, upsideDown));
-    EXPECT_NEAR(scan[0].height, 0.2, 1e-6);
-    EXPECT_NEAR(scan[2].height, 0.8, 1e-6);
+    EXPECT_FLOAT_EQ(scan[0].height, 0.2);
+    EXPECT_FLOAT_EQ(scan[2].height, 0.8);
 }
 
 TEST(DepthScanFlattening, morphology_filter_removes_a_lone_pixel)
@@ -164,8 +164,8 @@ TEST(DepthScanFlattening, tilted_fills_a_one_degree_grid_cut_to_the_columns_bear
     EXPECT_NEAR(scan.back().angle, -quarterPi, 1e-5);
     const FlattenedScanPoint& centre = scan[45];  // bin 90
     EXPECT_EQ(centre.angle, 0.0f);
-    EXPECT_NEAR(centre.dist, std::cos(pitch), 1e-6);
-    EXPECT_NEAR(centre.height, 0.5 - std::sin(pitch), 1e-6);
+    EXPECT_FLOAT_EQ(centre.dist, std::cos(pitch));
+    EXPECT_FLOAT_EQ(centre.height, 0.5 - std::sin(pitch));
     // Outside the band the camera sees at its minimum range: the larger of
     // the slope term and the distance below the lower view limit.
     const double h = 0.5 - std::sin(pitch);
@@ -196,7 +196,7 @@ TEST(DepthScanFlattening, transform_moves_points_into_the_robot_frame_and_correc
     FlattenedScan atOrigin{point(1, 0), point(0, 3)};
     transformScanToRobot(0, 0, M_PI / 2, atOrigin);
     EXPECT_FLOAT_EQ(atOrigin[0].angle, static_cast<float>(M_PI / 2));
-    EXPECT_NEAR(atOrigin[1].angle, 3 + M_PI / 2 - 2 * M_PI, 1e-6);
+    EXPECT_FLOAT_EQ(atOrigin[1].angle, 3 + M_PI / 2 - 2 * M_PI);
     EXPECT_EQ(atOrigin[0].dist, 1.0f);
     EXPECT_EQ(atOrigin[0].safe_distance, 1.0f);
 
@@ -214,20 +214,20 @@ TEST(DepthScanFlattening, transform_moves_points_into_the_robot_frame_and_correc
     for (const Case& c : cases) {
         FlattenedScan scan{point(1, 0), point(0, 0.25f)};
         transformScanToRobot(c.x, c.y, c.yaw, scan);
-        EXPECT_NEAR(scan[0].dist, c.dist, 1e-6) << c.x << " " << c.yaw;
-        EXPECT_NEAR(std::fabs(scan[0].angle), c.angle, 1e-6) << c.x << " " << c.yaw;
-        EXPECT_NEAR(scan[0].safe_distance, c.safe, 1e-6) << c.x << " " << c.yaw;
+        EXPECT_FLOAT_EQ(scan[0].dist, c.dist) << c.x << " " << c.yaw;
+        EXPECT_FLOAT_EQ(std::fabs(scan[0].angle), c.angle) << c.x << " " << c.yaw;
+        EXPECT_FLOAT_EQ(scan[0].safe_distance, c.safe) << c.x << " " << c.yaw;
         EXPECT_EQ(scan[1].dist, 0.0f);  // nothing seen: only turned
-        EXPECT_NEAR(scan[1].angle, normalizeAngle(static_cast<float>(0.25 + c.yaw)), 1e-6);
+        EXPECT_FLOAT_EQ(scan[1].angle, normalizeAngle(static_cast<float>(0.25 + c.yaw)));
         EXPECT_EQ(scan[1].safe_distance, 1.0f);
     }
 }
 
 TEST(DepthScanFlattening, angles_normalise_into_minus_pi_to_pi)
 {
-    EXPECT_NEAR(normalizeAngle(0.5f), 0.5, 1e-6);
-    EXPECT_NEAR(normalizeAngle(4.0f), 4.0 - 2 * M_PI, 1e-6);
-    EXPECT_NEAR(normalizeAngle(-4.0f), -4.0 + 2 * M_PI, 1e-6);
+    EXPECT_FLOAT_EQ(normalizeAngle(0.5f), 0.5);
+    EXPECT_FLOAT_EQ(normalizeAngle(4.0f), 4.0 - 2 * M_PI);
+    EXPECT_FLOAT_EQ(normalizeAngle(-4.0f), -4.0 + 2 * M_PI);
     EXPECT_NEAR(normalizeAngle(7.0f * 3.14159265f), -3.14159265, 1e-5);
 }
 
