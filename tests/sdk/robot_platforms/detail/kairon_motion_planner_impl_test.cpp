@@ -5,6 +5,7 @@
 #include "robot_platforms/detail/kairon_sweep_action_impl.h"
 #include "robot_platforms/detail/kairon_velocity_control_move_action_impl.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/feature_operation_cases.h"
 #include "support/json_text.h"
 #include "support/scripted_client.h"
 
@@ -70,14 +71,7 @@ mp::MoveOptions sampleMoveOptions()
     return options;
 }
 
-struct OperationCase {
-    const char* name;
-    std::function<std::string(P&)> call;
-    const char* word;
-    std::string args;
-    const char* reply;
-    const char* result;
-};
+using OperationCase = pilotdeck::test::FeatureOperationCase<P>;
 
 const std::vector<OperationCase>& operationCases()
 {
@@ -241,21 +235,7 @@ TEST(KaironMotionPlannerOperations, each_operation_sends_one_request_and_returns
 {
     auto client = boost::make_shared<ScriptedClient>();
     P planner(client);
-    std::size_t sent = 0;
-    for (const OperationCase& c : operationCases()) {
-        client->on(c.word, ScriptedClient::reply(parseJson(c.reply)));
-        std::string result;
-        try {
-            result = c.call(planner);
-        } catch (const std::exception& error) {
-            result = std::string("threw ") + error.what();
-        }
-        EXPECT_EQ(result, c.result) << c.name;
-        const auto calls = client->calls();
-        ASSERT_EQ(calls.size(), ++sent) << c.name;
-        EXPECT_EQ(calls.back().word, c.word) << c.name;
-        EXPECT_EQ(compactJson(calls.back().args), c.args) << c.name;
-    }
+    pilotdeck::test::expectFeatureOperations(*client, planner, operationCases());
 }
 
 TEST(KaironMotionPlannerActions, the_reply_chooses_the_kind_of_action_and_no_action_is_the_empty_one)
@@ -413,13 +393,7 @@ TEST(KaironMotionPlannerOperations, a_failed_request_throws_its_error_and_makes_
             auto client = boost::make_shared<ScriptedClient>();
             P planner(client, std::chrono::milliseconds(30));
             client->on(operation.word, c.script);
-            std::string outcome = "returned";
-            try {
-                operation.call(planner);
-            } catch (const system::detail::ExceptionBase& error) {
-                outcome = error.name();
-            }
-            EXPECT_EQ(outcome, c.exception) << operation.word;
+            EXPECT_EQ(pilotdeck::test::outcomeOf([&] { operation.call(planner); }), c.exception) << operation.word;
             EXPECT_EQ(client->calls().size(), 1u) << operation.word;
         }
     }
