@@ -187,6 +187,17 @@ TEST(KaironArtifactProviderOperations, a_failed_request_throws_its_error_unchang
     }
 }
 
+// A usage outside the robot's words cannot be put into a request.
+TEST(KaironArtifactProviderOperations, a_usage_the_robot_has_no_word_for_is_refused_before_anything_is_sent)
+{
+    auto client = boost::make_shared<ScriptedClient>();
+    P provider(client);
+    const auto unknown = static_cast<ArtifactUsage>(42);
+    EXPECT_THROW(provider.getRectangleAreas(unknown), std::invalid_argument);
+    EXPECT_THROW(provider.addLine(unknown, sampleLine), std::invalid_argument);
+    EXPECT_TRUE(client->calls().empty());
+}
+
 TEST(KaironArtifactProviderOperations, a_robot_that_never_answers_times_out)
 {
     auto client = boost::make_shared<ScriptedClient>();
