@@ -1,6 +1,7 @@
 #include "actions/velocity_control_move_action.h"
 
 #include "actions/detail/velocity_control_move_action_impl.h"
+#include "robot_platforms/sdk_exceptions.h"
 
 namespace vemo::actions {
 
@@ -11,8 +12,11 @@ VelocityControlMoveAction::VelocityControlMoveAction(const MoveAction& action)
 
 void VelocityControlMoveAction::setVelocity(float vx, float vy, float omega) const
 {
-    // Only a velocity-controlled action is ever held.
-    static_cast<detail::VelocityControlMoveActionImpl&>(this->action()).setVelocity(vx, vy, omega);
+    // Checked again: the base part may have been assigned another action.
+    auto* velocity = dynamic_cast<detail::VelocityControlMoveActionImpl*>(&action());
+    if (velocity == nullptr)
+        throw robot_platforms::InvalidArgumentsException("not a velocity-controlled action");
+    velocity->setVelocity(vx, vy, omega);
 }
 
 } // namespace vemo::actions
