@@ -87,14 +87,17 @@ private:
             for (std::size_t i = 0; i < heights.count; ++i) hull(heights.values[i], lo, hi);
         }
         if (!(lo <= hi)) return;
-        const int32_t t0 = clampIndex(std::floor(column(lo)) - 1, range_.x0, range_.x1);
-        const int32_t t1 = clampIndex(std::ceil(column(hi)) + 1, range_.x0, range_.x1);
+        // The margins already cover float error; a cell box also reaches back into the
+        // column before its left edge, so box walks test one more column each side.
+        const double pad = kind_ == Test::boxes ? 1 : 0;
+        const int32_t t0 = clampIndex(std::floor(column(lo)) - pad, range_.x0, range_.x1);
+        const int32_t t1 = clampIndex(std::ceil(column(hi)) + pad, range_.x0, range_.x1);
         std::array<std::pair<int32_t, int32_t>, 3> sure;
         std::size_t count = 0;
         const detail::RowSpans shrunk = detail::rowSpans(shape_, centreY, -margin_);
         for (std::size_t i = 0; i < shrunk.count; ++i) {
-            const double first = std::ceil(column(shrunk.spans[i].lo)) + 1;
-            const double last = std::floor(column(shrunk.spans[i].hi)) - 1;
+            const double first = std::ceil(column(shrunk.spans[i].lo));
+            const double last = std::floor(column(shrunk.spans[i].hi));
             if (first <= last && last >= t0 && first <= t1) {
                 sure[count++] = {clampIndex(first, t0, t1), clampIndex(last, t0, t1)};
             }
