@@ -1,13 +1,11 @@
 #include "robot_platforms/kairon_diagnosis_provider.h"
 
 #include "robot_platforms/detail/kairon_async_client.h"
-#include "robot_platforms/detail/kairon_parse_invalid.h"
+#include "robot_platforms/detail/kairon_diagnosis_reply.h"
 #include "robot_platforms/detail/kairon_sync.h"
-#include "system/util/diagnosis/diagnosis_response.h"
 
 #include <boost/bind/bind.hpp>
 
-#include <stdexcept>
 #include <utility>
 
 namespace vemo::robot_platforms {
@@ -24,12 +22,7 @@ Json::Value KaironDiagnosisProvider::sendCommand(const std::string& command, con
         boost::bind(&detail::KaironAsyncClient::sendDiagnosisCommand, client_, command, args,
                     boost::placeholders::_1),
         timeoutMs);
-    try {
-        // An error reply leaves as the service's std::runtime_error.
-        return system::util::diagnosis::readDiagnosisResponse(reply);
-    } catch (const std::invalid_argument&) {
-        detail::throwParseInvalid();
-    }
+    return detail::readRobotDiagnosisReply(reply);
 }
 
 Json::Value KaironDiagnosisProvider::sendCommand(const std::string& command, const Json::Value& args)

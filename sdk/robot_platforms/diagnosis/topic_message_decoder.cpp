@@ -1,6 +1,7 @@
 #include "robot_platforms/diagnosis/topic_message_decoder.h"
 
 #include "system/util/logger.h"
+#include "system/util/text_transform.h"
 
 #include <exception>
 
@@ -26,8 +27,9 @@ void decodeEachMessage(const Json::Value& messages, const std::function<void(con
         try {
             decodeOne(element);
         } catch (const std::exception& e) {
-            // The JSON library's own text, never the robot's.
-            logger().warn("Skipped topic message %u: %s", i, e.what());
+            // A decoder's text may quote the robot's.
+            logger().warn("Skipped topic message %u: %s", i,
+                          system::util::escapeControlCharacters(e.what()).c_str());
         }
     }
 }

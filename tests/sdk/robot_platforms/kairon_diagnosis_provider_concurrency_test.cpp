@@ -49,6 +49,8 @@ TEST(KaironDiagnosisProvider, reply_envelopes_give_the_response_the_services_mes
         {R"({"result":"error","error":{"code":"bad_request",)"
          R"("message":"Bad Request, wrong qos type for command subscribe."}})",
          "runtime_error:Bad Request, wrong qos type for command subscribe."},
+        // A message cannot forge a log line of its own.
+        {R"({"result":"error","error":{"code":"c","message":"a\nERROR b"}})", "runtime_error:a\\nERROR b"},
         // The error object is checked before its message is believed.
         {R"({"result":"error","error":{"code":400,"message":"m"}})", "ParseInvalidException"},
         {R"({"result":"error","error":{"code":"c"}})", "ParseInvalidException"},
