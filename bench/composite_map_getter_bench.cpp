@@ -2,13 +2,13 @@
 // requests made one by one as plain blocking calls: the getter's cost over the
 // sum of its round trips. Arguments: the robot's reply delay in ms.
 #include "features/artifact_provider/artifact_usage.h"
+#include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
 #include "robot_platforms/objects/composite_map_getter.h"
 #include "sdk/robot_platforms/objects/robot_map_script.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/ratio_report.h"
-#include "system/util/async_synchronizer.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/optional.hpp>
@@ -22,7 +22,7 @@ namespace {
 namespace lp = vemo::features::location_provider;
 using vemo::robot_platforms::detail::KaironTcpClient;
 using vemo::robot_platforms::objects::CompositeMapGetter;
-using vemo::system::util::invokeSync;
+using vemo::robot_platforms::detail::invokeSync;
 using pilotdeck::test::FakeRobot;
 
 // One robot and one connected client per reply delay, kept for the whole run.

@@ -1,7 +1,9 @@
 // Decoding a 10,000-entry list reply (home docks) into typed values, against
-// JsonCpp's parse of the same reply text.
+// JsonCpp's parse of the same reply text: the command protocol's "result"
+// already parsed, and the REST body with its parse.
 #include "core/pose_entry.h"
 #include "robot_platforms/detail/kairon_reply_decoder.h"
+#include "robot_platforms/detail/kairon_rest_decoder.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +48,18 @@ void BM_DecodeListReply(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeListReply)->Unit(benchmark::kMillisecond);
 
+void BM_RestDecodeListBody(benchmark::State& state)
+{
+    using Docks = std::vector<vemo::core::PoseEntry>;
+    const std::vector<uint8_t> body(replyText().begin(), replyText().end());
+    for (auto _ : state) {
+        Docks docks;
+        benchmark::DoNotOptimize(vemo::robot_platforms::detail::KaironRestDecoder<Docks>::decode(body, docks));
+        benchmark::DoNotOptimize(docks.data());
+    }
+}
+BENCHMARK(BM_RestDecodeListBody)->Unit(benchmark::kMillisecond);
+
 void BM_JsonCppParse(benchmark::State& state)
 {
     const std::string& text = replyText();
@@ -60,5 +74,6 @@ BENCHMARK(BM_JsonCppParse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return pilotdeck::bench::runWithRatios(argc, argv, {{"BM_DecodeListReply", "BM_JsonCppParse"}});
+    return pilotdeck::bench::runWithRatios(argc, argv, {{"BM_DecodeListReply", "BM_JsonCppParse"},
+                                                        {"BM_RestDecodeListBody", "BM_JsonCppParse"}});
 }

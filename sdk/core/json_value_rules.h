@@ -18,6 +18,18 @@ struct JsonBoolOnly {
     bool fits(const Json::Value& json) const { return json.isBool(); }
 };
 
+// A text replaced only by a JSON string; anything else keeps the default.
+struct JsonStringOnly {
+    Json::Value encode(const std::string& value) const { return Json::Value(value); }
+    void decode(const Json::Value& json, std::string& value) const {
+        if (json.isString()) {
+            value = json.asString();
+        }
+    }
+    template <typename F>
+    bool fits(const Json::Value& json) const { return json.isString(); }
+};
+
 // An optional integer set only from a JSON number, read with asInt().
 struct JsonIntIfNumber {
     Json::Value encode(int32_t value) const { return Json::Value(value); }
@@ -37,6 +49,7 @@ struct JsonWheneverPresent {
 };
 
 inline constexpr JsonBoolOnly boolOnly{};
+inline constexpr JsonStringOnly stringOnly{};
 inline constexpr JsonIntIfNumber intIfNumber{};
 inline constexpr JsonWheneverPresent wheneverPresent{};
 

@@ -2,12 +2,8 @@
 
 #include "core/json_record.h"
 #include "core/line.h"
-#include "features/motion_planner/path_json.h"
-#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 
 using vemo::core::Line;
-using vemo::features::motion_planner::Path;
-using vemo::robot_platforms::detail::objects::KaironKdkVersionInfo;
 
 namespace {
 
@@ -65,17 +61,4 @@ std::vector<Line> vemo::core::RestJsonCodec<std::vector<Line>>::decode(const Jso
         lines.push_back(fromRestJson<Line>(json[i]));
     }
     return lines;
-}
-
-Json::Value vemo::core::RestJsonCodec<Path>::encode(const Path& path) { return toJson(path); }
-Path vemo::core::RestJsonCodec<Path>::decode(const Json::Value& json) { return fromJson<Path>(json); }
-
-Json::Value vemo::core::RestJsonCodec<KaironKdkVersionInfo>::encode(const KaironKdkVersionInfo& version) {
-    return Json::Value(version.kdk_version);
-}
-
-KaironKdkVersionInfo vemo::core::RestJsonCodec<KaironKdkVersionInfo>::decode(const Json::Value& json) {
-    KaironKdkVersionInfo version;
-    version.kdk_version = json.asString();
-    return version;
 }

@@ -1,5 +1,5 @@
 // The REST interface's own JSON forms of values that the command protocol
-// writes differently: lines as objects, the platform version as a bare string.
+// writes differently: lines as objects here, the others beside their types.
 // toRestJson / fromRestJson dispatch to RestJsonCodec<T>; the REST client is
 // the caller. Pure functions, any thread.
 #pragma once
@@ -28,14 +28,6 @@ struct Line;
 
 } // namespace vemo::core
 
-namespace vemo::features::motion_planner {
-class Path;
-}
-
-namespace vemo::robot_platforms::detail::objects {
-struct KaironKdkVersionInfo;
-}
-
 #define VEMO_DECLARE_REST_JSON_CODEC(...)                            \
     template <>                                                      \
     struct vemo::core::RestJsonCodec<__VA_ARGS__> {                  \
@@ -46,7 +38,3 @@ struct KaironKdkVersionInfo;
 // {"id", "startp": {"x","y"}, "endp": {"x","y"}}; a list is an array of them.
 VEMO_DECLARE_REST_JSON_CODEC(vemo::core::Line)
 VEMO_DECLARE_REST_JSON_CODEC(std::vector<vemo::core::Line>)
-// {"path_points": location list}, as in the command protocol.
-VEMO_DECLARE_REST_JSON_CODEC(vemo::features::motion_planner::Path)
-// The bare version string; the timestamp does not travel.
-VEMO_DECLARE_REST_JSON_CODEC(vemo::robot_platforms::detail::objects::KaironKdkVersionInfo)

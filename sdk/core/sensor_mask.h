@@ -3,7 +3,7 @@
 // values, any thread.
 #pragma once
 
-#include "features/impact_sensor/impact_sensor_type.h"
+#include "core/impact_sensor_type.h"
 
 #include <cstdint>
 

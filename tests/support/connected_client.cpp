@@ -17,4 +17,12 @@ boost::shared_ptr<vemo::robot_platforms::detail::KaironTcpClient> connectedClien
     return client;
 }
 
+boost::shared_ptr<vemo::robot_platforms::detail::KaironHttpsClient> connectedRestClient(FakeRestRobot& robot)
+{
+    auto client = vemo::robot_platforms::detail::KaironHttpsClient::create();
+    if (!client->connect(robot.baseAddress(), robot.port()))
+        throw std::runtime_error("the fake REST robot's address is refused: " + robot.baseAddress());
+    return client;
+}
+
 } // namespace pilotdeck::test

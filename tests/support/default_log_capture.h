@@ -24,6 +24,7 @@ public:
     std::vector<std::string> textsFromAny(const std::vector<std::string>& sources);
     // The same records whole (level, time, JSON value).
     std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFrom(const std::string& source);
+    // Records of any of these sources, in the order they were logged.
     std::vector<std::shared_ptr<const vemo::system::util::LogData>> recordsFromAny(
         const std::vector<std::string>& sources);
     void clear();

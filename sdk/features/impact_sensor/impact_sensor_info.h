@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/pose.h"
-#include "features/impact_sensor/impact_sensor_type.h"
+#include "core/impact_sensor_type.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/json_codec.h"
+#include "core/rest_json_codec.h"
 
 #include <cstdint>
 
@@ -16,3 +17,8 @@ struct ImpactSensorValue {
 } // namespace vemo::features::impact_sensor
 
 VEMO_DECLARE_JSON_CODEC(vemo::features::impact_sensor::ImpactSensorValue)
+// The REST interface reports a value as a bare number (time 0), and the values
+// of all sensors as an object named by sensor id; members whose name is not a
+// decimal integer are skipped, and a root that is not an object holds none.
+VEMO_DECLARE_REST_JSON_CODEC(vemo::features::impact_sensor::ImpactSensorValue)
+VEMO_DECLARE_REST_JSON_CODEC(std::map<int32_t, vemo::features::impact_sensor::ImpactSensorValue>)

@@ -15,3 +15,6 @@ Path vemo::core::JsonCodec<Path>::decode(const Json::Value& json)
 {
     return Path(fromJson<std::vector<Location>>(memberOrNull(json, "path_points")));
 }
+
+Json::Value vemo::core::RestJsonCodec<Path>::encode(const Path& path) { return toJson(path); }
+Path vemo::core::RestJsonCodec<Path>::decode(const Json::Value& json) { return fromJson<Path>(json); }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "core/json_codec.h"
+#include "core/rest_json_codec.h"
 #include "features/motion_planner/path.h"
 
 VEMO_DECLARE_JSON_CODEC(vemo::features::motion_planner::Path)
+// The REST form is the same.
+VEMO_DECLARE_REST_JSON_CODEC(vemo::features::motion_planner::Path)

@@ -12,7 +12,7 @@
 #include "features/motion_planner/remote_path_finder_result.h"
 #include "message/schedule/neighbor_robot_info.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
 namespace vemo::robot_platforms::detail {
@@ -21,250 +21,239 @@ namespace rows = action_commands;
 namespace mp = features::motion_planner;
 using objects::MoveActionInfo;
 
-namespace {
-
-Json::Value idArgs(ActionId id) { return argsObject("id", id); }
-
-// An optional argument is left out when absent; present, it carries "optional": true.
-template <typename T>
-void addIfPresent(Json::Value& args, const char* key, const boost::optional<T>& value)
-{
-    if (value)
-        args[key] = toJsonEntry(value);
-}
-
-} // namespace
-
-void KaironTcpClient::getActionStage(ActionId id, KaironCallback<std::string> callback)
-{
-    sendRequest(rows::getActionStage, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getRemainingPath(ActionId id, KaironCallback<mp::Path> callback)
-{
-    sendRequest(rows::getRemainingPath, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getRemainingMilestones(ActionId id, KaironCallback<mp::Path> callback)
-{
-    sendRequest(rows::getRemainingMilestones, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getActionReason(ActionId id, KaironCallback<std::string> callback)
-{
-    sendRequest(rows::getActionReason, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getActionRuntime(ActionId id, KaironCallback<int> callback)
-{
-    sendRequest(rows::getActionRuntime, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getSweepTimeById(ActionId id, KaironCallback<int> callback)
-{
-    sendRequest(rows::getSweepTimeById, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getSweepAreaById(ActionId id, KaironCallback<float> callback)
-{
-    sendRequest(rows::getSweepAreaById, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::sweepSpot(const Location& point, KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::sweepSpot, argsObject("point", point), std::move(callback));
-}
-
-void KaironTcpClient::moveTo(const PointList& points, const mp::MoveOptions& options,
-                             KaironCallback<MoveActionInfo> callback)
+Json::Value rows::moveToArgs(const PointList& points, const mp::MoveOptions& options)
 {
     Json::Value args = argsObject("points", points, "options", options);
-    // The robot reads the yaw beside the options as well as inside them.
     if (options.yaw)
         args["yaw"] = *options.yaw;
-    sendRequest(rows::moveTo, args, std::move(callback));
+    return args;
 }
 
-void KaironTcpClient::moveBy(const core::Direction& direction, const mp::MoveOptions& options,
-                             KaironCallback<MoveActionInfo> callback)
+Json::Value rows::rotationArgs(const core::Rotation& rotation, const mp::RotateActionOptions& options)
 {
-    sendRequest(rows::moveBy, argsObject("direction", direction, "options", options), std::move(callback));
+    return argsObject("angle", rotation.yaw, "options", options);
 }
 
-void KaironTcpClient::moveByTheta(float theta, const mp::MoveOptions& options, KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::moveByTheta, argsObject("theta", theta, "options", options), std::move(callback));
-}
-
-void KaironTcpClient::rotateTo(const core::Rotation& rotation, const mp::RotateActionOptions& options,
-                               KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::rotateTo, argsObject("angle", rotation.yaw, "options", options), std::move(callback));
-}
-
-void KaironTcpClient::rotate(const core::Rotation& rotation, const mp::RotateActionOptions& options,
-                             KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::rotate, argsObject("angle", rotation.yaw, "options", options), std::move(callback));
-}
-
-void KaironTcpClient::getElevatorIdList(KaironCallback<std::vector<std::string>> callback)
-{
-    sendRequest(rows::getElevatorIdList, noArgs(), std::move(callback));
-}
-
-void KaironTcpClient::getElevatorSchedulingPoses(const std::string& elevatorId, mp::ElevatorDoor door,
-                                                 KaironCallback<std::vector<Pose>> callback)
-{
-    sendRequest(rows::getElevatorSchedulingPoses, argsObject("elevatorID", elevatorId, "doorflag", door),
-                std::move(callback));
-}
-
-void KaironTcpClient::getPoseRelationToElevator(const std::string& elevatorId, mp::PoseToElevatorCalcFlag flag,
-                                                KaironCallback<mp::PositionalRelationToElevator> callback)
-{
-    sendRequest(rows::getPoseRelationToElevator, argsObject("elevatorID", elevatorId, "relationCalcFlag", flag),
-                std::move(callback));
-}
-
-void KaironTcpClient::enterElevator(const std::string& elevatorId, const mp::EnterElevatorActionOptions& options,
-                                    KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::enterElevator, argsObject("options", options, "elevatorID", elevatorId), std::move(callback));
-}
-
-void KaironTcpClient::leaveElevator(const std::string& elevatorId, const Location& target,
-                                    const mp::LeaveElevatorActionOptions& options,
-                                    KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::leaveElevator, argsObject("options", options, "elevatorID", elevatorId, "target", target),
-                std::move(callback));
-}
-
-void KaironTcpClient::searchElevatorPath(const std::string& elevatorId, int timeout, KaironCallback<bool> callback)
-{
-    sendRequest(rows::searchElevatorPath, argsObject("elevatorID", elevatorId, "timeout", timeout),
-                std::move(callback));
-}
-
-void KaironTcpClient::checkOccupied(const Pose& pose, int kinds, KaironCallback<bool> callback)
-{
-    sendRequest(rows::checkOccupied, argsObject("pose", pose, "kinds", kinds), std::move(callback));
-}
-
-void KaironTcpClient::recoverLocalization(const RectangleF& area, const mp::RecoverLocalizationOptions& options,
-                                          KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::recoverLocalization, argsObject("area", area, "options", options), std::move(callback));
-}
-
-void KaironTcpClient::recoverLocalizationByDock(KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::recoverLocalizationByDock, noArgs(), std::move(callback));
-}
-
-void KaironTcpClient::velocityControl(mp::VelocityControlFlag flag, KaironCallback<MoveActionInfo> callback)
-{
-    // The flag's word is the whole "args".
-    sendRequest(rows::velocityControl, toJsonEntry(flag), std::move(callback));
-}
-
-void KaironTcpClient::cancelAction(ActionId id, KaironCallback<void> callback)
-{
-    sendRequest(rows::cancelAction, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getActionStatus(ActionId id, KaironCallback<core::ActionStatus> callback)
-{
-    sendRequest(rows::getActionStatus, idArgs(id), std::move(callback));
-}
-
-void KaironTcpClient::getCurrentAction(KaironCallback<MoveActionInfo> callback)
-{
-    sendRequest(rows::getCurrentAction, noArgs(), std::move(callback));
-}
-
-void KaironTcpClient::searchPath(const Location& target, int timeout, KaironCallback<mp::Path> callback)
-{
-    sendRequest(rows::searchPath, argsObject("target", target, "timeout", timeout), std::move(callback));
-}
-
-void KaironTcpClient::searchPathByRemote(const Location& begin, const Location& end,
-                                         const mp::RemotePathFinderResource& resource,
-                                         KaironCallback<mp::RemotePathFinderResult> callback)
+Json::Value rows::searchPathByRemoteArgs(const Location& begin, const Location& end,
+                                         const mp::RemotePathFinderResource& resource)
 {
     Json::Value args = argsObject("begin", begin, "end", end, "eyeshot_map", resource.eyeshot_map,
                                   "eyeshot_map_pose", resource.map_pose);
-    // The resource holds one pose; the robot expects it under both names.
     args["robot_pose"] = args["eyeshot_map_pose"];
     args["map_is_update"] = resource.map_is_update;
-    sendRequest(rows::searchPathByRemote, args, std::move(callback));
+    return args;
 }
 
-void KaironTcpClient::cancelRemotePathFinder(KaironCallback<bool> callback)
+void KaironRowClient::getActionStage(ActionId id, KaironCallback<std::string> callback)
 {
-    sendRequest(rows::cancelRemotePathFinder, noArgs(), std::move(callback));
+    sendRow(rows::getActionStage, std::move(callback), id);
 }
 
-void KaironTcpClient::setMovementEnable(bool enable, KaironCallback<bool> callback)
+void KaironRowClient::getRemainingPath(ActionId id, KaironCallback<mp::Path> callback)
 {
-    sendRequest(rows::setMovementEnable, argsObject("value", enable), std::move(callback));
+    sendRow(rows::getRemainingPath, std::move(callback), id);
 }
 
-void KaironTcpClient::getMovementEnable(KaironCallback<bool> callback)
+void KaironRowClient::getRemainingMilestones(ActionId id, KaironCallback<mp::Path> callback)
 {
-    sendRequest(rows::getMovementEnable, noArgs(), std::move(callback));
+    sendRow(rows::getRemainingMilestones, std::move(callback), id);
 }
 
-void KaironTcpClient::pauseAction(ActionId id, KaironCallback<void> callback)
+void KaironRowClient::getActionReason(ActionId id, KaironCallback<std::string> callback)
 {
-    sendRequest(rows::pauseAction, idArgs(id), std::move(callback));
+    sendRow(rows::getActionReason, std::move(callback), id);
 }
 
-void KaironTcpClient::resumeAction(ActionId id, KaironCallback<void> callback)
+void KaironRowClient::getActionRuntime(ActionId id, KaironCallback<int> callback)
 {
-    sendRequest(rows::resumeAction, idArgs(id), std::move(callback));
+    sendRow(rows::getActionRuntime, std::move(callback), id);
 }
 
-void KaironTcpClient::setVelocity(ActionId id, float vx, float vy, float omega, KaironCallback<void> callback)
+void KaironRowClient::getSweepTimeById(ActionId id, KaironCallback<int> callback)
 {
-    sendRequest(rows::setVelocity, argsObject("id", id, "vx", vx, "vy", vy, "omega", omega), std::move(callback));
+    sendRow(rows::getSweepTimeById, std::move(callback), id);
 }
 
-void KaironTcpClient::enumSupportedMotionStrategies(KaironCallback<std::vector<std::string>> callback)
+void KaironRowClient::getSweepAreaById(ActionId id, KaironCallback<float> callback)
 {
-    sendRequest(rows::enumSupportedMotionStrategies, noArgs(), std::move(callback));
+    sendRow(rows::getSweepAreaById, std::move(callback), id);
 }
 
-void KaironTcpClient::moveToTag(const core::VisualTagPose& tagPose, const boost::optional<Pose>& targetPoseToTag,
+void KaironRowClient::sweepSpot(const Location& point, KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::sweepSpot, std::move(callback), point);
+}
+
+void KaironRowClient::moveTo(const PointList& points, const mp::MoveOptions& options,
+                             KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::moveTo, std::move(callback), points, options);
+}
+
+void KaironRowClient::moveBy(const core::Direction& direction, const mp::MoveOptions& options,
+                             KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::moveBy, std::move(callback), direction, options);
+}
+
+void KaironRowClient::moveByTheta(float theta, const mp::MoveOptions& options, KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::moveByTheta, std::move(callback), theta, options);
+}
+
+void KaironRowClient::rotateTo(const core::Rotation& rotation, const mp::RotateActionOptions& options,
+                               KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::rotateTo, std::move(callback), rotation, options);
+}
+
+void KaironRowClient::rotate(const core::Rotation& rotation, const mp::RotateActionOptions& options,
+                             KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::rotate, std::move(callback), rotation, options);
+}
+
+void KaironRowClient::getElevatorIdList(KaironCallback<std::vector<std::string>> callback)
+{
+    sendRow(rows::getElevatorIdList, std::move(callback));
+}
+
+void KaironRowClient::getElevatorSchedulingPoses(const std::string& elevatorId, mp::ElevatorDoor door,
+                                                 KaironCallback<std::vector<Pose>> callback)
+{
+    sendRow(rows::getElevatorSchedulingPoses, std::move(callback), elevatorId, door);
+}
+
+void KaironRowClient::getPoseRelationToElevator(const std::string& elevatorId, mp::PoseToElevatorCalcFlag flag,
+                                                KaironCallback<mp::PositionalRelationToElevator> callback)
+{
+    sendRow(rows::getPoseRelationToElevator, std::move(callback), elevatorId, flag);
+}
+
+void KaironRowClient::enterElevator(const std::string& elevatorId, const mp::EnterElevatorActionOptions& options,
+                                    KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::enterElevator, std::move(callback), elevatorId, options);
+}
+
+void KaironRowClient::leaveElevator(const std::string& elevatorId, const Location& target,
+                                    const mp::LeaveElevatorActionOptions& options,
+                                    KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::leaveElevator, std::move(callback), elevatorId, target, options);
+}
+
+void KaironRowClient::searchElevatorPath(const std::string& elevatorId, int timeout, KaironCallback<bool> callback)
+{
+    sendRow(rows::searchElevatorPath, std::move(callback), elevatorId, timeout);
+}
+
+void KaironRowClient::checkOccupied(const Pose& pose, int kinds, KaironCallback<bool> callback)
+{
+    sendRow(rows::checkOccupied, std::move(callback), pose, kinds);
+}
+
+void KaironRowClient::recoverLocalization(const RectangleF& area, const mp::RecoverLocalizationOptions& options,
+                                          KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::recoverLocalization, std::move(callback), area, options);
+}
+
+void KaironRowClient::recoverLocalizationByDock(KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::recoverLocalizationByDock, std::move(callback));
+}
+
+void KaironRowClient::velocityControl(mp::VelocityControlFlag flag, KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::velocityControl, std::move(callback), flag);
+}
+
+void KaironRowClient::cancelAction(ActionId id, KaironCallback<void> callback)
+{
+    sendRow(rows::cancelAction, std::move(callback), id);
+}
+
+void KaironRowClient::getActionStatus(ActionId id, KaironCallback<core::ActionStatus> callback)
+{
+    sendRow(rows::getActionStatus, std::move(callback), id);
+}
+
+void KaironRowClient::getCurrentAction(KaironCallback<MoveActionInfo> callback)
+{
+    sendRow(rows::getCurrentAction, std::move(callback));
+}
+
+void KaironRowClient::searchPath(const Location& target, int timeout, KaironCallback<mp::Path> callback)
+{
+    sendRow(rows::searchPath, std::move(callback), target, timeout);
+}
+
+void KaironRowClient::searchPathByRemote(const Location& begin, const Location& end,
+                                         const mp::RemotePathFinderResource& resource,
+                                         KaironCallback<mp::RemotePathFinderResult> callback)
+{
+    sendRow(rows::searchPathByRemote, std::move(callback), begin, end, resource);
+}
+
+void KaironRowClient::cancelRemotePathFinder(KaironCallback<bool> callback)
+{
+    sendRow(rows::cancelRemotePathFinder, std::move(callback));
+}
+
+void KaironRowClient::setMovementEnable(bool enable, KaironCallback<bool> callback)
+{
+    sendRow(rows::setMovementEnable, std::move(callback), enable);
+}
+
+void KaironRowClient::getMovementEnable(KaironCallback<bool> callback)
+{
+    sendRow(rows::getMovementEnable, std::move(callback));
+}
+
+void KaironRowClient::pauseAction(ActionId id, KaironCallback<void> callback)
+{
+    sendRow(rows::pauseAction, std::move(callback), id);
+}
+
+void KaironRowClient::resumeAction(ActionId id, KaironCallback<void> callback)
+{
+    sendRow(rows::resumeAction, std::move(callback), id);
+}
+
+void KaironRowClient::setVelocity(ActionId id, float vx, float vy, float omega, KaironCallback<void> callback)
+{
+    sendRow(rows::setVelocity, std::move(callback), id, vx, vy, omega);
+}
+
+void KaironRowClient::enumSupportedMotionStrategies(KaironCallback<std::vector<std::string>> callback)
+{
+    sendRow(rows::enumSupportedMotionStrategies, std::move(callback));
+}
+
+void KaironRowClient::moveToTag(const core::VisualTagPose& tagPose, const boost::optional<Pose>& targetPoseToTag,
                                 KaironCallback<MoveActionInfo> callback)
 {
-    Json::Value args = argsObject("tagPose", tagPose);
-    addIfPresent(args, "targetPoseToTag", targetPoseToTag);
-    sendRequest(rows::moveToTag, args, std::move(callback));
+    sendRow(rows::moveToTag, std::move(callback), tagPose, targetPoseToTag);
 }
 
-void KaironTcpClient::backupAfterMoveToTag(const mp::BackFromTagOptions& options,
+void KaironRowClient::backupAfterMoveToTag(const mp::BackFromTagOptions& options,
                                            KaironCallback<MoveActionInfo> callback)
 {
-    sendRequest(rows::backupAfterMoveToTag, argsObject("options", options), std::move(callback));
+    sendRow(rows::backupAfterMoveToTag, std::move(callback), options);
 }
 
-void KaironTcpClient::doTaskDispatch(const boost::optional<Location>& startpoint, const PointList& passpoints,
+void KaironRowClient::doTaskDispatch(const boost::optional<Location>& startpoint, const PointList& passpoints,
                                      const boost::optional<Location>& endpoint,
                                      KaironCallback<std::vector<Location>> callback)
 {
-    // An empty pass-point list travels as null.
-    Json::Value args = argsObject("passpoints", passpoints);
-    addIfPresent(args, "startpoint", startpoint);
-    addIfPresent(args, "endpoint", endpoint);
-    sendRequest(rows::doTaskDispatch, args, std::move(callback));
+    sendRow(rows::doTaskDispatch, std::move(callback), startpoint, passpoints, endpoint);
 }
 
-void KaironTcpClient::setNeighborRobots(const std::vector<message::schedule::NeighborRobotInfo>& robots,
+void KaironRowClient::setNeighborRobots(const std::vector<message::schedule::NeighborRobotInfo>& robots,
                                         KaironCallback<void> callback)
 {
-    sendRequest(rows::setNeighborRobots, toJsonVector(robots), std::move(callback));
+    sendRow(rows::setNeighborRobots, std::move(callback), robots);
 }
 
 } // namespace vemo::robot_platforms::detail

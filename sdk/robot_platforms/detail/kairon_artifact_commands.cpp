@@ -3,7 +3,7 @@
 #include "core/line.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 
 namespace vemo::robot_platforms::detail {
 
@@ -12,114 +12,102 @@ using core::Line;
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-namespace {
-
-// The wall words that read or clear everything take no arguments, so no usage
-// word is converted for them.
-Json::Value usageUnlessWall(ArtifactUsage usage)
+Json::Value rows::usageUnlessWall(const ArtifactUsage& usage)
 {
     return usage == ArtifactUsage::VirtualWall ? noArgs() : argsObject("usage", usage);
 }
 
-} // namespace
-
-void KaironTcpClient::getRectangleAreas(ArtifactUsage usage, KaironCallback<std::vector<RectangleArea>> callback)
+void KaironRowClient::getRectangleAreas(ArtifactUsage usage, KaironCallback<std::vector<RectangleArea>> callback)
 {
-    sendRequest(rows::getRectangleAreas, argsObject("usage", usage), std::move(callback));
+    sendRow(rows::getRectangleAreas, std::move(callback), usage);
 }
 
-void KaironTcpClient::addRectangleArea(ArtifactUsage usage, const RectangleArea& area, KaironCallback<bool> callback)
+void KaironRowClient::addRectangleArea(ArtifactUsage usage, const RectangleArea& area, KaironCallback<bool> callback)
 {
-    // The area keeps its own usage beside the argument; the robot sorts them out.
-    sendRequest(rows::addRectangleArea, argsObject("area", area, "usage", usage), std::move(callback));
+    sendRow(rows::addRectangleArea, std::move(callback), usage, area);
 }
 
-void KaironTcpClient::editRectangleArea(ArtifactUsage usage, const RectangleArea& area, KaironCallback<bool> callback)
+void KaironRowClient::editRectangleArea(ArtifactUsage usage, const RectangleArea& area, KaironCallback<bool> callback)
 {
-    sendRequest(rows::editRectangleArea, argsObject("area", area, "usage", usage), std::move(callback));
+    sendRow(rows::editRectangleArea, std::move(callback), usage, area);
 }
 
-void KaironTcpClient::addRectangleAreas(ArtifactUsage usage, const std::vector<RectangleArea>& areas,
+void KaironRowClient::addRectangleAreas(ArtifactUsage usage, const std::vector<RectangleArea>& areas,
                                         KaironCallback<bool> callback)
 {
-    sendRequest(rows::addRectangleAreas, argsObject("areas", areas, "usage", usage), std::move(callback));
+    sendRow(rows::addRectangleAreas, std::move(callback), usage, areas);
 }
 
-void KaironTcpClient::removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids,
+void KaironRowClient::removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids,
                                                KaironCallback<bool> callback)
 {
-    sendRequest(rows::removeRectangleAreaByIds, argsObject("ids", ids, "usage", usage), std::move(callback));
+    sendRow(rows::removeRectangleAreaByIds, std::move(callback), usage, ids);
 }
 
-void KaironTcpClient::clearRectangleAreas(ArtifactUsage usage, KaironCallback<bool> callback)
+void KaironRowClient::clearRectangleAreas(ArtifactUsage usage, KaironCallback<bool> callback)
 {
-    sendRequest(rows::clearRectangleAreas, argsObject("usage", usage), std::move(callback));
+    sendRow(rows::clearRectangleAreas, std::move(callback), usage);
 }
 
-void KaironTcpClient::getLines(ArtifactUsage usage, KaironCallback<std::vector<Line>> callback)
+void KaironRowClient::getLines(ArtifactUsage usage, KaironCallback<std::vector<Line>> callback)
 {
-    sendRequest(rows::getLines.forUsage(usage), usageUnlessWall(usage), std::move(callback));
+    sendRow(rows::getLines.forUsage(usage), std::move(callback), usage);
 }
 
-void KaironTcpClient::addLine(ArtifactUsage usage, const Line& line, KaironCallback<bool> callback)
+void KaironRowClient::addLine(ArtifactUsage usage, const Line& line, KaironCallback<bool> callback)
 {
-    // The wall words that carry a payload still carry "usage".
-    const Json::Value args = argsObject("line", line, "usage", usage);
-    sendRequest(rows::addLine.forUsage(usage), args, std::move(callback));
+    sendRow(rows::addLine.forUsage(usage), std::move(callback), usage, line);
 }
 
-void KaironTcpClient::addLines(ArtifactUsage usage, const std::vector<Line>& lines, KaironCallback<bool> callback)
+void KaironRowClient::addLines(ArtifactUsage usage, const std::vector<Line>& lines, KaironCallback<bool> callback)
 {
-    const Json::Value args = argsObject("lines", lines, "usage", usage);
-    sendRequest(rows::addLines.forUsage(usage), args, std::move(callback));
+    sendRow(rows::addLines.forUsage(usage), std::move(callback), usage, lines);
 }
 
-void KaironTcpClient::removeLineById(ArtifactUsage usage, uint32_t id, KaironCallback<bool> callback)
+void KaironRowClient::removeLineById(ArtifactUsage usage, uint32_t id, KaironCallback<bool> callback)
 {
-    const Json::Value args = argsObject("id", id, "usage", usage);
-    sendRequest(rows::removeLineById.forUsage(usage), args, std::move(callback));
+    sendRow(rows::removeLineById.forUsage(usage), std::move(callback), usage, id);
 }
 
-void KaironTcpClient::clearLines(ArtifactUsage usage, KaironCallback<bool> callback)
+void KaironRowClient::clearLines(ArtifactUsage usage, KaironCallback<bool> callback)
 {
-    sendRequest(rows::clearLines.forUsage(usage), usageUnlessWall(usage), std::move(callback));
+    sendRow(rows::clearLines.forUsage(usage), std::move(callback), usage);
 }
 
-void KaironTcpClient::moveLine(ArtifactUsage usage, const Line& line, KaironCallback<bool> callback)
+void KaironRowClient::moveLine(ArtifactUsage usage, const Line& line, KaironCallback<bool> callback)
 {
-    sendRequest(rows::moveLine, argsObject("line", line, "usage", usage), std::move(callback));
+    sendRow(rows::moveLine, std::move(callback), usage, line);
 }
 
-void KaironTcpClient::moveLines(ArtifactUsage usage, const std::vector<Line>& lines, KaironCallback<bool> callback)
+void KaironRowClient::moveLines(ArtifactUsage usage, const std::vector<Line>& lines, KaironCallback<bool> callback)
 {
-    sendRequest(rows::moveLines, argsObject("lines", lines, "usage", usage), std::move(callback));
+    sendRow(rows::moveLines, std::move(callback), usage, lines);
 }
 
-void KaironTcpClient::getMapDiscrepancyMonitorAreas(KaironCallback<std::vector<RectangleF>> callback)
+void KaironRowClient::getMapDiscrepancyMonitorAreas(KaironCallback<std::vector<RectangleF>> callback)
 {
-    sendRequest(rows::getMapDiscrepancyMonitorAreas, noArgs(), std::move(callback));
+    sendRow(rows::getMapDiscrepancyMonitorAreas, std::move(callback));
 }
 
-void KaironTcpClient::addMapDiscrepancyMonitorArea(const RectangleF& area, KaironCallback<bool> callback)
+void KaironRowClient::addMapDiscrepancyMonitorArea(const RectangleF& area, KaironCallback<bool> callback)
 {
-    sendRequest(rows::addMapDiscrepancyMonitorArea, toJsonEntry(area), std::move(callback));
+    sendRow(rows::addMapDiscrepancyMonitorArea, std::move(callback), area);
 }
 
-void KaironTcpClient::addMapDiscrepancyMonitorAreas(const std::vector<RectangleF>& areas,
-                                                    KaironCallback<bool> callback)
+void KaironRowClient::addMapDiscrepancyMonitorAreas(const std::vector<RectangleF>& areas, KaironCallback<bool> callback)
 {
-    sendRequest(rows::addMapDiscrepancyMonitorAreas, toJsonVector(areas), std::move(callback));
+    sendRow(rows::addMapDiscrepancyMonitorAreas, std::move(callback), areas);
 }
 
-void KaironTcpClient::removeMapDiscrepancyMonitorAreas(const std::vector<RectangleF>& areas,
+void KaironRowClient::removeMapDiscrepancyMonitorAreas(const std::vector<RectangleF>& areas,
                                                        KaironCallback<bool> callback)
 {
-    sendRequest(rows::removeMapDiscrepancyMonitorAreas, toJsonVector(areas), std::move(callback));
+    sendRow(rows::removeMapDiscrepancyMonitorAreas, std::move(callback), areas);
 }
 
-void KaironTcpClient::clearMapDiscrepancyMonitorAreas(KaironCallback<bool> callback)
+void KaironRowClient::clearMapDiscrepancyMonitorAreas(KaironCallback<bool> callback)
 {
-    sendRequest(rows::clearMapDiscrepancyMonitorAreas, noArgs(), std::move(callback));
+    sendRow(rows::clearMapDiscrepancyMonitorAreas, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

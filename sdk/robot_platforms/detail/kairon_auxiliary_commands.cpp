@@ -12,7 +12,7 @@
 #include "message/depth_camera/depth_cam_image_feature.h"
 #include "message/depth_camera/depth_camera_info.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "service/auxiliary_event_info.h"
 #include "service/auxiliary_location_info.h"
 #include "service/auxiliary_mapping_status.h"
@@ -28,126 +28,121 @@ using service::AuxiliaryEventInfo;
 using service::AuxiliaryLocationInfo;
 using service::AuxiliaryMappingStatus;
 
-void KaironTcpClient::beginLidarAutoTweak(KaironCallback<core::LidarAutoTweakRequestResult> callback)
+void KaironRowClient::beginLidarAutoTweak(KaironCallback<core::LidarAutoTweakRequestResult> callback)
 {
-    sendRequest(rows::beginLidarAutoTweak, noArgs(), std::move(callback));
+    sendRow(rows::beginLidarAutoTweak, std::move(callback));
 }
 
-void KaironTcpClient::getLidarAutoTweakStatus(KaironCallback<core::LidarAutoTweakStatus> callback)
+void KaironRowClient::getLidarAutoTweakStatus(KaironCallback<core::LidarAutoTweakStatus> callback)
 {
-    sendRequest(rows::getLidarAutoTweakStatus, noArgs(), std::move(callback));
+    sendRow(rows::getLidarAutoTweakStatus, std::move(callback));
 }
 
-void KaironTcpClient::acceptLidarTweakResult(KaironCallback<bool> callback)
+void KaironRowClient::acceptLidarTweakResult(KaironCallback<bool> callback)
 {
-    sendRequest(rows::acceptLidarTweakResult, noArgs(), std::move(callback));
+    sendRow(rows::acceptLidarTweakResult, std::move(callback));
 }
 
-void KaironTcpClient::resetLidarTweakResult(KaironCallback<void> callback)
+void KaironRowClient::resetLidarTweakResult(KaironCallback<void> callback)
 {
-    sendRequest(rows::resetLidarTweakResult, noArgs(), std::move(callback));
+    sendRow(rows::resetLidarTweakResult, std::move(callback));
 }
 
-void KaironTcpClient::cancelLidarTweak(KaironCallback<void> callback)
+void KaironRowClient::cancelLidarTweak(KaironCallback<void> callback)
 {
-    sendRequest(rows::cancelLidarTweak, noArgs(), std::move(callback));
+    sendRow(rows::cancelLidarTweak, std::move(callback));
 }
 
-void KaironTcpClient::getCorridorBoundaries(float minLength, float maxDistance,
+void KaironRowClient::getCorridorBoundaries(float minLength, float maxDistance,
                                             KaironCallback<std::vector<core::Line>> callback)
 {
-    // Both limits travel as JSON reals.
-    sendRequest(rows::getCorridorBoundaries, argsObject("min_length", minLength, "max_distance", maxDistance),
-                std::move(callback));
+    sendRow(rows::getCorridorBoundaries, std::move(callback), minLength, maxDistance);
 }
 
-void KaironTcpClient::lidarExtrinsicCalibrationStart(KaironCallback<void> callback)
+void KaironRowClient::lidarExtrinsicCalibrationStart(KaironCallback<void> callback)
 {
-    sendRequest(rows::lidarExtrinsicCalibrationStart, noArgs(), std::move(callback));
+    sendRow(rows::lidarExtrinsicCalibrationStart, std::move(callback));
 }
 
-void KaironTcpClient::lidarExtrinsicCalibrationDone(KaironCallback<LidarExtrinsicCalibrationData> callback)
+void KaironRowClient::lidarExtrinsicCalibrationDone(KaironCallback<LidarExtrinsicCalibrationData> callback)
 {
-    sendRequest(rows::lidarExtrinsicCalibrationDone, noArgs(), std::move(callback));
+    sendRow(rows::lidarExtrinsicCalibrationDone, std::move(callback));
 }
 
-void KaironTcpClient::getMappingStatus(KaironCallback<AuxiliaryMappingStatus> callback)
+void KaironRowClient::getMappingStatus(KaironCallback<AuxiliaryMappingStatus> callback)
 {
-    sendRequest(rows::getMappingStatus, noArgs(), std::move(callback));
+    sendRow(rows::getMappingStatus, std::move(callback));
 }
 
-void KaironTcpClient::setMappingStatus(AuxiliaryMappingStatus status, KaironCallback<bool> callback)
+void KaironRowClient::setMappingStatus(AuxiliaryMappingStatus status, KaironCallback<bool> callback)
 {
-    sendRequest(rows::setMappingStatus, argsObject("status", status), std::move(callback));
+    sendRow(rows::setMappingStatus, std::move(callback), status);
 }
 
-void KaironTcpClient::makeObservation(const core::TimedPose& pose, KaironCallback<void> callback)
+void KaironRowClient::makeObservation(const core::TimedPose& pose, KaironCallback<void> callback)
 {
-    sendRequest(rows::makeObservation, argsObject("pose", pose), std::move(callback));
+    sendRow(rows::makeObservation, std::move(callback), pose);
 }
 
-void KaironTcpClient::makeKeyFrameObservation(const core::KeyFramePose& pose, KaironCallback<void> callback)
+void KaironRowClient::makeKeyFrameObservation(const core::KeyFramePose& pose, KaironCallback<void> callback)
 {
-    sendRequest(rows::makeKeyFrameObservation, argsObject("pose", pose), std::move(callback));
+    sendRow(rows::makeKeyFrameObservation, std::move(callback), pose);
 }
 
-void KaironTcpClient::updatePose(const std::vector<PosePair>& poses, KaironCallback<bool> callback)
+void KaironRowClient::updatePose(const std::vector<PosePair>& poses, KaironCallback<bool> callback)
 {
-    sendRequest(rows::updatePose, argsObject("poses", poses), std::move(callback));
+    sendRow(rows::updatePose, std::move(callback), poses);
 }
 
-void KaironTcpClient::updateKeyFramePose(const core::KeyFramePoses& poses, KaironCallback<bool> callback)
+void KaironRowClient::updateKeyFramePose(const core::KeyFramePoses& poses, KaironCallback<bool> callback)
 {
-    // The whole list as one blob object, not an array of key frames.
-    sendRequest(rows::updateKeyFramePose, argsObject("poses", poses), std::move(callback));
+    sendRow(rows::updateKeyFramePose, std::move(callback), poses);
 }
 
-void KaironTcpClient::queryLocalization(KaironCallback<std::vector<core::WeightedPose>> callback)
+void KaironRowClient::queryLocalization(KaironCallback<std::vector<core::WeightedPose>> callback)
 {
-    sendRequest(rows::queryLocalization, noArgs(), std::move(callback));
+    sendRow(rows::queryLocalization, std::move(callback));
 }
 
-void KaironTcpClient::getAuxiliaryLocationInfo(KaironCallback<AuxiliaryLocationInfo> callback)
+void KaironRowClient::getAuxiliaryLocationInfo(KaironCallback<AuxiliaryLocationInfo> callback)
 {
-    sendRequest(rows::getAuxiliaryLocationInfo, noArgs(), std::move(callback));
+    sendRow(rows::getAuxiliaryLocationInfo, std::move(callback));
 }
 
-void KaironTcpClient::getAuxiliaryEvents(KaironCallback<std::vector<AuxiliaryEventInfo>> callback)
+void KaironRowClient::getAuxiliaryEvents(KaironCallback<std::vector<AuxiliaryEventInfo>> callback)
 {
-    sendRequest(rows::getAuxiliaryEvents, noArgs(), std::move(callback));
+    sendRow(rows::getAuxiliaryEvents, std::move(callback));
 }
 
-void KaironTcpClient::getDepthCameraFeatures(KaironCallback<std::vector<DepthCamImageFeature>> callback)
+void KaironRowClient::getDepthCameraFeatures(KaironCallback<std::vector<DepthCamImageFeature>> callback)
 {
-    sendRequest(rows::getDepthCameraFeatures, noArgs(), std::move(callback));
+    sendRow(rows::getDepthCameraFeatures, std::move(callback));
 }
 
-void KaironTcpClient::getDepthCameraInfos(KaironCallback<std::map<std::string, DepthCameraInfo>> callback)
+void KaironRowClient::getDepthCameraInfos(KaironCallback<std::map<std::string, DepthCameraInfo>> callback)
 {
-    sendRequest(rows::getDepthCameraInfos, noArgs(), std::move(callback));
+    sendRow(rows::getDepthCameraInfos, std::move(callback));
 }
 
-void KaironTcpClient::setDepthCameraExtrinsics(const DepthCameraExtrinsics& extrinsics, KaironCallback<bool> callback)
+void KaironRowClient::setDepthCameraExtrinsics(const DepthCameraExtrinsics& extrinsics, KaironCallback<bool> callback)
 {
-    // The map's own {"payload": ...} object is the whole "args".
-    sendRequest(rows::setDepthCameraExtrinsics, toJsonEntry(extrinsics), std::move(callback));
+    sendRow(rows::setDepthCameraExtrinsics, std::move(callback), extrinsics);
 }
 
-void KaironTcpClient::recoverLocalizationByManual(const RectangleF& area, const RecoverLocalizationOptions& options,
+void KaironRowClient::recoverLocalizationByManual(const RectangleF& area, const RecoverLocalizationOptions& options,
                                                   KaironCallback<void> callback)
 {
-    // Options with nothing set go as null.
-    sendRequest(rows::recoverLocalizationByManual, argsObject("area", area, "options", options), std::move(callback));
+    sendRow(rows::recoverLocalizationByManual, std::move(callback), area, options);
 }
 
-void KaironTcpClient::getManualRelocalizationStatus(KaironCallback<core::ActionStatus> callback)
+void KaironRowClient::getManualRelocalizationStatus(KaironCallback<core::ActionStatus> callback)
 {
-    sendRequest(rows::getManualRelocalizationStatus, noArgs(), std::move(callback));
+    sendRow(rows::getManualRelocalizationStatus, std::move(callback));
 }
 
-void KaironTcpClient::abortManualRelocalization(KaironCallback<void> callback)
+void KaironRowClient::abortManualRelocalization(KaironCallback<void> callback)
 {
-    sendRequest(rows::abortManualRelocalization, noArgs(), std::move(callback));
+    sendRow(rows::abortManualRelocalization, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -98,4 +98,8 @@ void KaironErrorHandler::throwOnError(const boost::system::error_code& error) {
     throwForeignError(error);
 }
 
+boost::system::error_code KaironErrorHandler::timeOutError() {
+    return boost::system::error_code(1, kairon::kairon_category());
+}
+
 } // namespace vemo::robot_platforms::detail

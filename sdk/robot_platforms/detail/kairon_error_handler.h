@@ -11,6 +11,8 @@ struct KaironErrorHandler {
     // Returns for value 0 (whatever the category); otherwise throws one of the
     // SDK exceptions. Codes of any category named "kairon" map as robot codes.
     static void throwOnError(const boost::system::error_code& error);
+    // Value 1 of the kairon category: a blocking wait ran out of time.
+    static boost::system::error_code timeOutError();
 };
 
 } // namespace vemo::robot_platforms::detail

@@ -16,16 +16,28 @@
 #include <boost/optional.hpp>
 
 #include <type_traits>
+#include <utility>
 
 namespace vemo::robot_platforms::detail {
 
 // One decoder and one encoder per type: the value's own codec unless a
-// specialisation below says otherwise.
+// specialisation below says otherwise. A type without a codec has no encode,
+// which KaironJsonEncodable tells.
 template <typename T, typename Enable = void>
 struct KaironJsonEntry {
     static T decode(const Json::Value& json) { return core::fromJson<T>(json); }
-    static Json::Value encode(const T& value) { return core::toJson(value); }
+    template <typename U = T, typename = decltype(core::JsonCodec<U>::encode(std::declval<const U&>()))>
+    static Json::Value encode(const T& value)
+    {
+        return core::toJson(value);
+    }
 };
+
+template <typename T, typename = void>
+struct KaironJsonEncodable : std::false_type {};
+template <typename T>
+struct KaironJsonEncodable<T, std::void_t<decltype(KaironJsonEntry<T>::encode(std::declval<const T&>()))>>
+    : std::true_type {};
 
 // Lists whose codec reads and writes the whole list: byte blobs and point lists.
 template <typename E>

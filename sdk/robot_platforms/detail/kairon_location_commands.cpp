@@ -7,8 +7,9 @@
 #include "features/location_provider/point_pdf.h"
 #include "features/location_provider/robot_floor_status.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/map_package.h"
+#include "system/serialization/buffer_stream_adaptor.h"
 
 namespace vemo::robot_platforms::detail {
 
@@ -22,164 +23,188 @@ using features::location_provider::PointPDF;
 using features::location_provider::RobotFloorStatus;
 using objects::MapPackage;
 
-void KaironTcpClient::getMapData(MapType type, const RectangleF& area, MapKind kind, KaironCallback<Map> callback)
+Json::Value rows::getMapDataArgs(const MapType& type, const RectangleF& area, const MapKind& kind)
 {
     // A degenerate area is left out of the request.
-    sendRequest(rows::getMapData, toJsonEntry(MapPackage(area, type, kind)), std::move(callback));
+    return toJsonEntry(MapPackage(area, type, kind));
 }
 
-void KaironTcpClient::setMapData(const Map& map, MapType type, MapKind kind, bool partially,
+Json::Value rows::setMapDataArgs(const Map& map, const MapType& type, const MapKind& kind, const bool& partially)
+{
+    return toJsonEntry(MapPackage(map, type, kind, partially));
+}
+
+bool rows::setMapDataUpload(std::vector<uint8_t>& body, const Map& map, const MapType& type, const MapKind& kind,
+                            const bool& partially)
+{
+    system::serialization::BufferStreamAdaptor stream(body);
+    return MapPackage(map, type, kind, partially).serialize(stream);
+}
+
+Json::Value rows::setMapAndPoseArgs(const Pose& pose, const Map& map, const MapType& type, const MapKind& kind,
+                                    const bool& partially)
+{
+    return argsArray(MapPackage(map, type, kind, partially), pose);
+}
+
+Json::Value rows::getKnownAreaArgs(const MapType& type, const MapKind& kind)
+{
+    return toJsonEntry(MapPackage(type, kind));
+}
+
+void KaironRowClient::getMapData(MapType type, const RectangleF& area, MapKind kind, KaironCallback<Map> callback)
+{
+    sendRow(rows::getMapData, std::move(callback), type, area, kind);
+}
+
+void KaironRowClient::setMapData(const Map& map, MapType type, MapKind kind, bool partially,
                                  KaironCallback<bool> callback)
 {
-    sendRequest(rows::setMapData, toJsonEntry(MapPackage(map, type, kind, partially)), std::move(callback));
+    sendRow(rows::setMapData, std::move(callback), map, type, kind, partially);
 }
 
-void KaironTcpClient::setMapAndPose(const Pose& pose, const Map& map, MapType type, MapKind kind, bool partially,
+void KaironRowClient::setMapAndPose(const Pose& pose, const Map& map, MapType type, MapKind kind, bool partially,
                                     KaironCallback<bool> callback)
 {
-    sendRequest(rows::setMapAndPose, argsArray(MapPackage(map, type, kind, partially), pose), std::move(callback));
+    sendRow(rows::setMapAndPose, std::move(callback), pose, map, type, kind, partially);
 }
 
-void KaironTcpClient::getKnownArea(MapType type, MapKind kind, KaironCallback<RectangleF> callback)
+void KaironRowClient::getKnownArea(MapType type, MapKind kind, KaironCallback<RectangleF> callback)
 {
-    // No map and a zero area, so the robot gets no "area".
-    sendRequest(rows::getKnownArea, toJsonEntry(MapPackage(type, kind)), std::move(callback));
+    sendRow(rows::getKnownArea, std::move(callback), type, kind);
 }
 
-void KaironTcpClient::clearMap(MapKind kind, KaironCallback<bool> callback)
+void KaironRowClient::clearMap(MapKind kind, KaironCallback<bool> callback)
 {
-    sendRequest(rows::clearMap, toJsonEntry(kind), std::move(callback));
+    sendRow(rows::clearMap, std::move(callback), kind);
 }
 
-void KaironTcpClient::getMapKinds(KaironCallback<std::vector<MapKind>> callback)
+void KaironRowClient::getMapKinds(KaironCallback<std::vector<MapKind>> callback)
 {
-    sendRequest(rows::getMapKinds, noArgs(), std::move(callback));
+    sendRow(rows::getMapKinds, std::move(callback));
 }
 
-void KaironTcpClient::getLocation(KaironCallback<Location> callback)
+void KaironRowClient::getLocation(KaironCallback<Location> callback)
 {
-    sendRequest(rows::getLocation, noArgs(), std::move(callback));
+    sendRow(rows::getLocation, std::move(callback));
 }
 
-void KaironTcpClient::getPose(KaironCallback<Pose> callback)
+void KaironRowClient::getPose(KaironCallback<Pose> callback) { sendRow(rows::getPose, std::move(callback)); }
+
+void KaironRowClient::setPose(const Pose& pose, KaironCallback<bool> callback)
 {
-    sendRequest(rows::getPose, noArgs(), std::move(callback));
+    sendRow(rows::setPose, std::move(callback), pose);
 }
 
-void KaironTcpClient::setPose(const Pose& pose, KaironCallback<bool> callback)
+void KaironRowClient::getMapLocalization(KaironCallback<bool> callback)
 {
-    sendRequest(rows::setPose, toJsonEntry(pose), std::move(callback));
+    sendRow(rows::getMapLocalization, std::move(callback));
 }
 
-void KaironTcpClient::getMapLocalization(KaironCallback<bool> callback)
+void KaironRowClient::setMapLocalization(bool enable, KaironCallback<bool> callback)
 {
-    sendRequest(rows::getMapLocalization, noArgs(), std::move(callback));
+    sendRow(rows::setMapLocalization, std::move(callback), enable);
 }
 
-void KaironTcpClient::setMapLocalization(bool enable, KaironCallback<bool> callback)
+void KaironRowClient::getMapUpdate(MapKind kind, KaironCallback<bool> callback)
 {
-    sendRequest(rows::setMapLocalization, argsObject("value", enable), std::move(callback));
+    sendRow(rows::getMapUpdate, std::move(callback), kind);
 }
 
-void KaironTcpClient::getMapUpdate(MapKind kind, KaironCallback<bool> callback)
+void KaironRowClient::setMapUpdate(bool enable, MapKind kind, KaironCallback<bool> callback)
 {
-    sendRequest(rows::getMapUpdate, argsObject("kind", kind), std::move(callback));
+    sendRow(rows::setMapUpdate, std::move(callback), enable, kind);
 }
 
-void KaironTcpClient::setMapUpdate(bool enable, MapKind kind, KaironCallback<bool> callback)
+void KaironRowClient::getLoopClosure(KaironCallback<bool> callback)
 {
-    sendRequest(rows::setMapUpdate, argsObject("value", enable, "kind", kind), std::move(callback));
+    sendRow(rows::getLoopClosure, std::move(callback));
 }
 
-void KaironTcpClient::getLoopClosure(KaironCallback<bool> callback)
+void KaironRowClient::setLoopClosure(bool enable, KaironCallback<bool> callback)
 {
-    sendRequest(rows::getLoopClosure, noArgs(), std::move(callback));
+    sendRow(rows::setLoopClosure, std::move(callback), enable);
 }
 
-void KaironTcpClient::setLoopClosure(bool enable, KaironCallback<bool> callback)
+void KaironRowClient::getLocalizationQuality(KaironCallback<int> callback)
 {
-    sendRequest(rows::setLoopClosure, argsObject("value", enable), std::move(callback));
+    sendRow(rows::getLocalizationQuality, std::move(callback));
 }
 
-void KaironTcpClient::getLocalizationQuality(KaironCallback<int> callback)
+void KaironRowClient::getAuxLocation(KaironCallback<PointPDF> callback)
 {
-    sendRequest(rows::getLocalizationQuality, noArgs(), std::move(callback));
+    sendRow(rows::getAuxLocation, std::move(callback));
 }
 
-void KaironTcpClient::getAuxLocation(KaironCallback<PointPDF> callback)
+void KaironRowClient::getHomePose(KaironCallback<boost::optional<Pose>> callback)
 {
-    sendRequest(rows::getAuxLocation, noArgs(), std::move(callback));
+    sendRow(rows::getHomePose, std::move(callback));
 }
 
-void KaironTcpClient::getHomePose(KaironCallback<boost::optional<Pose>> callback)
+void KaironRowClient::setHomePose(const Pose& pose, KaironCallback<bool> callback)
 {
-    sendRequest(rows::getHomePose, noArgs(), std::move(callback));
+    sendRow(rows::setHomePose, std::move(callback), pose);
 }
 
-void KaironTcpClient::setHomePose(const Pose& pose, KaironCallback<bool> callback)
+void KaironRowClient::getHomeDocks(KaironCallback<std::vector<core::PoseEntry>> callback)
 {
-    sendRequest(rows::setHomePose, toJsonEntry(pose), std::move(callback));
+    sendRow(rows::getHomeDocks, std::move(callback));
 }
 
-void KaironTcpClient::getHomeDocks(KaironCallback<std::vector<core::PoseEntry>> callback)
+void KaironRowClient::setHomeDocks(const std::vector<core::PoseEntry>& docks, KaironCallback<bool> callback)
 {
-    sendRequest(rows::getHomeDocks, noArgs(), std::move(callback));
+    sendRow(rows::setHomeDocks, std::move(callback), docks);
 }
 
-void KaironTcpClient::setHomeDocks(const std::vector<core::PoseEntry>& docks, KaironCallback<bool> callback)
+void KaironRowClient::addHomeDock(const core::PoseEntry& dock, KaironCallback<core::PoseEntry> callback)
 {
-    sendRequest(rows::setHomeDocks, toJsonVector(docks), std::move(callback));
+    sendRow(rows::addHomeDock, std::move(callback), dock);
 }
 
-void KaironTcpClient::addHomeDock(const core::PoseEntry& dock, KaironCallback<core::PoseEntry> callback)
+void KaironRowClient::registerHomeDock(const StringMap& metadata, KaironCallback<core::PoseEntry> callback)
 {
-    sendRequest(rows::addHomeDock, toJsonEntry(dock), std::move(callback));
+    sendRow(rows::registerHomeDock, std::move(callback), metadata);
 }
 
-void KaironTcpClient::registerHomeDock(const StringMap& metadata, KaironCallback<core::PoseEntry> callback)
+void KaironRowClient::editHomeDock(const core::PoseEntry& dock, KaironCallback<bool> callback)
 {
-    sendRequest(rows::registerHomeDock, argsObject("metadata", metadata), std::move(callback));
+    sendRow(rows::editHomeDock, std::move(callback), dock);
 }
 
-void KaironTcpClient::editHomeDock(const core::PoseEntry& dock, KaironCallback<bool> callback)
+void KaironRowClient::eraseHomeDock(const std::string& id, KaironCallback<bool> callback)
 {
-    sendRequest(rows::editHomeDock, toJsonEntry(dock), std::move(callback));
+    sendRow(rows::eraseHomeDock, std::move(callback), id);
 }
 
-void KaironTcpClient::eraseHomeDock(const std::string& id, KaironCallback<bool> callback)
+void KaironRowClient::clearHomeDocks(KaironCallback<bool> callback)
 {
-    sendRequest(rows::eraseHomeDock, Json::Value(id), std::move(callback));
+    sendRow(rows::clearHomeDocks, std::move(callback));
 }
 
-void KaironTcpClient::clearHomeDocks(KaironCallback<bool> callback)
-{
-    sendRequest(rows::clearHomeDocks, noArgs(), std::move(callback));
-}
-
-void KaironTcpClient::getAuxLocalizationStatus(AuxLocalizationSource source,
+void KaironRowClient::getAuxLocalizationStatus(AuxLocalizationSource source,
                                                KaironCallback<AuxLocalizationStatus> callback)
 {
-    sendRequest(rows::getAuxLocalizationStatus, argsObject("source", source), std::move(callback));
+    sendRow(rows::getAuxLocalizationStatus, std::move(callback), source);
 }
 
-void KaironTcpClient::publishAuxiliaryPose(const std::string& source, const Pose& pose, KaironCallback<void> callback)
+void KaironRowClient::publishAuxiliaryPose(const std::string& source, const Pose& pose, KaironCallback<void> callback)
 {
-    sendRequest(rows::publishAuxiliaryPose, argsObject("source", source, "pose", pose), std::move(callback));
+    sendRow(rows::publishAuxiliaryPose, std::move(callback), source, pose);
 }
 
-void KaironTcpClient::getImuInRobotCoordinate(KaironCallback<boost::optional<core::Imu>> callback)
+void KaironRowClient::getImuInRobotCoordinate(KaironCallback<boost::optional<core::Imu>> callback)
 {
-    sendRequest(rows::getImuInRobotCoordinate, noArgs(), std::move(callback));
+    sendRow(rows::getImuInRobotCoordinate, std::move(callback));
 }
 
-void KaironTcpClient::updateRobotFloorStatus(const RobotFloorStatus& status, KaironCallback<bool> callback)
+void KaironRowClient::updateRobotFloorStatus(const RobotFloorStatus& status, KaironCallback<bool> callback)
 {
-    sendRequest(rows::updateRobotFloorStatus, toJsonEntry(status), std::move(callback));
+    sendRow(rows::updateRobotFloorStatus, std::move(callback), status);
 }
 
-void KaironTcpClient::getRobotFloorStatus(KaironCallback<boost::optional<RobotFloorStatus>> callback)
+void KaironRowClient::getRobotFloorStatus(KaironCallback<boost::optional<RobotFloorStatus>> callback)
 {
-    sendRequest(rows::getRobotFloorStatus, noArgs(), std::move(callback));
+    sendRow(rows::getRobotFloorStatus, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

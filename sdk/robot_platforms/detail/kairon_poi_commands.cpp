@@ -4,7 +4,7 @@
 #include "core/pose_entry.h"
 #include "core/visual_tag_pose.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 
 namespace vemo::robot_platforms::detail {
 
@@ -13,69 +13,66 @@ using core::PoseEntry;
 using rows::NamedPoseEntry;
 using rows::PoseEntryByName;
 
-void KaironTcpClient::getPois(KaironCallback<PoseEntryByName> callback)
+void KaironRowClient::getPois(KaironCallback<PoseEntryByName> callback)
 {
-    sendRequest(rows::getPois, noArgs(), std::move(callback));
+    sendRow(rows::getPois, std::move(callback));
 }
 
-void KaironTcpClient::setPois(const PoseEntryByName& pois, KaironCallback<bool> callback)
+void KaironRowClient::setPois(const PoseEntryByName& pois, KaironCallback<bool> callback)
 {
-    // {"payload": {name: entry, ...}}, "payload" null for no points.
-    sendRequest(rows::setPois, toJsonEntry(pois), std::move(callback));
+    sendRow(rows::setPois, std::move(callback), pois);
 }
 
-void KaironTcpClient::addPoiOnCurrentPose(const std::string& name, const StringMap& metadata,
+void KaironRowClient::addPoiOnCurrentPose(const std::string& name, const StringMap& metadata,
                                           KaironCallback<PoseEntry> callback)
 {
-    // No pose: the robot takes its own and answers with the new point.
-    sendRequest(rows::addPoiOnCurrentPose, argsObject("name", name, "metadata", metadata), std::move(callback));
+    sendRow(rows::addPoiOnCurrentPose, std::move(callback), name, metadata);
 }
 
-void KaironTcpClient::addPoi(const PoseEntry& poi, KaironCallback<bool> callback)
+void KaironRowClient::addPoi(const PoseEntry& poi, KaironCallback<bool> callback)
 {
-    sendRequest(rows::addPoi, toJsonEntry(poi), std::move(callback));
+    sendRow(rows::addPoi, std::move(callback), poi);
 }
 
-void KaironTcpClient::editPoi(const PoseEntry& poi, KaironCallback<bool> callback)
+void KaironRowClient::editPoi(const PoseEntry& poi, KaironCallback<bool> callback)
 {
-    sendRequest(rows::editPoi, toJsonEntry(poi), std::move(callback));
+    sendRow(rows::editPoi, std::move(callback), poi);
 }
 
-void KaironTcpClient::queryPoi(const std::string& name, KaironCallback<NamedPoseEntry> callback)
+void KaironRowClient::queryPoi(const std::string& name, KaironCallback<NamedPoseEntry> callback)
 {
-    sendRequest(rows::queryPoi, Json::Value(name), std::move(callback));
+    sendRow(rows::queryPoi, std::move(callback), name);
 }
 
-void KaironTcpClient::queryClosestPoi(const Pose& pose, KaironCallback<NamedPoseEntry> callback)
+void KaironRowClient::queryClosestPoi(const Pose& pose, KaironCallback<NamedPoseEntry> callback)
 {
-    sendRequest(rows::queryClosestPoi, toJsonEntry(pose), std::move(callback));
+    sendRow(rows::queryClosestPoi, std::move(callback), pose);
 }
 
-void KaironTcpClient::erasePoi(const std::string& name, KaironCallback<bool> callback)
+void KaironRowClient::erasePoi(const std::string& name, KaironCallback<bool> callback)
 {
-    sendRequest(rows::erasePoi, Json::Value(name), std::move(callback));
+    sendRow(rows::erasePoi, std::move(callback), name);
 }
 
-void KaironTcpClient::clearPois(KaironCallback<bool> callback)
+void KaironRowClient::clearPois(KaironCallback<bool> callback)
 {
-    sendRequest(rows::clearPois, noArgs(), std::move(callback));
+    sendRow(rows::clearPois, std::move(callback));
 }
 
-void KaironTcpClient::adjustPois(KaironCallback<bool> callback)
+void KaironRowClient::adjustPois(KaironCallback<bool> callback)
 {
-    sendRequest(rows::adjustPois, noArgs(), std::move(callback));
+    sendRow(rows::adjustPois, std::move(callback));
 }
 
-void KaironTcpClient::getTagPose(KaironCallback<boost::optional<core::VisualTagPose>> callback)
+void KaironRowClient::getTagPose(KaironCallback<boost::optional<core::VisualTagPose>> callback)
 {
-    sendRequest(rows::getTagPose, noArgs(), std::move(callback));
+    sendRow(rows::getTagPose, std::move(callback));
 }
 
-void KaironTcpClient::searchAttainableTarget(const Location& start, const Location& end, float distance,
+void KaironRowClient::searchAttainableTarget(const Location& start, const Location& end, float distance,
                                              KaironCallback<Location> callback)
 {
-    sendRequest(rows::searchAttainableTarget, argsObject("start", start, "end", end, "serachdistance", distance),
-                std::move(callback));
+    sendRow(rows::searchAttainableTarget, std::move(callback), start, end, distance);
 }
 
 } // namespace vemo::robot_platforms::detail

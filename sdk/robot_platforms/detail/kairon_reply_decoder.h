@@ -20,13 +20,19 @@ struct KaironReplyDecoder {
 };
 
 // A list reply must be a list: a number, text or boolean would otherwise read
-// as an empty list and look like success.
+// as an empty list and look like success. Byte blobs are strings.
+template <typename T>
+void requireListShape(const Json::Value& result)
+{
+    if (!std::is_same<T, std::vector<uint8_t>>::value && !(result.isArray() || result.isObject() || result.isNull()))
+        throw std::invalid_argument("value");
+}
+
 template <typename E>
 struct KaironReplyDecoder<std::vector<E>> {
     static std::vector<E> decode(const Json::Value& result)
     {
-        if (!std::is_same<E, uint8_t>::value && !(result.isArray() || result.isObject() || result.isNull()))
-            throw std::invalid_argument("value");
+        requireListShape<std::vector<E>>(result);
         return fromJsonEntry<std::vector<E>>(result);
     }
 };

@@ -7,7 +7,7 @@
 #include "features/impact_sensor/impact_sensor_value.h"
 #include "features/statistics_provider/statistics_option.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/update_info.h"
 #include "robot_platforms/detail/objects/update_progress.h"
 
@@ -17,102 +17,100 @@ namespace rows = sensor_commands;
 using features::impact_sensor::ImpactSensorInfo;
 using features::impact_sensor::ImpactSensorValue;
 
-void KaironTcpClient::getImpactSensors(KaironCallback<std::vector<ImpactSensorInfo>> callback)
+void KaironRowClient::getImpactSensors(KaironCallback<std::vector<ImpactSensorInfo>> callback)
 {
-    sendRequest(rows::getImpactSensors, noArgs(), std::move(callback));
+    sendRow(rows::getImpactSensors, std::move(callback));
 }
 
-void KaironTcpClient::getImpactSensorValues(KaironCallback<std::map<int32_t, ImpactSensorValue>> callback)
+void KaironRowClient::getImpactSensorValues(KaironCallback<std::map<int32_t, ImpactSensorValue>> callback)
 {
-    sendRequest(rows::getImpactSensorValues, noArgs(), std::move(callback));
+    sendRow(rows::getImpactSensorValues, std::move(callback));
 }
 
-void KaironTcpClient::getImpactSensorValuesById(const std::vector<int32_t>& sensors,
+void KaironRowClient::getImpactSensorValuesById(const std::vector<int32_t>& sensors,
                                                 KaironCallback<std::vector<ImpactSensorValue>> callback)
 {
-    sendRequest(rows::getImpactSensorValuesById, argsObject("sensors", sensors), std::move(callback));
+    sendRow(rows::getImpactSensorValuesById, std::move(callback), sensors);
 }
 
-void KaironTcpClient::getImpactSensorValue(int sensorId, KaironCallback<ImpactSensorValue> callback)
+void KaironRowClient::getImpactSensorValue(int sensorId, KaironCallback<ImpactSensorValue> callback)
 {
-    sendRequest(rows::getImpactSensorValue, argsObject("sensorId", sensorId), std::move(callback));
+    sendRow(rows::getImpactSensorValue, std::move(callback), sensorId);
 }
 
-void KaironTcpClient::getFirmwareInfo(KaironCallback<objects::UpdateInfo> callback)
+void KaironRowClient::getFirmwareInfo(KaironCallback<objects::UpdateInfo> callback)
 {
-    sendRequest(rows::getFirmwareInfo, noArgs(), std::move(callback));
+    sendRow(rows::getFirmwareInfo, std::move(callback));
 }
 
-void KaironTcpClient::startFirmwareUpdate(KaironCallback<bool> callback)
+void KaironRowClient::startFirmwareUpdate(KaironCallback<bool> callback)
 {
-    sendRequest(rows::startFirmwareUpdate, noArgs(), std::move(callback));
+    sendRow(rows::startFirmwareUpdate, std::move(callback));
 }
 
-void KaironTcpClient::getFirmwareProgress(KaironCallback<objects::UpdateProgress> callback)
+void KaironRowClient::getFirmwareProgress(KaironCallback<objects::UpdateProgress> callback)
 {
-    sendRequest(rows::getFirmwareProgress, noArgs(), std::move(callback));
+    sendRow(rows::getFirmwareProgress, std::move(callback));
 }
 
-void KaironTcpClient::sendDiagnosisCommand(const std::string& command, const Json::Value& args,
+void KaironRowClient::sendDiagnosisCommand(const std::string& command, const Json::Value& args,
                                            KaironCallback<Json::Value> callback)
 {
-    sendRequest(rows::sendDiagnosisCommand, argsObject("command", command, "args", args), std::move(callback));
+    sendRow(rows::sendDiagnosisCommand, std::move(callback), command, args);
 }
 
-void KaironTcpClient::getStatistics(features::statistics_provider::StatisticsOption option,
+void KaironRowClient::getStatistics(features::statistics_provider::StatisticsOption option,
                                     KaironCallback<Json::Value> callback)
 {
-    sendRequest(rows::getStatistics, argsObject("option", option), std::move(callback));
+    sendRow(rows::getStatistics, std::move(callback), option);
 }
 
-void KaironTcpClient::startFwUpgrade(const std::vector<uint8_t>& image, KaironCallback<void> callback)
+void KaironRowClient::startFwUpgrade(const std::vector<uint8_t>& image, KaironCallback<void> callback)
 {
-    // The whole image as one blob string; an empty image is "".
-    sendRequest(rows::startFwUpgrade, argsObject("binary", image), std::move(callback));
+    sendRow(rows::startFwUpgrade, std::move(callback), image);
 }
 
-void KaironTcpClient::publishSensorData(const std::string& topic, const std::string& datatype,
-                                        const Json::Value& data, KaironCallback<void> callback)
+void KaironRowClient::publishSensorData(const std::string& topic, const std::string& datatype, const Json::Value& data,
+                                        KaironCallback<void> callback)
 {
-    sendRequest(rows::publishSensorData, argsObject("topic", topic, "datatype", datatype, "data", data),
-                std::move(callback));
+    sendRow(rows::publishSensorData, std::move(callback), topic, datatype, data);
 }
 
-void KaironTcpClient::getDisabledSensorsMaskData(KaironCallback<std::vector<core::SensorMaskEntry>> callback)
+void KaironRowClient::getDisabledSensorsMaskData(KaironCallback<std::vector<core::SensorMaskEntry>> callback)
 {
-    sendRequest(rows::getDisabledSensorsMaskData, noArgs(), std::move(callback));
+    sendRow(rows::getDisabledSensorsMaskData, std::move(callback));
 }
 
-void KaironTcpClient::setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& maskCtrlData,
+void KaironRowClient::setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& maskCtrlData,
                                              KaironCallback<bool> callback)
 {
-    sendRequest(rows::setSensorsMaskCtrlData, argsObject("mask_ctrl_data", maskCtrlData), std::move(callback));
+    sendRow(rows::setSensorsMaskCtrlData, std::move(callback), maskCtrlData);
 }
 
-void KaironTcpClient::getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback)
+void KaironRowClient::getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback)
 {
-    sendRequest(rows::getSensorsBriefInfo, noArgs(), std::move(callback));
+    sendRow(rows::getSensorsBriefInfo, std::move(callback));
 }
 
-void KaironTcpClient::shutdownNavcore(const core::NavcoreShutdownParam& param, KaironCallback<bool> callback)
+void KaironRowClient::shutdownNavcore(const core::NavcoreShutdownParam& param, KaironCallback<bool> callback)
 {
-    sendRequest(rows::shutdownNavcore, argsObject("navcore_shutdown_param", param), std::move(callback));
+    sendRow(rows::shutdownNavcore, std::move(callback), param);
 }
 
-void KaironTcpClient::sendCustomerLogCommand(const std::string& command, const Json::Value& args,
+void KaironRowClient::sendCustomerLogCommand(const std::string& command, const Json::Value& args,
                                              KaironCallback<Json::Value> callback)
 {
-    sendRequest(rows::sendCustomerLogCommand, argsObject("command", command, "args", args), std::move(callback));
+    sendRow(rows::sendCustomerLogCommand, std::move(callback), command, args);
 }
 
-void KaironTcpClient::getCameraImage(core::CameraType cameraType, KaironCallback<std::vector<uint8_t>> callback)
+void KaironRowClient::getCameraImage(core::CameraType cameraType, KaironCallback<std::vector<uint8_t>> callback)
 {
-    sendRequest(rows::getCameraImage, argsObject("camera_type", cameraType), std::move(callback));
+    sendRow(rows::getCameraImage, std::move(callback), cameraType);
 }
 
-void KaironTcpClient::getDynamicObstacleDistance(KaironCallback<float> callback)
+void KaironRowClient::getDynamicObstacleDistance(KaironCallback<float> callback)
 {
-    sendRequest(rows::getDynamicObstacleDistance, noArgs(), std::move(callback));
+    sendRow(rows::getDynamicObstacleDistance, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -5,7 +5,7 @@
 #include "features/region.h"
 #include "features/sweep_motion_options.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
 namespace vemo::robot_platforms::detail {
@@ -17,82 +17,80 @@ using features::motion_planner::GoHomeOptions;
 using features::motion_planner::Path;
 using objects::MoveActionInfo;
 
-void KaironTcpClient::startSweep(KaironCallback<MoveActionInfo> callback)
+void KaironRowClient::startSweep(KaironCallback<MoveActionInfo> callback)
 {
-    sendRequest(rows::startSweep, noArgs(), std::move(callback));
+    sendRow(rows::startSweep, std::move(callback));
 }
 
-void KaironTcpClient::backHome(KaironCallback<MoveActionInfo> callback)
+void KaironRowClient::backHome(KaironCallback<MoveActionInfo> callback)
 {
-    sendRequest(rows::backHome, noArgs(), std::move(callback));
+    sendRow(rows::backHome, std::move(callback));
 }
 
-void KaironTcpClient::backHomeWithOptions(const GoHomeOptions& options, KaironCallback<MoveActionInfo> callback)
+void KaironRowClient::backHomeWithOptions(const GoHomeOptions& options, KaironCallback<MoveActionInfo> callback)
 {
-    // The options are the whole "args"; a flag without a word throws here.
-    sendRequest(rows::backHomeWithOptions, toJsonEntry(options), std::move(callback));
+    sendRow(rows::backHomeWithOptions, std::move(callback), options);
 }
 
-void KaironTcpClient::getRobotTrack(int count, KaironCallback<Path> callback)
+void KaironRowClient::getRobotTrack(int count, KaironCallback<Path> callback)
 {
-    sendRequest(rows::getRobotTrack, argsObject("count", count), std::move(callback));
+    sendRow(rows::getRobotTrack, std::move(callback), count);
 }
 
-void KaironTcpClient::getSweepArea(KaironCallback<float> callback)
+void KaironRowClient::getSweepArea(KaironCallback<float> callback)
 {
-    sendRequest(rows::getSweepArea, noArgs(), std::move(callback));
+    sendRow(rows::getSweepArea, std::move(callback));
 }
 
-void KaironTcpClient::startRegionSweep(const SweepMotionOptions& options, KaironCallback<MoveActionInfo> callback)
+void KaironRowClient::startRegionSweep(const SweepMotionOptions& options, KaironCallback<MoveActionInfo> callback)
 {
-    sendRequest(rows::startRegionSweep, argsObject("options", options), std::move(callback));
+    sendRow(rows::startRegionSweep, std::move(callback), options);
 }
 
-void KaironTcpClient::insertRegions(const std::vector<Region>& regions, KaironCallback<void> callback)
+void KaironRowClient::insertRegions(const std::vector<Region>& regions, KaironCallback<void> callback)
 {
-    sendRequest(rows::insertRegions, argsObject("regions", regions), std::move(callback));
+    sendRow(rows::insertRegions, std::move(callback), regions);
 }
 
-void KaironTcpClient::removeRegions(const std::vector<uint32_t>& ids, KaironCallback<void> callback)
+void KaironRowClient::removeRegions(const std::vector<uint32_t>& ids, KaironCallback<void> callback)
 {
-    sendRequest(rows::removeRegions, argsObject("ids", ids), std::move(callback));
+    sendRow(rows::removeRegions, std::move(callback), ids);
 }
 
-void KaironTcpClient::updateRegions(const std::vector<Region>& regions, KaironCallback<void> callback)
+void KaironRowClient::updateRegions(const std::vector<Region>& regions, KaironCallback<void> callback)
 {
-    sendRequest(rows::updateRegions, argsObject("regions", regions), std::move(callback));
+    sendRow(rows::updateRegions, std::move(callback), regions);
 }
 
-void KaironTcpClient::getRegions(KaironCallback<std::vector<Region>> callback)
+void KaironRowClient::getRegions(KaironCallback<std::vector<Region>> callback)
 {
-    sendRequest(rows::getRegions, noArgs(), std::move(callback));
+    sendRow(rows::getRegions, std::move(callback));
 }
 
-void KaironTcpClient::getSweepingRegions(KaironCallback<std::vector<Region>> callback)
+void KaironRowClient::getSweepingRegions(KaironCallback<std::vector<Region>> callback)
 {
-    sendRequest(rows::getSweepingRegions, noArgs(), std::move(callback));
+    sendRow(rows::getSweepingRegions, std::move(callback));
 }
 
-void KaironTcpClient::startFollowPathSweep(const Path& path, KaironCallback<MoveActionInfo> callback)
+void KaironRowClient::startFollowPathSweep(const Path& path, KaironCallback<MoveActionInfo> callback)
 {
-    sendRequest(rows::startFollowPathSweep, argsObject("path", path), std::move(callback));
+    sendRow(rows::startFollowPathSweep, std::move(callback), path);
 }
 
-void KaironTcpClient::startFollowPathsSweep(const std::vector<PointList>& paths,
-                                           KaironCallback<MoveActionInfo> callback)
+void KaironRowClient::startFollowPathsSweep(const std::vector<PointList>& paths,
+                                            KaironCallback<MoveActionInfo> callback)
 {
-    // Bare point lists, no "path_points" wrapper; an empty path is null.
-    sendRequest(rows::startFollowPathsSweep, argsObject("paths", paths), std::move(callback));
+    sendRow(rows::startFollowPathsSweep, std::move(callback), paths);
 }
 
-void KaironTcpClient::getPaintedSweepPath(KaironCallback<Path> callback)
+void KaironRowClient::getPaintedSweepPath(KaironCallback<Path> callback)
 {
-    sendRequest(rows::getPaintedSweepPath, noArgs(), std::move(callback));
+    sendRow(rows::getPaintedSweepPath, std::move(callback));
 }
 
-void KaironTcpClient::getPaintedSweepPaths(KaironCallback<std::vector<Path>> callback)
+void KaironRowClient::getPaintedSweepPaths(KaironCallback<std::vector<Path>> callback)
 {
-    sendRequest(rows::getPaintedSweepPaths, noArgs(), std::move(callback));
+    sendRow(rows::getPaintedSweepPaths, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

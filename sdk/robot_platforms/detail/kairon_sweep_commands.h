@@ -9,23 +9,29 @@
 namespace vemo::robot_platforms::detail::sweep_commands {
 
 namespace mp = features::motion_planner;
+using features::Region;
 using objects::MoveActionInfo;
 
-inline constexpr KaironCommand<MoveActionInfo> startSweep{"startsweep"};
-// Both ways home share one word; the options form sends the options.
-inline constexpr KaironCommand<MoveActionInfo> backHome{"backhome"};
-inline constexpr KaironCommand<MoveActionInfo> backHomeWithOptions{"backhome"};
-inline constexpr KaironCommand<mp::Path> getRobotTrack{"getrobottrack"};
-inline constexpr KaironCommand<float> getSweepArea{"getsweeparea"};
-inline constexpr KaironCommand<MoveActionInfo> startRegionSweep{"startregionsweep"};
-inline constexpr KaironCommand<void> insertRegions{"insertregions"};
-inline constexpr KaironCommand<void> removeRegions{"removeregions"};
-inline constexpr KaironCommand<void> updateRegions{"updateregions"};
-inline constexpr KaironCommand<std::vector<features::Region>> getRegions{"getregions"};
-inline constexpr KaironCommand<std::vector<features::Region>> getSweepingRegions{"getsweepingregions"};
-inline constexpr KaironCommand<MoveActionInfo> startFollowPathSweep{"startfollowpathsweep"};
-inline constexpr KaironCommand<MoveActionInfo> startFollowPathsSweep{"startfollowpathssweep"};
-inline constexpr KaironCommand<mp::Path> getPaintedSweepPath{"getpaintedsweeppath"};
-inline constexpr KaironCommand<std::vector<mp::Path>> getPaintedSweepPaths{"getpaintedsweeppaths"};
+inline constexpr KaironCommand<MoveActionInfo()> startSweep{"startsweep"};
+// Both ways home share one word; the options form sends the options as the
+// whole "args" (a flag without a word throws while they are written).
+inline constexpr KaironCommand<MoveActionInfo()> backHome{"backhome"};
+inline constexpr KaironCommand<MoveActionInfo(mp::GoHomeOptions)> backHomeWithOptions{"backhome", bare};
+inline constexpr KaironCommand<mp::Path(int)> getRobotTrack{"getrobottrack", named("count")};
+inline constexpr KaironCommand<float()> getSweepArea{"getsweeparea"};
+inline constexpr KaironCommand<MoveActionInfo(features::SweepMotionOptions)> startRegionSweep{"startregionsweep",
+                                                                                             named("options")};
+inline constexpr KaironCommand<void(std::vector<Region>)> insertRegions{"insertregions", named("regions")};
+inline constexpr KaironCommand<void(std::vector<uint32_t>)> removeRegions{"removeregions", named("ids")};
+inline constexpr KaironCommand<void(std::vector<Region>)> updateRegions{"updateregions", named("regions")};
+inline constexpr KaironCommand<std::vector<Region>()> getRegions{"getregions"};
+inline constexpr KaironCommand<std::vector<Region>()> getSweepingRegions{"getsweepingregions"};
+inline constexpr KaironCommand<MoveActionInfo(mp::Path)> startFollowPathSweep{"startfollowpathsweep",
+                                                                             named("path")};
+// Bare point lists, no "path_points" wrapper; an empty path is null.
+inline constexpr KaironCommand<MoveActionInfo(std::vector<PointList>)> startFollowPathsSweep{
+    "startfollowpathssweep", named("paths")};
+inline constexpr KaironCommand<mp::Path()> getPaintedSweepPath{"getpaintedsweeppath"};
+inline constexpr KaironCommand<std::vector<mp::Path>()> getPaintedSweepPaths{"getpaintedsweeppaths"};
 
 } // namespace vemo::robot_platforms::detail::sweep_commands

@@ -13,10 +13,9 @@
 #include "features/system_resource/power_status.h"
 #include "features/system_resource/system_resource_command_args.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_tcp_client_requests.h"
+#include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
-#include "robot_platforms/kairon/kairon_error_category.h"
 #include "robot_platforms/objects/request_user_defined_object.h"
 #include "robot_platforms/objects/response_user_defined_object.h"
 
@@ -29,17 +28,6 @@ using robot_platforms::objects::ResponseUserDefinedObject;
 
 namespace {
 
-constexpr int unsupportedCommandValue = 7;
-
-// No reply could ever complete these, so they complete here, on the caller's
-// thread, before returning; no request id is taken.
-template <typename T>
-void completeUnsupported(rows::KaironNoCommand<T>, const KaironCallback<T>& callback)
-{
-    callback(boost::system::error_code(unsupportedCommandValue, kairon::kairon_category()), T{});
-}
-
-// {"operation": word, ...the other pairs}
 template <typename... Pairs>
 Json::Value heartbeatArgs(const char* operation, const Pairs&... pairs)
 {
@@ -48,193 +36,196 @@ Json::Value heartbeatArgs(const char* operation, const Pairs&... pairs)
 
 } // namespace
 
-void KaironTcpClient::getSystemResource(KaironCallback<objects::SystemResourceInfo> callback)
+Json::Value rows::startHeartbeatArgs(const int& timeout) { return heartbeatArgs("start", "timeout", timeout); }
+Json::Value rows::refreshHeartbeatArgs(const uint32_t& token) { return heartbeatArgs("refresh", "token", token); }
+Json::Value rows::stopHeartbeatArgs(const uint32_t& token) { return heartbeatArgs("stop", "token", token); }
+Json::Value rows::syncTimeArgs() { return heartbeatArgs("synctime"); }
+
+void KaironRowClient::getSystemResource(KaironCallback<objects::SystemResourceInfo> callback)
 {
-    sendRequest(rows::getSystemResource, noArgs(), std::move(callback));
+    sendRow(rows::getSystemResource, std::move(callback));
 }
 
-void KaironTcpClient::getBatteryPercentage(KaironCallback<int> callback)
+void KaironRowClient::getBatteryPercentage(KaironCallback<int> callback)
 {
-    completeUnsupported(rows::getBatteryPercentage, callback);
+    sendRow(rows::getBatteryPercentage, std::move(callback));
 }
 
-void KaironTcpClient::getBatteryIsCharging(KaironCallback<bool> callback)
+void KaironRowClient::getBatteryIsCharging(KaironCallback<bool> callback)
 {
-    completeUnsupported(rows::getBatteryIsCharging, callback);
+    sendRow(rows::getBatteryIsCharging, std::move(callback));
 }
 
-void KaironTcpClient::getDcIsConnected(KaironCallback<bool> callback)
+void KaironRowClient::getDcIsConnected(KaironCallback<bool> callback)
 {
-    completeUnsupported(rows::getDcIsConnected, callback);
+    sendRow(rows::getDcIsConnected, std::move(callback));
 }
 
-void KaironTcpClient::getPowerStatus(KaironCallback<sr::PowerStatus> callback)
+void KaironRowClient::getPowerStatus(KaironCallback<sr::PowerStatus> callback)
 {
-    sendRequest(rows::getPowerStatus, noArgs(), std::move(callback));
+    sendRow(rows::getPowerStatus, std::move(callback));
 }
 
-void KaironTcpClient::wakeUp(KaironCallback<void> callback)
+void KaironRowClient::wakeUp(KaironCallback<void> callback)
 {
-    sendRequest(rows::wakeUp, noArgs(), std::move(callback));
+    sendRow(rows::wakeUp, std::move(callback));
 }
 
-void KaironTcpClient::hibernate(KaironCallback<void> callback)
+void KaironRowClient::hibernate(KaironCallback<void> callback)
 {
-    sendRequest(rows::hibernate, noArgs(), std::move(callback));
+    sendRow(rows::hibernate, std::move(callback));
 }
 
-void KaironTcpClient::getBoardTemperature(KaironCallback<int> callback)
+void KaironRowClient::getBoardTemperature(KaironCallback<int> callback)
 {
-    completeUnsupported(rows::getBoardTemperature, callback);
+    sendRow(rows::getBoardTemperature, std::move(callback));
 }
 
-void KaironTcpClient::getKdkVersion(KaironCallback<objects::KaironKdkVersionInfo> callback)
+void KaironRowClient::getKdkVersion(KaironCallback<objects::KaironKdkVersionInfo> callback)
 {
-    sendRequest(rows::getKdkVersion, noArgs(), std::move(callback));
+    sendRow(rows::getKdkVersion, std::move(callback));
 }
 
-void KaironTcpClient::getLaserScan(KaironCallback<sr::LaserScan> callback)
+void KaironRowClient::getLaserScan(KaironCallback<sr::LaserScan> callback)
 {
-    sendRequest(rows::getLaserScan, noArgs(), std::move(callback));
+    sendRow(rows::getLaserScan, std::move(callback));
 }
 
-void KaironTcpClient::getDeviceInfo(KaironCallback<sr::DeviceInfo> callback)
+void KaironRowClient::getDeviceInfo(KaironCallback<sr::DeviceInfo> callback)
 {
-    sendRequest(rows::getDeviceInfo, noArgs(), std::move(callback));
+    sendRow(rows::getDeviceInfo, std::move(callback));
 }
 
-void KaironTcpClient::getImuThreshTestData(KaironCallback<core::ImuTreshTestData> callback)
+void KaironRowClient::getImuThreshTestData(KaironCallback<core::ImuTreshTestData> callback)
 {
-    sendRequest(rows::getImuThreshTestData, noArgs(), std::move(callback));
+    sendRow(rows::getImuThreshTestData, std::move(callback));
 }
 
-void KaironTcpClient::getImuRawData(KaironCallback<core::IMURawADCData> callback)
+void KaironRowClient::getImuRawData(KaironCallback<core::IMURawADCData> callback)
 {
-    sendRequest(rows::getImuRawData, noArgs(), std::move(callback));
+    sendRow(rows::getImuRawData, std::move(callback));
 }
 
-void KaironTcpClient::restartModule(sr::RestartMode mode, KaironCallback<bool> callback)
+void KaironRowClient::restartModule(sr::RestartMode mode, KaironCallback<bool> callback)
 {
-    // The mode's codec is the whole object {"restartMode": n}.
-    sendRequest(rows::restartModule, toJsonEntry(mode), std::move(callback));
+    sendRow(rows::restartModule, std::move(callback), mode);
 }
 
-void KaironTcpClient::startCalibration(sr::CalibrationType type, KaironCallback<void> callback)
+void KaironRowClient::startCalibration(sr::CalibrationType type, KaironCallback<void> callback)
 {
-    // {"calibration_type": n}
-    sendRequest(rows::startCalibration, toJsonEntry(type), std::move(callback));
+    sendRow(rows::startCalibration, std::move(callback), type);
 }
 
-void KaironTcpClient::stopCalibration(KaironCallback<void> callback)
+void KaironRowClient::stopCalibration(KaironCallback<void> callback)
 {
-    sendRequest(rows::stopCalibration, noArgs(), std::move(callback));
+    sendRow(rows::stopCalibration, std::move(callback));
 }
 
-void KaironTcpClient::setSystemParameter(const std::string& param, const std::string& value,
+void KaironRowClient::setSystemParameter(const std::string& param, const std::string& value,
                                          KaironCallback<bool> callback)
 {
-    sendRequest(rows::setSystemParameter, argsObject("param", param, "value", value), std::move(callback));
+    sendRow(rows::setSystemParameter, std::move(callback), param, value);
 }
 
-void KaironTcpClient::getSystemParameter(const std::string& param, KaironCallback<std::string> callback)
+void KaironRowClient::getSystemParameter(const std::string& param, KaironCallback<std::string> callback)
 {
-    sendRequest(rows::getSystemParameter, argsObject("param", param), std::move(callback));
+    sendRow(rows::getSystemParameter, std::move(callback), param);
 }
 
-void KaironTcpClient::getRobotHealth(KaironCallback<sr::BaseHealthInfo> callback)
+void KaironRowClient::getRobotHealth(KaironCallback<sr::BaseHealthInfo> callback)
 {
-    sendRequest(rows::getRobotHealth, noArgs(), std::move(callback));
+    sendRow(rows::getRobotHealth, std::move(callback));
 }
 
-void KaironTcpClient::clearRobotHealth(int errorCode, KaironCallback<void> callback)
+void KaironRowClient::clearRobotHealth(int errorCode, KaironCallback<void> callback)
 {
-    sendRequest(rows::clearRobotHealth, toJsonEntry(errorCode), std::move(callback));
+    sendRow(rows::clearRobotHealth, std::move(callback), errorCode);
 }
 
-void KaironTcpClient::configNetwork(sr::NetworkMode mode, const StringMap& options, KaironCallback<bool> callback)
+void KaironRowClient::configNetwork(sr::NetworkMode mode, const StringMap& options, KaironCallback<bool> callback)
 {
-    sendRequest(rows::configNetwork, argsObject("networkmode", mode, "option", options), std::move(callback));
+    sendRow(rows::configNetwork, std::move(callback), mode, options);
 }
 
-void KaironTcpClient::getNetworkStatus(KaironCallback<sr::NetworkStatus> callback)
+void KaironRowClient::getNetworkStatus(KaironCallback<sr::NetworkStatus> callback)
 {
-    sendRequest(rows::getNetworkStatus, noArgs(), std::move(callback));
+    sendRow(rows::getNetworkStatus, std::move(callback));
 }
 
-void KaironTcpClient::startHeartbeat(int timeout, KaironCallback<uint32_t> callback)
+void KaironRowClient::startHeartbeat(int timeout, KaironCallback<uint32_t> callback)
 {
-    sendRequest(rows::startHeartbeat, heartbeatArgs("start", "timeout", timeout), std::move(callback));
+    sendRow(rows::startHeartbeat, std::move(callback), timeout);
 }
 
-void KaironTcpClient::refreshHeartbeat(uint32_t token, KaironCallback<void> callback)
+void KaironRowClient::refreshHeartbeat(uint32_t token, KaironCallback<void> callback)
 {
-    sendRequest(rows::refreshHeartbeat, heartbeatArgs("refresh", "token", token), std::move(callback));
+    sendRow(rows::refreshHeartbeat, std::move(callback), token);
 }
 
-void KaironTcpClient::stopHeartbeat(uint32_t token, KaironCallback<void> callback)
+void KaironRowClient::stopHeartbeat(uint32_t token, KaironCallback<void> callback)
 {
-    sendRequest(rows::stopHeartbeat, heartbeatArgs("stop", "token", token), std::move(callback));
+    sendRow(rows::stopHeartbeat, std::move(callback), token);
 }
 
-void KaironTcpClient::syncTime(KaironCallback<Json::Value> callback)
+void KaironRowClient::syncTime(KaironCallback<Json::Value> callback)
 {
-    sendRequest(rows::syncTime, heartbeatArgs("synctime"), std::move(callback));
+    sendRow(rows::syncTime, std::move(callback));
 }
 
-void KaironTcpClient::getBinaryConfig(KaironCallback<std::string> callback)
+void KaironRowClient::getBinaryConfig(KaironCallback<std::string> callback)
 {
-    sendRequest(rows::getBinaryConfig, noArgs(), std::move(callback));
+    sendRow(rows::getBinaryConfig, std::move(callback));
 }
 
-void KaironTcpClient::getRobotConfig(KaironCallback<std::string> callback)
+void KaironRowClient::getRobotConfig(KaironCallback<std::string> callback)
 {
-    sendRequest(rows::getRobotConfig, noArgs(), std::move(callback));
+    sendRow(rows::getRobotConfig, std::move(callback));
 }
 
-void KaironTcpClient::updateBinaryConfig(const Json::Value& config, KaironCallback<bool> callback)
+void KaironRowClient::updateBinaryConfig(const Json::Value& config, KaironCallback<bool> callback)
 {
-    sendRequest(rows::updateBinaryConfig, argsObject("config_to_update", config), std::move(callback));
+    sendRow(rows::updateBinaryConfig, std::move(callback), config);
 }
 
-void KaironTcpClient::updateRobotConfig(const Json::Value& config, KaironCallback<bool> callback)
+void KaironRowClient::updateRobotConfig(const Json::Value& config, KaironCallback<bool> callback)
 {
-    sendRequest(rows::updateRobotConfig, argsObject("custom_config", config), std::move(callback));
+    sendRow(rows::updateRobotConfig, std::move(callback), config);
 }
 
-void KaironTcpClient::setPrivateConfig(const sr::KaironPrivateConfig& config, KaironCallback<bool> callback)
+void KaironRowClient::setPrivateConfig(const sr::KaironPrivateConfig& config, KaironCallback<bool> callback)
 {
-    sendRequest(rows::setPrivateConfig, toJsonEntry(config), std::move(callback));
+    sendRow(rows::setPrivateConfig, std::move(callback), config);
 }
 
-void KaironTcpClient::getPrivateConfig(sr::PrivateConfigType type, KaironCallback<sr::KaironPrivateConfig> callback)
+void KaironRowClient::getPrivateConfig(sr::PrivateConfigType type, KaironCallback<sr::KaironPrivateConfig> callback)
 {
-    sendRequest(rows::getPrivateConfig, toJsonEntry(type), std::move(callback));
+    sendRow(rows::getPrivateConfig, std::move(callback), type);
 }
 
-void KaironTcpClient::getRobotFeaturesInfo(KaironCallback<std::string> callback)
+void KaironRowClient::getRobotFeaturesInfo(KaironCallback<std::string> callback)
 {
-    sendRequest(rows::getRobotFeaturesInfo, noArgs(), std::move(callback));
+    sendRow(rows::getRobotFeaturesInfo, std::move(callback));
 }
 
-void KaironTcpClient::sendInternalEvent(const features::InternalEventMessage& event, KaironCallback<void> callback)
+void KaironRowClient::sendInternalEvent(const features::InternalEventMessage& event, KaironCallback<void> callback)
 {
-    sendRequest(rows::sendInternalEvent, toJsonEntry(event), std::move(callback));
+    sendRow(rows::sendInternalEvent, std::move(callback), event);
 }
 
-void KaironTcpClient::getOperationAuditLogs(KaironCallback<std::vector<sr::OperationAuditLog>> callback)
+void KaironRowClient::getOperationAuditLogs(KaironCallback<std::vector<sr::OperationAuditLog>> callback)
 {
-    sendRequest(rows::getOperationAuditLogs, noArgs(), std::move(callback));
+    sendRow(rows::getOperationAuditLogs, std::move(callback));
 }
 
-void KaironTcpClient::sendAndRecvUserDefinedCbusMessage(const RequestUserDefinedObject& request,
+void KaironRowClient::sendAndRecvUserDefinedCbusMessage(const RequestUserDefinedObject& request,
                                                         KaironCallback<ResponseUserDefinedObject> callback)
 {
-    sendRequest(rows::sendAndRecvUserDefinedCbusMessage, toJsonEntry(request), std::move(callback));
+    sendRow(rows::sendAndRecvUserDefinedCbusMessage, std::move(callback), request);
 }
 
-void KaironTcpClient::voiceRespond(KaironCallback<void> callback)
+void KaironRowClient::voiceRespond(KaironCallback<void> callback)
 {
-    sendRequest(rows::voiceRespond, noArgs(), std::move(callback));
+    sendRow(rows::voiceRespond, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -1,8 +1,10 @@
 #include "robot_platforms/detail/kairon_tcp_client.h"
 
+#include "robot_platforms/detail/kairon_row_call.h"
 #include "robot_platforms/detail/kairon_tcp_connection.h"
 #include "system/util/non_blocking_scope.h"
 
+#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 #include <utility>
@@ -44,6 +46,34 @@ std::string KaironTcpClient::getHost() const
 {
     std::lock_guard<std::mutex> lock(hostMutex_);
     return host_;
+}
+
+void KaironTcpClient::send(KaironRowCall& call)
+{
+    if (call.word() == nullptr) {
+        // No reply could ever complete it; no request id is taken.
+        answerUnsupported(call);
+        return;
+    }
+    auto request = boost::make_shared<KaironTcpRequest>();
+    request->command = call.word();
+    request->args = call.commandArgs();
+    using boost::placeholders::_1;
+    using boost::placeholders::_2;
+    using boost::placeholders::_3;
+    connection_->sendRequest(request, boost::bind(&KaironTcpClient::complete, call.completion(), _1, _2, _3));
+}
+
+void KaironTcpClient::complete(const KaironCompletion& completion, const boost::system::error_code& error,
+                               const boost::shared_ptr<KaironTcpRequest>&,
+                               const boost::shared_ptr<KaironTcpResponse>& response)
+{
+    // The callback may be user code on the IO thread: it must never block there.
+    system::util::NonBlockingScope scope;
+    if (error)
+        completion.fail(error);
+    else
+        completion.reply(error, response ? response->result : Json::Value::nullSingleton());
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -1,17 +1,17 @@
 #include "robot_platforms/detail/kairon_tcp_connection.h"
 
+#include "robot_platforms/detail/kairon_request_ids.h"
 #include "robot_platforms/detail/kairon_wire_format.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "system/util/clocks.h"
+#include "system/util/guarded_call.h"
 #include "system/util/logger.h"
 
 #include <boost/asio/error.hpp>
 #include <boost/make_shared.hpp>
 
 #include <chrono>
-#include <exception>
 #include <limits>
-#include <random>
 #include <utility>
 
 namespace vemo::robot_platforms::detail {
@@ -28,26 +28,6 @@ const system::util::Logger& logger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
     return instance;
-}
-
-// A multiple of 65,536 below 2^31, from a generator of our own so that other
-// users of the C library's generator are not reseeded.
-uint32_t firstRequestId()
-{
-    std::minstd_rand generator(static_cast<uint32_t>(system::util::steadyClockNanoseconds()));
-    return (static_cast<uint32_t>(generator()) & 0x7FFF) << 16;
-}
-
-template <typename Function>
-void guarded(const char* what, Function function)
-{
-    try {
-        function();
-    } catch (const std::exception& e) {
-        logger().error("%s threw: %s", what, e.what());
-    } catch (...) {
-        logger().error("%s threw a non-standard exception", what);
-    }
 }
 
 } // namespace
@@ -80,7 +60,7 @@ void KaironTcpConnection::connect(const std::string& host, int port, ConnectCall
         }
     }
     if (callback)
-        guarded("Connect callback", [&] { callback(error_code(alreadyConnectedValue, kairon_category())); });
+        system::util::guardedCall(logger(), "Connect callback", [&] { callback(error_code(alreadyConnectedValue, kairon_category())); });
 }
 
 void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler)
@@ -140,7 +120,7 @@ void KaironTcpConnection::handleConnected()
         callback = connectCallback_;
     }
     if (callback)
-        guarded("Connect callback", [&] { callback(outcome); });
+        system::util::guardedCall(logger(), "Connect callback", [&] { callback(outcome); });
 }
 
 void KaironTcpConnection::notifyConnectError(const error_code& error)
@@ -151,7 +131,7 @@ void KaironTcpConnection::notifyConnectError(const error_code& error)
         callback = connectCallback_;
     }
     if (callback)
-        guarded("Connect callback", [&] { callback(error); });
+        system::util::guardedCall(logger(), "Connect callback", [&] { callback(error); });
 }
 
 void KaironTcpConnection::dispatchResponse(Json::Value reply)
@@ -207,7 +187,7 @@ void KaironTcpConnection::complete(RequestContext& context, const error_code& er
                                    const boost::shared_ptr<KaironTcpResponse>& response)
 {
     if (context.handler)
-        guarded("Completion handler", [&] { context.handler(error, context.request, response); });
+        system::util::guardedCall(logger(), "Completion handler", [&] { context.handler(error, context.request, response); });
 }
 
 void KaironTcpConnection::completeAll(std::vector<RequestContext>& contexts, const error_code& error)

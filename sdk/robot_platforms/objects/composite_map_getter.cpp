@@ -5,11 +5,10 @@
 #include "features/location_provider/map_type.h"
 #include "robot_platforms/detail/kairon_async_client.h"
 #include "robot_platforms/detail/kairon_error_handler.h"
+#include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/objects/detail/robot_map_layers.h"
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "system/util/async_synchronizer.h"
-#include "system/util/detail/synchronizer_core.h"
 
 #include <boost/optional.hpp>
 
@@ -83,7 +82,7 @@ bool CompositeMapGetter::beginStep(const char* step)
 template <typename T, typename Send>
 bool CompositeMapGetter::waitForReply(Send&& send, T& value)
 {
-    const auto synchronizer = system::util::AsyncSynchronizer<T>::create();
+    const auto synchronizer = robot_platforms::detail::KaironSynchronizer<T>::create();
     send(synchronizer->callback());
     uint32_t pollCount = 0;
     uint32_t pollIntervalMs = 0;
@@ -94,7 +93,7 @@ bool CompositeMapGetter::waitForReply(Send&& send, T& value)
             if (callback_->isCanceled()) return false;
             if (synchronizer->waitFor(intervalMs, value)) return true;
         }
-        KaironErrorHandler::throwOnError(system::util::detail::syncTimeoutError());
+        KaironErrorHandler::throwOnError(KaironErrorHandler::timeOutError());
     } catch (const UnsupportedCommandException&) {
     } catch (const HttpForbiddenException&) {
     } catch (const HttpNotFoundException&) {

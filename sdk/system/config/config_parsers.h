@@ -54,9 +54,10 @@ bool numberFromJson(const Json::Value& node, T& out)
             return false;
         out = static_cast<T>(value);
     } else {
-        // Integral reals beyond 64 bits were refused above; the rest lie well inside.
+        // A real: 2^digits is exact as a double while max() may round up to it
+        // (2^64 for uint64_t), so the upper bound is open.
         const double value = std::trunc(node.asDouble());
-        if (value < static_cast<double>(Limits::min()) || value > static_cast<double>(Limits::max()))
+        if (!(value >= static_cast<double>(Limits::min()) && value < std::ldexp(1.0, Limits::digits)))
             return false;
         out = static_cast<T>(value);
     }

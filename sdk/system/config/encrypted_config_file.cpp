@@ -9,14 +9,17 @@
 #include <openssl/rsa.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vemo::system::config {
 namespace {
@@ -48,20 +51,76 @@ using KeyContext = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
 // A passphrase-protected key is refused instead of prompting on the terminal.
 int noPassphrase(char*, int, int, void*) { return -1; }
 
+// A PEM key is a few KiB; anything longer (/dev/zero, say) is no key file.
+constexpr std::size_t kMaxKeyFileSize = 64 * 1024;
+
+struct Descriptor {
+    explicit Descriptor(int value) : value(value) {}
+    ~Descriptor()
+    {
+        if (value >= 0)
+            ::close(value);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    const int value;
+};
+
+// The whole key file into pem (its bytes are the caller's to cleanse); false,
+// with the reason logged, when it cannot be read or is too long.
+bool readKeyFile(const std::string& keyFile, std::vector<char>& pem)
+{
+    // Without waiting, so a pipe nobody writes to does not hang the reader.
+    const Descriptor file(::open(keyFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const int descriptor = file.value;
+    if (descriptor < 0)
+        return reportConfigError("Failed to open config key file %s: %s", keyFile.c_str(), std::strerror(errno));
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode))
+        return reportConfigError("Config key file %s is a folder", keyFile.c_str());
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    pem.assign(kMaxKeyFileSize + 1, '\0');
+    std::size_t length = 0;
+    while (length < pem.size()) {
+        const ssize_t got = ::read(descriptor, pem.data() + length, pem.size() - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return reportConfigError("Failed to read config key file %s: %s", keyFile.c_str(), std::strerror(errno));
+        if (got == 0)
+            break;
+        length += static_cast<std::size_t>(got);
+    }
+    if (length > kMaxKeyFileSize)
+        return reportConfigError("Config key file %s is longer than %zu bytes", keyFile.c_str(), kMaxKeyFileSize);
+    pem.resize(length);
+    return true;
+}
+
+bool usableKey(EVP_PKEY* key)
+{
+    return key && EVP_PKEY_get_base_id(key) == EVP_PKEY_RSA && EVP_PKEY_get_size(key) > 0
+           && static_cast<std::size_t>(EVP_PKEY_get_size(key)) <= kMaxBlockSize;
+}
+
 Key loadPrivateKey(const std::string& keyFile)
 {
     Key none(nullptr, EVP_PKEY_free);
-    std::ifstream in(keyFile, std::ios::binary);
-    if (!in)
-        return none;
-    std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    Key key(bio ? PEM_read_bio_PrivateKey(bio, nullptr, noPassphrase, nullptr) : nullptr, EVP_PKEY_free);
-    BIO_free(bio);
+    std::vector<char> pem;
+    const bool read = readKeyFile(keyFile, pem);
+    Key key(nullptr, EVP_PKEY_free);
+    if (read && !pem.empty()) {
+        BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+        key.reset(bio ? PEM_read_bio_PrivateKey(bio, nullptr, noPassphrase, nullptr) : nullptr);
+        BIO_free(bio);
+    }
     OPENSSL_cleanse(pem.data(), pem.size());
-    if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || EVP_PKEY_get_size(key.get()) <= 0
-        || static_cast<std::size_t>(EVP_PKEY_get_size(key.get())) > kMaxBlockSize)
+    if (!read)
         return none;
+    if (!usableKey(key.get())) {
+        reportConfigError("Config key file %s holds no usable RSA private key", keyFile.c_str());
+        return none;
+    }
     return key;
 }
 
@@ -89,7 +148,7 @@ long fileSize(std::FILE* file)
     return size;
 }
 
-// False after a failure; a key that cannot be loaded is not reported.
+// False after a failure, each one logged.
 bool decryptFile(std::FILE* file, const std::string& path, const std::string& keyFile, std::string& text)
 {
     const long size = fileSize(file);

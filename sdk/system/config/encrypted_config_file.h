@@ -15,6 +15,8 @@ namespace vemo::system::config {
 void setEncryptedConfigKeyFile(const std::string& path);
 std::string encryptedConfigKeyFile();
 
+// A key file is refused, with the reason logged, when it is missing, a folder,
+// longer than 64 KiB or holds no RSA private key of at most 4096 bits. Never throws.
 Json::Value loadEncryptedConfigFile(const std::string& path);
 Json::Value loadEncryptedConfigFile(const std::string& path, const std::string& keyFile);
 

@@ -54,6 +54,22 @@ bool FileStream::open(const std::wstring& path, int32_t mode)
     return openFile(narrow(path), mode);
 }
 
+bool FileStream::adoptForWriting(int descriptor, const std::string& path)
+{
+    close();
+    path_.clear();
+    util::utf8ToWideString(path, path_);
+    file_ = ::fdopen(descriptor, "wb");
+    if (file_ == nullptr) {
+        ::close(descriptor);
+        return false;
+    }
+    open_ = writable_ = true;
+    readable_ = false;
+    size_ = 0;
+    return true;
+}
+
 bool FileStream::openFile(const std::string& narrowPath, int32_t mode)
 {
     if (mode != OpenRead && mode != OpenWrite) return false;

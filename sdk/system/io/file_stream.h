@@ -24,6 +24,9 @@ public:
     // be opened; the stream is then closed. The path is kept either way.
     bool open(const std::string& path, int32_t mode);
     bool open(const std::wstring& path, int32_t mode);
+    // Writes to a descriptor the caller opened (exclusively, say); the stream
+    // owns it from here on, and closes it at once when it cannot be used.
+    bool adoptForWriting(int descriptor, const std::string& path);
 
     bool isOpen() const override { return open_; }
     bool canRead() const override { return readable_; }

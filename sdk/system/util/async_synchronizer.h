@@ -3,9 +3,9 @@
 // time-out and then returns the value or throws through the error policy.
 // The callback runs on any thread (usually a client's IO thread); the wait runs
 // on the caller's thread and is refused on a robot client's IO thread.
+// The error policy comes from the robot side (robot_platforms/detail/kairon_sync.h).
 #pragma once
 
-#include "robot_platforms/detail/kairon_error_handler.h"
 #include "system/util/detail/synchronizer_core.h"
 
 #include <boost/bind/bind.hpp>
@@ -22,9 +22,10 @@ namespace vemo::system::util {
 // Time-out of a blocking call when the caller names none.
 inline constexpr int defaultSyncTimeoutMs = 30000;
 
-// ErrorHandler::throwOnError(error_code) returns for value 0 and throws otherwise.
+// ErrorHandler::throwOnError(error_code) returns for value 0 and throws otherwise;
+// ErrorHandler::timeOutError() is the code of a wait that ran out of time.
 // Waits loop to the deadline, so a spurious wake-up never reads as a time-out.
-template <typename T, typename ErrorHandler = robot_platforms::detail::KaironErrorHandler>
+template <typename T, typename ErrorHandler>
 class AsyncSynchronizer : public boost::enable_shared_from_this<AsyncSynchronizer<T, ErrorHandler>>,
                           private detail::SynchronizerCore {
 public:
@@ -55,7 +56,7 @@ public:
     {
         T value{};
         if (!waitFor(timeoutMs, value))
-            ErrorHandler::throwOnError(detail::syncTimeoutError());
+            ErrorHandler::throwOnError(ErrorHandler::timeOutError());
         return value;
     }
 
@@ -106,7 +107,7 @@ public:
     void wait(int timeoutMs = defaultSyncTimeoutMs)
     {
         if (!waitFor(timeoutMs))
-            ErrorHandler::throwOnError(detail::syncTimeoutError());
+            ErrorHandler::throwOnError(ErrorHandler::timeOutError());
     }
 
     bool waitFor(int timeoutMs)
@@ -124,8 +125,8 @@ public:
 
 // Runs `operation(callback)` (which only submits) and waits for its completion:
 // returns the value or throws. T is the result type, void for none.
-//   invokeSync<Pose>([&](auto done) { client->getPose(done); });
-template <typename T, typename ErrorHandler = robot_platforms::detail::KaironErrorHandler, typename Operation>
+//   invokeSync<Pose, KaironErrorHandler>([&](auto done) { client->getPose(done); });
+template <typename T, typename ErrorHandler, typename Operation>
 T invokeSync(Operation&& operation, int timeoutMs = defaultSyncTimeoutMs)
 {
     auto synchronizer = AsyncSynchronizer<T, ErrorHandler>::create();

@@ -77,8 +77,7 @@ fs::file_status statusOf(const std::string& path)
 
 bool isFile(const std::string& path)
 {
-    const auto status = statusOf(path);
-    return fs::exists(status) && !fs::is_directory(status);
+    return fs::is_regular_file(statusOf(path));
 }
 
 bool isDirectory(const std::string& path)

@@ -13,6 +13,7 @@ namespace vemo::system::util {
 // Returned by getFileSize when the file cannot be opened (or is 4 GiB or more).
 constexpr std::uint32_t invalidFileSize = 0xFFFFFFFFu;
 
+// A regular file (after links); devices, pipes and sockets are not files.
 bool isFile(const std::string& path);
 bool isDirectory(const std::string& path);
 // Creates every missing level; file-system errors other than "not found" throw

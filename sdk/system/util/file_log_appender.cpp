@@ -9,10 +9,12 @@
 #include "system/util/wide_text.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 
@@ -27,9 +29,10 @@ const Logger& logLogger()
 }
 
 // fopen with a file mode of 0640 for new files: logs are not for every user.
+// Opened without waiting, so a pipe nobody reads is refused instead of hanging.
 std::FILE* openLogStream(const std::string& path, const char* mode)
 {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
     if (mode[0] == 'a')
         flags |= O_APPEND;
     else
@@ -39,6 +42,7 @@ std::FILE* openLogStream(const std::string& path, const char* mode)
     const int descriptor = ::open(path.c_str(), flags, 0640);
     if (descriptor < 0)
         return nullptr;
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     std::FILE* stream = ::fdopen(descriptor, mode);
     if (!stream)
         ::close(descriptor);
@@ -122,6 +126,8 @@ bool FileLogAppender::openFile(const char* mode)
     file_ = openLogStream(path_, mode);
     if (!file_)
         return false;
+    struct stat info {};
+    regularFile_ = ::fstat(::fileno(file_), &info) == 0 && S_ISREG(info.st_mode);
     // Counted from here on: the size test needs no call into the file system.
     fseeko(file_, 0, SEEK_END);
     const auto size = ftello(file_);
@@ -131,8 +137,19 @@ bool FileLogAppender::openFile(const char* mode)
 
 void FileLogAppender::write(const void* bytes, std::size_t length)
 {
-    fileSize_ += std::fwrite(bytes, 1, length, file_);
-    std::fflush(file_);
+    const bool written = std::fwrite(bytes, 1, length, file_) == length;
+    // Most errors show only when the buffer goes out.
+    if (std::fflush(file_) == 0 && written) {
+        fileSize_ += length;
+        return;
+    }
+    const int error = errno;
+    std::clearerr(file_);
+    ++failedWrites_;
+    if (writeFailureWarned_)
+        return;
+    writeFailureWarned_ = true;
+    logLogger().warn("Failed to write log file %s: %s", path_.c_str(), std::strerror(error));
 }
 
 void FileLogAppender::reportOpenFailure()
@@ -213,7 +230,8 @@ void FileLogAppender::writeBlock(const char* bytes, std::size_t length)
 
 void FileLogAppender::rotateBySize()
 {
-    if (fileSize_ < maxFileSize_)
+    // A device or pipe has no size to keep in bounds and is never moved.
+    if (!regularFile_ || fileSize_ < maxFileSize_)
         return;
     if (cipher_) {
         rotateEncrypted();

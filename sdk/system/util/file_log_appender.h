@@ -1,6 +1,7 @@
 // Writes log lines to a file that rotates by size into numbered backups
 // ("app.log" => "app.log.1" newest ... "app.log.N" oldest), optionally
-// encrypting every line for the holder of an RSA private key. Created by the log
+// encrypting every line for the holder of an RSA private key. A device or pipe
+// in the file's place is written in place and never rotated. Created by the log
 // set-up or directly by start-up code; append runs on the log worker thread only.
 #pragma once
 
@@ -34,17 +35,21 @@ public:
     void append(const std::shared_ptr<const LogData>& record) override;
 
     // Shifts the backups, closes the file and moves it to backup 1 (deletes it
-    // without backups). False when the current file is still in place.
+    // without backups). Only regular files move: a device or pipe in the place
+    // of the file or a backup stays where it is. False when a regular current
+    // file is still in place.
     bool rotate();
 
     bool hasFile() const { return file_ != nullptr; }
+    // Writes that did not reach the file; only the first one is logged.
+    std::uint64_t failedWrites() const { return failedWrites_; }
 
 private:
     bool prepareFolder();
     void openEncrypted();
     void openPlain(bool append);
     bool openFile(const char* mode);
-    // Writes and flushes; write errors are not reported.
+    // Writes and flushes; counts the bytes only when they went out.
     void write(const void* bytes, std::size_t length);
     void reportOpenFailure();
     void writeEncrypted(const LogData& record);
@@ -65,6 +70,9 @@ private:
     bool encrypt_;
     bool sizeRotation_;
     bool rotationWarned_ = false;
+    bool regularFile_ = true;
+    bool writeFailureWarned_ = false;
+    std::uint64_t failedWrites_ = 0;
 };
 
 } // namespace vemo::system::util

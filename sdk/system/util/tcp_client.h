@@ -5,6 +5,7 @@
 #pragma once
 
 #include "system/this_thread/thread_name.h"
+#include "system/util/guarded_call.h"
 #include "system/util/logger.h"
 
 #include <boost/asio/dispatch.hpp>
@@ -190,13 +191,7 @@ private:
     template <typename Callback>
     void notify(Callback callback)
     {
-        try {
-            callback(*handler_, this->shared_from_this());
-        } catch (const std::exception& e) {
-            transportLogger().error("Handler callback threw: %s", e.what());
-        } catch (...) {
-            transportLogger().error("Handler callback threw a non-standard exception");
-        }
+        guardedCall(transportLogger(), "Handler callback", [&] { callback(*handler_, this->shared_from_this()); });
     }
 
     void onResolveDone(const Error& error, const Endpoints& endpoints)

@@ -1,7 +1,7 @@
 #include "context/type_name.h"
 
 #include "context/application_context.h"
-#include "system/util/steady_time_provider.h"
+#include "context/steady_time_provider.h"
 
 #include <gtest/gtest.h>
 #include <string>

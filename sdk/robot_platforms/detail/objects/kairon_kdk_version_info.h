@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/json_codec.h"
+#include "core/rest_json_codec.h"
 
 #include <cstdint>
 #include <string>
@@ -17,3 +18,5 @@ struct KaironKdkVersionInfo {
 } // namespace vemo::robot_platforms::detail::objects
 
 VEMO_DECLARE_JSON_CODEC(vemo::robot_platforms::detail::objects::KaironKdkVersionInfo)
+// Over REST: the bare version string; the timestamp does not travel.
+VEMO_DECLARE_REST_JSON_CODEC(vemo::robot_platforms::detail::objects::KaironKdkVersionInfo)

@@ -1,6 +1,5 @@
 #include "system/util/detail/synchronizer_core.h"
 
-#include "robot_platforms/kairon/kairon_error_category.h"
 #include "system/util/non_blocking_scope.h"
 
 #include <stdexcept>
@@ -20,11 +19,6 @@ bool SynchronizerCore::completed() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return done_;
-}
-
-boost::system::error_code syncTimeoutError()
-{
-    return boost::system::error_code(1, vemo::robot_platforms::kairon::kairon_category());
 }
 
 } // namespace vemo::system::util::detail

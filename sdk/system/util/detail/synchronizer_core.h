@@ -55,7 +55,4 @@ private:
     boost::system::error_code error_;
 };
 
-// The error of a wait that ran out of time: value 1 of the kairon category.
-boost::system::error_code syncTimeoutError();
-
 } // namespace vemo::system::util::detail

@@ -2,7 +2,7 @@
 
 #include "context/application_context.h"
 #include "sdk/context/fake_service.h"
-#include "system/util/steady_time_provider.h"
+#include "context/steady_time_provider.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "core/pose_entry.h"
 #include "features/location_provider/map.h"
 #include "robot_platforms/detail/kairon_error_handler.h"
+#include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "system/util/async_synchronizer.h"
 
 #include <boost/asio/error.hpp>
 #include <gtest/gtest.h>
@@ -27,7 +27,6 @@ using boost::system::error_code;
 using pilotdeck::test::FakeRobot;
 using Parse = Json::Value (*)(const std::string&);
 constexpr Parse parse = pilotdeck::test::parseJson;
-using system::util::invokeSync;
 namespace lp = features::location_provider;
 
 TEST(KaironTcpClient, host_is_empty_before_connect_and_the_given_text_after)

@@ -7,9 +7,9 @@
 #include "support/json_text.h"
 
 #include "robot_platforms/kairon/kairon_error_category.h"
-#include "support/capturing_log_appender.h"
 #include "support/fake_robot.h"
-#include "system/util/log_manager.h"
+#include "support/outcome_recorder.h"
+#include "support/source_log_capture.h"
 
 #include <boost/asio/error.hpp>
 #include <boost/make_shared.hpp>
@@ -28,7 +28,6 @@
 namespace vemo::robot_platforms::detail::test {
 
 using boost::system::error_code;
-using pilotdeck::test::CapturingLogAppender;
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::FakeRobotPeer;
 using vemo::robot_platforms::kairon::kairon_category;
@@ -43,38 +42,15 @@ struct Outcome {
 };
 
 // Collects completions from whatever thread runs them.
-class Completions {
+class Completions : public pilotdeck::test::OutcomeRecorder<Outcome> {
 public:
     KaironCompletionHandler handler()
     {
         return [this](const error_code& error, const boost::shared_ptr<KaironTcpRequest>& request,
                       const boost::shared_ptr<KaironTcpResponse>& response) {
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                outcomes_.push_back({error, request, response, std::this_thread::get_id()});
-            }
-            changed_.notify_all();
+            add({error, request, response, std::this_thread::get_id()});
         };
     }
-
-    bool waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, waitLimit, [&] { return outcomes_.size() >= count; });
-    }
-
-    std::vector<Outcome> all() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return outcomes_;
-    }
-
-    std::size_t count() const { return all().size(); }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Outcome> outcomes_;
 };
 
 // Waits for the one connect outcome.
@@ -157,51 +133,11 @@ protected:
 };
 
 // Captures the connection's log lines at every level for one test.
-class ConnectionLog {
+class ConnectionLog : public pilotdeck::test::SourceLogCapture {
 public:
-    ConnectionLog() : manager_(vemo::system::util::LogManager::getDefault())
-    {
-        saved_ = manager_->getGlobalConfig();
-        auto config = saved_;
-        config.logLevel = vemo::system::util::LOG_LEVEL_DEBUG;
-        manager_->setGlobalConfig(config);
-        manager_->addAppender(appender_);
-    }
-
-    ~ConnectionLog()
-    {
-        manager_->removeAppender(appender_);
-        manager_->setGlobalConfig(saved_);
-    }
-
-    // Every line logged so far, once a marker logged now has arrived.
-    std::vector<std::string> texts()
-    {
-        const std::string marker = "end of test " + std::to_string(++markers_);
-        vemo::system::util::Logger(source).info("%s", marker.c_str());
-        for (int i = 0; i < 1000; ++i) {
-            auto texts = appender_->textsFrom(source);
-            if (std::find(texts.begin(), texts.end(), marker) != texts.end())
-                return texts;
-            appender_->waitFor(appender_->records().size() + 1, std::chrono::milliseconds(10));
-        }
-        ADD_FAILURE() << "log marker never arrived";
-        return {};
-    }
-
-    bool contains(const std::string& part)
-    {
-        auto all = texts();
-        return std::any_of(all.begin(), all.end(), [&](const std::string& t) { return t.find(part) != t.npos; });
-    }
+    ConnectionLog() : SourceLogCapture(source) {}
 
     static constexpr const char* source = "vemo.robot_platforms.detail.KaironTcpConnection";
-
-private:
-    std::shared_ptr<vemo::system::util::LogManager> manager_;
-    std::shared_ptr<CapturingLogAppender> appender_ = std::make_shared<CapturingLogAppender>();
-    vemo::system::util::LogAppenderConfig saved_;
-    int markers_ = 0;
 };
 
 } // namespace vemo::robot_platforms::detail::test

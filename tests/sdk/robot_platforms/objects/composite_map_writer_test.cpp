@@ -7,6 +7,11 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -37,6 +42,48 @@ CompositeMap unsavableMap()
     return map;
 }
 
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Sorted names in a folder: what a save left behind.
+std::vector<std::string> entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t permissionBits(const std::string& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Writes past the given size fail as on a full disk, for this process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int);
+};
+
 int saveFailureLine(const std::function<void()>& saveIt)
 {
     try {
@@ -58,7 +105,7 @@ TEST(CompositeMapWriterTest, saved_file_holds_the_stream_bytes_and_replaces_the_
     writer.saveFile(path, otherMap());
     writer.saveFile(path, mapOfEveryKind());
     EXPECT_EQ(readBytes(path), save(mapOfEveryKind()));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"m.nvcm"});
     std::string error = "stale";
     EXPECT_TRUE(writer.trySaveFile(error, std::wstring(path.begin(), path.end()), otherMap()));
     EXPECT_EQ(error, "");
@@ -91,29 +138,87 @@ TEST(CompositeMapWriterTest, failed_save_leaves_the_old_file_and_no_temporary)
 {
     struct Case {
         const char* name;
-        std::function<void(const std::string& path)> arrange;
+        std::function<std::unique_ptr<FileSizeLimit>()> arrange;
         CompositeMap map;
         const char* error;  // contained in the error text
-        bool temporaryStays;  // the case put something of its own there
     };
     const Case cases[] = {
-        {"map the writer refuses", [](const std::string&) {}, unsavableMap(), "ExceptionBase: ", false},
-        {"folder in the temporary's place", [](const std::string& path) { fs::create_directory(path + ".tmp"); },
-         mapOfEveryKind(), "failed to open output file", true},
+        {"map the writer refuses", [] { return nullptr; }, unsavableMap(), "ExceptionBase: "},
+        // The small map fits the C library's buffer, so only the flush can fail.
+        {"full disk", [] { return std::make_unique<FileSizeLimit>(16); }, mapOfEveryKind(),
+         "ExceptionBase: failed to write output file"},
     };
     for (const Case& c : cases) {
         pilotdeck::test::TempFolder folder;
         const std::string path = folder.file("m.nvcm");
         CompositeMapWriter writer;
         writer.saveFile(path, otherMap());
-        c.arrange(path);
-        std::string error;
-        EXPECT_FALSE(writer.trySaveFile(error, path, c.map)) << c.name;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
-        EXPECT_THROW(writer.saveFile(path, c.map), CompositeMapException) << c.name;
+        {
+            const auto limit = c.arrange();
+            std::string error;
+            EXPECT_FALSE(writer.trySaveFile(error, path, c.map)) << c.name;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+            EXPECT_THROW(writer.saveFile(path, c.map), CompositeMapException) << c.name;
+        }
         EXPECT_EQ(readBytes(path), save(otherMap())) << c.name;
-        EXPECT_EQ(fs::exists(path + ".tmp"), c.temporaryStays) << c.name;
+        EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"m.nvcm"}) << c.name;
     }
+}
+
+// Whatever sits at the name a fixed temporary would have had is left alone.
+TEST(CompositeMapWriterTest, planted_temporary_is_never_written_through_or_moved)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& planted, const std::string& victim)> plant;
+    };
+    const Case cases[] = {
+        {"link to another file", [](const std::string& p, const std::string& v) { fs::create_symlink(v, p); }},
+        {"dangling link", [](const std::string& p, const std::string& v) { fs::create_symlink(v + ".new", p); }},
+        {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
+        {"regular file", [](const std::string& p, const std::string&) { writeBytes(p, "planted"); }},
+    };
+    for (const Case& c : cases) {
+        pilotdeck::test::TempFolder folder;
+        const std::string path = folder.file("m.nvcm");
+        const std::string victim = folder.file("victim");
+        writeBytes(victim, "precious");
+        c.plant(path + ".tmp", victim);
+        const auto before = entries(folder.path());
+        std::string error;
+        EXPECT_TRUE(CompositeMapWriter().trySaveFile(error, path, otherMap())) << c.name << ": " << error;
+        EXPECT_EQ(readBytes(path), save(otherMap())) << c.name;
+        EXPECT_EQ(readBytes(victim), Bytes({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'})) << c.name;
+        auto expected = before;
+        expected.push_back("m.nvcm");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries(folder.path()), expected) << c.name;
+    }
+}
+
+TEST(CompositeMapWriterTest, replacing_keeps_the_permission_bits_and_a_link_keeps_naming_the_file)
+{
+    pilotdeck::test::TempFolder folder;
+    fs::create_directories(folder.file("real"));
+    const std::string file = folder.file("real/m.nvcm");
+    const std::string link = folder.file("m.nvcm");
+    const std::string dangling = folder.file("new.nvcm");
+    writeBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+    fs::create_symlink("real/m.nvcm", link);
+    fs::create_symlink("real/new.nvcm", dangling);
+    CompositeMapWriter writer;
+    writer.saveFile(link, otherMap());
+    writer.saveFile(dangling, mapOfEveryKind());
+
+    EXPECT_EQ(readBytes(file), save(otherMap()));
+    EXPECT_EQ(permissionBits(file), 0604u);
+    EXPECT_EQ(readBytes(folder.file("real/new.nvcm")), save(mapOfEveryKind()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link).string(), "real/m.nvcm");
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"m.nvcm", "new.nvcm", "real"}));
+    EXPECT_EQ(entries(folder.file("real")), (std::vector<std::string>{"m.nvcm", "new.nvcm"}));
 }
 
 TEST(CompositeMapWriterTest, target_that_is_a_folder_is_kept_and_the_temporary_removed)
@@ -126,22 +231,7 @@ TEST(CompositeMapWriterTest, target_that_is_a_folder_is_kept_and_the_temporary_r
     EXPECT_FALSE(CompositeMapWriter().trySaveFile(error, path, otherMap()));
     EXPECT_NE(error.find("ExceptionBase: failed to open output file"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
-}
-
-TEST(CompositeMapWriterTest, full_disk_is_a_failure_not_a_success)
-{
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    // "/dev/full.tmp" cannot be made, so write through a link whose temporary is /dev/full.
-    pilotdeck::test::TempFolder folder;
-    const std::string path = folder.file("m.nvcm");
-    fs::create_symlink("/dev/full", path + ".tmp");
-    std::string error;
-    // The small map fits the C library's buffer, so only the flush can fail.
-    EXPECT_FALSE(CompositeMapWriter().trySaveFile(error, path, mapOfEveryKind()));
-    EXPECT_NE(error.find("ExceptionBase: failed to write output file"), std::string::npos) << error;
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_FALSE(fs::is_symlink(path + ".tmp"));
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"m.nvcm"});
 }
 
 } // namespace

@@ -126,6 +126,57 @@ TEST_F(ConfigParsers, numbers_read_units_and_truncate_reals)
     EXPECT_TRUE(lines().empty());
 }
 
+// The value read, or "refused" when the number is out of T's range.
+template <typename T>
+std::string readAs(const Json::Value& node)
+{
+    T value{};
+    if (!parseConfigNumber(node, value))
+        return "refused";
+    return std::to_string(value);
+}
+
+TEST_F(ConfigParsers, reals_outside_an_integer_width_are_refused_at_every_width)
+{
+    struct Case {
+        const char* json;
+        std::string (*read)(const Json::Value&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"18446744073709551616", readAs<std::uint64_t>, "refused"},  // 2^64: max() rounds up to it
+        {"1.8446744073709552e19", readAs<std::uint64_t>, "refused"},
+        {"18446744073709549568.0", readAs<std::uint64_t>, "18446744073709549568"},  // largest double below
+        {"-0.5", readAs<std::uint64_t>, "0"},
+        {"-1.5", readAs<std::uint64_t>, "refused"},
+        {"9223372036854775808.0", readAs<std::int64_t>, "refused"},
+        {"-9223372036854775808.0", readAs<std::int64_t>, "-9223372036854775808"},
+        {"-9223372036854777856.0", readAs<std::int64_t>, "refused"},
+        {"4294967296.0", readAs<std::uint32_t>, "refused"},
+        {"4294967295.5", readAs<std::uint32_t>, "4294967295"},
+        {"2147483648.0", readAs<std::int32_t>, "refused"},
+        {"-2147483648.9", readAs<std::int32_t>, "-2147483648"},
+        {"-2147483649.0", readAs<std::int32_t>, "refused"},
+        {"65536.5", readAs<std::uint16_t>, "refused"},
+        {"32768.0", readAs<std::int16_t>, "refused"},
+        {"-32769.5", readAs<std::int16_t>, "refused"},
+        {"256.0", readAs<std::uint8_t>, "refused"},
+        {"-129.0", readAs<std::int8_t>, "refused"},
+        {"127.9", readAs<std::int8_t>, "127"},
+        {"1e300", readAs<std::int64_t>, "refused"},
+        {"-1e300", readAs<std::int8_t>, "refused"},
+    };
+    for (const auto& c : cases) {
+        const Json::Value node = parseJson(c.json);
+        EXPECT_EQ(c.read(node), c.expected) << c.json;
+        const Lines expectedLines = std::string(c.expected) == "refused"
+            ? Lines{"Failed to parse numberic value: number is out of range", content(node)}
+            : Lines{};
+        EXPECT_EQ(lines(), expectedLines) << c.json;
+        capture.clear();
+    }
+}
+
 TEST_F(ConfigParsers, refused_scalar_leaves_the_target_unchanged)
 {
     bool flag = true;

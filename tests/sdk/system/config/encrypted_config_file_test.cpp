@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -99,13 +103,39 @@ TEST_F(EncryptedConfigFileTest, failures_are_reported_and_give_null)
     EXPECT_EQ(warnings(), std::vector<std::string>{"Failed to open config file: " + folder.file("missing")});
 }
 
-TEST_F(EncryptedConfigFileTest, missing_or_unusable_key_gives_null_without_message)
+// Each refusal names the key file and why, never what it holds.
+TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_without_its_content)
 {
     writeFile(config, encrypt("{}"));
-    writeFile(folder.file("garbage.pem"), "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n");
-    for (const std::string& keyFile : {folder.file("none.pem"), folder.file("garbage.pem"), publicKey})
-        EXPECT_TRUE(loadEncryptedConfigFile(config, keyFile).isNull()) << keyFile;
-    EXPECT_TRUE(warnings().empty());
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        std::string reason;  // after "Config key file <path>"
+    };
+    const std::string noKey = " holds no usable RSA private key";
+    const std::string garbage = "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n";
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, ": No such file or directory"},
+        {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, " is a folder"},
+        {"empty", [](const std::string& p) { writeFile(p, ""); }, noKey},
+        {"garbage", [&garbage](const std::string& p) { writeFile(p, garbage); }, noKey},
+        {"public key", [this](const std::string& p) { writeFile(p, readFile(publicKey)); }, noKey},
+        {"pipe nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, noKey},
+        {"key past 64 KiB", [this](const std::string& p) { writeFile(p, readFile(key) + std::string(65536, '\n')); },
+         " is longer than 65536 bytes"},
+        // A node of /dev/zero's kind: a read that never ends.
+        {"endless", [](const std::string& p) { ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0); },
+         " is longer than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        const std::string keyFile = folder.file("key-" + std::to_string(&c - cases));
+        c.make(keyFile);
+        capture.clear();
+        EXPECT_TRUE(loadEncryptedConfigFile(config, keyFile).isNull()) << c.name;
+        const std::string expected = c.name == "missing" ? "Failed to open config key file " + keyFile + c.reason
+                                                         : "Config key file " + keyFile + c.reason;
+        EXPECT_EQ(warnings(), std::vector<std::string>{expected}) << c.name;
+    }
 }
 
 TEST_F(EncryptedConfigFileTest, one_argument_form_uses_the_key_file_setting)

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +33,12 @@ TEST(FileHelpers, file_and_folder_tests_tell_kinds_apart)
     EXPECT_FALSE(isFile(temp.path()));
     EXPECT_FALSE(isFile(temp.file("missing")));
     EXPECT_FALSE(isDirectory(temp.file("missing")));
+    ASSERT_EQ(::mkfifo(temp.file("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mknod(temp.file("null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    boost::filesystem::create_symlink("f", temp.file("link"));
+    EXPECT_FALSE(isFile(temp.file("pipe")));
+    EXPECT_FALSE(isFile(temp.file("null")));
+    EXPECT_TRUE(isFile(temp.file("link")));
 }
 
 TEST(FileHelpers, create_directories_makes_every_missing_level_once)

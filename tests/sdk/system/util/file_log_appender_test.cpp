@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <fstream>
 
@@ -128,6 +129,80 @@ TEST(FileLogAppender, failed_rotation_rename_appends_instead_of_truncating)
     EXPECT_THAT(content, HasSubstr("two"));
     EXPECT_EQ(capture.textsFrom("vemo.system.util.log"),
               std::vector<std::string>{"Failed to rotate log file " + path + "; appending to it"});
+}
+
+// Device nodes of the kinds of /dev/null and /dev/full, made in the test's own folder.
+void makeDevice(const std::string& path, unsigned minor)
+{
+    ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, minor)), 0) << path;
+}
+
+// What sits at a path: "char 1,3", "fifo", "file", "missing".
+std::string kindOf(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "missing";
+    if (S_ISCHR(info.st_mode))
+        return "char " + std::to_string(major(info.st_rdev)) + "," + std::to_string(minor(info.st_rdev));
+    if (S_ISFIFO(info.st_mode))
+        return "fifo";
+    return S_ISREG(info.st_mode) ? "file" : "other";
+}
+
+// Zero megabytes would rotate after every line; none of these is ever moved.
+TEST(FileLogAppender, log_path_that_is_no_regular_file_is_written_in_place_and_never_rotated)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string kind;
+        bool opens;
+        std::uint64_t failedWrites;
+        std::vector<std::string> warnings;  // "%s" stands for the path
+    };
+    const Case cases[] = {
+        {"null device", [](const std::string& p) { makeDevice(p, 3); }, "char 1,3", true, 0, {}},
+        {"full device", [](const std::string& p) { makeDevice(p, 7); }, "char 1,7", true, 3,
+         {"Failed to write log file %s: No space left on device"}},
+        {"pipe nobody reads", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "fifo", false,
+         0, {"Failed to open log file %s for append"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string path = temp.file("app.log");
+        c.make(path);
+        pilotdeck::test::DefaultLogCapture capture;
+        {
+            FileLogAppender appender(path, LOG_LEVEL_DEBUG, false, 0, 2, false);
+            EXPECT_EQ(appender.hasFile(), c.opens) << c.name;
+            for (const char* text : {"one", "two", "three"})
+                appender.append(record(text));
+            EXPECT_EQ(appender.failedWrites(), c.failedWrites) << c.name;
+        }
+        EXPECT_EQ(kindOf(path), c.kind) << c.name;
+        EXPECT_EQ(kindOf(path + ".1"), "missing") << c.name;
+        std::vector<std::string> expected;
+        for (std::string warning : c.warnings)
+            expected.push_back(warning.replace(warning.find("%s"), 2, path));
+        EXPECT_EQ(capture.textsFrom("vemo.system.util.log"), expected) << c.name;
+    }
+}
+
+TEST(FileLogAppender, device_in_a_backup_place_is_neither_deleted_nor_replaced)
+{
+    TempFolder temp;
+    const std::string path = temp.file("app.log");
+    writeBytes(path, "current\n");
+    writeBytes(path + ".1", "older\n");
+    makeDevice(path + ".2", 3);
+    {
+        FileLogAppender appender(path, LOG_LEVEL_DEBUG, false, 1, 2, false);
+    }
+    EXPECT_EQ(kindOf(path + ".2"), "char 1,3");
+    EXPECT_EQ(readTextFile(path + ".1"), "older\n");
+    // The current file could not move on, so it is kept and appended to.
+    EXPECT_EQ(readTextFile(path), "current\n");
 }
 
 TEST(FileLogAppender, missing_folders_are_created_and_new_files_are_not_world_readable)

@@ -2,7 +2,7 @@
 
 #include "core/line.h"
 #include "core/rest_json_codec.h"
-#include "features/motion_planner/path.h"
+#include "features/motion_planner/path_json.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 
 #include "sdk/core/value_case_table.h"

@@ -1,0 +1,147 @@
+# Fails when a source of sdk/, app/ or plugins/ includes a header of a layer
+# above its own. Run as a CTest test:
+#   cmake -DSOURCE_DIR=<repository> -P cmake/CheckIncludeDirection.cmake
+# An include is resolved as the compiler would: a quoted name beside the file
+# first, then under each include root; names that resolve to no file of ours
+# (system, Boost, generated headers) are not checked.
+
+cmake_minimum_required(VERSION 3.20)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckIncludeDirection: SOURCE_DIR is not set")
+endif()
+
+# Lowest first; the folders of one entry form one layer and may include each other.
+set(layers
+  "sdk/system"
+  "sdk/context sdk/data"
+  "sdk/core sdk/algorithm"
+  "sdk/message sdk/features sdk/service"
+  "sdk/robot_platforms sdk/actions"
+  "app"
+  "plugins")
+
+# Upward edges that stay, each "including file or folder/|included header|why".
+set(exceptions
+  "sdk/system/config/config_parsers.h|sdk/core/pose.h|the configuration reader reads poses"
+  "sdk/system/config/config_parsers.h|sdk/core/rectangle.h|the configuration reader reads rectangles"
+  "sdk/system/config/config_writers.h|sdk/core/pose.h|the configuration writer writes poses"
+  "sdk/system/config/config_writers.h|sdk/core/rectangle.h|the configuration writer writes rectangles"
+  "sdk/system/util/diagnosis/|sdk/core/byte_blob.h|diagnosis records carry bytes as the robot values' blobs")
+
+set(include_roots sdk app plugins .)
+
+# Sets out_var to the layer index of a repository-relative path, or -1.
+function(layer_of path out_var)
+  set(index 0)
+  foreach(layer IN LISTS layers)
+    string(REPLACE " " ";" folders "${layer}")
+    foreach(folder IN LISTS folders)
+      string(LENGTH "${folder}/" length)
+      string(SUBSTRING "${path}" 0 ${length} head)
+      if(head STREQUAL "${folder}/")
+        set(${out_var} ${index} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out_var} -1 PARENT_SCOPE)
+endfunction()
+
+# Sets out_var to the repository-relative file an include names, or "".
+function(resolve_include file name quoted out_var)
+  set(candidates "")
+  if(quoted)
+    get_filename_component(dir "${SOURCE_DIR}/${file}" DIRECTORY)
+    list(APPEND candidates "${dir}/${name}")
+  endif()
+  foreach(root IN LISTS include_roots)
+    list(APPEND candidates "${SOURCE_DIR}/${root}/${name}")
+  endforeach()
+  foreach(candidate IN LISTS candidates)
+    if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+      get_filename_component(real "${candidate}" REALPATH)
+      file(RELATIVE_PATH relative "${SOURCE_DIR}" "${real}")
+      set(${out_var} "${relative}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out_var} "" PARENT_SCOPE)
+endfunction()
+
+function(is_exception file target out_var)
+  foreach(entry IN LISTS exceptions)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 from)
+    list(GET fields 1 to)
+    string(LENGTH "${from}" length)
+    string(SUBSTRING "${file}" 0 ${length} head)
+    if(target STREQUAL to AND (file STREQUAL from OR (from MATCHES "/$" AND head STREQUAL from)))
+      set(${out_var} "${entry}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out_var} "" PARENT_SCOPE)
+endfunction()
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" REALPATH)
+set(sources "")
+foreach(top sdk app plugins)
+  file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
+       "${SOURCE_DIR}/${top}/*.h" "${SOURCE_DIR}/${top}/*.hpp" "${SOURCE_DIR}/${top}/*.cpp")
+  list(APPEND sources ${found})
+endforeach()
+list(SORT sources)
+
+set(failures "")
+set(used_exceptions "")
+foreach(file IN LISTS sources)
+  layer_of("${file}" own)
+  if(own EQUAL -1)
+    list(APPEND failures "${file}: its folder is in no layer; add it to the layer list")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(name "${CMAKE_MATCH_2}")
+    set(quoted OFF)
+    if(CMAKE_MATCH_1 STREQUAL "\"")
+      set(quoted ON)
+    endif()
+    resolve_include("${file}" "${name}" ${quoted} target)
+    if(NOT target)
+      continue()
+    endif()
+    layer_of("${target}" theirs)
+    if(theirs GREATER own)
+      is_exception("${file}" "${target}" entry)
+      if(entry)
+        list(APPEND used_exceptions "${entry}")
+      else()
+        list(APPEND failures "${file}: includes ${target}, a layer above its own")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# A listed edge that no longer exists is dropped from the list, so it stays true.
+foreach(entry IN LISTS exceptions)
+  if(NOT entry IN_LIST used_exceptions)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 from)
+    list(GET fields 1 to)
+    list(APPEND failures "exception ${from} -> ${to} matches no include any more; remove it")
+  endif()
+endforeach()
+
+if(failures)
+  list(LENGTH failures count)
+  string(REPLACE ";" "\n  " text "${failures}")
+  message(FATAL_ERROR "${count} include(s) point up the layers:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "include direction: ${count} files checked")

@@ -1,0 +1,24 @@
+// Outside plugin.json text through the description readers and the host's
+// checks of what they read. None may throw or crash, whatever the text.
+#include "plugin_host/plugin_description.h"
+#include "plugin_host/plugin_paths.h"
+#include "plugin_host/plugin_versions.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const char* text = reinterpret_cast<const char*>(data);
+    const auto description = vemo::kairon::pilot_deck::parsePluginDescription(text, text + size);
+    if (!description.record) {
+        return 0;
+    }
+    const auto& record = *description.record;
+    (void)vemo::kairon::pilot_deck::isValidPluginId(record.id);
+    (void)vemo::kairon::pilot_deck::isApiCompatible(*record.installedRevision);
+    const std::string& version = record.installedRevision->version;
+    (void)vemo::kairon::pilot_deck::isNewerVersion(version, "1.0 20240101");
+    (void)vemo::kairon::pilot_deck::isNewerVersion("1.0", version);
+    return 0;
+}

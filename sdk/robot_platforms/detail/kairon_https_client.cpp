@@ -1,0 +1,141 @@
+#include "robot_platforms/detail/kairon_https_client.h"
+
+#include "robot_platforms/detail/kairon_https_connection.h"
+#include "robot_platforms/detail/kairon_row_call.h"
+#include "robot_platforms/kairon/kairon_error_category.h"
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+#include <json/writer.h>
+
+#include <utility>
+
+namespace vemo::robot_platforms::detail {
+
+namespace {
+
+constexpr int invalidArgumentsValue = 10;
+const char* const jsonRoot = "/api/core/";
+const char* const uploadRoot = "/kairon/";
+const char* const jsonAccept = "application/json";
+const char* const uploadAccept = "application/vnd.norvane.cloud.version+json";
+
+boost::system::error_code kaironError(int value) { return {value, kairon::kairon_category()}; }
+
+// Null, [] and {} send no body; anything else, a bare scalar included, goes as
+// compact JSON with its line feed whatever the method.
+void setJsonBody(KaironHttpsRequest& request, const Json::Value& value)
+{
+    if (value.empty())
+        return;
+    const std::string text = Json::FastWriter().write(value);
+    request.body.assign(text.begin(), text.end());
+}
+
+} // namespace
+
+int restStatusErrorValue(int status)
+{
+    if (status >= 200 && status <= 299)
+        return 0;
+    switch (status) {
+    case 0:
+        return KaironHttpsConnection::transportErrorValue;
+    case 400:
+    case 401:
+    case 403:
+    case 404:
+    case 500:
+    case 504:
+        return status;
+    default:
+        return 500;
+    }
+}
+
+KaironHttpsClient::KaironHttpsClient() : KaironHttpsClient(makeKaironHttpsConnection()) {}
+
+KaironHttpsClient::KaironHttpsClient(const std::string& caPath) : KaironHttpsClient(makeKaironHttpsConnection(caPath))
+{
+}
+
+KaironHttpsClient::KaironHttpsClient(boost::shared_ptr<KaironHttpsConnection> connection)
+    : connection_(std::move(connection))
+{
+}
+
+boost::shared_ptr<KaironHttpsClient> KaironHttpsClient::create() { return boost::make_shared<KaironHttpsClient>(); }
+
+boost::shared_ptr<KaironHttpsClient> KaironHttpsClient::create(const std::string& caPath)
+{
+    return boost::make_shared<KaironHttpsClient>(caPath);
+}
+
+KaironHttpsClient::~KaironHttpsClient()
+{
+    // The worker holds the connection; it ends only with stop.
+    connection_->stop();
+}
+
+bool KaironHttpsClient::connect(const std::string& host, int32_t port)
+{
+    {
+        std::lock_guard<std::mutex> lock(hostMutex_);
+        if (connected_)
+            return false;
+        connected_ = true;
+        host_ = host;
+    }
+    const bool accepted = connection_->setServer(host, port);
+    connection_->start();
+    return accepted;
+}
+
+void KaironHttpsClient::disconnect() { connection_->stop(); }
+
+std::string KaironHttpsClient::getHost() const
+{
+    std::lock_guard<std::mutex> lock(hostMutex_);
+    return host_;
+}
+
+void KaironHttpsClient::send(KaironRowCall& call)
+{
+    if (call.method() == nullptr) {
+        answerUnsupported(call);
+        return;
+    }
+    const bool upload = call.isUpload();
+    auto request = boost::make_shared<KaironHttpsRequest>(call.method(), (upload ? uploadRoot : jsonRoot) + call.path());
+    request->headers["Accept"] = upload ? uploadAccept : jsonAccept;
+    if (call.isLargeTransfer())
+        request->totalTimeout = KaironHttpsRequest::largeTransferTimeout;
+    if (!upload) {
+        setJsonBody(*request, call.routeBody());
+    } else if (!call.uploadBody(request->body)) {
+        // A map that cannot be written never replaces the robot's map.
+        call.completion().fail(kaironError(invalidArgumentsValue));
+        return;
+    }
+    using boost::placeholders::_1;
+    using boost::placeholders::_2;
+    using boost::placeholders::_3;
+    connection_->asyncRequest(request, boost::bind(&KaironHttpsClient::complete, call.completion(), _1, _2, _3),
+                              true);
+}
+
+void KaironHttpsClient::complete(const KaironCompletion& completion, const boost::system::error_code& error,
+                                 const KaironHttpsRequest&, const KaironHttpsResponse& response)
+{
+    if (error) {
+        completion.fail(error);
+        return;
+    }
+    const int value = restStatusErrorValue(response.status);
+    if (value != 0)
+        completion.fail(kaironError(value));
+    else
+        completion.restReply(error, response.body);
+}
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,72 @@
+// The robot client over the robot's REST interface: every operation sends its
+// row's route (method, path below "/api/core/", JSON body; the map upload a
+// binary body below "/kairon/") as one request on the client's one connection,
+// and the reply's status and body become the result. Operations may be called
+// from any thread; callbacks run on the connection's worker thread, except the
+// immediate completions (calling thread): an operation the interface has no
+// route for (7), a map that cannot be written (10) and a request that cannot
+// be sent (8).
+#pragma once
+
+#include "robot_platforms/detail/kairon_row_client.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+
+class KaironCompletion;
+class KaironHttpsConnection;
+struct KaironHttpsRequest;
+struct KaironHttpsResponse;
+
+class KaironHttpsClient : public KaironRowClient {
+public:
+    // Robots' certificates are verified against the system's trust store, or
+    // against the CA file given.
+    KaironHttpsClient();
+    explicit KaironHttpsClient(const std::string& caPath);
+    static boost::shared_ptr<KaironHttpsClient> create();
+    static boost::shared_ptr<KaironHttpsClient> create(const std::string& caPath);
+    // Stops the connection: requests still waiting complete with value 8 first.
+    ~KaironHttpsClient() override;
+
+    // Once per client. The host is an address with an optional "http://" or
+    // "https://" (plain HTTP without one) and no path; a port above 0 is added.
+    // False for a refused address, whose requests then complete with value 8,
+    // and for a second call, which changes nothing.
+    bool connect(const std::string& host, int32_t port);
+    // Final: waiting requests complete with value 8, later ones at once.
+    void disconnect();
+
+    std::string getHost() const override;
+
+    // For the callers that run a blocking transfer of their own.
+    const boost::shared_ptr<KaironHttpsConnection>& connection() const { return connection_; }
+
+protected:
+    void send(KaironRowCall& call) override;
+
+private:
+    explicit KaironHttpsClient(boost::shared_ptr<KaironHttpsConnection> connection);
+
+    // The status rules, then the body decoded; worker thread.
+    static void complete(const KaironCompletion& completion, const boost::system::error_code& error,
+                         const KaironHttpsRequest& request, const KaironHttpsResponse& response);
+
+    boost::shared_ptr<KaironHttpsConnection> connection_;
+    mutable std::mutex hostMutex_;
+    std::string host_;
+    bool connected_ = false;
+};
+
+// The kairon value of a reply's HTTP status, 0 for 2xx: 0 (no status) is 8;
+// 400, 401, 403, 404, 500 and 504 are themselves; every other one is 500,
+// informational and redirect finals included.
+int restStatusErrorValue(int status);
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,30 @@
+// One request of the REST robot client as handed to the robot connection:
+// method, target below the robot's address, headers, body and time limit.
+// Built by the client's senders on any thread, then read-only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+
+struct KaironHttpsRequest {
+    // Enough for any JSON exchange with a robot on its network.
+    static constexpr std::chrono::milliseconds defaultTimeout{5000};
+    // Map, camera image, configuration and firmware transfers carry large bodies.
+    static constexpr std::chrono::milliseconds largeTransferTimeout{60000};
+
+    KaironHttpsRequest(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {}
+
+    std::string method;  // "GET", "POST", "PUT" or "DELETE", sent as it is whatever the body
+    std::string url;     // path starting with "/", e.g. "/api/core/system/wakeup"; never a full URL
+    std::map<std::string, std::string> headers;  // sent in this (byte-wise) order as "name: value"
+    std::vector<uint8_t> body;                   // empty: no body; sent with every method otherwise
+    std::chrono::milliseconds totalTimeout = defaultTimeout;  // the whole exchange, connecting included
+};
+
+} // namespace vemo::robot_platforms::detail

@@ -1,0 +1,73 @@
+// The machinery under HttpsClient: one libcurl multi handle driven by one
+// worker thread for the asynchronous transfers, the table of transfers not yet
+// delivered, and blocking transfers on their caller's thread. Any thread
+// submits; see HttpsClient for where results are delivered.
+#pragma once
+
+#include "system/util/detail/curl_share.h"
+#include "system/util/https_transfer.h"
+#include "system/util/logger.h"
+
+#include <boost/shared_ptr.hpp>
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vemo::system::util::detail {
+
+class HttpsTransferRecord;
+
+class HttpsEngine {
+public:
+    // Receives every result of startTransfer exactly once, with the owner given
+    // there; no lock of the engine is held.
+    using Deliver = void (*)(HttpsTransferResult&& result, const boost::shared_ptr<void>& owner);
+
+    HttpsEngine(HttpsTlsOptions tls, Deliver deliver);
+    // The owner stops the engine first: no transfer can be left, since each keeps its owner alive.
+    ~HttpsEngine();
+    HttpsEngine(const HttpsEngine&) = delete;
+    HttpsEngine& operator=(const HttpsEngine&) = delete;
+
+    // Starts the worker, which keeps `self` alive until it ends. Once only: a
+    // repeated start, or a start after stop, changes nothing.
+    void start(boost::shared_ptr<void> self);
+    // Final and idempotent. Transfers not yet delivered are abandoned and
+    // delivered as such: by the worker before it ends, or here when it never
+    // started. Waits for the worker, except when called on the worker itself.
+    void stop();
+    // False when no handle could be made or the engine was stopped: nothing is delivered then.
+    bool startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> owner);
+    // The transfer on the calling thread, whether or not the worker runs.
+    HttpsTransferResult perform(HttpsTransfer transfer);
+
+private:
+    enum class State { created, started, stopped };
+    using Table = std::map<CURL*, std::unique_ptr<HttpsTransferRecord>>;
+
+    void run();
+    bool stopAsked();
+    void addHandedOver();
+    void deliverFinished();
+    void finish(std::unique_ptr<HttpsTransferRecord> record, HttpsTransferResult result);
+    void abandonAll();
+    std::unique_ptr<HttpsTransferRecord> takeRecord(CURL* easy);
+
+    const HttpsTlsOptions tls_;
+    const Deliver deliver_;
+    CurlShare share_;
+    Logger logger_;
+
+    std::mutex mutex_;  // guards everything below
+    State state_ = State::created;
+    CURLM* multi_ = nullptr;  // set at start; driven by the worker only
+    std::thread worker_;
+    Table table_;
+    std::vector<CURL*> handedOver_;  // registered, not yet in the multi handle
+};
+
+} // namespace vemo::system::util::detail

@@ -1,0 +1,213 @@
+#include "system/util/detail/https_transfer_record.h"
+
+#include "system/util/logger.h"
+#include "system/util/text_transform.h"
+
+#include <optional>
+#include <utility>
+
+namespace vemo::system::util::detail {
+namespace {
+
+constexpr int maxRedirects = 5;
+constexpr long receiveBufferBytes = 512 * 1024;  // large bodies (maps) arrive in few callbacks
+constexpr long connectTimeoutMs = 4500;
+constexpr long lowSpeedBytesPerSecond = 100;
+constexpr long lowSpeedSeconds = 5;
+constexpr long dnsCacheSeconds = 600;
+// Host text from outside must never reach file, ftp, smb and the like.
+constexpr const char* allowedProtocols = "http,https";
+
+const Logger& logger()
+{
+    static const Logger instance("vemo.system.util.HttpsClient");
+    return instance;
+}
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool operator==(const Origin& other) const
+    {
+        return scheme == other.scheme && host == other.host && port == other.port;
+    }
+};
+
+std::optional<std::string> urlPart(CURLU* url, CURLUPart part, unsigned int flags)
+{
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK)
+        return std::nullopt;
+    std::string copy(text);
+    curl_free(text);
+    return copy;
+}
+
+std::optional<Origin> originOf(const char* text)
+{
+    if (text == nullptr)
+        return std::nullopt;
+    CURLU* url = curl_url();
+    if (url == nullptr)
+        return std::nullopt;
+    std::optional<Origin> origin;
+    if (curl_url_set(url, CURLUPART_URL, text, CURLU_DEFAULT_SCHEME) == CURLUE_OK) {
+        auto scheme = urlPart(url, CURLUPART_SCHEME, 0);
+        auto host = urlPart(url, CURLUPART_HOST, 0);
+        auto port = urlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        if (scheme && host && port)
+            origin = Origin{toLower(*scheme), toLower(*host), *port};
+    }
+    curl_url_cleanup(url);
+    return origin;
+}
+
+} // namespace
+
+HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
+                                         boost::shared_ptr<void> owner)
+    : requestId_(transfer.requestId),
+      method_(transfer.method),
+      url_(transfer.url),
+      followRedirects_(transfer.followRedirects),
+      deadline_(transfer.totalTimeout.count() > 0 ? std::chrono::steady_clock::now() + transfer.totalTimeout
+                                                  : std::chrono::steady_clock::time_point::max()),
+      owner_(std::move(owner))
+{
+    easy_ = curl_easy_init();
+    if (easy_ != nullptr && !setUp(transfer, tls, share)) {
+        curl_easy_cleanup(easy_);
+        easy_ = nullptr;
+    }
+}
+
+HttpsTransferRecord::~HttpsTransferRecord()
+{
+    if (easy_ != nullptr)
+        curl_easy_cleanup(easy_);
+    curl_slist_free_all(headerList_);
+}
+
+bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share)
+{
+    bool ok = true;
+    // Every option that takes a long gets one: the arguments travel through varargs.
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+    set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
+    // Without a scheme libcurl would guess one from the host name ("ftp.x" => ftp).
+    set(CURLOPT_DEFAULT_PROTOCOL, "http");
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    if (tls.caPath)
+        set(CURLOPT_CAINFO, tls.caPath->c_str());
+    // Redirects are followed here, after an origin check, never by libcurl.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+    if (share != nullptr) {
+        set(CURLOPT_SHARE, share);
+        set(CURLOPT_DNS_CACHE_TIMEOUT, dnsCacheSeconds);
+    }
+    set(CURLOPT_BUFFERSIZE, receiveBufferBytes);
+    set(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    if (transfer.lowSpeedAbort) {
+        set(CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond);
+        set(CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
+    }
+    set(CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
+    set(CURLOPT_URL, transfer.url.c_str());
+    set(CURLOPT_NOSIGNAL, 1L);
+    // An empty Expect header: libcurl never announces "100-continue" and waits for it.
+    for (const std::string& line : transfer.headerLines) {
+        curl_slist* list = curl_slist_append(headerList_, line.c_str());
+        ok = ok && list != nullptr;
+        headerList_ = list != nullptr ? list : headerList_;
+    }
+    curl_slist* list = curl_slist_append(headerList_, "Expect:");
+    ok = ok && list != nullptr;
+    headerList_ = list != nullptr ? list : headerList_;
+    set(CURLOPT_HTTPHEADER, headerList_);
+    if (!transfer.body.empty()) {
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+        set(CURLOPT_COPYPOSTFIELDS, reinterpret_cast<const char*>(transfer.body.data()));
+    }
+    if (transfer.totalTimeout.count() > 0)
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
+    set(CURLOPT_HEADERFUNCTION, &HttpsTransferRecord::onHeader);
+    set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &HttpsTransferRecord::onBody);
+    set(CURLOPT_WRITEDATA, this);
+    return ok;
+}
+
+std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::size_t count, void* user)
+{
+    const std::size_t n = size * count;
+    static_cast<HttpsTransferRecord*>(user)->headers_.add(data, n);
+    return n;
+}
+
+std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    const std::size_t n = size * count;
+    auto& body = static_cast<HttpsTransferRecord*>(user)->body_;
+    body.insert(body.end(), reinterpret_cast<const uint8_t*>(data), reinterpret_cast<const uint8_t*>(data) + n);
+    return n;
+}
+
+bool HttpsTransferRecord::aimAtRedirect(CURLcode code)
+{
+    char* location = nullptr;
+    if (code != CURLE_OK || !followRedirects_ ||
+        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || location == nullptr)
+        return false;
+    char* effective = nullptr;
+    curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &effective);
+    const auto from = originOf(effective);
+    const auto to = originOf(location);
+    // A reply could otherwise send the request, body and all, to any host.
+    if (!from || !to || !(*from == *to)) {
+        logger().warn("%s %s: redirect to another host not followed", method_.c_str(), url_.c_str());
+        return false;
+    }
+    if (redirects_ >= maxRedirects) {
+        redirectFailure_ = CURLE_TOO_MANY_REDIRECTS;
+        return false;
+    }
+    if (deadline_ != std::chrono::steady_clock::time_point::max()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            redirectFailure_ = CURLE_OPERATION_TIMEDOUT;
+            return false;
+        }
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    }
+    const std::string next(location);  // libcurl's text lives only until the next option
+    if (curl_easy_setopt(easy_, CURLOPT_URL, next.c_str()) != CURLE_OK) {
+        redirectFailure_ = CURLE_URL_MALFORMAT;
+        return false;
+    }
+    ++redirects_;
+    body_.clear();  // the redirect's own body is not the answer
+    return true;
+}
+
+HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
+{
+    if (code == CURLE_OK)
+        code = redirectFailure_;
+    HttpsTransferResult result;
+    result.requestId = requestId_;
+    result.outcome = code == CURLE_OK ? HttpsTransferOutcome::completed : HttpsTransferOutcome::failed;
+    result.curlCode = static_cast<int>(code);
+    long status = 0;
+    if (easy_ != nullptr && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        result.status = static_cast<int>(status);
+    result.statusLine = headers_.statusLine();
+    result.headerLines = headers_.takeLines();
+    result.body = std::move(body_);
+    return result;
+}
+
+} // namespace vemo::system::util::detail

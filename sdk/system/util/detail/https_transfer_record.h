@@ -1,0 +1,63 @@
+// One transfer of the HTTP client on its libcurl easy handle: the options, the
+// header and body callbacks, the same-origin redirects and the result. Owned by
+// the thread that runs the transfer (the worker once handed over, or a
+// blocking caller); not thread-safe.
+#pragma once
+
+#include "system/util/http_header_lines.h"
+#include "system/util/https_transfer.h"
+
+#include <boost/shared_ptr.hpp>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace vemo::system::util::detail {
+
+class HttpsTransferRecord {
+public:
+    // The owner is kept alive with the record (the client itself on asynchronous transfers).
+    HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
+                        boost::shared_ptr<void> owner);
+    ~HttpsTransferRecord();
+    HttpsTransferRecord(const HttpsTransferRecord&) = delete;
+    HttpsTransferRecord& operator=(const HttpsTransferRecord&) = delete;
+
+    // Null when libcurl could not make or set up a handle.
+    CURL* easy() const { return easy_; }
+    uint32_t requestId() const { return requestId_; }
+    const std::string& method() const { return method_; }
+    const std::string& url() const { return url_; }
+    const boost::shared_ptr<void>& owner() const { return owner_; }
+
+    // After libcurl ended a pass with `code`: true when a redirect to the same
+    // scheme, host and port is to be followed; the handle then aims at it and
+    // runs again. A redirect elsewhere is not followed: its reply is the result.
+    bool aimAtRedirect(CURLcode code);
+
+    // The outcome of the ended transfer; the body and header lines move out.
+    HttpsTransferResult takeResult(CURLcode code);
+
+private:
+    bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share);
+    static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
+
+    CURL* easy_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    uint32_t requestId_;
+    std::string method_;
+    std::string url_;
+    bool followRedirects_;
+    std::chrono::steady_clock::time_point deadline_;  // max(): no bound
+    int redirects_ = 0;
+    CURLcode redirectFailure_ = CURLE_OK;
+    HttpHeaderLines headers_;
+    std::vector<uint8_t> body_;
+    boost::shared_ptr<void> owner_;
+};
+
+} // namespace vemo::system::util::detail

@@ -1,0 +1,49 @@
+// One transfer of the HTTP client (what to send) and its result (what came
+// back). The transfer is built by the client's caller on any thread; the result
+// on the thread that ran the transfer (the worker, or a blocking caller).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemo::system::util {
+
+struct HttpsTlsOptions {
+    // The CA file that peers are verified against; none: the system's trust store.
+    std::optional<std::string> caPath;
+};
+
+struct HttpsTransfer {
+    uint32_t requestId = 0;                // 0 for a blocking transfer
+    std::string method;                    // sent on the request line whatever the body
+    std::string url;                       // full URL: http or https only
+    std::vector<std::string> headerLines;  // "Name: value", in sending order
+    std::vector<uint8_t> body;             // empty: no body and no length
+    // Bounds the whole transfer, connecting and redirects included; 0: no bound.
+    std::chrono::milliseconds totalTimeout{5000};
+    // Redirects are followed only to the same scheme, host and port, at most 5.
+    bool followRedirects = false;
+    // Below 100 bytes per second for 5 s ends the transfer.
+    bool lowSpeedAbort = false;
+};
+
+enum class HttpsTransferOutcome {
+    completed,  // the exchange ended normally, whatever the HTTP status
+    failed,     // libcurl gave up: time-out, refused, TLS, cut reply, too many redirects
+    abandoned,  // never ran to its end: the client stopped first, or no handle could be made
+};
+
+struct HttpsTransferResult {
+    uint32_t requestId = 0;
+    HttpsTransferOutcome outcome = HttpsTransferOutcome::abandoned;
+    int curlCode = 0;                      // libcurl's result code, 0 unless failed
+    int status = 0;                        // numeric status of the last response; 0: none
+    std::string statusLine;                // of the last complete header block, no CR LF
+    std::vector<std::string> headerLines;  // of every header block, in arrival order
+    std::vector<uint8_t> body;
+};
+
+} // namespace vemo::system::util

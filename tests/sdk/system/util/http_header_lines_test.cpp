@@ -1,0 +1,61 @@
+#include "system/util/http_header_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemo::system::util {
+namespace {
+
+HttpHeaderLines collect(const std::vector<std::string>& lines)
+{
+    HttpHeaderLines headers;
+    for (const std::string& line : lines)
+        headers.add(line.data(), line.size());
+    return headers;
+}
+
+TEST(HttpHeaderLinesTest, last_complete_block_gives_the_status_and_every_block_its_lines)
+{
+    struct Case {
+        const char* label;
+        std::vector<std::string> lines;
+        std::string statusLine;
+        std::vector<std::string> headerLines;
+    };
+    const Case cases[] = {
+        {"one block", {"HTTP/1.1 200 OK\r\n", "A: 1\r\n", "\r\n"}, "HTTP/1.1 200 OK", {"A: 1"}},
+        {"interim 100 first",
+         {"HTTP/1.1 100 Continue\r\n", "\r\n", "HTTP/1.1 204 No Content\r\n", "B: 2\r\n", "\r\n"},
+         "HTTP/1.1 204 No Content",
+         {"B: 2"}},
+        {"redirect then reply",
+         {"HTTP/1.1 302 Found\r\n", "Location: /b\r\n", "\r\n", "HTTP/2 200\r\n", "C: 3\r\n", "\r\n"},
+         "HTTP/2 200",
+         {"Location: /b", "C: 3"}},
+        {"bare line feeds", {"HTTP/1.0 200 OK\n", "D: 4\n", "\n"}, "HTTP/1.0 200 OK", {"D: 4"}},
+        {"block cut before its end", {"HTTP/1.1 200 OK\r\n", "E: 5\r\n"}, "", {"E: 5"}},
+        {"trailer after the block", {"HTTP/1.1 200 OK\r\n", "\r\n", "Checksum: 9\r\n", "\r\n"}, "HTTP/1.1 200 OK",
+         {"Checksum: 9"}},
+    };
+    for (const Case& c : cases) {
+        const HttpHeaderLines headers = collect(c.lines);
+        EXPECT_EQ(headers.statusLine(), c.statusLine) << c.label;
+        EXPECT_EQ(headers.lines(), c.headerLines) << c.label;
+    }
+}
+
+TEST(HttpHeaderLinesTest, header_map_splits_at_the_first_colon_and_keeps_the_last_value)
+{
+    const auto map = headerMapOf({"Tight:value", "Loose:  two", "Url: http://a:1/b", "Twice: one", "Twice: two",
+                                  "no colon here", "Empty:"});
+    const std::map<std::string, std::string> expected = {
+        {"Tight", "value"}, {"Loose", " two"},      {"Url", "http://a:1/b"},         {"Twice", "two"},
+        {"Empty", ""},      {"no colon here", "no colon here"},
+    };
+    EXPECT_EQ(map, expected);
+}
+
+} // namespace
+} // namespace vemo::system::util
