@@ -2,22 +2,11 @@
 
 #include "support/fake_rest_session.h"
 
-#include <boost/algorithm/string/predicate.hpp>
-
 #include <utility>
 
 namespace pilotdeck::test {
 
 using boost::asio::ip::tcp;
-
-std::optional<std::string> FakeRestRequest::header(const std::string& name) const
-{
-    for (const auto& field : headers) {
-        if (boost::algorithm::iequals(field.first, name))
-            return field.second;
-    }
-    return std::nullopt;
-}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,15 +18,20 @@ public:
     void add(Outcome outcome)
     {
         // Notified under the lock: a waiter may destroy the recorder as soon as it wakes.
+        // Only the outcome a waiter waits for wakes it (benchmarks count thousands).
         std::lock_guard<std::mutex> lock(mutex_);
         outcomes_.push_back(std::move(outcome));
-        changed_.notify_all();
+        if (!awaited_.empty() && outcomes_.size() >= *awaited_.begin())
+            changed_.notify_all();
     }
 
     bool waitFor(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10))
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return outcomes_.size() >= count; });
+        const auto entry = awaited_.insert(count);
+        const bool arrived = changed_.wait_for(lock, timeout, [&] { return outcomes_.size() >= count; });
+        awaited_.erase(entry);
+        return arrived;
     }
 
     std::vector<Outcome> all() const
@@ -44,6 +50,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Outcome> outcomes_;
+    std::multiset<std::size_t> awaited_;  // the counts the waiters wait for
 };
 
 } // namespace pilotdeck::test

@@ -23,7 +23,7 @@ struct HttpsTransfer {
     std::vector<std::string> headerLines;  // "Name: value", in sending order
     std::vector<uint8_t> body;             // empty: no body and no length
     // Bounds the whole transfer, connecting and redirects included; 0: no bound.
-    std::chrono::milliseconds totalTimeout{5000};
+    std::chrono::milliseconds totalTimeout{0};
     // Redirects are followed only to the same scheme, host and port, at most 5.
     bool followRedirects = false;
     // Below 100 bytes per second for 5 s ends the transfer.

@@ -11,6 +11,9 @@ namespace {
 
 // Only the wait of an idle worker: new transfers and stop wake it at once.
 constexpr int idleWaitMs = 1000;
+// Enough for the requests a controller keeps in flight; a fresh handle costs microseconds.
+constexpr std::size_t maxIdleHandles = 16;
+constexpr long maxIdleConnections = 16;
 
 HttpsTransferResult abandonedResult(const HttpsTransferRecord& record)
 {
@@ -27,7 +30,12 @@ HttpsEngine::HttpsEngine(HttpsTlsOptions tls, Deliver deliver)
 {
 }
 
-HttpsEngine::~HttpsEngine() { stop(); }
+HttpsEngine::~HttpsEngine()
+{
+    stop();
+    for (CURL* easy : idle_)
+        curl_easy_cleanup(easy);
+}
 
 void HttpsEngine::start(boost::shared_ptr<void> self)
 {
@@ -39,12 +47,16 @@ void HttpsEngine::start(boost::shared_ptr<void> self)
         logger_.error("httpsclient start failed: no multi handle");
         return;
     }
+    // Connections outlive their transfers; libcurl's own limit follows the number of
+    // transfers running, so a robot polled in bursts would reconnect every burst.
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maxIdleConnections);
     try {
         // The last reference may go here, after run() touched the engine for the last time.
         worker_ = std::thread([this, self = std::move(self)]() mutable {
             run();
             self.reset();
         });
+        workerId_ = worker_.get_id();
     } catch (...) {
         curl_multi_cleanup(multi_);
         multi_ = nullptr;
@@ -86,7 +98,8 @@ void HttpsEngine::stop()
 bool HttpsEngine::startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> owner)
 {
     // Made before the lock; a refused one is released after it (its owner may go with it).
-    auto record = std::make_unique<HttpsTransferRecord>(std::move(transfer), tls_, share_.handle(), std::move(owner));
+    auto record = std::make_unique<HttpsTransferRecord>(std::move(transfer), tls_, share_.handle(), std::move(owner),
+                                                        takeIdleHandle());
     CURL* easy = record->easy();
     if (easy == nullptr)
         return false;
@@ -95,21 +108,27 @@ bool HttpsEngine::startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> 
         return false;
     table_.emplace(easy, std::move(record));
     handedOver_.push_back(easy);
-    if (state_ == State::started)
+    // One wake-up per batch: the worker takes every handle handed over since. A
+    // handler on the worker itself needs none: the worker looks before it waits.
+    if (state_ == State::started && !wakePending_ && std::this_thread::get_id() != workerId_) {
+        wakePending_ = true;
         curl_multi_wakeup(multi_);
+    }
     return true;
 }
 
 HttpsTransferResult HttpsEngine::perform(HttpsTransfer transfer)
 {
-    HttpsTransferRecord record(std::move(transfer), tls_, share_.handle(), nullptr);
+    HttpsTransferRecord record(std::move(transfer), tls_, share_.handle(), nullptr, takeIdleHandle());
     if (record.easy() == nullptr)
         return abandonedResult(record);
     CURLcode code = CURLE_OK;
     do {
         code = curl_easy_perform(record.easy());
     } while (record.aimAtRedirect(code));
-    return record.takeResult(code);
+    HttpsTransferResult result = record.takeResult(code);
+    keepIdleHandle(record.releaseHandle());
+    return result;
 }
 
 void HttpsEngine::run()
@@ -123,8 +142,11 @@ void HttpsEngine::run()
         curl_multi_perform(multi_, &running);
         // After every pass, so that steady traffic never holds results back.
         deliverFinished();
-        if (stopAsked())
+        const Next next = nextStep();
+        if (next == Next::stop)
             break;
+        if (next == Next::work)
+            continue;
         logger_.debug("my_curl_multi_wait_");
         curl_multi_poll(multi_, nullptr, 0, idleWaitMs, nullptr);
     }
@@ -138,12 +160,21 @@ bool HttpsEngine::stopAsked()
     return state_ == State::stopped;
 }
 
+HttpsEngine::Next HttpsEngine::nextStep()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ == State::stopped)
+        return Next::stop;
+    return handedOver_.empty() ? Next::wait : Next::work;
+}
+
 void HttpsEngine::addHandedOver()
 {
     std::vector<CURL*> handles;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         handles.swap(handedOver_);
+        wakePending_ = false;
     }
     for (CURL* easy : handles) {
         if (curl_multi_add_handle(multi_, easy) == CURLM_OK)
@@ -192,6 +223,7 @@ void HttpsEngine::finish(std::unique_ptr<HttpsTransferRecord> record, HttpsTrans
                       result.curlCode, curl_easy_strerror(static_cast<CURLcode>(result.curlCode)));
     }
     const boost::shared_ptr<void> owner = record->owner();
+    keepIdleHandle(record->releaseHandle());
     record.reset();
     guardedCall(logger_, "Completion handler", [&] { deliver_(std::move(result), owner); });
 }
@@ -213,6 +245,30 @@ void HttpsEngine::abandonAll()
         HttpsTransferResult result = abandonedResult(*entry.second);
         finish(std::move(entry.second), std::move(result));
     }
+}
+
+CURL* HttpsEngine::takeIdleHandle()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (idle_.empty())
+        return nullptr;
+    CURL* easy = idle_.back();
+    idle_.pop_back();
+    return easy;
+}
+
+void HttpsEngine::keepIdleHandle(CURL* easy)
+{
+    if (easy == nullptr)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ != State::stopped && idle_.size() < maxIdleHandles) {
+            idle_.push_back(easy);
+            return;
+        }
+    }
+    curl_easy_cleanup(easy);
 }
 
 std::unique_ptr<HttpsTransferRecord> HttpsEngine::takeRecord(CURL* easy)

@@ -47,15 +47,19 @@ public:
 
 private:
     enum class State { created, started, stopped };
+    enum class Next { stop, work, wait };
     using Table = std::map<CURL*, std::unique_ptr<HttpsTransferRecord>>;
 
     void run();
     bool stopAsked();
+    Next nextStep();
     void addHandedOver();
     void deliverFinished();
     void finish(std::unique_ptr<HttpsTransferRecord> record, HttpsTransferResult result);
     void abandonAll();
     std::unique_ptr<HttpsTransferRecord> takeRecord(CURL* easy);
+    CURL* takeIdleHandle();
+    void keepIdleHandle(CURL* easy);
 
     const HttpsTlsOptions tls_;
     const Deliver deliver_;
@@ -66,8 +70,12 @@ private:
     State state_ = State::created;
     CURLM* multi_ = nullptr;  // set at start; driven by the worker only
     std::thread worker_;
+    std::thread::id workerId_;  // kept after stop moved worker_ away
     Table table_;
     std::vector<CURL*> handedOver_;  // registered, not yet in the multi handle
+    bool wakePending_ = false;       // a wake-up is on its way to the worker
+    // Finished handles kept for the next transfers (full: the extra ones are cleaned up).
+    std::vector<CURL*> idle_;
 };
 
 } // namespace vemo::system::util::detail

@@ -66,7 +66,7 @@ std::optional<Origin> originOf(const char* text)
 } // namespace
 
 HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
-                                         boost::shared_ptr<void> owner)
+                                         boost::shared_ptr<void> owner, CURL* reused)
     : requestId_(transfer.requestId),
       method_(transfer.method),
       url_(transfer.url),
@@ -75,7 +75,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
                                                   : std::chrono::steady_clock::time_point::max()),
       owner_(std::move(owner))
 {
-    easy_ = curl_easy_init();
+    easy_ = reused != nullptr ? reused : curl_easy_init();
     if (easy_ != nullptr && !setUp(transfer, tls, share)) {
         curl_easy_cleanup(easy_);
         easy_ = nullptr;
@@ -191,6 +191,15 @@ bool HttpsTransferRecord::aimAtRedirect(CURLcode code)
     ++redirects_;
     body_.clear();  // the redirect's own body is not the answer
     return true;
+}
+
+CURL* HttpsTransferRecord::releaseHandle()
+{
+    CURL* easy = easy_;
+    easy_ = nullptr;
+    if (easy != nullptr)
+        curl_easy_reset(easy);  // before the header list it points to goes
+    return easy;
 }
 
 HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)

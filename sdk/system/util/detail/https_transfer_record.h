@@ -19,9 +19,10 @@ namespace vemo::system::util::detail {
 
 class HttpsTransferRecord {
 public:
-    // The owner is kept alive with the record (the client itself on asynchronous transfers).
+    // The owner is kept alive with the record (the client itself on asynchronous
+    // transfers). A reused handle must have been reset; without one a new one is made.
     HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
-                        boost::shared_ptr<void> owner);
+                        boost::shared_ptr<void> owner, CURL* reused = nullptr);
     ~HttpsTransferRecord();
     HttpsTransferRecord(const HttpsTransferRecord&) = delete;
     HttpsTransferRecord& operator=(const HttpsTransferRecord&) = delete;
@@ -40,6 +41,9 @@ public:
 
     // The outcome of the ended transfer; the body and header lines move out.
     HttpsTransferResult takeResult(CURLcode code);
+
+    // The handle, reset for another transfer; the record keeps none. Out of any multi handle first.
+    CURL* releaseHandle();
 
 private:
     bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share);

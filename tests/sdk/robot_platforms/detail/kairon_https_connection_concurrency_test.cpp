@@ -214,6 +214,18 @@ TEST_F(KaironHttpsConnectionTest, fast_reply_is_not_held_back_by_a_slow_transfer
     EXPECT_EQ(robot.connectionCount(), 2u);  // the fast ones reuse their connection
 }
 
+TEST_F(KaironHttpsConnectionTest, connections_are_kept_between_bursts_of_requests)
+{
+    robot.onOther(FakeRestRobot::replyAfter(std::chrono::milliseconds(20), 200));
+    start();
+    for (std::size_t burst = 1; burst <= 3; ++burst) {
+        for (int i = 0; i < 8; ++i)
+            send(makeRequest("GET", "/api/core/pose"));
+        ASSERT_TRUE(done.waitFor(8 * burst));
+    }
+    EXPECT_EQ(robot.connectionCount(), 8u);
+}
+
 TEST_F(KaironHttpsConnectionTest, handlers_may_throw_or_issue_requests_and_the_worker_goes_on)
 {
     robot.onOther(FakeRestRobot::reply(200, "ok"));
