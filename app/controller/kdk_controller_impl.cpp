@@ -12,11 +12,8 @@
 namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
-using features::system_resource::DeviceInfo;
 using pilot_deck::RobotAsyncRequestPromiseResult;
 using robot_platforms::detail::KaironAsyncClient;
-using robot_platforms::detail::KaironCallback;
-using robot_platforms::detail::objects::KaironKdkVersionInfo;
 
 std::shared_ptr<IRobotClientFactory> factoryOrTcp(std::shared_ptr<IRobotClientFactory> factory)
 {
@@ -95,16 +92,14 @@ void KdkControllerImpl::stopWorkThread()
     log_.info("disconnect end.");
 }
 
-boost::shared_future<KaironKdkVersionInfo> KdkControllerImpl::getKdkVersion()
+bool KdkControllerImpl::isAvailable() const
 {
-    return sendRequest<KaironKdkVersionInfo, KaironKdkVersionInfo>(
-        [](KaironAsyncClient& client, KaironCallback<KaironKdkVersionInfo> done) { client.getKdkVersion(done); });
+    return true;
 }
 
-boost::shared_future<DeviceInfo> KdkControllerImpl::getDeviceInfo()
+void KdkControllerImpl::close()
 {
-    return sendRequest<DeviceInfo, DeviceInfo>(
-        [](KaironAsyncClient& client, KaironCallback<DeviceInfo> done) { client.getDeviceInfo(done); });
+    disconnect();
 }
 
 boost::shared_ptr<KaironAsyncClient> KdkControllerImpl::getPlatformClient()

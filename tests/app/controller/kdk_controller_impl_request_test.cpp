@@ -1,5 +1,7 @@
 #include "controller/kdk_controller_impl.h"
 
+#include "features/system_resource/device_info.h"
+#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/app/scripted_client_factory.h"
 

@@ -2,6 +2,8 @@
 
 #include "app/controller/controller_signal_recorder.h"
 #include "controller/kairon_tcp_client_factory.h"
+#include "features/system_resource/device_info.h"
+#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/default_log_capture.h"
 #include "support/fake_robot.h"
