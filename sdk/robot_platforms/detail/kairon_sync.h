@@ -3,8 +3,11 @@
 // any thread but a client's IO thread (refused there).
 #pragma once
 
+#include "robot_platforms/detail/kairon_client_types.h"
 #include "robot_platforms/detail/kairon_error_handler.h"
 #include "system/util/async_synchronizer.h"
+
+#include <boost/function.hpp>
 
 #include <utility>
 
@@ -18,6 +21,14 @@ template <typename T, typename Operation>
 T invokeSync(Operation&& operation, int timeoutMs = system::util::defaultSyncTimeoutMs)
 {
     return system::util::invokeSync<T, KaironErrorHandler>(std::forward<Operation>(operation), timeoutMs);
+}
+
+// The time-out-first form of the feature implementations:
+//   invokeSync<Pose>(30000, boost::bind(&KaironAsyncClient::getPose, client, _1));
+template <typename T>
+T invokeSync(int timeoutMs, boost::function<void(KaironCallback<T>)> request)
+{
+    return system::util::invokeSync<T, KaironErrorHandler>(timeoutMs, std::move(request));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -50,6 +50,11 @@ public:
         if (Pointer self = weak.lock())
             self->completeWith(error, [&] { self->value_ = value; });
     }
+    static void onCompleted(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
+                            const T& value)
+    {
+        complete(weak, error, value);
+    }
 
     // The value, or the exception of the completion's error, or the time-out's.
     T wait(int timeoutMs = defaultSyncTimeoutMs)
@@ -103,6 +108,10 @@ public:
         if (Pointer self = weak.lock())
             self->completeWith(error, [] {});
     }
+    static void onCompleted(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
+    {
+        complete(weak, error);
+    }
 
     void wait(int timeoutMs = defaultSyncTimeoutMs)
     {
@@ -132,6 +141,16 @@ T invokeSync(Operation&& operation, int timeoutMs = defaultSyncTimeoutMs)
     auto synchronizer = AsyncSynchronizer<T, ErrorHandler>::create();
     std::forward<Operation>(operation)(synchronizer->callback());
     return synchronizer->wait(timeoutMs);
+}
+
+// The time-out-first form the feature adapters use: `request` starts exactly one
+// operation with the callback it is given; an empty one throws
+// boost::bad_function_call and an exception from it passes on without waiting.
+//   invokeSync<Pose, KaironErrorHandler>(30000, boost::bind(&KaironAsyncClient::getPose, client, _1));
+template <typename T, typename ErrorHandler>
+T invokeSync(int timeoutMs, boost::function<void(typename AsyncSynchronizer<T, ErrorHandler>::Callback)> request)
+{
+    return invokeSync<T, ErrorHandler>(request, timeoutMs);
 }
 
 } // namespace vemo::system::util

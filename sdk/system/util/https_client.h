@@ -30,7 +30,8 @@ public:
 
     void start() { engine_.start(this->shared_from_this()); }
     // Returns once the worker ended and every transfer was delivered; from a
-    // completion handler it returns at once and the rest follow that handler.
+    // completion handler it returns at once and the rest follow that handler,
+    // and a further stop from another thread waits for the worker.
     void stop() { engine_.stop(); }
 
     // False when libcurl could not make a handle or the client was stopped;

@@ -33,6 +33,9 @@ HttpsEngine::HttpsEngine(HttpsTlsOptions tls, Deliver deliver)
 HttpsEngine::~HttpsEngine()
 {
     stop();
+    // Left joinable only when the worker itself let go of the last reference: it is ending.
+    if (worker_.joinable())
+        worker_.detach();
     for (CURL* easy : idle_)
         curl_easy_cleanup(easy);
 }
@@ -71,24 +74,20 @@ void HttpsEngine::stop()
     Table orphans;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_ == State::stopped)
-            return;
         if (state_ == State::started) {
-            worker = std::move(worker_);
             curl_multi_wakeup(multi_);
-        } else {
+        } else if (state_ == State::created) {
             orphans.swap(table_);
             handedOver_.clear();
         }
         state_ = State::stopped;
+        // The worker cannot wait for itself: after a stop from a completion
+        // handler, the next stop from another thread (the owner's) waits for it.
+        if (worker_.joinable() && std::this_thread::get_id() != workerId_)
+            worker = std::move(worker_);
     }
-    if (worker.joinable()) {
-        // From a completion handler: the worker finishes once the handler returns.
-        if (worker.get_id() == std::this_thread::get_id())
-            worker.detach();
-        else
-            worker.join();
-    }
+    if (worker.joinable())
+        worker.join();
     for (auto& entry : orphans) {
         HttpsTransferResult result = abandonedResult(*entry.second);
         finish(std::move(entry.second), std::move(result));

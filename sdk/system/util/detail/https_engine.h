@@ -38,7 +38,8 @@ public:
     void start(boost::shared_ptr<void> self);
     // Final and idempotent. Transfers not yet delivered are abandoned and
     // delivered as such: by the worker before it ends, or here when it never
-    // started. Waits for the worker, except when called on the worker itself.
+    // started. Waits for the worker, except when called on the worker itself;
+    // a later call from another thread then waits.
     void stop();
     // False when no handle could be made or the engine was stopped: nothing is delivered then.
     bool startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> owner);
@@ -70,7 +71,7 @@ private:
     State state_ = State::created;
     CURLM* multi_ = nullptr;  // set at start; driven by the worker only
     std::thread worker_;
-    std::thread::id workerId_;  // kept after stop moved worker_ away
+    std::thread::id workerId_;  // kept after stop moved worker_ away: tells the worker's own calls
     Table table_;
     std::vector<CURL*> handedOver_;  // registered, not yet in the multi handle
     bool wakePending_ = false;       // a wake-up is on its way to the worker

@@ -60,7 +60,11 @@ inline boost::shared_ptr<KaironHttpsRequest> makeRequest(const std::string& meth
 
 class KaironHttpsConnectionTest : public ::testing::Test {
 protected:
-    ~KaironHttpsConnectionTest() override { connection->stop(); }
+    ~KaironHttpsConnectionTest() override
+    {
+        if (connection)
+            connection->stop();
+    }
 
     void start()
     {

@@ -91,7 +91,7 @@ TEST_F(KaironHttpsConnectionTest, a_refused_server_address_sends_nothing)
     EXPECT_EQ(robot.requestCount(), 0u);
 }
 
-TEST_F(KaironHttpsConnectionTest, stop_from_a_handler_returns_and_the_rest_still_complete)
+TEST_F(KaironHttpsConnectionTest, stop_from_a_handler_returns_the_rest_still_complete_and_the_owner_waits_for_the_worker)
 {
     robot.on("GET", "/fast", FakeRestRobot::reply(200));
     robot.on("GET", "/silent", FakeRestRobot::never());
@@ -105,6 +105,12 @@ TEST_F(KaironHttpsConnectionTest, stop_from_a_handler_returns_and_the_rest_still
     ASSERT_TRUE(done.waitFor(1));
     EXPECT_EQ(done.all()[0].error, kaironError(8));
     EXPECT_EQ(done.all()[0].url, "/silent");
+
+    // The worker may still be winding down; the owner's own stop waits for it.
+    connection->stop();
+    boost::weak_ptr<KaironHttpsConnection> watch = connection;
+    connection.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(KaironHttpsConnectionLifetimeTest, a_stopped_connection_is_released_with_its_last_reference)

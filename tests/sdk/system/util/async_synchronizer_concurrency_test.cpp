@@ -137,5 +137,24 @@ TEST(InvokeSync, runs_the_operation_with_the_callback_and_returns_its_value)
                  robot_platforms::ConnectionTimeOutException);
 }
 
+TEST(InvokeSync, time_out_first_form_returns_inline_completions_and_passes_request_failures_on)
+{
+    using Request = boost::function<void(IntSync::Callback)>;
+    EXPECT_EQ((invokeSync<int, KaironErrorHandler>(5000, [](IntSync::Callback done) { done(error_code(), 8); })),
+              8);
+    EXPECT_THROW((invokeSync<int, KaironErrorHandler>(5000, Request())), boost::bad_function_call);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW((invokeSync<int, KaironErrorHandler>(
+                     5000, [](IntSync::Callback) -> void { throw std::invalid_argument("value"); })),
+                 std::invalid_argument);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_THROW((invokeSync<int, KaironErrorHandler>(10, [](IntSync::Callback) {})),
+                 robot_platforms::ConnectionTimeOutException);
+    // The static completion under its other name.
+    auto sync = IntSync::create();
+    IntSync::onCompleted(sync, error_code(), 6);
+    EXPECT_EQ(sync->wait(100), 6);
+}
+
 } // namespace
 } // namespace vemo::system::util
