@@ -134,6 +134,11 @@ public:
     // The robot's brief sensor descriptions travel as DisabledSensorMaskData records.
     virtual Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() = 0;
     virtual Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() = 0;
+    // Blocks up to the controller's request wait for the robot's statistics value;
+    // 0.0 at once while not running. Throws the request's error, a
+    // ConnectionTimeOutException at the deadline, or the JSON library's error
+    // for a value that is not a number, a bool or null.
+    virtual double getStatistics() = 0;
 
     // Elevators.
     virtual RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) = 0;

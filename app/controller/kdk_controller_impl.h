@@ -96,6 +96,7 @@ public:
         features::system_resource::PrivateConfigType type) override;
     Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) override;
     Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override;
+    double getStatistics() override;
 
     Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() override;
     Future<features::system_resource::DeviceInfo> getDeviceInfo() override;

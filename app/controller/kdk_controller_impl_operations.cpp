@@ -3,6 +3,7 @@
 #include "controller/kdk_controller_impl.h"
 
 #include "actions/move_action.h"
+#include "controller/ready_within.h"
 #include "core/direction.h"
 #include "core/lidar_auto_tweak.h"
 #include "core/location.h"
@@ -14,6 +15,7 @@
 #include "features/motion_planner/move_options.h"
 #include "features/system_resource/kairon_private_config.h"
 #include "features/system_resource/lidar_extrinsic_calibration_data.h"
+#include "features/statistics_provider/statistics_option.h"
 #include "features/system_resource/operation_audit_log.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
@@ -310,6 +312,17 @@ KdkControllerImpl::Future<bool> KdkControllerImpl::setSensorsMaskCtrlData(const 
 KdkControllerImpl::Future<std::vector<system_resource::OperationAuditLog>> KdkControllerImpl::getOperationAuditLogs()
 {
     return call<std::vector<system_resource::OperationAuditLog>>(&Client::getOperationAuditLogs);
+}
+
+double KdkControllerImpl::getStatistics()
+{
+    const auto statistics =
+        call<Json::Value>(&Client::getStatistics, features::statistics_provider::StatisticsOption(1));
+    if (!statistics.valid())
+        return 0.0;
+    if (!readyWithin(statistics, options_.requestWait))
+        throw ConnectionTimeOutException("connection timeout");
+    return statistics.get().asDouble();
 }
 
 } // namespace vemo::robot_platforms::kairon::ctrl

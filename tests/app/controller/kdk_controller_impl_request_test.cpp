@@ -61,6 +61,7 @@ struct ScriptedController {
     {
         ControllerOptions options;
         options.clientFactory = factory;
+        options.requestWait = std::chrono::milliseconds(200);
         controller = Controller::create(options);
         connect();
     }
@@ -284,6 +285,8 @@ TEST(KdkControllerImplRequests, controller_not_running_sends_nothing_and_gives_e
         EXPECT_FALSE(operation.send(*controller));
         EXPECT_FALSE(operation.send(*never));
     }
+    EXPECT_EQ(controller->getStatistics(), 0.0);
+    EXPECT_EQ(never->getStatistics(), 0.0);
     EXPECT_EQ(robot.client().calls().size(), sent);
 }
 
@@ -345,6 +348,39 @@ TEST(KdkControllerImplRequests, status_request_hands_the_value_to_its_handler_be
     ASSERT_EQ(failureName(future), "");
     EXPECT_EQ(future.get().x, 2.0);
     EXPECT_EQ(failureName(controller->getPose()), "");
+}
+
+TEST(KdkControllerImplRequests, statistics_wait_for_the_robot_and_read_its_value_as_a_number)
+{
+    using pilotdeck::test::parseJson;
+    struct Case {
+        const char* label;
+        ScriptedClient::Script script;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"null", ScriptedClient::reply(Json::Value(), Delivery::OtherThread), "0.000000"},
+        {"true", ScriptedClient::reply(true, Delivery::OtherThread), "1.000000"},
+        {"real", ScriptedClient::reply(parseJson("2.5"), Delivery::OtherThread), "2.500000"},
+        {"text", ScriptedClient::reply("many", Delivery::OtherThread), "not a number"},
+        {"robot error", ScriptedClient::fail(9, Delivery::OtherThread), "ParseInvalidException"},
+        {"no answer", ScriptedClient::reply(1, Delivery::Never), "ConnectionTimeOutException"},
+    };
+    ScriptedController robot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        robot.client().on("getstatistics", c.script);
+        std::string outcome;
+        try {
+            outcome = std::to_string(robot.controller->getStatistics());
+        } catch (const system::detail::ExceptionBase& e) {
+            outcome = e.name();
+        } catch (const Json::LogicError&) {
+            outcome = "not a number";
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(compactJson(robot.client().calls().back().args), R"({"option":1})");
+    }
 }
 
 } // namespace
