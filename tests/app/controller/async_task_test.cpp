@@ -228,7 +228,7 @@ TEST(AsyncTask, issuing_step_handles_failures_by_kind_and_passes_connection_erro
     }
 }
 
-TEST(AsyncTask, switched_off_item_is_not_issued)
+TEST(AsyncTask, switched_off_item_is_not_issued_until_a_new_connection_allows_it)
 {
     PolledFlag flag;
     flag.script(ScriptedClient::fail(7));
@@ -237,6 +237,11 @@ TEST(AsyncTask, switched_off_item_is_not_issued)
     const std::size_t sent = flag.sent();
     EXPECT_FALSE(flag.task->tryRequest());
     EXPECT_EQ(flag.sent(), sent);
+
+    flag.task->resetSupported();
+    flag.script(answer(true));
+    EXPECT_TRUE(flag.task->tryRequest());
+    EXPECT_EQ(flag.sent(), sent + 1);
 }
 
 TEST(AsyncTask, sweep_resets_requests_of_exactly_their_time_out_and_leaves_younger_ones)
