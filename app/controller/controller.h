@@ -1,7 +1,8 @@
 // The robot controller as the robot manager, the connect thread, the client data
 // model and the status machinery see it: connection, health word, device
-// information and the robot requests the connection needs. Any thread unless an
-// operation says otherwise; futures complete on the robot client's IO thread.
+// information, and the device, system and status requests beside the robot
+// operations of IRobotController. Any thread unless an operation says
+// otherwise; futures complete on the robot client's IO thread.
 #pragma once
 
 #include "controller/controller_device_info.h"
