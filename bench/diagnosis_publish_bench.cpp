@@ -63,7 +63,6 @@ BENCHMARK(BM_PublishToReader);
 
 int main(int argc, char** argv)
 {
-    return pilotdeck::bench::runWithRatios(argc, argv,
-                                           {{"BM_PublishWithoutSubscriber", "BM_DequeAppend"},
-                                            {"BM_PublishToReader", "BM_DequeAppend"}});
+    // Without a subscriber the publisher only checks a count: shown, not compared.
+    return pilotdeck::bench::runWithRatios(argc, argv, {{"BM_PublishToReader", "BM_DequeAppend"}});
 }

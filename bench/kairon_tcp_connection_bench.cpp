@@ -1,8 +1,8 @@
-// Robot connection against the fake robot on loopback, each beside a raw
-// blocking socket doing the same exchange with the same frames.
+// Robot connection against a fast peer in its own process on loopback, each
+// beside a raw blocking socket doing the same exchange with the same frames.
 #include "robot_platforms/detail/kairon_tcp_connection.h"
 #include "robot_platforms/detail/kairon_wire_format.h"
-#include "support/fake_robot.h"
+#include "support/loopback_peer.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include <arpa/inet.h>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -26,31 +27,8 @@ namespace {
 using vemo::robot_platforms::detail::KaironTcpConnection;
 using vemo::robot_platforms::detail::KaironTcpRequest;
 using vemo::robot_platforms::detail::KaironTcpResponse;
-using pilotdeck::test::FakeRobot;
-using pilotdeck::test::FakeRobotPeer;
 
-constexpr std::size_t chunkSize = 64 * 1024;
-
-// The robot of every run: "ping" answers at once, "getmap" answers with a reply
-// of the requested size written in 64 KB pieces.
-FakeRobot& robot()
-{
-    static FakeRobot* instance = [] {
-        auto* r = new FakeRobot();
-        r->setRecording(false);
-        r->on("ping", FakeRobot::reply("pong"));
-        r->on("getmap", [](const Json::Value& request, FakeRobotPeer& peer) {
-            const std::size_t size = request["args"].asUInt();
-            std::string frame = "{\"request_id\":" + request["request_id"].asString() + ",\"result\":\"";
-            frame.append(size, 'A');
-            frame += "\"}\r\n\r\n";
-            for (std::size_t at = 0; at < frame.size(); at += chunkSize)
-                peer.send(frame.substr(at, chunkSize));
-        });
-        return r;
-    }();
-    return *instance;
-}
+pilotdeck::bench::LoopbackPeer* peer = nullptr;
 
 // Counts completions; the benchmark thread waits for a number of them.
 class Countdown {
@@ -84,7 +62,7 @@ public:
     {
         Countdown connected;
         connected.reset(1);
-        connection_->connect("127.0.0.1", robot().port(), [&](const boost::system::error_code&) { connected.done(); });
+        connection_->connect("127.0.0.1", peer->port(), [&](const boost::system::error_code&) { connected.done(); });
         connection_->start();
         connected.wait();
     }
@@ -116,7 +94,7 @@ public:
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_port = htons(robot().port());
+        address.sin_port = htons(peer->port());
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("connect failed");
@@ -124,6 +102,7 @@ public:
     }
     ~RawClient() { ::close(fd_); }
 
+    // Sends the frames of count requests at once, then reads until count replies have passed.
     void exchange(const KaironTcpRequest& request, int count)
     {
         std::vector<char> frames;
@@ -131,32 +110,66 @@ public:
             auto frame = vemo::robot_platforms::detail::encodeRequestFrame(request, nextId_++);
             frames.insert(frames.end(), frame.begin(), frame.end());
         }
-        for (std::size_t at = 0; at < frames.size();)
-            at += static_cast<std::size_t>(::send(fd_, frames.data() + at, frames.size() - at, 0));
-        receive(count);
+        sendAll(frames);
+        std::size_t have = 0, scan = 0;
+        while (count > 0) {
+            have += receive(buffer_.data() + have, buffer_.size() - have);
+            count -= terminatorsIn(buffer_.data(), have, scan);
+            if (have == buffer_.size()) {
+                have = 0;  // only the count matters
+                scan = 0;
+            }
+        }
+    }
+
+    // One reply of known size, received into storage of its own as a client
+    // handing out the reply would: one allocation, each byte scanned once.
+    std::unique_ptr<char[]> fetch(const KaironTcpRequest& request, std::size_t replySize)
+    {
+        sendAll(vemo::robot_platforms::detail::encodeRequestFrame(request, nextId_++));
+        std::unique_ptr<char[]> reply(new char[replySize]);
+        std::size_t have = 0, scan = 0;
+        while (terminatorsIn(reply.get(), have, scan) == 0) {
+            if (have == replySize)
+                throw std::runtime_error("reply larger than announced");
+            have += receive(reply.get() + have, replySize - have);
+        }
+        return reply;
     }
 
 private:
-    // Reads until count terminators have passed, scanning each byte once.
-    void receive(int count)
+    void sendAll(const std::vector<char>& bytes)
     {
-        std::string pending;
-        std::size_t scan = 0;
-        while (count > 0) {
-            const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
+        for (std::size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::send(fd_, bytes.data() + at, bytes.size() - at, 0);
             if (n <= 0)
-                throw std::runtime_error("recv failed");
-            pending.append(buffer_.data(), static_cast<std::size_t>(n));
-            for (;;) {
-                const void* hit = memmem(pending.data() + scan, pending.size() - scan, "\r\n\r\n", 4);
-                if (!hit) {
-                    scan = pending.size() < 3 ? 0 : pending.size() - 3;
-                    break;
-                }
-                --count;
-                scan = static_cast<const char*>(hit) - pending.data() + 4;
-            }
+                throw std::runtime_error("send failed");
+            at += static_cast<std::size_t>(n);
         }
+    }
+
+    std::size_t receive(char* into, std::size_t room)
+    {
+        const ssize_t n = ::recv(fd_, into, room, 0);
+        if (n <= 0)
+            throw std::runtime_error("recv failed");
+        return static_cast<std::size_t>(n);
+    }
+
+    // Terminators in [scan, size); scan moves past what was searched.
+    static int terminatorsIn(const char* bytes, std::size_t size, std::size_t& scan)
+    {
+        int found = 0;
+        while (size - scan >= 4) {
+            const void* hit = memmem(bytes + scan, size - scan, "\r\n\r\n", 4);
+            if (!hit) {
+                scan = size - 3;
+                break;
+            }
+            ++found;
+            scan = static_cast<const char*>(hit) - bytes + 4;
+        }
+        return found;
     }
 
     int fd_ = -1;
@@ -205,20 +218,36 @@ void BM_RawRecvLargeReply(benchmark::State& state)
 {
     RawClient client;
     const auto getmap = request("getmap", Json::UInt(state.range(0)));
+    const std::size_t replySize = static_cast<std::size_t>(state.range(0)) + 64;
     for (auto _ : state)
-        client.exchange(*getmap, 1);
+        benchmark::DoNotOptimize(client.fetch(*getmap, replySize));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-// The JSON reader alone on the same reply text: the floor under the connection's cost.
-void BM_JsonParseLargeReply(benchmark::State& state)
+std::string largeReplyText(std::size_t size)
 {
     std::string text = "{\"request_id\":1,\"result\":\"";
-    text.append(static_cast<std::size_t>(state.range(0)), 'A');
-    text += "\"}";
+    text.append(size, 'A');
+    return text + "\"}";
+}
+
+// The reply reader against JsonCpp's on the same text.
+void BM_ReplyParseLargeReply(benchmark::State& state)
+{
+    const std::string text = largeReplyText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         Json::Value reply;
         benchmark::DoNotOptimize(vemo::robot_platforms::detail::parseReplyText(text.data(), text.size(), reply));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_JsonCppParseLargeReply(benchmark::State& state)
+{
+    const std::string text = largeReplyText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Json::Value reply;
+        benchmark::DoNotOptimize(Json::Reader().parse(text.data(), text.data() + text.size(), reply, false));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -227,21 +256,25 @@ constexpr int64_t MB = 1 << 20;
 
 BENCHMARK(BM_ConnectionRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
 BENCHMARK(BM_RawSocketRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
-BENCHMARK(BM_ConnectionLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRecvLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonParseLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectionLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRecvLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyParseLargeReply)->Arg(1 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonCppParseLargeReply)->Arg(1 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    pilotdeck::bench::LoopbackPeer loopbackPeer;  // forks: before any thread
+    peer = &loopbackPeer;
     std::vector<pilotdeck::bench::Ratio> ratios;
     for (const char* n : {"1", "10", "100"})
         ratios.push_back({std::string("BM_ConnectionRoundTrip/") + n + "/real_time",
                           std::string("BM_RawSocketRoundTrip/") + n + "/real_time"});
-    for (const std::string size : {"1048576", "10485760", "52428800"}) {
-        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/real_time", "BM_RawRecvLargeReply/" + size + "/real_time"});
-        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/real_time", "BM_JsonParseLargeReply/" + size});
-    }
+    for (const std::string size : {"1048576", "10485760", "52428800"})
+        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/min_time:2.000/real_time",
+                          "BM_RawRecvLargeReply/" + size + "/min_time:2.000/real_time"});
+    for (const std::string size : {"1048576", "52428800"})
+        ratios.push_back({"BM_ReplyParseLargeReply/" + size, "BM_JsonCppParseLargeReply/" + size});
     return pilotdeck::bench::runWithRatios(argc, argv, ratios);
 }

@@ -1,5 +1,6 @@
-// Writing and reading a 16 MB bitmap body through the memory stream, the buffer
-// adaptor and the file stream, against memcpy and fwrite of the same bytes.
+// Writing and reading a 4000 x 4000 bitmap body through the memory stream, the
+// buffer adaptor and the file stream, against memcpy of the cells into fresh
+// memory, fwrite and fread of the same bytes.
 #include "features/location_provider/bitmap_map.h"
 #include "support/ratio_report.h"
 #include "system/io/file_stream.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,7 +22,7 @@ namespace {
 using vemo::features::location_provider::BitmapMap;
 using vemo::features::location_provider::Map;
 
-constexpr int side = 4096;
+constexpr int side = 4000;
 constexpr size_t bodyBytes = 24 + size_t{side} * side;
 
 const BitmapMap& sampleMap()
@@ -53,13 +55,14 @@ std::string tempPath()
 
 void bytes(benchmark::State& state) { state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bodyBytes)); }
 
+// Memory of its own each time, as every stream below takes.
 void BM_Memcpy(benchmark::State& state)
 {
     const std::vector<uint8_t>& body = sampleBody();
-    std::vector<uint8_t> target(body.size());
     for (auto _ : state) {
-        std::memcpy(target.data(), body.data(), body.size());
-        benchmark::DoNotOptimize(target.data());
+        std::unique_ptr<uint8_t[]> target(new uint8_t[body.size()]);
+        std::memcpy(target.get(), body.data(), body.size());
+        benchmark::DoNotOptimize(target.get());
         benchmark::ClobberMemory();
     }
     bytes(state);
@@ -128,6 +131,26 @@ void BM_Fwrite(benchmark::State& state)
 }
 BENCHMARK(BM_Fwrite)->Unit(benchmark::kMillisecond);
 
+void BM_Fread(benchmark::State& state)
+{
+    const std::vector<uint8_t>& body = sampleBody();
+    const std::string path = tempPath();
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(body.data(), 1, body.size(), file);
+        std::fclose(file);
+    }
+    for (auto _ : state) {
+        std::unique_ptr<uint8_t[]> target(new uint8_t[body.size()]);
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(target.get(), 1, body.size(), file));
+        std::fclose(file);
+    }
+    std::remove(path.c_str());
+    bytes(state);
+}
+BENCHMARK(BM_Fread)->Unit(benchmark::kMillisecond);
+
 void BM_WriteFileStream(benchmark::State& state)
 {
     const std::string path = tempPath();
@@ -170,5 +193,5 @@ int main(int argc, char** argv)
                                             {"BM_ReadMemoryStream", "BM_Memcpy"},
                                             {"BM_ReadBufferAdaptor", "BM_Memcpy"},
                                             {"BM_WriteFileStream", "BM_Fwrite"},
-                                            {"BM_ReadFileStream", "BM_Fwrite"}});
+                                            {"BM_ReadFileStream", "BM_Fread"}});
 }

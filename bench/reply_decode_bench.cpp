@@ -1,9 +1,10 @@
-// Decoding a 10,000-entry list reply (home docks) into typed values, against
-// JsonCpp's parse of the same reply text: the command protocol's "result"
-// already parsed, and the REST body with its parse.
+// Reading and decoding a 10,000-entry list reply (home docks) into typed
+// values, against JsonCpp's parse of the same reply text: the command
+// protocol's reply text, and the REST body.
 #include "core/pose_entry.h"
 #include "robot_platforms/detail/kairon_reply_decoder.h"
 #include "robot_platforms/detail/kairon_rest_decoder.h"
+#include "robot_platforms/detail/kairon_wire_format.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
@@ -39,8 +40,10 @@ const std::string& replyText()
 
 void BM_DecodeListReply(benchmark::State& state)
 {
-    const Json::Value result = listResult();
+    const std::string& text = replyText();
     for (auto _ : state) {
+        Json::Value result;
+        vemo::robot_platforms::detail::parseReplyText(text.data(), text.size(), result);
         std::vector<vemo::core::PoseEntry> docks;
         benchmark::DoNotOptimize(vemo::robot_platforms::detail::decodeReply(result, docks));
         benchmark::DoNotOptimize(docks.data());

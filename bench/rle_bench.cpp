@@ -1,6 +1,6 @@
 // Byte-blob speed (run-length packing, then base64) on a 4000 x 4000 map-like
 // grid of long runs and on random bytes, against memcpy and OpenSSL's base64
-// of the raw bytes; and JSON decoding of a pose-list reply against JsonCpp's
+// encoding and decoding of the raw bytes; and JSON decoding of a pose-list reply against JsonCpp's
 // parse of the same text alone.
 #include "support/ratio_report.h"
 
@@ -97,6 +97,18 @@ void BM_Memcpy(benchmark::State& state) {
     setBytes(state, bytes.size());
 }
 
+// Base64 text of the raw bytes back into as many bytes as the blob decode makes.
+void BM_EvpDecodeBlock(benchmark::State& state) {
+    const Bytes& bytes = input(int(state.range(0)));
+    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
+    const int length = EVP_EncodeBlock(text.data(), bytes.data(), int(bytes.size()));
+    Bytes out(bytes.size() + 3);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), text.data(), length));
+    }
+    setBytes(state, bytes.size());
+}
+
 void BM_EvpEncodeBlock(benchmark::State& state) {
     const Bytes& bytes = input(int(state.range(0)));
     Bytes out((bytes.size() + 2) / 3 * 4 + 1);
@@ -142,6 +154,7 @@ BENCHMARK(BM_BlobDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RleEncodeOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvpEncodeBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvpDecodeBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonParseOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JsonParseAndDecode)->Unit(benchmark::kMicrosecond);
 
@@ -153,11 +166,11 @@ int main(int argc, char** argv) {
                                            {{"BM_BlobEncode/0", "BM_Memcpy/0"},
                                             {"BM_BlobDecode/0", "BM_Memcpy/0"},
                                             {"BM_BlobEncode/0", "BM_EvpEncodeBlock/0"},
-                                            {"BM_BlobDecode/0", "BM_EvpEncodeBlock/0"},
+                                            {"BM_BlobDecode/0", "BM_EvpDecodeBlock/0"},
                                             {"BM_BlobEncode/1", "BM_Memcpy/1"},
                                             {"BM_BlobDecode/1", "BM_Memcpy/1"},
                                             {"BM_BlobEncode/1", "BM_EvpEncodeBlock/1"},
-                                            {"BM_BlobDecode/1", "BM_EvpEncodeBlock/1"},
+                                            {"BM_BlobDecode/1", "BM_EvpDecodeBlock/1"},
                                             {"BM_RleEncodeOnly/0", "BM_Memcpy/0"},
                                             {"BM_JsonParseAndDecode", "BM_JsonParseOnly"}});
 }

@@ -1,12 +1,14 @@
-// Cells whose centre a capsule covers on a 4000 × 4000 grid, walked row by row
-// against testing every cell of the grid (and of the capsule's bounding box);
-// the capsule covers about 1 % of the grid.
+// Cells whose centre a capsule covers on a 4000 × 4000 grid, walked row by row,
+// against an inlined test of every cell of the capsule's bounding box (and the
+// cells a capsule intersects against its own test per cell of that box); the
+// capsule covers about 1 % of the grid.
 #include "algorithm/grid_cell_helper/grid_cells.h"
 #include "algorithm/grid_cell_helper/oriented_circle_ends_bounding_area.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,10 +17,11 @@ using namespace vemo::algorithm::GridCellHelper;
 using vemo::core::Vector2f;
 
 const CellGrid grid(0.05f, 0, 0, 4000, 4000);
+const Vector2f capsuleStart(50, 60), capsuleEnd(150, 120);
 
 // Radius for which the capsule's area is 1 % of the grid: pi r² + 2 L r = A.
 OrientedCircleEndsBoundingArea makeCapsule() {
-    const Vector2f start(50, 60), end(150, 120);
+    const Vector2f start = capsuleStart, end = capsuleEnd;
     const double length = (end - start).norm();
     const double area = 0.01 * 200.0 * 200.0;
     const double radius = (-2 * length + std::sqrt(4 * length * length + 4 * M_PI * area)) / (2 * M_PI);
@@ -26,6 +29,19 @@ OrientedCircleEndsBoundingArea makeCapsule() {
 }
 
 const OrientedCircleEndsBoundingArea capsule = makeCapsule();
+
+// The capsule as the reference tests it, written out so the compiler inlines
+// it: a point is covered when its distance to the segment is at most the radius.
+struct InlineCapsule {
+    float startX, startY, alongX, alongY, lengthSquared, radiusSquared;
+};
+
+const InlineCapsule inlineCapsule{capsuleStart.x(),
+                                  capsuleStart.y(),
+                                  capsuleEnd.x() - capsuleStart.x(),
+                                  capsuleEnd.y() - capsuleStart.y(),
+                                  (capsuleEnd - capsuleStart).squaredNorm(),
+                                  capsule.getStartCircle().getRadius() * capsule.getStartCircle().getRadius()};
 
 void reportCovered(benchmark::State& state, int64_t covered) {
     state.counters["covered"] = static_cast<double>(covered);
@@ -62,8 +78,13 @@ void benchEachCell(benchmark::State& state, const CellRange& range, CellTest tes
     reportCovered(state, covered);
 }
 
-bool centerCovered(int32_t column, int32_t row) {
-    return capsule.contains(getCellCenter(grid, column, row));
+inline bool centerCovered(int32_t column, int32_t row) {
+    const InlineCapsule& c = inlineCapsule;
+    const float x = (static_cast<float>(column) + 0.5f) * grid.resolution + grid.originX - c.startX;
+    const float y = (static_cast<float>(row) + 0.5f) * grid.resolution + grid.originY - c.startY;
+    const float t = std::clamp((x * c.alongX + y * c.alongY) / c.lengthSquared, 0.0f, 1.0f);
+    const float dx = x - t * c.alongX, dy = y - t * c.alongY;
+    return dx * dx + dy * dy <= c.radiusSquared;
 }
 
 bool cellIntersected(int32_t column, int32_t row) {
@@ -79,12 +100,6 @@ void BM_CapsuleCenterCoveredCells(benchmark::State& state) {
 }
 BENCHMARK(BM_CapsuleCenterCoveredCells)->Unit(benchmark::kMillisecond);
 
-void BM_CapsuleContainsEveryCell(benchmark::State& state) {
-    benchEachCell(state, CellRange{0, 0, grid.cellsX - 1, grid.cellsY - 1}, centerCovered);
-}
-BENCHMARK(BM_CapsuleContainsEveryCell)->Unit(benchmark::kMillisecond);
-
-// The same test limited to the cells of the capsule's bounding box.
 void BM_CapsuleContainsBoundingBoxCells(benchmark::State& state) {
     benchEachCell(state, getCellRange(grid, capsule.getBoundingBox()), centerCovered);
 }
@@ -106,7 +121,6 @@ BENCHMARK(BM_CapsuleIntersectsBoundingBoxCells)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return pilotdeck::bench::runWithRatios(argc, argv,
-                                           {{"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsEveryCell"},
-                                            {"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells"},
+                                           {{"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells"},
                                             {"BM_CapsuleIntersectedCells", "BM_CapsuleIntersectsBoundingBoxCells"}});
 }

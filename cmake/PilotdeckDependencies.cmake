@@ -6,6 +6,8 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
+# Header-only; reads large replies into JsonCpp values.
+pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Concurrent Network)
 if(PILOTDECK_TESTS)

@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     KaironReplyFrames frames(4096);
     std::size_t total = 0;
-    auto onFrame = [&](const char* text, std::size_t textSize) {
+    auto onFrame = [&](char* text, std::size_t textSize) {
         total += textSize + kaironFrameTerminatorSize;
         Json::Value reply;
-        if (!parseReplyText(text, textSize, reply))
+        if (!parseReplyFrame(text, textSize, reply))
             return;
         if (auto response = decodeReply(reply)) {
             const auto value = replyErrorValue(response->result);

@@ -119,7 +119,9 @@ PluginPackageUnpacker::Result PluginPackageUnpacker::run(const QStringList& argu
     environment.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(environment);
     process.start();
-    if (!process.waitForStarted(static_cast<int>(timeout_.count()))) {
+    // A start either succeeds or fails promptly; only the run itself is bounded, so a busy machine
+    // slow to fork is not mistaken for a broken tool.
+    if (!process.waitForStarted(-1)) {
         return Result{Outcome::failed, process.errorString()};
     }
     if (!process.waitForFinished(static_cast<int>(timeout_.count()))) {

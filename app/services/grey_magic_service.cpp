@@ -1,8 +1,8 @@
 #include "services/grey_magic_service.h"
 
+#include "controller/controller.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "services/grey_image.h"
-#include "services/robot.h"
 #include "services/segments_connected.h"
 
 #include <boost/make_shared.hpp>
@@ -22,9 +22,8 @@ GreyMagicService::GreyMagicService()
 boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> GreyMagicService::getRobotClient(
     const boost::shared_ptr<IRobot>& robot)
 {
-    const auto* registered = dynamic_cast<const Robot*>(robot.get());
-    if (registered == nullptr || !registered->hasController()) return nullptr;
-    return registered->getPlatformClient();
+    const auto controller = robot ? robot->getController() : nullptr;
+    return controller ? controller->getPlatformClient() : nullptr;
 }
 
 bool GreyMagicService::saveGreyImage(std::wstring& error, features::location_provider::Map map,

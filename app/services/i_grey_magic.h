@@ -21,7 +21,7 @@ class IGreyMagic {
 public:
     virtual ~IGreyMagic() = default;
 
-    // Null when the robot is not the registry's robot or has no controller.
+    // Null without a robot, or when the robot has no controller.
     virtual boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> getRobotClient(
         const boost::shared_ptr<IRobot>& robot) = 0;
     // RGB888, every pixel grey; the map's first row is the image's bottom line.

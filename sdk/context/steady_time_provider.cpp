@@ -71,7 +71,7 @@ bool SteadyTimeProvider::onStop()
     return true;
 }
 
-int64_t SteadyTimeProvider::elapsedNanoseconds() const
+int64_t SteadyTimeProvider::elapsedNanoseconds()
 {
     return steadyClockNanoseconds() - startNanoseconds_.load();
 }

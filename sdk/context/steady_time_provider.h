@@ -20,6 +20,7 @@ public:
 
     int64_t elapsedMilliseconds() override;
     int64_t elapsedMicroseconds() override;
+    int64_t elapsedNanoseconds() override;
     void sleepMilliseconds(int64_t milliseconds) override;
 
 protected:
@@ -27,8 +28,6 @@ protected:
     bool onStop() override;
 
 private:
-    int64_t elapsedNanoseconds() const;
-
     // Steady reading at the last start; 0 before the first, so elapsed counts from the clock's origin.
     std::atomic<int64_t> startNanoseconds_{0};
 };

@@ -86,6 +86,12 @@ void FakeRobot::setRecording(bool recording)
     recording_ = recording;
 }
 
+void FakeRobot::setReceiveBufferSize(int bytes)
+{
+    // Only the option of the listening socket changes: it is inherited on accept.
+    acceptor_.set_option(boost::asio::socket_base::receive_buffer_size(bytes));
+}
+
 std::string FakeRobot::received() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -172,6 +178,13 @@ FakeRobot::Responder FakeRobot::replySplit(Json::Value result, std::size_t at, s
     };
 }
 
+FakeRobot::Responder FakeRobot::replyWithFractionalId(Json::Value result)
+{
+    return [result](const Json::Value& request, FakeRobotPeer& peer) {
+        peer.send(replyFrameForId(request["request_id"].asDouble() + 0.5, result));
+    };
+}
+
 FakeRobot::Responder FakeRobot::replyRaw(std::string bytes)
 {
     return [bytes](const Json::Value&, FakeRobotPeer& peer) { peer.send(bytes); };
@@ -180,6 +193,11 @@ FakeRobot::Responder FakeRobot::replyRaw(std::string bytes)
 FakeRobot::Responder FakeRobot::never()
 {
     return [](const Json::Value&, FakeRobotPeer&) {};
+}
+
+FakeRobot::Responder FakeRobot::stopReading()
+{
+    return [](const Json::Value&, FakeRobotPeer& peer) { peer.stopReading(); };
 }
 
 FakeRobot::Responder FakeRobot::closeMidReply(Json::Value result)

@@ -42,6 +42,9 @@ public:
     void onOther(Responder responder);
     // Off: nothing is recorded (long benchmark runs).
     void setRecording(bool recording);
+    // The receive buffer of connections accepted from now on, in bytes (the kernel
+    // rounds it): small, a robot that stops reading stalls the client sooner.
+    void setReceiveBufferSize(int bytes);
 
     std::string received() const;               // every byte, in arrival order
     std::vector<std::string> frames() const;    // each frame, terminator excluded
@@ -64,8 +67,12 @@ public:
     // The frame in two writes, cut after `at` bytes, with a pause between.
     static Responder replySplit(Json::Value result, std::size_t at,
                                 std::chrono::milliseconds gap = std::chrono::milliseconds(20));
+    // The reply's "request_id" is the request's plus one half (7 => 7.5).
+    static Responder replyWithFractionalId(Json::Value result);
     static Responder replyRaw(std::string bytes);
     static Responder never();
+    // No answer, and the connection stops reading (see FakeRobotPeer::stopReading).
+    static Responder stopReading();
     // Half of the reply frame, then the connection closes.
     static Responder closeMidReply(Json::Value result);
 

@@ -41,6 +41,22 @@ void FakeRobotPeer::sendAfter(std::chrono::milliseconds delay, std::string bytes
 
 void FakeRobotPeer::close() { enqueue({Step::Kind::close, {}, {}}); }
 
+void FakeRobotPeer::stopReading()
+{
+    auto self = shared_from_this();
+    boost::asio::post(socket_.get_executor(), [self] { self->readStopped_ = true; });
+}
+
+void FakeRobotPeer::resumeReading()
+{
+    auto self = shared_from_this();
+    boost::asio::post(socket_.get_executor(), [self] {
+        self->readStopped_ = false;
+        if (!self->readIssued_)
+            self->readNext();
+    });
+}
+
 void FakeRobotPeer::enqueue(Step step)
 {
     auto self = shared_from_this();
@@ -84,6 +100,7 @@ void FakeRobotPeer::runNext()
 
 void FakeRobotPeer::readNext()
 {
+    readIssued_ = true;
     auto self = shared_from_this();
     socket_.async_read_some(boost::asio::buffer(buffer_), [self](const boost::system::error_code& error,
                                                                  std::size_t size) { self->onRead(error, size); });
@@ -91,6 +108,7 @@ void FakeRobotPeer::readNext()
 
 void FakeRobotPeer::onRead(const boost::system::error_code& error, std::size_t size)
 {
+    readIssued_ = false;
     if (error)
         return;
     onBytes_(buffer_.data(), size);
@@ -103,7 +121,8 @@ void FakeRobotPeer::onRead(const boost::system::error_code& error, std::size_t s
         begin = end + 4;
     }
     inbox_.erase(0, begin);
-    readNext();
+    if (!readStopped_)
+        readNext();
 }
 
 } // namespace pilotdeck::test

@@ -33,6 +33,10 @@ public:
     // Sent once the delay has passed, whatever the steps do meanwhile.
     void sendAfter(std::chrono::milliseconds delay, std::string bytes);
     void close();
+    // A robot that stops reading lets the client's bytes pile up in the socket
+    // buffers (at most one more read completes); resuming reads them all.
+    void stopReading();
+    void resumeReading();
 
 private:
     struct Step {
@@ -52,6 +56,8 @@ private:
     FrameHandler onFrame_;
     std::deque<Step> steps_;  // robot thread only
     bool stepRunning_ = false;
+    bool readStopped_ = false;  // robot thread only
+    bool readIssued_ = false;
     std::string inbox_;
     std::array<char, 65536> buffer_{};
 };

@@ -44,6 +44,18 @@ void ScriptedClient::on(const std::string& word, Script script)
     scripts_[word] = std::move(script);
 }
 
+std::string ScriptedClient::getHost() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return host_;
+}
+
+void ScriptedClient::setHost(const std::string& host)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    host_ = host;
+}
+
 std::vector<ScriptedClient::Call> ScriptedClient::calls() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

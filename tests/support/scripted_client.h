@@ -72,7 +72,9 @@ public:
     bool waitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     std::thread::id completionThread() const { return worker_.get_id(); }
 
-    std::string getHost() const override { return "scripted"; }
+    // "scripted" until set; the clock and REST paths of features read it.
+    std::string getHost() const override;
+    void setHost(const std::string& host);
 
 protected:
     void send(vemo::robot_platforms::detail::KaironRowCall& call) override;
@@ -89,6 +91,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
+    std::string host_ = "scripted";
     std::map<std::string, Script> scripts_;
     std::vector<Call> calls_;
     std::deque<Pending> queued_;

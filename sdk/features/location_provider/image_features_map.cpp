@@ -34,8 +34,7 @@ void readEntry(IStream& stream, ImageFeatureEntry& entry)
 void writeEntry(IStream& stream, const ImageFeatureEntry& entry)
 {
     const core::Pose& pose = entry.camera_pose;
-    exactWrite(stream, entry.database_id);
-    for (double value : {pose.x, pose.y, pose.z, pose.yaw, pose.roll, pose.pitch}) exactWrite(stream, value);
+    system::io::exactWriteRun(stream, entry.database_id, pose.x, pose.y, pose.z, pose.yaw, pose.roll, pose.pitch);
     exactWrite(stream, entry.features);
 }
 
@@ -113,9 +112,8 @@ bool ImageFeaturesMap::serialize(IStream& stream) const
     try {
         auto* impl = dynamic_cast<detail::ImageFeaturesMapImpl*>(getImpl().get());
         if (impl == nullptr) return false;
-        exactWrite(stream, impl->featureType());
-        exactWrite(stream, impl->getMapTimestamp());
-        exactWrite(stream, static_cast<uint32_t>(impl->entries().size()));
+        system::io::exactWriteRun(stream, impl->featureType(), impl->getMapTimestamp(),
+                                  static_cast<uint32_t>(impl->entries().size()));
         for (const ImageFeatureEntry& entry : impl->entries()) writeEntry(stream, entry);
         return true;
     } catch (const std::exception&) {

@@ -55,11 +55,8 @@ void writeBitmapBody(system::io::IStream& stream, detail::MapImpl& impl)
     const core::Vector2f& position = impl.getMapPosition();
     const Eigen::Vector2i& dimension = impl.getMapDimension();
     const std::vector<uint8_t>& cells = impl.getMapData();
-    exactWrite(stream, position.x());
-    exactWrite(stream, position.y());
-    exactWrite(stream, static_cast<int32_t>(dimension.x()));
-    exactWrite(stream, static_cast<int32_t>(dimension.y()));
-    exactWrite(stream, impl.getMapResolution().x());
+    system::io::exactWriteRun(stream, position.x(), position.y(), static_cast<int32_t>(dimension.x()),
+                              static_cast<int32_t>(dimension.y()), impl.getMapResolution().x());
     exactWrite(stream, cells);
 }
 

@@ -37,12 +37,10 @@ void readPoint(IStream& stream, PointPDF& point)
 // False for more tags or longer tags than the body can carry.
 bool writePoint(IStream& stream, const PointPDF& point)
 {
-    exactWrite(stream, point.id);
-    exactWrite(stream, static_cast<float>(point.location.x));
-    exactWrite(stream, static_cast<float>(point.location.y));
-    exactWrite(stream, point.circular_error_probability);
     if (point.tags.size() > maximumTags) return false;
-    exactWrite(stream, static_cast<uint16_t>(point.tags.size()));
+    system::io::exactWriteRun(stream, point.id, static_cast<float>(point.location.x),
+                              static_cast<float>(point.location.y), point.circular_error_probability,
+                              static_cast<uint16_t>(point.tags.size()));
     for (const std::string& tag : point.tags) {
         if (tag.size() > 65535) return false;
         detail::writeShortText(stream, tag);
@@ -102,9 +100,8 @@ bool PointsMap::serialize(IStream& stream) const
         auto* impl = dynamic_cast<detail::PointsMapImpl*>(getImpl().get());
         if (impl == nullptr) return false;
         const std::vector<PointPDF>& list = impl->pointList();
-        exactWrite(stream, impl->getMapTimestamp());
-        exactWrite(stream, impl->getMapResolution().x());
-        exactWrite(stream, static_cast<uint32_t>(list.size()));
+        system::io::exactWriteRun(stream, impl->getMapTimestamp(), impl->getMapResolution().x(),
+                                  static_cast<uint32_t>(list.size()));
         for (const PointPDF& point : list) {
             if (!writePoint(stream, point)) return false;
         }

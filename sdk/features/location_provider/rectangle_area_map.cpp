@@ -55,10 +55,8 @@ void readArea(IStream& stream, RectangleArea& area)
 void writeArea(IStream& stream, const RectangleArea& area)
 {
     const core::OrientedRect& rect = area.rect;
-    exactWrite(stream, area.id);
-    for (float value : {rect.startX, rect.startY, rect.endX, rect.endY, rect.halfWidth}) exactWrite(stream, value);
-    exactWrite(stream, static_cast<uint32_t>(area.usage));
-    exactWrite(stream, static_cast<uint32_t>(area.metadata.size()));
+    system::io::exactWriteRun(stream, area.id, rect.startX, rect.startY, rect.endX, rect.endY, rect.halfWidth,
+                              static_cast<uint32_t>(area.usage), static_cast<uint32_t>(area.metadata.size()));
     for (const auto& entry : area.metadata) {
         exactWrite(stream, entry.first);
         exactWrite(stream, entry.second);
@@ -133,8 +131,7 @@ bool RectangleAreaMap::serialize(IStream& stream) const
         if (impl == nullptr) return false;
         exactWrite(stream, impl->getMapTimestamp());
         exactWrite(stream, impl->id());
-        exactWrite(stream, bodyVersion);
-        exactWrite(stream, static_cast<uint32_t>(impl->areas().size()));
+        system::io::exactWriteRun(stream, bodyVersion, static_cast<uint32_t>(impl->areas().size()));
         for (const RectangleArea& area : impl->areas()) writeArea(stream, area);
         return true;
     } catch (const std::exception&) {

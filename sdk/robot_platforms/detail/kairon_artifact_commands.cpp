@@ -1,8 +1,10 @@
 #include "robot_platforms/detail/kairon_artifact_commands.h"
 
+#include "core/eigen_json.h"
 #include "core/line.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "robot_platforms/detail/kairon_command_args.h"
+#include "robot_platforms/detail/kairon_https_client.h"
 #include "robot_platforms/detail/kairon_row_client_calls.h"
 
 namespace vemo::robot_platforms::detail {
@@ -15,6 +17,36 @@ using features::artifact_provider::RectangleArea;
 Json::Value rows::usageUnlessWall(const ArtifactUsage& usage)
 {
     return usage == ArtifactUsage::VirtualWall ? noArgs() : argsObject("usage", usage);
+}
+
+std::string rows::usageWord(const ArtifactUsage& usage) { return KaironHttpsClient::usageToString(usage, ""); }
+
+std::string rows::usageIdTail(const ArtifactUsage& usage, const uint32_t& id)
+{
+    return usageWord(usage) + std::to_string(id);
+}
+
+namespace {
+
+Json::Value newAreaRestJson(const RectangleArea& area)
+{
+    const core::OrientedRect& rect = area.rect;
+    Json::Value shape = argsObject("start", core::Vector2f(rect.startX, rect.startY), "end",
+                                   core::Vector2f(rect.endX, rect.endY));
+    shape["half_width"] = static_cast<double>(rect.halfWidth);
+    return argsObject("area", shape, "metadata", area.metadata);
+}
+
+} // namespace
+
+Json::Value rows::newAreaRestBody(const ArtifactUsage&, const RectangleArea& area) { return newAreaRestJson(area); }
+
+Json::Value rows::newAreasRestBody(const ArtifactUsage&, const std::vector<RectangleArea>& areas)
+{
+    Json::Value body(Json::arrayValue);
+    for (const RectangleArea& area : areas)
+        body.append(newAreaRestJson(area));
+    return body;
 }
 
 void KaironRowClient::getRectangleAreas(ArtifactUsage usage, KaironCallback<std::vector<RectangleArea>> callback)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "robot_platforms/detail/kairon_row_client.h"
+#include "robot_platforms/detail/objects/scheduled_task.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -44,6 +45,20 @@ public:
     void disconnect();
 
     std::string getHost() const override;
+
+    // The prefix followed directly by the usage's path word (virtual wall and
+    // "artifact/v1/lines/" give "artifact/v1/lines/walls"). A usage without a
+    // word (schedule, ultrasonic-disable, point-of-interest and coverage areas,
+    // values outside the enumeration) throws std::invalid_argument("usage").
+    static std::string usageToString(features::artifact_provider::ArtifactUsage usage, const std::string& prefix);
+
+    // The robot's schedule, kept only by the REST interface. Callbacks as for
+    // every operation; editing addresses the task by its own id.
+    void getScheduledTasks(KaironCallback<std::vector<objects::ScheduledTask>> callback);
+    void addScheduledTask(const objects::ScheduledTask& task, KaironCallback<bool> callback);
+    void getScheduledTask(int32_t id, KaironCallback<objects::ScheduledTask> callback);
+    void editScheduledTask(const objects::ScheduledTask& task, KaironCallback<objects::ScheduledTask> callback);
+    void deleteScheduledTask(int32_t id, KaironCallback<bool> callback);
 
     // For the callers that run a blocking transfer of their own.
     const boost::shared_ptr<KaironHttpsConnection>& connection() const { return connection_; }

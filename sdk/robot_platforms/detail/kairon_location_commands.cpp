@@ -10,6 +10,7 @@
 #include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/map_package.h"
 #include "system/serialization/buffer_stream_adaptor.h"
+#include "system/util/url_path_segment.h"
 
 namespace vemo::robot_platforms::detail {
 
@@ -51,6 +52,10 @@ Json::Value rows::getKnownAreaArgs(const MapType& type, const MapKind& kind)
 {
     return toJsonEntry(MapPackage(type, kind));
 }
+
+std::string rows::dockTail(const core::PoseEntry& dock) { return dockNameTail(dock.name); }
+
+std::string rows::dockNameTail(const std::string& name) { return system::util::encodePathSegment(name); }
 
 void KaironRowClient::getMapData(MapType type, const RectangleF& area, MapKind kind, KaironCallback<Map> callback)
 {

@@ -24,6 +24,12 @@ const KaironRequestContext* KaironPendingRequests::find(uint32_t id) const
     return it == table_.end() ? nullptr : &it->second;
 }
 
+KaironRequestContext* KaironPendingRequests::find(uint32_t id)
+{
+    auto it = table_.find(id);
+    return it == table_.end() ? nullptr : &it->second;
+}
+
 std::optional<KaironRequestContext> KaironPendingRequests::take(uint32_t id)
 {
     auto it = table_.find(id);

@@ -25,6 +25,7 @@ public:
     uint32_t add(KaironRequestContext context, bool held);
 
     const KaironRequestContext* find(uint32_t id) const;
+    KaironRequestContext* find(uint32_t id);
     std::optional<KaironRequestContext> take(uint32_t id);
     std::vector<KaironRequestContext> takeAll();
     // Contexts whose deadline is at or before now, earliest first.

@@ -25,6 +25,7 @@ struct KaironRequestContext {
     boost::shared_ptr<KaironTcpResponse> response;  // null until the reply arrives
     int64_t submittedAt = 0;                        // monotonic clock, ns
     int64_t deadline = 0;                           // monotonic clock, ns
+    uint64_t sendTicket = 0;                        // its bytes still queued in the transport; 0: none
     KaironCompletionHandler handler;
 };
 

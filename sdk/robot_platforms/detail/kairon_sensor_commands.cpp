@@ -10,12 +10,23 @@
 #include "robot_platforms/detail/kairon_row_client_calls.h"
 #include "robot_platforms/detail/objects/update_info.h"
 #include "robot_platforms/detail/objects/update_progress.h"
+#include "system/util/url_path_segment.h"
 
 namespace vemo::robot_platforms::detail {
 
 namespace rows = sensor_commands;
 using features::impact_sensor::ImpactSensorInfo;
 using features::impact_sensor::ImpactSensorValue;
+
+std::string rows::diagnosisTail(const std::string& command, const Json::Value&)
+{
+    return system::util::encodeWordPath(command);
+}
+
+std::string rows::topicTail(const std::string& topic, const std::string&, const Json::Value&)
+{
+    return system::util::encodeWordPath(topic);
+}
 
 void KaironRowClient::getImpactSensors(KaironCallback<std::vector<ImpactSensorInfo>> callback)
 {

@@ -9,6 +9,7 @@
 
 #include <boost/function.hpp>
 
+#include <chrono>
 #include <utility>
 
 namespace vemo::robot_platforms::detail {
@@ -29,6 +30,12 @@ template <typename T>
 T invokeSync(int timeoutMs, boost::function<void(KaironCallback<T>)> request)
 {
     return system::util::invokeSync<T, KaironErrorHandler>(timeoutMs, std::move(request));
+}
+
+template <typename T>
+T invokeSync(std::chrono::milliseconds timeout, boost::function<void(KaironCallback<T>)> request)
+{
+    return invokeSync<T>(static_cast<int>(timeout.count()), std::move(request));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -86,8 +86,13 @@ void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> reques
     }
     const int64_t deadline = context.deadline;
     const uint32_t id = pending_.add(std::move(context), state_ == 0);
-    if (state_ == 1)
-        writeRequest(*pending_.find(id));  // under the lock: ids reach the wire in order
+    // Under the lock: ids reach the wire in order.
+    if (state_ == 1 && !writeRequest(*pending_.find(id))) {
+        std::optional<RequestContext> refused = pending_.take(id);
+        lock.unlock();
+        complete(*refused, error_code(connectionLostValue, kairon_category()), boost::make_shared<KaironTcpResponse>());
+        return;
+    }
     if (deadline < armedDeadline_) {
         armedDeadline_ = deadline;
         lock.unlock();
@@ -95,32 +100,53 @@ void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> reques
     }
 }
 
-void KaironTcpConnection::writeRequest(const RequestContext& context)
+bool KaironTcpConnection::writeRequest(RequestContext& context)
 {
     std::vector<char> frame = encodeRequestFrame(*context.request, context.id);
+    const std::size_t size = frame.size();
+    const SendResult sent = send(std::move(frame));
+    if (!sent.accepted) {
+        logger().warn("Send queue full, the robot is not reading: request id %08x (%zu bytes) not sent", context.id,
+                      size);
+        return false;
+    }
+    context.sendTicket = sent.ticket;
     // Bodies may carry credentials or configuration: only their shape is logged.
     logger().debug("Sending request: command \"%s\", request id %08x, %zu bytes", context.request->command.c_str(),
-                   context.id, frame.size());
-    send(frame);
+                   context.id, size);
+    return true;
+}
+
+// Under the lock: requests that completed before their bytes started out are never sent.
+void KaironTcpConnection::withdrawQueued(const std::vector<RequestContext>& contexts)
+{
+    for (const RequestContext& context : contexts) {
+        if (context.sendTicket != 0)
+            withdraw(context.sendTicket);
+    }
 }
 
 void KaironTcpConnection::handleConnected()
 {
     ConnectCallback callback;
     error_code outcome(0, boost::system::system_category());
+    std::vector<RequestContext> refused;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (state_ == 2) {
             outcome = lastError_;  // closed while the connection was being made; closed stays final
         } else {
-            for (uint32_t id : pending_.takeHeld())
-                writeRequest(*pending_.find(id));
+            for (uint32_t id : pending_.takeHeld()) {
+                if (!writeRequest(*pending_.find(id)))
+                    refused.push_back(std::move(*pending_.take(id)));
+            }
             state_ = 1;
         }
         callback = connectCallback_;
     }
     if (callback)
         system::util::guardedCall(logger(), "Connect callback", [&] { callback(outcome); });
+    completeAll(refused, error_code(connectionLostValue, kairon_category()));
 }
 
 void KaironTcpConnection::notifyConnectError(const error_code& error)
@@ -146,6 +172,8 @@ void KaironTcpConnection::dispatchResponse(Json::Value reply)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         context = pending_.take(response->request_id);
+        if (context && context->sendTicket != 0)
+            withdraw(context->sendTicket);  // answered before it was sent: a robot guessing ids
     }
     if (!context) {
         logger().warn("Request context with request id %08x not found, the raw response is: %s",
@@ -164,6 +192,7 @@ void KaironTcpConnection::closeWithError(const error_code& error)
         state_ = 2;
         lastError_ = error;
         waiting = pending_.takeAll();
+        withdrawQueued(waiting);
         armedDeadline_ = noDeadline;
     }
     // A pending wait would keep the IO thread running after the socket is gone.
@@ -221,6 +250,7 @@ void KaironTcpConnection::onExpiryTimer(const error_code& error)
         if (state_ == 2)
             return;
         expired = pending_.takeExpired(system::util::steadyClockNanoseconds());
+        withdrawQueued(expired);
         armedDeadline_ = pending_.earliestDeadline().value_or(noDeadline);
     }
     startExpiryTimer();

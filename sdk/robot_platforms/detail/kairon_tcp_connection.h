@@ -1,7 +1,8 @@
 // One TCP connection to a robot: numbers requests, frames and writes them, routes
 // each reply to its request and completes every request exactly once. Any thread
 // submits; completions run on the IO thread, except those made at submission on a
-// closed connection and the answer to a repeated connect (calling thread).
+// closed connection or a full send queue, and the answer to a repeated connect
+// (calling thread).
 #pragma once
 
 #include "robot_platforms/detail/kairon_pending_requests.h"
@@ -32,6 +33,9 @@ public:
     using ConnectCallback = boost::function<void(const boost::system::error_code&)>;
 
     static constexpr int defaultTimeoutMs = 60000;
+    // Value of the kairon category for a lost connection, and for a request that
+    // finds the send queue full (the robot has stopped reading).
+    static constexpr int connectionLostValue = 3;
 
     KaironTcpConnection();
     // Requests still waiting complete with operation-aborted.
@@ -40,7 +44,8 @@ public:
     // The caller then starts the IO thread (start()).
     void connect(const std::string& host, int port, ConnectCallback callback);
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler);
-    // Past the time-out the request completes with value 5 of the kairon category.
+    // Past the time-out the request completes with value 5 of the kairon category;
+    // if its bytes are still queued then, they are never sent.
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs, CompletionHandler handler);
     // Final: every waiting request completes with the error, so does every later one.
     void closeWithError(const boost::system::error_code& error);
@@ -58,7 +63,9 @@ private:
     static void complete(RequestContext& context, const boost::system::error_code& error,
                          const boost::shared_ptr<KaironTcpResponse>& response);
     static void completeAll(std::vector<RequestContext>& contexts, const boost::system::error_code& error);
-    void writeRequest(const RequestContext& context);
+    // Under the lock; false when the transport's queue is full.
+    bool writeRequest(RequestContext& context);
+    void withdrawQueued(const std::vector<RequestContext>& contexts);
     void startExpiryTimer();
     void onExpiryTimer(const boost::system::error_code& error);
 

@@ -14,8 +14,6 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-constexpr int connectionLostValue = 3;
-
 const system::util::Logger& logger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
@@ -69,7 +67,7 @@ void KaironTcpConnectionHandler::onReadError(Pointer client, const Error& error)
 void KaironTcpConnectionHandler::onConnectionLost(Pointer client)
 {
     if (auto connection = connectionOf(client))
-        connection->closeWithError(Error(connectionLostValue, kairon::kairon_category()));
+        connection->closeWithError(Error(KaironTcpConnection::connectionLostValue, kairon::kairon_category()));
 }
 
 void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data, std::size_t size)
@@ -77,7 +75,7 @@ void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data
     auto connection = connectionOf(client);
     if (!connection || overflowed_)
         return;
-    const bool fits = frames_.append(data, size, [&](const char* text, std::size_t length) {
+    const bool fits = frames_.append(data, size, [&](char* text, std::size_t length) {
         parseResponse(*connection, text, length);
     });
     if (!fits) {
@@ -89,13 +87,13 @@ void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data
     }
 }
 
-void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, const char* text, std::size_t size)
+void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, char* text, std::size_t size)
 {
     // Replies may carry configuration or credentials: only their size is logged.
     logger().debug("Recevied response: %zu bytes", size);
     try {
         Json::Value reply;
-        if (!parseReplyText(text, size, reply)) {
+        if (!parseReplyFrame(text, size, reply)) {
             logger().warn("Received corrupted response: %zu bytes", size);
             return;
         }

@@ -28,8 +28,11 @@ public:
     void onDataReceived(Pointer client, const char* data, std::size_t size) override;
     void onConnectionLost(Pointer client) override;
 
+    // Storage held for replies, in bytes (IO thread).
+    std::size_t replyBufferCapacity() const { return frames_.capacity(); }
+
 private:
-    void parseResponse(KaironTcpConnection& connection, const char* text, std::size_t size);
+    void parseResponse(KaironTcpConnection& connection, char* text, std::size_t size);
 
     KaironReplyFrames frames_;
     bool overflowed_ = false;

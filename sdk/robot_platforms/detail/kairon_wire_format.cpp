@@ -1,10 +1,13 @@
 #include "robot_platforms/detail/kairon_wire_format.h"
 
+#include "robot_platforms/detail/kairon_reply_json_reader.h"
+
 #include <boost/make_shared.hpp>
 
 #include <cstring>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -52,12 +55,14 @@ std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t r
 
 bool parseReplyText(const char* text, std::size_t size, Json::Value& reply)
 {
-    try {
-        Json::Reader reader;
-        return reader.parse(text, text + size, reply, false);
-    } catch (const std::exception&) {
-        return false;  // e.g. nesting beyond the reader's stack limit
-    }
+    std::vector<char> copy(size + 1 + replyJsonPadding);
+    std::memcpy(copy.data(), text, size);
+    return readReplyJson(copy.data(), size, reply);
+}
+
+bool parseReplyFrame(char* text, std::size_t size, Json::Value& reply)
+{
+    return readReplyJson(text, size, reply);
 }
 
 boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply)
@@ -66,16 +71,13 @@ boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply)
         return {};
     const Json::Value& id = reply["request_id"];
     Json::Value& result = reply["result"];
-    if (id.isNull() || result.isNull())
+    // Only integers that fit: 7.5 or true must not answer request 7 or 1.
+    if (!id.isUInt() || result.isNull())
         return {};
-    try {
-        auto response = boost::make_shared<KaironTcpResponse>();
-        response->request_id = id.asUInt();
-        response->result.swap(result);
-        return response;
-    } catch (const std::exception&) {
-        return {};  // negative, too large, a text, an array...
-    }
+    auto response = boost::make_shared<KaironTcpResponse>();
+    response->request_id = id.asUInt();
+    response->result.swap(result);
+    return response;
 }
 
 std::optional<int> replyErrorValue(const Json::Value& result)
@@ -84,7 +86,10 @@ std::optional<int> replyErrorValue(const Json::Value& result)
     try {
         if (!result.isObject() || !result.isMember("codestr") || !result.isMember("code"))
             return 0;
-        if (result["code"].asUInt() != 0)
+        const Json::Value& code = result["code"];
+        if (!code.isUInt())
+            return std::nullopt;  // a real, a boolean, a negative number, a text...
+        if (code.asUInt() != 0)
             return 0;
         const std::string word = result["codestr"].asString();
         if (word == "done")

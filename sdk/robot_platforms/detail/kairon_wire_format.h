@@ -28,16 +28,19 @@ Json::Value encodeRequestEnvelope(const KaironTcpRequest& request);
 // {"args":null,"command":"getpose","request_id":65536}\n\r\n\r\n
 std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t requestId);
 
-// False when the text is not JSON (the reader's default features).
+// False when the text is not JSON as JsonCpp's Reader takes it (default features).
 bool parseReplyText(const char* text, std::size_t size, Json::Value& reply);
+// The same on a frame in its receive buffer, without a copy: text[size] and the
+// bytes after it are the frame's terminator and spare room (see KaironReplyFrames).
+bool parseReplyFrame(char* text, std::size_t size, Json::Value& reply);
 
-// Empty unless "request_id" and "result" are present, not null, and the id reads
-// as an unsigned 32-bit number. The result is moved out of the reply (a map may
+// Empty unless "request_id" and "result" are present, "result" is not null and
+// the id is an integer that fits 32 bits unsigned (not a real, not a boolean). The result is moved out of the reply (a map may
 // be many megabytes): pass a copy to keep it.
 boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply);
 
-// The kairon error value of a reply's "result" (0: none); nothing when "code" or
-// "codestr" cannot be read as the word lookup needs them.
+// The kairon error value of a reply's "result" (0: none); nothing when "code" is
+// not an integer that fits 32 bits unsigned, or "codestr" cannot be read as text.
 std::optional<int> replyErrorValue(const Json::Value& result);
 
 } // namespace vemo::robot_platforms::detail

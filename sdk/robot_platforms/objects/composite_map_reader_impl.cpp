@@ -15,9 +15,20 @@ namespace {
 constexpr uint16_t READER_VERSION = 2;
 constexpr size_t HEADER_SIZE = 16;
 // Section and body sizes come from the file: storage grows with the bytes
-// that really arrive, never straight to a claimed size.
-constexpr size_t FIRST_BODY_CHUNK = size_t(1) << 20;
+// that really arrive, never straight to a claimed size the stream lacks.
+constexpr size_t BODY_READ_STEP = size_t(1) << 20;
 constexpr size_t MAX_LAYER_RESERVE = 1024;
+
+// Whether a stream that can tell holds at least length more bytes.
+bool streamHolds(system::io::IStream& stream, size_t length)
+{
+    if (!stream.canSeek()) return false;
+    const int32_t position = stream.tell();
+    stream.seek(system::io::SeekEnd, 0);
+    const int32_t end = stream.tell();
+    stream.seek(system::io::SeekBegin, position);
+    return end >= position && static_cast<size_t>(end - position) >= length;
+}
 
 } // namespace
 
@@ -48,6 +59,26 @@ CompositeMapReaderImpl::MapLayerFactoryBase::decompressedBody(const uint8_t* beg
     out.clear();
     doDecompressAppend(compressionType, begin, static_cast<size_t>(end - begin), out);
     return {out.data(), out.data() + out.size()};
+}
+
+CompositeMapReaderImpl::MapLayerFactoryBase::Body
+CompositeMapReaderImpl::MapLayerFactoryBase::readBody(system::io::IStream& stream, size_t length)
+{
+    Bytes& out = owner_.body_;
+    CompositeMapReaderImpl::readBody(stream, length, out);
+    return {out.data(), out.data() + out.size()};
+}
+
+void CompositeMapReaderImpl::MapLayerFactoryBase::readBodyInto(system::io::IStream& stream, size_t length, Bytes& out)
+{
+    CompositeMapReaderImpl::readBody(stream, length, out);
+}
+
+boost::shared_ptr<MapLayer> CompositeMapReaderImpl::MapLayerFactoryBase::createMapLayerByStream(
+    core::Metadata& metadata, system::io::IStream& stream, size_t length, int compressionType)
+{
+    const Body body = readBody(stream, length);
+    return createMapLayerByMem(metadata, body.begin, body.end, compressionType);
 }
 
 void CompositeMapReaderImpl::MapLayerFactoryBase::applyWords(MapLayer& layer)
@@ -115,10 +146,9 @@ boost::shared_ptr<MapLayer> CompositeMapReaderImpl::doLoadOneMapSection_(system:
     deserializeMetadataFromStream(stream, metadata);
     const int64_t consumed = stream.tell() - start;
     if (consumed < 0 || consumed > int64_t(sectionSize)) VEMO_THROW_COMPOSITE_MAP("CalcMapBodySizeInFileWrong");
-    readBody(stream, sectionSize - static_cast<size_t>(consumed));
     const int compression = getCompressionType(metadata);
     return factoryFor(metadata, compression)
-        .createMapLayerByMem(metadata, body_.data(), body_.data() + body_.size(), compression);
+        .createMapLayerByStream(metadata, stream, sectionSize - static_cast<size_t>(consumed), compression);
 }
 
 CompositeMapReaderImpl::MapLayerFactoryBase& CompositeMapReaderImpl::factoryFor(const core::Metadata& metadata,
@@ -131,14 +161,16 @@ CompositeMapReaderImpl::MapLayerFactoryBase& CompositeMapReaderImpl::factoryFor(
     return factory == registry_.end() ? factories_->unknown : *factory->second;
 }
 
-void CompositeMapReaderImpl::readBody(system::io::IStream& stream, size_t length)
+void CompositeMapReaderImpl::readBody(system::io::IStream& stream, size_t length, Bytes& out)
 {
-    body_.clear();
-    while (body_.size() < length) {
-        const size_t have = body_.size();
-        const size_t step = std::min(length - have, std::max(have, FIRST_BODY_CHUNK));
-        body_.resize(have + step);
-        exactRead(stream, step, "ReadMapBodyFailed", body_.data() + have);
+    out.clear();
+    if (streamHolds(stream, length)) out.reserve(length);
+    // Step by step, so that each step's zero fill is still in cache when the read overwrites it.
+    while (out.size() < length) {
+        const size_t have = out.size();
+        const size_t step = std::min(length - have, BODY_READ_STEP);
+        out.resize(have + step);
+        exactRead(stream, step, "ReadMapBodyFailed", out.data() + have);
     }
 }
 

@@ -32,6 +32,11 @@ public:
         virtual ~MapLayerFactoryBase();
         virtual boost::shared_ptr<MapLayer> createMapLayerByMem(core::Metadata& metadata, const uint8_t* begin,
                                                                 const uint8_t* end, int compressionType) = 0;
+        // The section's body still in the stream: by default read into the
+        // owner's buffer and given to createMapLayerByMem.
+        virtual boost::shared_ptr<MapLayer> createMapLayerByStream(core::Metadata& metadata,
+                                                                   system::io::IStream& stream, size_t length,
+                                                                   int compressionType);
 
     protected:
         struct Body {
@@ -40,6 +45,9 @@ public:
         };
         // The body as stored (type 0) or unpacked into the owner's buffer (type 1).
         Body decompressedBody(const uint8_t* begin, const uint8_t* end, int compressionType);
+        // The body, as stored, into the owner's buffer, or into storage of the layer's own.
+        Body readBody(system::io::IStream& stream, size_t length);
+        static void readBodyInto(system::io::IStream& stream, size_t length, Bytes& out);
         // A new layer holding the section metadata, with "name", "usage" and "type" applied.
         template <typename Layer>
         boost::shared_ptr<Layer> adopt(core::Metadata& metadata)
@@ -67,7 +75,9 @@ public:
 private:
     struct Factories;
     MapLayerFactoryBase& factoryFor(const core::Metadata& metadata, int compressionType);
-    void readBody(system::io::IStream& stream, size_t length);
+    // Replaces out with the next length bytes of the stream. The length comes from
+    // the file: storage is reserved only when the stream shows it holds that much.
+    static void readBody(system::io::IStream& stream, size_t length, Bytes& out);
 
     std::unique_ptr<Factories> factories_;
     boost::unordered_map<std::string, MapLayerFactoryBase*> registry_;

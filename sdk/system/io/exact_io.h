@@ -24,8 +24,8 @@ namespace detail {
 [[noreturn]] void throwExactWriteFailure();
 } // namespace detail
 
-// The scalar forms call the stream directly: bodies are written one scalar at
-// a time, so they stay one virtual call each.
+// The scalar forms call the stream directly, one virtual call each; rows of
+// several scalars go through exactWriteRun.
 template <typename T, detail::EnableIfStreamScalar<T> = 0>
 void exactRead(IStream& stream, T& value)
 {
@@ -40,6 +40,18 @@ void exactWrite(IStream& stream, T value)
     uint8_t bytes[sizeof(T)];
     detail::storeLittleEndian(value, bytes);
     if (stream.write(bytes, sizeof(T)) != static_cast<int32_t>(sizeof(T))) detail::throwExactWriteFailure();
+}
+
+// A run of scalars (a row of a body) laid out as one exactWrite each would lay
+// them out, in one stream call.
+template <typename... T>
+void exactWriteRun(IStream& stream, T... values)
+{
+    static_assert(sizeof...(T) > 0 && (detail::IsStreamScalar<T>::value && ...), "a run of stream scalars");
+    uint8_t bytes[(sizeof(T) + ...)];
+    uint8_t* at = bytes;
+    ((detail::storeLittleEndian(values, at), at += sizeof(T)), ...);
+    if (stream.write(bytes, sizeof bytes) != static_cast<int32_t>(sizeof bytes)) detail::throwExactWriteFailure();
 }
 
 void exactRead(IStream& stream, std::string& text);

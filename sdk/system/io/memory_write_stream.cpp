@@ -70,11 +70,14 @@ void MemoryWriteStream::grow(size_t needed)
 {
     size_t room = buffer_.size() < minimumRoom ? minimumRoom : buffer_.size();
     while (room < needed) room += room / 2;
+    // Exactly the room: resize alone would reserve twice the old size as well.
     try {
-        buffer_.resize(room);
+        buffer_.reserve(room);
     } catch (const std::bad_alloc&) {
-        buffer_.resize(needed + minimumRoom);
+        room = needed + minimumRoom;
+        buffer_.reserve(room);
     }
+    buffer_.resize(room);
 }
 
 } // namespace vemo::system::io

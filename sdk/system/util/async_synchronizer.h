@@ -55,6 +55,11 @@ public:
     {
         complete(weak, error, value);
     }
+    static void onComplete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error,
+                           const T& value)
+    {
+        complete(weak, error, value);
+    }
 
     // The value, or the exception of the completion's error, or the time-out's.
     T wait(int timeoutMs = defaultSyncTimeoutMs)
@@ -112,6 +117,10 @@ public:
     {
         complete(weak, error);
     }
+    static void onComplete(const boost::weak_ptr<AsyncSynchronizer>& weak, const boost::system::error_code& error)
+    {
+        complete(weak, error);
+    }
 
     void wait(int timeoutMs = defaultSyncTimeoutMs)
     {
@@ -133,7 +142,9 @@ public:
 };
 
 // Runs `operation(callback)` (which only submits) and waits for its completion:
-// returns the value or throws. T is the result type, void for none.
+// returns the value or throws. T is the result type, void for none. The
+// operation runs on the calling thread without any lock, so it may complete at
+// once; what it binds (the client, the arguments) lives until the call returns.
 //   invokeSync<Pose, KaironErrorHandler>([&](auto done) { client->getPose(done); });
 template <typename T, typename ErrorHandler, typename Operation>
 T invokeSync(Operation&& operation, int timeoutMs = defaultSyncTimeoutMs)

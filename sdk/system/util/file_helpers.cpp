@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
 
@@ -38,6 +39,13 @@ FilePtr openForReading(const std::string& path)
     return FilePtr(std::fopen(nativePath(path).c_str(), "rb"));
 }
 
+// A folder opens too, and its "size" is no size to allocate.
+bool isRegularFile(std::FILE* file)
+{
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Size of an open stream, or -1; leaves the position at the start.
 long long streamSize(std::FILE* file)
 {
@@ -54,7 +62,7 @@ template <typename Buffer>
 bool readWhole(const std::string& path, Buffer& out)
 {
     FilePtr file = openForReading(path);
-    if (!file)
+    if (!file || !isRegularFile(file.get()))
         return false;
     const long long size = streamSize(file.get());
     if (size < 0)

@@ -10,6 +10,7 @@ class ITimeProvider {
 public:
     virtual int64_t elapsedMilliseconds() = 0;
     virtual int64_t elapsedMicroseconds() = 0;
+    virtual int64_t elapsedNanoseconds() = 0;
     // An interruption point of boost::thread; a duration of 0 or less returns at once.
     virtual void sleepMilliseconds(int64_t milliseconds) = 0;
 

@@ -1,7 +1,12 @@
 // A small asynchronous TCP client: resolves, connects to the first endpoint that
-// accepts, streams bytes out through a write queue and hands every received block
-// to its handler. connect/start/send/close may be called from any thread; every
-// socket operation and every handler callback runs on the client's one IO thread.
+// accepts, streams bytes out through a bounded write queue and hands every received
+// block to its handler. connect/start/send/withdraw/close may be called from any
+// thread. Every handler callback runs on the client's one IO thread; so does every
+// socket operation, except that send() writes at once from the calling thread when
+// the connection is up, nothing is queued and everything sent before has been
+// acknowledged (saving a wake-up of the IO thread on each round trip). Queued bytes
+// are handed to the socket only when it can take them, so bytes withdrawn before
+// then never go out, however long the peer has stopped reading.
 #pragma once
 
 #include "system/this_thread/thread_name.h"
@@ -17,11 +22,20 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/thread.hpp>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,6 +60,8 @@ public:
         virtual void onConnected(Pointer client, std::size_t position) = 0;
         virtual void onConnectError(Pointer client, const Error& error) = 0;
         virtual void onWriteError(Pointer client, const Error& error) = 0;
+        // When the IO thread's writer has emptied the queue; bytes written at
+        // once by send() raise nothing.
         virtual void onSendQueueEmpty(Pointer client) = 0;
         // The peer's orderly close arrives as the end-of-file error.
         virtual void onReadError(Pointer client, const Error& error) = 0;
@@ -66,6 +82,17 @@ public:
         void onReadError(Pointer, const Error&) override {}
         void onDataReceived(Pointer, const char*, std::size_t) override {}
         void onConnectionLost(Pointer) override {}
+    };
+
+    // Bytes queued and not yet started on their way out may reach this; a single
+    // larger send is still taken when nothing else waits.
+    static constexpr std::size_t sendQueueLimit = std::size_t(4) << 20;
+
+    // What send() did with the bytes. A ticket names bytes still queued, for
+    // withdraw(); 0 when nothing of them waits (written at once, or empty).
+    struct SendResult {
+        bool accepted = true;  // false: the queue is full and nothing was queued
+        uint64_t ticket = 0;
     };
 
     TcpClient() : resolver_(io_), socket_(io_), handler_(new Handler()) {}
@@ -105,22 +132,48 @@ public:
         thread_ = boost::thread([self]() mutable { ioThreadProc(std::move(self)); });
     }
 
-    void send(const std::vector<char>& bytes)
+    // Bytes reach the wire in call order. Sent before the connection is made, they
+    // fail the write (onWriteError) once the IO thread runs.
+    SendResult send(std::vector<char> bytes)
     {
+        SendResult result;
         if (bytes.empty())
-            return;
-        bool kick = false;
-        {
-            std::lock_guard<std::mutex> lock(sendMutex_);
-            if (pending_.empty())
-                pending_ = bytes;
-            else
-                pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-            // A batch in flight takes these bytes when it finishes.
-            kick = !writing_;
+            return result;
+        std::unique_lock<std::mutex> lock(sendMutex_);
+        if (waitingBytes_ + bytes.size() > std::max(sendQueueLimit, bytes.size())) {
+            result.accepted = false;
+            return result;
         }
-        if (kick)
-            onIoThread([](TcpClient& client) { client.kickWriter(); });
+        const uint64_t ticket = ++lastTicket_;
+        waitingBytes_ += bytes.size();
+        queue_.emplace(ticket, Outgoing{std::move(bytes), true});
+        if (writing_) {
+            result.ticket = ticket;  // the writer takes it after what is ahead of it
+            return result;
+        }
+        writing_ = true;
+        if (writeNow() && queue_.empty()) {
+            writing_ = false;
+            return result;
+        }
+        auto queued = queue_.find(ticket);
+        if (queued != queue_.end() && queued->second.waiting)
+            result.ticket = ticket;
+        lock.unlock();
+        onIoThread([](TcpClient& client) { client.writeQueued(); });
+        return result;
+    }
+
+    // Drops queued bytes none of which the socket has taken yet; bytes that have
+    // started to go out (or are gone) go out whole.
+    void withdraw(uint64_t ticket)
+    {
+        std::lock_guard<std::mutex> lock(sendMutex_);
+        auto it = queue_.find(ticket);
+        if (it == queue_.end() || !it->second.waiting)
+            return;
+        waitingBytes_ -= it->second.bytes.size();
+        queue_.erase(it);
     }
 
     // Outstanding reads and writes then end with the operation-aborted error.
@@ -289,49 +342,115 @@ private:
         readNext();
     }
 
-    void kickWriter()
+    // Caller's thread, under the send lock: hands the queue to the socket at once,
+    // but only while everything sent before has been acknowledged, so that Nagle's
+    // algorithm would not hold the bytes back; otherwise the IO thread writes them,
+    // together with whatever follows meanwhile. Only on a connected socket, and
+    // under the state lock so that the descriptor cannot be closed (and reused)
+    // meanwhile. False when nothing was tried or the socket failed: the IO thread's
+    // write then meets the error and reports it.
+    bool writeNow()
     {
-        {
-            std::lock_guard<std::mutex> lock(sendMutex_);
-            if (writing_ || pending_.empty())
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (state_ != 3 || closed_ || !socket_.is_open())
+            return false;
+        int unacknowledged = 0;
+        if (::ioctl(socket_.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged != 0)
+            return false;
+        return !writeQueue(socket_.native_handle());
+    }
+
+    // Under the send lock, with a descriptor that stays open meanwhile: hands the
+    // socket as much of the queue, front first, as it takes without waiting.
+    Error writeQueue(int fd)
+    {
+        constexpr int maxParts = 64;
+        while (!queue_.empty()) {
+            iovec parts[maxParts];
+            int count = 0;
+            std::size_t offered = 0;
+            std::size_t skip = frontWritten_;
+            for (auto it = queue_.begin(); it != queue_.end() && count < maxParts; ++it, skip = 0) {
+                parts[count].iov_base = it->second.bytes.data() + skip;
+                parts[count].iov_len = it->second.bytes.size() - skip;
+                offered += parts[count++].iov_len;
+            }
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = static_cast<std::size_t>(count);
+            const ssize_t n = ::sendmsg(fd, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return Error();
+            if (n < 0)
+                return Error(errno, boost::system::system_category());
+            taken(static_cast<std::size_t>(n));
+            if (static_cast<std::size_t>(n) < offered)
+                return Error();  // the socket is full
+        }
+        return Error();
+    }
+
+    // Under the send lock: the socket took the next size bytes of the queue.
+    void taken(std::size_t size)
+    {
+        while (size > 0) {
+            auto front = queue_.begin();
+            Outgoing& entry = front->second;
+            if (entry.waiting) {
+                entry.waiting = false;  // started: it goes out whole
+                waitingBytes_ -= entry.bytes.size();
+            }
+            const std::size_t rest = entry.bytes.size() - frontWritten_;
+            if (size < rest) {
+                frontWritten_ += size;
                 return;
-            writing_ = true;
-            batch_.clear();
-            batch_.swap(pending_);  // both buffers keep their storage
-            batchWritten_ = 0;
+            }
+            size -= rest;
+            frontWritten_ = 0;
+            queue_.erase(front);
         }
-        writeRest();
     }
 
-    void writeRest()
+    // IO thread: writes what the socket takes, then waits until it can take more.
+    void writeQueued()
     {
-        Pointer self = this->shared_from_this();
-        socket_.async_write_some(boost::asio::buffer(batch_.data() + batchWritten_, batch_.size() - batchWritten_),
-                                 [self](const Error& error, std::size_t size) { self->onWriteDone(error, size); });
-    }
-
-    void onWriteDone(const Error& error, std::size_t size)
-    {
-        if (error) {
-            // writing_ stays set: this client writes nothing more.
-            notify([&](Handler& h, Pointer self) { h.onWriteError(self, error); });
-            closeSocket();
-            return;
-        }
-        batchWritten_ += size;
-        if (batchWritten_ < batch_.size()) {
-            writeRest();
-            return;
-        }
+        Error error;
         bool drained = false;
         {
-            std::lock_guard<std::mutex> lock(sendMutex_);
-            writing_ = false;
-            drained = pending_.empty();
+            std::lock_guard<std::mutex> sendLock(sendMutex_);
+            {
+                std::lock_guard<std::mutex> stateLock(stateMutex_);
+                error = socket_.is_open() ? writeQueue(socket_.native_handle())
+                                          : Error(boost::asio::error::bad_descriptor);
+            }
+            drained = !error && queue_.empty();
+            if (drained)
+                writing_ = false;
+            // After an error writing stays set: this client writes nothing more.
         }
-        if (drained)
+        if (error) {
+            failWrite(error);
+            return;
+        }
+        if (drained) {
             notify([](Handler& h, Pointer self) { h.onSendQueueEmpty(self); });
-        kickWriter();
+            return;
+        }
+        Pointer self = this->shared_from_this();
+        socket_.async_wait(boost::asio::ip::tcp::socket::wait_write, [self](const Error& waited) {
+            if (waited)
+                self->failWrite(waited);
+            else
+                self->writeQueued();
+        });
+    }
+
+    void failWrite(const Error& error)
+    {
+        notify([&](Handler& h, Pointer self) { h.onWriteError(self, error); });
+        closeSocket();
     }
 
     void closeSocket()
@@ -356,12 +475,19 @@ private:
     int state_ = 0;
     bool closed_ = false;  // IO thread (or a destructor with no IO thread left)
     std::unique_ptr<Handler> handler_;
-    std::atomic<bool> writing_{false};
     std::atomic<bool> reading_{false};
+    // A send's bytes, queued until the socket takes them.
+    struct Outgoing {
+        std::vector<char> bytes;
+        bool waiting;  // none of its bytes taken yet: counted in waitingBytes_, may be withdrawn
+    };
+    // Lock order: send lock, then state lock.
     std::mutex sendMutex_;
-    std::vector<char> pending_;
-    std::vector<char> batch_;
-    std::size_t batchWritten_ = 0;
+    bool writing_ = false;                  // a writer owns the queue: later sends only queue
+    std::map<uint64_t, Outgoing> queue_;    // by ticket, so in call order
+    std::size_t frontWritten_ = 0;          // bytes of the first entry the socket has taken
+    std::size_t waitingBytes_ = 0;
+    uint64_t lastTicket_ = 0;
     std::array<char, BufferSize> buffer_{};
     std::mutex readMutex_;
 };

@@ -19,5 +19,9 @@ std::string replaceChar(const std::string& text, char character, const std::stri
 std::string replaceCharWithChar(const std::string& text, char character, char replacement);
 std::string eraseAll(const std::string& text, const std::string& search);
 std::string removeCarriageReturns(const std::string& text);
+// For text from a peer that goes into one log line: control characters become
+// visible escapes, so the text cannot start a line of its own.
+//   "a\nb\x1b" => "a\\nb\\x1b"
+std::string escapeControlCharacters(const std::string& text);
 
 } // namespace vemo::system::util

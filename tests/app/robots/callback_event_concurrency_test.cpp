@@ -1,11 +1,11 @@
 #include "robots/callback_event.h"
+#include "support/gate.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,8 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Event = CallbackEvent<int>;
+using pilotdeck::test::Gate;
 
-constexpr auto deadline = 5s;
 // Long enough for a disconnect that wrongly does not wait to return first.
 constexpr auto grace = 50ms;
 
@@ -39,21 +39,6 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
-};
-
-// Stays open once opened; a waiter that is not let through within the deadline fails the case.
-class Gate {
-public:
-    void open()
-    {
-        std::call_once(opened_, [this] { promise_.set_value(); });
-    }
-    bool wait() const { return future_.wait_for(deadline) == std::future_status::ready; }
-
-private:
-    std::once_flag opened_;
-    std::promise<void> promise_;
-    std::shared_future<void> future_ = promise_.get_future().share();
 };
 
 // A callback that logs "<name> begins", stops at `release` once `entered` is

@@ -3,7 +3,8 @@
 #include "context/application_context.h"
 #include "features/location_provider/bitmap_map.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
-#include "services/robot.h"
+#include "robots/robot.h"
+#include "support/app/fake_controller.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -183,17 +184,17 @@ TEST_F(GreyMagicServiceTest, lines_are_connected_when_every_one_is_reached_throu
     for (const Case& c : cases) EXPECT_EQ(service->areLinesConnected(c.lines), c.connected) << c.name;
 }
 
-// Any other robot than the registry's, such as a plug-in's own.
-class OtherRobot : public IRobot {
-};
-
-TEST_F(GreyMagicServiceTest, the_robot_client_comes_only_from_a_registry_robot_with_a_controller)
+TEST_F(GreyMagicServiceTest, the_robot_client_comes_from_the_robots_controller)
 {
     const auto client = robot_platforms::detail::KaironTcpClient::create();
+    const auto robot = boost::make_shared<Robot>("SN-1", "SN-1", NrvnRobotTcpConnectSession{});
     EXPECT_EQ(service->getRobotClient(nullptr), nullptr);
-    EXPECT_EQ(service->getRobotClient(boost::make_shared<OtherRobot>()), nullptr);
-    EXPECT_EQ(service->getRobotClient(boost::make_shared<Robot>()), nullptr);
-    EXPECT_EQ(service->getRobotClient(boost::make_shared<Robot>([client] { return client; })), client);
+    EXPECT_EQ(service->getRobotClient(robot), nullptr);
+    auto controller = std::make_shared<test::FakeController>(nullptr, nullptr);
+    controller->setPlatformClient(client);
+    int data = 0;
+    robot->setRobotControllerAndData(controller, reinterpret_cast<IRobotData*>(&data));
+    EXPECT_EQ(service->getRobotClient(robot), client);
 }
 
 TEST_F(GreyMagicServiceTest, the_service_is_found_by_its_interface_and_starts_without_dependencies)

@@ -26,6 +26,7 @@ TEST(SteadyTimeProvider, a_new_start_restarts_the_count)
     provider->sleepMilliseconds(30);
     EXPECT_GE(provider->elapsedMilliseconds(), 30);
     EXPECT_GE(provider->elapsedMicroseconds(), 30000);
+    EXPECT_GE(provider->elapsedNanoseconds(), 30000000);
     ASSERT_TRUE(provider->stop());
     ASSERT_TRUE(provider->start());
     EXPECT_LT(provider->elapsedMilliseconds(), 30);

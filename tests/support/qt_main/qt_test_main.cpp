@@ -18,6 +18,13 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+// Qt's mutexes are futexes the thread sanitizer cannot see, so a finished
+// QThread's wait condition looks unsynchronised when its owner destroys it.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:QWaitCondition::~QWaitCondition\n";
+}
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

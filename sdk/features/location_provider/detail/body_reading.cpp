@@ -33,6 +33,8 @@ void requireBytes(IStream& stream, uint64_t count, uint64_t bytesEach)
 void readBytes(IStream& stream, uint32_t count, std::vector<uint8_t>& out)
 {
     requireBytes(stream, count, 1);
+    // The stream showed it holds them: room for all at once, no regrowth while reading.
+    if (stream.canSeek()) out.reserve(count);
     if (system::io::detail::readCounted(stream, count, out) != count) system::io::detail::throwExactReadFailure();
 }
 

@@ -17,7 +17,6 @@ namespace {
 
 namespace lp = features::location_provider;
 using system::io::exactRead;
-using system::io::exactWrite;
 
 constexpr uint32_t acceptedKinds[] = {0, 10, 20, 50, 70, 71, 80};
 
@@ -87,10 +86,7 @@ bool MapPackage::deserialize(system::io::IStream& stream)
 
 bool MapPackage::serialize(system::io::IStream& stream) const
 {
-    exactWrite(stream, hasMap_);
-    exactWrite(stream, partially_);
-    exactWrite(stream, static_cast<uint32_t>(type_));
-    exactWrite(stream, static_cast<uint32_t>(kind_));
+    system::io::exactWriteRun(stream, hasMap_, partially_, static_cast<uint32_t>(type_), static_cast<uint32_t>(kind_));
     switch (type_) {
     case MapType::Bitmap: return map_.serialize(stream);
     case MapType::Points: return writeAs<lp::PointsMap>(stream, map_);

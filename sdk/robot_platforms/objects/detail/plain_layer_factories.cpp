@@ -1,7 +1,6 @@
 #include "robot_platforms/objects/detail/plain_layer_factories.h"
 
 #include "robot_platforms/objects/detail/number_text.h"
-#include "robot_platforms/objects/grid_map_layer.h"
 #include "robot_platforms/objects/unknown_map_layer.h"
 
 namespace vemo::robot_platforms::objects::detail {
@@ -17,9 +16,7 @@ T numberOr0(const core::Metadata& metadata, const char* key)
 
 } // namespace
 
-boost::shared_ptr<MapLayer> GridMapLayerFactory::createMapLayerByMem(core::Metadata& metadata,
-                                                                     const uint8_t* begin, const uint8_t* end,
-                                                                     int compressionType)
+boost::shared_ptr<GridMapLayer> GridMapLayerFactory::layerOf(core::Metadata& metadata)
 {
     auto layer = adopt<GridMapLayer>(metadata);
     const core::Metadata& own = layer->metadata();
@@ -32,8 +29,32 @@ boost::shared_ptr<MapLayer> GridMapLayerFactory::createMapLayerByMem(core::Metad
     layer->setOrigin(originX, originY, 0);
     layer->setDimension(width, height);
     layer->setResolution(resolutionX, resolutionY);
-    const Body body = decompressedBody(begin, end, compressionType);
-    layer->mapData().assign(body.begin, body.end);
+    return layer;
+}
+
+boost::shared_ptr<MapLayer> GridMapLayerFactory::createMapLayerByMem(core::Metadata& metadata,
+                                                                     const uint8_t* begin, const uint8_t* end,
+                                                                     int compressionType)
+{
+    auto layer = layerOf(metadata);
+    if (compressionType == CompositeMapRwImplBase::CompressionNone)
+        layer->mapData().assign(begin, end);
+    else
+        CompositeMapRwImplBase::doDecompressAppend(compressionType, begin, static_cast<size_t>(end - begin),
+                                                   layer->mapData());
+    return layer;
+}
+
+boost::shared_ptr<MapLayer> GridMapLayerFactory::createMapLayerByStream(core::Metadata& metadata,
+                                                                        system::io::IStream& stream, size_t length,
+                                                                        int compressionType)
+{
+    if (compressionType != CompositeMapRwImplBase::CompressionNone) {
+        const Body packed = readBody(stream, length);
+        return createMapLayerByMem(metadata, packed.begin, packed.end, compressionType);
+    }
+    auto layer = layerOf(metadata);
+    readBodyInto(stream, length, layer->mapData());
     return layer;
 }
 

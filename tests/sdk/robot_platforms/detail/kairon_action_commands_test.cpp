@@ -12,6 +12,7 @@
 #include "message/schedule/neighbor_robot_info.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -35,25 +36,12 @@ std::string text(const std::vector<std::string>& words)
     return out;
 }
 
-// The rows of a call with a MoveActionInfo result, the most common shape.
+// The rows of a call with a MoveActionInfo result, the most common shape; for
+// either client.
 template <typename Call>
-std::function<void(KaironTcpClient&, Summary)> moving(Call call)
+auto moving(Call call)
 {
-    return [call](KaironTcpClient& c, Summary s) {
-        call(c, [s](auto& e, const MoveActionInfo& info) { s(e, text(info)); });
-    };
-}
-
-template <typename Call>
-std::function<void(KaironTcpClient&, Summary)> acknowledged(Call call)
-{
-    return [call](KaironTcpClient& c, Summary s) { call(c, [s](auto& e) { s(e, "done"); }); };
-}
-
-template <typename Call>
-std::function<void(KaironTcpClient&, Summary)> flagged(Call call)
-{
-    return [call](KaironTcpClient& c, Summary s) { call(c, [s](auto& e, bool v) { s(e, text(v)); }); };
+    return [call](auto& c, Summary s) { call(c, [s](auto& e, const MoveActionInfo& info) { s(e, text(info)); }); };
 }
 
 mp::MoveOptions flagOptions(int32_t mode, int32_t flags) { return mp::MoveOptions(mode, flags); }
@@ -358,6 +346,205 @@ TEST(KaironTcpClientActionCommands, each_elevator_operation_sends_its_word_and_a
 TEST(KaironTcpClientActionCommands, each_path_search_sends_its_word_and_args_and_decodes_its_reply)
 {
     expectCommandCases(pathCases());
+}
+
+constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
+
+const std::vector<RouteCase>& actionRoutes()
+{
+    static const std::vector<RouteCase> cases = {
+        {"getActionStage", [](KaironHttpsClient& c, Summary s) {
+             c.getActionStage(7, [s](auto& e, const std::string& v) { s(e, v); });
+         }, "GET", "sweep/stage", R"({"id":7})", R"("moving")", "moving"},
+        {"getRemainingPath", [](KaironHttpsClient& c, Summary s) {
+             c.getRemainingPath(7, [s](auto& e, const mp::Path& p) { s(e, text(p)); });
+         }, "GET", "action/remainingpath", R"({"id":7})", R"({"path_points":[[1,2],[3,4]]})", "2"},
+        {"getRemainingMilestones", [](KaironHttpsClient& c, Summary s) {
+             c.getRemainingMilestones(8, [s](auto& e, const mp::Path& p) { s(e, text(p)); });
+         }, "GET", "action/remainingmilestones", R"({"id":8})", R"({"path_points":[[1,2]]})", "1"},
+        {"getActionReason", [](KaironHttpsClient& c, Summary s) {
+             c.getActionReason(7, [s](auto& e, const std::string& v) { s(e, v); });
+         }, "GET", "action/reason", R"({"id":7})", R"("blocked")", "blocked"},
+        {"getActionRuntime", [](KaironHttpsClient& c, Summary s) {
+             c.getActionRuntime(7, [s](auto& e, int v) { s(e, text(v)); });
+         }, "GET", "action/runtime", R"({"id":7})", "42", "42"},
+        {"getSweepTimeById", [](KaironHttpsClient& c, Summary s) {
+             c.getSweepTimeById(7, [s](auto& e, int v) { s(e, text(v)); });
+         }, "GET", "action/sweeptimebyid", R"({"id":7})", "30", "30"},
+        {"getSweepAreaById", [](KaironHttpsClient& c, Summary s) {
+             c.getSweepAreaById(4294967295u, [s](auto& e, float v) { s(e, std::to_string(v)); });
+         }, "GET", "action/sweepareabyid", R"({"id":4294967295})", "2.5", "2.500000"},
+        {"sweepSpot", moving([](KaironHttpsClient& c, auto done) { c.sweepSpot(Location{1.5, -2, 0}, done); }),
+         "POST", "motionplanner/sweepspot", R"({"point":{"x":1.5,"y":-2.0,"z":0.0}})", moveReply, "12:MoveAction"},
+        {"moveTo without a yaw", moving([](KaironHttpsClient& c, auto done) {
+             c.moveTo({{1.234, 5.678, 9}}, flagOptions(0, mp::MOVE_OPTION_PRECISE), done);
+         }), "POST", "motionplanner/movetoaction", R"({"options":{"flags":["precise"],"mode":0},"points":[[1.23,5.68]]})",
+         moveReply, "12:MoveAction"},
+        {"moveTo sends the yaw twice and no points as null", moving([](KaironHttpsClient& c, auto done) {
+             c.moveTo({}, yawOptions(1.5), done);
+         }), "POST", "motionplanner/movetoaction", R"({"options":{"flags":[],"mode":0,"yaw":1.5},"points":null,"yaw":1.5})",
+         moveReply, "12:MoveAction"},
+        {"moveBy turning left", moving([](KaironHttpsClient& c, auto done) {
+             c.moveBy(core::Direction(core::Direction::TurnLeft), flagOptions(1, 0), done);
+         }), "PUT", "motionplanner/movebyaction", R"({"direction":3,"options":{"flags":[],"mode":1}})", moveReply,
+         "12:MoveAction"},
+        {"moveByTheta on the same route", moving([](KaironHttpsClient& c, auto done) {
+             c.moveByTheta(0.5f, mp::MoveOptions(), done);
+         }), "PUT", "motionplanner/movebyaction", R"({"options":{"flags":[],"mode":0},"theta":0.5})", moveReply,
+         "12:MoveAction"},
+        {"rotateTo", moving([](KaironHttpsClient& c, auto done) {
+             c.rotateTo(core::Rotation{0.5, 0.1, 0.2}, mp::RotateActionOptions(), done);
+         }), "PUT", "motionplanner/rotatetoaction",
+         R"({"angle":0.5,"options":{"if_rotate_circumcircle_collide":false,"wait_after_can_rotate":false}})", moveReply,
+         "12:MoveAction"},
+        {"rotate with the same body", moving([](KaironHttpsClient& c, auto done) {
+             c.rotate(core::Rotation{0.5, 0.1, 0.2}, mp::RotateActionOptions(), done);
+         }), "POST", "motionplanner/rotateaction",
+         R"({"angle":0.5,"options":{"if_rotate_circumcircle_collide":false,"wait_after_can_rotate":false}})", moveReply,
+         "12:MoveAction"},
+        {"getElevatorIdList", [](KaironHttpsClient& c, Summary s) {
+             c.getElevatorIdList([s](auto& e, const std::vector<std::string>& v) { s(e, text(v)); });
+         }, "GET", "motionplanner/elevatoridlist", "", R"(["e1","e2"])", "e1,e2"},
+        {"getElevatorSchedulingPoses", [](KaironHttpsClient& c, Summary s) {
+             c.getElevatorSchedulingPoses("E1", mp::ElevatorDoor::rear_door, [s](auto& e, const std::vector<Pose>& v) {
+                 s(e, std::to_string(v.size()));
+             });
+         }, "GET", "motionplanner/elevatorschedulingposes", R"({"doorflag":"rear_door","elevatorID":"E1"})",
+         R"([{"x":1},{"x":2}])", "2"},
+        {"getPoseRelationToElevator", [](KaironHttpsClient& c, Summary s) {
+             c.getPoseRelationToElevator("E1", mp::PoseToElevatorCalcFlag::calc_pose_relation_with_block,
+                                         [s](auto& e, mp::PositionalRelationToElevator r) {
+                                             s(e, text(static_cast<int>(r)));
+                                         });
+         }, "GET", "motionplanner/poserelationtoelevator",
+         R"({"elevatorID":"E1","relationCalcFlag":"calc_pose_relation_with_block"})", R"("close_to_elevator")", "2"},
+        {"enterElevator", moving([](KaironHttpsClient& c, auto done) {
+             c.enterElevator("E2", mp::EnterElevatorActionOptions(), done);
+         }), "POST", "motionplanner/enterelevator",
+         R"({"elevatorID":"E2","options":{"elevator_door_flag":"front_door","elevator_stopping_yaw":"face_to_front_door","flags":[]}})",
+         moveReply, "12:MoveAction"},
+        {"leaveElevator", moving([](KaironHttpsClient& c, auto done) {
+             mp::LeaveElevatorActionOptions options;
+             options.if_need_reach_milestone = false;
+             c.leaveElevator("E2", Location{1, 2, 0}, options, done);
+         }), "POST", "motionplanner/leaveelevator",
+         R"({"elevatorID":"E2","options":{"elevator_door_flag":"front_door",)"
+         R"("if_need_reach_milestone":false,"move_options":{"flags":[],"mode":0}},"target":{"x":1.0,"y":2.0,"z":0.0}})",
+         moveReply, "12:MoveAction"},
+        {"searchElevatorPath", flagged([](KaironHttpsClient& c, auto done) { c.searchElevatorPath("E3", 8000, done); }),
+         "POST", "motionplanner/searchelevatorpath", R"({"elevatorID":"E3","timeout":8000})", "true", "true"},
+        {"checkOccupied", flagged([](KaironHttpsClient& c, auto done) { c.checkOccupied(samplePose(), 3, done); }),
+         "POST", "motionplanner/checkoccupied", R"({"kinds":3,"pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0}})",
+         "false", "false"},
+        {"recoverLocalization", moving([](KaironHttpsClient& c, auto done) {
+             mp::RecoverLocalizationOptions options;
+             options.max_recover_time = 30;
+             c.recoverLocalization(RectangleF(0, 1, 4, 2), options, done);
+         }), "POST", "motionplanner/localizationrecoveryaction",
+         R"({"area":{"height":2.0,"width":4.0,"x":0.0,"y":1.0},"options":{"max_recover_time":30}})", moveReply,
+         "12:MoveAction"},
+        {"recoverLocalizationByDock", moving([](KaironHttpsClient& c, auto done) { c.recoverLocalizationByDock(done); }),
+         "POST", "motionplanner/localizationrecoverybydockaction", "", moveReply, "12:MoveAction"},
+        {"velocityControl sends the bare word", moving([](KaironHttpsClient& c, auto done) {
+             c.velocityControl(mp::VelocityControlFlag::not_monitored, done);
+         }), "POST", "motionplanner/velocitycontrolaction", R"("not_monitored")", moveReply, "12:MoveAction"},
+        {"cancelAction", acknowledged([](KaironHttpsClient& c, auto done) { c.cancelAction(5, done); }),
+         "PUT", "action/cancellation", R"({"id":5})", "", "done"},
+        {"getActionStatus", [](KaironHttpsClient& c, Summary s) {
+             c.getActionStatus(3, [s](auto& e, core::ActionStatus v) { s(e, text(static_cast<int>(v))); });
+         }, "GET", "action/status", R"({"id":3})", R"({"code":4})", "4"},
+        {"getCurrentAction", moving([](KaironHttpsClient& c, auto done) { c.getCurrentAction(done); }),
+         "GET", "motionplanner/currentaction", "", moveReply, "12:MoveAction"},
+        {"searchPath", [](KaironHttpsClient& c, Summary s) {
+             c.searchPath(Location{3, 4, 0}, 2000, [s](auto& e, const mp::Path& p) { s(e, text(p)); });
+         }, "POST", "motionplanner/:searchpath", R"({"target":{"x":3.0,"y":4.0,"z":0.0},"timeout":2000})",
+         R"({"path_points":[[0,0],[3,4]]})", "2"},
+        {"searchPathByRemote sends the map pose twice", [](KaironHttpsClient& c, Summary s) {
+             c.searchPathByRemote(Location{0, 0, 0}, Location{3, 4, 0}, sampleResource(),
+                                  [s](auto& e, const mp::RemotePathFinderResult& r) {
+                                      s(e, text(r.path) + ":" + text(static_cast<int>(r.result_type)));
+                                  });
+         }, "GET", "motionplanner/pathbyremote",
+         R"({"begin":{"x":0.0,"y":0.0,"z":0.0},"end":{"x":3.0,"y":4.0,"z":0.0},)"
+         R"("eyeshot_map":{"dimension_x":2,"dimension_y":1,"map_data":"","real_x":1.0,"real_y":-2.0,"resolution":0.5,"timestamp":7},)"
+         R"("eyeshot_map_pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"map_is_update":true,)"
+         R"("robot_pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0}})",
+         R"({"path_points":[[1,2]],"result_type":"RemotePathFinderResultTypeSuccess"})", "1:1"},
+        {"cancelRemotePathFinder", flagged([](KaironHttpsClient& c, auto done) { c.cancelRemotePathFinder(done); }),
+         "GET", "motionplanner/cancelremotepathfinder", "", "true", "true"},
+        {"setMovementEnable sends a bare boolean with GET", flagged([](KaironHttpsClient& c, auto done) {
+             c.setMovementEnable(false, done);
+         }), "GET", "motionplanner/setmovementenable", "false", "true", "true"},
+        {"getMovementEnable", flagged([](KaironHttpsClient& c, auto done) { c.getMovementEnable(done); }),
+         "GET", "motionplanner/getmovementenable", "", "false", "false"},
+        {"pauseAction", acknowledged([](KaironHttpsClient& c, auto done) { c.pauseAction(5, done); }),
+         "PUT", "action/pause", R"({"id":5})", "", "done"},
+        {"resumeAction", acknowledged([](KaironHttpsClient& c, auto done) { c.resumeAction(5, done); }),
+         "PUT", "action/resumption", R"({"id":5})", "", "done"},
+        {"setVelocity", acknowledged([](KaironHttpsClient& c, auto done) { c.setVelocity(9, 0.5f, -0.25f, 1, done); }),
+         "PUT", "action/setvelocity", R"({"id":9,"omega":1.0,"vx":0.5,"vy":-0.25})", "", "done"},
+        {"enumSupportedMotionStrategies", [](KaironHttpsClient& c, Summary s) {
+             c.enumSupportedMotionStrategies([s](auto& e, const std::vector<std::string>& v) { s(e, text(v)); });
+         }, "GET", "motionplanner/motionstrategies", "", R"(["careful","fast"])", "careful,fast"},
+        {"moveToTag without a target pose", moving([](KaironHttpsClient& c, auto done) {
+             core::VisualTagPose tag;
+             tag.tagIds = {3};
+             c.moveToTag(tag, boost::none, done);
+         }), "POST", "motionplanner/movetotag",
+         R"({"tagPose":{"pose":{"pitch":0.0,"roll":0.0,"x":0.0,"y":0.0,"yaw":0.0,"z":0.0},"tagIds":[3]}})", moveReply,
+         "12:MoveAction"},
+        {"moveToTag with a target pose", moving([](KaironHttpsClient& c, auto done) {
+             c.moveToTag(core::VisualTagPose(), samplePose(), done);
+         }), "POST", "motionplanner/movetotag",
+         R"({"tagPose":{"pose":{"pitch":0.0,"roll":0.0,"x":0.0,"y":0.0,"yaw":0.0,"z":0.0},"tagIds":[]},)"
+         R"("targetPoseToTag":{"optional":true,"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0}})",
+         moveReply, "12:MoveAction"},
+        {"backupAfterMoveToTag", moving([](KaironHttpsClient& c, auto done) {
+             mp::BackFromTagOptions options;
+             options.backup_distance = 0.5f;
+             c.backupAfterMoveToTag(options, done);
+         }), "POST", "motionplanner/backupaftermovetotag", R"({"options":{"backup_distance":0.5,"backup_mode":0}})",
+         moveReply, "12:MoveAction"},
+        {"doTaskDispatch without end points", [](KaironHttpsClient& c, Summary s) {
+             c.doTaskDispatch(boost::none, {{1, 2, 5}}, boost::none, [s](auto& e, const std::vector<Location>& v) {
+                 s(e, std::to_string(v.size()));
+             });
+         }, "GET", "motionplanner/dispatchresult", R"({"passpoints":[[1.0,2.0]]})", "[[1,2],[3,4]]", "2"},
+        {"doTaskDispatch with a start point only", [](KaironHttpsClient& c, Summary s) {
+             c.doTaskDispatch(Location{1, 2, 0}, {}, boost::none, [s](auto& e, const std::vector<Location>& v) {
+                 s(e, std::to_string(v.size()));
+             });
+         }, "GET", "motionplanner/dispatchresult",
+         R"({"passpoints":null,"startpoint":{"optional":true,"x":1.0,"y":2.0,"z":0.0}})", "[]", "0"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientActionRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(actionRoutes());
+}
+
+TEST(KaironHttpsClientActionRoutes, a_word_outside_its_table_is_refused_before_a_request)
+{
+    expectRefusedBeforeRequest({
+        {"getElevatorSchedulingPoses door 2", [](KaironHttpsClient& c, RestCalled called) {
+             c.getElevatorSchedulingPoses("E1", mp::ElevatorDoor(2), [called](auto&, auto&) { called(); });
+         }, "value"},
+        {"enterElevator door 2", [](KaironHttpsClient& c, RestCalled called) {
+             mp::EnterElevatorActionOptions options;
+             options.elevator_door_flag = mp::ElevatorDoor(2);
+             c.enterElevator("E1", options, [called](auto&, auto&) { called(); });
+         }, "value"},
+        {"leaveElevator door 5", [](KaironHttpsClient& c, RestCalled called) {
+             mp::LeaveElevatorActionOptions options;
+             options.elevator_door_flag = mp::ElevatorDoor(5);
+             c.leaveElevator("E1", Location{}, options, [called](auto&, auto&) { called(); });
+         }, "value"},
+        {"velocityControl flag 2", [](KaironHttpsClient& c, RestCalled called) {
+             c.velocityControl(mp::VelocityControlFlag(2), [called](auto&, auto&) { called(); });
+         }, "value"},
+    });
 }
 
 // An operation whose encoder refuses an argument.

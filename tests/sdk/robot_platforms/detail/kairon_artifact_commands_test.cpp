@@ -4,6 +4,7 @@
 #include "features/artifact_provider/rectangle_area.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
 #include "sdk/robot_platforms/detail/kairon_refusal_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -213,6 +214,118 @@ TEST(KaironTcpClientArtifactCommands, usage_without_word_is_refused_before_sendi
         {"moveLine 11", [=](KaironTcpClient& c, Called f) {
              c.moveLine(eleven, sampleLine(), [f](auto&&...) { f(); });
          }},
+    });
+}
+
+constexpr const char* lineRest = R"({"endp":{"x":3.0,"y":4.0},"id":7,"startp":{"x":1.0,"y":2.0}})";
+constexpr const char* newAreaRest =
+    R"({"area":{"end":{"x":3.0,"y":2.0},"half_width":0.5,"start":{"x":1.0,"y":2.0}},"metadata":null})";
+
+struct RestTexts {
+    std::string twoLines = std::string("[") + lineRest +
+                           R"(,{"endp":{"x":-1.0,"y":0.0},"id":-2,"startp":{"x":0.5,"y":0.0}}])";
+    std::string twoNewAreas = std::string("[") + newAreaRest +
+                              R"(,{"area":{"end":{"x":3.0,"y":2.0},"half_width":0.5,"start":{"x":1.0,"y":2.0}},)"
+                              R"("metadata":{"k":"v"}}])";
+    std::string editedArea = areaJson(5, "forbidden_area");
+};
+
+const std::vector<RouteCase>& artifactRoutes()
+{
+    static const RestTexts t;
+    static const std::vector<RouteCase> cases = {
+        {"getRectangleAreas", [](KaironHttpsClient& c, Summary s) {
+             c.getRectangleAreas(ArtifactUsage::ForbiddenArea,
+                                 [s](auto& e, const std::vector<RectangleArea>& v) { s(e, text(v)); });
+         }, "GET", "artifact/v1/rectangle-areas/forbidden_area", "", R"([{"id":3,"usage":"forbidden_area"}])", "3:4;"},
+        {"addRectangleArea sends the shape and metadata, no id or usage", flagged([](KaironHttpsClient& c, auto done) {
+             c.addRectangleArea(ArtifactUsage::DangerousArea, area(5, ArtifactUsage::DangerousArea), done);
+         }), "POST", "artifact/v1/rectangle-areas/dangerous_area", newAreaRest, "true", "true"},
+        {"editRectangleArea sends the whole area", flagged([](KaironHttpsClient& c, auto done) {
+             c.editRectangleArea(ArtifactUsage::ForbiddenArea, area(5, ArtifactUsage::ForbiddenArea), done);
+         }), "PUT", "artifact/v1/rectangle-areas/forbidden_area", t.editedArea.c_str(), "true", "true"},
+        {"addRectangleAreas in list order", flagged([](KaironHttpsClient& c, auto done) {
+             RectangleArea second = area(9, ArtifactUsage::ElevatorArea);
+             second.metadata["k"] = "v";
+             c.addRectangleAreas(ArtifactUsage::ElevatorArea, {area(8, ArtifactUsage::ElevatorArea), second}, done);
+         }), "POST", "artifact/v1/rectangle-areas/elevator_area", t.twoNewAreas.c_str(), "true", "true"},
+        {"addRectangleAreas of none goes without a body", flagged([](KaironHttpsClient& c, auto done) {
+             c.addRectangleAreas(ArtifactUsage::RestrictedArea, {}, done);
+         }), "POST", "artifact/v1/rectangle-areas/restricted_area", "", "true", "true"},
+        {"clearRectangleAreas", flagged([](KaironHttpsClient& c, auto done) {
+             c.clearRectangleAreas(ArtifactUsage::MaintenanceArea, done);
+         }), "DELETE", "artifact/v1/rectangle-areas/maintenance_area", "", "true", "true"},
+        {"getLines", [](KaironHttpsClient& c, Summary s) {
+             c.getLines(wall, [s](auto& e, const std::vector<Line>& v) { s(e, text(v)); });
+         }, "GET", "artifact/v1/lines/walls", "", t.twoLines, "7@1.000000;-2@0.500000;"},
+        {"addLine in the REST form", flagged([](KaironHttpsClient& c, auto done) {
+             c.addLine(track, sampleLine(), done);
+         }), "POST", "artifact/v1/lines/tracks", lineRest, "true", "true"},
+        {"removeLineById puts the id right after the word", flagged([](KaironHttpsClient& c, auto done) {
+             c.removeLineById(wall, 12, done);
+         }), "DELETE", "artifact/v1/lines/walls12", "", "true", "true"},
+        {"removeLineById of track 0", flagged([](KaironHttpsClient& c, auto done) {
+             c.removeLineById(track, 0, done);
+         }), "DELETE", "artifact/v1/lines/tracks0", "", "true", "true"},
+        {"clearLines", flagged([](KaironHttpsClient& c, auto done) { c.clearLines(wall, done); }),
+         "DELETE", "artifactprovider/walls", "", "true", "true"},
+        {"moveLine", flagged([](KaironHttpsClient& c, auto done) { c.moveLine(wall, sampleLine(), done); }),
+         "PUT", "artifactprovider/movewalls", lineRest, "true", "true"},
+        {"moveLines", flagged([](KaironHttpsClient& c, auto done) { c.moveLines(track, sampleLines(), done); }),
+         "PUT", "artifactprovider/movetracks", t.twoLines.c_str(), "true", "true"},
+        {"moveLines of none goes without a body", flagged([](KaironHttpsClient& c, auto done) {
+             c.moveLines(wall, {}, done);
+         }), "PUT", "artifactprovider/movewalls", "", "true", "true"},
+        {"getMapDiscrepancyMonitorAreas", [](KaironHttpsClient& c, Summary s) {
+             c.getMapDiscrepancyMonitorAreas([s](auto& e, const std::vector<RectangleF>& v) { s(e, text(v)); });
+         }, "GET", "artifactprovider/getmapdiscrepancymonitorareas", "", R"([{"x":1,"y":2,"width":3,"height":4}])",
+         "1.000000+3.000000;"},
+        {"addMapDiscrepancyMonitorArea", flagged([](KaironHttpsClient& c, auto done) {
+             c.addMapDiscrepancyMonitorArea(RectangleF(1, 2, 3, 4), done);
+         }), "POST", "artifactprovider/addmapdiscrepancymonitorarea", R"({"height":4.0,"width":3.0,"x":1.0,"y":2.0})",
+         "true", "true"},
+        {"addMapDiscrepancyMonitorAreas", flagged([](KaironHttpsClient& c, auto done) {
+             c.addMapDiscrepancyMonitorAreas({RectangleF(1, 2, 3, 4)}, done);
+         }), "POST", "artifactprovider/addmapdiscrepancymonitorareas",
+         R"([{"height":4.0,"width":3.0,"x":1.0,"y":2.0}])", "true", "true"},
+        {"removeMapDiscrepancyMonitorAreas sends the rectangles whole", flagged([](KaironHttpsClient& c, auto done) {
+             c.removeMapDiscrepancyMonitorAreas({RectangleF(0, 0, 0.5f, 1)}, done);
+         }), "POST", "artifactprovider/removemapdiscrepancymonitorareas",
+         R"([{"height":1.0,"width":0.5,"x":0.0,"y":0.0}])", "true", "true"},
+        {"clearMapDiscrepancyMonitorAreas", flagged([](KaironHttpsClient& c, auto done) {
+             c.clearMapDiscrepancyMonitorAreas(done);
+         }), "POST", "artifactprovider/clearmapdiscrepancymonitorareas", "", "true", "true"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientArtifactRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(artifactRoutes());
+}
+
+TEST(KaironHttpsClientArtifactRoutes, a_usage_without_a_path_word_or_an_area_usage_without_a_word_is_refused)
+{
+    const ArtifactUsage schedule = ArtifactUsage::ScheduleArea;
+    expectRefusedBeforeRequest({
+        {"getRectangleAreas of schedule areas", [=](KaironHttpsClient& c, RestCalled f) {
+             c.getRectangleAreas(schedule, [f](auto&&...) { f(); });
+         }, "usage"},
+        {"clearRectangleAreas of coverage areas", [=](KaironHttpsClient& c, RestCalled f) {
+             c.clearRectangleAreas(ArtifactUsage::CoverageArea, [f](auto&&...) { f(); });
+         }, "usage"},
+        {"addLine of points of interest", [=](KaironHttpsClient& c, RestCalled f) {
+             c.addLine(ArtifactUsage(8), sampleLine(), [f](auto&&...) { f(); });
+         }, "usage"},
+        {"removeLineById of ultrasonic-disable areas", [=](KaironHttpsClient& c, RestCalled f) {
+             c.removeLineById(ArtifactUsage::UltrasonicDisableArea, 1, [f](auto&&...) { f(); });
+         }, "usage"},
+        {"moveLines of usage 11", [=](KaironHttpsClient& c, RestCalled f) {
+             c.moveLines(ArtifactUsage(11), {}, [f](auto&&...) { f(); });
+         }, "usage"},
+        {"editRectangleArea whose own usage has no word", [](KaironHttpsClient& c, RestCalled f) {
+             c.editRectangleArea(ArtifactUsage::ForbiddenArea, area(1, ArtifactUsage(11)), [f](auto&&...) { f(); });
+         }, "value"},
     });
 }
 

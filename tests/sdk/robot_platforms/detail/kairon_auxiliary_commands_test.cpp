@@ -13,6 +13,7 @@
 #include "message/depth_camera/depth_cam_image_feature.h"
 #include "message/depth_camera/depth_camera_info.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 #include "service/auxiliary_event_info.h"
 #include "service/auxiliary_location_info.h"
 #include "service/auxiliary_mapping_status.h"
@@ -315,6 +316,112 @@ TEST(KaironTcpClientAuxiliaryCommands, key_frames_travel_as_64_byte_little_endia
     EXPECT_EQ(x, -2.5);
     EXPECT_EQ(roll, 0.25);
     EXPECT_EQ(littleEndianAt(bytes, 64), second.id);
+}
+
+const std::vector<RouteCase>& auxiliaryRoutes()
+{
+    using Rest = KaironHttpsClient;
+    static const std::vector<RouteCase> cases = {
+        {"beginLidarAutoTweak", [](Rest& c, Summary s) {
+             c.beginLidarAutoTweak(asNumber<core::LidarAutoTweakRequestResult>(s));
+         }, "POST", "lidar/auto_tweak", "", "2", "2"},
+        {"getLidarAutoTweakStatus", [](Rest& c, Summary s) {
+             c.getLidarAutoTweakStatus(asNumber<core::LidarAutoTweakStatus>(s));
+         }, "GET", "lidar/auto_tweak/status", "", "3", "3"},
+        {"acceptLidarTweakResult", [](Rest& c, Summary s) { c.acceptLidarTweakResult(asBool(s)); },
+         "PUT", "lidar/auto_tweak:accept", "", "true", "true"},
+        {"resetLidarTweakResult", [](Rest& c, Summary s) { c.resetLidarTweakResult(asDone(s)); },
+         "PUT", "lidar/auto_tweak:reset", "", "", "done"},
+        {"cancelLidarTweak", [](Rest& c, Summary s) { c.cancelLidarTweak(asDone(s)); },
+         "DELETE", "lidar/auto_tweak", "", "", "done"},
+        {"getCorridorBoundaries sends the limits as numbers", [](Rest& c, Summary s) {
+             c.getCorridorBoundaries(0.5f, 2.0f, [s](auto& e, const std::vector<core::Line>& lines) {
+                 s(e, std::to_string(lines.size()) + ":" + text(lines.at(0).endX));
+             });
+         }, "POST", "systemresource/:search_boundaries", R"({"max_distance":2.0,"min_length":0.5})",
+         R"([{"id":7,"startp":{"x":0,"y":0},"endp":{"x":2.5,"y":0}}])", "1:2.500000"},
+        {"getMappingStatus", [](Rest& c, Summary s) {
+             c.getMappingStatus(asNumber<service::AuxiliaryMappingStatus>(s));
+         }, "GET", "dbowrelocalization/mapping_status", "", "2", "2"},
+        {"setMappingStatus on the path it is read from", [](Rest& c, Summary s) {
+             c.setMappingStatus(service::AuxiliaryMappingStatus(1), asBool(s));
+         }, "PUT", "dbowrelocalization/mapping_status", R"({"status":1})", "true", "true"},
+        {"makeObservation", [](Rest& c, Summary s) {
+             core::TimedPose pose;
+             pose.timestamp = 42;
+             c.makeObservation(pose, asDone(s));
+         }, "POST", "dbowrelocalization/observation",
+         keep(std::string(R"({"pose":{"pose":)") + zeroPoseJson + R"(,"timestamp":"42"}})"), "", "done"},
+        {"makeKeyFrameObservation", [](Rest& c, Summary s) {
+             core::KeyFramePose pose;
+             pose.id = 3;
+             pose.timestamp = 9;
+             c.makeKeyFrameObservation(pose, asDone(s));
+         }, "POST", "dbowrelocalization/key_frame_observation",
+         keep(std::string(R"({"pose":{"id":"3","pose":)") + zeroPoseJson + R"(,"timestamp":"9"}})"), "", "done"},
+        {"updatePose sends first and second of each pair", [](Rest& c, Summary s) {
+             c.updatePose({{poseX(1), Pose{}}}, asBool(s));
+         }, "PUT", "dbowrelocalization/pose_update",
+         keep(std::string(R"({"poses":[{"first":)") + poseX1Json + R"(,"second":)" + zeroPoseJson + "}]}"), "true",
+         "true"},
+        {"updateKeyFramePose", [](Rest& c, Summary s) { c.updateKeyFramePose({}, asBool(s)); },
+         "PUT", "dbowrelocalization/key_frame_pose_update", R"({"poses":{"key_frame_poses":""}})", "true", "true"},
+        {"queryLocalization", [](Rest& c, Summary s) {
+             c.queryLocalization([s](auto& e, const std::vector<core::WeightedPose>& poses) {
+                 s(e, std::to_string(poses.size()));
+             });
+         }, "GET", "dbowrelocalization/query_result", "", R"([{"pose":{"x":1},"weight":0.5}])", "1"},
+        {"getAuxiliaryLocationInfo", [](Rest& c, Summary s) {
+             c.getAuxiliaryLocationInfo([s](auto& e, const service::AuxiliaryLocationInfo& info) {
+                 s(e, text(info.pose_type));
+             });
+         }, "GET", "dbowrelocalization/locationinfo", "", R"({"pose_type":3})", "3"},
+        {"getAuxiliaryEvents", [](Rest& c, Summary s) {
+             c.getAuxiliaryEvents([s](auto& e, const std::vector<service::AuxiliaryEventInfo>& events) {
+                 s(e, std::to_string(events.size()));
+             });
+         }, "GET", "dbowrelocalization/events", "", R"([{"type":4,"data":null}])", "1"},
+        {"getDepthCameraFeatures", [](Rest& c, Summary s) {
+             c.getDepthCameraFeatures([s](auto& e, const std::vector<dc::DepthCamImageFeature>& features) {
+                 s(e, features.at(0).cameraDesp + ":" + std::to_string(features.at(0).depthData.size()));
+             });
+         }, "GET", "depthcamera/getdepthcamerafeatures", "", depthFeaturesReply(), "front:3"},
+        {"getDepthCameraInfos", [](Rest& c, Summary s) {
+             c.getDepthCameraInfos([s](auto& e, const DepthCameraInfos& infos) {
+                 s(e, std::to_string(infos.at("front").extrinsics(1, 3)));
+             });
+         }, "GET", "depthcamera/getdepthcamerainfos", "",
+         R"({"payload":{"front":{"extrinsics":[1,0,0,1,0,1,0,2,0,0,1,3,0,0,0,1]}}})", "2.000000"},
+        {"setDepthCameraExtrinsics writes the matrix row by row", [](Rest& c, Summary s) {
+             Eigen::Matrix4d m = Eigen::Matrix4d::Identity();
+             m(0, 3) = 1;
+             m(1, 3) = 2;
+             m(2, 3) = 3;
+             c.setDepthCameraExtrinsics({{"front", m}}, asBool(s));
+         }, "PUT", "depthcamera/setdepthcameraextrinsics",
+         R"({"payload":{"front":[1.0,0.0,0.0,1.0,0.0,1.0,0.0,2.0,0.0,0.0,1.0,3.0,0.0,0.0,0.0,1.0]}})", "true", "true"},
+        {"setDepthCameraExtrinsics without cameras", [](Rest& c, Summary s) {
+             c.setDepthCameraExtrinsics({}, asBool(s));
+         }, "PUT", "depthcamera/setdepthcameraextrinsics", R"({"payload":null})", "true", "true"},
+        {"recoverLocalizationByManual", [](Rest& c, Summary s) {
+             c.recoverLocalizationByManual(RectangleF(1, 2, 3, 4),
+                                           movementOnly(mp::RecoverLocalizationMovement::RotateOnly), asDone(s));
+         }, "POST", "relocalizaiton/manual",
+         keep(std::string(R"({"area":)") + areaJson + R"(,"options":{"recover_movement_type":"RotateOnly"}})"), "",
+         "done"},
+        {"getManualRelocalizationStatus", [](Rest& c, Summary s) {
+             c.getManualRelocalizationStatus([s](auto& e, const core::ActionStatus& st) { s(e, text(int(st))); });
+         }, "GET", "relocalizaiton/manual/status", "", R"({"code":2})", "2"},
+        {"abortManualRelocalization on the path it posts to", [](Rest& c, Summary s) {
+             c.abortManualRelocalization(asDone(s));
+         }, "DELETE", "relocalizaiton/manual", "", "", "done"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientAuxiliaryRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(auxiliaryRoutes());
 }
 
 } // namespace

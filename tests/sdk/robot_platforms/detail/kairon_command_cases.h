@@ -43,6 +43,19 @@ inline Pose samplePose()
 inline std::string text(bool value) { return value ? "true" : "false"; }
 inline std::string text(int value) { return std::to_string(value); }
 
+// The rows of calls without a result and with a bool result; for either client.
+template <typename Call>
+auto acknowledged(Call call)
+{
+    return [call](auto& c, Summary s) { call(c, [s](auto& e) { s(e, "done"); }); };
+}
+
+template <typename Call>
+auto flagged(Call call)
+{
+    return [call](auto& c, Summary s) { call(c, [s](auto& e, bool v) { s(e, text(v)); }); };
+}
+
 using pilotdeck::test::connectedClient;
 
 // Runs the rows one after another over one connection: each must complete with

@@ -112,14 +112,6 @@ TEST(KaironHttpsClient, the_port_is_added_to_the_address_only_when_above_zero)
     EXPECT_EQ(robot.requestCount(), 2u);
 }
 
-// A 2 x 2 bitmap, origin (1.5, -2), resolution 0.05, cells 1 to 4.
-lp::BitmapMap sampleBitmap()
-{
-    lp::BitmapMap bitmap;
-    bitmap.setMapData(core::Vector2f(1.5f, -2.0f), Eigen::Vector2i(2, 2), 0.05f, {1, 2, 3, 4}, 0);
-    return bitmap;
-}
-
 TEST(KaironHttpsClient, map_upload_posts_the_binary_package_below_the_kairon_root)
 {
     FakeRestRobot robot;

@@ -3,10 +3,13 @@
 // callbacks as "value|result" texts that any thread may record.
 #pragma once
 
+#include "features/location_provider/bitmap_map.h"
 #include "robot_platforms/detail/kairon_https_client.h"
 #include "robot_platforms/detail/kairon_row_client_calls.h"
+#include "robot_platforms/detail/objects/map_package.h"
 #include "support/fake_rest_robot.h"
 #include "support/outcome_recorder.h"
+#include "system/serialization/buffer_stream_adaptor.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vemo::robot_platforms::detail::test {
 
@@ -53,5 +57,23 @@ public:
         return waitFor(index + 1, std::chrono::seconds(5)) ? all()[index].text : "none";
     }
 };
+
+// A 2 x 2 bitmap, origin (1.5, -2), resolution 0.05, cells 1 to 4.
+inline features::location_provider::BitmapMap sampleBitmap()
+{
+    features::location_provider::BitmapMap bitmap;
+    bitmap.setMapData(core::Vector2f(1.5f, -2.0f), Eigen::Vector2i(2, 2), 0.05f, {1, 2, 3, 4}, 0);
+    return bitmap;
+}
+
+// The sample bitmap as kind 10 in the map package's binary form.
+inline std::string bitmapPackage()
+{
+    namespace lp = features::location_provider;
+    std::vector<uint8_t> bytes;
+    system::serialization::BufferStreamAdaptor stream(bytes);
+    EXPECT_TRUE(objects::MapPackage(sampleBitmap(), lp::MapType::Bitmap, lp::MapKind(10), false).serialize(stream));
+    return std::string(bytes.begin(), bytes.end());
+}
 
 } // namespace vemo::robot_platforms::detail::test

@@ -7,6 +7,7 @@
 #include "features/location_provider/points_map.h"
 #include "features/location_provider/robot_floor_status.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -170,6 +171,168 @@ const std::vector<CommandCase>& locationCases()
 TEST(KaironTcpClientLocationCommands, each_operation_sends_its_word_and_args_and_decodes_its_reply)
 {
     expectCommandCases(locationCases());
+}
+
+constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
+constexpr const char* dockJson =
+    R"({"flags":0,"metadata":null,"name":"d1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"tags":[]})";
+
+const std::vector<RouteCase>& locationRoutes()
+{
+    static const std::vector<RouteCase> cases = {
+        {"getMapData without area", [](KaironHttpsClient& c, Summary s) {
+             c.getMapData(lp::MapType(0), RectangleF(1, 1, 0, 0), lp::MapKind(10),
+                          [s](auto& e, const lp::Map& m) { s(e, text(m)); });
+         }, "GET", "locationprovider/map", R"({"kind":10,"partially":false,"type":0})", test::bitmapPackage(), "0@0"},
+        {"getMapData with a height only", [](KaironHttpsClient& c, Summary s) {
+             c.getMapData(lp::MapType(0), RectangleF(-1, 2, 0, 2), lp::MapKind(0),
+                          [s](auto& e, const lp::Map& m) { s(e, text(m)); });
+         }, "GET", "locationprovider/map",
+         R"({"area":{"height":2.0,"width":0.0,"x":-1.0,"y":2.0},"kind":0,"partially":false,"type":0})",
+         test::bitmapPackage(), "0@0"},
+        {"setMapAndPose", flagged([](KaironHttpsClient& c, auto done) {
+             c.setMapAndPose(samplePose(), samplePointsMap(), lp::MapType(1), lp::MapKind(10), true, done);
+         }), "POST", "locationprovider/mapandpose",
+         R"([{"kind":10,"map":{"points":[],"timestamp":9,"type":1},"partially":true,"type":1},)"
+         R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0}])", "true", "true"},
+        {"getKnownArea", [](KaironHttpsClient& c, Summary s) {
+             c.getKnownArea(lp::MapType(0), lp::MapKind(10), [s](auto& e, const RectangleF& r) {
+                 s(e, std::to_string(r.width));
+             });
+         }, "GET", "locationprovider/knownarea", R"({"kind":10,"partially":false,"type":0})",
+         R"({"x":1,"y":2,"width":3,"height":4})", "3.000000"},
+        {"clearMap of kind 0 sends the number", flagged([](KaironHttpsClient& c, auto done) {
+             c.clearMap(lp::MapKind(0), done);
+         }), "DELETE", "locationprovider/map", "0", "true", "true"},
+        {"getMapKinds", [](KaironHttpsClient& c, Summary s) {
+             c.getMapKinds([s](auto& e, const std::vector<lp::MapKind>& v) { s(e, std::to_string(v.size())); });
+         }, "GET", "locationprovider/mapkinds", "", "[0, 10]", "2"},
+        {"getLocation", [](KaironHttpsClient& c, Summary s) {
+             c.getLocation([s](auto& e, const Location& l) { s(e, std::to_string(l.y)); });
+         }, "GET", "locationprovider/location", "", R"({"x":1,"y":2,"z":0})", "2.000000"},
+        {"getPose", [](KaironHttpsClient& c, Summary s) { c.getPose([s](auto& e, const Pose& p) { s(e, text(p)); }); },
+         "GET", "slam/v1/localization/pose", "", R"({"x":1,"yaw":0.5})", "1.000000,0.500000"},
+        {"setPose", flagged([](KaironHttpsClient& c, auto done) { c.setPose(samplePose(), done); }),
+         "POST", "locationprovider/pose", poseJson, "1", "true"},
+        {"getMapLocalization", flagged([](KaironHttpsClient& c, auto done) { c.getMapLocalization(done); }),
+         "GET", "locationprovider/maplocalization", "", "false", "false"},
+        {"setMapLocalization sends the bare value", flagged([](KaironHttpsClient& c, auto done) {
+             c.setMapLocalization(false, done);
+         }), "PUT", "locationprovider/maplocalization", "false", "true", "true"},
+        {"getMapUpdate sends the bare kind", flagged([](KaironHttpsClient& c, auto done) {
+             c.getMapUpdate(lp::MapKind(20), done);
+         }), "GET", "locationprovider/mapupdate", "20", "true", "true"},
+        {"setMapUpdate", flagged([](KaironHttpsClient& c, auto done) { c.setMapUpdate(true, lp::MapKind(10), done); }),
+         "PUT", "locationprovider/mapupdate", R"({"kind":10,"value":true})", "true", "true"},
+        {"getLoopClosure", flagged([](KaironHttpsClient& c, auto done) { c.getLoopClosure(done); }),
+         "GET", "locationprovider/loopclosure", "", "true", "true"},
+        {"setLoopClosure sends a value member", flagged([](KaironHttpsClient& c, auto done) {
+             c.setLoopClosure(false, done);
+         }), "PUT", "locationprovider/loopclosure", R"({"value":false})", "true", "true"},
+        {"getLocalizationQuality", [](KaironHttpsClient& c, Summary s) {
+             c.getLocalizationQuality([s](auto& e, int v) { s(e, text(v)); });
+         }, "GET", "locationprovider/localizationquality", "", "87", "87"},
+        {"getAuxLocation", [](KaironHttpsClient& c, Summary s) {
+             c.getAuxLocation([s](auto& e, const lp::PointPDF& p) { s(e, std::to_string(p.id)); });
+         }, "GET", "locationprovider/auxlocation", "", R"({"id":4,"location":{"x":1,"y":2,"z":0}})", "4"},
+        {"getHomePose", [](KaironHttpsClient& c, Summary s) {
+             c.getHomePose([s](auto& e, const boost::optional<Pose>& p) { s(e, p ? text(*p) : "none"); });
+         }, "GET", "locationprovider/homepose", "", R"({"optional":true,"x":3})", "3.000000,0.000000"},
+        {"setHomePose writes to another path", flagged([](KaironHttpsClient& c, auto done) {
+             c.setHomePose(samplePose(), done);
+         }), "PUT", "locationprovider/sethomepose", poseJson, "true", "true"},
+        {"getHomeDocks", [](KaironHttpsClient& c, Summary s) {
+             c.getHomeDocks([s](auto& e, const std::vector<core::PoseEntry>& v) {
+                 s(e, v.size() == 1 ? v[0].name : "?");
+             });
+         }, "GET", "locationprovider/homedocks", "", R"([{"name":"d7"}])", "d7"},
+        {"setHomeDocks without docks sends no body", flagged([](KaironHttpsClient& c, auto done) {
+             c.setHomeDocks({}, done);
+         }), "PUT", "locationprovider/homedocks", "", "true", "true"},
+        {"setHomeDocks in list order", flagged([](KaironHttpsClient& c, auto done) {
+             core::PoseEntry second = sampleDock();
+             second.name = "d2";
+             c.setHomeDocks({sampleDock(), second}, done);
+         }), "PUT", "locationprovider/homedocks",
+         R"([{"flags":0,"metadata":null,"name":"d1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"tags":[]},)"
+         R"({"flags":0,"metadata":null,"name":"d2","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"tags":[]}])",
+         "true", "true"},
+        {"addHomeDock", [](KaironHttpsClient& c, Summary s) {
+             c.addHomeDock(sampleDock(), [s](auto& e, const core::PoseEntry& d) { s(e, d.name); });
+         }, "POST", "locationprovider/homedocks", dockJson, R"({"name":"d2"})", "d2"},
+        {"registerHomeDock without metadata", [](KaironHttpsClient& c, Summary s) {
+             c.registerHomeDock({}, [s](auto& e, const core::PoseEntry& d) { s(e, d.name); });
+         }, "POST", "locationprovider/homedocks/:register", R"({"metadata":null})", R"({"name":"d3"})", "d3"},
+        {"editHomeDock names the dock in the path", flagged([](KaironHttpsClient& c, auto done) {
+             core::PoseEntry dock = sampleDock();
+             dock.name = "dock1";
+             c.editHomeDock(dock, done);
+         }), "PUT", "locationprovider/homedocks/dock1",
+         R"({"flags":0,"metadata":null,"name":"dock1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"tags":[]})",
+         "true", "true"},
+        {"eraseHomeDock without a name", flagged([](KaironHttpsClient& c, auto done) {
+             c.eraseHomeDock("", done);
+         }), "DELETE", "locationprovider/homedocks/", "", "true", "true"},
+        {"eraseHomeDock encodes the name as one segment", flagged([](KaironHttpsClient& c, auto done) {
+             c.eraseHomeDock("a/b 1", done);
+         }), "DELETE", "locationprovider/homedocks/a%2Fb%201", "", "true", "true"},
+        {"eraseHomeDock cannot climb out of its route", flagged([](KaironHttpsClient& c, auto done) {
+             c.eraseHomeDock("../../map?x#y%", done);
+         }), "DELETE", "locationprovider/homedocks/..%2F..%2Fmap%3Fx%23y%25", "", "true", "true"},
+        {"eraseHomeDock keeps a dot segment from being folded away", flagged([](KaironHttpsClient& c, auto done) {
+             c.eraseHomeDock("..", done);
+         }), "DELETE", "locationprovider/homedocks/%2E%2E", "", "true", "true"},
+        {"clearHomeDocks", flagged([](KaironHttpsClient& c, auto done) { c.clearHomeDocks(done); }),
+         "DELETE", "locationprovider/homedocks", "", "true", "true"},
+        {"getAuxLocalizationStatus", [](KaironHttpsClient& c, Summary s) {
+             c.getAuxLocalizationStatus(lp::AuxLocalizationSource(2), [s](auto& e, const lp::AuxLocalizationStatus& st) {
+                 s(e, text(st.isSupported));
+             });
+         }, "GET", "locationprovider/aux_localization_status", R"({"source":2})", R"({"source":2,"isSupported":true})",
+         "true"},
+        {"publishAuxiliaryPose", [](KaironHttpsClient& c, Summary s) {
+             c.publishAuxiliaryPose("uwb", samplePose(), [s](auto& e) { s(e, "done"); });
+         }, "POST", "locationprovider/publishauxiliarypose",
+         R"({"pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"source":"uwb"})", "", "done"},
+        {"getImuInRobotCoordinate", [](KaironHttpsClient& c, Summary s) {
+             c.getImuInRobotCoordinate([s](auto& e, const boost::optional<core::Imu>& imu) {
+                 s(e, imu ? std::to_string(imu->timestamp) : "none");
+             });
+         }, "GET", "locationprovider/getimuinrobotcoordinate", "", R"({"optional":true,"timestamp":5})", "5"},
+        {"updateRobotFloorStatus", flagged([](KaironHttpsClient& c, auto done) {
+             lp::RobotFloorStatus status;
+             status.building = "B";
+             status.floor = "3";
+             status.elevatorIdRobotIn = "e1";
+             c.updateRobotFloorStatus(status, done);
+         }), "POST", "locationprovider/updaterobotfloorstatus", R"({"building":"B","elevatorIdRobotIn":"e1","floor":"3"})",
+         "true", "true"},
+        {"getRobotFloorStatus", [](KaironHttpsClient& c, Summary s) {
+             c.getRobotFloorStatus([s](auto& e, const boost::optional<lp::RobotFloorStatus>& st) {
+                 s(e, st ? st->floor : "none");
+             });
+         }, "GET", "locationprovider/getrobotfloorstatus", "", R"({"building":"B","floor":"7"})", "7"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientLocationRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(locationRoutes());
+}
+
+TEST(KaironHttpsClientLocationRoutes, a_dock_name_with_a_control_character_is_refused_before_sending)
+{
+    expectRefusedBeforeRequest({
+        {"eraseHomeDock with a line feed", [](KaironHttpsClient& c, RestCalled called) {
+             c.eraseHomeDock("d1\nGET /", [called](auto&, bool) { called(); });
+         }, "path"},
+        {"editHomeDock with a carriage return", [](KaironHttpsClient& c, RestCalled called) {
+             core::PoseEntry dock = sampleDock();
+             dock.name = "d\r1";
+             c.editHomeDock(dock, [called](auto&, bool) { called(); });
+         }, "path"},
+    });
 }
 
 } // namespace

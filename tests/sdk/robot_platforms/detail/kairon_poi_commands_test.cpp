@@ -4,6 +4,7 @@
 #include "core/pose_entry.h"
 #include "core/visual_tag_pose.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -123,6 +124,60 @@ TEST(KaironTcpClientPoiCommands, query_reply_that_is_not_a_record_completes_with
         outcome.set_value(std::to_string(e.value()) + "|" + text(p));
     });
     EXPECT_EQ(outcome.get_future().get(), "9|/");
+}
+
+const std::vector<RouteCase>& poiRoutes()
+{
+    static const Texts t;
+    static const std::vector<RouteCase> cases = {
+        {"getPois", [](KaironHttpsClient& c, Summary s) {
+             c.getPois([s](auto& e, const PoseEntryByName& v) { s(e, text(v)); });
+         }, "GET", "locationprovider/pois", "", R"({"payload":{"x":{"name":"x1"}}})", "x=x1;"},
+        {"setPois", flagged([](KaironHttpsClient& c, auto done) {
+             c.setPois({{"A", point("A")}, {"B", point("B")}}, done);
+         }), "PUT", "locationprovider/pois", t.twoPoints.c_str(), "true", "true"},
+        {"addPoiOnCurrentPose", [](KaironHttpsClient& c, Summary s) {
+             c.addPoiOnCurrentPose("p", {}, [s](auto& e, const PoseEntry& p) { s(e, text(p)); });
+         }, "POST", "artifactprovider/addpoioncurrentpose", R"({"metadata":null,"name":"p"})",
+         R"({"name":"p","pose":{"x":2}})", "p@2.000000"},
+        {"addPoi", flagged([](KaironHttpsClient& c, auto done) { c.addPoi(point("A"), done); }),
+         "POST", "artifactprovider/poi", t.point.c_str(), "true", "true"},
+        {"editPoi on the same path", flagged([](KaironHttpsClient& c, auto done) { c.editPoi(point("A"), done); }),
+         "PUT", "artifactprovider/poi", t.point.c_str(), "true", "true"},
+        {"queryPoi sends the bare id", [](KaironHttpsClient& c, Summary s) {
+             c.queryPoi("dock", [s](auto& e, const NamedPoseEntry& p) { s(e, text(p)); });
+         }, "POST", "artifactprovider/querypoi", R"("dock")", R"({"id":"dock","pose_entry":{"name":"Dock"}})",
+         "dock/Dock"},
+        {"queryClosestPoi sends the bare pose", [](KaironHttpsClient& c, Summary s) {
+             c.queryClosestPoi(samplePose(), [s](auto& e, const NamedPoseEntry& p) { s(e, text(p)); });
+         }, "POST", "artifactprovider/queryclosestpoi", poseJson, R"({"id":"7","pose_entry":{"name":"Seven"}})",
+         "7/Seven"},
+        {"erasePoi is a DELETE with a string body", flagged([](KaironHttpsClient& c, auto done) {
+             c.erasePoi("dock", done);
+         }), "DELETE", "artifactprovider/poi", R"("dock")", "true", "true"},
+        {"clearPois", flagged([](KaironHttpsClient& c, auto done) { c.clearPois(done); }),
+         "POST", "artifactprovider/clearpois", "", "true", "true"},
+        {"adjustPois", flagged([](KaironHttpsClient& c, auto done) { c.adjustPois(done); }),
+         "POST", "artifactprovider/adjustpois", "", "true", "true"},
+        {"getTagPose", [](KaironHttpsClient& c, Summary s) {
+             c.getTagPose([s](auto& e, const boost::optional<core::VisualTagPose>& p) {
+                 s(e, p ? std::to_string(p->tagIds.size()) : "none");
+             });
+         }, "GET", "locationprovider/tagpose", "", R"({"optional":true,"pose":{"x":1},"tagIds":[3,4]})", "2"},
+        {"searchAttainableTarget keeps the robots' spelling", [](KaironHttpsClient& c, Summary s) {
+             c.searchAttainableTarget(Location{1, 2, 0}, Location{3, 4, 0.5}, 1.5f, [s](auto& e, const Location& l) {
+                 s(e, std::to_string(l.x));
+             });
+         }, "GET", "locationprovider/serachattainabletarget",
+         R"({"end":{"x":3.0,"y":4.0,"z":0.5},"serachdistance":1.5,"start":{"x":1.0,"y":2.0,"z":0.0}})",
+         R"({"x":2.5,"y":3,"z":0})", "2.500000"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientPoiRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(poiRoutes());
 }
 
 } // namespace

@@ -162,17 +162,6 @@ TEST(KaironRestDecoder, transport_failure_reaches_the_callback_as_8)
     EXPECT_EQ(outcomes.text(1), "8|-");
 }
 
-// A 2 x 2 bitmap of kind 10, cells 1 to 4, in the package's binary form.
-std::string bitmapPackage()
-{
-    lp::BitmapMap bitmap;
-    bitmap.setMapData(core::Vector2f(1.5f, -2.0f), Eigen::Vector2i(2, 2), 0.05f, {1, 2, 3, 4}, 0);
-    std::vector<uint8_t> bytes;
-    system::serialization::BufferStreamAdaptor stream(bytes);
-    EXPECT_TRUE(objects::MapPackage(bitmap, lp::MapType::Bitmap, lp::MapKind(10), false).serialize(stream));
-    return std::string(bytes.begin(), bytes.end());
-}
-
 std::string withWord(std::string package, std::size_t offset, uint8_t value)
 {
     package[offset] = static_cast<char>(value);

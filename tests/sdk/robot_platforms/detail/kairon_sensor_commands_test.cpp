@@ -10,6 +10,7 @@
 #include "robot_platforms/detail/objects/update_progress.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -36,22 +37,26 @@ std::string text(const std::vector<core::SensorMaskEntry>& entries)
     return out;
 }
 
-void cameraImage(KaironTcpClient& c, Summary s)
+template <typename Client>
+void cameraImage(Client& c, Summary s)
 {
     c.getCameraImage(core::CameraType(1), [s](auto& e, const std::vector<uint8_t>& bytes) { s(e, text(bytes)); });
 }
 
-void disabledSensors(KaironTcpClient& c, Summary s)
+template <typename Client>
+void disabledSensors(Client& c, Summary s)
 {
     c.getDisabledSensorsMaskData([s](auto& e, const std::vector<core::SensorMaskEntry>& v) { s(e, text(v)); });
 }
 
-void diagnosis(const Json::Value& args, KaironTcpClient& c, Summary s)
+template <typename Client>
+void diagnosis(const Json::Value& args, Client& c, Summary s)
 {
     c.sendDiagnosisCommand("topic/subscribe", args, [s](auto& e, const Json::Value& v) { s(e, compactJson(v)); });
 }
 
-void maskCtrl(KaironTcpClient& c, Summary s)
+template <typename Client>
+void maskCtrl(Client& c, Summary s)
 {
     core::SensorMaskCtrlData entry;
     entry.id = 7;
@@ -122,13 +127,13 @@ const std::vector<CommandCase>& sensorCases()
         {"publishSensorData with an empty topic", [](KaironTcpClient& c, Summary s) {
              c.publishSensorData("", "json", parseJson(R"({"v":1})"), [s](auto& e) { s(e, "done"); });
          }, "publishsensordata", R"({"data":{"v":1},"datatype":"json","topic":""})", "{}", "done"},
-        {"getDisabledSensorsMaskData", disabledSensors, "getdisabledsensorsmaskdata", "null",
+        {"getDisabledSensorsMaskData", disabledSensors<KaironTcpClient>, "getdisabledsensorsmaskdata", "null",
          R"([{"id":4,"isAlways":true}])", "4:true;"},
-        {"getDisabledSensorsMaskData without isAlways", disabledSensors, "getdisabledsensorsmaskdata", "null",
+        {"getDisabledSensorsMaskData without isAlways", disabledSensors<KaironTcpClient>, "getdisabledsensorsmaskdata", "null",
          R"([{"id":3}])", "3:false;"},
-        {"setSensorsMaskCtrlData", maskCtrl, "setsensorsmaskctrldata",
+        {"setSensorsMaskCtrlData", maskCtrl<KaironTcpClient>, "setsensorsmaskctrldata",
          R"({"mask_ctrl_data":[{"id":7,"isAlways":false,"isEnabled":true}]})", "true", "true"},
-        {"setSensorsMaskCtrlData code reply", maskCtrl, "setsensorsmaskctrldata",
+        {"setSensorsMaskCtrlData code reply", maskCtrl<KaironTcpClient>, "setsensorsmaskctrldata",
          R"({"mask_ctrl_data":[{"id":7,"isAlways":false,"isEnabled":true}]})", R"({"code":1})", "true"},
         {"getSensorsBriefInfo", [](KaironTcpClient& c, Summary s) {
              c.getSensorsBriefInfo([s](auto& e, const std::vector<core::DisabledSensorMaskData>& v) {
@@ -150,8 +155,8 @@ const std::vector<CommandCase>& sensorCases()
         {"sendCustomerLogCommand", [](KaironTcpClient& c, Summary s) {
              c.sendCustomerLogCommand("log_data/status", {}, [s](auto& e, const Json::Value& v) { s(e, compactJson(v)); });
          }, "customer_log", R"({"args":null,"command":"log_data/status"})", R"({"size":3})", R"({"size":3})"},
-        {"getCameraImage empty", cameraImage, "getcameraimage", R"({"camera_type":1})", R"("")", "0 bytes"},
-        {"getCameraImage", cameraImage, "getcameraimage", R"({"camera_type":1})", R"("UkxFgX8DAAAAAQID")",
+        {"getCameraImage empty", cameraImage<KaironTcpClient>, "getcameraimage", R"({"camera_type":1})", R"("")", "0 bytes"},
+        {"getCameraImage", cameraImage<KaironTcpClient>, "getcameraimage", R"({"camera_type":1})", R"("UkxFgX8DAAAAAQID")",
          "3 bytes 1 2 3"},
         {"getDynamicObstacleDistance", [](KaironTcpClient& c, Summary s) {
              c.getDynamicObstacleDistance([s](auto& e, float v) { s(e, std::to_string(v)); });
@@ -177,10 +182,10 @@ TEST(KaironTcpClientSensorCommands, unreadable_reply_gives_parse_invalid_and_an_
         const char* result;
     };
     const Case cases[] = {
-        {"camera image that is a number", cameraImage, "getcameraimage", "5", "0 bytes"},
-        {"camera image that is not a blob", cameraImage, "getcameraimage", R"("not a blob!")", "0 bytes"},
-        {"mask entry that is a number", disabledSensors, "getdisabledsensorsmaskdata", "[5]", ""},
-        {"mask list with one bad entry", disabledSensors, "getdisabledsensorsmaskdata",
+        {"camera image that is a number", cameraImage<KaironTcpClient>, "getcameraimage", "5", "0 bytes"},
+        {"camera image that is not a blob", cameraImage<KaironTcpClient>, "getcameraimage", R"("not a blob!")", "0 bytes"},
+        {"mask entry that is a number", disabledSensors<KaironTcpClient>, "getdisabledsensorsmaskdata", "[5]", ""},
+        {"mask list with one bad entry", disabledSensors<KaironTcpClient>, "getdisabledsensorsmaskdata",
          R"([{"id":1},{"id":"x"}])", ""},
     };
     FakeRobot robot;
@@ -194,6 +199,108 @@ TEST(KaironTcpClientSensorCommands, unreadable_reply_gives_parse_invalid_and_an_
         });
         EXPECT_EQ(outcome.get_future().get(), std::string("kairon 9|") + c.result) << c.name;
     }
+}
+
+const std::vector<RouteCase>& sensorRoutes()
+{
+    using Rest = KaironHttpsClient;
+    static const std::vector<RouteCase> cases = {
+        {"getImpactSensors", [](Rest& c, Summary s) {
+             c.getImpactSensors([s](auto& e, const std::vector<is::ImpactSensorInfo>& v) { s(e, text(int(v.size()))); });
+         }, "GET", "impactsensor/sensors", "", R"([{"id":2,"type":1}])", "1"},
+        {"getImpactSensorValues", [](Rest& c, Summary s) {
+             c.getImpactSensorValues([s](auto& e, const std::map<int32_t, is::ImpactSensorValue>& m) {
+                 s(e, text(int(m.size())));
+             });
+         }, "GET", "impactsensor/sensorvalues", "", R"({"2":0.5,"x":1})", "1"},
+        {"getImpactSensorValuesById on the same path, an empty list kept", [](Rest& c, Summary s) {
+             c.getImpactSensorValuesById({}, [s](auto& e, const std::vector<is::ImpactSensorValue>& v) {
+                 s(e, text(int(v.size())));
+             });
+         }, "GET", "impactsensor/sensorvalues", R"({"sensors":[]})", "[]", "0"},
+        {"getImpactSensorValue", [](Rest& c, Summary s) {
+             c.getImpactSensorValue(3, [s](auto& e, const is::ImpactSensorValue& v) { s(e, std::to_string(v.value)); });
+         }, "GET", "impactsensor/sensorvalue", R"({"sensorId":3})", "1.5", "1.500000"},
+        {"getFirmwareInfo below the REST root", [](Rest& c, Summary s) {
+             c.getFirmwareInfo([s](auto& e, const objects::UpdateInfo& i) { s(e, i.new_version); });
+         }, "GET", "api/device/0000/firmware/info", "", R"({"new_version":"2.0"})", "2.0"},
+        {"startFirmwareUpdate", flagged([](Rest& c, auto done) { c.startFirmwareUpdate(done); }),
+         "PUT", "api/device/0000/firmware/start-update", "", "true", "true"},
+        {"getFirmwareProgress", [](Rest& c, Summary s) {
+             c.getFirmwareProgress([s](auto& e, const objects::UpdateProgress& p) { s(e, p.current_step_name); });
+         }, "GET", "api/device/0000/firmware/progress", "", R"({"current_step":2,"current_step_name":"flash"})",
+         "flash"},
+        {"sendDiagnosisCommand: the command in the path, the arguments the body", [](Rest& c, Summary s) {
+             diagnosis(parseJson(R"({"topic":"x"})"), c, s);
+         }, "POST", "api/device/0000/diagnosis/topic/subscribe", R"({"topic":"x"})", R"({"code":0})", R"({"code":0})"},
+        {"sendDiagnosisCommand with null arguments sends no body", [](Rest& c, Summary s) { diagnosis({}, c, s); },
+         "POST", "api/device/0000/diagnosis/topic/subscribe", "", "[1]", "[1]"},
+        {"sendDiagnosisCommand with an empty command", [](Rest& c, Summary s) {
+             c.sendDiagnosisCommand("", Json::Value(Json::objectValue),
+                                    [s](auto& e, const Json::Value& v) { s(e, compactJson(v)); });
+         }, "POST", "api/device/0000/diagnosis/", "", "true", "true"},
+        {"getStatistics", [](Rest& c, Summary s) {
+             c.getStatistics(features::statistics_provider::StatisticsOption(2),
+                             [s](auto& e, const Json::Value& v) { s(e, compactJson(v)); });
+         }, "POST", "statisticsprovider/getstatistics", R"({"option":2})", "3.5", "3.5"},
+        {"publishSensorData: the topic in the path only", acknowledged([](Rest& c, auto done) {
+             c.publishSensorData("imu", "json", parseJson(R"({"v":1})"), done);
+         }), "POST", "sensor/data/imu", R"({"data":{"v":1},"datatype":"json"})", "", "done"},
+        {"publishSensorData with an empty topic and null data", acknowledged([](Rest& c, auto done) {
+             c.publishSensorData("", "raw", {}, done);
+         }), "POST", "sensor/data/", R"({"data":null,"datatype":"raw"})", "", "done"},
+        {"getDisabledSensorsMaskData", disabledSensors<Rest>, "GET", "sensor/getdisabledsensorsmaskdata", "",
+         R"([{"id":4,"isAlways":true}])", "4:true;"},
+        {"setSensorsMaskCtrlData", maskCtrl<Rest>, "POST", "sensor/setsensorsmaskctrldata",
+         R"({"mask_ctrl_data":[{"id":7,"isAlways":false,"isEnabled":true}]})", "true", "true"},
+        {"setSensorsMaskCtrlData of none still sends the member", flagged([](Rest& c, auto done) {
+             c.setSensorsMaskCtrlData({}, done);
+         }), "POST", "sensor/setsensorsmaskctrldata", R"({"mask_ctrl_data":[]})", "true", "true"},
+        {"getSensorsBriefInfo", [](Rest& c, Summary s) {
+             c.getSensorsBriefInfo([s](auto& e, const std::vector<core::DisabledSensorMaskData>& v) {
+                 s(e, text(int(v.size())));
+             });
+         }, "GET", "sensor/getsensorsbriefinfo", "", R"([{"id":1,"type":"cliff"}])", "1"},
+        {"shutdownNavcore", flagged([](Rest& c, auto done) {
+             core::NavcoreShutdownParam param;
+             param.restartTimeIntervalMinute = 30;
+             param.shutdownTimeIntervalMinute = 10;
+             c.shutdownNavcore(param, done);
+         }), "POST", "navcore/shutdownnavcore",
+         R"({"navcore_shutdown_param":{"resetShutdownRestartTimeInterval":false,"restartTimeIntervalMinute":30,)"
+         R"("shutdownTimeIntervalMinute":10}})",
+         "true", "true"},
+        {"sendCustomerLogCommand with null arguments", [](Rest& c, Summary s) {
+             c.sendCustomerLogCommand("log_data/status", {}, [s](auto& e, const Json::Value& v) { s(e, compactJson(v)); });
+         }, "GET", "logs/customer_log", R"({"args":null,"command":"log_data/status"})", R"({"size":3})", R"({"size":3})"},
+        {"getCameraImage", cameraImage<Rest>, "GET", "sensor/getcameraimage", R"({"camera_type":1})",
+         R"("UkxFgX8DAAAAAQID")", "3 bytes 1 2 3"},
+        {"getDynamicObstacleDistance", [](Rest& c, Summary s) {
+             c.getDynamicObstacleDistance([s](auto& e, float v) { s(e, std::to_string(v)); });
+         }, "GET", "systemresource/dynamicobstacledistance", "", "1.25", "1.250000"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientSensorRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(sensorRoutes());
+}
+
+// Caller text must never change which route is called.
+TEST(KaironHttpsClientSensorRoutes, a_diagnosis_command_or_topic_other_than_plain_words_is_refused)
+{
+    std::vector<RestRefusalCase> cases;
+    for (const char* text : {"../firmware/start-update", "topic/./read", "a?b", "a#b", "a%2Fb", "a b", "a\r\nb",
+                             "/topic", "topic/", "topic//read", "a.b"}) {
+        cases.push_back({text, [text](KaironHttpsClient& c, RestCalled f) {
+                             c.sendDiagnosisCommand(text, {}, [f](auto&&...) { f(); });
+                         }, "path"});
+        cases.push_back({text, [text](KaironHttpsClient& c, RestCalled f) {
+                             c.publishSensorData(text, "json", {}, [f](auto&&...) { f(); });
+                         }, "path"});
+    }
+    expectRefusedBeforeRequest(cases);
 }
 
 } // namespace

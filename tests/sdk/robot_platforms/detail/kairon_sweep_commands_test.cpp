@@ -7,6 +7,7 @@
 #include "robot_platforms/detail/objects/move_action_info.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
 #include "sdk/robot_platforms/detail/kairon_refusal_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 namespace vemo::robot_platforms::detail {
 namespace {
@@ -68,7 +69,8 @@ Region sampleRegion()
 
 // Goes home with only the flag set; built in place, as copying unset
 // optionals trips GCC's uninitialised-use check.
-void backHomeWithFlag(KaironTcpClient& client, DockOption flag, KaironCallback<MoveActionInfo> callback)
+template <typename Client>
+void backHomeWithFlag(Client& client, DockOption flag, KaironCallback<MoveActionInfo> callback)
 {
     GoHomeOptions options;
     options.flag = flag;
@@ -197,6 +199,72 @@ TEST(KaironTcpClientSweepCommands, region_change_answered_with_an_error_word_com
     std::promise<int> outcome;
     client->insertRegions({sampleRegion()}, [&](const boost::system::error_code& e) { outcome.set_value(e.value()); });
     EXPECT_EQ(outcome.get_future().get(), 12);
+}
+
+const std::vector<RouteCase>& sweepRoutes()
+{
+    static const std::vector<RouteCase> cases = {
+        {"startSweep", [](KaironHttpsClient& c, Summary s) { c.startSweep(onAction(s)); },
+         "POST", "motionplanner/sweepaction", "", actionReply, actionText},
+        {"backHome", [](KaironHttpsClient& c, Summary s) { c.backHome(onAction(s)); },
+         "PUT", "motionplanner/gohomeaction", "", actionReply, actionText},
+        {"backHomeWithOptions on the same route with the options", [](KaironHttpsClient& c, Summary s) {
+             c.backHomeWithOptions(GoHomeOptions(false, 0), onAction(s));
+         }, "PUT", "motionplanner/gohomeaction", R"({"back_to_landing":false,"charging_retry_count":0,"flag":"dock"})",
+         actionReply, actionText},
+        {"getRobotTrack", [](KaironHttpsClient& c, Summary s) {
+             c.getRobotTrack(50, [s](auto& e, const Path& p) { s(e, text(p)); });
+         }, "GET", "action/robottrack", R"({"count":50})", R"({"path_points":[[1,2]]})", "1.000000,2.000000;"},
+        {"getSweepArea", [](KaironHttpsClient& c, Summary s) {
+             c.getSweepArea([s](auto& e, float area) { s(e, std::to_string(area)); });
+         }, "GET", "motionplanner/getsweeparea", "", "12.5", "12.500000"},
+        {"startRegionSweep starts an action with GET", [](KaironHttpsClient& c, Summary s) {
+             c.startRegionSweep(regionSweep({4, 9}), onAction(s));
+         }, "GET", "motionplanner/startregionsweep", R"({"options":{"region_ids":[4,9]}})", actionReply, actionText},
+        {"insertRegions of none still sends the member", acknowledged([](KaironHttpsClient& c, auto done) {
+             c.insertRegions({}, done);
+         }), "GET", "motionplanner/insertregions", R"({"regions":[]})", "", "done"},
+        {"removeRegions", acknowledged([](KaironHttpsClient& c, auto done) { c.removeRegions({3, 4000000000u}, done); }),
+         "GET", "motionplanner/removeregions", R"({"ids":[3,4000000000]})", "", "done"},
+        {"updateRegions", acknowledged([](KaironHttpsClient& c, auto done) { c.updateRegions({sampleRegion()}, done); }),
+         "GET", "motionplanner/updateregions", "{\"regions\":[" SAMPLE_REGION_JSON "]}", "", "done"},
+        {"getRegions", [](KaironHttpsClient& c, Summary s) {
+             c.getRegions([s](auto& e, const std::vector<Region>& v) { s(e, text(v)); });
+         }, "GET", "motionplanner/getregions", "", "[" SAMPLE_REGION_JSON "]", "3:hall@2.000000;"},
+        {"getSweepingRegions", [](KaironHttpsClient& c, Summary s) {
+             c.getSweepingRegions([s](auto& e, const std::vector<Region>& v) { s(e, text(v)); });
+         }, "GET", "motionplanner/getsweepingregions", "", "[]", ""},
+        {"startFollowPathSweep of a path without points", [](KaironHttpsClient& c, Summary s) {
+             c.startFollowPathSweep(Path(std::vector<Location>{}), onAction(s));
+         }, "POST", "motionplanner/startfollowpathsweep", R"({"path":{"path_points":null}})", actionReply, actionText},
+        {"startFollowPathsSweep of no paths", [](KaironHttpsClient& c, Summary s) {
+             c.startFollowPathsSweep({}, onAction(s));
+         }, "POST", "motionplanner/startfollowpathssweep", R"({"paths":[]})", actionReply, actionText},
+        {"startFollowPathsSweep writes bare point arrays", [](KaironHttpsClient& c, Summary s) {
+             c.startFollowPathsSweep({{Location{1, 2, 0}}}, onAction(s));
+         }, "POST", "motionplanner/startfollowpathssweep", R"({"paths":[[[1.0,2.0]]]})", actionReply, actionText},
+        {"getPaintedSweepPath on the bare word", [](KaironHttpsClient& c, Summary s) {
+             c.getPaintedSweepPath([s](auto& e, const Path& p) { s(e, text(p)); });
+         }, "GET", "getpaintedsweeppath", "", R"({"path_points":[[0.5,1]]})", "0.500000,1.000000;"},
+        {"getPaintedSweepPaths on the bare word", [](KaironHttpsClient& c, Summary s) {
+             c.getPaintedSweepPaths([s](auto& e, const std::vector<Path>& v) { s(e, text(v)); });
+         }, "GET", "getpaintedsweeppaths", "", R"([{"path_points":[[0.5,1],[2,2]]}])", "2;"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientSweepRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(sweepRoutes());
+}
+
+TEST(KaironHttpsClientSweepRoutes, go_home_flag_without_word_is_refused_before_a_request)
+{
+    expectRefusedBeforeRequest({
+        {"flag 2", [](KaironHttpsClient& c, RestCalled f) {
+             backHomeWithFlag(c, DockOption(2), [f](auto&&...) { f(); });
+         }, "value"},
+    });
 }
 
 } // namespace

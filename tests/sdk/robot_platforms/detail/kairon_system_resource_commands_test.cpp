@@ -18,6 +18,7 @@
 #include "robot_platforms/objects/request_user_defined_object.h"
 #include "robot_platforms/objects/response_user_defined_object.h"
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
+#include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
 #include <thread>
 
@@ -236,6 +237,141 @@ TEST(KaironTcpClientSystemResourceCommands,
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(robot.frames().size(), 2u);
     EXPECT_EQ(requests[1]["request_id"].asUInt(), requests[0]["request_id"].asUInt() + 1);
+}
+
+const std::vector<RouteCase>& systemResourceRoutes()
+{
+    static const std::vector<RouteCase> cases = {
+        {"getBatteryPercentage", [](KaironHttpsClient& c, Summary s) {
+             c.getBatteryPercentage([s](auto& e, int v) { s(e, text(v)); });
+         }, "GET", "systemresource/batterypercentage", "", "80", "80"},
+        {"getBatteryIsCharging", flagged([](KaironHttpsClient& c, auto done) { c.getBatteryIsCharging(done); }),
+         "GET", "systemresource/charging", "", "true", "true"},
+        {"getDcIsConnected", flagged([](KaironHttpsClient& c, auto done) { c.getDcIsConnected(done); }),
+         "GET", "systemresource/dc", "", "false", "false"},
+        {"getPowerStatus", [](KaironHttpsClient& c, Summary s) {
+             c.getPowerStatus([s](auto& e, const sr::PowerStatus& p) { s(e, text(p.batteryPercentage)); });
+         }, "GET", "systemresource/powerstatus", "", R"({"batteryPercentage":55})", "55"},
+        {"wakeUp", acknowledged([](KaironHttpsClient& c, auto done) { c.wakeUp(done); }),
+         "POST", "systemresource/wakeup", "", "", "done"},
+        {"hibernate", acknowledged([](KaironHttpsClient& c, auto done) { c.hibernate(done); }),
+         "POST", "systemresource/hibernate", "", "", "done"},
+        {"getBoardTemperature", [](KaironHttpsClient& c, Summary s) {
+             c.getBoardTemperature([s](auto& e, int v) { s(e, text(v)); });
+         }, "GET", "systemresource/boardtemperature", "", "45", "45"},
+        {"getKdkVersion reads the bare text", [](KaironHttpsClient& c, Summary s) {
+             c.getKdkVersion([s](auto& e, const objects::KaironKdkVersionInfo& v) {
+                 s(e, v.kdk_version + "@" + std::to_string(v.timestamp));
+             });
+         }, "GET", "systemresource/kdkversion", "", R"("1.2")", "1.2@0"},
+        {"getLaserScan", [](KaironHttpsClient& c, Summary s) {
+             c.getLaserScan([s](auto& e, const sr::LaserScan& scan) { s(e, std::to_string(scan.getTimestamp())); });
+         }, "GET", "systemresource/laserscan", "", R"({"x":1,"y":2,"yaw":0.5,"laser_points":"","timestamp":3})", "3"},
+        {"getDeviceInfo", [](KaironHttpsClient& c, Summary s) {
+             c.getDeviceInfo([s](auto& e, const sr::DeviceInfo& d) { s(e, d.deviceID()); });
+         }, "GET", "systemresource/deviceinfo", "", R"({"deviceID":"D1","modelId":3})", "D1"},
+        {"getImuThreshTestData", [](KaironHttpsClient& c, Summary s) {
+             c.getImuThreshTestData([s](auto& e, const core::ImuTreshTestData& d) { s(e, std::to_string(d.thresh)); });
+         }, "GET", "systemresource/imuthreshtestdata", "", R"({"thresh":4})", "4"},
+        {"getImuRawData", [](KaironHttpsClient& c, Summary s) {
+             c.getImuRawData([s](auto& e, const core::IMURawADCData& d) { s(e, text(d.acc_z)); });
+         }, "GET", "systemresource/getimurawdata", "", R"({"acc_z":100})", "100"},
+        {"restartModule sends the mode object", flagged([](KaironHttpsClient& c, auto done) {
+             c.restartModule(sr::RestartMode(2), done);
+         }), "POST", "systemresource/restartmodule", R"({"restartMode":2})", "true", "true"},
+        {"setSystemParameter", flagged([](KaironHttpsClient& c, auto done) {
+             c.setSystemParameter("base.speed", "0.5", done);
+         }), "POST", "systemresource/systemparameter", R"({"param":"base.speed","value":"0.5"})", "true", "true"},
+        {"getSystemParameter on the same path", [](KaironHttpsClient& c, Summary s) {
+             c.getSystemParameter("base.speed", [s](auto& e, const std::string& v) { s(e, v); });
+         }, "GET", "systemresource/systemparameter", R"({"param":"base.speed"})", R"("0.7")", "0.7"},
+        {"getRobotHealth", [](KaironHttpsClient& c, Summary s) {
+             c.getRobotHealth([s](auto& e, const sr::BaseHealthInfo& h) { s(e, text(h.hasError)); });
+         }, "GET", "systemresource/getrobothealth", "", R"({"hasError":true,"baseError":[{"errorCode":17}]})", "true"},
+        {"clearRobotHealth sends the bare number", acknowledged([](KaironHttpsClient& c, auto done) {
+             c.clearRobotHealth(3, done);
+         }), "POST", "systemresource/clearrobothealth", "3", "", "done"},
+        {"configNetwork without options", flagged([](KaironHttpsClient& c, auto done) {
+             c.configNetwork(sr::NetworkMode(1), {}, done);
+         }), "POST", "systemresource/confignetwork", R"({"networkmode":1,"option":null})", "true", "true"},
+        {"configNetwork with options", flagged([](KaironHttpsClient& c, auto done) {
+             c.configNetwork(sr::NetworkMode(2), {{"ssid", "lab"}}, done);
+         }), "POST", "systemresource/confignetwork", R"({"networkmode":2,"option":{"ssid":"lab"}})", "true", "true"},
+        {"getNetworkStatus", [](KaironHttpsClient& c, Summary s) {
+             c.getNetworkStatus([s](auto& e, const sr::NetworkStatus& n) {
+                 s(e, n.status.count("ip") ? n.status.at("ip") : "?");
+             });
+         }, "GET", "systemresource/getnetworkstatus", "", R"({"networkstatus":{"ip":"10.0.0.2"}})", "10.0.0.2"},
+        {"getBinaryConfig", [](KaironHttpsClient& c, Summary s) {
+             c.getBinaryConfig([s](auto& e, const std::string& v) { s(e, v); });
+         }, "GET", "systemresource/getbinaryconfig", "", R"("bin")", "bin"},
+        {"getRobotConfig", [](KaironHttpsClient& c, Summary s) {
+             c.getRobotConfig([s](auto& e, const std::string& v) { s(e, v); });
+         }, "GET", "systemresource/getrobotconfig", "", R"("cfg")", "cfg"},
+        {"updateBinaryConfig", flagged([](KaironHttpsClient& c, auto done) {
+             c.updateBinaryConfig(pilotdeck::test::parseJson(R"({"a":[1,2.5]})"), done);
+         }), "POST", "systemresource/updatebinaryconfig", R"({"config_to_update":{"a":[1,2.5]}})", "true", "true"},
+        {"updateRobotConfig copies the object member for member", flagged([](KaironHttpsClient& c, auto done) {
+             c.updateRobotConfig(pilotdeck::test::parseJson(R"({"b":{"c":null},"a":"x"})"), done);
+         }), "POST", "systemresource/updaterobotconfig", R"({"custom_config":{"a":"x","b":{"c":null}}})", "true",
+         "true"},
+        {"setPrivateConfig", flagged([](KaironHttpsClient& c, auto done) {
+             sr::KaironPrivateConfig config;
+             config.type = sr::PrivateConfigType(3);
+             config.id = "x";
+             config.config = pilotdeck::test::parseJson(R"({"k":1})");
+             c.setPrivateConfig(config, done);
+         }), "PUT", "systemresource/privateconfig", R"({"config":{"k":1},"id":"x","type":3})", "true", "true"},
+        {"getPrivateConfig sends the bare type", [](KaironHttpsClient& c, Summary s) {
+             c.getPrivateConfig(sr::PrivateConfigType(3), [s](auto& e, const sr::KaironPrivateConfig& p) {
+                 s(e, p.id + "," + compactJson(p.config));
+             });
+         }, "GET", "systemresource/privateconfig", "3", R"({"type":3,"id":"x","config":{"k":1}})", R"(x,{"k":1})"},
+        {"getRobotFeaturesInfo", [](KaironHttpsClient& c, Summary s) {
+             c.getRobotFeaturesInfo([s](auto& e, const std::string& v) { s(e, v); });
+         }, "GET", "info/getrobotfeaturesinfo", "", R"("features")", "features"},
+        {"getOperationAuditLogs", [](KaironHttpsClient& c, Summary s) {
+             c.getOperationAuditLogs([s](auto& e, const std::vector<sr::OperationAuditLog>& logs) {
+                 s(e, logs.size() == 1 ? logs[0].content : "?");
+             });
+         }, "GET", "system/v1/auditlogs", "", R"([{"timestamp":1,"peer_ip":"1.2.3.4","content":"login"}])", "login"},
+        {"sendAndRecvUserDefinedCbusMessage", [](KaironHttpsClient& c, Summary s) {
+             RequestUserDefinedObject request;
+             request.payload = {1, 2, 3};
+             c.sendAndRecvUserDefinedCbusMessage(request, [s](auto& e, const ResponseUserDefinedObject& r) {
+                 s(e, std::to_string(r.payload.size()) + "," + text(r.result));
+             });
+         }, "GET", "systemresource/sendandrecvuserdefinedcbusmessage", R"({"payload":"UkxFgX8DAAAAAQID"})",
+         R"({"payload":"UkxFgX8DAAAAAQID","result":4})", "3,4"},
+        {"voiceRespond", acknowledged([](KaironHttpsClient& c, auto done) { c.voiceRespond(done); }),
+         "GET", "systemresource/voicerespond", "", "", "done"},
+    };
+    return cases;
+}
+
+TEST(KaironHttpsClientSystemResourceRoutes, each_operation_sends_its_method_path_and_body_and_decodes_its_reply)
+{
+    expectRouteCases(systemResourceRoutes());
+}
+
+TEST(KaironHttpsClientSystemResourceRoutes, usage_words_follow_the_prefix_directly_and_other_usages_are_refused)
+{
+    namespace ap = features::artifact_provider;
+    const std::vector<std::pair<int, const char*>> words = {
+        {0, "walls"}, {1, "tracks"}, {3, "maintenance_area"}, {4, "forbidden_area"},
+        {6, "elevator_area"}, {7, "dangerous_area"}, {10, "restricted_area"},
+    };
+    for (const auto& [usage, word] : words)
+        EXPECT_EQ(KaironHttpsClient::usageToString(ap::ArtifactUsage(usage), "artifact/v1/lines/"),
+                  std::string("artifact/v1/lines/") + word);
+    for (const int usage : {2, 5, 8, 9, 11, -1}) {
+        try {
+            KaironHttpsClient::usageToString(ap::ArtifactUsage(usage), "p/");
+            ADD_FAILURE() << usage << ": not refused";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "usage") << usage;
+        }
+    }
 }
 
 } // namespace

@@ -188,6 +188,19 @@ TEST_F(KaironTcpConnectionTest, empty_and_corrupted_frames_are_logged_and_the_co
               3);
 }
 
+// The one request completed with the reply "good" only; the replies before it
+// were each logged as illegal.
+void expectGoodReplyAfterIllegalOnes(Completions& done, ConnectionLog& log, long illegal)
+{
+    ASSERT_TRUE(done.waitFor(1));
+    EXPECT_FALSE(done.all()[0].error);
+    EXPECT_EQ(done.all()[0].response->result, "good");
+    const auto texts = log.texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.rfind("Received illegal response", 0) == 0; }),
+              illegal);
+}
+
 TEST_F(KaironTcpConnectionTest, malformed_replies_are_illegal_and_do_not_stop_the_io_thread)
 {
     ConnectionLog log;
@@ -205,13 +218,23 @@ TEST_F(KaironTcpConnectionTest, malformed_replies_are_illegal_and_do_not_stop_th
     connectToRobot();
     send("getpose");
 
-    ASSERT_TRUE(done.waitFor(1));
-    EXPECT_FALSE(done.all()[0].error);
-    EXPECT_EQ(done.all()[0].response->result, "good");
-    const auto texts = log.texts();
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                            [](const std::string& t) { return t.rfind("Received illegal response", 0) == 0; }),
-              11);
+    expectGoodReplyAfterIllegalOnes(done, log, 11);
+}
+
+TEST_F(KaironTcpConnectionTest, real_or_boolean_ids_and_codes_are_illegal_not_rounded)
+{
+    ConnectionLog log;
+    robot.on("getpose", [](const Json::Value& request, FakeRobotPeer& peer) {
+        FakeRobot::replyWithFractionalId("from 7.5")(request, peer);
+        peer.send(FakeRobot::replyFrameForId(true, "from true"));
+        for (const char* result : {R"({"code":0.5,"codestr":"unauthorized"})", R"({"code":true,"codestr":"x"})"})
+            peer.send(FakeRobot::replyFrame(request, parseJson(result)));
+        peer.send(FakeRobot::replyFrame(request, "good"));
+    });
+    connectToRobot();
+    send("getpose");
+
+    expectGoodReplyAfterIllegalOnes(done, log, 4);
 }
 
 TEST_F(KaironTcpConnectionTest, request_and_reply_bodies_are_not_logged)

@@ -50,6 +50,9 @@ TEST(KaironWireFormat, replies_decode_only_with_a_readable_id_and_a_result)
         {R"({"request_id":4294967296,"result":1})", false},
         {R"({"request_id":"12","result":1})", false},
         {R"({"request_id":[12],"result":1})", false},
+        {R"({"request_id":12.5,"result":1})", false},
+        {R"({"request_id":true,"result":1})", false},
+        {R"({"request_id":12.0,"result":1})", true},
         {R"([12, 1])", false},
         {R"("text")", false},
     };
@@ -82,6 +85,10 @@ TEST(KaironWireFormat, error_words_are_read_only_when_code_is_zero)
         {R"({"code":-1,"codestr":"unauthorized"})", std::nullopt},
         {R"({"code":"0","codestr":"unauthorized"})", std::nullopt},
         {R"({"code":0,"codestr":["unauthorized"]})", std::nullopt},
+        {R"({"code":0.5,"codestr":"unauthorized"})", std::nullopt},
+        {R"({"code":false,"codestr":"unauthorized"})", std::nullopt},
+        {R"({"code":true,"codestr":"unauthorized"})", std::nullopt},
+        {R"({"code":0.0,"codestr":"unauthorized"})", 4},
     };
     for (const auto& [text, value] : table)
         EXPECT_EQ(replyErrorValue(parse(text)), value) << text;

@@ -69,6 +69,21 @@ TEST(ExactIo, scalars_are_little_endian_in_their_own_size)
     expectLayout<double>(std::nan(""), {0, 0, 0, 0, 0, 0, 0xf8, 0x7f});
 }
 
+TEST(ExactIo, a_run_of_scalars_is_laid_out_as_its_scalars_one_by_one)
+{
+    MemoryWriteStream one, run;
+    exactWrite(one, true);
+    exactWrite(one, int16_t{-2});
+    exactWrite(one, 0x01020304u);
+    exactWrite(one, 1.0f);
+    exactWrite(one, uint64_t{7});
+    exactWriteRun(run, true, int16_t{-2}, 0x01020304u, 1.0f, uint64_t{7});
+    EXPECT_EQ(written(run), written(one));
+
+    MemoryReadStream in(Bytes{1}, BufferOwnership::Copy);
+    expectThrows([&] { exactWriteRun(in, int32_t{1}, 2.0); }, "failed to exactly write buffer to stream");
+}
+
 TEST(ExactIo, any_non_zero_byte_reads_as_true)
 {
     MemoryReadStream in(Bytes{2, 0, 0xff}, BufferOwnership::Copy);

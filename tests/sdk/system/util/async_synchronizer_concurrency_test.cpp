@@ -150,10 +150,13 @@ TEST(InvokeSync, time_out_first_form_returns_inline_completions_and_passes_reque
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_THROW((invokeSync<int, KaironErrorHandler>(10, [](IntSync::Callback) {})),
                  robot_platforms::ConnectionTimeOutException);
-    // The static completion under its other name.
+    // The static completion under its other names.
     auto sync = IntSync::create();
     IntSync::onCompleted(sync, error_code(), 6);
     EXPECT_EQ(sync->wait(100), 6);
+    auto other = VoidSync::create();
+    VoidSync::onComplete(other, error_code(4, kairon_category()));
+    EXPECT_THROW(other->wait(100), robot_platforms::UnauthorizedRequestException);
 }
 
 } // namespace

@@ -165,6 +165,8 @@ TEST(FileHelpers, read_bytes_returns_the_whole_content_or_nothing)
     writeBytes(temp.file("f"), std::string("\x01\x00\xff", 3));
     EXPECT_EQ(readFileBytes(temp.file("f")), (std::vector<std::uint8_t>{1, 0, 255}));
     EXPECT_TRUE(readFileBytes(temp.file("missing")).empty());
+    EXPECT_TRUE(readFileBytes(temp.path()).empty());  // a folder opens, but has no content to read
+    EXPECT_EQ(readTextFile(temp.path()), "");
 }
 
 TEST(FileHelpers, wide_open_takes_a_utf8_name)

@@ -43,5 +43,13 @@ TEST(TextTransform, replacements)
     EXPECT_EQ(removeCarriageReturns("a\r\nb\r"), "a\nb");
 }
 
+TEST(TextTransform, control_characters_become_escapes_and_other_bytes_stay)
+{
+    EXPECT_EQ(escapeControlCharacters("line\n[fake] [x] [ERRO] forged\r\tend"),
+              "line\\n[fake] [x] [ERRO] forged\\r\\tend");
+    EXPECT_EQ(escapeControlCharacters(std::string("\x1b[31m\x7f\0", 7)), "\\x1b[31m\\x7f\\x00");
+    EXPECT_EQ(escapeControlCharacters("C:\\logs \xc3\xa4"), "C:\\logs \xc3\xa4");  // UTF-8 and backslashes kept
+}
+
 } // namespace
 } // namespace vemo::system::util

@@ -1,0 +1,46 @@
+// The robot manager's Qt relay on the GUI thread. Widgets listen to its four
+// signals; requests from any thread, the connect thread's signals and the
+// controllers' disconnections reach the manager through its slots, each queued,
+// so the manager's handlers all run on the GUI thread in arrival order.
+#pragma once
+
+#include "services/nrvn_robot_tcp_connect_session.h"
+
+#include <QObject>
+#include <QString>
+
+namespace vemo::kairon::pilot_deck {
+
+class RobotManager;
+
+class NrvnRobotManagerSignalAgent : public QObject {
+    Q_OBJECT
+public:
+    explicit NrvnRobotManagerSignalAgent(RobotManager& manager);
+
+signals:
+    // A requested connect ended: the new robot's id and no errMsg, or no id
+    // and the reason ("busy" while another connect runs).
+    void signalRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,
+                                  NrvnRobotTcpConnectSession connInfo);
+    // The workstation is without that robot: after a user disconnect, or when
+    // reconnecting to it failed for good.
+    void signalRobotStateDisconnected(QString robotId);
+    // oldRobotId: the robot that was being reconnected; empty for a requested connect.
+    void signalRobotConnected(QString newRobotId, QString oldRobotId);
+    // Removed from the registry by a disconnect or a lost connection.
+    void signalRobotDisconnected(QString robotId);
+
+public slots:
+    void onReqConnectToRobotByDiscovery(QString host, int port, QString ip);
+    void onReqConnectToRobotByInputIP(int port, QString ip);
+    void onReqDisconnectCurrentRobot();
+    void onConnectThreadTryReconnecting(int reconnCount);
+    void onConnectThreadFinished();
+    void onRobotControllerDisconnected(QString robotId);
+
+private:
+    RobotManager& manager_;
+};
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,84 @@
+#include "robot_platforms/customer_log/customer_log_records.h"
+
+#include "system/util/diagnosis/diagnosis_json.h"
+#include "system/util/log_data_json.h"
+
+namespace vemo::system::util::diagnosis {
+
+template <>
+struct RecordFields<robot_platforms::ServerStatus> {
+    static auto fields()
+    {
+        using robot_platforms::ServerStatus;
+        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ServerStatus, serviceUuid),
+                               VEMO_DIAGNOSIS_FIELD(ServerStatus, latestSeqNum),
+                               VEMO_DIAGNOSIS_FIELD(ServerStatus, seqNumRange));
+    }
+};
+
+template <>
+struct RecordFields<robot_platforms::ReadLogDataRequest> {
+    static auto fields()
+    {
+        using robot_platforms::ReadLogDataRequest;
+        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ReadLogDataRequest, startSeqNum),
+                               VEMO_DIAGNOSIS_FIELD(ReadLogDataRequest, maxCntToRead));
+    }
+};
+
+} // namespace vemo::system::util::diagnosis
+
+namespace vemo::robot_platforms {
+namespace diagnosis = system::util::diagnosis;
+
+Json::Value toJson(const ServerStatus& status)
+{
+    return diagnosis::toJson(status);
+}
+
+Json::Value toJson(const ReadLogDataRequest& request)
+{
+    return diagnosis::toJson(request);
+}
+
+Json::Value toJson(const ReadLogDataResponse& response)
+{
+    Json::Value out(Json::objectValue);
+    out["serverStatus"] = toJson(response.serverStatus);
+    out["seqNumRange"] = diagnosis::toJson(response.seqNumRange);
+    Json::Value& logs = out["logs"] = Json::Value(Json::arrayValue);
+    for (const auto& record : response.logs)
+        logs.append(system::util::encodeValue(*record));
+    return out;
+}
+
+ServerStatus serverStatusFromJson(const Json::Value& json)
+{
+    if (json.isNull())
+        return {};
+    return diagnosis::fromJson<ServerStatus>(json);
+}
+
+ReadLogDataRequest readLogDataRequestFromJson(const Json::Value& json)
+{
+    return diagnosis::fromJson<ReadLogDataRequest>(json);
+}
+
+ReadLogDataResponse readLogDataResponseFromJson(const Json::Value& json)
+{
+    ReadLogDataResponse response;
+    if (json.isNull())
+        return response;
+    response.serverStatus = diagnosis::fromJson<ServerStatus>(json["serverStatus"]);
+    response.seqNumRange = diagnosis::fromJson<SeqNumRange>(json["seqNumRange"]);
+    // size() of a scalar is 0; indexing an object with members throws JsonCpp's type error.
+    const Json::Value& logs = json["logs"];
+    for (Json::ArrayIndex i = 0; i < logs.size(); ++i) {
+        auto record = std::make_shared<system::util::LogData>();
+        system::util::decodeValue(logs[i], *record);
+        response.logs.push_back(std::move(record));
+    }
+    return response;
+}
+
+} // namespace vemo::robot_platforms

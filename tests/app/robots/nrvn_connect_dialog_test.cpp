@@ -1,0 +1,161 @@
+#include "robots/nrvn_connect_dialog.h"
+
+#include "app/robots/robot_manager_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Closes every message box the event loop shows, noting its title and text.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(10);
+    }
+
+    std::vector<std::string> boxes;
+
+private:
+    QTimer timer_;
+};
+
+class NrvnConnectDialogTest : public RobotManagerFixture {
+protected:
+    NrvnConnectDialogTest()
+    {
+        makeManager(quickOptions());
+        dialog = std::make_unique<NrvnConnectDialog>(nullptr, context);
+        dialog->show();
+        address = dialog->findChild<QLineEdit*>("txtEditIp");
+        port = dialog->findChild<QLineEdit*>("txtEditPort");
+        connectButton = dialog->findChild<QPushButton*>("btnOK");
+        cancelButton = dialog->findChild<QPushButton*>("btnCancel");
+    }
+
+    void type(QLineEdit* field, const QString& text)
+    {
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    bool editable() const
+    {
+        return connectButton->isEnabled() && cancelButton->isEnabled() && connectButton->text() == "Connect";
+    }
+
+    std::vector<std::string> remembered()
+    {
+        std::vector<NrvnRobotTcpConnectSession> sessions;
+        robotInfo->listRobots(sessions);
+        std::vector<std::string> addresses;
+        for (const auto& session : sessions)
+            addresses.push_back(session.ip + ":" + std::to_string(session.port));
+        return addresses;
+    }
+
+    std::unique_ptr<NrvnConnectDialog> dialog;
+    QLineEdit* address = nullptr;
+    QLineEdit* port = nullptr;
+    QPushButton* connectButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+};
+
+TEST_F(NrvnConnectDialogTest, a_typed_address_connects_and_is_remembered)
+{
+    EXPECT_EQ(dialog->windowTitle(), "Connect to KAIRON");
+    EXPECT_EQ(port->text(), "1445");
+    EXPECT_TRUE(editable());
+
+    controllers->script({0, "", "SN-1", true});
+    type(address, "10.0.0.7");
+    type(port, "1446");
+    QTest::mouseClick(connectButton, Qt::LeftButton);
+    EXPECT_EQ(connectButton->text(), "Connecting");
+    EXPECT_FALSE(connectButton->isEnabled());
+    EXPECT_FALSE(cancelButton->isEnabled());
+
+    ASSERT_TRUE(waitForAttempts(1));
+    EXPECT_THAT(controllers->attempts(), ElementsAre("10.0.0.7:1446"));
+    controllers->controller(0)->answerHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_THAT(remembered(), ElementsAre("10.0.0.7:1446"));
+}
+
+TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_and_lets_the_operator_try_again)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        const char* port;
+        const char* attempt;
+        const char* box;
+    } cases[] = {
+        {"a port that is not a number", "10.0.0.9", "x1445", "10.0.0.9:0",
+         "Connection Failed: Could not connect to 10.0.0.9"},
+        {"an empty address", "", "1445", ":1445", "Connection Failed: Could not connect to "},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        const std::size_t before = controllers->attempts().size();
+        MessageBoxCloser closer;
+        controllers->script({1, "refused"});
+        type(address, failure.address);
+        type(port, failure.port);
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.boxes.empty() && editable(); }, 5000));
+        EXPECT_THAT(closer.boxes, ElementsAre(failure.box));
+        EXPECT_EQ(controllers->attempts().at(before), failure.attempt);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    EXPECT_TRUE(remembered().empty());
+}
+
+TEST_F(NrvnConnectDialogTest, a_connect_made_elsewhere_closes_the_dialog_and_is_remembered)
+{
+    controllers->script({0, "", "SN-1"});
+    manager->connectToRobotByDiscovery("robot-7.local", 1445, "10.0.0.7");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_THAT(remembered(), ElementsAre("10.0.0.7:1445"));
+}
+
+TEST_F(NrvnConnectDialogTest, without_a_robot_manager_connect_does_nothing)
+{
+    context->removeService(manager);
+    manager.reset();
+    NrvnConnectDialog alone(nullptr, context);
+    alone.show();
+    alone.findChild<QLineEdit*>("txtEditIp")->setText("10.0.0.7");
+    QTest::mouseClick(alone.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_TRUE(alone.isVisible());
+    EXPECT_EQ(alone.findChild<QPushButton*>("btnOK")->text(), "Connect");
+    EXPECT_TRUE(controllers->attempts().empty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,220 @@
+#include "robot_platforms/detail/kairon_artifact_provider_impl.h"
+
+#include "robot_platforms/sdk_exceptions.h"
+#include "support/json_text.h"
+#include "support/scripted_client.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vemo::robot_platforms::detail {
+namespace {
+
+using pilotdeck::test::compactJson;
+using pilotdeck::test::parseJson;
+using pilotdeck::test::ScriptedClient;
+using features::artifact_provider::ArtifactUsage;
+using features::artifact_provider::RectangleArea;
+using P = KaironArtifactProviderImpl;
+
+constexpr auto wall = ArtifactUsage::VirtualWall;
+constexpr auto track = ArtifactUsage::VirtualTrack;
+
+std::string text(bool value) { return value ? "true" : "false"; }
+
+// An area whose own usage differs from the usage argument it is sent with.
+RectangleArea sampleArea()
+{
+    RectangleArea area;
+    area.id = 3;
+    area.usage = ArtifactUsage::VirtualTrack;
+    return area;
+}
+
+const core::Line sampleLine{1, 2, 3, 4, 5};
+
+core::PoseEntry samplePoi()
+{
+    core::PoseEntry poi;
+    poi.name = "p1";
+    poi.pose.x = 1;
+    return poi;
+}
+
+constexpr const char* areaJson =
+    R"({"id":3,"metadata":null,"rect":{"ex":0.0,"ey":0.0,"halfwidth":0.0,"sx":0.0,"sy":0.0},"usage":"virtual_track"})";
+constexpr const char* poiJson =
+    R"({"flags":0,"metadata":null,"name":"p1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.0,"z":0.0},"tags":[]})";
+constexpr const char* rectJson = R"({"height":4.0,"width":3.0,"x":1.0,"y":2.0})";
+
+// The 20-byte record blob of sampleLine, as one line and as a list of one.
+std::string lineBlob() { return core::toJson(std::vector<core::Line>{sampleLine}).asString(); }
+
+struct OperationCase {
+    const char* name;
+    std::function<std::string(P&)> call;
+    const char* word;
+    std::string args;
+    const char* reply;
+    const char* result;
+};
+
+const std::vector<OperationCase>& operationCases()
+{
+    static const std::vector<OperationCase> cases = {
+        {"getRectangleAreas", [](P& p) { return std::to_string(p.getRectangleAreas(track).size()); },
+         "getrectangleareas", R"({"usage":"virtual_track"})", R"([{"id":1},{"id":2}])", "2"},
+        {"addRectangleArea sends both usages unchanged", [](P& p) { return text(p.addRectangleArea(wall, sampleArea())); },
+         "addrectanglearea", std::string(R"({"area":)") + areaJson + R"(,"usage":"virtual_wall"})", "true", "true"},
+        {"editRectangleArea", [](P& p) { return text(p.editRectangleArea(track, sampleArea())); },
+         "editrectanglearea", std::string(R"({"area":)") + areaJson + R"(,"usage":"virtual_track"})", "false", "false"},
+        {"addRectangleAreas of none is still sent", [](P& p) { return text(p.addRectangleAreas(track, {})); },
+         "addrectangleareas", R"({"areas":[],"usage":"virtual_track"})", "true", "true"},
+        {"removeRectangleAreaByIds", [](P& p) { return text(p.removeRectangleAreaByIds(track, {4, 7})); },
+         "removerectangleareabyids", R"({"ids":[4,7],"usage":"virtual_track"})", "true", "true"},
+        {"clearRectangleAreas", [](P& p) { return text(p.clearRectangleAreas(track)); }, "clearrectangleareas", R"({"usage":"virtual_track"})",
+         "true", "true"},
+        {"getLines of walls", [](P& p) { return std::to_string(p.getLines(wall).size()); }, "getwalls", "null",
+         R"({"lines":""})", "0"},
+        {"getLines of tracks", [](P& p) { return std::to_string(p.getLines(track).size()); }, "getlines", R"({"usage":"virtual_track"})",
+         R"({"lines":""})", "0"},
+        {"addLine of a wall", [](P& p) { return text(p.addLine(wall, sampleLine)); }, "addwall", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
+        {"addLine of a track", [](P& p) { return text(p.addLine(track, sampleLine)); }, "addline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_track"})", "true",
+         "true"},
+        {"addLines", [](P& p) { return text(p.addLines(track, {sampleLine})); }, "addlines", R"({"lines":")" + lineBlob() + R"(","usage":"virtual_track"})", "true", "true"},
+        {"removeLineById of a wall", [](P& p) { return text(p.removeLineById(wall, 9)); }, "clearwallbyid", R"({"id":9,"usage":"virtual_wall"})",
+         "true", "true"},
+        {"removeLineById of a track", [](P& p) { return text(p.removeLineById(track, 9)); }, "removelinebyid", R"({"id":9,"usage":"virtual_track"})",
+         "true", "true"},
+        {"clearLines of walls", [](P& p) { return text(p.clearLines(wall)); }, "clearwalls", "null", "true", "true"},
+        {"clearLines of tracks", [](P& p) { return text(p.clearLines(track)); }, "clearlines", R"({"usage":"virtual_track"})", "true", "true"},
+        {"moveLine", [](P& p) { return text(p.moveLine(wall, sampleLine)); }, "moveline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
+        {"moveLines of none is still sent", [](P& p) { return text(p.moveLines(track, {})); }, "movelines", R"({"lines":"","usage":"virtual_track"})",
+         "false", "false"},
+        {"getMapDiscrepancyMonitorAreas", [](P& p) {
+             const auto areas = p.getMapDiscrepancyMonitorAreas();
+             return areas.size() == 1 ? std::to_string(areas[0].width) : "?";
+         }, "getmapdiscrepancymonitorareas", "null", R"([{"x":1,"y":2,"width":3,"height":4}])", "3.000000"},
+        {"addMapDiscrepancyMonitorArea", [](P& p) {
+             return text(p.addMapDiscrepancyMonitorArea(core::RectangleF(1, 2, 3, 4)));
+         }, "addmapdiscrepancymonitorarea", rectJson, "true", "true"},
+        {"addMapDiscrepancyMonitorAreas", [](P& p) {
+             return text(p.addMapDiscrepancyMonitorAreas({core::RectangleF(1, 2, 3, 4)}));
+         }, "addmapdiscrepancymonitorareas", std::string("[") + rectJson + "]", "true", "true"},
+        {"removeMapDiscrepancyMonitorAreas by the rectangles", [](P& p) {
+             return text(p.removeMapDiscrepancyMonitorAreas({core::RectangleF(1, 2, 3, 4)}));
+         }, "removemapdiscrepancymonitorareas", std::string("[") + rectJson + "]", "true", "true"},
+        {"clearMapDiscrepancyMonitorAreas", [](P& p) { return text(p.clearMapDiscrepancyMonitorAreas()); },
+         "clearmapdiscrepancymonitorareas", "null", "true", "true"},
+        {"setPois", [](P& p) { return text(p.setPois({{"a", samplePoi()}})); }, "setpois",
+         std::string(R"({"payload":{"a":)") + poiJson + "}}", "true", "true"},
+        {"setPois of none sends an empty map", [](P& p) { return text(p.setPois({})); }, "setpois", R"({"payload":null})", "true",
+         "true"},
+        {"getPois", [](P& p) {
+             std::string out;
+             for (const auto& [id, poi] : p.getPois()) out += id + "=" + poi.name + ";";
+             return out;
+         }, "getpois", "null", R"({"payload":{"b":{"name":"n2"},"a":{"name":"n1"}}})", "a=n1;b=n2;"},
+        {"addPoi", [](P& p) { return text(p.addPoi(samplePoi())); }, "addpoi", poiJson, "true", "true"},
+        {"editPoi", [](P& p) { return text(p.editPoi(samplePoi())); }, "editpoi", poiJson, "true", "true"},
+        {"addPoiOnCurrentPose", [](P& p) { return p.addPoiOnCurrentPose("here", {{"k", "v"}}).name; },
+         "addpoioncurrentpose", R"({"metadata":{"k":"v"},"name":"here"})", R"({"name":"here","pose":{"x":4}})", "here"},
+        {"queryPoi", [](P& p) {
+             const auto found = p.queryPoi("p \"1\"");
+             return found.first + "=" + found.second.name;
+         }, "querypoi", R"("p \"1\"")", R"({"id":"7","pose_entry":{"name":"p1"}})", "7=p1"},
+        {"queryClosestPoi", [](P& p) {
+             core::Pose pose;
+             pose.y = 2;
+             const auto found = p.queryClosestPoi(pose);
+             return found.first + "=" + found.second.name;
+         }, "queryclosestpoi", R"({"pitch":0.0,"roll":0.0,"x":0.0,"y":2.0,"yaw":0.0,"z":0.0})", R"({"id":"8","pose_entry":{"name":"p2"}})", "8=p2"},
+        {"erasePoi", [](P& p) { return text(p.erasePoi("p1")); }, "erasepoi", R"("p1")", "true", "true"},
+        {"clearPois", [](P& p) { return text(p.clearPois()); }, "clearpois", "null", "true", "true"},
+        {"adjustPois", [](P& p) { return text(p.adjustPois()); }, "adjustpois", "null", "false", "false"},
+    };
+    return cases;
+}
+
+TEST(KaironArtifactProviderOperations, each_operation_sends_one_request_and_returns_the_answer_as_it_came)
+{
+    auto client = boost::make_shared<ScriptedClient>();
+    P provider(client);
+    std::size_t sent = 0;
+    for (const OperationCase& c : operationCases()) {
+        client->on(c.word, ScriptedClient::reply(parseJson(c.reply)));
+        std::string result;
+        try {
+            result = c.call(provider);
+        } catch (const std::exception& error) {
+            result = std::string("threw ") + error.what();
+        }
+        EXPECT_EQ(result, c.result) << c.name;
+        const auto calls = client->calls();
+        ASSERT_EQ(calls.size(), ++sent) << c.name;
+        EXPECT_EQ(calls.back().word, c.word) << c.name;
+        EXPECT_EQ(compactJson(calls.back().args), c.args) << c.name;
+    }
+}
+
+// Not found included: a missing point is an error, never an empty success.
+TEST(KaironArtifactProviderOperations, a_failed_request_throws_its_error_unchanged)
+{
+    struct Case {
+        int error;
+        const char* exception;
+    };
+    const Case cases[] = {
+        {7, "UnsupportedCommandException"},
+        {3, "ConnectionLostException"},
+        {404, "HttpNotFoundException"},
+    };
+    struct Operation {
+        const char* word;
+        std::function<void(P&)> call;
+    };
+    const Operation operations[] = {
+        {"getpois", [](P& p) { p.getPois(); }},
+        {"getlines", [](P& p) { p.getLines(track); }},
+        {"addpoi", [](P& p) { p.addPoi(samplePoi()); }},
+    };
+    for (const Case& c : cases) {
+        for (const Operation& operation : operations) {
+            auto client = boost::make_shared<ScriptedClient>();
+            P provider(client);
+            client->on(operation.word, ScriptedClient::fail(c.error));
+            std::string outcome = "returned";
+            try {
+                operation.call(provider);
+            } catch (const system::detail::ExceptionBase& error) {
+                outcome = error.name();
+            }
+            EXPECT_EQ(outcome, c.exception) << operation.word << " error " << c.error;
+        }
+    }
+}
+
+TEST(KaironArtifactProviderOperations, a_robot_that_never_answers_times_out)
+{
+    auto client = boost::make_shared<ScriptedClient>();
+    P provider(client, std::chrono::milliseconds(30));
+    client->on("clearpois", ScriptedClient::reply(Json::Value(true), ScriptedClient::Delivery::Never));
+    EXPECT_THROW(provider.clearPois(), ConnectionTimeOutException);
+}
+
+TEST(KaironArtifactProviderImpl, identity_is_answered_without_a_client_and_keeps_the_location_providers_id)
+{
+    P provider(nullptr);
+    EXPECT_EQ(provider.getId(), "vemo.features.location_provider");
+    EXPECT_EQ(provider.getDescription(), "Artifact provider provides robot pose and environment maps");
+    EXPECT_EQ(provider.getVersion(), core::FeatureVersion{});
+    EXPECT_TRUE(provider.start());
+    EXPECT_TRUE(provider.stop());
+}
+
+} // namespace
+} // namespace vemo::robot_platforms::detail
