@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -92,7 +93,8 @@ void BM_ClientRequests(benchmark::State& state)
                     done.notify_one();
             });
         std::unique_lock<std::mutex> lock(mutex);
-        done.wait(lock, [&] { return left == 0; });
+        if (!done.wait_for(lock, std::chrono::seconds(10), [&] { return left == 0; }))
+            throw std::runtime_error("no reply");
     }
     client->disconnect();
     state.SetItemsProcessed(state.iterations() * state.range(0));

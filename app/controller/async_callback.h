@@ -12,6 +12,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/future.hpp>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -33,8 +34,7 @@ public:
     boost::shared_future<R> future() { return promise_.get_future().share(); }
 
 protected:
-    // Nothing may escape into the client's thread: a second outcome of the same
-    // promise is dropped, the first stands.
+    // Nothing may escape into the client's thread.
     void fail(const boost::exception_ptr& error) noexcept
     {
         try {
@@ -43,9 +43,13 @@ protected:
         }
     }
 
+    // The first completion stands; a client that calls again reaches neither
+    // the handler nor the promise.
     template <typename Deliver>
     void settle(const boost::system::error_code& error, Deliver&& deliver) noexcept
     {
+        if (completed_.exchange(true))
+            return;
         try {
             if (error) {
                 fail(exceptionOfError(error));
@@ -59,6 +63,7 @@ protected:
 
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client_;
     boost::promise<R> promise_;
+    std::atomic<bool> completed_{false};
 };
 
 template <typename R, typename T>

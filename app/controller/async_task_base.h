@@ -46,8 +46,11 @@ public:
     int64_t lastRequestTime() const;
     int32_t timeoutMs() const { return timeoutMs_; }
     bool mayBeUnsupported() const { return mayBeUnsupported_; }
-    // Once cleared it stays cleared for the life of the task.
+    // Cleared by an unsupported or unparsable answer; stays cleared until
+    // resetSupported.
     bool supported() const { return supported_; }
+    // Each new connection asks again: it may reach another robot or firmware.
+    void resetSupported() { supported_ = true; }
     const std::string& name() const { return name_; }
 
 protected:

@@ -1,22 +1,23 @@
 // The robot controller as the robot manager, the connect thread, the client data
 // model and the status machinery see it: connection, health word, device
-// information and the robot requests the connection needs. Any thread unless an
-// operation says otherwise; futures complete on the robot client's IO thread.
+// information, and the device, system and status requests beside the robot
+// operations of IRobotController. Any thread unless an operation says
+// otherwise; futures complete on the robot client's IO thread.
 #pragma once
 
 #include "controller/controller_device_info.h"
 #include "controller/controller_options.h"
 #include "controller/i_robot_controller.h"
-#include "features/system_resource/device_info.h"
 #include "robot_platforms/detail/kairon_async_client.h"
-#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/future.hpp>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 class NrvnRobotControllerSignalAgent;
@@ -55,9 +56,45 @@ public:
     virtual void setHealthStatus(uint32_t bits, bool replace) = 0;
     virtual void clearHealthStatus(uint32_t bits) = 0;
     virtual std::string getSdkVersionString() const = 0;
-    // Empty futures while not running.
-    virtual boost::shared_future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() = 0;
-    virtual boost::shared_future<features::system_resource::DeviceInfo> getDeviceInfo() = 0;
+    // The concrete controller always is.
+    virtual bool isAvailable() const = 0;
+    // The same as disconnect.
+    virtual void close() = 0;
+
+    // Device and system requests.
+    virtual Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() = 0;
+    virtual Future<features::system_resource::DeviceInfo> getDeviceInfo() = 0;
+    // JSON texts.
+    virtual Future<std::string> getBinaryConfig() = 0;
+    virtual Future<std::string> getRobotFeaturesInfo() = 0;
+    virtual Future<features::system_resource::LaserScan> getLaserScan() = 0;
+    virtual Future<std::vector<features::impact_sensor::ImpactSensorInfo>> getImpactSensors() = 0;
+    // By sensor id.
+    virtual Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> getImpactSensorValues() = 0;
+    virtual RequestFuture<bool> setLoopClosure(bool enable) = 0;
+    virtual Future<std::vector<PoseEntry>> getHomeDocks() = 0;
+    // The dock in front of the robot; the future holds the dock as registered.
+    virtual Future<PoseEntry> registerHomeDock(const Metadata& metadata) = 0;
+    virtual Future<PoseEntry> addHomeDock(const PoseEntry& dock) = 0;
+    virtual RequestFuture<bool> editHomeDock(const PoseEntry& dock) = 0;
+    // The robot knows the dock by its name.
+    virtual RequestFuture<bool> eraseHomeDock(const PoseEntry& dock) = 0;
+    virtual RequestFuture<bool> clearHomeDocks() = 0;
+    virtual Future<bool> getMapUpdate(MapKind kind) = 0;
+    virtual Future<bool> getMapLocalization() = 0;
+    virtual Future<bool> getLoopClosure() = 0;
+    virtual Future<robot_platforms::detail::objects::SystemResourceInfo> getSystemResource() = 0;
+    virtual Future<features::system_resource::PowerStatus> getPowerStatus() = 0;
+    // The TCP robot has no word for these three: they fail at once with
+    // UnsupportedCommandException.
+    virtual Future<bool> getBatteryIsCharging() = 0;
+    virtual Future<bool> getDcIsConnected() = 0;
+    virtual Future<int> getBatteryPercentage() = 0;
+    virtual Future<features::system_resource::BaseHealthInfo> getRobotHealth() = 0;
+    virtual Future<int> getLocalizationQuality() = 0;
+    // errorId: one health error of the robot health information.
+    virtual RequestFuture<void> clearRobotHealth(int errorId) = 0;
+
     // What the last connect stored.
     virtual void getCachedDeviceInfo(ControllerDeviceInfo& info) = 0;
     // The current connection's client; empty before connect and after cleanup.

@@ -84,6 +84,8 @@ boost::shared_future<Controller::AsyncConnectResult> ControllerImpl::beginConnec
 {
     running_ = true;
     initialised_ = false;
+    for (const auto& task : updateInfo_)
+        task->resetSupported();
     connectPromise_ = std::make_shared<boost::promise<AsyncConnectResult>>();
     state_ = ControllerState::connecting;
     return connectPromise_->get_future().share();

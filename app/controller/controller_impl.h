@@ -17,8 +17,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,6 +42,62 @@ public:
     void getCachedDeviceInfo(ControllerDeviceInfo& info) override;
 
     ControllerState state() const { return state_; }
+
+    // The getters of the status values: their request with no result handler.
+    RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) override;
+    Future<Map> getMap(MapType type, RectangleF area, MapKind kind) override;
+    Future<Pose> getPose() override;
+    Future<boost::optional<Pose>> getHomePose() override;
+    Future<std::vector<Line>> getLines(ArtifactUsage usage) override;
+    Future<PoseEntryMap> getPois() override;
+    Future<Path> getRobotTrack(int count) override;
+    Future<std::string> getRobotConfig() override;
+    Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() override;
+    Future<features::system_resource::LaserScan> getLaserScan() override;
+    Future<std::vector<features::impact_sensor::ImpactSensorInfo>> getImpactSensors() override;
+    Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> getImpactSensorValues() override;
+    Future<std::vector<PoseEntry>> getHomeDocks() override;
+    Future<bool> getMapUpdate(MapKind kind) override;
+    Future<bool> getMapLocalization() override;
+    Future<bool> getLoopClosure() override;
+    Future<robot_platforms::detail::objects::SystemResourceInfo> getSystemResource() override;
+    Future<features::system_resource::PowerStatus> getPowerStatus() override;
+    Future<features::system_resource::BaseHealthInfo> getRobotHealth() override;
+    Future<int> getLocalizationQuality() override;
+
+    // The status requests, one per polled value. The handler (may be empty)
+    // takes the value on the robot client's IO thread before the future wakes;
+    // the polling tasks pass their item's handler, the getters above none.
+    template <typename T>
+    using ResultHandler = std::function<void(const T&)>;
+    virtual Future<Pose> requestGetPose(const ResultHandler<Pose>& handler) = 0;
+    virtual Future<std::string> requestGetRobotConfig(const ResultHandler<std::string>& handler) = 0;
+    virtual Future<boost::optional<Pose>> requestGetHomePose(const ResultHandler<boost::optional<Pose>>& handler) = 0;
+    virtual Future<std::vector<PoseEntry>> requestGetHomeDocks(const ResultHandler<std::vector<PoseEntry>>& handler) = 0;
+    virtual Future<bool> requestGetMapUpdate(MapKind kind, const ResultHandler<bool>& handler) = 0;
+    virtual Future<bool> requestGetMapLocalization(const ResultHandler<bool>& handler) = 0;
+    virtual Future<bool> requestGetLoopClosure(const ResultHandler<bool>& handler) = 0;
+    virtual Future<Path> requestGetRobotTrack(int count, const ResultHandler<Path>& handler) = 0;
+    virtual Future<features::system_resource::LaserScan> requestGetLaserScan(
+        const ResultHandler<features::system_resource::LaserScan>& handler) = 0;
+    virtual Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> requestGetImpactSensorValues(
+        const ResultHandler<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>& handler) = 0;
+    virtual Future<std::vector<features::impact_sensor::ImpactSensorInfo>> requestGetImpactSensors(
+        const ResultHandler<std::vector<features::impact_sensor::ImpactSensorInfo>>& handler) = 0;
+    virtual Future<std::vector<core::DisabledSensorMaskData>> requestGetSensorsBriefInfo(
+        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler) = 0;
+    virtual Future<features::system_resource::BaseHealthInfo> requestGetRobotHealth(
+        const ResultHandler<features::system_resource::BaseHealthInfo>& handler) = 0;
+    virtual Future<std::vector<Line>> requestGetLines(ArtifactUsage usage,
+                                                      const ResultHandler<std::vector<Line>>& handler) = 0;
+    virtual Future<Map> requestGetMapData(MapType type, const RectangleF& area, MapKind kind,
+                                          const ResultHandler<Map>& handler) = 0;
+    virtual Future<features::system_resource::PowerStatus> requestGetPowerStatus(
+        const ResultHandler<features::system_resource::PowerStatus>& handler) = 0;
+    virtual Future<robot_platforms::detail::objects::SystemResourceInfo> requestGetSystemResource(
+        const ResultHandler<robot_platforms::detail::objects::SystemResourceInfo>& handler) = 0;
+    virtual Future<int> requestGetLocalizationQuality(const ResultHandler<int>& handler) = 0;
+    virtual Future<PoseEntryMap> requestGetPois(const ResultHandler<PoseEntryMap>& handler) = 0;
 
 protected:
     // Connection steps, called on the work thread in this order.

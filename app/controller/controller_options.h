@@ -16,6 +16,8 @@ struct ControllerOptions {
     std::chrono::milliseconds connectDeadline{10000};
     // For each of the version and device-information answers while connecting.
     std::chrono::milliseconds deviceInfoWait{3000};
+    // For the operations that wait for the robot's answer themselves.
+    std::chrono::milliseconds requestWait{30000};
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

@@ -1,33 +1,23 @@
 #include "controller/kdk_controller_impl.h"
 
 #include "controller/kairon_tcp_client_factory.h"
+#include "controller/ready_within.h"
 #include "features/system_resource/device_info.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
-#include <chrono>
 
 namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
-using features::system_resource::DeviceInfo;
 using pilot_deck::RobotAsyncRequestPromiseResult;
 using robot_platforms::detail::KaironAsyncClient;
-using robot_platforms::detail::KaironCallback;
-using robot_platforms::detail::objects::KaironKdkVersionInfo;
 
 std::shared_ptr<IRobotClientFactory> factoryOrTcp(std::shared_ptr<IRobotClientFactory> factory)
 {
     return factory ? std::move(factory) : std::make_shared<KaironTcpClientFactory>();
-}
-
-// Waiting on an empty future throws the futures library's uninitialised error.
-template <typename T>
-bool readyWithin(const boost::shared_future<T>& future, std::chrono::milliseconds wait)
-{
-    return future.wait_for(boost::chrono::milliseconds(wait.count())) == boost::future_status::ready;
 }
 
 // The system's cryptographic random source, through Boost's generator: version 4.
@@ -95,16 +85,14 @@ void KdkControllerImpl::stopWorkThread()
     log_.info("disconnect end.");
 }
 
-boost::shared_future<KaironKdkVersionInfo> KdkControllerImpl::getKdkVersion()
+bool KdkControllerImpl::isAvailable() const
 {
-    return sendRequest<KaironKdkVersionInfo, KaironKdkVersionInfo>(
-        [](KaironAsyncClient& client, KaironCallback<KaironKdkVersionInfo> done) { client.getKdkVersion(done); });
+    return true;
 }
 
-boost::shared_future<DeviceInfo> KdkControllerImpl::getDeviceInfo()
+void KdkControllerImpl::close()
 {
-    return sendRequest<DeviceInfo, DeviceInfo>(
-        [](KaironAsyncClient& client, KaironCallback<DeviceInfo> done) { client.getDeviceInfo(done); });
+    disconnect();
 }
 
 boost::shared_ptr<KaironAsyncClient> KdkControllerImpl::getPlatformClient()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controller/async_callback.h"
+#include "controller/completion_value.h"
 #include "controller/controller_impl.h"
 #include "controller/robot_diagnosis_proxy.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -28,14 +29,121 @@ public:
     ~KdkControllerImpl() override;
 
     pilot_deck::IRobotDiagnosisProxy& getDiagnosisProxy() override;
+    bool isAvailable() const override;
+    void close() override;
     boost::shared_future<AsyncConnectResult> asyncConnect(const char* host, int port) override;
     void disconnect() override;
-    boost::shared_future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() override;
-    boost::shared_future<features::system_resource::DeviceInfo> getDeviceInfo() override;
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> getPlatformClient() override;
 
+    RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>& points,
+                                              const MoveOptions& options) override;
+    RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override;
+    RequestFuture<actions::MoveAction> moveByTheta(float theta) override;
+    RequestFuture<actions::MoveAction> rotateTo(const core::Rotation& orientation) override;
+    RequestFuture<actions::MoveAction> rotate(const core::Rotation& rotation) override;
+    RequestFuture<actions::MoveAction> backHome() override;
+    RequestFuture<actions::MoveAction> getCurrentAction() override;
+    Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
+    RequestFuture<actions::MoveAction> recoverLocalization(
+        const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;
+    RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) override;
+    RequestFuture<actions::MoveAction> leaveElevator(const std::string& elevatorId, const Location& target) override;
+
+    RequestFuture<bool> setMapLocalization(bool enable) override;
+    Future<RectangleF> getKnownArea(MapType type, MapKind kind) override;
+    Future<std::vector<MapKind>> getMapKinds() override;
+    RequestFuture<bool> setPose(const Pose& pose) override;
+    RequestFuture<bool> setMapAndPose(const Pose& pose, const Map& map) override;
+    RequestFuture<bool> setMapData(const Map& map, MapType type, MapKind kind, bool partially) override;
+    RequestFuture<bool> setHomePose(const Pose& pose) override;
+    RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override;
+    Future<boost::optional<core::VisualTagPose>> getTagPose() override;
+
+    RequestFuture<bool> addLine(const Line& line, ArtifactUsage usage) override;
+    RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
+    RequestFuture<bool> moveLine(const Line& line, ArtifactUsage usage) override;
+    RequestFuture<bool> moveLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
+    RequestFuture<bool> removeLineById(uint32_t id, ArtifactUsage usage) override;
+    RequestFuture<bool> clearLines(ArtifactUsage usage) override;
+    Future<std::vector<RectangleArea>> getRectangleAreas(ArtifactUsage usage) override;
+    RequestFuture<bool> addRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
+    RequestFuture<bool> editRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
+    RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) override;
+    RequestFuture<bool> clearRectangleAreas(ArtifactUsage usage) override;
+
+    RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
+    Future<PoseEntry> addPoiOnCurrentPose(const std::string& name, const Metadata& metadata) override;
+    RequestFuture<bool> addPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> editPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> erasePoi(const std::string& name) override;
+    RequestFuture<bool> clearPois() override;
+    Future<std::vector<uint8_t>> getCameraImage(core::CameraType camera) override;
+    Future<bool> adjustPois() override;
+
+    RequestFuture<void> startCalibration(features::system_resource::CalibrationType type) override;
+    Future<bool> setSystemParameter(const std::string& param, const std::string& value) override;
+    Future<std::string> getSystemParameter(const std::string& param) override;
+    Future<core::LidarAutoTweakRequestResult> beginLidarAutoTweak() override;
+    Future<core::LidarAutoTweakStatus> getLidarAutoTweakStatus() override;
+    Future<bool> acceptLidarTweakResult() override;
+    RequestFuture<void> resetLidarTweakResult() override;
+    RequestFuture<void> cancelLidarTweak() override;
+    RequestFuture<void> lidarExtrinsicCalibrationStart() override;
+    Future<features::system_resource::LidarExtrinsicCalibrationData> lidarExtrinsicCalibrationDone() override;
+    Future<bool> updateRobotConfig(const Json::Value& config) override;
+    Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) override;
+    Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
+        features::system_resource::PrivateConfigType type) override;
+    Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) override;
+    Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override;
+    double getStatistics() override;
+
+    Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() override;
+    Future<features::system_resource::DeviceInfo> getDeviceInfo() override;
+    Future<std::string> getBinaryConfig() override;
+    Future<std::string> getRobotFeaturesInfo() override;
+    RequestFuture<bool> setLoopClosure(bool enable) override;
+    Future<PoseEntry> registerHomeDock(const Metadata& metadata) override;
+    Future<PoseEntry> addHomeDock(const PoseEntry& dock) override;
+    RequestFuture<bool> editHomeDock(const PoseEntry& dock) override;
+    RequestFuture<bool> eraseHomeDock(const PoseEntry& dock) override;
+    RequestFuture<bool> clearHomeDocks() override;
+    Future<bool> getBatteryIsCharging() override;
+    Future<bool> getDcIsConnected() override;
+    Future<int> getBatteryPercentage() override;
+    RequestFuture<void> clearRobotHealth(int errorId) override;
+
+    Future<Pose> requestGetPose(const ResultHandler<Pose>& handler) override;
+    Future<std::string> requestGetRobotConfig(const ResultHandler<std::string>& handler) override;
+    Future<boost::optional<Pose>> requestGetHomePose(const ResultHandler<boost::optional<Pose>>& handler) override;
+    Future<std::vector<PoseEntry>> requestGetHomeDocks(const ResultHandler<std::vector<PoseEntry>>& handler) override;
+    Future<bool> requestGetMapUpdate(MapKind kind, const ResultHandler<bool>& handler) override;
+    Future<bool> requestGetMapLocalization(const ResultHandler<bool>& handler) override;
+    Future<bool> requestGetLoopClosure(const ResultHandler<bool>& handler) override;
+    Future<Path> requestGetRobotTrack(int count, const ResultHandler<Path>& handler) override;
+    Future<features::system_resource::LaserScan> requestGetLaserScan(
+        const ResultHandler<features::system_resource::LaserScan>& handler) override;
+    Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> requestGetImpactSensorValues(
+        const ResultHandler<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>& handler) override;
+    Future<std::vector<features::impact_sensor::ImpactSensorInfo>> requestGetImpactSensors(
+        const ResultHandler<std::vector<features::impact_sensor::ImpactSensorInfo>>& handler) override;
+    Future<std::vector<core::DisabledSensorMaskData>> requestGetSensorsBriefInfo(
+        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler) override;
+    Future<features::system_resource::BaseHealthInfo> requestGetRobotHealth(
+        const ResultHandler<features::system_resource::BaseHealthInfo>& handler) override;
+    Future<std::vector<Line>> requestGetLines(ArtifactUsage usage,
+                                              const ResultHandler<std::vector<Line>>& handler) override;
+    Future<Map> requestGetMapData(MapType type, const RectangleF& area, MapKind kind,
+                                  const ResultHandler<Map>& handler) override;
+    Future<features::system_resource::PowerStatus> requestGetPowerStatus(
+        const ResultHandler<features::system_resource::PowerStatus>& handler) override;
+    Future<robot_platforms::detail::objects::SystemResourceInfo> requestGetSystemResource(
+        const ResultHandler<robot_platforms::detail::objects::SystemResourceInfo>& handler) override;
+    Future<int> requestGetLocalizationQuality(const ResultHandler<int>& handler) override;
+    Future<PoseEntryMap> requestGetPois(const ResultHandler<PoseEntryMap>& handler) override;
+
 protected:
-    boost::shared_future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() override;
+    Future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() override;
     void attachDiagnosisProxy() override;
     ControllerDeviceInfo collectDeviceInfo() override;
     void cleanup() override;
@@ -43,19 +151,46 @@ protected:
     // One robot request: send(client, completion) hands the completion to the
     // client. Not running: nothing is sent and the future is empty. Running
     // without a client (between connections): a ready future failing with
-    // ConnectionLostException. The handler runs on the IO thread before the future wakes.
-    template <typename R, typename T, typename Send>
-    boost::shared_future<R> sendRequest(Send&& send, typename AsyncCallback<R, T>::Handler handler = {})
+    // ConnectionLostException. The handler, if given, runs on the IO thread
+    // before the future wakes.
+    template <typename R, typename T, typename Send, typename... Handler>
+    Future<R> sendRequest(Send&& send, Handler&&... handler)
     {
         if (!running_)
             return {};
         const auto client = getPlatformClient();
         if (!client)
             return lostConnection<R>();
-        const auto callback = AsyncCallback<R, T>::create(client, std::move(handler));
-        boost::shared_future<R> future = callback->future();
+        const auto callback = AsyncCallback<R, T>::create(client, std::forward<Handler>(handler)...);
+        Future<R> future = callback->future();
         std::forward<Send>(send)(*client, callback->callback());
         return future;
+    }
+
+    // One client operation with its arguments; its completion's value type
+    // comes from the operation's last parameter, R is what the caller gets.
+    template <typename R, typename... Params, typename... Args>
+    Future<R> call(void (robot_platforms::detail::KaironAsyncClient::*operation)(Params...), const Args&... args)
+    {
+        using T = CompletionValueOf<Params...>;
+        return sendRequest<R, T>([&](robot_platforms::detail::KaironAsyncClient& client,
+                                     robot_platforms::detail::KaironCallback<T> done) {
+            (client.*operation)(args..., std::move(done));
+        });
+    }
+
+    // The same for a status request, whose handler takes the value first.
+    template <typename... Params, typename... Args>
+    Future<CompletionValueOf<Params...>> callWithHandler(
+        void (robot_platforms::detail::KaironAsyncClient::*operation)(Params...),
+        const ResultHandler<CompletionValueOf<Params...>>& handler, const Args&... args)
+    {
+        using T = CompletionValueOf<Params...>;
+        return sendRequest<T, T>(
+            [&](robot_platforms::detail::KaironAsyncClient& client, robot_platforms::detail::KaironCallback<T> done) {
+                (client.*operation)(args..., std::move(done));
+            },
+            handler);
     }
 
 private:

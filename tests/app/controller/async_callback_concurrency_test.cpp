@@ -1,8 +1,10 @@
 #include "controller/async_callback.h"
 #include "controller/async_task.h"
+#include "support/scripted_client.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -11,6 +13,7 @@ namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
 using boost::system::error_code;
+using pilotdeck::test::ScriptedClient;
 
 TEST(AsyncCallbackThreads, every_waiter_wakes_after_the_handler_and_reads_the_same_value)
 {
@@ -48,21 +51,19 @@ TEST(AsyncCallbackThreads, every_waiter_wakes_after_the_handler_and_reads_the_sa
 
 TEST(AsyncCallbackThreads, task_waiting_on_one_thread_sees_the_answer_of_another)
 {
-    std::shared_ptr<AsyncCallback<int, int>> sent;
-    int handled = 0;
-    const auto task = AsyncTask<int>::create(3000, false, "robot_pose");
+    std::atomic<int> handled{0};
+    const auto task = AsyncTask<int>::create(3000, false, "localization_quality");
     task->resultHandler = [&](const int& value) { handled = value; };
+    ScriptedClient client;  // after the task's captures, so it ends first
+    client.on("getlocalizationquality", ScriptedClient::reply(Json::Value(7), ScriptedClient::Delivery::OtherThread));
     task->requestFunction = [&](const AsyncTask<int>::ResultHandler& handler) {
-        sent = AsyncCallback<int, int>::create(nullptr, handler);
-        return sent->future();
+        const auto callback = AsyncCallback<int, int>::create(nullptr, handler);
+        const auto future = callback->future();
+        client.getLocalizationQuality(callback->callback());
+        return future;
     };
     task->request();
-    std::thread io([completion = sent->callback()] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        completion(error_code(), 7);
-    });
     EXPECT_TRUE(task->wait());
-    io.join();
     EXPECT_EQ(handled, 7);
     EXPECT_FALSE(task->isPending());
 }

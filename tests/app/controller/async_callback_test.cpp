@@ -4,10 +4,12 @@
 #include "robot_platforms/detail/kairon_tcp_client.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/scripted_client.h"
 
 #include <boost/asio/error.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,7 @@ namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
 using boost::system::error_code;
+using pilotdeck::test::ScriptedClient;
 using robot_platforms::detail::KaironAsyncClient;
 using robot_platforms::detail::KaironMoveActionImpl;
 using robot_platforms::detail::KaironTcpClient;
@@ -41,55 +44,88 @@ std::string failureName(const boost::shared_future<R>& future)
     }
 }
 
-struct ErrorCase {
-    const char* label;
-    error_code error;
-    const char* exception;
+// The localisation quality as the controller asks for it, through the scripted
+// robot: the handler's calls are counted.
+struct QualityRequest {
+    explicit QualityRequest(ScriptedClient& client)
+    {
+        const auto callback = AsyncCallback<int, int>::create(nullptr, [this](const int&) { ++handled; });
+        future = callback->future();
+        client.getLocalizationQuality(callback->callback());
+    }
+    boost::shared_future<int> future;
+    std::atomic<int> handled{0};
 };
 
-error_code robotError(int value)
+TEST(AsyncCallback, each_robot_error_fails_the_future_with_exactly_its_exception_and_skips_the_handler)
 {
-    return error_code(value, kairon::kairon_category());
+    struct Case {
+        int kaironValue;
+        const char* exception;
+    };
+    const Case cases[] = {
+        {1, "ConnectionTimeOutException"},
+        {2, "AlreadyConnectedException"},
+        {3, "ConnectionLostException"},
+        {4, "UnauthorizedRequestException"},
+        {5, "RequestTimeOutException"},
+        {6, "PathFindFailException"},
+        {7, "UnsupportedCommandException"},
+        {8, "ConnectionFailException"},
+        {9, "ParseInvalidException"},
+        {10, "InvalidArgumentsException"},
+        {11, "OutOfResourceException"},
+        {12, "OperationFailException"},
+        {400, "HttpBadRequestException"},
+        {401, "HttpUnauthorizedException"},
+        {403, "HttpForbiddenException"},
+        {404, "HttpNotFoundException"},
+        {500, "HttpInternalServerErrorException"},
+        {504, "HttpGatewayTimeoutException"},
+        {77, "ConnectionFailException"},  // a value the robot does not define
+    };
+    ScriptedClient client;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kaironValue);
+        client.on("getlocalizationquality", ScriptedClient::fail(c.kaironValue, ScriptedClient::Delivery::OtherThread));
+        QualityRequest request(client);
+        EXPECT_EQ(failureName(request.future), c.exception);
+        // A shared future rethrows its copy on every read.
+        EXPECT_EQ(failureName(request.future), c.exception);
+        EXPECT_EQ(request.handled, 0);
+    }
 }
 
-TEST(AsyncCallback, each_error_of_a_completion_fails_the_future_with_exactly_its_exception_and_skips_the_handler)
+TEST(AsyncCallback, transport_errors_fail_the_future_with_their_connection_exception)
 {
     namespace errc = boost::system::errc;
-    const ErrorCase cases[] = {
-        {"kairon 1", robotError(1), "ConnectionTimeOutException"},
-        {"kairon 2", robotError(2), "AlreadyConnectedException"},
-        {"kairon 3", robotError(3), "ConnectionLostException"},
-        {"kairon 4", robotError(4), "UnauthorizedRequestException"},
-        {"kairon 5", robotError(5), "RequestTimeOutException"},
-        {"kairon 6", robotError(6), "PathFindFailException"},
-        {"kairon 7", robotError(7), "UnsupportedCommandException"},
-        {"kairon 8", robotError(8), "ConnectionFailException"},
-        {"kairon 9", robotError(9), "ParseInvalidException"},
-        {"kairon 10", robotError(10), "InvalidArgumentsException"},
-        {"kairon 11", robotError(11), "OutOfResourceException"},
-        {"kairon 12", robotError(12), "OperationFailException"},
-        {"HTTP 400", robotError(400), "HttpBadRequestException"},
-        {"HTTP 401", robotError(401), "HttpUnauthorizedException"},
-        {"HTTP 403", robotError(403), "HttpForbiddenException"},
-        {"HTTP 404", robotError(404), "HttpNotFoundException"},
-        {"HTTP 500", robotError(500), "HttpInternalServerErrorException"},
-        {"HTTP 504", robotError(504), "HttpGatewayTimeoutException"},
-        {"unknown kairon value", robotError(77), "ConnectionFailException"},
+    struct Case {
+        const char* label;
+        error_code error;
+        const char* exception;
+    };
+    const Case cases[] = {
         {"reset by the peer", errc::make_error_code(errc::connection_reset), "ConnectionLostException"},
         {"socket time-out", errc::make_error_code(errc::timed_out), "ConnectionTimeOutException"},
         {"closed under a request", boost::asio::error::operation_aborted, "ConnectionFailException"},
     };
-    for (const ErrorCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        bool handled = false;
-        const auto callback = AsyncCallback<int, int>::create(nullptr, [&](const int&) { handled = true; });
+        const auto callback = AsyncCallback<int, int>::create(nullptr);
         const auto future = callback->future();
         callback->callback()(c.error, 0);
         EXPECT_EQ(failureName(future), c.exception);
-        // A shared future rethrows its copy on every read.
-        EXPECT_EQ(failureName(future), c.exception);
-        EXPECT_FALSE(handled);
     }
+}
+
+TEST(AsyncCallback, answer_delivered_twice_keeps_the_first_and_runs_the_handler_once)
+{
+    ScriptedClient client;
+    client.on("getlocalizationquality", ScriptedClient::reply(Json::Value(87), ScriptedClient::Delivery::Twice));
+    QualityRequest request(client);
+    EXPECT_EQ(readyFuture(request.future).get(), 87);
+    ASSERT_TRUE(client.waitIdle());
+    EXPECT_EQ(request.handled, 1);
 }
 
 TEST(AsyncCallback, reply_runs_the_handler_and_then_delivers_a_copy_of_the_value)
@@ -173,7 +209,7 @@ TEST(AsyncCallback, a_second_completion_leaves_the_first_outcome)
     const auto future = callback->future();
     callback->complete(error_code(), 5);
     callback->complete(error_code(), 6);
-    callback->complete(robotError(12), 0);
+    callback->complete(error_code(12, kairon::kairon_category()), 0);
     EXPECT_EQ(readyFuture(future).get(), 5);
 }
 

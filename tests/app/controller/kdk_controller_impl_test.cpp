@@ -1,7 +1,10 @@
 #include "controller/kdk_controller_impl.h"
 
 #include "app/controller/controller_signal_recorder.h"
+#include "app/controller/expires_within.h"
 #include "controller/kairon_tcp_client_factory.h"
+#include "features/system_resource/device_info.h"
+#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/default_log_capture.h"
 #include "support/fake_robot.h"
@@ -23,6 +26,7 @@ namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
 using pilotdeck::test::DefaultLogCapture;
+using pilotdeck::test::expiresWithin;
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::SilentListener;
 using std::chrono::milliseconds;
@@ -277,7 +281,7 @@ TEST(KdkControllerImpl, disconnect_stops_the_loop_cleans_up_and_then_reports_in_
     EXPECT_EQ(controller->getHealthStatus(), Controller::HealthStatusDisconnected);
     EXPECT_FALSE(controller->getPlatformClient());
     // Neither the controller nor its diagnosis proxy holds the old client.
-    EXPECT_TRUE(client.expired());
+    EXPECT_TRUE(expiresWithin(client));
     EXPECT_EQ(&controller->getDiagnosisProxy(), proxy);
     EXPECT_FALSE(controller->getKdkVersion().valid());
 }
@@ -330,7 +334,7 @@ TEST(KdkControllerImpl, second_connect_ends_the_first_connection_before_it_start
     EXPECT_LT(at("begin disconnect"), at("cleanup end"));
     EXPECT_LT(at("cleanup end"), at("disconnect end."));
     EXPECT_LT(at("disconnect end."), at("async connect end."));
-    EXPECT_TRUE(firstClient.expired());
+    EXPECT_TRUE(expiresWithin(firstClient));
     EXPECT_EQ(first.get().code, 0);
     EXPECT_EQ(robot.connectionCount(), 2u);
     EXPECT_TRUE(controller->isConnected());

@@ -5,8 +5,26 @@
 // connection.
 #pragma once
 
+#include "actions/move_action.h"
 #include "controller/controller.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
+#include "core/direction.h"
+#include "core/lidar_auto_tweak.h"
+#include "core/location.h"
+#include "core/rotation.h"
+#include "core/sensor_mask.h"
+#include "core/visual_tag_pose.h"
+#include "features/artifact_provider/rectangle_area.h"
+#include "features/location_provider/map.h"
+#include "features/motion_planner/action_options.h"
+#include "features/motion_planner/move_options.h"
+#include "features/system_resource/device_info.h"
+#include "features/system_resource/kairon_private_config.h"
+#include "features/system_resource/lidar_extrinsic_calibration_data.h"
+#include "features/system_resource/operation_audit_log.h"
+#include "features/system_resource/power_status.h"
+#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
+#include "robot_platforms/detail/objects/system_resource_info.h"
 
 #include <boost/thread/future.hpp>
 
@@ -61,6 +79,112 @@ public:
     boost::shared_future<features::system_resource::DeviceInfo> getDeviceInfo() override { return {}; }
     void getCachedDeviceInfo(robot_platforms::kairon::ctrl::ControllerDeviceInfo& info) override;
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> getPlatformClient() override;
+
+    // The robot is never asked: every request gives an empty future, as from a
+    // controller that is not running.
+    RequestFuture<actions::MoveAction> moveToLocation(const Location&, const MoveOptions&) override { return {}; }
+    RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>&, const MoveOptions&) override { return {}; }
+    RequestFuture<actions::MoveAction> moveBy(const core::Direction&) override { return {}; }
+    RequestFuture<actions::MoveAction> moveByTheta(float) override { return {}; }
+    RequestFuture<actions::MoveAction> rotateTo(const core::Rotation&) override { return {}; }
+    RequestFuture<actions::MoveAction> rotate(const core::Rotation&) override { return {}; }
+    RequestFuture<actions::MoveAction> backHome() override { return {}; }
+    RequestFuture<actions::MoveAction> getCurrentAction() override { return {}; }
+    Future<std::vector<std::string>> enumSupportedMotionStrategies() override { return {}; }
+    RequestFuture<actions::MoveAction> recoverLocalization(
+        const RectangleF&, const features::motion_planner::RecoverLocalizationOptions&) override
+    {
+        return {};
+    }
+    RequestFuture<bool> setMapLocalization(bool) override { return {}; }
+    Future<RectangleF> getKnownArea(MapType, MapKind) override { return {}; }
+    Future<Map> getMap(MapType, RectangleF, MapKind) override { return {}; }
+    Future<std::vector<MapKind>> getMapKinds() override { return {}; }
+    Future<Pose> getPose() override { return {}; }
+    Future<boost::optional<Pose>> getHomePose() override { return {}; }
+    RequestFuture<bool> setPose(const Pose&) override { return {}; }
+    RequestFuture<bool> setMapAndPose(const Pose&, const Map&) override { return {}; }
+    RequestFuture<bool> setMapData(const Map&, MapType, MapKind, bool) override { return {}; }
+    RequestFuture<bool> setHomePose(const Pose&) override { return {}; }
+    RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>&) override { return {}; }
+    Future<boost::optional<core::VisualTagPose>> getTagPose() override { return {}; }
+    RequestFuture<bool> addLine(const Line&, ArtifactUsage) override { return {}; }
+    RequestFuture<bool> addLines(const std::vector<Line>&, ArtifactUsage) override { return {}; }
+    RequestFuture<bool> moveLine(const Line&, ArtifactUsage) override { return {}; }
+    RequestFuture<bool> moveLines(const std::vector<Line>&, ArtifactUsage) override { return {}; }
+    RequestFuture<bool> removeLineById(uint32_t, ArtifactUsage) override { return {}; }
+    RequestFuture<bool> clearLines(ArtifactUsage) override { return {}; }
+    Future<std::vector<Line>> getLines(ArtifactUsage) override { return {}; }
+    Future<std::vector<RectangleArea>> getRectangleAreas(ArtifactUsage) override { return {}; }
+    RequestFuture<bool> addRectangleArea(ArtifactUsage, const RectangleArea&) override { return {}; }
+    RequestFuture<bool> editRectangleArea(ArtifactUsage, const RectangleArea&) override { return {}; }
+    RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage, const std::vector<uint32_t>&) override { return {}; }
+    RequestFuture<bool> clearRectangleAreas(ArtifactUsage) override { return {}; }
+    Future<PoseEntryMap> getPois() override { return {}; }
+    RequestFuture<bool> setPois(const PoseEntryMap&) override { return {}; }
+    Future<PoseEntry> addPoiOnCurrentPose(const std::string&, const Metadata&) override { return {}; }
+    RequestFuture<bool> addPoi(const PoseEntry&) override { return {}; }
+    RequestFuture<bool> editPoi(const PoseEntry&) override { return {}; }
+    RequestFuture<bool> erasePoi(const std::string&) override { return {}; }
+    RequestFuture<bool> clearPois() override { return {}; }
+    Future<std::vector<uint8_t>> getCameraImage(core::CameraType) override { return {}; }
+    Future<bool> adjustPois() override { return {}; }
+    Future<Path> getRobotTrack(int) override { return {}; }
+    RequestFuture<void> startCalibration(features::system_resource::CalibrationType) override { return {}; }
+    Future<bool> setSystemParameter(const std::string&, const std::string&) override { return {}; }
+    Future<std::string> getSystemParameter(const std::string&) override { return {}; }
+    Future<core::LidarAutoTweakRequestResult> beginLidarAutoTweak() override { return {}; }
+    Future<core::LidarAutoTweakStatus> getLidarAutoTweakStatus() override { return {}; }
+    Future<bool> acceptLidarTweakResult() override { return {}; }
+    RequestFuture<void> resetLidarTweakResult() override { return {}; }
+    RequestFuture<void> cancelLidarTweak() override { return {}; }
+    RequestFuture<void> lidarExtrinsicCalibrationStart() override { return {}; }
+    Future<features::system_resource::LidarExtrinsicCalibrationData> lidarExtrinsicCalibrationDone() override
+    {
+        return {};
+    }
+    Future<std::string> getRobotConfig() override { return {}; }
+    Future<bool> updateRobotConfig(const Json::Value&) override { return {}; }
+    Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig&) override { return {}; }
+    Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
+        features::system_resource::PrivateConfigType) override
+    {
+        return {};
+    }
+    Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>&) override { return {}; }
+    Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() override { return {}; }
+    Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override { return {}; }
+    double getStatistics() override { return 0.0; }
+    RequestFuture<actions::MoveAction> enterElevator(const std::string&) override { return {}; }
+    RequestFuture<actions::MoveAction> leaveElevator(const std::string&, const Location&) override { return {}; }
+    bool isAvailable() const override { return true; }
+    void close() override { disconnect(); }
+    Future<std::string> getBinaryConfig() override { return {}; }
+    Future<std::string> getRobotFeaturesInfo() override { return {}; }
+    Future<features::system_resource::LaserScan> getLaserScan() override { return {}; }
+    Future<std::vector<features::impact_sensor::ImpactSensorInfo>> getImpactSensors() override { return {}; }
+    Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> getImpactSensorValues() override
+    {
+        return {};
+    }
+    RequestFuture<bool> setLoopClosure(bool) override { return {}; }
+    Future<std::vector<PoseEntry>> getHomeDocks() override { return {}; }
+    Future<PoseEntry> registerHomeDock(const Metadata&) override { return {}; }
+    Future<PoseEntry> addHomeDock(const PoseEntry&) override { return {}; }
+    RequestFuture<bool> editHomeDock(const PoseEntry&) override { return {}; }
+    RequestFuture<bool> eraseHomeDock(const PoseEntry&) override { return {}; }
+    RequestFuture<bool> clearHomeDocks() override { return {}; }
+    Future<bool> getMapUpdate(MapKind) override { return {}; }
+    Future<bool> getMapLocalization() override { return {}; }
+    Future<bool> getLoopClosure() override { return {}; }
+    Future<robot_platforms::detail::objects::SystemResourceInfo> getSystemResource() override { return {}; }
+    Future<features::system_resource::PowerStatus> getPowerStatus() override { return {}; }
+    Future<bool> getBatteryIsCharging() override { return {}; }
+    Future<bool> getDcIsConnected() override { return {}; }
+    Future<int> getBatteryPercentage() override { return {}; }
+    Future<features::system_resource::BaseHealthInfo> getRobotHealth() override { return {}; }
+    Future<int> getLocalizationQuality() override { return {}; }
+    RequestFuture<void> clearRobotHealth(int) override { return {}; }
 
 private:
     struct Proxy : IRobotDiagnosisProxy {};

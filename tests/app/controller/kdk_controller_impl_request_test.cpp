@@ -1,0 +1,387 @@
+#include "controller/kdk_controller_impl.h"
+
+#include "actions/move_action.h"
+#include "core/direction.h"
+#include "core/location.h"
+#include "core/pose.h"
+#include "core/pose_entry.h"
+#include "core/rotation.h"
+#include "core/sensor_mask.h"
+#include "features/artifact_provider/artifact_usage.h"
+#include "features/artifact_provider/rectangle_area.h"
+#include "features/location_provider/points_map.h"
+#include "features/motion_planner/action_options.h"
+#include "features/motion_planner/move_options.h"
+#include "features/system_resource/device_info.h"
+#include "features/system_resource/kairon_private_config.h"
+#include "features/system_resource/lidar_extrinsic_calibration_data.h"
+#include "features/system_resource/operation_audit_log.h"
+#include "robot_platforms/detail/objects/system_resource_info.h"
+#include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "support/app/scripted_client_factory.h"
+#include "support/json_text.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+namespace {
+
+using pilotdeck::test::compactJson;
+using pilotdeck::test::ScriptedClient;
+using pilotdeck::test::ScriptedClientFactory;
+using Delivery = ScriptedClient::Delivery;
+namespace ap = features::artifact_provider;
+namespace lp = features::location_provider;
+
+// What connecting asks of a robot, answered on the client's own thread.
+void answerConnectRequests(ScriptedClient& client)
+{
+    Json::Value version;
+    version["timestamp"] = 1;
+    version["kdk_version"] = "3.2.1";
+    Json::Value device;
+    device["deviceID"] = "SN-31";
+    client.on("getkdkversion", ScriptedClient::reply(version, Delivery::OtherThread));
+    client.on("getdeviceinfo", ScriptedClient::reply(device, Delivery::OtherThread));
+}
+
+// A controller connected through scripted robot clients.
+struct ScriptedController {
+    ScriptedController() : factory(std::make_shared<ScriptedClientFactory>(answerConnectRequests))
+    {
+        ControllerOptions options;
+        options.clientFactory = factory;
+        options.requestWait = std::chrono::milliseconds(200);
+        controller = Controller::create(options);
+        connect();
+    }
+    ~ScriptedController() { controller->disconnect(); }
+
+    void connect()
+    {
+        const auto result = controller->asyncConnect("robot.test", 1448);
+        ASSERT_EQ(result.wait_for(boost::chrono::seconds(5)), boost::future_status::ready);
+        ASSERT_EQ(result.get().code, 0) << result.get().message;
+    }
+    ScriptedClient& client() { return *factory->clients().back(); }
+
+    std::shared_ptr<ScriptedClientFactory> factory;
+    std::shared_ptr<Controller> controller;
+};
+
+template <typename T>
+std::string failureName(const boost::shared_future<T>& future)
+{
+    if (!future.valid() || future.wait_for(boost::chrono::seconds(5)) != boost::future_status::ready)
+        return "no outcome";
+    try {
+        future.get();
+        return "";
+    } catch (const system::detail::ExceptionBase& e) {
+        return e.name();
+    }
+}
+
+TEST(KdkControllerImplRequests, connection_runs_through_the_client_the_factory_made)
+{
+    ScriptedController robot;
+    ASSERT_EQ(robot.factory->clients().size(), 1u);
+    std::vector<std::string> words;
+    for (const auto& call : robot.client().calls())
+        words.push_back(call.word);
+    EXPECT_EQ(words, (std::vector<std::string>{"getkdkversion", "getdeviceinfo"}));
+    EXPECT_EQ(robot.controller->getPlatformClient(), robot.factory->clients().back());
+    ControllerDeviceInfo info;
+    robot.controller->getCachedDeviceInfo(info);
+    EXPECT_EQ(info.robotId, "SN-31");
+    EXPECT_EQ(info.kdkMajorVersion, 3);
+    EXPECT_EQ(info.kdkMinorVersion, 2);
+
+    robot.connect();
+    EXPECT_EQ(robot.factory->clients().size(), 2u);
+}
+
+TEST(KdkControllerImplRequests, robot_errors_reach_the_caller_as_their_own_exception)
+{
+    struct Case {
+        int kaironValue;
+        const char* exception;
+    };
+    const Case cases[] = {
+        {1, "ConnectionTimeOutException"},
+        {7, "UnsupportedCommandException"},
+        {9, "ParseInvalidException"},
+        {404, "HttpNotFoundException"},
+    };
+    ScriptedController robot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kaironValue);
+        robot.client().on("getdeviceinfo", ScriptedClient::fail(c.kaironValue, Delivery::OtherThread));
+        EXPECT_EQ(failureName(robot.controller->getDeviceInfo()), c.exception);
+    }
+    EXPECT_EQ(failureName(robot.controller->getKdkVersion()), "");
+}
+
+TEST(KdkControllerImplRequests, requests_waiting_when_the_connection_closes_fail_and_none_is_left_open)
+{
+    ScriptedController robot;
+    robot.client().on("getdeviceinfo", ScriptedClient::fail(3, Delivery::Never));
+    const std::vector<boost::shared_future<features::system_resource::DeviceInfo>> waiting = {
+        robot.controller->getDeviceInfo(), robot.controller->getDeviceInfo()};
+    for (const auto& future : waiting)
+        EXPECT_FALSE(future.is_ready());
+    robot.controller->disconnect();
+    for (const auto& future : waiting)
+        EXPECT_EQ(failureName(future), "ConnectionLostException");
+    EXPECT_FALSE(robot.controller->getDeviceInfo().valid());
+}
+
+// Every operation that talks to the robot, with the word its request goes out
+// as; send answers whether the returned future has a state.
+struct Operation {
+    const char* word;
+    std::function<bool(KdkControllerImpl&)> send;
+};
+
+const std::vector<Operation>& operations()
+{
+    using C = KdkControllerImpl;
+    const auto wall = ap::ArtifactUsage::VirtualWall;
+    static const lp::Map map = lp::PointsMap(9);
+    static const std::vector<Operation> table = {
+        {"moveto", [](C& c) { return c.moveToLocation({}, {}).valid(); }},
+        {"moveto", [](C& c) { return c.moveTo({core::Location{}}, {}).valid(); }},
+        {"moveby", [](C& c) { return c.moveBy(core::Direction(1)).valid(); }},
+        {"moveby", [](C& c) { return c.moveByTheta(0.5f).valid(); }},
+        {"rotateto", [](C& c) { return c.rotateTo({}).valid(); }},
+        {"rotate", [](C& c) { return c.rotate({}).valid(); }},
+        {"backhome", [](C& c) { return c.backHome().valid(); }},
+        {"getcurrentaction", [](C& c) { return c.getCurrentAction().valid(); }},
+        {"enumsupportedmotionstrategies", [](C& c) { return c.enumSupportedMotionStrategies().valid(); }},
+        {"recoverlocalization", [](C& c) { return c.recoverLocalization({}, {}).valid(); }},
+        {"enterelevator", [](C& c) { return c.enterElevator("e1").valid(); }},
+        {"leaveelevator", [](C& c) { return c.leaveElevator("e1", {}).valid(); }},
+        {"setlocalization", [](C& c) { return c.setMapLocalization(true).valid(); }},
+        {"getknownarea", [](C& c) { return c.getKnownArea(lp::MapType::Bitmap, lp::MapKind::Explorer).valid(); }},
+        {"getmapdata", [](C& c) { return c.getMap(lp::MapType::Bitmap, {}, lp::MapKind::Explorer).valid(); }},
+        {"getmapkinds", [](C& c) { return c.getMapKinds().valid(); }},
+        {"getpose", [](C& c) { return c.getPose().valid(); }},
+        {"gethomepose", [](C& c) { return c.getHomePose().valid(); }},
+        {"setpose", [](C& c) { return c.setPose({}).valid(); }},
+        {"setmapandpose", [](C& c) { return c.setMapAndPose({}, map).valid(); }},
+        {"setmapdata", [](C& c) { return c.setMapData(map, lp::MapType::Points, lp::MapKind::Sweep, true).valid(); }},
+        {"sethomepose", [](C& c) { return c.setHomePose({}).valid(); }},
+        {"sethomedocks", [](C& c) { return c.setHomeDocks({}).valid(); }},
+        {"gettagpose", [](C& c) { return c.getTagPose().valid(); }},
+        {"addwall", [=](C& c) { return c.addLine({}, wall).valid(); }},
+        {"addwalls", [=](C& c) { return c.addLines({}, wall).valid(); }},
+        {"moveline", [=](C& c) { return c.moveLine({}, wall).valid(); }},
+        {"movelines", [=](C& c) { return c.moveLines({}, wall).valid(); }},
+        {"clearwallbyid", [=](C& c) { return c.removeLineById(3, wall).valid(); }},
+        {"clearwalls", [=](C& c) { return c.clearLines(wall).valid(); }},
+        {"getwalls", [=](C& c) { return c.getLines(wall).valid(); }},
+        {"getrectangleareas", [=](C& c) { return c.getRectangleAreas(wall).valid(); }},
+        {"addrectanglearea", [=](C& c) { return c.addRectangleArea(wall, {}).valid(); }},
+        {"editrectanglearea", [=](C& c) { return c.editRectangleArea(wall, {}).valid(); }},
+        {"removerectangleareabyids", [=](C& c) { return c.removeRectangleAreaByIds(wall, {1}).valid(); }},
+        {"clearrectangleareas", [=](C& c) { return c.clearRectangleAreas(wall).valid(); }},
+        {"getpois", [](C& c) { return c.getPois().valid(); }},
+        {"setpois", [](C& c) { return c.setPois({}).valid(); }},
+        {"addpoioncurrentpose", [](C& c) { return c.addPoiOnCurrentPose("p", {}).valid(); }},
+        {"addpoi", [](C& c) { return c.addPoi({}).valid(); }},
+        {"editpoi", [](C& c) { return c.editPoi({}).valid(); }},
+        {"erasepoi", [](C& c) { return c.erasePoi("p").valid(); }},
+        {"clearpois", [](C& c) { return c.clearPois().valid(); }},
+        {"getcameraimage", [](C& c) { return c.getCameraImage(core::CameraType(0)).valid(); }},
+        {"adjustpois", [](C& c) { return c.adjustPois().valid(); }},
+        {"getrobottrack", [](C& c) { return c.getRobotTrack(-1).valid(); }},
+        {"startcalibration", [](C& c) { return c.startCalibration({}).valid(); }},
+        {"setsystemparameter", [](C& c) { return c.setSystemParameter("a", "b").valid(); }},
+        {"getsystemparameter", [](C& c) { return c.getSystemParameter("a").valid(); }},
+        {"beginlidarautotweak", [](C& c) { return c.beginLidarAutoTweak().valid(); }},
+        {"getlidarautotweakstatus", [](C& c) { return c.getLidarAutoTweakStatus().valid(); }},
+        {"acceptlidartweakresult", [](C& c) { return c.acceptLidarTweakResult().valid(); }},
+        {"resetlidartweakresult", [](C& c) { return c.resetLidarTweakResult().valid(); }},
+        {"cancellidartweak", [](C& c) { return c.cancelLidarTweak().valid(); }},
+        {"lidarextrinsiccalibrationstart", [](C& c) { return c.lidarExtrinsicCalibrationStart().valid(); }},
+        {"lidarextrinsiccalibrationdone", [](C& c) { return c.lidarExtrinsicCalibrationDone().valid(); }},
+        {"getrobotconfig", [](C& c) { return c.getRobotConfig().valid(); }},
+        {"updaterobotconfig", [](C& c) { return c.updateRobotConfig(Json::Value()).valid(); }},
+        {"setprivateconfig", [](C& c) { return c.setPrivateConfig({}).valid(); }},
+        {"getprivateconfig", [](C& c) { return c.getPrivateConfig({}).valid(); }},
+        {"setsensorsmaskctrldata", [](C& c) { return c.setSensorsMaskCtrlData({}).valid(); }},
+        {"getsensorsbriefinfo", [](C& c) { return c.getSensorsBriefInfo().valid(); }},
+        {"getoperationauditlogs", [](C& c) { return c.getOperationAuditLogs().valid(); }},
+        {"getkdkversion", [](C& c) { return c.getKdkVersion().valid(); }},
+        {"getdeviceinfo", [](C& c) { return c.getDeviceInfo().valid(); }},
+        {"getbinaryconfig", [](C& c) { return c.getBinaryConfig().valid(); }},
+        {"getrobotfeaturesinfo", [](C& c) { return c.getRobotFeaturesInfo().valid(); }},
+        {"getlaserscan", [](C& c) { return c.getLaserScan().valid(); }},
+        {"getsensors", [](C& c) { return c.getImpactSensors().valid(); }},
+        {"getsensorvalues", [](C& c) { return c.getImpactSensorValues().valid(); }},
+        {"setloopclosure", [](C& c) { return c.setLoopClosure(true).valid(); }},
+        {"gethomedocks", [](C& c) { return c.getHomeDocks().valid(); }},
+        {"registerhomedock", [](C& c) { return c.registerHomeDock({}).valid(); }},
+        {"addhomedock", [](C& c) { return c.addHomeDock({}).valid(); }},
+        {"edithomedock", [](C& c) { return c.editHomeDock({}).valid(); }},
+        {"erasehomedock", [](C& c) { return c.eraseHomeDock({}).valid(); }},
+        {"clearhomedocks", [](C& c) { return c.clearHomeDocks().valid(); }},
+        {"getupdate", [](C& c) { return c.getMapUpdate(lp::MapKind::Uwb).valid(); }},
+        {"getlocalization", [](C& c) { return c.getMapLocalization().valid(); }},
+        {"getloopclosure", [](C& c) { return c.getLoopClosure().valid(); }},
+        {"getsystemresource", [](C& c) { return c.getSystemResource().valid(); }},
+        {"getpowerstatus", [](C& c) { return c.getPowerStatus().valid(); }},
+        {"getrobothealth", [](C& c) { return c.getRobotHealth().valid(); }},
+        {"getlocalizationquality", [](C& c) { return c.getLocalizationQuality().valid(); }},
+        {"clearrobothealth", [](C& c) { return c.clearRobotHealth(5).valid(); }},
+        {"", [](C& c) { return c.getBatteryIsCharging().valid(); }},
+        {"", [](C& c) { return c.getDcIsConnected().valid(); }},
+        {"", [](C& c) { return c.getBatteryPercentage().valid(); }},
+    };
+    return table;
+}
+
+std::shared_ptr<KdkControllerImpl> concrete(const std::shared_ptr<Controller>& controller)
+{
+    return std::dynamic_pointer_cast<KdkControllerImpl>(controller);
+}
+
+TEST(KdkControllerImplRequests, each_operation_sends_one_request_of_its_own)
+{
+    ScriptedController robot;
+    const auto controller = concrete(robot.controller);
+    for (const Operation& operation : operations()) {
+        SCOPED_TRACE(operation.word);
+        const size_t before = robot.client().calls().size();
+        EXPECT_TRUE(operation.send(*controller));
+        const auto calls = robot.client().calls();
+        // The operations the robot has no word for send nothing.
+        ASSERT_EQ(calls.size(), before + (*operation.word ? 1 : 0));
+        if (*operation.word) {
+            EXPECT_EQ(calls.back().word, operation.word);
+        }
+    }
+}
+
+TEST(KdkControllerImplRequests, controller_not_running_sends_nothing_and_gives_empty_futures)
+{
+    ScriptedController robot;
+    const auto controller = concrete(robot.controller);
+    robot.controller->disconnect();
+    const size_t sent = robot.client().calls().size();
+    const auto never = concrete(Controller::create());
+    for (const Operation& operation : operations()) {
+        SCOPED_TRACE(operation.word);
+        EXPECT_FALSE(operation.send(*controller));
+        EXPECT_FALSE(operation.send(*never));
+    }
+    EXPECT_EQ(controller->getStatistics(), 0.0);
+    EXPECT_EQ(never->getStatistics(), 0.0);
+    EXPECT_EQ(robot.client().calls().size(), sent);
+}
+
+TEST(KdkControllerImplRequests, fixed_arguments_and_the_usage_reach_the_robot_as_given)
+{
+    ScriptedController robot;
+    const auto lastArgs = [&] { return robot.client().calls().back().args; };
+
+    robot.controller->setMapAndPose(core::Pose{}, lp::PointsMap(9));
+    const Json::Value upload = lastArgs()[0];
+    EXPECT_EQ(compactJson(upload["type"]), "0");
+    EXPECT_EQ(compactJson(upload["kind"]), "0");
+    EXPECT_EQ(compactJson(upload["partially"]), "false");
+
+    core::PoseEntry dock;
+    dock.name = "dock-7";
+    robot.controller->eraseHomeDock(dock);
+    EXPECT_EQ(compactJson(lastArgs()), R"("dock-7")");
+
+    // The usage goes out as given: a track is not sent as a wall.
+    robot.controller->addLine(core::Line{}, ap::ArtifactUsage::VirtualTrack);
+    EXPECT_EQ(robot.client().calls().back().word, "addline");
+    EXPECT_EQ(compactJson(lastArgs()["usage"]), R"("virtual_track")");
+}
+
+TEST(KdkControllerImplRequests, getters_the_robot_has_no_word_for_fail_at_once_as_unsupported)
+{
+    ScriptedController robot;
+    const auto charging = robot.controller->getBatteryIsCharging();
+    const auto dc = robot.controller->getDcIsConnected();
+    const auto percentage = robot.controller->getBatteryPercentage();
+    for (const bool ready : {charging.is_ready(), dc.is_ready(), percentage.is_ready()})
+        EXPECT_TRUE(ready);
+    EXPECT_EQ(failureName(charging), "UnsupportedCommandException");
+    EXPECT_EQ(failureName(dc), "UnsupportedCommandException");
+    EXPECT_EQ(failureName(percentage), "UnsupportedCommandException");
+}
+
+TEST(KdkControllerImplRequests, status_request_hands_the_value_to_its_handler_before_the_future_wakes)
+{
+    ScriptedController robot;
+    const auto controller = concrete(robot.controller);
+    robot.client().on("getpose", ScriptedClient::reply(pilotdeck::test::parseJson(R"({"x":2,"yaw":0.5})"),
+                                                       Delivery::OtherThread));
+    // The handler looks at the future only once the caller holds it.
+    std::mutex mutex;
+    boost::shared_future<core::Pose> future;
+    std::promise<std::pair<double, bool>> seen;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        future = controller->requestGetPose([&](const core::Pose& pose) {
+            std::lock_guard<std::mutex> inner(mutex);
+            seen.set_value({pose.x, future.is_ready()});
+        });
+    }
+    auto handled = seen.get_future();
+    ASSERT_EQ(handled.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(handled.get(), std::make_pair(2.0, false));
+    ASSERT_EQ(failureName(future), "");
+    EXPECT_EQ(future.get().x, 2.0);
+    EXPECT_EQ(failureName(controller->getPose()), "");
+}
+
+TEST(KdkControllerImplRequests, statistics_wait_for_the_robot_and_read_its_value_as_a_number)
+{
+    using pilotdeck::test::parseJson;
+    struct Case {
+        const char* label;
+        ScriptedClient::Script script;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"null", ScriptedClient::reply(Json::Value(), Delivery::OtherThread), "0.000000"},
+        {"true", ScriptedClient::reply(true, Delivery::OtherThread), "1.000000"},
+        {"real", ScriptedClient::reply(parseJson("2.5"), Delivery::OtherThread), "2.500000"},
+        {"text", ScriptedClient::reply("many", Delivery::OtherThread), "not a number"},
+        {"robot error", ScriptedClient::fail(9, Delivery::OtherThread), "ParseInvalidException"},
+        {"no answer", ScriptedClient::reply(1, Delivery::Never), "ConnectionTimeOutException"},
+    };
+    ScriptedController robot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        robot.client().on("getstatistics", c.script);
+        std::string outcome;
+        try {
+            outcome = std::to_string(robot.controller->getStatistics());
+        } catch (const system::detail::ExceptionBase& e) {
+            outcome = e.name();
+        } catch (const Json::LogicError&) {
+            outcome = "not a number";
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(compactJson(robot.client().calls().back().args), R"({"option":1})");
+    }
+}
+
+} // namespace
+} // namespace vemo::robot_platforms::kairon::ctrl
