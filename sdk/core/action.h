@@ -15,10 +15,9 @@ public:
     // Stored without any test.
     explicit Action(boost::shared_ptr<detail::ActionImpl> impl) : ObjectHandle(std::move(impl)) {}
 
-    // True without an implementation or for the finished empty action.
+    // True without an implementation or for the finished empty action. The
+    // handles of each kind of action forward the rest.
     bool isEmpty() const { return isNull() || getImpl()->isEmpty(); }
-    uint32_t getActionId() const { return getImpl()->getActionId(); }
-    std::string getActionName() const { return getImpl()->getActionName(); }
 };
 
 } // namespace vemo::core

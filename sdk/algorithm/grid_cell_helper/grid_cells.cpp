@@ -56,7 +56,8 @@ public:
              std::vector<CellRun>& runs)
         : kind_(kind), shape_(shape), grid_(grid), range_(range), builder_(runs),
           margin_(testMargin(shape.getBoundingBox(), grid)),
-          fast_(detail::knowsRowSpans(shape) && std::isfinite(margin_)),
+          shapeKind_(detail::shapeKind(shape)),
+          fast_(shapeKind_ != detail::ShapeKind::other && std::isfinite(margin_)),
           offset_(kind == Test::centres ? grid.halfResolution : 0.0f) {}
 
     void run() {
@@ -83,18 +84,21 @@ private:
         } else {
             const double bottom = minY_ - margin_;
             const double top = minY_ + grid_.resolution + margin_;
-            const detail::Heights heights = detail::extremeHeights(shape_, bottom, top);
+            const detail::Heights heights = detail::extremeHeights(shape_, shapeKind_, bottom, top);
             for (std::size_t i = 0; i < heights.count; ++i) hull(heights.values[i], lo, hi);
         }
         if (!(lo <= hi)) return;
-        const int32_t t0 = clampIndex(std::floor(column(lo)) - 1, range_.x0, range_.x1);
-        const int32_t t1 = clampIndex(std::ceil(column(hi)) + 1, range_.x0, range_.x1);
+        // The margins already cover float error; a cell box also reaches back into the
+        // column before its left edge, so box walks test one more column each side.
+        const double pad = kind_ == Test::boxes ? 1 : 0;
+        const int32_t t0 = clampIndex(std::floor(column(lo)) - pad, range_.x0, range_.x1);
+        const int32_t t1 = clampIndex(std::ceil(column(hi)) + pad, range_.x0, range_.x1);
         std::array<std::pair<int32_t, int32_t>, 3> sure;
         std::size_t count = 0;
-        const detail::RowSpans shrunk = detail::rowSpans(shape_, centreY, -margin_);
+        const detail::RowSpans shrunk = detail::rowSpans(shape_, shapeKind_, centreY, -margin_);
         for (std::size_t i = 0; i < shrunk.count; ++i) {
-            const double first = std::ceil(column(shrunk.spans[i].lo)) + 1;
-            const double last = std::floor(column(shrunk.spans[i].hi)) - 1;
+            const double first = std::ceil(column(shrunk.spans[i].lo));
+            const double last = std::floor(column(shrunk.spans[i].hi));
             if (first <= last && last >= t0 && first <= t1) {
                 sure[count++] = {clampIndex(first, t0, t1), clampIndex(last, t0, t1)};
             }
@@ -115,7 +119,7 @@ private:
     }
 
     void hull(double y, double& lo, double& hi) const {
-        const detail::RowSpans grown = detail::rowSpans(shape_, y, margin_);
+        const detail::RowSpans grown = detail::rowSpans(shape_, shapeKind_, y, margin_);
         for (std::size_t i = 0; i < grown.count; ++i) {
             lo = std::min(lo, grown.spans[i].lo);
             hi = std::max(hi, grown.spans[i].hi);
@@ -146,6 +150,7 @@ private:
     const CellRange& range_;
     detail::RunBuilder builder_;
     double margin_;
+    detail::ShapeKind shapeKind_;
     bool fast_;
     double offset_;
     float minY_ = 0;

@@ -43,6 +43,27 @@ FlattenedScan columnRecords(const DepthCameraFrame& frame)
     return records;
 }
 
+// One row of the plain form: a column takes the range of a usable depth when
+// it holds none beyond the minimum depth or a farther one. A column whose
+// `lowest` is NaN takes nothing. Branch-free over unaliased columns, so the
+// compiler vectorises it.
+void takeNearer(const float* __restrict depths, const float* __restrict cosines, const float* __restrict lowest,
+                const float* __restrict bearings, float* __restrict held, float* __restrict heldBearings,
+                std::size_t columns, float minRange, float maxRange)
+{
+    for (std::size_t c = 0; c < columns; ++c) {
+        const float depth = depths[c];
+        const float range = depth / cosines[c];
+        const float nearest = held[c];
+        const float kept = heldBearings[c];
+        const float bearing = bearings[c];
+        const bool take =
+            (depth >= lowest[c]) & (depth <= maxRange) & ((nearest <= minRange) | (nearest > range));
+        held[c] = take ? range : nearest;
+        heldBearings[c] = take ? bearing : kept;
+    }
+}
+
 // A 3 x 3 minimum or maximum. The last row and column take part only as the
 // cell itself: robots' own scans were filtered that way. The neighbours form a
 // rectangle, so the filter runs as a row pass and a column pass; NaN depths
@@ -188,22 +209,27 @@ bool flattenDepthScan(FlattenedScan& out, const DepthCameraFrame& frame, DepthSc
         return false;
     const DepthScanAngles& angles = workspace.anglesFor(frame);
     out = columnRecords(frame);
-    std::vector<float> cosines(angles.columns.size());
-    for (std::size_t c = 0; c < cosines.size(); ++c)
-        cosines[c] = std::cos(-angles.columns[c]);
-    for (int row = 0; row < frame.height; ++row) {
-        const float* depths = frame.depths.data() + static_cast<std::size_t>(row) * frame.width;
-        for (int c = 0; c < frame.width; ++c) {
-            const float bearing = -angles.columns[c];
-            if (!usable(frame, depths[c]) || !(std::fabs(bearing) < halfPi))
-                continue;
-            const float range = depths[c] / cosines[c];
-            FlattenedScanPoint& record = out[c];
-            if (record.dist <= frame.minRange || record.dist > range) {
-                record.dist = range;
-                record.angle = bearing;
-            }
-        }
+    // Per column the range and bearing held so far, kept apart from the
+    // records. A column looking outside the half-plane accepts no depth.
+    const std::size_t columns = angles.columns.size();
+    auto& [cosines, lowest, bearings, held, heldBearings] = workspace.columns;
+    for (auto* column : {&cosines, &lowest, &bearings, &held, &heldBearings})
+        column->resize(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        const float bearing = -angles.columns[c];
+        cosines[c] = std::cos(bearing);
+        lowest[c] = std::fabs(bearing) < halfPi ? frame.minRange : std::numeric_limits<float>::quiet_NaN();
+        bearings[c] = bearing;
+        held[c] = out[c].dist;
+        heldBearings[c] = out[c].angle;
+    }
+    for (int row = 0; row < frame.height; ++row)
+        takeNearer(frame.depths.data() + static_cast<std::size_t>(row) * frame.width, cosines.data(),
+                   lowest.data(), bearings.data(), held.data(), heldBearings.data(), columns, frame.minRange,
+                   frame.maxRange);
+    for (std::size_t c = 0; c < columns; ++c) {
+        out[c].dist = held[c];
+        out[c].angle = heldBearings[c];
     }
     return true;
 }

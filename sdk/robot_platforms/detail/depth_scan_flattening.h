@@ -40,6 +40,9 @@ public:
 
     // The morphology filter's images: after its minimum, its row pass and its result.
     std::array<std::vector<float>, 3> images;
+    // The plain form's columns: cosines, lowest usable depths, bearings, and
+    // the range and bearing held.
+    std::array<std::vector<float>, 5> columns;
 
 private:
     DepthScanAngles angles_;

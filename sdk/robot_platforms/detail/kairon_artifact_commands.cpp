@@ -4,8 +4,9 @@
 #include "core/line.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "robot_platforms/detail/kairon_command_args.h"
-#include "robot_platforms/detail/kairon_https_client.h"
 #include "robot_platforms/detail/kairon_row_client_calls.h"
+
+#include <stdexcept>
 
 namespace vemo::robot_platforms::detail {
 
@@ -19,7 +20,19 @@ Json::Value rows::usageUnlessWall(const ArtifactUsage& usage)
     return usage == ArtifactUsage::VirtualWall ? noArgs() : argsObject("usage", usage);
 }
 
-std::string rows::usageWord(const ArtifactUsage& usage) { return KaironHttpsClient::usageToString(usage, ""); }
+std::string rows::usageWord(const ArtifactUsage& usage)
+{
+    switch (usage) {
+    case ArtifactUsage::VirtualWall: return "walls";
+    case ArtifactUsage::VirtualTrack: return "tracks";
+    case ArtifactUsage::MaintenanceArea: return "maintenance_area";
+    case ArtifactUsage::ForbiddenArea: return "forbidden_area";
+    case ArtifactUsage::ElevatorArea: return "elevator_area";
+    case ArtifactUsage::DangerousArea: return "dangerous_area";
+    case ArtifactUsage::RestrictedArea: return "restricted_area";
+    default: throw std::invalid_argument("usage");
+    }
+}
 
 std::string rows::usageIdTail(const ArtifactUsage& usage, const uint32_t& id)
 {

@@ -31,8 +31,9 @@ struct KaironLineCommand {
 // word is converted for them.
 Json::Value usageUnlessWall(const ap::ArtifactUsage& usage);
 
-// REST paths end in the usage's path word; a usage without one throws
-// std::invalid_argument("usage") before anything is sent.
+// REST paths end in the usage's path word ("walls", "tracks", "maintenance_area",
+// "forbidden_area", "elevator_area", "dangerous_area", "restricted_area"); any
+// other usage throws std::invalid_argument("usage") before anything is sent.
 std::string usageWord(const ap::ArtifactUsage& usage);
 template <typename... Rest>
 std::string usageTail(const ap::ArtifactUsage& usage, const Rest&...)

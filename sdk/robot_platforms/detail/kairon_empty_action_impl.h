@@ -15,6 +15,8 @@ public:
     // The client may be null; it is kept, never used.
     explicit KaironEmptyActionImpl(boost::shared_ptr<KaironAsyncClient> client) : client_(std::move(client)) {}
 
+    // Complete, without asking anyone.
+    core::ActionStatus getStatus() override { return core::ActionStatus{2}; }
     bool isEmpty() override { return true; }
     uint32_t getActionId() override { return 0; }
     std::string getActionName() override { return std::string(); }

@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/kairon_https_client.h"
 
-#include "features/artifact_provider/artifact_usage.h"
+#include "robot_platforms/detail/kairon_artifact_commands.h"
 #include "robot_platforms/detail/kairon_https_connection.h"
 #include "robot_platforms/detail/kairon_row_call.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
@@ -9,7 +9,6 @@
 #include <boost/make_shared.hpp>
 #include <json/writer.h>
 
-#include <stdexcept>
 #include <utility>
 
 namespace vemo::robot_platforms::detail {
@@ -58,19 +57,7 @@ int restStatusErrorValue(int status)
 std::string KaironHttpsClient::usageToString(features::artifact_provider::ArtifactUsage usage,
                                              const std::string& prefix)
 {
-    using features::artifact_provider::ArtifactUsage;
-    const char* word = nullptr;
-    switch (usage) {
-    case ArtifactUsage::VirtualWall: word = "walls"; break;
-    case ArtifactUsage::VirtualTrack: word = "tracks"; break;
-    case ArtifactUsage::MaintenanceArea: word = "maintenance_area"; break;
-    case ArtifactUsage::ForbiddenArea: word = "forbidden_area"; break;
-    case ArtifactUsage::ElevatorArea: word = "elevator_area"; break;
-    case ArtifactUsage::DangerousArea: word = "dangerous_area"; break;
-    case ArtifactUsage::RestrictedArea: word = "restricted_area"; break;
-    default: throw std::invalid_argument("usage");
-    }
-    return prefix + word;
+    return prefix + artifact_commands::usageWord(usage);
 }
 
 KaironHttpsClient::KaironHttpsClient() : KaironHttpsClient(makeKaironHttpsConnection()) {}

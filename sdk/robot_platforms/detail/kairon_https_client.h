@@ -5,7 +5,9 @@
 // from any thread; callbacks run on the connection's worker thread, except the
 // immediate completions (calling thread): an operation the interface has no
 // route for (7), a map that cannot be written (10) and a request that cannot
-// be sent (8).
+// be sent (8). Caller text that cannot be part of a path (a usage without a
+// path word, a control character, a diagnosis command or sensor topic that is
+// not plain words) throws std::invalid_argument before anything is sent.
 #pragma once
 
 #include "robot_platforms/detail/kairon_row_client.h"

@@ -21,6 +21,8 @@ public:
     {
     }
 
+    // One request of the robot, waited for at most 30 s.
+    core::ActionStatus getStatus() override;
     bool isEmpty() override { return false; }
     uint32_t getActionId() override { return id_; }
     std::string getActionName() override { return name_; }

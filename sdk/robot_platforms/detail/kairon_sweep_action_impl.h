@@ -6,7 +6,7 @@
 
 namespace vemo::robot_platforms::detail {
 
-class KaironSweepActionImpl : public KaironWrappedMoveActionImpl {
+class KaironSweepActionImpl : public KaironWrappedMoveActionImpl<> {
 public:
     using KaironWrappedMoveActionImpl::KaironWrappedMoveActionImpl;
 };

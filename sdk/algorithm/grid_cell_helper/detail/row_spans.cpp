@@ -58,23 +58,30 @@ void Heights::add(double y, double bottom, double top) {
     if (count < values.size()) values[count++] = std::clamp(y, bottom, top);
 }
 
-Heights extremeHeights(const I2DBoundingArea& shape, double bottom, double top) {
+Heights extremeHeights(const I2DBoundingArea& shape, ShapeKind kind, double bottom, double top) {
     Heights out;
     out.add(bottom, bottom, top);
     out.add(top, bottom, top);
-    const std::type_info& type = typeid(shape);
-    if (type == typeid(AABB2D)) {
+    switch (kind) {
+    case ShapeKind::box:
         out.add(static_cast<const AABB2D&>(shape).getMinY(), bottom, top);
         out.add(static_cast<const AABB2D&>(shape).getMaxY(), bottom, top);
-    } else if (type == typeid(BoundingCircle)) {
+        break;
+    case ShapeKind::circle:
         out.add(static_cast<const BoundingCircle&>(shape).getCenter().y(), bottom, top);
-    } else if (type == typeid(OBB2D)) {
+        break;
+    case ShapeKind::orientedBox:
         addCorners(out, static_cast<const OBB2D&>(shape), bottom, top);
-    } else if (type == typeid(OrientedCircleEndsBoundingArea)) {
+        break;
+    case ShapeKind::capsule: {
         const auto& capsule = static_cast<const OrientedCircleEndsBoundingArea&>(shape);
         out.add(capsule.getStartCircle().getCenter().y(), bottom, top);
         out.add(capsule.getEndCircle().getCenter().y(), bottom, top);
         addCorners(out, capsule.getOrientedBox(), bottom, top);
+        break;
+    }
+    case ShapeKind::other:
+        break;
     }
     return out;
 }
@@ -83,26 +90,36 @@ void RowSpans::add(const Span& span) {
     if (count < spans.size()) spans[count++] = span;
 }
 
-bool knowsRowSpans(const I2DBoundingArea& shape) {
+ShapeKind shapeKind(const I2DBoundingArea& shape) {
     const std::type_info& type = typeid(shape);
-    return type == typeid(AABB2D) || type == typeid(BoundingCircle) || type == typeid(OBB2D) ||
-           type == typeid(OrientedCircleEndsBoundingArea);
+    if (type == typeid(AABB2D)) return ShapeKind::box;
+    if (type == typeid(BoundingCircle)) return ShapeKind::circle;
+    if (type == typeid(OBB2D)) return ShapeKind::orientedBox;
+    if (type == typeid(OrientedCircleEndsBoundingArea)) return ShapeKind::capsule;
+    return ShapeKind::other;
 }
 
-RowSpans rowSpans(const I2DBoundingArea& shape, double y, double margin) {
+RowSpans rowSpans(const I2DBoundingArea& shape, ShapeKind kind, double y, double margin) {
     RowSpans out;
-    const std::type_info& type = typeid(shape);
-    if (type == typeid(AABB2D)) {
+    switch (kind) {
+    case ShapeKind::box:
         addBox(out, static_cast<const AABB2D&>(shape), y, margin);
-    } else if (type == typeid(BoundingCircle)) {
+        break;
+    case ShapeKind::circle:
         addCircle(out, static_cast<const BoundingCircle&>(shape), y, margin);
-    } else if (type == typeid(OBB2D)) {
+        break;
+    case ShapeKind::orientedBox:
         addOrientedBox(out, static_cast<const OBB2D&>(shape), y, margin);
-    } else if (type == typeid(OrientedCircleEndsBoundingArea)) {
+        break;
+    case ShapeKind::capsule: {
         const auto& capsule = static_cast<const OrientedCircleEndsBoundingArea&>(shape);
         addCircle(out, capsule.getStartCircle(), y, margin);
         addCircle(out, capsule.getEndCircle(), y, margin);
         addOrientedBox(out, capsule.getOrientedBox(), y, margin);
+        break;
+    }
+    case ShapeKind::other:
+        break;
     }
     return out;
 }

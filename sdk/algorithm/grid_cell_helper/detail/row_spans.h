@@ -31,10 +31,14 @@ struct Heights {
     void add(double y, double bottom, double top);
 };
 
-// False for a shape whose kind is not one of the SDK's own shapes (a derived
-// class may answer differently); such shapes get every cell tested.
-bool knowsRowSpans(const I2DBoundingArea& shape);
-RowSpans rowSpans(const I2DBoundingArea& shape, double y, double margin);
-Heights extremeHeights(const I2DBoundingArea& shape, double bottom, double top);
+// The SDK's own shapes by exact type, found once per walk. Other: any other
+// shape, a derived class included (it may answer differently); such shapes
+// get every cell tested.
+enum class ShapeKind { other, box, circle, orientedBox, capsule };
+ShapeKind shapeKind(const I2DBoundingArea& shape);
+
+// The shape is of the kind given, which is not other.
+RowSpans rowSpans(const I2DBoundingArea& shape, ShapeKind kind, double y, double margin);
+Heights extremeHeights(const I2DBoundingArea& shape, ShapeKind kind, double bottom, double top);
 
 } // namespace vemo::algorithm::GridCellHelper::detail

@@ -49,6 +49,56 @@ TEST(DepthScanFlattening, plain_keeps_the_nearest_usable_range_per_column)
     }
 }
 
+// The plain form pixel by pixel, as a record keeps its nearest range.
+FlattenedScan plainPixelByPixel(const DepthCameraFrame& frame)
+{
+    FlattenedScan records(static_cast<std::size_t>(frame.width));
+    for (int k = 0; k < frame.width; ++k)
+        records[k].angle = frame.maxBearing - static_cast<float>(k) * (frame.maxBearing - frame.minBearing) /
+                                                  static_cast<float>(frame.width - 1);
+    for (int row = 0; row < frame.height; ++row) {
+        for (int column = 0; column < frame.width; ++column) {
+            const float depth = frame.depths[row * frame.width + column];
+            const float bearing = -std::atan((static_cast<float>(column) - frame.cx) / frame.fx);
+            if (!(depth >= frame.minRange && depth <= frame.maxRange) || !(std::fabs(bearing) < static_cast<float>(M_PI / 2)))
+                continue;
+            const float range = depth / std::cos(bearing);
+            FlattenedScanPoint& record = records[column];
+            if (record.dist <= frame.minRange || record.dist > range) {
+                record.dist = range;
+                record.angle = bearing;
+            }
+        }
+    }
+    return records;
+}
+
+TEST(DepthScanFlattening, plain_matches_the_pixel_by_pixel_walk)
+{
+    // On the middle column a depth at the minimum is held, then given up for
+    // a farther one; holes and depths out of range are passed over.
+    const float hole = std::nanf("");
+    DepthCameraFrame frame = frameOf({{0.2f, 5.0f, 0.2f, 1.0f, hole},
+                                      {hole, 0.1f, 3.0f, 0.5f, 2.0f},
+                                      {4.0f, 0.7f, 3.5f, hole, 4.1f},
+                                      {1.5f, 0.3f, 4.5f, 0.2f, 0.25f}});
+    DepthCameraFrame sideways = frame;
+    sideways.fx = 1e-30f;  // every column but the middle one looks along the image plane
+    for (const DepthCameraFrame& f : {frame, sideways}) {
+        FlattenedScan scan;
+        ASSERT_TRUE(flattenDepthScan(scan, f));
+        const FlattenedScan expected = plainPixelByPixel(f);
+        ASSERT_EQ(scan.size(), expected.size());
+        for (std::size_t c = 0; c < expected.size(); ++c) {
+            EXPECT_EQ(scan[c].dist, expected[c].dist) << "column " << c << " fx " << f.fx;
+            EXPECT_EQ(scan[c].angle, expected[c].angle) << "column " << c << " fx " << f.fx;
+        }
+    }
+    FlattenedScan scan;
+    ASSERT_TRUE(flattenDepthScan(scan, frame));
+    EXPECT_EQ(scan[2].dist, 3.0f);
+}
+
 TEST(DepthScanFlattening, frames_the_geometry_cannot_take_are_refused)
 {
     FlattenedScan scan{FlattenedScanPoint{}};

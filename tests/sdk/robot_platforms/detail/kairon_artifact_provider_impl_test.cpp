@@ -1,6 +1,7 @@
 #include "robot_platforms/detail/kairon_artifact_provider_impl.h"
 
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/feature_operation_cases.h"
 #include "support/json_text.h"
 #include "support/scripted_client.h"
 
@@ -48,27 +49,22 @@ core::PoseEntry samplePoi()
 constexpr const char* areaJson =
     R"({"id":3,"metadata":null,"rect":{"ex":0.0,"ey":0.0,"halfwidth":0.0,"sx":0.0,"sy":0.0},"usage":"virtual_track"})";
 constexpr const char* poiJson =
-    R"({"flags":0,"metadata":null,"name":"p1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.0,"z":0.0},"tags":[]})";
+    R"({"flags":0,"metadata":null,"name":"p1",)"
+    R"("pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.0,"z":0.0},"tags":[]})";
 constexpr const char* rectJson = R"({"height":4.0,"width":3.0,"x":1.0,"y":2.0})";
 
 // The 20-byte record blob of sampleLine, as one line and as a list of one.
 std::string lineBlob() { return core::toJson(std::vector<core::Line>{sampleLine}).asString(); }
 
-struct OperationCase {
-    const char* name;
-    std::function<std::string(P&)> call;
-    const char* word;
-    std::string args;
-    const char* reply;
-    const char* result;
-};
+using OperationCase = pilotdeck::test::FeatureOperationCase<P>;
 
 const std::vector<OperationCase>& operationCases()
 {
     static const std::vector<OperationCase> cases = {
         {"getRectangleAreas", [](P& p) { return std::to_string(p.getRectangleAreas(track).size()); },
          "getrectangleareas", R"({"usage":"virtual_track"})", R"([{"id":1},{"id":2}])", "2"},
-        {"addRectangleArea sends both usages unchanged", [](P& p) { return text(p.addRectangleArea(wall, sampleArea())); },
+        {"addRectangleArea sends both usages unchanged",
+         [](P& p) { return text(p.addRectangleArea(wall, sampleArea())); },
          "addrectanglearea", std::string(R"({"area":)") + areaJson + R"(,"usage":"virtual_wall"})", "true", "true"},
         {"editRectangleArea", [](P& p) { return text(p.editRectangleArea(track, sampleArea())); },
          "editrectanglearea", std::string(R"({"area":)") + areaJson + R"(,"usage":"virtual_track"})", "false", "false"},
@@ -76,24 +72,34 @@ const std::vector<OperationCase>& operationCases()
          "addrectangleareas", R"({"areas":[],"usage":"virtual_track"})", "true", "true"},
         {"removeRectangleAreaByIds", [](P& p) { return text(p.removeRectangleAreaByIds(track, {4, 7})); },
          "removerectangleareabyids", R"({"ids":[4,7],"usage":"virtual_track"})", "true", "true"},
-        {"clearRectangleAreas", [](P& p) { return text(p.clearRectangleAreas(track)); }, "clearrectangleareas", R"({"usage":"virtual_track"})",
+        {"clearRectangleAreas", [](P& p) { return text(p.clearRectangleAreas(track)); },
+         "clearrectangleareas", R"({"usage":"virtual_track"})",
          "true", "true"},
         {"getLines of walls", [](P& p) { return std::to_string(p.getLines(wall).size()); }, "getwalls", "null",
          R"({"lines":""})", "0"},
-        {"getLines of tracks", [](P& p) { return std::to_string(p.getLines(track).size()); }, "getlines", R"({"usage":"virtual_track"})",
+        {"getLines of tracks", [](P& p) { return std::to_string(p.getLines(track).size()); },
+         "getlines", R"({"usage":"virtual_track"})",
          R"({"lines":""})", "0"},
-        {"addLine of a wall", [](P& p) { return text(p.addLine(wall, sampleLine)); }, "addwall", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
-        {"addLine of a track", [](P& p) { return text(p.addLine(track, sampleLine)); }, "addline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_track"})", "true",
+        {"addLine of a wall", [](P& p) { return text(p.addLine(wall, sampleLine)); },
+         "addwall", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
+        {"addLine of a track", [](P& p) { return text(p.addLine(track, sampleLine)); },
+         "addline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_track"})", "true",
          "true"},
-        {"addLines", [](P& p) { return text(p.addLines(track, {sampleLine})); }, "addlines", R"({"lines":")" + lineBlob() + R"(","usage":"virtual_track"})", "true", "true"},
-        {"removeLineById of a wall", [](P& p) { return text(p.removeLineById(wall, 9)); }, "clearwallbyid", R"({"id":9,"usage":"virtual_wall"})",
+        {"addLines", [](P& p) { return text(p.addLines(track, {sampleLine})); },
+         "addlines", R"({"lines":")" + lineBlob() + R"(","usage":"virtual_track"})", "true", "true"},
+        {"removeLineById of a wall", [](P& p) { return text(p.removeLineById(wall, 9)); },
+         "clearwallbyid", R"({"id":9,"usage":"virtual_wall"})",
          "true", "true"},
-        {"removeLineById of a track", [](P& p) { return text(p.removeLineById(track, 9)); }, "removelinebyid", R"({"id":9,"usage":"virtual_track"})",
+        {"removeLineById of a track", [](P& p) { return text(p.removeLineById(track, 9)); },
+         "removelinebyid", R"({"id":9,"usage":"virtual_track"})",
          "true", "true"},
         {"clearLines of walls", [](P& p) { return text(p.clearLines(wall)); }, "clearwalls", "null", "true", "true"},
-        {"clearLines of tracks", [](P& p) { return text(p.clearLines(track)); }, "clearlines", R"({"usage":"virtual_track"})", "true", "true"},
-        {"moveLine", [](P& p) { return text(p.moveLine(wall, sampleLine)); }, "moveline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
-        {"moveLines of none is still sent", [](P& p) { return text(p.moveLines(track, {})); }, "movelines", R"({"lines":"","usage":"virtual_track"})",
+        {"clearLines of tracks", [](P& p) { return text(p.clearLines(track)); },
+         "clearlines", R"({"usage":"virtual_track"})", "true", "true"},
+        {"moveLine", [](P& p) { return text(p.moveLine(wall, sampleLine)); },
+         "moveline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
+        {"moveLines of none is still sent", [](P& p) { return text(p.moveLines(track, {})); },
+         "movelines", R"({"lines":"","usage":"virtual_track"})",
          "false", "false"},
         {"getMapDiscrepancyMonitorAreas", [](P& p) {
              const auto areas = p.getMapDiscrepancyMonitorAreas();
@@ -112,7 +118,8 @@ const std::vector<OperationCase>& operationCases()
          "clearmapdiscrepancymonitorareas", "null", "true", "true"},
         {"setPois", [](P& p) { return text(p.setPois({{"a", samplePoi()}})); }, "setpois",
          std::string(R"({"payload":{"a":)") + poiJson + "}}", "true", "true"},
-        {"setPois of none sends an empty map", [](P& p) { return text(p.setPois({})); }, "setpois", R"({"payload":null})", "true",
+        {"setPois of none sends an empty map", [](P& p) { return text(p.setPois({})); },
+         "setpois", R"({"payload":null})", "true",
          "true"},
         {"getPois", [](P& p) {
              std::string out;
@@ -132,7 +139,8 @@ const std::vector<OperationCase>& operationCases()
              pose.y = 2;
              const auto found = p.queryClosestPoi(pose);
              return found.first + "=" + found.second.name;
-         }, "queryclosestpoi", R"({"pitch":0.0,"roll":0.0,"x":0.0,"y":2.0,"yaw":0.0,"z":0.0})", R"({"id":"8","pose_entry":{"name":"p2"}})", "8=p2"},
+         }, "queryclosestpoi", R"({"pitch":0.0,"roll":0.0,"x":0.0,"y":2.0,"yaw":0.0,"z":0.0})",
+         R"({"id":"8","pose_entry":{"name":"p2"}})", "8=p2"},
         {"erasePoi", [](P& p) { return text(p.erasePoi("p1")); }, "erasepoi", R"("p1")", "true", "true"},
         {"clearPois", [](P& p) { return text(p.clearPois()); }, "clearpois", "null", "true", "true"},
         {"adjustPois", [](P& p) { return text(p.adjustPois()); }, "adjustpois", "null", "false", "false"},
@@ -144,21 +152,7 @@ TEST(KaironArtifactProviderOperations, each_operation_sends_one_request_and_retu
 {
     auto client = boost::make_shared<ScriptedClient>();
     P provider(client);
-    std::size_t sent = 0;
-    for (const OperationCase& c : operationCases()) {
-        client->on(c.word, ScriptedClient::reply(parseJson(c.reply)));
-        std::string result;
-        try {
-            result = c.call(provider);
-        } catch (const std::exception& error) {
-            result = std::string("threw ") + error.what();
-        }
-        EXPECT_EQ(result, c.result) << c.name;
-        const auto calls = client->calls();
-        ASSERT_EQ(calls.size(), ++sent) << c.name;
-        EXPECT_EQ(calls.back().word, c.word) << c.name;
-        EXPECT_EQ(compactJson(calls.back().args), c.args) << c.name;
-    }
+    pilotdeck::test::expectFeatureOperations(*client, provider, operationCases());
 }
 
 // Not found included: a missing point is an error, never an empty success.
@@ -187,15 +181,21 @@ TEST(KaironArtifactProviderOperations, a_failed_request_throws_its_error_unchang
             auto client = boost::make_shared<ScriptedClient>();
             P provider(client);
             client->on(operation.word, ScriptedClient::fail(c.error));
-            std::string outcome = "returned";
-            try {
-                operation.call(provider);
-            } catch (const system::detail::ExceptionBase& error) {
-                outcome = error.name();
-            }
-            EXPECT_EQ(outcome, c.exception) << operation.word << " error " << c.error;
+            EXPECT_EQ(pilotdeck::test::outcomeOf([&] { operation.call(provider); }), c.exception)
+                << operation.word << " error " << c.error;
         }
     }
+}
+
+// A usage outside the robot's words cannot be put into a request.
+TEST(KaironArtifactProviderOperations, a_usage_the_robot_has_no_word_for_is_refused_before_anything_is_sent)
+{
+    auto client = boost::make_shared<ScriptedClient>();
+    P provider(client);
+    const auto unknown = static_cast<ArtifactUsage>(42);
+    EXPECT_THROW(provider.getRectangleAreas(unknown), std::invalid_argument);
+    EXPECT_THROW(provider.addLine(unknown, sampleLine), std::invalid_argument);
+    EXPECT_TRUE(client->calls().empty());
 }
 
 TEST(KaironArtifactProviderOperations, a_robot_that_never_answers_times_out)

@@ -111,6 +111,8 @@ TEST(KaironImpactSensorImpl, only_invalid_arguments_of_the_reads_by_id_turn_into
         {10, nullptr},
         {7, "UnsupportedCommandException"},
         {3, "ConnectionLostException"},
+        // Not found is no empty success.
+        {404, "HttpNotFoundException"},
     };
     const Outs untouched;
     for (const ErrorCase& e : errors) {

@@ -6,6 +6,7 @@
 #include "features/location_provider/points_map.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/default_log_capture.h"
+#include "support/feature_operation_cases.h"
 #include "support/json_text.h"
 #include "support/scripted_client.h"
 
@@ -24,14 +25,7 @@ using pilotdeck::test::compactJson;
 using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 
-struct OperationCase {
-    const char* name;
-    std::function<std::string(KaironLocationProviderImpl&)> call;
-    const char* word;
-    std::string args;
-    const char* reply;
-    const char* result;
-};
+using OperationCase = pilotdeck::test::FeatureOperationCase<KaironLocationProviderImpl>;
 
 std::string text(bool value) { return value ? "true" : "false"; }
 std::string text(const Pose& p) { return std::to_string(p.x) + "," + std::to_string(p.yaw); }
@@ -177,15 +171,7 @@ TEST(KaironLocationProviderOperations, each_operation_sends_one_request_and_retu
 {
     auto client = boost::make_shared<ScriptedClient>();
     KaironLocationProviderImpl provider(client);
-    std::size_t sent = 0;
-    for (const OperationCase& c : operationCases()) {
-        client->on(c.word, ScriptedClient::reply(parseJson(c.reply)));
-        EXPECT_EQ(c.call(provider), c.result) << c.name;
-        const auto calls = client->calls();
-        ASSERT_EQ(calls.size(), ++sent) << c.name;
-        EXPECT_EQ(calls.back().word, c.word) << c.name;
-        EXPECT_EQ(compactJson(calls.back().args), compactJson(c.args.c_str())) << c.name;
-    }
+    pilotdeck::test::expectFeatureOperations(*client, provider, operationCases());
 }
 
 // The explore map of the kind-60 tests: 5 × 5 cells of 0.45 m at the origin,

@@ -8,6 +8,7 @@
 #include "support/connected_client.h"
 #include "support/fake_diagnosis_service.h"
 #include "support/json_text.h"
+#include "support/source_log_capture.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -85,8 +86,14 @@ TEST_F(TopicSubscriptionTest, read_replaces_the_output_with_the_decodable_messag
         {"timestamp": 14, "payload": {"internalSystemEvent": -4}}
     ])")));
     Messages out(5);
+    pilotdeck::test::SourceLogCapture log("vemo.robot_platforms.diagnosis.TopicSubscription");
     subscription.read(out);
     EXPECT_EQ(text(out), "10:7 4294967295:0 14:-4 ");
+    const std::vector<std::string> lines = log.texts();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("Skipped topic message ", 0) == 0; }),
+              6);
+    EXPECT_TRUE(log.contains("Skipped topic message 1: null"));
     subscription.readOne(out, 250);
     EXPECT_EQ(argsOf("subscription/read"),
               (std::vector<std::string>{R"({"readMultipleMessages":true,"subscriptionId":3})",
