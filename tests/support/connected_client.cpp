@@ -1,5 +1,7 @@
 #include "support/connected_client.h"
 
+#include "support/future_within.h"
+
 #include <future>
 #include <stdexcept>
 
@@ -11,7 +13,7 @@ boost::shared_ptr<vemo::robot_platforms::detail::KaironTcpClient> connectedClien
     std::promise<boost::system::error_code> connected;
     client->connect("127.0.0.1", robot.port(),
                     [&](const boost::system::error_code& error) { connected.set_value(error); });
-    const boost::system::error_code error = connected.get_future().get();
+    const boost::system::error_code error = getWithin(connected.get_future(), "connect to the fake robot");
     if (error)
         throw std::runtime_error("cannot connect to the fake robot: " + error.message());
     return client;

@@ -603,7 +603,7 @@ TEST(KaironTcpClientActionCommands, a_word_outside_its_table_is_refused_before_a
     // A later request goes through, so the refused ones were never queued.
     std::promise<bool> later;
     client->getMovementEnable([&](const boost::system::error_code&, bool v) { later.set_value(v); });
-    EXPECT_TRUE(later.get_future().get());
+    EXPECT_TRUE(getWithin(later.get_future(), "getMovementEnable after the refusals"));
     ASSERT_TRUE(robot.waitForRequests(1));
     const std::vector<Json::Value> requests = robot.requests();
     ASSERT_EQ(requests.size(), 1u);

@@ -255,7 +255,7 @@ std::string outcomeOf(pilotdeck::test::FakeRobot& robot, KaironTcpClient& client
     call(client, [&](const boost::system::error_code& error, const std::string& result) {
         outcome.set_value(std::to_string(error.value()) + "|" + result);
     });
-    return outcome.get_future().get();
+    return getWithin(outcome.get_future(), word);
 }
 
 TEST(KaironTcpClientAuxiliaryCommands, unreadable_replies_complete_with_parse_error_and_default_result)

@@ -7,6 +7,7 @@
 #include "robot_platforms/detail/kairon_tcp_client.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
+#include "support/future_within.h"
 #include "support/json_text.h"
 
 #include <boost/system/error_code.hpp>
@@ -57,6 +58,7 @@ auto flagged(Call call)
 }
 
 using pilotdeck::test::connectedClient;
+using pilotdeck::test::getWithin;
 
 // Runs the rows one after another over one connection: each must complete with
 // no error and its result text, after sending exactly its word and "args".
@@ -73,7 +75,7 @@ inline void expectCommandCases(const std::vector<CommandCase>& cases)
         c.call(*client, [&](const boost::system::error_code& error, const std::string& result) {
             outcome.set_value(std::to_string(error.value()) + "|" + result);
         });
-        EXPECT_EQ(outcome.get_future().get(), std::string("0|") + c.result) << c.name;
+        EXPECT_EQ(getWithin(outcome.get_future(), c.name), std::string("0|") + c.result) << c.name;
         ASSERT_TRUE(robot.waitForRequests(++sent)) << c.name;
         const Json::Value request = robot.requests().back();
         EXPECT_EQ(request["command"].asString(), c.word) << c.name;

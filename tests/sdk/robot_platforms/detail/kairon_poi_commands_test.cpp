@@ -123,7 +123,7 @@ TEST(KaironTcpClientPoiCommands, query_reply_that_is_not_a_record_completes_with
     client->queryPoi("dock", [&](const boost::system::error_code& e, const NamedPoseEntry& p) {
         outcome.set_value(std::to_string(e.value()) + "|" + text(p));
     });
-    EXPECT_EQ(outcome.get_future().get(), "9|/");
+    EXPECT_EQ(getWithin(outcome.get_future(), "querypoi"), "9|/");
 }
 
 const std::vector<RouteCase>& poiRoutes()

@@ -42,7 +42,7 @@ inline void expectRefusedBeforeSending(const std::vector<RefusalCase>& cases)
     robot.on("getpose", FakeRobot::reply(Json::Value(Json::objectValue)));
     std::promise<boost::system::error_code> probed;
     client->getPose([&](const boost::system::error_code& error, const Pose&) { probed.set_value(error); });
-    EXPECT_FALSE(probed.get_future().get());
+    EXPECT_FALSE(getWithin(probed.get_future(), "getpose after the refusals"));
     const std::vector<Json::Value> requests = robot.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["command"].asString(), "getpose");

@@ -197,7 +197,7 @@ TEST(KaironTcpClientSensorCommands, unreadable_reply_gives_parse_invalid_and_an_
             const bool kairon = e.category() == kairon::kairon_category();
             outcome.set_value((kairon ? "kairon " : "other ") + std::to_string(e.value()) + "|" + result);
         });
-        EXPECT_EQ(outcome.get_future().get(), std::string("kairon 9|") + c.result) << c.name;
+        EXPECT_EQ(getWithin(outcome.get_future(), c.name), std::string("kairon 9|") + c.result) << c.name;
     }
 }
 

@@ -198,7 +198,7 @@ TEST(KaironTcpClientSweepCommands, region_change_answered_with_an_error_word_com
                                   pilotdeck::test::parseJson(R"({"code":0,"codestr":"operation_fail"})")));
     std::promise<int> outcome;
     client->insertRegions({sampleRegion()}, [&](const boost::system::error_code& e) { outcome.set_value(e.value()); });
-    EXPECT_EQ(outcome.get_future().get(), 12);
+    EXPECT_EQ(getWithin(outcome.get_future(), "insertregions"), 12);
 }
 
 const std::vector<RouteCase>& sweepRoutes()

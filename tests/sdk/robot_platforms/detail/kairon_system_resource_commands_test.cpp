@@ -216,7 +216,7 @@ TEST(KaironTcpClientSystemResourceCommands,
     const auto powerStatus = [&] {
         std::promise<void> done;
         client->getPowerStatus([&](auto&, auto&) { done.set_value(); });
-        done.get_future().get();
+        getWithin(done.get_future(), "getPowerStatus");
     };
     powerStatus();
     const std::thread::id caller = std::this_thread::get_id();

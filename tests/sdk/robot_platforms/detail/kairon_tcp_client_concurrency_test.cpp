@@ -35,7 +35,7 @@ TEST(KaironTcpClient, host_is_empty_before_connect_and_the_given_text_after)
     EXPECT_EQ(client->getHost(), "");
     std::promise<error_code> outcome;
     client->connect("127.0.0.1", FakeRobot::unusedPort(), [&](const error_code& e) { outcome.set_value(e); });
-    EXPECT_TRUE(outcome.get_future().get());
+    EXPECT_TRUE(getWithin(outcome.get_future(), "connect to an unused port"));
     EXPECT_EQ(client->getHost(), "127.0.0.1");
 }
 
@@ -44,14 +44,12 @@ TEST(KaironTcpClient, operation_after_a_failed_connect_completes_with_the_error_
     auto client = KaironTcpClient::create();
     std::promise<error_code> connected;
     client->connect("127.0.0.1", FakeRobot::unusedPort(), [&](const error_code& e) { connected.set_value(e); });
-    const error_code failure = connected.get_future().get();
+    const error_code failure = getWithin(connected.get_future(), "connect to an unused port");
     // The connect callback runs just before the connection closes, so the
     // request may still be taken and then completed by the close.
     std::promise<std::pair<error_code, int>> outcome;
     client->getLocalizationQuality([&](const error_code& e, int v) { outcome.set_value({e, v}); });
-    auto future = outcome.get_future();
-    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    const auto [error, quality] = future.get();
+    const auto [error, quality] = getWithin(outcome.get_future(), "getLocalizationQuality");
     EXPECT_EQ(error, failure);
     EXPECT_EQ(quality, 0);
 }
@@ -144,7 +142,7 @@ TEST(KaironTcpClientBlocking, destroying_the_client_completes_waiting_calls_with
     client->disconnect();
     waiter.join();
     client.reset();
-    EXPECT_EQ(future.get(), boost::asio::error::operation_aborted);
+    EXPECT_EQ(getWithin(std::move(future), "getPose"), boost::asio::error::operation_aborted);
 }
 
 TEST(KaironTcpClientBlocking, blocking_call_from_a_callback_on_the_io_thread_fails_at_once)
@@ -163,9 +161,7 @@ TEST(KaironTcpClientBlocking, blocking_call_from_a_callback_on_the_io_thread_fai
             outcome.set_value("other");
         }
     });
-    auto future = outcome.get_future();
-    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_EQ(future.get(), "refused");
+    EXPECT_EQ(getWithin(outcome.get_future(), "blocking call from the IO thread"), "refused");
 }
 
 TEST(KaironTcpClientBlocking, operations_without_a_command_throw_unsupported_command_instead_of_timing_out)
