@@ -15,13 +15,10 @@ namespace vemo::robot_platforms::detail {
 
 namespace {
 
-constexpr int invalidArgumentsValue = 10;
 const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
 const char* const jsonAccept = "application/json";
 const char* const uploadAccept = "application/vnd.norvane.cloud.version+json";
-
-boost::system::error_code kaironError(int value) { return {value, kairon::kairon_category()}; }
 
 // Null, [] and {} send no body; anything else, a bare scalar included, goes as
 // compact JSON with its line feed whatever the method.
@@ -39,19 +36,10 @@ int restStatusErrorValue(int status)
 {
     if (status >= 200 && status <= 299)
         return 0;
-    switch (status) {
-    case 0:
+    if (status == 0)
         return KaironHttpsConnection::transportErrorValue;
-    case 400:
-    case 401:
-    case 403:
-    case 404:
-    case 500:
-    case 504:
-        return status;
-    default:
-        return 500;
-    }
+    // A status with an exception of its own keeps its value; any other is a server error.
+    return status >= 400 && kairon::findKaironError(status) != nullptr ? status : 500;
 }
 
 std::string KaironHttpsClient::usageToString(features::artifact_provider::ArtifactUsage usage,
@@ -121,7 +109,7 @@ void KaironHttpsClient::send(KaironRowCall& call)
         setJsonBody(*request, call.routeBody());
     } else if (!call.uploadBody(request->body)) {
         // A map that cannot be written never replaces the robot's map.
-        call.completion().fail(kaironError(invalidArgumentsValue));
+        call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::invalidArguments));
         return;
     }
     using boost::placeholders::_1;
@@ -140,7 +128,7 @@ void KaironHttpsClient::complete(const KaironCompletion& completion, const boost
     }
     const int value = restStatusErrorValue(response.status);
     if (value != 0)
-        completion.fail(kaironError(value));
+        completion.fail(kairon::kaironError(value));
     else
         completion.restReply(error, response.body);
 }

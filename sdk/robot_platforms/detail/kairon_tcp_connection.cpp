@@ -18,10 +18,7 @@ namespace vemo::robot_platforms::detail {
 namespace {
 
 using boost::system::error_code;
-using vemo::robot_platforms::kairon::kairon_category;
 
-constexpr int requestTimeoutValue = 5;
-constexpr int alreadyConnectedValue = 2;
 constexpr int64_t noDeadline = std::numeric_limits<int64_t>::max();
 
 const system::util::Logger& logger()
@@ -60,7 +57,8 @@ void KaironTcpConnection::connect(const std::string& host, int port, ConnectCall
         }
     }
     if (callback)
-        system::util::guardedCall(logger(), "Connect callback", [&] { callback(error_code(alreadyConnectedValue, kairon_category())); });
+        system::util::guardedCall(logger(), "Connect callback",
+                                  [&] { callback(kairon::kaironError(kairon::KaironErrorValue::alreadyConnected)); });
 }
 
 void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler)
@@ -90,7 +88,7 @@ void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> reques
     if (state_ == 1 && !writeRequest(*pending_.find(id))) {
         std::optional<RequestContext> refused = pending_.take(id);
         lock.unlock();
-        complete(*refused, error_code(connectionLostValue, kairon_category()), boost::make_shared<KaironTcpResponse>());
+        complete(*refused, kairon::kaironError(connectionLostValue), boost::make_shared<KaironTcpResponse>());
         return;
     }
     if (deadline < armedDeadline_) {
@@ -146,7 +144,7 @@ void KaironTcpConnection::handleConnected()
     }
     if (callback)
         system::util::guardedCall(logger(), "Connect callback", [&] { callback(outcome); });
-    completeAll(refused, error_code(connectionLostValue, kairon_category()));
+    completeAll(refused, kairon::kaironError(connectionLostValue));
 }
 
 void KaironTcpConnection::notifyConnectError(const error_code& error)
@@ -181,7 +179,7 @@ void KaironTcpConnection::dispatchResponse(Json::Value reply)
         return;
     }
     context->response = response;
-    complete(*context, error_code(*errorValue, kairon_category()), response);
+    complete(*context, kairon::kaironError(*errorValue), response);
 }
 
 void KaironTcpConnection::closeWithError(const error_code& error)
@@ -254,7 +252,7 @@ void KaironTcpConnection::onExpiryTimer(const error_code& error)
         armedDeadline_ = pending_.earliestDeadline().value_or(noDeadline);
     }
     startExpiryTimer();
-    completeAll(expired, error_code(requestTimeoutValue, kairon_category()));
+    completeAll(expired, kairon::kaironError(kairon::KaironErrorValue::requestTimeOut));
 }
 
 } // namespace vemo::robot_platforms::detail
