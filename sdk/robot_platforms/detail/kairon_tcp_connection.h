@@ -74,11 +74,13 @@ private:
     KaironPendingRequests pending_;
     ConnectCallback connectCallback_;
     bool connectAsked_ = false;
-    int state_ = 0;
+    // The numbers connectionState() reports; closed is final.
+    enum class State { connecting = 0, connected = 1, closed = 2 };
+    State state_ = State::connecting;
     boost::system::error_code lastError_;
     // The timer is touched on the IO thread only; the deadline it is set to, under mutex_.
     boost::asio::steady_timer expiryTimer_;
-    int64_t armedDeadline_;
+    KaironDeadlineClock::time_point armedDeadline_;
 };
 
 } // namespace vemo::robot_platforms::detail
