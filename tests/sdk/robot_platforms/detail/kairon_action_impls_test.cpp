@@ -44,7 +44,7 @@ std::vector<FeatureOperationCase<Action>> commonCases(const std::string& id)
     return {
         {"getStatus", [](Action& a) { return text(a.getStatus()); }, "actionstatus", args, R"({"code":4})", "4"},
         {"getStage", [](Action& a) { return a.getStage(); }, "actionstage", args, R"("Sweeping")", "Sweeping"},
-        {"cancel", [](Action& a) { return a.cancel(), std::string("done"); }, "cancelaction", args, "null", "done"},
+        {"cancel", [](Action& a) { return a.cancel(), std::string("done"); }, "cancelaction", args, "{}", "done"},
         {"getReason", [](Action& a) { return a.getReason(); }, "getactionreason", args, R"("blocked")", "blocked"},
         {"getRemainingPath", [](Action& a) { return text(a.getRemainingPath()); }, "getremainingpath", args,
          R"({"path_points":[[1,2]]})", "[1,2;]"},
@@ -88,8 +88,8 @@ TEST(KaironSweepAction, forwards_the_common_queries_and_asks_for_the_sweep_map_b
         S sweep(boost::shared_ptr<KaironAsyncClient>(&client, [](auto*) {}), id, "SweepAction");
         std::vector<FeatureOperationCase<S>> cases = commonCases<S>(std::to_string(id));
         const std::vector<FeatureOperationCase<S>> own = {
-            {"pause", [](S& s) { return s.pause(), std::string("done"); }, "pauseaction", idArgs, "null", "done"},
-            {"resume", [](S& s) { return s.resume(), std::string("done"); }, "resumeaction", idArgs, "null", "done"},
+            {"pause", [](S& s) { return s.pause(), std::string("done"); }, "pauseaction", idArgs, "{}", "done"},
+            {"resume", [](S& s) { return s.resume(), std::string("done"); }, "resumeaction", idArgs, "{}", "done"},
             {"getSweepTimeById", [](S& s) { return std::to_string(s.getSweepTimeById()); }, "getsweeptimebyid", idArgs,
              "61", "61"},
             {"getSweepAreaById", [](S& s) { return std::to_string(s.getSweepAreaById()); }, "getsweepareabyid", idArgs,
@@ -122,7 +122,7 @@ TEST(KaironVelocityControlMoveAction, sends_the_velocities_by_id_in_order)
     V velocity(boost::shared_ptr<KaironAsyncClient>(&client, [](auto*) {}), 12, "VelocityControlAction");
     std::vector<FeatureOperationCase<V>> cases = commonCases<V>("12");
     cases.push_back({"setVelocity", [](V& v) { return v.setVelocity(0.5f, -0.25f, 1.0f), std::string("done"); },
-                     "setvelocity", R"({"id":12,"omega":1.0,"vx":0.5,"vy":-0.25})", "null", "done"});
+                     "setvelocity", R"({"id":12,"omega":1.0,"vx":0.5,"vy":-0.25})", "{}", "done"});
     pilotdeck::test::expectFeatureOperations(client, velocity, cases);
     expectLocalAnswers(velocity, 12, "VelocityControlAction");
 }
