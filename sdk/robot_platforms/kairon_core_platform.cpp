@@ -39,7 +39,7 @@ bool KaironCorePlatform::addWalls(const std::vector<core::Line>& lines) const
 
 actions::MoveAction KaironCorePlatform::goHome(const features::motion_planner::GoHomeOptions& options) const
 {
-    const MotionPlanner planner = motionFeature();
+    const features::MotionPlanner planner = motionFeature();
     if (planner.isNull())
         throw UnauthorizedRequestException("Unauthorized request");
     return planner.goHome(options);

@@ -44,12 +44,12 @@ public:
     static KaironCorePlatform connect(const std::string& host, int port, int timeoutMs = 30000);
     void disconnect() const;
 
-    ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
-    LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
-    MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
-    SystemResource getSystemResource() const { return impl()->getSystemResource(); }
-    ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
-    StatisticsProvider getStatisticsProvider() const { return impl()->getStatisticsProvider(); }
+    features::ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
+    features::LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
+    features::MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
+    features::SystemResource getSystemResource() const { return impl()->getSystemResource(); }
+    features::ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
+    features::StatisticsProvider getStatisticsProvider() const { return impl()->getStatisticsProvider(); }
     boost::shared_ptr<detail::KaironAsyncClient> getClient() const { return impl()->getClient(); }
     boost::shared_ptr<objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const
     {
@@ -357,20 +357,20 @@ public:
     float getDynamicObstacleDistance() const { return resourceFeature().getDynamicObstacleDistance(); }
 
     // Impact sensors.
-    bool getSensors(std::vector<ImpactSensor::ImpactSensorInfo>& sensors) const
+    bool getSensors(std::vector<features::ImpactSensor::ImpactSensorInfo>& sensors) const
     {
         return sensorFeature().getSensors(sensors);
     }
-    bool getSensorValues(std::map<ImpactSensor::ImpactSensorID, ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValues(std::map<features::ImpactSensor::ImpactSensorID, features::ImpactSensor::ImpactSensorValue>& values) const
     {
         return sensorFeature().getSensorValues(values);
     }
-    bool getSensorValuesById(const std::vector<ImpactSensor::ImpactSensorID>& ids,
-                             std::vector<ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValuesById(const std::vector<features::ImpactSensor::ImpactSensorID>& ids,
+                             std::vector<features::ImpactSensor::ImpactSensorValue>& values) const
     {
         return sensorFeature().getSensorValuesById(ids, values);
     }
-    bool getSensorValue(ImpactSensor::ImpactSensorID id, ImpactSensor::ImpactSensorValue& value) const
+    bool getSensorValue(features::ImpactSensor::ImpactSensorID id, features::ImpactSensor::ImpactSensorValue& value) const
     {
         return sensorFeature().getSensorValue(id, value);
     }
@@ -409,12 +409,12 @@ public:
 private:
     // The held platform as the TCP one; InvalidArgumentsException when there is none.
     boost::shared_ptr<detail::KaironCorePlatformImpl> impl() const;
-    ArtifactProvider artifactFeature() const { return impl()->getArtifactProvider(); }
-    LocationProvider locationFeature() const { return impl()->getLocationProvider(); }
-    MotionPlanner motionFeature() const { return impl()->getMotionPlanner(); }
-    SystemResource resourceFeature() const { return impl()->getSystemResource(); }
-    ImpactSensor sensorFeature() const { return impl()->getImpactSensor(); }
-    StatisticsProvider statisticsFeature() const { return impl()->getStatisticsProvider(); }
+    features::ArtifactProvider artifactFeature() const { return impl()->getArtifactProvider(); }
+    features::LocationProvider locationFeature() const { return impl()->getLocationProvider(); }
+    features::MotionPlanner motionFeature() const { return impl()->getMotionPlanner(); }
+    features::SystemResource resourceFeature() const { return impl()->getSystemResource(); }
+    features::ImpactSensor sensorFeature() const { return impl()->getImpactSensor(); }
+    features::StatisticsProvider statisticsFeature() const { return impl()->getStatisticsProvider(); }
 };
 
 } // namespace vemo::robot_platforms

@@ -127,7 +127,7 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
     robot.on("getsystemparameter", FakeRobot::reply("on"));
     robot.on("getsensors", FakeRobot::reply(Json::Value(Json::arrayValue)));
     robot.on("getstatistics", FakeRobot::reply(2.5));
-    std::vector<ImpactSensor::ImpactSensorInfo> sensors;
+    std::vector<features::ImpactSensor::ImpactSensorInfo> sensors;
     const struct {
         core::Feature typed;
         std::function<std::string()> call;
@@ -170,7 +170,7 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
 TEST_F(KaironCorePlatformTest, a_feature_and_a_copied_handle_outlive_the_released_handle)
 {
     robot.on("getpose", FakeRobot::reply(Json::Value(Json::objectValue)));
-    LocationProvider location = platform.getLocationProvider();
+    features::LocationProvider location = platform.getLocationProvider();
     KaironCorePlatform copy = platform;
     EXPECT_EQ(copy.getLocationProvider().getImpl(), location.getImpl());
     platform = KaironCorePlatform();
@@ -203,8 +203,8 @@ TEST(KaironCorePlatformHandle, an_empty_handle_refuses_every_call_but_the_sdk_ve
     EXPECT_EQ(KaironCorePlatform::getSdkVersion(), "4.3.0_dev");
     EXPECT_EQ(outcomeOf([&] { empty.getPose(); }), "InvalidArgumentsException empty handle");
     EXPECT_EQ(outcomeOf([&] { empty.disconnect(); }), "InvalidArgumentsException empty handle");
-    EXPECT_EQ(outcomeOf([&] { LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
-    const LocationProvider overStatistics(
+    EXPECT_EQ(outcomeOf([&] { features::LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
+    const features::LocationProvider overStatistics(
         boost::make_shared<detail::KaironStatisticsProviderImpl>(detail::KaironTcpClient::create()));
     EXPECT_EQ(outcomeOf([&] { overStatistics.getPose(); }),
               "InvalidArgumentsException handle over an implementation of another kind");

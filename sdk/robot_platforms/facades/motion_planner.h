@@ -7,23 +7,26 @@
 #include "actions/velocity_control_move_action.h"
 #include "features/detail/motion_planner_impl.h"
 #include "features/motion_planner/move_option_flag.h"
-#include "robot_platforms/feature_facade.h"
+#include "core/feature.h"
+#include "robot_platforms/detail/typed_impl.h"
 
-namespace vemo::robot_platforms {
+namespace vemo::features {
 
-class MotionPlanner : public FeatureFacade<features::detail::MotionPlannerImpl> {
+class MotionPlanner : public core::Feature {
 public:
     using MoveAction = actions::MoveAction;
-    using Path = features::motion_planner::Path;
+    using Path = motion_planner::Path;
 
-    using FeatureFacade::FeatureFacade;
+    MotionPlanner() = default;
+    // Stored without any test; each call tests the kind.
+    explicit MotionPlanner(boost::shared_ptr<core::detail::FeatureImpl> impl) : Feature(std::move(impl)) {}
     virtual ~MotionPlanner() = default;
 
-    MoveAction goHome(const features::motion_planner::GoHomeOptions& options) const
+    MoveAction goHome(const motion_planner::GoHomeOptions& options) const
     {
         return impl()->goHome(options);
     }
-    MoveAction moveTo(const core::Location& location, const features::motion_planner::MoveOptions& options) const
+    MoveAction moveTo(const core::Location& location, const motion_planner::MoveOptions& options) const
     {
         return impl()->moveTo(location, options);
     }
@@ -33,7 +36,7 @@ public:
         return moveTo(location, appendingOptions(appending));
     }
     MoveAction moveTo(const std::vector<core::Location>& locations,
-                      const features::motion_planner::MoveOptions& options) const
+                      const motion_planner::MoveOptions& options) const
     {
         return impl()->moveTo(locations, options);
     }
@@ -41,34 +44,34 @@ public:
     {
         return moveTo(locations, appendingOptions(appending));
     }
-    MoveAction moveBy(float theta, const features::motion_planner::MoveOptions& options) const
+    MoveAction moveBy(float theta, const motion_planner::MoveOptions& options) const
     {
         return impl()->moveBy(theta, options);
     }
-    MoveAction moveBy(const core::Direction& direction, const features::motion_planner::MoveOptions& options) const
+    MoveAction moveBy(const core::Direction& direction, const motion_planner::MoveOptions& options) const
     {
         return impl()->moveBy(direction, options);
     }
     MoveAction moveBy(const core::Direction& direction) const { return impl()->moveBy(direction); }
     MoveAction rotateTo(const core::Rotation& orientation,
-                        const features::motion_planner::RotateActionOptions& options) const
+                        const motion_planner::RotateActionOptions& options) const
     {
         return impl()->rotateTo(orientation, options);
     }
     MoveAction rotateTo(const core::Rotation& orientation) const { return impl()->rotateTo(orientation); }
     MoveAction rotate(const core::Rotation& rotation,
-                      const features::motion_planner::RotateActionOptions& options) const
+                      const motion_planner::RotateActionOptions& options) const
     {
         return impl()->rotate(rotation, options);
     }
     MoveAction rotate(const core::Rotation& rotation) const { return impl()->rotate(rotation); }
     MoveAction recoverLocalization(const core::RectangleF& area,
-                                   const features::motion_planner::RecoverLocalizationOptions& options) const
+                                   const motion_planner::RecoverLocalizationOptions& options) const
     {
         return impl()->recoverLocalization(area, options);
     }
     MoveAction recoverLocalizationByDock() const { return impl()->recoverLocalizationByDock(); }
-    virtual actions::VelocityControlMoveAction velocityControl(features::motion_planner::VelocityControlFlag flag)
+    virtual actions::VelocityControlMoveAction velocityControl(motion_planner::VelocityControlFlag flag) const
     {
         return impl()->velocityControl(flag);
     }
@@ -79,23 +82,23 @@ public:
     std::string getPrivateConfig() const { return impl()->getPrivateConfig(); }
     std::vector<std::string> getElevatorIdList() const { return impl()->getElevatorIdList(); }
     std::vector<core::Pose> getElevatorSchedulingPoses(const std::string& elevatorId,
-                                                       features::motion_planner::ElevatorDoor door) const
+                                                       motion_planner::ElevatorDoor door) const
     {
         return impl()->getElevatorSchedulingPoses(elevatorId, door);
     }
-    features::motion_planner::PositionalRelationToElevator getPoseRelationToElevator(
-        const std::string& elevatorId, features::motion_planner::PoseToElevatorCalcFlag flag) const
+    motion_planner::PositionalRelationToElevator getPoseRelationToElevator(
+        const std::string& elevatorId, motion_planner::PoseToElevatorCalcFlag flag) const
     {
         return impl()->getPoseRelationToElevator(elevatorId, flag);
     }
     MoveAction enterElevator(const std::string& elevatorId,
-                             const features::motion_planner::EnterElevatorActionOptions& options) const
+                             const motion_planner::EnterElevatorActionOptions& options) const
     {
         return impl()->enterElevator(elevatorId, options);
     }
     MoveAction enterElevator(const std::string& elevatorId) const { return impl()->enterElevator(elevatorId); }
     MoveAction leaveElevator(const std::string& elevatorId, const core::Location& target,
-                             const features::motion_planner::LeaveElevatorActionOptions& options) const
+                             const motion_planner::LeaveElevatorActionOptions& options) const
     {
         return impl()->leaveElevator(elevatorId, target, options);
     }
@@ -107,7 +110,7 @@ public:
     {
         return impl()->moveToTag(tagPose, targetPoseToTag);
     }
-    MoveAction backupAfterMoveToTag(const features::motion_planner::BackFromTagOptions& options) const
+    MoveAction backupAfterMoveToTag(const motion_planner::BackFromTagOptions& options) const
     {
         return impl()->backupAfterMoveToTag(options);
     }
@@ -121,16 +124,22 @@ public:
     {
         return impl()->doTaskDispatch(startPoint, std::move(passPoints), endPoint);
     }
-    bool checkOccupied(const core::Pose& pose, features::detail::MotionPlannerImpl::CheckOccupiedKinds kinds) const
+    bool checkOccupied(const core::Pose& pose, detail::MotionPlannerImpl::CheckOccupiedKinds kinds) const
     {
         return impl()->checkOccupied(pose, kinds);
     }
 
 private:
-    static features::motion_planner::MoveOptions appendingOptions(bool appending)
+    // A share held for the length of the call; InvalidArgumentsException for an
+    // empty handle or one over another kind of feature.
+    boost::shared_ptr<detail::MotionPlannerImpl> impl() const
     {
-        return {0, appending ? features::motion_planner::MOVE_OPTION_APPENDING : 0};
+        return robot_platforms::detail::typedImpl<detail::MotionPlannerImpl>(*this);
+    }
+    static motion_planner::MoveOptions appendingOptions(bool appending)
+    {
+        return {0, appending ? motion_planner::MOVE_OPTION_APPENDING : 0};
     }
 };
 
-} // namespace vemo::robot_platforms
+} // namespace vemo::features

@@ -4,16 +4,19 @@
 #pragma once
 
 #include "features/detail/artifact_provider_impl.h"
-#include "robot_platforms/feature_facade.h"
+#include "core/feature.h"
+#include "robot_platforms/detail/typed_impl.h"
 
-namespace vemo::robot_platforms {
+namespace vemo::features {
 
-class ArtifactProvider : public FeatureFacade<features::detail::ArtifactProviderImpl> {
+class ArtifactProvider : public core::Feature {
 public:
-    using ArtifactUsage = features::artifact_provider::ArtifactUsage;
-    using RectangleArea = features::artifact_provider::RectangleArea;
+    using ArtifactUsage = artifact_provider::ArtifactUsage;
+    using RectangleArea = artifact_provider::RectangleArea;
 
-    using FeatureFacade::FeatureFacade;
+    ArtifactProvider() = default;
+    // Stored without any test; each call tests the kind.
+    explicit ArtifactProvider(boost::shared_ptr<core::detail::FeatureImpl> impl) : Feature(std::move(impl)) {}
 
     std::vector<RectangleArea> getRectangleAreas(ArtifactUsage usage) const
     {
@@ -92,7 +95,13 @@ public:
     bool adjustPois() const { return impl()->adjustPois(); }
 
 private:
-    static constexpr ArtifactUsage wall = features::artifact_provider::ArtifactUsage::VirtualWall;
+    // A share held for the length of the call; InvalidArgumentsException for an
+    // empty handle or one over another kind of feature.
+    boost::shared_ptr<detail::ArtifactProviderImpl> impl() const
+    {
+        return robot_platforms::detail::typedImpl<detail::ArtifactProviderImpl>(*this);
+    }
+    static constexpr ArtifactUsage wall = artifact_provider::ArtifactUsage::VirtualWall;
 };
 
-} // namespace vemo::robot_platforms
+} // namespace vemo::features
