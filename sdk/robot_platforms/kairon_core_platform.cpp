@@ -2,6 +2,7 @@
 
 #include "robot_platforms/detail/typed_impl.h"
 #include "robot_platforms/objects/composite_map_getter.h"
+#include "robot_platforms/objects/composite_map_setter.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <boost/make_shared.hpp>
@@ -60,6 +61,13 @@ objects::CompositeMap KaironCorePlatform::getCompositeMap() const
     objects::CompositeMapGetter getter(getClient(), &objects::CompositeMapGetter::defaultProgressCallback);
     // The default progress never cancels, so the getter always answers a map.
     return *getter.getCompositeMap();
+}
+
+bool KaironCorePlatform::setCompositeMap(const objects::CompositeMap& map, const core::Pose& pose,
+                                         const core::Metadata& filter) const
+{
+    objects::CompositeMapSetter setter(getClient());
+    return setter.setCompositeMap(map, pose, filter);
 }
 
 } // namespace vemo::robot_platforms

@@ -390,6 +390,17 @@ public:
     // Every layer of the robot's map, pulled over the platform's client; the
     // map is the caller's own.
     objects::CompositeMap getCompositeMap() const;
+    // Writes the layers the filter picks (with none: the default floor's, or
+    // all) and puts the robot at the pose on the new map, then waits until the
+    // robot serves its map again. True when every write went through, the robot
+    // took the pose and its map came back; false otherwise (see
+    // objects::CompositeMapSetter).
+    bool setCompositeMap(const objects::CompositeMap& map, const core::Pose& pose) const
+    {
+        return setCompositeMap(map, pose, {});
+    }
+    bool setCompositeMap(const objects::CompositeMap& map, const core::Pose& pose,
+                         const core::Metadata& filter) const;
 
     // Sensor masks.
     std::vector<core::SensorMaskEntry> getDisabledSensorsMaskData() const

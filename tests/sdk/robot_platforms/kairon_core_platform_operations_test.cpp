@@ -163,5 +163,84 @@ TEST_F(KaironCorePlatformOperations, the_composite_map_is_the_robots_map_and_the
     EXPECT_EQ(platform.getCompositeMap().maps().size(), layers);
 }
 
+// What the robot serves goes back to it unchanged: every layer of the pulled
+// map is written again (maps without their time stamps), then the pose, then
+// the robot's map is read back.
+TEST_F(KaironCorePlatformOperations, a_pulled_composite_map_goes_back_to_the_robot_as_it_came)
+{
+    namespace script = objects::testing;
+    script::scriptFullRobot(robot);
+    const std::vector<core::Line> walls = {{0, 0, 1, 0, 3}, {0, 1, 1, 1, 8}};
+    robot.on("getwalls", FakeRobot::reply(script::linesJson(walls)));
+    for (const char* word : {"setmapdata", "clearwalls", "addwalls", "clearlines", "addlines", "sethomedocks",
+                             "sethomepose", "setpois", "setpose"})
+        robot.on(word, FakeRobot::reply(true));
+    const objects::CompositeMap map = platform.getCompositeMap();
+    const std::size_t pulled = robot.requests().size();
+    core::Pose pose;
+    pose.x = 1.5;
+    ASSERT_TRUE(platform.setCompositeMap(map, pose));
+
+    const auto withoutTime = [](Json::Value value) {
+        value.removeMember("timestamp");
+        return compactJson(value);
+    };
+    const struct {
+        const char* word;
+        std::string sent;  // compact JSON of what the robot got
+        std::string served;
+    } expected[] = {
+        {"getmapkinds", "null", "null"},
+        {"setmapdata", "", withoutTime(script::bitmapJson())},
+        {"clearwalls", "null", "null"},
+        {"addwalls", "", compactJson(script::linesJson(walls)["lines"])},
+        {"clearlines", R"({"usage":"virtual_track"})", R"({"usage":"virtual_track"})"},
+        {"addlines", "", compactJson(script::linesJson({{2, 2, 3, 3, 4}})["lines"])},
+        {"sethomedocks", "", compactJson(script::docksJson({script::dock("d1", 1), script::dock("d2", 2)}))},
+        {"sethomepose", "", compactJson(core::toJson(script::dock("d1", 1).pose))},
+        {"setpois", "", compactJson(script::poisJson())},
+        {"setmapdata", "", withoutTime(script::pointsJson())},
+        {"setmapdata", "", withoutTime(script::featuresJson(1))},
+        {"setmapdata", "", withoutTime(script::featuresJson(2))},
+        {"setmapdata", "", withoutTime(script::areasJson())},
+        {"setpose", "", compactJson(core::toJson(pose))},
+        {"getknownarea", R"({"kind":0,"partially":false,"type":0})", R"({"kind":0,"partially":false,"type":0})"},
+        {"getmapdata", "", "0"},
+    };
+    const std::vector<Json::Value> requests = robot.requests();
+    ASSERT_EQ(requests.size(), pulled + std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Json::Value& request = requests[pulled + i];
+        const std::string word = request["command"].asString();
+        const Json::Value& args = request["args"];
+        std::string sent = expected[i].sent;
+        if (sent.empty()) {
+            if (word == "setmapdata")
+                sent = withoutTime(args["map"]);
+            else if (word == "addwalls" || word == "addlines")
+                sent = compactJson(args["lines"]);
+            else if (word == "getmapdata")
+                sent = std::to_string(args["kind"].asInt());
+            else
+                sent = compactJson(args);
+        } else {
+            sent = compactJson(args);
+        }
+        EXPECT_EQ(word, expected[i].word) << i;
+        EXPECT_EQ(sent, expected[i].served) << i << " " << word;
+    }
+}
+
+TEST_F(KaironCorePlatformOperations, a_layer_filter_that_picks_nothing_writes_nothing)
+{
+    objects::testing::scriptFullRobot(robot);
+    const objects::CompositeMap map = platform.getCompositeMap();
+    const std::size_t pulled = robot.requests().size();
+    EXPECT_FALSE(platform.setCompositeMap(map, core::Pose(), {{"floor", "2"}}));
+    const std::vector<Json::Value> requests = robot.requests();
+    ASSERT_EQ(requests.size(), pulled + 1);
+    EXPECT_EQ(requests.back()["command"].asString(), "getmapkinds");
+}
+
 } // namespace
 } // namespace vemo::robot_platforms
