@@ -1,11 +1,16 @@
-// The public facade of the artifact-provider feature: every call forwards to
-// the feature implementation and blocks the calling thread as it does; its SDK
-// exceptions pass through unchanged. Walls are the lines of usage 0.
+// The public facade of the artifact provider: rectangle areas, virtual lines
+// and walls, map-discrepancy monitor areas and points of interest. A feature
+// handle; copies share the feature. Every call blocks until the robot
+// answered; on a handle without an artifact provider it throws
+// InvalidArgumentsException.
 #pragma once
 
-#include "features/detail/artifact_provider_impl.h"
 #include "core/feature.h"
-#include "robot_platforms/detail/typed_impl.h"
+#include "features/detail/artifact_provider_impl.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vemo::features {
 
@@ -15,93 +20,43 @@ public:
     using RectangleArea = artifact_provider::RectangleArea;
 
     ArtifactProvider() = default;
-    // Stored without any test; each call tests the kind.
     explicit ArtifactProvider(boost::shared_ptr<core::detail::FeatureImpl> impl) : Feature(std::move(impl)) {}
 
-    std::vector<RectangleArea> getRectangleAreas(ArtifactUsage usage) const
-    {
-        return impl()->getRectangleAreas(usage);
-    }
-    bool addRectangleArea(ArtifactUsage usage, const RectangleArea& area) const
-    {
-        return impl()->addRectangleArea(usage, area);
-    }
-    bool editRectangleArea(ArtifactUsage usage, const RectangleArea& area) const
-    {
-        return impl()->editRectangleArea(usage, area);
-    }
-    bool addRectangleAreas(ArtifactUsage usage, const std::vector<RectangleArea>& areas) const
-    {
-        return impl()->addRectangleAreas(usage, areas);
-    }
-    bool removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) const
-    {
-        return impl()->removeRectangleAreaByIds(usage, ids);
-    }
-    bool clearRectangleAreas(ArtifactUsage usage) const { return impl()->clearRectangleAreas(usage); }
-    std::vector<core::Line> getLines(ArtifactUsage usage) const { return impl()->getLines(usage); }
-    bool addLine(ArtifactUsage usage, const core::Line& line) const { return impl()->addLine(usage, line); }
-    bool addLines(ArtifactUsage usage, const std::vector<core::Line>& lines) const
-    {
-        return impl()->addLines(usage, lines);
-    }
-    bool removeLineById(ArtifactUsage usage, uint32_t id) const { return impl()->removeLineById(usage, id); }
-    bool clearLines(ArtifactUsage usage) const { return impl()->clearLines(usage); }
-    bool moveLine(ArtifactUsage usage, const core::Line& line) const { return impl()->moveLine(usage, line); }
-    bool moveLines(ArtifactUsage usage, const std::vector<core::Line>& lines) const
-    {
-        return impl()->moveLines(usage, lines);
-    }
-    std::vector<core::Line> getWalls() const { return getLines(wall); }
-    bool addWall(const core::Line& line) const { return addLine(wall, line); }
-    bool addWalls(const std::vector<core::Line>& lines) const { return addLines(wall, lines); }
-    bool clearWallById(uint32_t id) const { return removeLineById(wall, id); }
-    bool clearWalls() const { return clearLines(wall); }
-    std::vector<core::RectangleF> getMapDiscrepancyMonitorAreas() const
-    {
-        return impl()->getMapDiscrepancyMonitorAreas();
-    }
-    bool addMapDiscrepancyMonitorArea(const core::RectangleF& area) const
-    {
-        return impl()->addMapDiscrepancyMonitorArea(area);
-    }
-    bool addMapDiscrepancyMonitorAreas(const std::vector<core::RectangleF>& areas) const
-    {
-        return impl()->addMapDiscrepancyMonitorAreas(areas);
-    }
-    bool removeMapDiscrepancyMonitorAreas(const std::vector<core::RectangleF>& areas) const
-    {
-        return impl()->removeMapDiscrepancyMonitorAreas(areas);
-    }
-    bool clearMapDiscrepancyMonitorAreas() const { return impl()->clearMapDiscrepancyMonitorAreas(); }
-    bool setPois(const core::PoseEntryMap& pois) const { return impl()->setPois(pois); }
-    core::PoseEntryMap getPois() const { return impl()->getPois(); }
-    bool addPoi(const core::PoseEntry& poi) const { return impl()->addPoi(poi); }
-    bool editPoi(const core::PoseEntry& poi) const { return impl()->editPoi(poi); }
-    core::PoseEntry addPoiOnCurrentPose(const std::string& name, const core::Metadata& metadata) const
-    {
-        return impl()->addPoiOnCurrentPose(name, metadata);
-    }
-    std::pair<std::string, core::PoseEntry> queryPoi(const std::string& text) const
-    {
-        return impl()->queryPoi(text);
-    }
-    std::pair<std::string, core::PoseEntry> queryClosestPoi(const core::Pose& pose) const
-    {
-        return impl()->queryClosestPoi(pose);
-    }
-    bool erasePoi(const std::string& text) const { return impl()->erasePoi(text); }
-    bool clearPois() const { return impl()->clearPois(); }
-    bool adjustPois() const { return impl()->adjustPois(); }
+    std::vector<RectangleArea> getRectangleAreas(ArtifactUsage usage) const;
+    bool addRectangleArea(ArtifactUsage usage, const RectangleArea& area) const;
+    bool editRectangleArea(ArtifactUsage usage, const RectangleArea& area) const;
+    bool addRectangleAreas(ArtifactUsage usage, const std::vector<RectangleArea>& areas) const;
+    bool removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) const;
+    bool clearRectangleAreas(ArtifactUsage usage) const;
+    std::vector<core::Line> getLines(ArtifactUsage usage) const;
+    bool addLine(ArtifactUsage usage, const core::Line& line) const;
+    bool addLines(ArtifactUsage usage, const std::vector<core::Line>& lines) const;
+    bool removeLineById(ArtifactUsage usage, uint32_t id) const;
+    bool clearLines(ArtifactUsage usage) const;
+    bool moveLine(ArtifactUsage usage, const core::Line& line) const;
+    bool moveLines(ArtifactUsage usage, const std::vector<core::Line>& lines) const;
+    std::vector<core::RectangleF> getMapDiscrepancyMonitorAreas() const;
+    bool addMapDiscrepancyMonitorArea(const core::RectangleF& area) const;
+    bool addMapDiscrepancyMonitorAreas(const std::vector<core::RectangleF>& areas) const;
+    bool removeMapDiscrepancyMonitorAreas(const std::vector<core::RectangleF>& areas) const;
+    bool clearMapDiscrepancyMonitorAreas() const;
+    bool setPois(const core::PoseEntryMap& pois) const;
+    core::PoseEntryMap getPois() const;
+    bool addPoi(const core::PoseEntry& poi) const;
+    bool editPoi(const core::PoseEntry& poi) const;
+    core::PoseEntry addPoiOnCurrentPose(const std::string& name, const core::Metadata& metadata) const;
+    std::pair<std::string, core::PoseEntry> queryPoi(const std::string& key) const;
+    std::pair<std::string, core::PoseEntry> queryClosestPoi(const core::Pose& pose) const;
+    bool erasePoi(const std::string& key) const;
+    bool clearPois() const;
+    bool adjustPois() const;
 
-private:
-    // A share held for the length of the call; InvalidArgumentsException for an
-    // empty handle or one over another kind of feature.
-    boost::shared_ptr<detail::ArtifactProviderImpl> impl() const
-    {
-        return robot_platforms::detail::typedImpl<detail::ArtifactProviderImpl>(*this);
-    }
-    static constexpr ArtifactUsage wall = artifact_provider::ArtifactUsage::VirtualWall;
+    // Walls are the lines of usage virtual_wall.
+    std::vector<core::Line> getWalls() const;
+    bool addWall(const core::Line& line) const;
+    bool addWalls(const std::vector<core::Line>& lines) const;
+    bool clearWallById(uint32_t id) const;
+    bool clearWalls() const;
 };
 
 } // namespace vemo::features

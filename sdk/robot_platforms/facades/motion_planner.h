@@ -1,14 +1,19 @@
-// The public facade of the motion-planner feature: every call forwards to the
-// feature implementation and blocks the calling thread as it does; moves return
-// the handle of the action the robot started. SDK exceptions pass through.
+// The public facade of the motion planner: moves, rotations, localisation
+// recovery, velocity control, path search, motion strategies, elevators,
+// visual tags, task dispatch and occupancy tests. A feature handle; copies
+// share the feature. Every call blocks until the robot answered; on a handle
+// without a motion planner it throws InvalidArgumentsException.
 #pragma once
 
 #include "actions/move_action.h"
 #include "actions/velocity_control_move_action.h"
-#include "features/detail/motion_planner_impl.h"
-#include "features/motion_planner/move_option_flag.h"
 #include "core/feature.h"
-#include "robot_platforms/detail/typed_impl.h"
+#include "features/detail/motion_planner_impl.h"
+
+#include <boost/optional.hpp>
+
+#include <string>
+#include <vector>
 
 namespace vemo::features {
 
@@ -18,128 +23,51 @@ public:
     using Path = motion_planner::Path;
 
     MotionPlanner() = default;
-    // Stored without any test; each call tests the kind.
     explicit MotionPlanner(boost::shared_ptr<core::detail::FeatureImpl> impl) : Feature(std::move(impl)) {}
     virtual ~MotionPlanner() = default;
+    MotionPlanner(const MotionPlanner&) = default;
+    MotionPlanner& operator=(const MotionPlanner&) = default;
 
-    MoveAction goHome(const motion_planner::GoHomeOptions& options) const
-    {
-        return impl()->goHome(options);
-    }
-    MoveAction moveTo(const core::Location& location, const motion_planner::MoveOptions& options) const
-    {
-        return impl()->moveTo(location, options);
-    }
-    // Default options, with only the appending flag when asked.
-    MoveAction moveTo(const core::Location& location, bool appending) const
-    {
-        return moveTo(location, appendingOptions(appending));
-    }
-    MoveAction moveTo(const std::vector<core::Location>& locations,
-                      const motion_planner::MoveOptions& options) const
-    {
-        return impl()->moveTo(locations, options);
-    }
-    MoveAction moveTo(const std::vector<core::Location>& locations, bool appending) const
-    {
-        return moveTo(locations, appendingOptions(appending));
-    }
-    MoveAction moveBy(float theta, const motion_planner::MoveOptions& options) const
-    {
-        return impl()->moveBy(theta, options);
-    }
-    MoveAction moveBy(const core::Direction& direction, const motion_planner::MoveOptions& options) const
-    {
-        return impl()->moveBy(direction, options);
-    }
-    MoveAction moveBy(const core::Direction& direction) const { return impl()->moveBy(direction); }
-    MoveAction rotateTo(const core::Rotation& orientation,
-                        const motion_planner::RotateActionOptions& options) const
-    {
-        return impl()->rotateTo(orientation, options);
-    }
-    MoveAction rotateTo(const core::Rotation& orientation) const { return impl()->rotateTo(orientation); }
-    MoveAction rotate(const core::Rotation& rotation,
-                      const motion_planner::RotateActionOptions& options) const
-    {
-        return impl()->rotate(rotation, options);
-    }
-    MoveAction rotate(const core::Rotation& rotation) const { return impl()->rotate(rotation); }
+    MoveAction goHome(const motion_planner::GoHomeOptions& options) const;
+    MoveAction moveTo(const core::Location& location, const motion_planner::MoveOptions& options) const;
+    // Mode 0, the appending flag or none, no optional member.
+    MoveAction moveTo(const core::Location& location, bool appending) const;
+    MoveAction moveTo(const std::vector<core::Location>& locations, const motion_planner::MoveOptions& options) const;
+    MoveAction moveTo(const std::vector<core::Location>& locations, bool appending) const;
+    MoveAction moveBy(float theta, const motion_planner::MoveOptions& options) const;
+    MoveAction moveBy(const core::Direction& direction, const motion_planner::MoveOptions& options) const;
+    MoveAction moveBy(const core::Direction& direction) const;
+    MoveAction rotateTo(const core::Rotation& orientation, const motion_planner::RotateActionOptions& options) const;
+    MoveAction rotateTo(const core::Rotation& orientation) const;
+    MoveAction rotate(const core::Rotation& rotation, const motion_planner::RotateActionOptions& options) const;
+    MoveAction rotate(const core::Rotation& rotation) const;
     MoveAction recoverLocalization(const core::RectangleF& area,
-                                   const motion_planner::RecoverLocalizationOptions& options) const
-    {
-        return impl()->recoverLocalization(area, options);
-    }
-    MoveAction recoverLocalizationByDock() const { return impl()->recoverLocalizationByDock(); }
-    virtual actions::VelocityControlMoveAction velocityControl(motion_planner::VelocityControlFlag flag) const
-    {
-        return impl()->velocityControl(flag);
-    }
-    MoveAction getCurrentAction() const { return impl()->getCurrentAction(); }
-    Path searchPath(const core::Location& target, int timeout) const { return impl()->searchPath(target, timeout); }
-    std::vector<std::string> enumSupportedMotionStrategies() const { return impl()->enumSupportedMotionStrategies(); }
-    bool setPrivateConfig(const std::string& id) const { return impl()->setPrivateConfig(id); }
-    std::string getPrivateConfig() const { return impl()->getPrivateConfig(); }
-    std::vector<std::string> getElevatorIdList() const { return impl()->getElevatorIdList(); }
+                                   const motion_planner::RecoverLocalizationOptions& options) const;
+    MoveAction recoverLocalizationByDock() const;
+    virtual actions::VelocityControlMoveAction velocityControl(motion_planner::VelocityControlFlag flag) const;
+    MoveAction getCurrentAction() const;
+    Path searchPath(const core::Location& target, int timeout) const;
+    std::vector<std::string> enumSupportedMotionStrategies() const;
+    bool setPrivateConfig(const std::string& id) const;
+    std::string getPrivateConfig() const;
+    std::vector<std::string> getElevatorIdList() const;
     std::vector<core::Pose> getElevatorSchedulingPoses(const std::string& elevatorId,
-                                                       motion_planner::ElevatorDoor door) const
-    {
-        return impl()->getElevatorSchedulingPoses(elevatorId, door);
-    }
+                                                       motion_planner::ElevatorDoor door) const;
     motion_planner::PositionalRelationToElevator getPoseRelationToElevator(
-        const std::string& elevatorId, motion_planner::PoseToElevatorCalcFlag flag) const
-    {
-        return impl()->getPoseRelationToElevator(elevatorId, flag);
-    }
+        const std::string& elevatorId, motion_planner::PoseToElevatorCalcFlag flag) const;
     MoveAction enterElevator(const std::string& elevatorId,
-                             const motion_planner::EnterElevatorActionOptions& options) const
-    {
-        return impl()->enterElevator(elevatorId, options);
-    }
-    MoveAction enterElevator(const std::string& elevatorId) const { return impl()->enterElevator(elevatorId); }
+                             const motion_planner::EnterElevatorActionOptions& options) const;
+    MoveAction enterElevator(const std::string& elevatorId) const;
     MoveAction leaveElevator(const std::string& elevatorId, const core::Location& target,
-                             const motion_planner::LeaveElevatorActionOptions& options) const
-    {
-        return impl()->leaveElevator(elevatorId, target, options);
-    }
-    MoveAction leaveElevator(const std::string& elevatorId, const core::Location& target) const
-    {
-        return impl()->leaveElevator(elevatorId, target);
-    }
-    MoveAction moveToTag(const core::VisualTagPose& tagPose, const boost::optional<core::Pose>& targetPoseToTag) const
-    {
-        return impl()->moveToTag(tagPose, targetPoseToTag);
-    }
-    MoveAction backupAfterMoveToTag(const motion_planner::BackFromTagOptions& options) const
-    {
-        return impl()->backupAfterMoveToTag(options);
-    }
-    bool searchElevatorPath(const std::string& elevatorId, int timeout) const
-    {
-        return impl()->searchElevatorPath(elevatorId, timeout);
-    }
+                             const motion_planner::LeaveElevatorActionOptions& options) const;
+    MoveAction leaveElevator(const std::string& elevatorId, const core::Location& target) const;
+    MoveAction moveToTag(const core::VisualTagPose& tagPose, const boost::optional<core::Pose>& targetPoseToTag) const;
+    MoveAction backupAfterMoveToTag(const motion_planner::BackFromTagOptions& options) const;
+    bool searchElevatorPath(const std::string& elevatorId, int timeout) const;
     std::vector<core::Location> doTaskDispatch(boost::optional<core::Location>& startPoint,
                                                std::vector<core::Location> passPoints,
-                                               boost::optional<core::Location>& endPoint) const
-    {
-        return impl()->doTaskDispatch(startPoint, std::move(passPoints), endPoint);
-    }
-    bool checkOccupied(const core::Pose& pose, detail::MotionPlannerImpl::CheckOccupiedKinds kinds) const
-    {
-        return impl()->checkOccupied(pose, kinds);
-    }
-
-private:
-    // A share held for the length of the call; InvalidArgumentsException for an
-    // empty handle or one over another kind of feature.
-    boost::shared_ptr<detail::MotionPlannerImpl> impl() const
-    {
-        return robot_platforms::detail::typedImpl<detail::MotionPlannerImpl>(*this);
-    }
-    static motion_planner::MoveOptions appendingOptions(bool appending)
-    {
-        return {0, appending ? motion_planner::MOVE_OPTION_APPENDING : 0};
-    }
+                                               boost::optional<core::Location>& endPoint) const;
+    bool checkOccupied(const core::Pose& pose, detail::MotionPlannerImpl::CheckOccupiedKinds kinds) const;
 };
 
 } // namespace vemo::features
