@@ -47,6 +47,7 @@ public:
     features::ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
     features::LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
     features::MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
+    features::SweepMotionPlanner getSweepMotionPlanner() const { return impl()->getSweepMotionPlanner(); }
     features::SystemResource getSystemResource() const { return impl()->getSystemResource(); }
     features::ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
     features::StatisticsProvider getStatisticsProvider() const { return impl()->getStatisticsProvider(); }
@@ -300,6 +301,11 @@ public:
     void setNeighborRobots(const std::vector<message::schedule::NeighborRobotInfo>& robots) const
     {
         impl()->setNeighborRobots(robots);
+    }
+    actions::SweepMoveAction startSweep() const { return impl()->getSweepMotionPlanner().startSweep(); }
+    actions::SweepMoveAction startRegionSweep(const features::SweepMotionOptions& options) const
+    {
+        return impl()->getSweepMotionPlanner().startRegionSweep(options);
     }
     // UnauthorizedRequestException "Unauthorized request" when the platform has no motion planner.
     MoveAction goHome(const features::motion_planner::GoHomeOptions& options) const;

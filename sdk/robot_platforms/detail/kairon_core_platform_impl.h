@@ -10,10 +10,12 @@
 #include "robot_platforms/customer_log/customer_log_receiver.h"
 #include "robot_platforms/facades/impact_sensor.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"
+#include "robot_platforms/kairon_movement_controller.h"
 #include "robot_platforms/facades/location_provider.h"
 #include "robot_platforms/facades/motion_planner.h"
 #include "robot_platforms/objects/system_event_provider.h"
 #include "robot_platforms/facades/statistics_provider.h"
+#include "robot_platforms/facades/sweep_motion_planner.h"
 #include "robot_platforms/facades/system_resource.h"
 
 #include "message/schedule/neighbor_robot_info.h"
@@ -55,13 +57,14 @@ public:
     // on. A second call changes nothing.
     void disconnect();
 
-    // Artifact provider, location provider, motion planner, system resource,
-    // impact sensor and statistics provider, in this order.
+    // Artifact provider, location provider, motion planner, sweep motion
+    // planner, system resource, impact sensor and statistics provider, in this order.
     std::vector<core::Feature> getFeatures() override;
 
     features::ArtifactProvider getArtifactProvider() const { return artifactProvider_; }
     features::LocationProvider getLocationProvider() const { return locationProvider_; }
     features::MotionPlanner getMotionPlanner() const { return motionPlanner_; }
+    features::SweepMotionPlanner getSweepMotionPlanner() const { return sweepMotionPlanner_; }
     features::SystemResource getSystemResource() const { return systemResource_; }
     features::ImpactSensor getImpactSensor() const { return impactSensor_; }
     features::StatisticsProvider getStatisticsProvider() const { return statisticsProvider_; }
@@ -69,6 +72,7 @@ public:
 
     // Each call makes a new object over the client; the platform keeps none.
     boost::shared_ptr<KaironDiagnosisProvider> createDiagnosisProvider() const;
+    boost::shared_ptr<KaironMovementController> createMovementController() const;
     boost::shared_ptr<CustomerLogReceiver> createCustomerLogReader() const;
     // Over a diagnosis provider of its own; timeoutInSeconds goes with its subscription.
     boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const;
@@ -103,6 +107,7 @@ private:
     const features::ArtifactProvider artifactProvider_;
     const features::LocationProvider locationProvider_;
     const features::MotionPlanner motionPlanner_;
+    const features::SweepMotionPlanner sweepMotionPlanner_;
     const features::SystemResource systemResource_;
     const features::ImpactSensor impactSensor_;
     const features::StatisticsProvider statisticsProvider_;

@@ -86,6 +86,8 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
          R"({"kind":0,"partially":false,"type":0})", "", R"({"x":1,"y":2,"width":3,"height":4})", "3.000000"},
         {"moveTo appending", [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
          "moveto", R"({"options":{"flags":["appending"],"mode":0},"points":[[1.0,2.0]]})", "", moveReply, "7"},
+        {"startSweep", [&] { return std::to_string(platform.startSweep().getActionId()); }, "startsweep", "null", "",
+         R"({"id":9,"action_name":"SweepAction","action_type":5})", "9"},
         {"configNetwork naming a network",
          [&] { return text(platform.configNetwork(KaironCorePlatform::NetworkMode(1), {{"ssid", "lab"}})); },
          "confignetwork", R"({"networkmode":1,"option":{"ssid":"lab"}})", "", "true", "true"},

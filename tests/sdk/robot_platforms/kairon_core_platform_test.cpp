@@ -124,6 +124,7 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
     robot.on("clearpois", FakeRobot::reply(true));
     robot.on("getpose", FakeRobot::reply(Json::Value(Json::objectValue)));
     robot.on("enumsupportedmotionstrategies", FakeRobot::reply(Json::Value(Json::arrayValue)));
+    robot.on("getsweeparea", FakeRobot::reply(17.25));
     robot.on("getsystemparameter", FakeRobot::reply("on"));
     robot.on("getsensors", FakeRobot::reply(Json::Value(Json::arrayValue)));
     robot.on("getstatistics", FakeRobot::reply(2.5));
@@ -145,6 +146,9 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
         {platform.getMotionPlanner(),
          [&] { return std::to_string(platform.getMotionPlanner().enumSupportedMotionStrategies().size()); },
          "enumsupportedmotionstrategies", "0", "vemo.features.motion_planner", "Motion planner plan motion of robots"},
+        {platform.getSweepMotionPlanner(),
+         [&] { return std::to_string(platform.getSweepMotionPlanner().getSweepArea()); }, "getsweeparea",
+         "17.250000", "vemo.features.sweep_motion_planner", "Sweep Motion Planner plan motion of vacuum robots"},
         {platform.getSystemResource(), [&] { return platform.getSystemResource().getSystemParameter("led"); },
          "getsystemparameter", "on", "vemo.features.system_resource", "System resource of robots"},
         {platform.getImpactSensor(), [&] { return std::to_string(platform.getImpactSensor().getSensors(sensors)); },
@@ -192,6 +196,7 @@ TEST_F(KaironCorePlatformTest, every_object_made_on_demand_is_a_new_one)
 {
     const auto& impl = dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl());
     EXPECT_NE(impl.createDiagnosisProvider(), impl.createDiagnosisProvider());
+    EXPECT_NE(impl.createMovementController(), impl.createMovementController());
     EXPECT_NE(impl.createCustomerLogReader(), impl.createCustomerLogReader());
     EXPECT_NE(platform.createSystemEventProvider(10), platform.createSystemEventProvider(10));
     EXPECT_TRUE(robot.requests().empty());
