@@ -186,6 +186,8 @@ bool NrvnRobotClientDataModel::loadCompositeMapLayers(const boost::shared_ptr<ob
     loadImageFeatures(found.imageFeatures, data_);
     data_.rectangleAreaMap = found.rectangleAreas ? rectangleAreaMapOf(*found.rectangleAreas)
                                                   : features::location_provider::RectangleAreaMap();
+    // The map object changed even where reset found none to empty.
+    data_.rectangleAreasChanged = true;
     return true;
 }
 
