@@ -4,9 +4,11 @@
 #include "robot_platforms/detail/kairon_https_connection.h"
 #include "robot_platforms/detail/kairon_row_call.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
+#include "system/util/logger.h"
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
+#include <boost/algorithm/string/predicate.hpp>
 #include <json/writer.h>
 
 #include <utility>
@@ -20,6 +22,12 @@ const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
 const char* const jsonAccept = "application/json";
 const char* const uploadAccept = "application/vnd.norvane.cloud.version+json";
+
+const system::util::Logger& logger()
+{
+    static const system::util::Logger instance("vemo.robot_platforms.detail.KaironHttpsClient");
+    return instance;
+}
 
 boost::system::error_code kaironError(int value) { return {value, kairon::kairon_category()}; }
 
@@ -104,6 +112,20 @@ std::string KaironHttpsClient::getHost() const
 {
     std::lock_guard<std::mutex> lock(hostMutex_);
     return host_;
+}
+
+bool KaironHttpsClient::isPlainHttp() const
+{
+    return !boost::algorithm::istarts_with(getHost(), "https://");
+}
+
+void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mode, const StringMap& options,
+                                      KaironCallback<bool> callback)
+{
+    if (!options.empty() && isPlainHttp())
+        logger().warn("Network options (%zu) go to %s over plain HTTP, unencrypted; connect with https:// to "
+                      "protect them", options.size(), getHost().c_str());
+    KaironRowClient::configNetwork(mode, options, std::move(callback));
 }
 
 void KaironHttpsClient::send(KaironRowCall& call)
