@@ -1,5 +1,6 @@
 #include "robot_platforms/kairon_core_platform.h"
 
+#include "robot_platforms/detail/network_options.h"
 #include "robot_platforms/detail/typed_impl.h"
 #include "robot_platforms/objects/composite_map_getter.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -7,13 +8,6 @@
 #include <boost/make_shared.hpp>
 
 namespace vemo::robot_platforms {
-
-namespace {
-
-// The network mode whose options must name the network to join.
-constexpr auto namedNetworkMode = static_cast<features::system_resource::NetworkMode>(1);
-
-} // namespace
 
 KaironCorePlatform KaironCorePlatform::connect(const std::string& host, int port, int timeoutMs)
 {
@@ -47,11 +41,8 @@ actions::MoveAction KaironCorePlatform::goHome(const features::motion_planner::G
 
 bool KaironCorePlatform::configNetwork(NetworkMode mode, const std::map<std::string, std::string>& options) const
 {
-    if (mode == namedNetworkMode) {
-        const auto ssid = options.find("ssid");
-        if (ssid == options.end() || ssid->second.empty())
-            return false;
-    }
+    if (!detail::networkOptionsUsable(mode, options))
+        return false;
     return resourceFeature().configNetwork(mode, options);
 }
 

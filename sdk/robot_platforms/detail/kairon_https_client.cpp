@@ -15,6 +15,7 @@ namespace vemo::robot_platforms::detail {
 
 namespace {
 
+constexpr int connectionLostValue = 3;
 constexpr int invalidArgumentsValue = 10;
 const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
@@ -98,7 +99,11 @@ bool KaironHttpsClient::connect(const std::string& host, int32_t port)
     return accepted;
 }
 
-void KaironHttpsClient::disconnect() { connection_->stop(); }
+void KaironHttpsClient::disconnect()
+{
+    disconnected_ = true;
+    connection_->stop();
+}
 
 std::string KaironHttpsClient::getHost() const
 {
@@ -108,6 +113,10 @@ std::string KaironHttpsClient::getHost() const
 
 void KaironHttpsClient::send(KaironRowCall& call)
 {
+    if (disconnected_) {
+        call.completion().fail(kaironError(connectionLostValue));
+        return;
+    }
     if (call.method() == nullptr) {
         answerUnsupported(call);
         return;
