@@ -108,6 +108,9 @@ void BM_CurlSameRequests(benchmark::State& state)
     const std::string mapRead = R"({"area":{"height":1.0,"width":1.0,"x":0.0,"y":0.0},"kind":0,"partially":false,"type":0})";
 
     CURL* easy = curl_easy_init();
+    // No "Expect: 100-continue" wait before the large body, as the client does.
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
     auto perform = [&](const char* method, const std::string& path, const std::string& data) {
@@ -125,6 +128,7 @@ void BM_CurlSameRequests(benchmark::State& state)
         perform("GET", core + "locationprovider/map", mapRead);
     }
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
     state.SetBytesProcessed(int64_t(state.iterations()) * side * side);
 }
 
