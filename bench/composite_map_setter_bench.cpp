@@ -2,7 +2,7 @@
 // on loopback, beside the same five requests with the same bytes sent through
 // one reused libcurl easy handle: the upload's cost (conversion, package,
 // waits) over the transfer itself. Also reports the peak resident growth of
-// the first upload, in MB of the 16 MB grid's size.
+// the uploads (the fake robot's copy of the body included), in MB.
 #include "robot_platforms/detail/kairon_https_client.h"
 #include "robot_platforms/detail/objects/map_package.h"
 #include "robot_platforms/objects/composite_map_setter.h"
@@ -38,10 +38,18 @@ std::string packageBytes(const lp::Map& map, lp::MapType type, lp::MapKind kind)
     return std::string(bytes.begin(), bytes.end());
 }
 
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 struct Setup {
     FakeRestRobot robot;
     objects::CompositeMap map;
     boost::shared_ptr<vemo::robot_platforms::detail::KaironHttpsClient> client;
+    long residentBeforeUploads = 0;
 
     Setup()
     {
@@ -66,6 +74,7 @@ struct Setup {
         for (size_t i = 0; i < grid->mapData().size(); ++i) grid->mapData()[i] = uint8_t(i * 7);
         map.maps().push_back(grid);
         client = pilotdeck::test::connectedRestClient(robot);
+        residentBeforeUploads = peakResidentKb();
     }
 };
 
@@ -75,21 +84,13 @@ Setup& setup()
     return *instance;
 }
 
-long peakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void BM_SetCompositeMap(benchmark::State& state)
 {
     Setup& s = setup();
     objects::CompositeMapSetter setter(s.client);
-    const long before = peakResidentKb();
     for (auto _ : state)
         if (!setter.setCompositeMap(s.map, vemo::core::Pose())) state.SkipWithError("upload refused");
-    state.counters["peak_growth_MB"] = double(peakResidentKb() - before) / 1024.0;
+    state.counters["peak_growth_MB"] = double(peakResidentKb() - s.residentBeforeUploads) / 1024.0;
     state.SetBytesProcessed(int64_t(state.iterations()) * side * side);
 }
 
