@@ -104,7 +104,8 @@ boost::shared_ptr<robot_platforms::objects::SystemEventProvider> KaironCorePlatf
     int32_t timeoutInSeconds) const
 {
     return boost::make_shared<robot_platforms::objects::SystemEventProvider>(
-        boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(), timeoutInSeconds));
+        boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(),
+                                                                              timeoutInSeconds));
 }
 
 void KaironCorePlatformImpl::recoverLocalizationByManual(

@@ -75,7 +75,8 @@ public:
     boost::shared_ptr<KaironMovementController> createMovementController() const;
     boost::shared_ptr<CustomerLogReceiver> createCustomerLogReader() const;
     // Over a diagnosis provider of its own; timeoutInSeconds goes with its subscription.
-    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const;
+    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(
+        int32_t timeoutInSeconds) const;
 
     // The platform's own robot requests.
     void recoverLocalizationByManual(const core::RectangleF& area,
