@@ -6,6 +6,7 @@
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
 
 namespace vemo::robot_platforms {
 
@@ -31,6 +32,12 @@ boost::shared_ptr<detail::KaironCorePlatformImpl> KaironCorePlatform::impl() con
 void KaironCorePlatform::disconnect() const
 {
     impl()->disconnect();
+}
+
+boost::shared_ptr<CustomerLogReceiver> KaironCorePlatform::createCustomerLogReceiver() const
+{
+    const auto impl = boost::dynamic_pointer_cast<detail::KaironCorePlatformImpl>(getImpl());
+    return impl ? impl->createCustomerLogReceiver() : nullptr;
 }
 
 bool KaironCorePlatform::addWalls(const std::vector<core::Line>& lines) const

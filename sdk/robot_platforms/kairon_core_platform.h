@@ -56,6 +56,9 @@ public:
     {
         return impl()->createSystemEventProvider(timeoutInSeconds);
     }
+    // A new receiver of the robot log over the platform's client; null on an
+    // empty handle (no exception: a program may ask before it connected).
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Sends nothing; valid on an empty handle.
     static std::string getSdkVersion() { return "4.3.0_dev"; }
 

@@ -95,7 +95,7 @@ boost::shared_ptr<KaironMovementController> KaironCorePlatformImpl::createMoveme
     return boost::make_shared<KaironMovementController>(client_, settings_.callTimeout);
 }
 
-boost::shared_ptr<CustomerLogReceiver> KaironCorePlatformImpl::createCustomerLogReader() const
+boost::shared_ptr<CustomerLogReceiver> KaironCorePlatformImpl::createCustomerLogReceiver() const
 {
     return boost::make_shared<CustomerLogReceiver>(boost::make_shared<KaironCustomerLogProvider>(client_));
 }
