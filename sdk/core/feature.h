@@ -1,6 +1,6 @@
-// The public handle of a robot feature: a shared reference to the feature
-// implementation a robot platform built. The typed facades derive from it.
-// Copies may cross threads.
+// The public feature handle: a shared reference to a feature implementation,
+// the element of a platform's feature list and the base of every feature
+// facade. Copies share the feature and may cross threads.
 #pragma once
 
 #include "core/detail/feature_impl.h"
@@ -8,14 +8,12 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <utility>
-
 namespace vemo::core {
 
 class Feature : public system::ObjectHandle<Feature, detail::FeatureImpl> {
 public:
     Feature() = default;
-    // Stored without any test of its kind.
+    // Stored without any test; the facades test the kind on every call.
     explicit Feature(boost::shared_ptr<detail::FeatureImpl> impl) : ObjectHandle(std::move(impl)) {}
 };
 

@@ -3,9 +3,11 @@
 #include "robot_platforms/detail/network_options.h"
 #include "robot_platforms/detail/typed_impl.h"
 #include "robot_platforms/objects/composite_map_getter.h"
+#include "robot_platforms/objects/composite_map_setter.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
 
 namespace vemo::robot_platforms {
 
@@ -26,6 +28,12 @@ void KaironCorePlatform::disconnect() const
     impl()->disconnect();
 }
 
+boost::shared_ptr<CustomerLogReceiver> KaironCorePlatform::createCustomerLogReceiver() const
+{
+    const auto impl = boost::dynamic_pointer_cast<detail::KaironCorePlatformImpl>(getImpl());
+    return impl ? impl->createCustomerLogReceiver() : nullptr;
+}
+
 bool KaironCorePlatform::addWalls(const std::vector<core::Line>& lines) const
 {
     return lines.empty() || artifactFeature().addWalls(lines);
@@ -33,7 +41,7 @@ bool KaironCorePlatform::addWalls(const std::vector<core::Line>& lines) const
 
 actions::MoveAction KaironCorePlatform::goHome(const features::motion_planner::GoHomeOptions& options) const
 {
-    const MotionPlanner planner = motionFeature();
+    const features::MotionPlanner planner = motionFeature();
     if (planner.isNull())
         throw UnauthorizedRequestException("Unauthorized request");
     return planner.goHome(options);
@@ -51,6 +59,13 @@ objects::CompositeMap KaironCorePlatform::getCompositeMap() const
     objects::CompositeMapGetter getter(getClient(), &objects::CompositeMapGetter::defaultProgressCallback);
     // The default progress never cancels, so the getter always answers a map.
     return *getter.getCompositeMap();
+}
+
+bool KaironCorePlatform::setCompositeMap(const objects::CompositeMap& map, const core::Pose& pose,
+                                         const core::Metadata& filter) const
+{
+    objects::CompositeMapSetter setter(getClient());
+    return setter.setCompositeMap(map, pose, filter);
 }
 
 } // namespace vemo::robot_platforms

@@ -44,17 +44,21 @@ public:
     static KaironCorePlatform connect(const std::string& host, int port, int timeoutMs = 30000);
     void disconnect() const;
 
-    ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
-    LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
-    MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
-    SystemResource getSystemResource() const { return impl()->getSystemResource(); }
-    ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
-    StatisticsProvider getStatisticsProvider() const { return impl()->getStatisticsProvider(); }
+    features::ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
+    features::LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
+    features::MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
+    features::SweepMotionPlanner getSweepMotionPlanner() const { return impl()->getSweepMotionPlanner(); }
+    features::SystemResource getSystemResource() const { return impl()->getSystemResource(); }
+    features::ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
+    features::StatisticsProvider getStatisticsProvider() const { return impl()->getStatisticsProvider(); }
     boost::shared_ptr<detail::KaironAsyncClient> getClient() const { return impl()->getClient(); }
     boost::shared_ptr<objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const
     {
         return impl()->createSystemEventProvider(timeoutInSeconds);
     }
+    // A new receiver of the robot log over the platform's client; null on an
+    // empty handle (no exception: a program may ask before it connected).
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Sends nothing; valid on an empty handle.
     static std::string getSdkVersion() { return "4.3.0_dev"; }
 
@@ -271,7 +275,8 @@ public:
     {
         return motionFeature().searchElevatorPath(elevatorId, timeout);
     }
-    MoveAction rotate(const core::Rotation& rotation, const features::motion_planner::RotateActionOptions& options) const
+    MoveAction rotate(const core::Rotation& rotation,
+                      const features::motion_planner::RotateActionOptions& options) const
     {
         return motionFeature().rotate(rotation, options);
     }
@@ -301,9 +306,17 @@ public:
     {
         impl()->setNeighborRobots(robots);
     }
+    actions::SweepMoveAction startSweep() const { return impl()->getSweepMotionPlanner().startSweep(); }
+    actions::SweepMoveAction startRegionSweep(const features::SweepMotionOptions& options) const
+    {
+        return impl()->getSweepMotionPlanner().startRegionSweep(options);
+    }
     // UnauthorizedRequestException "Unauthorized request" when the platform has no motion planner.
     MoveAction goHome(const features::motion_planner::GoHomeOptions& options) const;
-    std::vector<std::string> enumSupportedMotionStrategies() const { return motionFeature().enumSupportedMotionStrategies(); }
+    std::vector<std::string> enumSupportedMotionStrategies() const
+    {
+        return motionFeature().enumSupportedMotionStrategies();
+    }
     bool setPrivateConfig(const std::string& id) const { return motionFeature().setPrivateConfig(id); }
     std::string getPrivateConfig() const { return motionFeature().getPrivateConfig(); }
 
@@ -317,15 +330,27 @@ public:
     int32_t getBoardTemperature() const { return resourceFeature().getBoardTemperature(); }
     std::string getKdkVersion() const { return resourceFeature().getKdkVersion(); }
     features::system_resource::LaserScan getLaserScan() const { return resourceFeature().getLaserScan(); }
-    bool restartModule(features::system_resource::RestartMode mode) const { return resourceFeature().restartModule(mode); }
+    bool restartModule(features::system_resource::RestartMode mode) const
+    {
+        return resourceFeature().restartModule(mode);
+    }
     bool setSystemParameter(const std::string& param, const std::string& value) const
     {
         return resourceFeature().setSystemParameter(param, value);
     }
-    std::string getSystemParameter(const std::string& param) const { return resourceFeature().getSystemParameter(param); }
+    std::string getSystemParameter(const std::string& param) const
+    {
+        return resourceFeature().getSystemParameter(param);
+    }
     bool updateBinaryConfig(const Json::Value& config) const { return resourceFeature().updateBinaryConfig(config); }
-    bool updateCustomizedConfig(const std::string& path) const { return resourceFeature().updateCustomizedConfig(path); }
-    bool shutdownNavcore(const core::NavcoreShutdownParam& param) const { return resourceFeature().shutdownNavcore(param); }
+    bool updateCustomizedConfig(const std::string& path) const
+    {
+        return resourceFeature().updateCustomizedConfig(path);
+    }
+    bool shutdownNavcore(const core::NavcoreShutdownParam& param) const
+    {
+        return resourceFeature().shutdownNavcore(param);
+    }
     features::system_resource::DeviceInfo getDeviceInfo() const { return resourceFeature().getDeviceInfo(); }
     core::ImuTreshTestData getImuThreshTestData() const { return resourceFeature().getImuThreshTestData(); }
     core::IMURawADCData getImuRawData() const { return resourceFeature().getImuRawData(); }
@@ -357,20 +382,22 @@ public:
     float getDynamicObstacleDistance() const { return resourceFeature().getDynamicObstacleDistance(); }
 
     // Impact sensors.
-    bool getSensors(std::vector<ImpactSensor::ImpactSensorInfo>& sensors) const
+    bool getSensors(std::vector<features::ImpactSensor::ImpactSensorInfo>& sensors) const
     {
         return sensorFeature().getSensors(sensors);
     }
-    bool getSensorValues(std::map<ImpactSensor::ImpactSensorID, ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValues(std::map<features::ImpactSensor::ImpactSensorID,
+                         features::ImpactSensor::ImpactSensorValue>& values) const
     {
         return sensorFeature().getSensorValues(values);
     }
-    bool getSensorValuesById(const std::vector<ImpactSensor::ImpactSensorID>& ids,
-                             std::vector<ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValuesById(const std::vector<features::ImpactSensor::ImpactSensorID>& ids,
+                             std::vector<features::ImpactSensor::ImpactSensorValue>& values) const
     {
         return sensorFeature().getSensorValuesById(ids, values);
     }
-    bool getSensorValue(ImpactSensor::ImpactSensorID id, ImpactSensor::ImpactSensorValue& value) const
+    bool getSensorValue(features::ImpactSensor::ImpactSensorID id,
+                        features::ImpactSensor::ImpactSensorValue& value) const
     {
         return sensorFeature().getSensorValue(id, value);
     }
@@ -390,6 +417,17 @@ public:
     // Every layer of the robot's map, pulled over the platform's client; the
     // map is the caller's own.
     objects::CompositeMap getCompositeMap() const;
+    // Writes the layers the filter picks (with none: the default floor's, or
+    // all) and puts the robot at the pose on the new map, then waits until the
+    // robot serves its map again. True when every write went through, the robot
+    // took the pose and its map came back; false otherwise (see
+    // objects::CompositeMapSetter).
+    bool setCompositeMap(const objects::CompositeMap& map, const core::Pose& pose) const
+    {
+        return setCompositeMap(map, pose, {});
+    }
+    bool setCompositeMap(const objects::CompositeMap& map, const core::Pose& pose,
+                         const core::Metadata& filter) const;
 
     // Sensor masks.
     std::vector<core::SensorMaskEntry> getDisabledSensorsMaskData() const
@@ -409,12 +447,12 @@ public:
 private:
     // The held platform as the TCP one; InvalidArgumentsException when there is none.
     boost::shared_ptr<detail::KaironCorePlatformImpl> impl() const;
-    ArtifactProvider artifactFeature() const { return impl()->getArtifactProvider(); }
-    LocationProvider locationFeature() const { return impl()->getLocationProvider(); }
-    MotionPlanner motionFeature() const { return impl()->getMotionPlanner(); }
-    SystemResource resourceFeature() const { return impl()->getSystemResource(); }
-    ImpactSensor sensorFeature() const { return impl()->getImpactSensor(); }
-    StatisticsProvider statisticsFeature() const { return impl()->getStatisticsProvider(); }
+    features::ArtifactProvider artifactFeature() const { return impl()->getArtifactProvider(); }
+    features::LocationProvider locationFeature() const { return impl()->getLocationProvider(); }
+    features::MotionPlanner motionFeature() const { return impl()->getMotionPlanner(); }
+    features::SystemResource resourceFeature() const { return impl()->getSystemResource(); }
+    features::ImpactSensor sensorFeature() const { return impl()->getImpactSensor(); }
+    features::StatisticsProvider statisticsFeature() const { return impl()->getStatisticsProvider(); }
 };
 
 } // namespace vemo::robot_platforms

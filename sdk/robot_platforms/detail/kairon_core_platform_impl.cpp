@@ -6,6 +6,7 @@
 #include "robot_platforms/detail/kairon_location_provider_impl.h"
 #include "robot_platforms/detail/kairon_motion_planner_impl.h"
 #include "robot_platforms/detail/kairon_statistics_provider_impl.h"
+#include "robot_platforms/detail/kairon_sweep_motion_planner_impl.h"
 #include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/detail/kairon_system_resource_impl.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
@@ -22,6 +23,13 @@ namespace {
 
 using boost::placeholders::_1;
 
+KaironActionTiming actionTiming(const KaironCorePlatformSettings& settings)
+{
+    KaironActionTiming timing;
+    timing.requestTimeout = settings.callTimeout;
+    return timing;
+}
+
 KaironSystemResourceSettings systemResourceSettings(const KaironCorePlatformSettings& settings)
 {
     KaironSystemResourceSettings resource;
@@ -37,6 +45,7 @@ KaironCorePlatformImpl::KaironCorePlatformImpl(KaironCorePlatformSettings settin
       artifactProvider_(boost::make_shared<KaironArtifactProviderImpl>(client_, settings_.callTimeout)),
       locationProvider_(boost::make_shared<KaironLocationProviderImpl>(client_, settings_.callTimeout)),
       motionPlanner_(boost::make_shared<KaironMotionPlannerImpl>(client_, settings_.callTimeout)),
+      sweepMotionPlanner_(boost::make_shared<KaironSweepMotionPlannerImpl>(client_, actionTiming(settings_))),
       systemResource_(boost::make_shared<KaironSystemResourceImpl>(client_, systemResourceSettings(settings_))),
       impactSensor_(boost::make_shared<KaironImpactSensorImpl>(client_, settings_.callTimeout)),
       statisticsProvider_(boost::make_shared<KaironStatisticsProviderImpl>(client_, settings_.callTimeout))
@@ -67,8 +76,8 @@ void KaironCorePlatformImpl::disconnect()
 
 std::vector<core::Feature> KaironCorePlatformImpl::getFeatures()
 {
-    return {artifactProvider_, locationProvider_, motionPlanner_, systemResource_, impactSensor_,
-            statisticsProvider_};
+    return {artifactProvider_, locationProvider_, motionPlanner_, sweepMotionPlanner_,
+            systemResource_, impactSensor_, statisticsProvider_};
 }
 
 boost::shared_ptr<KaironAsyncClient> KaironCorePlatformImpl::getClient() const
@@ -81,7 +90,12 @@ boost::shared_ptr<KaironDiagnosisProvider> KaironCorePlatformImpl::createDiagnos
     return boost::make_shared<KaironDiagnosisProvider>(client_);
 }
 
-boost::shared_ptr<CustomerLogReceiver> KaironCorePlatformImpl::createCustomerLogReader() const
+boost::shared_ptr<KaironMovementController> KaironCorePlatformImpl::createMovementController() const
+{
+    return boost::make_shared<KaironMovementController>(client_, settings_.callTimeout);
+}
+
+boost::shared_ptr<CustomerLogReceiver> KaironCorePlatformImpl::createCustomerLogReceiver() const
 {
     return boost::make_shared<CustomerLogReceiver>(boost::make_shared<KaironCustomerLogProvider>(client_));
 }
@@ -90,7 +104,8 @@ boost::shared_ptr<robot_platforms::objects::SystemEventProvider> KaironCorePlatf
     int32_t timeoutInSeconds) const
 {
     return boost::make_shared<robot_platforms::objects::SystemEventProvider>(
-        boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(), timeoutInSeconds));
+        boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(),
+                                                                              timeoutInSeconds));
 }
 
 void KaironCorePlatformImpl::recoverLocalizationByManual(

@@ -6,15 +6,17 @@
 #pragma once
 
 #include "core/detail/robot_platform_impl.h"
-#include "robot_platforms/artifact_provider.h"
+#include "robot_platforms/facades/artifact_provider.h"
 #include "robot_platforms/customer_log/customer_log_receiver.h"
-#include "robot_platforms/impact_sensor.h"
+#include "robot_platforms/facades/impact_sensor.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"
-#include "robot_platforms/location_provider.h"
-#include "robot_platforms/motion_planner.h"
+#include "robot_platforms/kairon_movement_controller.h"
+#include "robot_platforms/facades/location_provider.h"
+#include "robot_platforms/facades/motion_planner.h"
 #include "robot_platforms/objects/system_event_provider.h"
-#include "robot_platforms/statistics_provider.h"
-#include "robot_platforms/system_resource.h"
+#include "robot_platforms/facades/statistics_provider.h"
+#include "robot_platforms/facades/sweep_motion_planner.h"
+#include "robot_platforms/facades/system_resource.h"
 
 #include "message/schedule/neighbor_robot_info.h"
 #include "robot_platforms/detail/objects/update_info.h"
@@ -55,23 +57,26 @@ public:
     // on. A second call changes nothing.
     void disconnect();
 
-    // Artifact provider, location provider, motion planner, system resource,
-    // impact sensor and statistics provider, in this order.
+    // Artifact provider, location provider, motion planner, sweep motion
+    // planner, system resource, impact sensor and statistics provider, in this order.
     std::vector<core::Feature> getFeatures() override;
 
-    ArtifactProvider getArtifactProvider() const { return artifactProvider_; }
-    LocationProvider getLocationProvider() const { return locationProvider_; }
-    MotionPlanner getMotionPlanner() const { return motionPlanner_; }
-    SystemResource getSystemResource() const { return systemResource_; }
-    ImpactSensor getImpactSensor() const { return impactSensor_; }
-    StatisticsProvider getStatisticsProvider() const { return statisticsProvider_; }
+    features::ArtifactProvider getArtifactProvider() const { return artifactProvider_; }
+    features::LocationProvider getLocationProvider() const { return locationProvider_; }
+    features::MotionPlanner getMotionPlanner() const { return motionPlanner_; }
+    features::SweepMotionPlanner getSweepMotionPlanner() const { return sweepMotionPlanner_; }
+    features::SystemResource getSystemResource() const { return systemResource_; }
+    features::ImpactSensor getImpactSensor() const { return impactSensor_; }
+    features::StatisticsProvider getStatisticsProvider() const { return statisticsProvider_; }
     boost::shared_ptr<KaironAsyncClient> getClient() const;
 
     // Each call makes a new object over the client; the platform keeps none.
     boost::shared_ptr<KaironDiagnosisProvider> createDiagnosisProvider() const;
-    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReader() const;
+    boost::shared_ptr<KaironMovementController> createMovementController() const;
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Over a diagnosis provider of its own; timeoutInSeconds goes with its subscription.
-    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const;
+    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(
+        int32_t timeoutInSeconds) const;
 
     // The platform's own robot requests.
     void recoverLocalizationByManual(const core::RectangleF& area,
@@ -100,12 +105,13 @@ private:
     const KaironCorePlatformSettings settings_;
     // Declared in building order, so they are released in the reverse one.
     const boost::shared_ptr<KaironTcpClient> client_;
-    const ArtifactProvider artifactProvider_;
-    const LocationProvider locationProvider_;
-    const MotionPlanner motionPlanner_;
-    const SystemResource systemResource_;
-    const ImpactSensor impactSensor_;
-    const StatisticsProvider statisticsProvider_;
+    const features::ArtifactProvider artifactProvider_;
+    const features::LocationProvider locationProvider_;
+    const features::MotionPlanner motionPlanner_;
+    const features::SweepMotionPlanner sweepMotionPlanner_;
+    const features::SystemResource systemResource_;
+    const features::ImpactSensor impactSensor_;
+    const features::StatisticsProvider statisticsProvider_;
 };
 
 } // namespace vemo::robot_platforms::detail

@@ -50,7 +50,10 @@ protected:
         platform = KaironCorePlatform(impl);
     }
 
-    detail::KaironCorePlatformImpl& impl() { return dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl()); }
+    detail::KaironCorePlatformImpl& impl()
+    {
+        return dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl());
+    }
 
     FakeRobot robot;
     KaironCorePlatform platform;
@@ -84,8 +87,11 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
          "true", "true"},
         {"getKnownArea", [&] { return std::to_string(platform.getKnownArea().width); }, "getknownarea",
          R"({"kind":0,"partially":false,"type":0})", "", R"({"x":1,"y":2,"width":3,"height":4})", "3.000000"},
-        {"moveTo appending", [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
+        {"moveTo appending",
+         [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
          "moveto", R"({"options":{"flags":["appending"],"mode":0},"points":[[1.0,2.0]]})", "", moveReply, "7"},
+        {"startSweep", [&] { return std::to_string(platform.startSweep().getActionId()); }, "startsweep", "null", "",
+         R"({"id":9,"action_name":"SweepAction","action_type":5})", "9"},
         {"configNetwork naming a network",
          [&] { return text(platform.configNetwork(KaironCorePlatform::NetworkMode(1), {{"ssid", "lab"}})); },
          "confignetwork", R"({"networkmode":1,"option":{"ssid":"lab"}})", "", "true", "true"},
@@ -161,6 +167,85 @@ TEST_F(KaironCorePlatformOperations, the_composite_map_is_the_robots_map_and_the
     map.maps().clear();
     EXPECT_EQ(robot.requests().size(), sent);
     EXPECT_EQ(platform.getCompositeMap().maps().size(), layers);
+}
+
+// What the robot serves goes back to it unchanged: every layer of the pulled
+// map is written again (maps without their time stamps), then the pose, then
+// the robot's map is read back.
+TEST_F(KaironCorePlatformOperations, a_pulled_composite_map_goes_back_to_the_robot_as_it_came)
+{
+    namespace script = objects::testing;
+    script::scriptFullRobot(robot);
+    const std::vector<core::Line> walls = {{0, 0, 1, 0, 3}, {0, 1, 1, 1, 8}};
+    robot.on("getwalls", FakeRobot::reply(script::linesJson(walls)));
+    for (const char* word : {"setmapdata", "clearwalls", "addwalls", "clearlines", "addlines", "sethomedocks",
+                             "sethomepose", "setpois", "setpose"})
+        robot.on(word, FakeRobot::reply(true));
+    const objects::CompositeMap map = platform.getCompositeMap();
+    const std::size_t pulled = robot.requests().size();
+    core::Pose pose;
+    pose.x = 1.5;
+    ASSERT_TRUE(platform.setCompositeMap(map, pose));
+
+    const auto withoutTime = [](Json::Value value) {
+        value.removeMember("timestamp");
+        return compactJson(value);
+    };
+    const struct {
+        const char* word;
+        std::string sent;  // compact JSON of what the robot got
+        std::string served;
+    } expected[] = {
+        {"getmapkinds", "null", "null"},
+        {"setmapdata", "", withoutTime(script::bitmapJson())},
+        {"clearwalls", "null", "null"},
+        {"addwalls", "", compactJson(script::linesJson(walls)["lines"])},
+        {"clearlines", R"({"usage":"virtual_track"})", R"({"usage":"virtual_track"})"},
+        {"addlines", "", compactJson(script::linesJson({{2, 2, 3, 3, 4}})["lines"])},
+        {"sethomedocks", "", compactJson(script::docksJson({script::dock("d1", 1), script::dock("d2", 2)}))},
+        {"sethomepose", "", compactJson(core::toJson(script::dock("d1", 1).pose))},
+        {"setpois", "", compactJson(script::poisJson())},
+        {"setmapdata", "", withoutTime(script::pointsJson())},
+        {"setmapdata", "", withoutTime(script::featuresJson(1))},
+        {"setmapdata", "", withoutTime(script::featuresJson(2))},
+        {"setmapdata", "", withoutTime(script::areasJson())},
+        {"setpose", "", compactJson(core::toJson(pose))},
+        {"getknownarea", R"({"kind":0,"partially":false,"type":0})", R"({"kind":0,"partially":false,"type":0})"},
+        {"getmapdata", "", "0"},
+    };
+    const std::vector<Json::Value> requests = robot.requests();
+    ASSERT_EQ(requests.size(), pulled + std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Json::Value& request = requests[pulled + i];
+        const std::string word = request["command"].asString();
+        const Json::Value& args = request["args"];
+        std::string sent = expected[i].sent;
+        if (sent.empty()) {
+            if (word == "setmapdata")
+                sent = withoutTime(args["map"]);
+            else if (word == "addwalls" || word == "addlines")
+                sent = compactJson(args["lines"]);
+            else if (word == "getmapdata")
+                sent = std::to_string(args["kind"].asInt());
+            else
+                sent = compactJson(args);
+        } else {
+            sent = compactJson(args);
+        }
+        EXPECT_EQ(word, expected[i].word) << i;
+        EXPECT_EQ(sent, expected[i].served) << i << " " << word;
+    }
+}
+
+TEST_F(KaironCorePlatformOperations, a_layer_filter_that_picks_nothing_writes_nothing)
+{
+    objects::testing::scriptFullRobot(robot);
+    const objects::CompositeMap map = platform.getCompositeMap();
+    const std::size_t pulled = robot.requests().size();
+    EXPECT_FALSE(platform.setCompositeMap(map, core::Pose(), {{"floor", "2"}}));
+    const std::vector<Json::Value> requests = robot.requests();
+    ASSERT_EQ(requests.size(), pulled + 1);
+    EXPECT_EQ(requests.back()["command"].asString(), "getmapkinds");
 }
 
 } // namespace

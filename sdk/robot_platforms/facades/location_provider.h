@@ -4,17 +4,20 @@
 #pragma once
 
 #include "features/detail/location_provider_impl.h"
-#include "robot_platforms/feature_facade.h"
+#include "core/feature.h"
+#include "robot_platforms/detail/typed_impl.h"
 
-namespace vemo::robot_platforms {
+namespace vemo::features {
 
-class LocationProvider : public FeatureFacade<features::detail::LocationProviderImpl> {
+class LocationProvider : public core::Feature {
 public:
-    using Map = features::location_provider::Map;
-    using MapType = features::location_provider::MapType;
-    using MapKind = features::location_provider::MapKind;
+    using Map = location_provider::Map;
+    using MapType = location_provider::MapType;
+    using MapKind = location_provider::MapKind;
 
-    using FeatureFacade::FeatureFacade;
+    LocationProvider() = default;
+    // Stored without any test; each call tests the kind.
+    explicit LocationProvider(boost::shared_ptr<core::detail::FeatureImpl> impl) : Feature(std::move(impl)) {}
 
     std::vector<MapType> getAvailableMapTypes() const { return impl()->getAvailableMapTypes(); }
     std::vector<MapKind> getMapKinds() const { return impl()->getMapKinds(); }
@@ -49,7 +52,7 @@ public:
     bool getLoopClosure() const { return impl()->getLoopClosure(); }
     bool setLoopClosure(bool enable) const { return impl()->setLoopClosure(enable); }
     int32_t getLocalizationQuality() const { return impl()->getLocalizationQuality(); }
-    features::location_provider::PointPDF getAuxLocation() const { return impl()->getAuxLocation(); }
+    location_provider::PointPDF getAuxLocation() const { return impl()->getAuxLocation(); }
     // False with `pose` untouched when the robot has no home pose.
     bool getHomePose(core::Pose& pose) const { return impl()->getHomePose(pose); }
     bool setHomePose(const core::Pose& pose) const { return impl()->setHomePose(pose); }
@@ -63,19 +66,19 @@ public:
     bool editHomeDock(const core::PoseEntry& dock) const { return impl()->editHomeDock(dock); }
     bool eraseHomeDock(const std::string& dock) const { return impl()->eraseHomeDock(dock); }
     bool clearHomeDocks() const { return impl()->clearHomeDocks(); }
-    features::location_provider::AuxLocalizationStatus getAuxLocalizationStatus(
-        features::location_provider::AuxLocalizationSource source) const
+    location_provider::AuxLocalizationStatus getAuxLocalizationStatus(
+        location_provider::AuxLocalizationSource source) const
     {
         return impl()->getAuxLocalizationStatus(source);
     }
     // False with `imu` untouched when the robot reports none.
     bool getImuInRobotCoordinate(core::Imu& imu) const { return impl()->getImuInRobotCoordinate(imu); }
-    bool updateRobotFloorStatus(const features::location_provider::RobotFloorStatus& status) const
+    bool updateRobotFloorStatus(const location_provider::RobotFloorStatus& status) const
     {
         return impl()->updateRobotFloorStatus(status);
     }
     // False with `status` untouched when the robot reports none.
-    bool getRobotFloorStatus(features::location_provider::RobotFloorStatus& status) const
+    bool getRobotFloorStatus(location_provider::RobotFloorStatus& status) const
     {
         return impl()->getRobotFloorStatus(status);
     }
@@ -89,6 +92,13 @@ public:
     {
         return impl()->getCorridorBoundaries(minLength, maxDistance);
     }
+private:
+    // A share held for the length of the call; InvalidArgumentsException for an
+    // empty handle or one over another kind of feature.
+    boost::shared_ptr<detail::LocationProviderImpl> impl() const
+    {
+        return robot_platforms::detail::typedImpl<detail::LocationProviderImpl>(*this);
+    }
 };
 
-} // namespace vemo::robot_platforms
+} // namespace vemo::features

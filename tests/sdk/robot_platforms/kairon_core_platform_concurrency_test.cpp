@@ -124,10 +124,11 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
     robot.on("clearpois", FakeRobot::reply(true));
     robot.on("getpose", FakeRobot::reply(Json::Value(Json::objectValue)));
     robot.on("enumsupportedmotionstrategies", FakeRobot::reply(Json::Value(Json::arrayValue)));
+    robot.on("getsweeparea", FakeRobot::reply(17.25));
     robot.on("getsystemparameter", FakeRobot::reply("on"));
     robot.on("getsensors", FakeRobot::reply(Json::Value(Json::arrayValue)));
     robot.on("getstatistics", FakeRobot::reply(2.5));
-    std::vector<ImpactSensor::ImpactSensorInfo> sensors;
+    std::vector<features::ImpactSensor::ImpactSensorInfo> sensors;
     const struct {
         core::Feature typed;
         std::function<std::string()> call;
@@ -145,6 +146,9 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
         {platform.getMotionPlanner(),
          [&] { return std::to_string(platform.getMotionPlanner().enumSupportedMotionStrategies().size()); },
          "enumsupportedmotionstrategies", "0", "vemo.features.motion_planner", "Motion planner plan motion of robots"},
+        {platform.getSweepMotionPlanner(),
+         [&] { return std::to_string(platform.getSweepMotionPlanner().getSweepArea()); }, "getsweeparea",
+         "17.250000", "vemo.features.sweep_motion_planner", "Sweep Motion Planner plan motion of vacuum robots"},
         {platform.getSystemResource(), [&] { return platform.getSystemResource().getSystemParameter("led"); },
          "getsystemparameter", "on", "vemo.features.system_resource", "System resource of robots"},
         {platform.getImpactSensor(), [&] { return std::to_string(platform.getImpactSensor().getSensors(sensors)); },
@@ -170,7 +174,7 @@ TEST_F(KaironCorePlatformTest, lists_its_features_in_order_each_reachable_with_i
 TEST_F(KaironCorePlatformTest, a_feature_and_a_copied_handle_outlive_the_released_handle)
 {
     robot.on("getpose", FakeRobot::reply(Json::Value(Json::objectValue)));
-    LocationProvider location = platform.getLocationProvider();
+    features::LocationProvider location = platform.getLocationProvider();
     KaironCorePlatform copy = platform;
     EXPECT_EQ(copy.getLocationProvider().getImpl(), location.getImpl());
     platform = KaironCorePlatform();
@@ -192,7 +196,9 @@ TEST_F(KaironCorePlatformTest, every_object_made_on_demand_is_a_new_one)
 {
     const auto& impl = dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl());
     EXPECT_NE(impl.createDiagnosisProvider(), impl.createDiagnosisProvider());
-    EXPECT_NE(impl.createCustomerLogReader(), impl.createCustomerLogReader());
+    EXPECT_NE(impl.createMovementController(), impl.createMovementController());
+    EXPECT_NE(platform.createCustomerLogReceiver(), platform.createCustomerLogReceiver());
+    EXPECT_TRUE(platform.createCustomerLogReceiver());
     EXPECT_NE(platform.createSystemEventProvider(10), platform.createSystemEventProvider(10));
     EXPECT_TRUE(robot.requests().empty());
 }
@@ -201,10 +207,11 @@ TEST(KaironCorePlatformHandle, an_empty_handle_refuses_every_call_but_the_sdk_ve
 {
     const KaironCorePlatform empty;
     EXPECT_EQ(KaironCorePlatform::getSdkVersion(), "4.3.0_dev");
+    EXPECT_FALSE(empty.createCustomerLogReceiver());
     EXPECT_EQ(outcomeOf([&] { empty.getPose(); }), "InvalidArgumentsException empty handle");
     EXPECT_EQ(outcomeOf([&] { empty.disconnect(); }), "InvalidArgumentsException empty handle");
-    EXPECT_EQ(outcomeOf([&] { LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
-    const LocationProvider overStatistics(
+    EXPECT_EQ(outcomeOf([&] { features::LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
+    const features::LocationProvider overStatistics(
         boost::make_shared<detail::KaironStatisticsProviderImpl>(detail::KaironTcpClient::create()));
     EXPECT_EQ(outcomeOf([&] { overStatistics.getPose(); }),
               "InvalidArgumentsException handle over an implementation of another kind");
