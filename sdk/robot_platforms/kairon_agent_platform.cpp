@@ -29,7 +29,7 @@ bool KaironAgentPlatform::setCompositeMap(const objects::CompositeMap& map, cons
 
 actions::MoveAction KaironAgentPlatform::goHome(const features::motion_planner::GoHomeOptions& options) const
 {
-    const MotionPlanner planner = motion();
+    const features::MotionPlanner planner = motion();
     if (planner.isNull())
         throw UnauthorizedRequestException("Unauthorized request");
     return planner.goHome(options);

@@ -33,6 +33,9 @@ public:
     using MoveAction = actions::MoveAction;
     using NetworkMode = features::system_resource::NetworkMode;
     using ScheduledTask = detail::objects::ScheduledTask;
+    using ImpactSensorID = features::ImpactSensor::ImpactSensorID;
+    using ImpactSensorInfo = features::ImpactSensor::ImpactSensorInfo;
+    using ImpactSensorValue = features::ImpactSensor::ImpactSensorValue;
 
     KaironAgentPlatform() = default;
     explicit KaironAgentPlatform(boost::shared_ptr<core::detail::RobotPlatformImpl> impl)
@@ -45,11 +48,11 @@ public:
     // ConnectionLostException; the handle stays an object.
     void disconnect() const { impl()->disconnect(); }
 
-    ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
-    LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
-    MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
-    SystemResource getSystemResource() const { return impl()->getSystemResource(); }
-    ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
+    features::ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }
+    features::LocationProvider getLocationProvider() const { return impl()->getLocationProvider(); }
+    features::MotionPlanner getMotionPlanner() const { return impl()->getMotionPlanner(); }
+    features::SystemResource getSystemResource() const { return impl()->getSystemResource(); }
+    features::ImpactSensor getImpactSensor() const { return impl()->getImpactSensor(); }
     boost::shared_ptr<detail::KaironHttpsClient> getClient() const { return impl()->getClient(); }
     // Sends nothing; valid on an empty handle.
     static std::string getSdkVersion() { return "4.3.0_dev"; }
@@ -245,7 +248,7 @@ public:
     MoveAction recoverLocalizationByDock() const { return motion().recoverLocalizationByDock(); }
     actions::VelocityControlMoveAction velocityControl(features::motion_planner::VelocityControlFlag flag) const
     {
-        MotionPlanner planner = motion();
+        features::MotionPlanner planner = motion();
         return planner.velocityControl(flag);
     }
     MoveAction getCurrentAction() const { return motion().getCurrentAction(); }
@@ -302,20 +305,20 @@ public:
     float getDynamicObstacleDistance() const { return resource().getDynamicObstacleDistance(); }
 
     // Impact sensors.
-    bool getSensors(std::vector<ImpactSensor::ImpactSensorInfo>& sensors) const
+    bool getSensors(std::vector<ImpactSensorInfo>& sensors) const
     {
         return sensors_().getSensors(sensors);
     }
-    bool getSensorValues(std::map<ImpactSensor::ImpactSensorID, ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValues(std::map<ImpactSensorID, ImpactSensorValue>& values) const
     {
         return sensors_().getSensorValues(values);
     }
-    bool getSensorValuesById(const std::vector<ImpactSensor::ImpactSensorID>& ids,
-                             std::vector<ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValuesById(const std::vector<ImpactSensorID>& ids,
+                             std::vector<ImpactSensorValue>& values) const
     {
         return sensors_().getSensorValuesById(ids, values);
     }
-    bool getSensorValue(ImpactSensor::ImpactSensorID id, ImpactSensor::ImpactSensorValue& value) const
+    bool getSensorValue(ImpactSensorID id, ImpactSensorValue& value) const
     {
         return sensors_().getSensorValue(id, value);
     }
@@ -323,11 +326,11 @@ public:
 private:
     // The held platform as the REST one; InvalidArgumentsException when there is none.
     boost::shared_ptr<detail::KaironAgentPlatformImpl> impl() const;
-    ArtifactProvider artifacts() const { return impl()->getArtifactProvider(); }
-    LocationProvider location() const { return impl()->getLocationProvider(); }
-    MotionPlanner motion() const { return impl()->getMotionPlanner(); }
-    SystemResource resource() const { return impl()->getSystemResource(); }
-    ImpactSensor sensors_() const { return impl()->getImpactSensor(); }
+    features::ArtifactProvider artifacts() const { return impl()->getArtifactProvider(); }
+    features::LocationProvider location() const { return impl()->getLocationProvider(); }
+    features::MotionPlanner motion() const { return impl()->getMotionPlanner(); }
+    features::SystemResource resource() const { return impl()->getSystemResource(); }
+    features::ImpactSensor sensors_() const { return impl()->getImpactSensor(); }
 };
 
 } // namespace vemo::robot_platforms

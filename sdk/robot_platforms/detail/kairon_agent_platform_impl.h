@@ -6,12 +6,12 @@
 #pragma once
 
 #include "core/detail/robot_platform_impl.h"
-#include "robot_platforms/artifact_provider.h"
-#include "robot_platforms/impact_sensor.h"
-#include "robot_platforms/location_provider.h"
-#include "robot_platforms/motion_planner.h"
-#include "robot_platforms/statistics_provider.h"
-#include "robot_platforms/system_resource.h"
+#include "robot_platforms/facades/artifact_provider.h"
+#include "robot_platforms/facades/impact_sensor.h"
+#include "robot_platforms/facades/location_provider.h"
+#include "robot_platforms/facades/motion_planner.h"
+#include "robot_platforms/facades/statistics_provider.h"
+#include "robot_platforms/facades/system_resource.h"
 
 #include "robot_platforms/detail/objects/scheduled_task.h"
 #include "robot_platforms/detail/objects/update_info.h"
@@ -60,11 +60,11 @@ public:
     // impact sensor and statistics provider, in this order.
     std::vector<core::Feature> getFeatures() override;
 
-    ArtifactProvider getArtifactProvider() const { return artifactProvider_; }
-    LocationProvider getLocationProvider() const { return locationProvider_; }
-    MotionPlanner getMotionPlanner() const { return motionPlanner_; }
-    SystemResource getSystemResource() const { return systemResource_; }
-    ImpactSensor getImpactSensor() const { return impactSensor_; }
+    features::ArtifactProvider getArtifactProvider() const { return artifactProvider_; }
+    features::LocationProvider getLocationProvider() const { return locationProvider_; }
+    features::MotionPlanner getMotionPlanner() const { return motionPlanner_; }
+    features::SystemResource getSystemResource() const { return systemResource_; }
+    features::ImpactSensor getImpactSensor() const { return impactSensor_; }
     boost::shared_ptr<KaironHttpsClient> getClient() const { return client_; }
 
     // The robot's schedule.
@@ -88,12 +88,12 @@ private:
     const KaironAgentPlatformSettings settings_;
     // Declared in building order, so they are released in the reverse one.
     const boost::shared_ptr<KaironHttpsClient> client_;
-    const ArtifactProvider artifactProvider_;
-    const LocationProvider locationProvider_;
-    const MotionPlanner motionPlanner_;
-    const SystemResource systemResource_;
-    const ImpactSensor impactSensor_;
-    const StatisticsProvider statisticsProvider_;
+    const features::ArtifactProvider artifactProvider_;
+    const features::LocationProvider locationProvider_;
+    const features::MotionPlanner motionPlanner_;
+    const features::SystemResource systemResource_;
+    const features::ImpactSensor impactSensor_;
+    const features::StatisticsProvider statisticsProvider_;
 };
 
 } // namespace vemo::robot_platforms::detail

@@ -93,11 +93,11 @@ TEST_F(AgentPlatformTest, every_feature_and_own_request_reaches_its_route)
         {[&] { platform.getMotionPlanner().getElevatorIdList(); }, "GET " + core + "motionplanner/elevatoridlist"},
         {[&] { platform.getBatteryPercentage(); }, "GET " + core + "systemresource/batterypercentage"},
         {[&] {
-             std::vector<ImpactSensor::ImpactSensorInfo> sensors;
+             std::vector<features::ImpactSensor::ImpactSensorInfo> sensors;
              platform.getSensors(sensors);
          },
          "GET " + core + "impactsensor/sensors"},
-        {[&] { StatisticsProvider(platform.getImpl()->getFeatures()[5].getImpl()).getStatisticsReal(); },
+        {[&] { features::StatisticsProvider(platform.getImpl()->getFeatures()[5].getImpl()).getStatisticsReal(); },
          "POST " + core + "statisticsprovider/getstatistics"},
         {[&] { platform.getScheduledTask(12); }, "GET " + core + "api/device/0000/scheduled-tasks/12"},
         {[&] { platform.deleteScheduledTask(12); }, "DELETE " + core + "api/device/0000/scheduled-tasks/12"},
@@ -171,7 +171,7 @@ TEST_F(AgentPlatformTest, after_disconnect_requests_fail_at_once_and_release_sen
     EXPECT_EQ(outcome, "ConnectionLostException ConnectionLostException");
     platform.disconnect();
     platform = KaironAgentPlatform();
-    feature = SystemResource();
+    feature = features::SystemResource();
     EXPECT_EQ(robot.requestCount(), 0u);
 }
 
