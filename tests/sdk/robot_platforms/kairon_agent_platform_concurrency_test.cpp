@@ -18,6 +18,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <string>
@@ -156,6 +157,21 @@ TEST_F(AgentPlatformTest, the_composite_map_goes_up_through_the_platform)
     EXPECT_EQ(targets(robot), (std::vector<std::string>{"GET " + core + "locationprovider/mapkinds",
                                                         "POST /kairon/locationprovider/map",
                                                         "POST " + core + "locationprovider/pose"}));
+}
+
+// A robot that knows none of the map routes: the pull still answers, with the
+// layers the getter always makes.
+TEST_F(AgentPlatformTest, the_composite_map_comes_down_through_the_platform)
+{
+    robot.onOther(FakeRestRobot::reply(404));
+    const objects::CompositeMap map = platform.getCompositeMap();
+    std::string usages;
+    for (const auto& layer : map.maps()) usages += layer->getUsage() + " ";
+    EXPECT_EQ(usages, "explore virtual_walls virtual_tracks ");
+    const auto seen = targets(robot);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "GET " + core + "locationprovider/knownarea");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "GET " + core + "artifact/v1/lines/walls"), seen.end());
 }
 
 TEST_F(AgentPlatformTest, after_disconnect_requests_fail_at_once_and_release_sends_nothing)
