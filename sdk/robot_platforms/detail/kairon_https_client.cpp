@@ -17,6 +17,7 @@ namespace vemo::robot_platforms::detail {
 
 namespace {
 
+constexpr int connectionLostValue = 3;
 constexpr int invalidArgumentsValue = 10;
 const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
@@ -106,7 +107,11 @@ bool KaironHttpsClient::connect(const std::string& host, int32_t port)
     return accepted;
 }
 
-void KaironHttpsClient::disconnect() { connection_->stop(); }
+void KaironHttpsClient::disconnect()
+{
+    disconnected_ = true;
+    connection_->stop();
+}
 
 std::string KaironHttpsClient::getHost() const
 {
@@ -130,6 +135,10 @@ void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mod
 
 void KaironHttpsClient::send(KaironRowCall& call)
 {
+    if (disconnected_) {
+        call.completion().fail(kaironError(connectionLostValue));
+        return;
+    }
     if (call.method() == nullptr) {
         answerUnsupported(call);
         return;
