@@ -6,9 +6,9 @@
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "system/util/logger.h"
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
-#include <boost/algorithm/string/predicate.hpp>
 #include <json/writer.h>
 
 #include <utility>
@@ -17,8 +17,6 @@ namespace vemo::robot_platforms::detail {
 
 namespace {
 
-constexpr int connectionLostValue = 3;
-constexpr int invalidArgumentsValue = 10;
 const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
 const char* const jsonAccept = "application/json";
@@ -30,7 +28,6 @@ const system::util::Logger& logger()
     return instance;
 }
 
-boost::system::error_code kaironError(int value) { return {value, kairon::kairon_category()}; }
 
 // Null, [] and {} send no body; anything else, a bare scalar included, goes as
 // compact JSON with its line feed whatever the method.
@@ -48,19 +45,10 @@ int restStatusErrorValue(int status)
 {
     if (status >= 200 && status <= 299)
         return 0;
-    switch (status) {
-    case 0:
+    if (status == 0)
         return KaironHttpsConnection::transportErrorValue;
-    case 400:
-    case 401:
-    case 403:
-    case 404:
-    case 500:
-    case 504:
-        return status;
-    default:
-        return 500;
-    }
+    // A status with an exception of its own keeps its value; any other is a server error.
+    return status >= 400 && kairon::findKaironError(status) != nullptr ? status : 500;
 }
 
 std::string KaironHttpsClient::usageToString(features::artifact_provider::ArtifactUsage usage,
@@ -136,7 +124,7 @@ void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mod
 void KaironHttpsClient::send(KaironRowCall& call)
 {
     if (disconnected_) {
-        call.completion().fail(kaironError(connectionLostValue));
+        call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::connectionLost));
         return;
     }
     if (call.method() == nullptr) {
@@ -152,7 +140,7 @@ void KaironHttpsClient::send(KaironRowCall& call)
         setJsonBody(*request, call.routeBody());
     } else if (!call.uploadBody(request->body)) {
         // A map that cannot be written never replaces the robot's map.
-        call.completion().fail(kaironError(invalidArgumentsValue));
+        call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::invalidArguments));
         return;
     }
     using boost::placeholders::_1;
@@ -171,7 +159,7 @@ void KaironHttpsClient::complete(const KaironCompletion& completion, const boost
     }
     const int value = restStatusErrorValue(response.status);
     if (value != 0)
-        completion.fail(kaironError(value));
+        completion.fail(kairon::kaironError(value));
     else
         completion.restReply(error, response.body);
 }
