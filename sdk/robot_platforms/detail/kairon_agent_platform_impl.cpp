@@ -37,7 +37,7 @@ KaironSystemResourceSettings systemResourceSettings(const KaironAgentPlatformSet
 
 KaironAgentPlatformImpl::KaironAgentPlatformImpl(KaironAgentPlatformSettings settings)
     : settings_(settings),
-      client_(KaironHttpsClient::create()),
+      client_(settings_.caPath.empty() ? KaironHttpsClient::create() : KaironHttpsClient::create(settings_.caPath)),
       artifactProvider_(boost::make_shared<KaironArtifactProviderImpl>(client_, settings_.callTimeout)),
       locationProvider_(boost::make_shared<KaironLocationProviderImpl>(client_, settings_.callTimeout)),
       motionPlanner_(boost::make_shared<KaironMotionPlannerImpl>(client_, settings_.callTimeout)),

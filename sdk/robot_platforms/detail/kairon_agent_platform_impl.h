@@ -36,6 +36,9 @@ class KaironHttpsClient;
 struct KaironAgentPlatformSettings {
     // Every feature request and the platform's own requests.
     std::chrono::milliseconds callTimeout{30000};
+    // A robot reached at an "https://" host is verified against this CA file;
+    // empty: against the system's trust store.
+    std::string caPath;
 };
 
 class KaironAgentPlatformImpl : public core::detail::RobotPlatformImpl {
@@ -50,7 +53,8 @@ public:
     static KaironAgentPlatform create(const std::string& host, int port, KaironAgentPlatformSettings settings = {});
 
     // Once per platform; a host the client refuses makes every request fail
-    // with ConnectionFailException.
+    // with ConnectionFailException. An "https://" host keeps network options
+    // and configurations off the wire in the clear.
     void connect(const std::string& host, int port);
     // Stops the client's worker; from then on every request fails at once with
     // ConnectionLostException. A second call changes nothing.

@@ -14,6 +14,7 @@
 #include "support/fake_rest_robot.h"
 #include "support/future_within.h"
 #include "support/source_log_capture.h"
+#include "support/test_certificate.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -213,6 +214,29 @@ TEST(AgentPlatformHandle, a_robot_that_does_not_answer_shows_in_the_first_reques
     const auto outcome = getWithin(std::async(std::launch::async, [&] { return outcomeOf([&] { platform.getPose(); }); }),
                                    "first request to a closed port");
     EXPECT_TRUE(outcome == "ConnectionFailException" || outcome == "ConnectionTimeOutException") << outcome;
+}
+
+TEST(AgentPlatformHandle, over_https_the_robot_is_trusted_only_through_the_configured_ca_file)
+{
+    const pilotdeck::test::TestCertificate robotCertificate;
+    const pilotdeck::test::TestCertificate stranger;
+    FakeRestRobot robot{robotCertificate.certificateFile(), robotCertificate.keyFile()};
+    robot.onOther(FakeRestRobot::reply(200, "[]"));
+    const auto tasksTrusting = [&](const std::string& caPath) {
+        detail::KaironAgentPlatformSettings settings;
+        settings.callTimeout = std::chrono::milliseconds(5000);
+        settings.caPath = caPath;
+        const auto platform = detail::KaironAgentPlatformImpl::create(robot.baseAddress(), robot.port(), settings);
+        return getWithin(std::async(std::launch::async,
+                                    [&] { return outcomeOf([&] { platform.getScheduledTasks(); }); }),
+                         "schedule over https");
+    };
+
+    EXPECT_NE(tasksTrusting(stranger.certificateFile()), "returned");
+    EXPECT_NE(tasksTrusting(""), "returned") << "the test certificate is in no system store";
+    EXPECT_EQ(robot.requestCount(), 0u);
+    EXPECT_EQ(tasksTrusting(robotCertificate.certificateFile()), "returned");
+    EXPECT_EQ(targets(robot), std::vector<std::string>{"GET " + core + "api/device/0000/scheduled-tasks"});
 }
 
 } // namespace
