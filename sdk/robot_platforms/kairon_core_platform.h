@@ -56,6 +56,9 @@ public:
     {
         return impl()->createSystemEventProvider(timeoutInSeconds);
     }
+    // A new receiver of the robot log over the platform's client; null on an
+    // empty handle (no exception: a program may ask before it connected).
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Sends nothing; valid on an empty handle.
     static std::string getSdkVersion() { return "4.3.0_dev"; }
 
@@ -272,7 +275,8 @@ public:
     {
         return motionFeature().searchElevatorPath(elevatorId, timeout);
     }
-    MoveAction rotate(const core::Rotation& rotation, const features::motion_planner::RotateActionOptions& options) const
+    MoveAction rotate(const core::Rotation& rotation,
+                      const features::motion_planner::RotateActionOptions& options) const
     {
         return motionFeature().rotate(rotation, options);
     }
@@ -309,7 +313,10 @@ public:
     }
     // UnauthorizedRequestException "Unauthorized request" when the platform has no motion planner.
     MoveAction goHome(const features::motion_planner::GoHomeOptions& options) const;
-    std::vector<std::string> enumSupportedMotionStrategies() const { return motionFeature().enumSupportedMotionStrategies(); }
+    std::vector<std::string> enumSupportedMotionStrategies() const
+    {
+        return motionFeature().enumSupportedMotionStrategies();
+    }
     bool setPrivateConfig(const std::string& id) const { return motionFeature().setPrivateConfig(id); }
     std::string getPrivateConfig() const { return motionFeature().getPrivateConfig(); }
 
@@ -323,15 +330,27 @@ public:
     int32_t getBoardTemperature() const { return resourceFeature().getBoardTemperature(); }
     std::string getKdkVersion() const { return resourceFeature().getKdkVersion(); }
     features::system_resource::LaserScan getLaserScan() const { return resourceFeature().getLaserScan(); }
-    bool restartModule(features::system_resource::RestartMode mode) const { return resourceFeature().restartModule(mode); }
+    bool restartModule(features::system_resource::RestartMode mode) const
+    {
+        return resourceFeature().restartModule(mode);
+    }
     bool setSystemParameter(const std::string& param, const std::string& value) const
     {
         return resourceFeature().setSystemParameter(param, value);
     }
-    std::string getSystemParameter(const std::string& param) const { return resourceFeature().getSystemParameter(param); }
+    std::string getSystemParameter(const std::string& param) const
+    {
+        return resourceFeature().getSystemParameter(param);
+    }
     bool updateBinaryConfig(const Json::Value& config) const { return resourceFeature().updateBinaryConfig(config); }
-    bool updateCustomizedConfig(const std::string& path) const { return resourceFeature().updateCustomizedConfig(path); }
-    bool shutdownNavcore(const core::NavcoreShutdownParam& param) const { return resourceFeature().shutdownNavcore(param); }
+    bool updateCustomizedConfig(const std::string& path) const
+    {
+        return resourceFeature().updateCustomizedConfig(path);
+    }
+    bool shutdownNavcore(const core::NavcoreShutdownParam& param) const
+    {
+        return resourceFeature().shutdownNavcore(param);
+    }
     features::system_resource::DeviceInfo getDeviceInfo() const { return resourceFeature().getDeviceInfo(); }
     core::ImuTreshTestData getImuThreshTestData() const { return resourceFeature().getImuThreshTestData(); }
     core::IMURawADCData getImuRawData() const { return resourceFeature().getImuRawData(); }
@@ -367,7 +386,8 @@ public:
     {
         return sensorFeature().getSensors(sensors);
     }
-    bool getSensorValues(std::map<features::ImpactSensor::ImpactSensorID, features::ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValues(std::map<features::ImpactSensor::ImpactSensorID,
+                         features::ImpactSensor::ImpactSensorValue>& values) const
     {
         return sensorFeature().getSensorValues(values);
     }
@@ -376,7 +396,8 @@ public:
     {
         return sensorFeature().getSensorValuesById(ids, values);
     }
-    bool getSensorValue(features::ImpactSensor::ImpactSensorID id, features::ImpactSensor::ImpactSensorValue& value) const
+    bool getSensorValue(features::ImpactSensor::ImpactSensorID id,
+                        features::ImpactSensor::ImpactSensorValue& value) const
     {
         return sensorFeature().getSensorValue(id, value);
     }

@@ -73,9 +73,10 @@ public:
     // Each call makes a new object over the client; the platform keeps none.
     boost::shared_ptr<KaironDiagnosisProvider> createDiagnosisProvider() const;
     boost::shared_ptr<KaironMovementController> createMovementController() const;
-    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReader() const;
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Over a diagnosis provider of its own; timeoutInSeconds goes with its subscription.
-    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const;
+    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(
+        int32_t timeoutInSeconds) const;
 
     // The platform's own robot requests.
     void recoverLocalizationByManual(const core::RectangleF& area,

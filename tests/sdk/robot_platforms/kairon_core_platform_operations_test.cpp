@@ -50,7 +50,10 @@ protected:
         platform = KaironCorePlatform(impl);
     }
 
-    detail::KaironCorePlatformImpl& impl() { return dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl()); }
+    detail::KaironCorePlatformImpl& impl()
+    {
+        return dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl());
+    }
 
     FakeRobot robot;
     KaironCorePlatform platform;
@@ -84,7 +87,8 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
          "true", "true"},
         {"getKnownArea", [&] { return std::to_string(platform.getKnownArea().width); }, "getknownarea",
          R"({"kind":0,"partially":false,"type":0})", "", R"({"x":1,"y":2,"width":3,"height":4})", "3.000000"},
-        {"moveTo appending", [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
+        {"moveTo appending",
+         [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
          "moveto", R"({"options":{"flags":["appending"],"mode":0},"points":[[1.0,2.0]]})", "", moveReply, "7"},
         {"startSweep", [&] { return std::to_string(platform.startSweep().getActionId()); }, "startsweep", "null", "",
          R"({"id":9,"action_name":"SweepAction","action_type":5})", "9"},
