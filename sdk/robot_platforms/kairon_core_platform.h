@@ -4,8 +4,8 @@
 // first. Every operation runs on the caller's thread and blocks until the
 // robot answered or its wait ran out; the features' SDK exceptions pass
 // through unchanged. Copies share the platform and may cross threads. On an
-// empty handle every operation but connect and getSdkVersion throws
-// InvalidArgumentsException.
+// empty handle every operation but connect, getSdkVersion and
+// createCustomerLogReceiver throws InvalidArgumentsException.
 #pragma once
 
 #include "core/robot_platform.h"

@@ -3,9 +3,11 @@
 // clock's reads never wait); its SDK exceptions pass through unchanged.
 #pragma once
 
-#include "features/detail/system_resource_impl.h"
 #include "core/feature.h"
+#include "features/detail/system_resource_impl.h"
 #include "robot_platforms/detail/typed_impl.h"
+
+#include <utility>
 
 namespace vemo::features {
 
@@ -68,6 +70,7 @@ public:
     int64_t toRobotTime(int64_t localTime) const { return impl()->toRobotTime(localTime); }
     std::vector<uint8_t> getCameraImage(core::CameraType type) const { return impl()->getCameraImage(type); }
     float getDynamicObstacleDistance() const { return impl()->getDynamicObstacleDistance(); }
+
 private:
     // A share held for the length of the call; InvalidArgumentsException for an
     // empty handle or one over another kind of feature.
