@@ -364,6 +364,13 @@ public:
     void refreshHeartbeat(uint32_t token) const { resourceFeature().refreshHeartbeat(token); }
     void stopHeartbeat(uint32_t token) const { resourceFeature().stopHeartbeat(token); }
     void startFwUpgradeFromFile(const std::string& path) const { resourceFeature().startFwUpgradeFromFile(path); }
+    void publishDepthCameraScan(
+        int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+        boost::optional<std::map<int32_t, message::depth_camera::DepthCameraSetting>> settings) const
+    {
+        resourceFeature().publishDepthCameraScan(sensorId, frame, std::move(settings));
+    }
+    void publishObstacleMap(const Map& map) const { resourceFeature().publishObstacleMap(map); }
     std::vector<features::system_resource::OperationAuditLog> getOperationAuditLogs() const
     {
         return resourceFeature().getOperationAuditLogs();

@@ -52,6 +52,14 @@ public:
     void stopHeartbeat(uint32_t token) const { impl()->stopHeartbeat(token); }
     void startFwUpgradeFromFile(const std::string& path) const { impl()->startFwUpgradeFromFile(path); }
     void startFwUpgrade(const std::vector<uint8_t>& image) const { impl()->startFwUpgrade(image); }
+    // Sensor data the caller supplies, published to the robot.
+    void publishDepthCameraScan(
+        int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+        boost::optional<std::map<int32_t, message::depth_camera::DepthCameraSetting>> settings) const
+    {
+        impl()->publishDepthCameraScan(sensorId, frame, std::move(settings));
+    }
+    void publishObstacleMap(const location_provider::Map& map) const { impl()->publishObstacleMap(map); }
     std::vector<system_resource::OperationAuditLog> getOperationAuditLogs() const
     {
         return impl()->getOperationAuditLogs();
