@@ -4,8 +4,8 @@
 // first. Every operation runs on the caller's thread and blocks until the
 // robot answered or its wait ran out; the features' SDK exceptions pass
 // through unchanged. Copies share the platform and may cross threads. On an
-// empty handle every operation but connect and getSdkVersion throws
-// InvalidArgumentsException.
+// empty handle every operation but connect, getSdkVersion and
+// createCustomerLogReceiver throws InvalidArgumentsException.
 #pragma once
 
 #include "core/robot_platform.h"
@@ -364,6 +364,13 @@ public:
     void refreshHeartbeat(uint32_t token) const { resourceFeature().refreshHeartbeat(token); }
     void stopHeartbeat(uint32_t token) const { resourceFeature().stopHeartbeat(token); }
     void startFwUpgradeFromFile(const std::string& path) const { resourceFeature().startFwUpgradeFromFile(path); }
+    void publishDepthCameraScan(
+        int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+        boost::optional<std::map<int32_t, message::depth_camera::DepthCameraSetting>> settings) const
+    {
+        resourceFeature().publishDepthCameraScan(sensorId, frame, std::move(settings));
+    }
+    void publishObstacleMap(const Map& map) const { resourceFeature().publishObstacleMap(map); }
     std::vector<features::system_resource::OperationAuditLog> getOperationAuditLogs() const
     {
         return resourceFeature().getOperationAuditLogs();

@@ -6,21 +6,20 @@
 #pragma once
 
 #include "core/detail/robot_platform_impl.h"
-#include "robot_platforms/facades/artifact_provider.h"
+#include "message/schedule/neighbor_robot_info.h"
 #include "robot_platforms/customer_log/customer_log_receiver.h"
+#include "robot_platforms/detail/objects/update_info.h"
+#include "robot_platforms/detail/objects/update_progress.h"
+#include "robot_platforms/facades/artifact_provider.h"
 #include "robot_platforms/facades/impact_sensor.h"
-#include "robot_platforms/kairon_diagnosis_provider.h"
-#include "robot_platforms/kairon_movement_controller.h"
 #include "robot_platforms/facades/location_provider.h"
 #include "robot_platforms/facades/motion_planner.h"
-#include "robot_platforms/objects/system_event_provider.h"
 #include "robot_platforms/facades/statistics_provider.h"
 #include "robot_platforms/facades/sweep_motion_planner.h"
 #include "robot_platforms/facades/system_resource.h"
-
-#include "message/schedule/neighbor_robot_info.h"
-#include "robot_platforms/detail/objects/update_info.h"
-#include "robot_platforms/detail/objects/update_progress.h"
+#include "robot_platforms/kairon_diagnosis_provider.h"
+#include "robot_platforms/kairon_movement_controller.h"
+#include "robot_platforms/objects/system_event_provider.h"
 
 #include <boost/shared_ptr.hpp>
 
