@@ -14,6 +14,18 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
+void deliverHostInfo(QObject* receiver, const char* member, const QHostInfo& info)
+{
+    // SLOT() texts start with the method code; invokeMethod wants the bare name.
+    QByteArray name(member + 1);
+    name.truncate(name.indexOf('('));
+    QPointer<QObject> target(receiver);
+    QTimer::singleShot(0, [target, name, info] {
+        if (target)
+            QMetaObject::invokeMethod(target, name.constData(), Q_ARG(QHostInfo, info));
+    });
+}
+
 struct FakeDnsSdClient::Operation : IDnsSdOperation {
     Operation(bool withSocket, std::function<void()> onEnd) : onEnd_(std::move(onEnd))
     {
@@ -68,14 +80,7 @@ void FakeDnsSdClient::lookupHost(const QString& host, QObject* receiver, const c
         info.setAddresses(found->second);
     else
         info.setError(QHostInfo::HostNotFound);
-    // SLOT() texts start with the method code; invokeMethod wants the bare name.
-    QByteArray name(member + 1);
-    name.truncate(name.indexOf('('));
-    QPointer<QObject> target(receiver);
-    QTimer::singleShot(0, [target, name, info] {
-        if (target)
-            QMetaObject::invokeMethod(target, name.constData(), Q_ARG(QHostInfo, info));
-    });
+    deliverHostInfo(receiver, member, info);
 }
 
 void FakeDnsSdClient::announce(const char* name, DNSServiceFlags flags, const char* type, const char* domain)

@@ -16,7 +16,13 @@
 #include <string>
 #include <vector>
 
+class QHostInfo;
+
 namespace vemo::kairon::pilot_deck::test {
+
+// Delivers a host lookup's result to member (a SLOT() text) of receiver from
+// the event loop, as a real lookup does.
+void deliverHostInfo(QObject* receiver, const char* member, const QHostInfo& info);
 
 class FakeDnsSdClient : public IDnsSdClient {
 public:
