@@ -133,6 +133,11 @@ NrvnDeviceEntryView* NrvnAutoDiscoveryWidget::entryOf(QTreeWidgetItem* item) con
     return item ? qobject_cast<NrvnDeviceEntryView*>(itemWidget(item, 0)) : nullptr;
 }
 
+NrvnDeviceEntryView* NrvnAutoDiscoveryWidget::currentEntry() const
+{
+    return currentEntry_;
+}
+
 QTreeWidgetItem* NrvnAutoDiscoveryWidget::rowOf(const NrvnDeviceEntryView* entry) const
 {
     for (QTreeWidgetItemIterator it(const_cast<NrvnAutoDiscoveryWidget*>(this)); *it; ++it)

@@ -61,7 +61,7 @@ public:
     QTreeWidgetItem* localCategory() const { return topLevelItem(0); }
     QTreeWidgetItem* historyCategory() const { return topLevelItem(1); }
     NrvnDeviceEntryView* entryOf(QTreeWidgetItem* item) const;
-    NrvnDeviceEntryView* currentEntry() const { return currentEntry_; }
+    NrvnDeviceEntryView* currentEntry() const;
     // The two menu actions, enabled as the context menu would show them.
     QList<QAction*> menuActions() const;
 
