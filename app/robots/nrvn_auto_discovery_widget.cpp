@@ -231,7 +231,8 @@ void NrvnAutoDiscoveryWidget::bonjourRecordResolved_(BonjourRecord record, QStri
     if (resolver != nullptr)
         disconnect(resolver, &BonjourServiceResolver::bonjourRecordResolved, this,
                    &NrvnAutoDiscoveryWidget::bonjourRecordResolved_);
-    auto* watcher = new AccessWatcher;
+    // A child, so that a check still running when the list goes leaves nothing behind.
+    auto* watcher = new AccessWatcher(this);
     connect(watcher, &AccessWatcher::finished, this, &NrvnAutoDiscoveryWidget::afterCheckAccessOfRobot_);
     watcher->setFuture(QtConcurrent::run(&NrvnAutoDiscoveryWidget::checkAccessOfRobot, session));
 }

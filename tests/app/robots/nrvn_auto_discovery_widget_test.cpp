@@ -1,14 +1,17 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 
 #include "app/robots/robot_manager_fixture.h"
+#include "robots/nrvn_connect_dialog.h"
 #include "robots/nrvn_device_entry_view.h"
 #include "support/app/fake_dns_sd_client.h"
 #include "support/app/message_box_closer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -330,6 +333,59 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, AnAddressEditLandsOnTheRowThatSentIt)
     press(list->historyCategory(), 0);
     ASSERT_TRUE(waitFor("connectedEvent SN-1"));
     EXPECT_THAT(controllers->attempts(), ElementsAre("10.0.0.18:1501"));
+}
+
+TEST_F(NrvnAutoDiscoveryWidgetTest, ALostRobotStaysCurrentWhileReconnectedAndIsLetGoWhenItStaysLost)
+{
+    ASSERT_TRUE(setReconnectLimit("1"));
+    makeList();
+    discover("Robot A", "10.0.0.7");
+    ASSERT_TRUE(waitForRows(list->localCategory(), 1));
+    controllers->script({0, "", "SN-1"});
+    press(list->localCategory(), 0);
+    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
+    NrvnDeviceEntryView* robotA = entry(list->localCategory(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return robotA->isConnected(); }, 2000));
+
+    controllers->script({0, "", "SN-1"});
+    controllers->controller(0)->loseConnection();
+    ASSERT_TRUE(waitFor("robotConnected SN-1 SN-1"));
+    EXPECT_EQ(list->currentEntry(), robotA);
+    EXPECT_EQ(state(robotA), "Connected");
+
+    controllers->script({1, "refused", "SN-1"});
+    controllers->controller(1)->loseConnection();
+    ASSERT_TRUE(waitFor("stateDisconnected SN-1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentEntry() == nullptr; }, 2000));
+    EXPECT_EQ(state(robotA), "Disconnected");
+    EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+TEST_F(NrvnAutoDiscoveryWidgetTest, TheMenuOpensTheConnectDialogOverTheMainWindow)
+{
+    makeList();
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<NrvnConnectDialog*>(QApplication::activeModalWidget())) {
+            seen = dialog->parentWidget() == &mainWindow ? "over the main window" : "elsewhere";
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+    QAction* manual = list->menuActions().at(0);
+    ASSERT_TRUE(manual->isEnabled());
+    EXPECT_FALSE(list->menuActions().at(1)->isEnabled());
+    // exec() returns once the timer has closed the dialog; should the dialog not be found, this ends it.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    deadline.start(3000);
+    manual->trigger();
+    EXPECT_EQ(seen, "over the main window");
 }
 
 TEST_F(NrvnAutoDiscoveryWidgetTest, KeysGoToTheParent)
