@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -386,6 +387,30 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, TheMenuOpensTheConnectDialogOverTheMainWindo
     deadline.start(3000);
     manual->trigger();
     EXPECT_EQ(seen, "over the main window");
+}
+
+// The access checks of a burst run side by side on the pool; each robot is
+// listed once.
+TEST_F(NrvnAutoDiscoveryWidgetTest, EveryRobotOfABurstIsListedOnce)
+{
+    makeList();
+    constexpr int robots = 24;
+    for (int i = 0; i < robots; ++i) {
+        const std::string name = "Robot " + std::to_string(i);
+        dnsSd->hosts[QString::fromStdString(name + ".local.")] = {QHostAddress("10.0.1." + QString::number(i + 1))};
+        const DNSServiceFlags more = i + 1 < robots ? kDNSServiceFlagsMoreComing : 0;
+        dnsSd->announce(name.c_str(), kDNSServiceFlagsAdd | more);
+    }
+    for (int i = 0; i < robots; ++i) {
+        const std::string name = "Robot " + std::to_string(i);
+        ASSERT_TRUE(dnsSd->answerResolve(name, (name + ".local.").c_str(), 1445));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->localCategory()->childCount() == robots; }, 5000));
+    std::set<std::string> names;
+    for (int i = 0; i < list->localCategory()->childCount(); ++i)
+        names.insert(list->entryOf(list->localCategory()->child(i))->name().toStdString());
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(robots));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dnsSd->openResolutions().empty(); }, 2000));
 }
 
 TEST_F(NrvnAutoDiscoveryWidgetTest, KeysGoToTheParent)
