@@ -217,9 +217,11 @@ void NrvnAutoDiscoveryWidget::bonjourRecordResolved_(BonjourRecord record, QStri
     // The announced port; the robots' usual one when the record gives none.
     session.port = port > 0 ? port : defaultRobotPort;
     if (discoveredSessions_.contains(session)) {
-        // The record of the connected robot came back.
-        if (currentEntry_)
-            currentEntry_->setDiscovered(true);
+        // The record of a listed robot came back (the connected one's row stays while it is gone).
+        for (QTreeWidgetItemIterator it(this); *it; ++it)
+            if (holds<NrvnBonjourConnectionSession>(*it) && sessionOf<NrvnBonjourConnectionSession>(*it) == session)
+                if (NrvnDeviceEntryView* entry = entryOf(*it))
+                    entry->setDiscovered(true);
         dropPending(session);
         return;
     }

@@ -52,7 +52,8 @@ protected:
         parent.show();
     }
 
-    // A robot announced and resolved to ip (no address: a host without IPv4).
+    // A robot announced and resolved to ip (no address: a host without IPv4),
+    // its check done: robots discovered one after another are listed in that order.
     void discover(const char* name, const char* ip, uint16_t port = 1445)
     {
         const std::string host = std::string(name) + ".local.";
@@ -60,6 +61,12 @@ protected:
             dnsSd->hosts[QString::fromStdString(host)] = {QHostAddress(ip)};
         dnsSd->announce(name);
         ASSERT_TRUE(dnsSd->answerResolve(name, host.c_str(), port));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto open = dnsSd->openResolutions();
+                return std::find(open.begin(), open.end(), name) == open.end();
+            },
+            2000));
     }
 
     bool waitForRows(QTreeWidgetItem* category, int count)
@@ -169,6 +176,28 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, ARecordWithdrawnWhileResolvingIsStillListed)
     dnsSd->announce("Robot A", 0);
     ASSERT_TRUE(dnsSd->answerResolve("Robot A", "Robot A.local.", 1445));
     EXPECT_TRUE(waitForRows(list->localCategory(), 1));
+}
+
+TEST_F(NrvnAutoDiscoveryWidgetTest, AnotherListedRobotComingBackLeavesTheGoneConnectedOneGone)
+{
+    makeList();
+    discover("Robot A", "10.0.0.7");
+    ASSERT_TRUE(waitForRows(list->localCategory(), 1));
+    controllers->script({0, "", "SN-1"});
+    press(list->localCategory(), 0);
+    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry(list->localCategory(), 0)->isConnected(); }, 2000));
+    dnsSd->announce("Robot A", 0);
+
+    // Robot B is withdrawn while resolving, listed all the same, then announced again.
+    dnsSd->hosts["Robot B.local."] = {QHostAddress("10.0.0.8")};
+    dnsSd->announce("Robot B");
+    dnsSd->announce("Robot B", 0);
+    ASSERT_TRUE(dnsSd->answerResolve("Robot B", "Robot B.local.", 1445));
+    ASSERT_TRUE(waitForRows(list->localCategory(), 2));
+    discover("Robot B", "10.0.0.8");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dnsSd->openResolutions().empty(); }, 2000));
+    EXPECT_THAT(names(list->localCategory()), ElementsAre("Robot A (gone) connected", "Robot B"));
 }
 
 TEST_F(NrvnAutoDiscoveryWidgetTest, AFoundRobotIsConnectedAtItsAnnouncedPort)

@@ -1,6 +1,6 @@
 #include "support/app/avahi_namespace.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -69,6 +69,7 @@ AvahiNamespace::~AvahiNamespace()
         }
     }
     processes_.clear();
+    QFile::remove(busPath());
     if (made_)
         run("ip", {"netns", "delete", name_});
 }
@@ -112,9 +113,16 @@ bool AvahiNamespace::waitForLog(const QString& logFile, const QByteArray& text, 
         static_cast<int>(deadline.count()));
 }
 
+QString AvahiNamespace::busPath()
+{
+    // One path per process: libdbus reads the bus address once, so every
+    // namespace of a process has to put its bus there.
+    return QDir::tempPath() + QString("/pd-avahi-bus-%1").arg(::getpid());
+}
+
 QByteArray AvahiNamespace::busAddress() const
 {
-    return QByteArray("unix:path=") + QByteArray::fromStdString(folder_.file("bus"));
+    return QByteArray("unix:path=") + busPath().toUtf8();
 }
 
 QString AvahiNamespace::start(std::chrono::milliseconds deadline)
@@ -142,7 +150,8 @@ QString AvahiNamespace::start(std::chrono::milliseconds deadline)
             return "cannot set up the namespace: " + failed;
 
     const QString dir = QString::fromStdString(folder_.path());
-    if (!write(dir + "/bus.conf", QString(busConfig).arg(QString::fromStdString(folder_.file("bus")))) ||
+    QFile::remove(busPath());
+    if (!write(dir + "/bus.conf", QString(busConfig).arg(busPath())) ||
         !write(dir + "/avahi.conf", QString(daemonConfig).arg(hostName)))
         return "cannot write the configuration";
 

@@ -1,6 +1,6 @@
 // An avahi-daemon of a test's own: inside a network namespace made for the
 // test (a veth pair with both ends inside, 10.238.0.1 and .2), on its own
-// D-Bus system bus whose socket lies in a temporary folder, allowed only on
+// D-Bus system bus whose socket lies in the temporary folder, allowed only on
 // the namespace's interface. It never runs on the machine's own interfaces.
 // Needs root, ip, dbus-daemon, avahi-daemon and avahi-publish; start says why
 // not when any is missing. Everything ends with the object. Test thread.
@@ -37,6 +37,7 @@ public:
     bool publish(const QString& name, const QString& type, int port);
 
 private:
+    static QString busPath();
     // Runs a command to its end, for up to two seconds; its failure as text, or empty.
     QString run(const QString& program, const QStringList& arguments);
     QProcess* spawn(const QString& program, const QStringList& arguments, const QString& logFile);
