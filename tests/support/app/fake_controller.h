@@ -28,7 +28,12 @@
 
 #include <boost/thread/future.hpp>
 
+#include <boost/optional.hpp>
+
 #include <functional>
+#include <map>
+#include <set>
+#include <vector>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,6 +65,14 @@ public:
     // What getPlatformClient hands out; none by default.
     void setPlatformClient(boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client);
     int disconnectCount() const;
+
+    // How reads of a system parameter are answered: a value, or a failed
+    // request when none. An unscripted parameter is never answered.
+    void scriptSystemParameter(const std::string& param, boost::optional<std::string> value);
+    // Writes of that parameter fail.
+    void refuseSystemParameterWrites(const std::string& param);
+    // Every write, as "param=value".
+    std::vector<std::string> systemParameterWrites() const;
     int pollIntervalsCount() const;
 
     bool isConnected() const override;
@@ -131,8 +144,9 @@ public:
     Future<bool> adjustPois() override { return {}; }
     Future<Path> getRobotTrack(int) override { return {}; }
     RequestFuture<void> startCalibration(features::system_resource::CalibrationType) override { return {}; }
-    Future<bool> setSystemParameter(const std::string&, const std::string&) override { return {}; }
-    Future<std::string> getSystemParameter(const std::string&) override { return {}; }
+    // Answered from the scripted parameters; writes are recorded.
+    Future<bool> setSystemParameter(const std::string& param, const std::string& value) override;
+    Future<std::string> getSystemParameter(const std::string& param) override;
     Future<core::LidarAutoTweakRequestResult> beginLidarAutoTweak() override { return {}; }
     Future<core::LidarAutoTweakStatus> getLidarAutoTweakStatus() override { return {}; }
     Future<bool> acceptLidarTweakResult() override { return {}; }
@@ -231,6 +245,11 @@ private:
     std::unique_ptr<boost::promise<AsyncConnectResult>> pending_;
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client_;
     int disconnects_ = 0;
+    std::map<std::string, boost::optional<std::string>> parameters_;
+    std::set<std::string> refusedWrites_;
+    std::vector<std::string> writes_;
+    // Keeps unanswered reads pending.
+    std::vector<boost::promise<std::string>> unanswered_;
     int pollIntervals_ = 0;
 };
 
