@@ -8,6 +8,7 @@
 #include "actions/move_action.h"
 #include "controller/controller.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
+#include "controller/robot_diagnosis_proxy.h"
 #include "core/direction.h"
 #include "core/lidar_auto_tweak.h"
 #include "core/location.h"
@@ -77,6 +78,8 @@ public:
 
     bool isConnected() const override;
     IRobotDiagnosisProxy& getDiagnosisProxy() override { return proxy_; }
+    // The real proxy, which nothing updates: tests attach a client and call update.
+    RobotDiagnosisProxy& diagnosisProxy() { return proxy_; }
     NrvnRobotControllerSignalAgent* getSignalAgent() override { return &agent_; }
     void setPollIntervals() override;
     boost::shared_future<AsyncConnectResult> asyncConnect(const char* host, int port) override;
@@ -226,14 +229,12 @@ public:
     bool isStatusUpdatePaused() const override { return false; }
 
 private:
-    struct Proxy : IRobotDiagnosisProxy {};
-
     // Emits the disconnection when a connection was up; under no lock.
     void endConnection();
 
     const Attempts attempts_;
     const DisconnectHook onDisconnect_;
-    Proxy proxy_;
+    RobotDiagnosisProxy proxy_;
     NrvnRobotControllerSignalAgent agent_;
 
     mutable std::mutex mutex_;
