@@ -4,7 +4,9 @@
 #include "robot_platforms/detail/kairon_https_connection.h"
 #include "robot_platforms/detail/kairon_row_call.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
+#include "system/util/logger.h"
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 #include <json/writer.h>
@@ -19,6 +21,13 @@ const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
 const char* const jsonAccept = "application/json";
 const char* const uploadAccept = "application/vnd.norvane.cloud.version+json";
+
+const system::util::Logger& logger()
+{
+    static const system::util::Logger instance("vemo.robot_platforms.detail.KaironHttpsClient");
+    return instance;
+}
+
 
 // Null, [] and {} send no body; anything else, a bare scalar included, goes as
 // compact JSON with its line feed whatever the method.
@@ -92,6 +101,20 @@ std::string KaironHttpsClient::getHost() const
 {
     std::lock_guard<std::mutex> lock(hostMutex_);
     return host_;
+}
+
+bool KaironHttpsClient::isPlainHttp() const
+{
+    return !boost::algorithm::istarts_with(getHost(), "https://");
+}
+
+void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mode, const StringMap& options,
+                                      KaironCallback<bool> callback)
+{
+    if (!options.empty() && isPlainHttp())
+        logger().warn("Network options (%zu) go to %s over plain HTTP, unencrypted; connect with https:// to "
+                      "protect them", options.size(), getHost().c_str());
+    KaironRowClient::configNetwork(mode, options, std::move(callback));
 }
 
 void KaironHttpsClient::send(KaironRowCall& call)
