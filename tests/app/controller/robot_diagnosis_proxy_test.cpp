@@ -3,7 +3,7 @@
 // the intervals and the failure classes of a cycle.
 #include "controller/robot_diagnosis_proxy.h"
 
-#include "diagnosis_topic_fixture.h"
+#include "support/app/diagnosis_topic_fixture.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/source_log_capture.h"
 

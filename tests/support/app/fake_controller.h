@@ -29,6 +29,7 @@
 
 #include <boost/thread/future.hpp>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -61,6 +62,7 @@ public:
     // What getPlatformClient hands out; none by default.
     void setPlatformClient(boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client);
     int disconnectCount() const;
+    int fullMapSyncCount() const { return fullMapSyncs_.load(); }
     int pollIntervalsCount() const;
 
     bool isConnected() const override;
@@ -198,7 +200,7 @@ public:
     bool isRectangleAreaMapSupported() const override { return true; }
     bool isLoopClosureSupported() const override { return true; }
     void setRegionSweepMark() override {}
-    void requestFullMapSync() override {}
+    void requestFullMapSync() override { ++fullMapSyncs_; }
     bool isFullMapSyncPending() const override { return false; }
     uint32_t getCtrlFlags() const override { return 0; }
     void setUwbMapPolling(bool) override {}
@@ -233,6 +235,7 @@ private:
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client_;
     int disconnects_ = 0;
     int pollIntervals_ = 0;
+    std::atomic<int> fullMapSyncs_{0};
 };
 
 } // namespace vemo::kairon::pilot_deck::test
