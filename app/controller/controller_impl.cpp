@@ -28,7 +28,10 @@ ControllerImpl::ControllerImpl(ControllerOptions options)
     buildUpdateInfoTable();
 }
 
-ControllerImpl::~ControllerImpl() = default;
+ControllerImpl::~ControllerImpl()
+{
+    closeHandlers();
+}
 
 bool ControllerImpl::isConnected() const
 {

@@ -14,6 +14,7 @@
 #include "controller/async_task_base.h"
 #include "controller/controller.h"
 #include "controller/controller_state.h"
+#include "controller/handler_gate.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/poll_intervals.h"
 #include "controller/robot_async_request_promise_result.h"
@@ -187,6 +188,18 @@ protected:
     // A full synchronisation falls due at this steady-clock time (ns), not before.
     void requestFullMapSyncAt(int64_t dueNs);
 
+    // A handler into this controller that a late reply may still call; it does
+    // nothing once closeHandlers has run.
+    template <typename T>
+    std::function<void(const T&)> gated(std::function<void(const T&)> handler)
+    {
+        return [gate = handlerGate_, handler = std::move(handler)](const T& value) {
+            gate->run([&] { handler(value); });
+        };
+    }
+    // First thing a concrete controller's destructor does.
+    void closeHandlers() { handlerGate_->close(); }
+
     // Caller of asyncConnect, with no work thread running: sets running, clears
     // initialised, state connecting, and returns the new attempt's result.
     boost::shared_future<AsyncConnectResult> beginConnection();
@@ -280,6 +293,7 @@ private:
     mutable std::mutex resolutionMutex_;
     core::Vector2f gridResolution_[3] = {core::Vector2f::Zero(), core::Vector2f::Zero(), core::Vector2f::Zero()};
     int connectionErrors_ = 0;  // status thread only
+    const std::shared_ptr<HandlerGate> handlerGate_ = std::make_shared<HandlerGate>();
     // Polled replies that reached their handler since the status thread last looked.
     std::atomic<int> answers_{0};
     std::thread statusThread_;  // started and joined by the work thread

@@ -89,10 +89,10 @@ void ControllerImpl::addUpdateInfo(Item item, const char* name, int32_t timeoutM
 {
     const auto task = AsyncTask<T>::create(timeoutMs, mayBeUnsupported, name);
     task->requestFunction = std::move(request);
-    task->resultHandler = [this, handler = std::move(handler)](const T& value) {
+    task->resultHandler = gated<T>([this, handler = std::move(handler)](const T& value) {
         ++answers_;
         handler(value);
-    };
+    });
     updateInfo_[indexOf(item)] = task;
 }
 

@@ -108,7 +108,7 @@ KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearMap(MapKind kind)
         [&](Client& client, robot_platforms::detail::KaironCallback<bool> done) {
             client.clearMap(kind, std::move(done));
         },
-        [this](const bool& cleared) { onMapCleared(cleared); });
+        gated<bool>([this](const bool& cleared) { onMapCleared(cleared); }));
 }
 
 void KdkControllerImpl::onMapCleared(const bool& cleared)

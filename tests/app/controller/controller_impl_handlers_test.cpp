@@ -34,6 +34,7 @@ struct HandlerProbe : KdkControllerImpl {
     using ControllerImpl::handleRobotPose;
     using ControllerImpl::handleRobotTrack;
     using ControllerImpl::handleSystemResource;
+    using ControllerImpl::gated;
     using ControllerImpl::updateInfo_;
 };
 
@@ -205,6 +206,20 @@ TEST(ControllerImplHandlers, maps_of_the_wrong_type_switch_their_item_off_and_em
     EXPECT_FALSE(probe.isUpdateInfoSupported(maker));
     EXPECT_FALSE(probe.isUpdateInfoSupported(areas));
     EXPECT_EQ(announced, 1);
+}
+
+TEST(ControllerImplHandlers, a_reply_that_arrives_after_the_controller_went_runs_no_handler)
+{
+    auto probe = std::make_unique<HandlerProbe>();
+    int runs = 0;
+    const auto late = probe->gated<bool>([&, controller = probe.get()](const bool& on) {
+        ++runs;
+        controller->handleCtrlFlag(on, Controller::mapping);
+    });
+    late(true);
+    probe.reset();
+    late(false);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(ControllerImplHandlers, polling_table_refuses_indexes_outside_it)
