@@ -1,29 +1,30 @@
 #include "actions/move_action.h"
 
-#include "robot_platforms/sdk_exceptions.h"
+#include "actions/detail/move_action_impl.h"
+#include "robot_platforms/detail/typed_impl.h"
 
 namespace vemo::actions {
 
-core::detail::ActionImpl& MoveAction::action() const
+using robot_platforms::detail::typedImpl;
+
+MoveAction MoveAction::fromAction(const core::Action& action)
 {
-    if (isNull())
-        throw robot_platforms::InvalidArgumentsException("empty action handle");
-    return *getImpl();
+    return MoveAction(boost::dynamic_pointer_cast<detail::MoveActionImpl>(action.getImpl()));
 }
 
-core::ActionStatus MoveAction::getStatus() const
+features::motion_planner::Path MoveAction::getRemainingPath() const
 {
-    return action().getStatus();
+    return typedImpl<detail::MoveActionImpl>(*this)->getRemainingPath();
 }
 
-uint32_t MoveAction::getActionId() const
+features::motion_planner::Path MoveAction::getRemainingMilestones() const
 {
-    return action().getActionId();
+    return typedImpl<detail::MoveActionImpl>(*this)->getRemainingMilestones();
 }
 
-std::string MoveAction::getActionName() const
+int32_t MoveAction::getRuntime() const
 {
-    return action().getActionName();
+    return typedImpl<detail::MoveActionImpl>(*this)->getRuntime();
 }
 
 } // namespace vemo::actions

@@ -1,11 +1,13 @@
 // The public handle of a robot move action, whatever its kind; the action
-// factory hands every action it makes out as one. Copies share the action.
+// factory hands every action it makes out as one. Copies share the action. On
+// a handle without a move action each operation throws
+// InvalidArgumentsException; those that ask the robot block while they wait.
 #pragma once
 
 #include "core/action.h"
+#include "features/motion_planner/path.h"
 
 #include <cstdint>
-#include <string>
 
 namespace vemo::actions {
 
@@ -14,15 +16,12 @@ public:
     MoveAction() = default;
     explicit MoveAction(boost::shared_ptr<core::detail::ActionImpl> impl) : Action(std::move(impl)) {}
 
-    // On a handle that holds no action each throws InvalidArgumentsException.
-    // getStatus blocks while it asks the robot.
-    core::ActionStatus getStatus() const;
-    uint32_t getActionId() const;
-    std::string getActionName() const;
+    // Shares the source's action when it is a move action; empty otherwise.
+    static MoveAction fromAction(const core::Action& action);
 
-protected:
-    // The held action; throws InvalidArgumentsException when there is none.
-    core::detail::ActionImpl& action() const;
+    features::motion_planner::Path getRemainingPath() const;
+    features::motion_planner::Path getRemainingMilestones() const;
+    int32_t getRuntime() const;
 };
 
 } // namespace vemo::actions

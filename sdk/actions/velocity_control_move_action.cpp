@@ -1,22 +1,21 @@
 #include "actions/velocity_control_move_action.h"
 
 #include "actions/detail/velocity_control_move_action_impl.h"
-#include "robot_platforms/sdk_exceptions.h"
+#include "robot_platforms/detail/typed_impl.h"
 
 namespace vemo::actions {
 
-VelocityControlMoveAction::VelocityControlMoveAction(const MoveAction& action)
-    : MoveAction(boost::dynamic_pointer_cast<detail::VelocityControlMoveActionImpl>(action.getImpl()))
+using robot_platforms::detail::typedImpl;
+
+VelocityControlMoveAction VelocityControlMoveAction::fromAction(const core::Action& action)
 {
+    return VelocityControlMoveAction(
+        boost::dynamic_pointer_cast<detail::VelocityControlMoveActionImpl>(action.getImpl()));
 }
 
 void VelocityControlMoveAction::setVelocity(float vx, float vy, float omega) const
 {
-    // Checked again: the base part may have been assigned another action.
-    auto* velocity = dynamic_cast<detail::VelocityControlMoveActionImpl*>(&action());
-    if (velocity == nullptr)
-        throw robot_platforms::InvalidArgumentsException("not a velocity-controlled action");
-    velocity->setVelocity(vx, vy, omega);
+    typedImpl<detail::VelocityControlMoveActionImpl>(*this)->setVelocity(vx, vy, omega);
 }
 
 } // namespace vemo::actions

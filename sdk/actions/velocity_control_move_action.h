@@ -1,4 +1,4 @@
-// The handle of a velocity-controlled move: made from a move action handle, it
+// The handle of a velocity-controlled move: made from any action handle, it
 // holds that action only when it is velocity-controlled, and none otherwise.
 // Copies share the action.
 #pragma once
@@ -10,10 +10,15 @@ namespace vemo::actions {
 class VelocityControlMoveAction : public MoveAction {
 public:
     VelocityControlMoveAction() = default;
-    explicit VelocityControlMoveAction(const MoveAction& action);
+    explicit VelocityControlMoveAction(boost::shared_ptr<core::detail::ActionImpl> impl)
+        : MoveAction(std::move(impl))
+    {
+    }
+
+    static VelocityControlMoveAction fromAction(const core::Action& action);
 
     // Blocks while it sends the velocities (m/s, m/s, rad/s); throws
-    // InvalidArgumentsException on a handle that holds no action.
+    // InvalidArgumentsException on a handle without a velocity-controlled action.
     void setVelocity(float vx, float vy, float omega) const;
 };
 

@@ -15,6 +15,13 @@ struct Pose {
     double roll = 0;
 };
 
+// All six exactly.
+inline bool operator==(const Pose& a, const Pose& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.yaw == b.yaw && a.pitch == b.pitch && a.roll == b.roll;
+}
+inline bool operator!=(const Pose& a, const Pose& b) { return !(a == b); }
+
 } // namespace vemo::core
 
 VEMO_DECLARE_JSON_CODEC(vemo::core::Pose)

@@ -22,6 +22,12 @@ struct PoseEntry {
     Metadata metadata;
 };
 
+inline bool operator==(const PoseEntry& a, const PoseEntry& b)
+{
+    return a.name == b.name && a.tags == b.tags && a.pose == b.pose && a.flags == b.flags && a.metadata == b.metadata;
+}
+inline bool operator!=(const PoseEntry& a, const PoseEntry& b) { return !(a == b); }
+
 // Keyed by the point's id.
 using PoseEntryMap = std::map<std::string, PoseEntry>;
 

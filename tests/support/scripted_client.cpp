@@ -10,12 +10,6 @@ namespace pilotdeck::test {
 
 using vemo::robot_platforms::detail::KaironRowCall;
 
-namespace {
-
-constexpr int unsupportedCommandValue = 7;
-
-} // namespace
-
 ScriptedClient::Script ScriptedClient::reply(Json::Value result, Delivery delivery)
 {
     return Script{std::move(result), 0, delivery};
@@ -88,7 +82,7 @@ void ScriptedClient::send(KaironRowCall& call)
     // The arguments first: an argument the encoder refuses throws before
     // anything is recorded or completed.
     Call sent{call.word(), call.commandArgs()};
-    Script script = fail(unsupportedCommandValue);
+    Script script = fail(static_cast<int>(vemo::robot_platforms::kairon::KaironErrorValue::unsupportedCommand));
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back(sent);

@@ -2,11 +2,11 @@
 // action factory; implementations say which thread may call them.
 #pragma once
 
-#include "core/detail/action_impl.h"
+#include "actions/detail/move_action_impl.h"
 
 namespace vemo::actions::detail {
 
-class VelocityControlMoveActionImpl : public core::detail::ActionImpl {
+class VelocityControlMoveActionImpl : public MoveActionImpl {
 public:
     // m/s along the robot's x and y, rad/s about its z.
     virtual void setVelocity(float vx, float vy, float omega) = 0;

@@ -1,10 +1,8 @@
 #include "features/location_provider/bitmap_map.h"
 
 #include <boost/make_shared.hpp>
-#include <boost/pointer_cast.hpp>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace vemo::features::location_provider {
 namespace {
@@ -21,18 +19,13 @@ void setGrid(detail::BitmapMapImpl& impl, const core::Vector2f& origin, const Ei
 
 } // namespace
 
-BitmapMap::BitmapMap() : Map(boost::make_shared<detail::BitmapMapImpl>()) {}
+BitmapMap::BitmapMap() : TypedMap(boost::make_shared<detail::BitmapMapImpl>()) {}
 
-BitmapMap::BitmapMap(boost::shared_ptr<detail::BitmapMapImpl> impl) : Map(std::move(impl)) {}
+BitmapMap::BitmapMap(boost::shared_ptr<detail::BitmapMapImpl> impl) : TypedMap(std::move(impl)) {}
 
-BitmapMap::BitmapMap(const Map& map) : Map(boost::dynamic_pointer_cast<detail::BitmapMapImpl>(map.getImpl())) {}
+BitmapMap::BitmapMap(const Map& map) : TypedMap(map) {}
 
-detail::BitmapMapImpl& BitmapMap::bitmap() const
-{
-    auto* impl = dynamic_cast<detail::BitmapMapImpl*>(getImpl().get());
-    if (impl == nullptr) throw std::logic_error("not a bitmap map");
-    return *impl;
-}
+detail::BitmapMapImpl& BitmapMap::bitmap() const { return typed("not a bitmap map"); }
 
 void BitmapMap::clear()
 {

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "features/location_provider/detail/bitmap_map_impl.h"
-#include "features/location_provider/map.h"
+#include "features/location_provider/detail/typed_map.h"
 
 #include <boost/shared_ptr.hpp>
 
 namespace vemo::features::location_provider {
 
-class BitmapMap : public Map {
+class BitmapMap : public detail::TypedMap<detail::BitmapMapImpl> {
 public:
     // A handle over a new map with every field zero and no cells.
     BitmapMap();

@@ -4,10 +4,8 @@
 #include "system/io/exact_io.h"
 
 #include <boost/make_shared.hpp>
-#include <boost/pointer_cast.hpp>
 
 #include <exception>
-#include <stdexcept>
 
 namespace vemo::features::location_provider {
 namespace {
@@ -40,21 +38,13 @@ void writeEntry(IStream& stream, const ImageFeatureEntry& entry)
 
 } // namespace
 
-ImageFeaturesMap::ImageFeaturesMap() : Map(boost::make_shared<detail::ImageFeaturesMapImpl>()) {}
+ImageFeaturesMap::ImageFeaturesMap() : TypedMap(boost::make_shared<detail::ImageFeaturesMapImpl>()) {}
 
-ImageFeaturesMap::ImageFeaturesMap(boost::shared_ptr<detail::ImageFeaturesMapImpl> impl) : Map(std::move(impl)) {}
+ImageFeaturesMap::ImageFeaturesMap(boost::shared_ptr<detail::ImageFeaturesMapImpl> impl) : TypedMap(std::move(impl)) {}
 
-ImageFeaturesMap::ImageFeaturesMap(const Map& map)
-    : Map(boost::dynamic_pointer_cast<detail::ImageFeaturesMapImpl>(map.getImpl()))
-{
-}
+ImageFeaturesMap::ImageFeaturesMap(const Map& map) : TypedMap(map) {}
 
-detail::ImageFeaturesMapImpl& ImageFeaturesMap::features() const
-{
-    auto* impl = dynamic_cast<detail::ImageFeaturesMapImpl*>(getImpl().get());
-    if (impl == nullptr) throw std::logic_error("not an image-features map");
-    return *impl;
-}
+detail::ImageFeaturesMapImpl& ImageFeaturesMap::features() const { return typed("not an image-features map"); }
 
 void ImageFeaturesMap::clear() { features().clear(); }
 size_t ImageFeaturesMap::getFeatureCount() const { return features().entries().size(); }
@@ -84,23 +74,19 @@ void ImageFeaturesMap::copyFrom(const ImageFeaturesMap& other)
 bool ImageFeaturesMap::deserialize(IStream& stream)
 {
     try {
-        if (isNull()) {
-            setImpl(boost::make_shared<detail::ImageFeaturesMapImpl>());
-        } else if (dynamic_cast<detail::ImageFeaturesMapImpl*>(getImpl().get()) == nullptr) {
-            return false;
-        }
-        detail::ImageFeaturesMapImpl& impl = features();
-        impl.clear();
+        detail::ImageFeaturesMapImpl* impl = typedForReading();
+        if (impl == nullptr) return false;
+        impl->clear();
         uint32_t type = 0;
         exactRead(stream, type);
         if (type >= featureTypeLimit) return false;
-        impl.setFeatureType(type);
+        impl->setFeatureType(type);
         uint64_t timestamp = 0;
         exactRead(stream, timestamp);
-        impl.setTimestamp(timestamp);
+        impl->setTimestamp(timestamp);
         uint32_t count = 0;
         exactRead(stream, count);
-        detail::readList(stream, count, smallestEntry, impl.entries(), readEntry);
+        detail::readList(stream, count, smallestEntry, impl->entries(), readEntry);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -110,7 +96,7 @@ bool ImageFeaturesMap::deserialize(IStream& stream)
 bool ImageFeaturesMap::serialize(IStream& stream) const
 {
     try {
-        auto* impl = dynamic_cast<detail::ImageFeaturesMapImpl*>(getImpl().get());
+        detail::ImageFeaturesMapImpl* impl = typedOrNull();
         if (impl == nullptr) return false;
         system::io::exactWriteRun(stream, impl->featureType(), impl->getMapTimestamp(),
                                   static_cast<uint32_t>(impl->entries().size()));

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "features/location_provider/detail/image_features_map_impl.h"
-#include "features/location_provider/map.h"
+#include "features/location_provider/detail/typed_map.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -14,7 +14,7 @@
 
 namespace vemo::features::location_provider {
 
-class ImageFeaturesMap : public Map {
+class ImageFeaturesMap : public detail::TypedMap<detail::ImageFeaturesMapImpl> {
 public:
     // A handle over a new map: no entries, timestamp 0, feature type 0.
     ImageFeaturesMap();

@@ -4,10 +4,8 @@
 #include "system/io/exact_io.h"
 
 #include <boost/make_shared.hpp>
-#include <boost/pointer_cast.hpp>
 
 #include <exception>
-#include <stdexcept>
 
 namespace vemo::features::location_provider {
 namespace {
@@ -50,18 +48,13 @@ bool writePoint(IStream& stream, const PointPDF& point)
 
 } // namespace
 
-PointsMap::PointsMap(uint64_t timestamp) : Map(boost::make_shared<detail::PointsMapImpl>(timestamp)) {}
+PointsMap::PointsMap(uint64_t timestamp) : TypedMap(boost::make_shared<detail::PointsMapImpl>(timestamp)) {}
 
-PointsMap::PointsMap(boost::shared_ptr<detail::PointsMapImpl> impl) : Map(std::move(impl)) {}
+PointsMap::PointsMap(boost::shared_ptr<detail::PointsMapImpl> impl) : TypedMap(std::move(impl)) {}
 
-PointsMap::PointsMap(const Map& map) : Map(boost::dynamic_pointer_cast<detail::PointsMapImpl>(map.getImpl())) {}
+PointsMap::PointsMap(const Map& map) : TypedMap(map) {}
 
-detail::PointsMapImpl& PointsMap::points() const
-{
-    auto* impl = dynamic_cast<detail::PointsMapImpl*>(getImpl().get());
-    if (impl == nullptr) throw std::logic_error("not a points map");
-    return *impl;
-}
+detail::PointsMapImpl& PointsMap::points() const { return typed("not a points map"); }
 
 void PointsMap::clear() { points().clear(); }
 size_t PointsMap::getPointCount() const { return points().points().size(); }
@@ -72,22 +65,18 @@ const PointPDF& PointsMap::pointAt(size_t index) const { return points().points(
 bool PointsMap::deserialize(IStream& stream)
 {
     try {
-        if (isNull()) {
-            setImpl(boost::make_shared<detail::PointsMapImpl>(0));
-        } else if (dynamic_cast<detail::PointsMapImpl*>(getImpl().get()) == nullptr) {
-            return false;
-        }
-        detail::PointsMapImpl& impl = points();
-        impl.clear();
+        detail::PointsMapImpl* impl = typedForReading(0);
+        if (impl == nullptr) return false;
+        impl->clear();
         uint64_t timestamp = 0;
         float resolution = 0;
         uint32_t count = 0;
         exactRead(stream, timestamp);
-        impl.setTimestamp(timestamp);
+        impl->setTimestamp(timestamp);
         exactRead(stream, resolution);
-        impl.getMapResolution() = core::Vector2f(resolution, resolution);
+        impl->getMapResolution() = core::Vector2f(resolution, resolution);
         exactRead(stream, count);
-        detail::readList(stream, count, smallestPoint, impl.points(), readPoint);
+        detail::readList(stream, count, smallestPoint, impl->points(), readPoint);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -97,7 +86,7 @@ bool PointsMap::deserialize(IStream& stream)
 bool PointsMap::serialize(IStream& stream) const
 {
     try {
-        auto* impl = dynamic_cast<detail::PointsMapImpl*>(getImpl().get());
+        detail::PointsMapImpl* impl = typedOrNull();
         if (impl == nullptr) return false;
         const std::vector<PointPDF>& list = impl->pointList();
         system::io::exactWriteRun(stream, impl->getMapTimestamp(), impl->getMapResolution().x(),

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "features/location_provider/detail/points_map_impl.h"
-#include "features/location_provider/map.h"
+#include "features/location_provider/detail/typed_map.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -13,7 +13,7 @@
 
 namespace vemo::features::location_provider {
 
-class PointsMap : public Map {
+class PointsMap : public detail::TypedMap<detail::PointsMapImpl> {
 public:
     // An empty handle.
     PointsMap() = default;

@@ -4,10 +4,8 @@
 #include "system/io/exact_io.h"
 
 #include <boost/make_shared.hpp>
-#include <boost/pointer_cast.hpp>
 
 #include <exception>
-#include <stdexcept>
 
 namespace vemo::features::location_provider {
 namespace {
@@ -66,23 +64,15 @@ void writeArea(IStream& stream, const RectangleArea& area)
 } // namespace
 
 RectangleAreaMap::RectangleAreaMap(uint64_t timestamp)
-    : Map(boost::make_shared<detail::RectangleAreaMapImpl>(timestamp))
+    : TypedMap(boost::make_shared<detail::RectangleAreaMapImpl>(timestamp))
 {
 }
 
-RectangleAreaMap::RectangleAreaMap(boost::shared_ptr<detail::RectangleAreaMapImpl> impl) : Map(std::move(impl)) {}
+RectangleAreaMap::RectangleAreaMap(boost::shared_ptr<detail::RectangleAreaMapImpl> impl) : TypedMap(std::move(impl)) {}
 
-RectangleAreaMap::RectangleAreaMap(const Map& map)
-    : Map(boost::dynamic_pointer_cast<detail::RectangleAreaMapImpl>(map.getImpl()))
-{
-}
+RectangleAreaMap::RectangleAreaMap(const Map& map) : TypedMap(map) {}
 
-detail::RectangleAreaMapImpl& RectangleAreaMap::areas() const
-{
-    auto* impl = dynamic_cast<detail::RectangleAreaMapImpl*>(getImpl().get());
-    if (impl == nullptr) throw std::logic_error("not a rectangle-area map");
-    return *impl;
-}
+detail::RectangleAreaMapImpl& RectangleAreaMap::areas() const { return typed("not a rectangle-area map"); }
 
 void RectangleAreaMap::clear() { areas().clear(); }
 size_t RectangleAreaMap::getAreaCount() const { return areas().areas().size(); }
@@ -102,22 +92,18 @@ void RectangleAreaMap::appendAreas(const std::vector<RectangleArea>& list)
 bool RectangleAreaMap::deserialize(IStream& stream)
 {
     try {
-        if (isNull()) {
-            setImpl(boost::make_shared<detail::RectangleAreaMapImpl>(0));
-        } else if (dynamic_cast<detail::RectangleAreaMapImpl*>(getImpl().get()) == nullptr) {
-            return false;
-        }
-        detail::RectangleAreaMapImpl& impl = areas();
-        impl.clear();
+        detail::RectangleAreaMapImpl* impl = typedForReading(0);
+        if (impl == nullptr) return false;
+        impl->clear();
         uint64_t timestamp = 0;
         exactRead(stream, timestamp);
-        impl.setTimestamp(timestamp);
-        exactRead(stream, impl.id());
+        impl->setTimestamp(timestamp);
+        exactRead(stream, impl->id());
         uint32_t version = 0;
         exactRead(stream, version);
         uint32_t count = 0;
         exactRead(stream, count);
-        detail::readList(stream, count, smallestArea, impl.areas(), readArea);
+        detail::readList(stream, count, smallestArea, impl->areas(), readArea);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -127,7 +113,7 @@ bool RectangleAreaMap::deserialize(IStream& stream)
 bool RectangleAreaMap::serialize(IStream& stream) const
 {
     try {
-        auto* impl = dynamic_cast<detail::RectangleAreaMapImpl*>(getImpl().get());
+        detail::RectangleAreaMapImpl* impl = typedOrNull();
         if (impl == nullptr) return false;
         exactWrite(stream, impl->getMapTimestamp());
         exactWrite(stream, impl->id());

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "features/location_provider/detail/rectangle_area_map_impl.h"
-#include "features/location_provider/map.h"
+#include "features/location_provider/detail/typed_map.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -15,7 +15,7 @@
 
 namespace vemo::features::location_provider {
 
-class RectangleAreaMap : public Map {
+class RectangleAreaMap : public detail::TypedMap<detail::RectangleAreaMapImpl> {
 public:
     // An empty handle.
     RectangleAreaMap() = default;

@@ -56,29 +56,30 @@ const ActionEntry* byType(int32_t type)
 }
 
 boost::shared_ptr<core::detail::ActionImpl> make(ActionKind kind, boost::shared_ptr<KaironAsyncClient> client,
-                                                 uint32_t id, const std::string& name)
+                                                 uint32_t id, const std::string& name,
+                                                 const KaironActionTiming& timing)
 {
     switch (kind) {
-    case ActionKind::Sweep: return boost::make_shared<KaironSweepActionImpl>(std::move(client), id, name);
+    case ActionKind::Sweep: return boost::make_shared<KaironSweepActionImpl>(std::move(client), id, name, timing);
     case ActionKind::VelocityControl:
-        return boost::make_shared<KaironVelocityControlMoveActionImpl>(std::move(client), id, name);
+        return boost::make_shared<KaironVelocityControlMoveActionImpl>(std::move(client), id, name, timing);
     case ActionKind::Move: break;
     }
-    return boost::make_shared<KaironMoveActionImpl>(std::move(client), id, name);
+    return boost::make_shared<KaironMoveActionImpl>(std::move(client), id, name, timing);
 }
 
 } // namespace
 
 actions::MoveAction createActionFromInfo(boost::shared_ptr<KaironAsyncClient> client,
-                                         const objects::MoveActionInfo& info)
+                                         const objects::MoveActionInfo& info, const KaironActionTiming& timing)
 {
     if (!info.action_name.empty()) {
         const ActionEntry* entry = byName(info.action_name);
         return actions::MoveAction(
-            make(entry != nullptr ? entry->kind : ActionKind::Move, std::move(client), info.id, info.action_name));
+            make(entry != nullptr ? entry->kind : ActionKind::Move, std::move(client), info.id, info.action_name, timing));
     }
     if (const ActionEntry* entry = byType(info.action_type)) {
-        return actions::MoveAction(make(entry->kind, std::move(client), info.id, entry->name));
+        return actions::MoveAction(make(entry->kind, std::move(client), info.id, entry->name, timing));
     }
     return actions::MoveAction(boost::make_shared<KaironEmptyActionImpl>(std::move(client)));
 }

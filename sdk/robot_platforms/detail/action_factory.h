@@ -3,6 +3,7 @@
 #pragma once
 
 #include "actions/move_action.h"
+#include "robot_platforms/detail/kairon_action_timing.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
 #include <boost/shared_ptr.hpp>
@@ -14,8 +15,10 @@ class KaironAsyncClient;
 // A known action name chooses its kind (the record's name is kept); another
 // non-empty name gives a move action; an empty name goes by the action type,
 // with the type's own name. Types outside 1 to 15 give the finished empty action.
+// The action's requests wait as `timing` says.
 actions::MoveAction createActionFromInfo(boost::shared_ptr<KaironAsyncClient> client,
-                                         const objects::MoveActionInfo& info);
+                                         const objects::MoveActionInfo& info,
+                                         const KaironActionTiming& timing = KaironActionTiming());
 
 // Timestamp 0; the type found from the action's name, 16 for names outside
 // the table; an empty or missing action gives id 0, no name and type 0.

@@ -13,40 +13,6 @@ namespace {
 
 const char* const LOG_SOURCE = "vemo.robot_platforms.detail.KaironErrorHandler";
 
-using Raise = void (*)(const char* message);
-
-template <typename Exception>
-[[noreturn]] void raise(const char* message) {
-    throw Exception(message);
-}
-
-struct RobotError {
-    int value;
-    Raise raise;
-    const char* message;
-};
-
-const RobotError ROBOT_ERRORS[] = {
-    {1, &raise<ConnectionTimeOutException>, "connection timeout"},
-    {2, &raise<AlreadyConnectedException>, "already connected"},
-    {3, &raise<ConnectionLostException>, "connection lost"},
-    {4, &raise<UnauthorizedRequestException>, "unauthorized request"},
-    {5, &raise<RequestTimeOutException>, "request timeout"},
-    {6, &raise<PathFindFailException>, "path find fail"},
-    {7, &raise<UnsupportedCommandException>, "unsupported command"},
-    {8, &raise<ConnectionFailException>, "connection fail"},
-    {9, &raise<ParseInvalidException>, "parse invalid"},
-    {10, &raise<InvalidArgumentsException>, "invalid arguments"},
-    {11, &raise<OutOfResourceException>, "out of resource"},
-    {12, &raise<OperationFailException>, "operation fail"},
-    {400, &raise<HttpBadRequestException>, "bad request"},
-    {401, &raise<HttpUnauthorizedException>, "unauthorized"},
-    {403, &raise<HttpForbiddenException>, "forbidden"},
-    {404, &raise<HttpNotFoundException>, "not found"},
-    {500, &raise<HttpInternalServerErrorException>, "internal server error"},
-    {504, &raise<HttpGatewayTimeoutException>, "gateway timeout"},
-};
-
 // Each plug-in library may carry its own category object, so the name decides
 // when identity does not.
 bool isRobotCategory(const boost::system::error_category& category) {
@@ -60,10 +26,8 @@ bool isRobotCategory(const boost::system::error_category& category) {
 }
 
 [[noreturn]] void throwRobotError(int value) {
-    for (const RobotError& error : ROBOT_ERRORS) {
-        if (error.value == value) {
-            error.raise(error.message);
-        }
+    if (const kairon::KaironErrorRow* row = kairon::findKaironError(value)) {
+        row->raise(row->exceptionText);
     }
     throw ConnectionFailException("connection failure");
 }
@@ -99,7 +63,7 @@ void KaironErrorHandler::throwOnError(const boost::system::error_code& error) {
 }
 
 boost::system::error_code KaironErrorHandler::timeOutError() {
-    return boost::system::error_code(1, kairon::kairon_category());
+    return kairon::kaironError(kairon::KaironErrorValue::connectionTimeOut);
 }
 
 } // namespace vemo::robot_platforms::detail

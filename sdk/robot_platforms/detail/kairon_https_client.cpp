@@ -4,7 +4,9 @@
 #include "robot_platforms/detail/kairon_https_connection.h"
 #include "robot_platforms/detail/kairon_row_call.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
+#include "system/util/logger.h"
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 #include <json/writer.h>
@@ -15,13 +17,17 @@ namespace vemo::robot_platforms::detail {
 
 namespace {
 
-constexpr int invalidArgumentsValue = 10;
 const char* const jsonRoot = "/api/core/";
 const char* const uploadRoot = "/kairon/";
 const char* const jsonAccept = "application/json";
 const char* const uploadAccept = "application/vnd.norvane.cloud.version+json";
 
-boost::system::error_code kaironError(int value) { return {value, kairon::kairon_category()}; }
+const system::util::Logger& logger()
+{
+    static const system::util::Logger instance("vemo.robot_platforms.detail.KaironHttpsClient");
+    return instance;
+}
+
 
 // Null, [] and {} send no body; anything else, a bare scalar included, goes as
 // compact JSON with its line feed whatever the method.
@@ -39,19 +45,10 @@ int restStatusErrorValue(int status)
 {
     if (status >= 200 && status <= 299)
         return 0;
-    switch (status) {
-    case 0:
+    if (status == 0)
         return KaironHttpsConnection::transportErrorValue;
-    case 400:
-    case 401:
-    case 403:
-    case 404:
-    case 500:
-    case 504:
-        return status;
-    default:
-        return 500;
-    }
+    // A status with an exception of its own keeps its value; any other is a server error.
+    return status >= 400 && kairon::findKaironError(status) != nullptr ? status : 500;
 }
 
 std::string KaironHttpsClient::usageToString(features::artifact_provider::ArtifactUsage usage,
@@ -106,6 +103,20 @@ std::string KaironHttpsClient::getHost() const
     return host_;
 }
 
+bool KaironHttpsClient::isPlainHttp() const
+{
+    return !boost::algorithm::istarts_with(getHost(), "https://");
+}
+
+void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mode, const StringMap& options,
+                                      KaironCallback<bool> callback)
+{
+    if (!options.empty() && isPlainHttp())
+        logger().warn("Network options (%zu) go to %s over plain HTTP, unencrypted; connect with https:// to "
+                      "protect them", options.size(), getHost().c_str());
+    KaironRowClient::configNetwork(mode, options, std::move(callback));
+}
+
 void KaironHttpsClient::send(KaironRowCall& call)
 {
     if (call.method() == nullptr) {
@@ -121,7 +132,7 @@ void KaironHttpsClient::send(KaironRowCall& call)
         setJsonBody(*request, call.routeBody());
     } else if (!call.uploadBody(request->body)) {
         // A map that cannot be written never replaces the robot's map.
-        call.completion().fail(kaironError(invalidArgumentsValue));
+        call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::invalidArguments));
         return;
     }
     using boost::placeholders::_1;
@@ -140,7 +151,7 @@ void KaironHttpsClient::complete(const KaironCompletion& completion, const boost
     }
     const int value = restStatusErrorValue(response.status);
     if (value != 0)
-        completion.fail(kaironError(value));
+        completion.fail(kairon::kaironError(value));
     else
         completion.restReply(error, response.body);
 }

@@ -48,6 +48,12 @@ public:
 
     std::string getHost() const override;
 
+    // Network options can hold credentials: over plain HTTP a warning is
+    // logged first (never the values); they are sent all the same, since the
+    // robot may offer nothing else.
+    void configNetwork(features::system_resource::NetworkMode mode, const StringMap& options,
+                       KaironCallback<bool> callback) override;
+
     // The prefix followed directly by the usage's path word (virtual wall and
     // "artifact/v1/lines/" give "artifact/v1/lines/walls"). A usage without a
     // word (schedule, ultrasonic-disable, point-of-interest and coverage areas,
@@ -74,6 +80,8 @@ private:
     // The status rules, then the body decoded; worker thread.
     static void complete(const KaironCompletion& completion, const boost::system::error_code& error,
                          const KaironHttpsRequest& request, const KaironHttpsResponse& response);
+
+    bool isPlainHttp() const;
 
     boost::shared_ptr<KaironHttpsConnection> connection_;
     mutable std::mutex hostMutex_;

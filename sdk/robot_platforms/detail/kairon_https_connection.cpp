@@ -26,8 +26,6 @@ const system::util::Logger& logger()
     return instance;
 }
 
-error_code kaironError(int value) { return error_code(value, kairon::kairon_category()); }
-
 void fillResponse(KaironHttpsResponse& response, HttpsTransferResult& result)
 {
     response.status = result.status;
@@ -96,7 +94,7 @@ void KaironHttpsConnection::asyncRequest(boost::shared_ptr<KaironHttpsRequest> r
         }
     }
     logger().warn("%s %s not sent", context.request->method.c_str(), context.request->url.c_str());
-    complete(context, kaironError(transportErrorValue));
+    complete(context, kairon::kaironError(transportErrorValue));
 }
 
 boost::shared_ptr<KaironHttpsResponse> KaironHttpsConnection::syncRequest(
@@ -152,7 +150,7 @@ void KaironHttpsConnection::dispatchCompleted(HttpsTransferResult&& result)
     }
     const bool completed = result.outcome == HttpsTransferOutcome::completed;
     fillResponse(*context->response, result);
-    complete(*context, kaironError(completed ? 0 : transportErrorValue));
+    complete(*context, kairon::kaironError(completed ? 0 : transportErrorValue));
 }
 
 uint32_t KaironHttpsConnection::nextRequestId() const

@@ -9,6 +9,7 @@
 #include "robot_platforms/detail/kairon_https_connection_handler.h"
 #include "robot_platforms/detail/kairon_https_request.h"
 #include "robot_platforms/detail/kairon_https_response.h"
+#include "robot_platforms/kairon/kairon_error_table.h"
 #include "system/util/https_client.h"
 
 #include <boost/function.hpp>
@@ -35,7 +36,7 @@ public:
     using CompletionHandler = KaironHttpsCompletionHandler;
 
     // The error value of every request that got no complete reply.
-    static constexpr int transportErrorValue = 8;
+    static constexpr int transportErrorValue = static_cast<int>(kairon::KaironErrorValue::connectionFail);
 
     KaironHttpsConnection();
     // Robots' certificates are verified against this CA file instead of the system's store.

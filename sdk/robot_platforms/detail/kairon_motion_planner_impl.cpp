@@ -99,7 +99,7 @@ MoveAction KaironMotionPlannerImpl::recoverLocalizationByDock()
 
 actions::VelocityControlMoveAction KaironMotionPlannerImpl::velocityControl(mp::VelocityControlFlag flag)
 {
-    const actions::VelocityControlMoveAction action(
+    const auto action = actions::VelocityControlMoveAction::fromAction(
         startAction(boost::bind(&KaironAsyncClient::velocityControl, client_, flag, _1)));
     if (action.isNull())
         throw OperationFailException("the robot started no velocity-controlled action");

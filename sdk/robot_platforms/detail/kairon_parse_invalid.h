@@ -14,7 +14,7 @@ namespace vemo::robot_platforms::detail {
 
 [[noreturn]] inline void throwParseInvalid()
 {
-    KaironErrorHandler::throwOnError(boost::system::error_code(replyParseInvalidValue, kairon::kairon_category()));
+    KaironErrorHandler::throwOnError(kairon::kaironError(replyParseInvalidValue));
     throw std::logic_error("the error policy returned for a non-zero code");
 }
 

@@ -53,7 +53,7 @@ std::vector<KaironRequestContext> KaironPendingRequests::takeAll()
     return all;
 }
 
-std::vector<KaironRequestContext> KaironPendingRequests::takeExpired(int64_t now)
+std::vector<KaironRequestContext> KaironPendingRequests::takeExpired(KaironDeadlineClock::time_point now)
 {
     std::vector<KaironRequestContext> expired;
     while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
@@ -66,7 +66,7 @@ std::vector<KaironRequestContext> KaironPendingRequests::takeExpired(int64_t now
     return expired;
 }
 
-std::optional<int64_t> KaironPendingRequests::earliestDeadline() const
+std::optional<KaironDeadlineClock::time_point> KaironPendingRequests::earliestDeadline() const
 {
     if (deadlines_.empty())
         return std::nullopt;

@@ -29,8 +29,8 @@ public:
     std::optional<KaironRequestContext> take(uint32_t id);
     std::vector<KaironRequestContext> takeAll();
     // Contexts whose deadline is at or before now, earliest first.
-    std::vector<KaironRequestContext> takeExpired(int64_t now);
-    std::optional<int64_t> earliestDeadline() const;
+    std::vector<KaironRequestContext> takeExpired(KaironDeadlineClock::time_point now);
+    std::optional<KaironDeadlineClock::time_point> earliestDeadline() const;
     // Ids of held requests still waiting, in submission order; the list is emptied.
     std::vector<uint32_t> takeHeld();
 
@@ -41,7 +41,7 @@ public:
 
 private:
     boost::unordered_map<uint32_t, KaironRequestContext> table_;
-    std::set<std::pair<int64_t, uint32_t>> deadlines_;
+    std::set<std::pair<KaironDeadlineClock::time_point, uint32_t>> deadlines_;
     std::vector<uint32_t> held_;
     uint32_t nextId_;
 };

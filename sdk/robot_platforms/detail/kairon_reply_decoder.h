@@ -4,6 +4,7 @@
 #pragma once
 
 #include "robot_platforms/detail/kairon_json_converters.h"
+#include "robot_platforms/kairon/kairon_error_table.h"
 
 #include <exception>
 #include <stdexcept>
@@ -12,7 +13,7 @@
 namespace vemo::robot_platforms::detail {
 
 // The kairon value of a reply that does not read as the result type.
-inline constexpr int replyParseInvalidValue = 9;
+inline constexpr int replyParseInvalidValue = static_cast<int>(kairon::KaironErrorValue::parseInvalid);
 
 template <typename T>
 struct KaironReplyDecoder {

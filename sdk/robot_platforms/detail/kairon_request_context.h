@@ -9,6 +9,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <chrono>
 #include <cstdint>
 
 namespace vemo::robot_platforms::detail {
@@ -19,12 +20,14 @@ using KaironCompletionHandler =
     boost::function<void(const boost::system::error_code&, const boost::shared_ptr<KaironTcpRequest>&,
                          const boost::shared_ptr<KaironTcpResponse>&)>;
 
+using KaironDeadlineClock = std::chrono::steady_clock;
+
 struct KaironRequestContext {
     uint32_t id = 0;
     boost::shared_ptr<KaironTcpRequest> request;
     boost::shared_ptr<KaironTcpResponse> response;  // null until the reply arrives
-    int64_t submittedAt = 0;                        // monotonic clock, ns
-    int64_t deadline = 0;                           // monotonic clock, ns
+    KaironDeadlineClock::time_point submittedAt;
+    KaironDeadlineClock::time_point deadline;
     uint64_t sendTicket = 0;                        // its bytes still queued in the transport; 0: none
     KaironCompletionHandler handler;
 };

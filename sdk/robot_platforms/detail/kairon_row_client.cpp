@@ -5,15 +5,9 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace {
-
-constexpr int unsupportedCommandValue = 7;
-
-} // namespace
-
 void KaironRowClient::answerUnsupported(KaironRowCall& call)
 {
-    call.completion().fail(boost::system::error_code(unsupportedCommandValue, kairon::kairon_category()));
+    call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::unsupportedCommand));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -3,7 +3,6 @@
 #include "robot_platforms/detail/kairon_request_ids.h"
 #include "robot_platforms/detail/kairon_wire_format.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
-#include "system/util/clocks.h"
 #include "system/util/guarded_call.h"
 #include "system/util/logger.h"
 
@@ -11,18 +10,14 @@
 #include <boost/make_shared.hpp>
 
 #include <chrono>
-#include <limits>
 #include <utility>
 
 namespace vemo::robot_platforms::detail {
 namespace {
 
 using boost::system::error_code;
-using vemo::robot_platforms::kairon::kairon_category;
 
-constexpr int requestTimeoutValue = 5;
-constexpr int alreadyConnectedValue = 2;
-constexpr int64_t noDeadline = std::numeric_limits<int64_t>::max();
+constexpr KaironDeadlineClock::time_point noDeadline = KaironDeadlineClock::time_point::max();
 
 const system::util::Logger& logger()
 {
@@ -60,7 +55,8 @@ void KaironTcpConnection::connect(const std::string& host, int port, ConnectCall
         }
     }
     if (callback)
-        system::util::guardedCall(logger(), "Connect callback", [&] { callback(error_code(alreadyConnectedValue, kairon_category())); });
+        system::util::guardedCall(logger(), "Connect callback",
+                                  [&] { callback(kairon::kaironError(kairon::KaironErrorValue::alreadyConnected)); });
 }
 
 void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler)
@@ -73,24 +69,24 @@ void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> reques
 {
     RequestContext context;
     context.request = std::move(request);
-    context.submittedAt = system::util::steadyClockNanoseconds();
-    context.deadline = context.submittedAt + int64_t(timeoutMs) * 1000000;
+    context.submittedAt = KaironDeadlineClock::now();
+    context.deadline = context.submittedAt + std::chrono::milliseconds(timeoutMs);
     context.handler = std::move(handler);
 
     std::unique_lock<std::mutex> lock(mutex_);
-    if (state_ == 2) {
+    if (state_ == State::closed) {
         const error_code error = lastError_;
         lock.unlock();
         complete(context, error, boost::make_shared<KaironTcpResponse>());
         return;
     }
-    const int64_t deadline = context.deadline;
-    const uint32_t id = pending_.add(std::move(context), state_ == 0);
+    const KaironDeadlineClock::time_point deadline = context.deadline;
+    const uint32_t id = pending_.add(std::move(context), state_ == State::connecting);
     // Under the lock: ids reach the wire in order.
-    if (state_ == 1 && !writeRequest(*pending_.find(id))) {
+    if (state_ == State::connected && !writeRequest(*pending_.find(id))) {
         std::optional<RequestContext> refused = pending_.take(id);
         lock.unlock();
-        complete(*refused, error_code(connectionLostValue, kairon_category()), boost::make_shared<KaironTcpResponse>());
+        complete(*refused, kairon::kaironError(connectionLostValue), boost::make_shared<KaironTcpResponse>());
         return;
     }
     if (deadline < armedDeadline_) {
@@ -133,20 +129,20 @@ void KaironTcpConnection::handleConnected()
     std::vector<RequestContext> refused;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_ == 2) {
+        if (state_ == State::closed) {
             outcome = lastError_;  // closed while the connection was being made; closed stays final
         } else {
             for (uint32_t id : pending_.takeHeld()) {
                 if (!writeRequest(*pending_.find(id)))
                     refused.push_back(std::move(*pending_.take(id)));
             }
-            state_ = 1;
+            state_ = State::connected;
         }
         callback = connectCallback_;
     }
     if (callback)
         system::util::guardedCall(logger(), "Connect callback", [&] { callback(outcome); });
-    completeAll(refused, error_code(connectionLostValue, kairon_category()));
+    completeAll(refused, kairon::kaironError(connectionLostValue));
 }
 
 void KaironTcpConnection::notifyConnectError(const error_code& error)
@@ -181,7 +177,7 @@ void KaironTcpConnection::dispatchResponse(Json::Value reply)
         return;
     }
     context->response = response;
-    complete(*context, error_code(*errorValue, kairon_category()), response);
+    complete(*context, kairon::kaironError(*errorValue), response);
 }
 
 void KaironTcpConnection::closeWithError(const error_code& error)
@@ -189,7 +185,7 @@ void KaironTcpConnection::closeWithError(const error_code& error)
     std::vector<RequestContext> waiting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        state_ = 2;
+        state_ = State::closed;
         lastError_ = error;
         waiting = pending_.takeAll();
         withdrawQueued(waiting);
@@ -203,7 +199,7 @@ void KaironTcpConnection::closeWithError(const error_code& error)
 int KaironTcpConnection::connectionState() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return state_;
+    return static_cast<int>(state_);
 }
 
 uint32_t KaironTcpConnection::nextRequestId() const
@@ -230,9 +226,9 @@ void KaironTcpConnection::completeAll(std::vector<RequestContext>& contexts, con
 void KaironTcpConnection::startExpiryTimer()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ == 2 || armedDeadline_ == noDeadline)
+    if (state_ == State::closed || armedDeadline_ == noDeadline)
         return;
-    expiryTimer_.expires_at(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(armedDeadline_)));
+    expiryTimer_.expires_at(armedDeadline_);
     boost::weak_ptr<KaironTcpTransport> weak = weak_from_this();
     expiryTimer_.async_wait([weak](const error_code& error) {
         if (auto self = weak.lock())
@@ -247,14 +243,14 @@ void KaironTcpConnection::onExpiryTimer(const error_code& error)
     std::vector<RequestContext> expired;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_ == 2)
+        if (state_ == State::closed)
             return;
-        expired = pending_.takeExpired(system::util::steadyClockNanoseconds());
+        expired = pending_.takeExpired(KaironDeadlineClock::now());
         withdrawQueued(expired);
         armedDeadline_ = pending_.earliestDeadline().value_or(noDeadline);
     }
     startExpiryTimer();
-    completeAll(expired, error_code(requestTimeoutValue, kairon_category()));
+    completeAll(expired, kairon::kaironError(kairon::KaironErrorValue::requestTimeOut));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -10,6 +10,7 @@
 #include "robot_platforms/detail/kairon_tcp_connection_handler.h"
 #include "robot_platforms/detail/kairon_tcp_request.h"
 #include "robot_platforms/detail/kairon_tcp_response.h"
+#include "robot_platforms/kairon/kairon_error_table.h"
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/function.hpp>
@@ -35,7 +36,7 @@ public:
     static constexpr int defaultTimeoutMs = 60000;
     // Value of the kairon category for a lost connection, and for a request that
     // finds the send queue full (the robot has stopped reading).
-    static constexpr int connectionLostValue = 3;
+    static constexpr int connectionLostValue = static_cast<int>(kairon::KaironErrorValue::connectionLost);
 
     KaironTcpConnection();
     // Requests still waiting complete with operation-aborted.
@@ -73,11 +74,13 @@ private:
     KaironPendingRequests pending_;
     ConnectCallback connectCallback_;
     bool connectAsked_ = false;
-    int state_ = 0;
+    // The numbers connectionState() reports; closed is final.
+    enum class State { connecting = 0, connected = 1, closed = 2 };
+    State state_ = State::connecting;
     boost::system::error_code lastError_;
     // The timer is touched on the IO thread only; the deadline it is set to, under mutex_.
     boost::asio::steady_timer expiryTimer_;
-    int64_t armedDeadline_;
+    KaironDeadlineClock::time_point armedDeadline_;
 };
 
 } // namespace vemo::robot_platforms::detail

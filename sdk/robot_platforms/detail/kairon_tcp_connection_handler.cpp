@@ -67,7 +67,7 @@ void KaironTcpConnectionHandler::onReadError(Pointer client, const Error& error)
 void KaironTcpConnectionHandler::onConnectionLost(Pointer client)
 {
     if (auto connection = connectionOf(client))
-        connection->closeWithError(Error(KaironTcpConnection::connectionLostValue, kairon::kairon_category()));
+        connection->closeWithError(kairon::kaironError(KaironTcpConnection::connectionLostValue));
 }
 
 void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data, std::size_t size)

@@ -55,7 +55,7 @@ private:
         if (decoded)
             callback_(error, value);
         else
-            callback_(boost::system::error_code(replyParseInvalidValue, kairon::kairon_category()), U{});
+            callback_(kairon::kaironError(replyParseInvalidValue), U{});
     }
 
     KaironCallback<T> callback_;

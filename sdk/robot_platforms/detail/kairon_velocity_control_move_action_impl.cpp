@@ -11,8 +11,8 @@ using boost::placeholders::_1;
 
 void KaironVelocityControlMoveActionImpl::setVelocity(float vx, float vy, float omega)
 {
-    invokeSync<void>(setVelocityTimeout, boost::bind(&KaironAsyncClient::setVelocity, client(), getActionId(), vx,
-                                                     vy, omega, _1));
+    invokeSync<void>(timing().setVelocityTimeout, boost::bind(&KaironAsyncClient::setVelocity, client(),
+                                                              getActionId(), vx, vy, omega, _1));
 }
 
 } // namespace vemo::robot_platforms::detail

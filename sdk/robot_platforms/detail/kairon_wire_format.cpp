@@ -1,6 +1,7 @@
 #include "robot_platforms/detail/kairon_wire_format.h"
 
 #include "robot_platforms/detail/kairon_reply_json_reader.h"
+#include "robot_platforms/kairon/kairon_error_table.h"
 
 #include <boost/make_shared.hpp>
 
@@ -12,24 +13,10 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-struct ErrorWord {
-    const char* word;
-    int value;
-};
-
-// Compared in this order; any other word gives -1.
-constexpr ErrorWord errorWords[] = {
-    {"unauthorized", 4},        {"path_find_fail", 6},   {"unsupported_command", 7},
-    {"invalid_arguments", 10},  {"out_of_resource", 11}, {"operation_fail", 12},
-};
-
 int errorValueOfWord(const std::string& word)
 {
-    for (const ErrorWord& entry : errorWords) {
-        if (word == entry.word)
-            return entry.value;
-    }
-    return -1;
+    const kairon::KaironErrorRow* row = kairon::findKaironErrorWord(word);
+    return row != nullptr ? static_cast<int>(row->value) : -1;
 }
 
 } // namespace

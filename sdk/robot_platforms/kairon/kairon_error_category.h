@@ -3,6 +3,8 @@
 // Read from any thread; the one instance is built on first use.
 #pragma once
 
+#include "robot_platforms/kairon/kairon_error_table.h"
+
 #include <boost/system/error_code.hpp>
 
 #include <string>
@@ -17,5 +19,9 @@ public:
 
 // The process-wide instance; codes compare equal only against this object.
 const boost::system::error_category& kairon_category();
+
+// A code of that category; value 0 is success.
+boost::system::error_code kaironError(int value);
+boost::system::error_code kaironError(KaironErrorValue value);
 
 } // namespace vemo::robot_platforms::kairon

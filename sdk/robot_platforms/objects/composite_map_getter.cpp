@@ -4,16 +4,13 @@
 #include "features/location_provider/map_kind.h"
 #include "features/location_provider/map_type.h"
 #include "robot_platforms/detail/kairon_async_client.h"
-#include "robot_platforms/detail/kairon_error_handler.h"
-#include "robot_platforms/detail/kairon_sync.h"
+#include "robot_platforms/objects/detail/polled_reply.h"
 #include "robot_platforms/objects/detail/robot_map_layers.h"
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <boost/optional.hpp>
 
-#include <algorithm>
-#include <climits>
 #include <exception>
 #include <map>
 #include <utility>
@@ -23,7 +20,6 @@ namespace vemo::robot_platforms::objects {
 namespace {
 
 namespace lp = features::location_provider;
-using robot_platforms::detail::KaironErrorHandler;
 
 // The extra maps a robot may list; other kinds are skipped.
 struct ExtraMap {
@@ -82,18 +78,8 @@ bool CompositeMapGetter::beginStep(const char* step)
 template <typename T, typename Send>
 bool CompositeMapGetter::waitForReply(Send&& send, T& value)
 {
-    const auto synchronizer = robot_platforms::detail::KaironSynchronizer<T>::create();
-    send(synchronizer->callback());
-    uint32_t pollCount = 0;
-    uint32_t pollIntervalMs = 0;
-    callback_->getWaitPolicy(pollCount, pollIntervalMs);
-    const int intervalMs = int(std::min<uint32_t>(pollIntervalMs, INT_MAX));
     try {
-        for (uint32_t poll = 0; poll < pollCount; ++poll) {
-            if (callback_->isCanceled()) return false;
-            if (synchronizer->waitFor(intervalMs, value)) return true;
-        }
-        KaironErrorHandler::throwOnError(KaironErrorHandler::timeOutError());
+        return detail::waitPolledReply(*callback_, std::forward<Send>(send), value);
     } catch (const UnsupportedCommandException&) {
     } catch (const HttpForbiddenException&) {
     } catch (const HttpNotFoundException&) {

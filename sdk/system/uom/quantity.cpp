@@ -3,10 +3,18 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace vemo::system::uom {
 
 namespace {
+
+// Qt sets the user's locale at start-up; a decimal comma must not change what "0.35m" reads.
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+}
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -233,7 +241,7 @@ bool parseFloatQuantity(const std::string& text, float& out)
     std::vector<Unit> numerator, denominator;
     double value = 0;
     if (!tokenizeForParse(text, number, numerator, denominator) ||
-        !readNumber(number, value, [](const char* s, char** e) { return std::strtod(s, e); }))
+        !readNumber(number, value, [](const char* s, char** e) { return strtod_l(s, e, cLocale()); }))
         return false;
     const float converted = unitConversionFactor(value, numerator, denominator);
     // Beyond the float range: refused rather than stored as infinity.

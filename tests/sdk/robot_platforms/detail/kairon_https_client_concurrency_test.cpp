@@ -12,9 +12,11 @@
 #include "sdk/robot_platforms/detail/kairon_https_client_fixture.h"
 #include "support/connected_client.h"
 #include "support/json_text.h"
+#include "support/source_log_capture.h"
 
 #include <boost/algorithm/hex.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +190,40 @@ TEST(KaironHttpsClient, destroying_the_client_completes_a_waiting_request_with_8
         ASSERT_TRUE(robot.waitForRequests(1));
     }
     EXPECT_EQ(outcomes.text(0), "8|-");
+}
+
+// Network options may hold a passphrase: plain HTTP is warned about, the values never logged.
+TEST(KaironHttpsClient, network_options_over_plain_http_are_warned_about_without_their_values)
+{
+    namespace sr = features::system_resource;
+    FakeRestRobot robot;
+    robot.onOther(FakeRestRobot::reply(200, "true"));
+    pilotdeck::test::SourceLogCapture log("vemo.robot_platforms.detail.KaironHttpsClient");
+    const std::string warning = "over plain HTTP";
+    RestOutcomes outcomes;
+    auto client = connectedProbeClient(robot);
+
+    client->configNetwork(sr::NetworkMode(2), {}, [&](const auto& e, bool v) { outcomes.add(e, std::to_string(v)); });
+    ASSERT_EQ(outcomes.text(0), "0|1");
+    EXPECT_FALSE(log.contains(warning)) << "no options, nothing to protect";
+
+    client->configNetwork(sr::NetworkMode(2), {{"ssid", "lab"}, {"psk", "hunter2"}},
+                          [&](const auto& e, bool v) { outcomes.add(e, std::to_string(v)); });
+    ASSERT_EQ(outcomes.text(1), "0|1") << "the options are still sent";
+    EXPECT_TRUE(log.contains(warning));
+    EXPECT_FALSE(log.contains("hunter2"));
+
+    // Over https nothing is warned about, whether or not the robot speaks TLS.
+    auto secure = boost::make_shared<ProbeClient>();
+    secure->connect("https://127.0.0.1", robot.port());
+    const auto before = log.texts().size();
+    secure->configNetwork(sr::NetworkMode(2), {{"psk", "hunter2"}},
+                          [&](const auto& e, bool v) { outcomes.add(e, std::to_string(v)); });
+    EXPECT_NE(outcomes.text(2), "none");
+    const auto lines = log.texts();
+    EXPECT_EQ(std::count_if(lines.begin() + before, lines.end(),
+                            [&](const std::string& line) { return line.find(warning) != std::string::npos; }),
+              0);
 }
 
 } // namespace

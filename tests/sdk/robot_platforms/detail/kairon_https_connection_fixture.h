@@ -24,7 +24,7 @@ using pilotdeck::test::FakeRestReply;
 using pilotdeck::test::FakeRestRequest;
 using pilotdeck::test::FakeRestRobot;
 
-inline error_code kaironError(int value) { return error_code(value, kairon::kairon_category()); }
+using vemo::robot_platforms::kairon::kaironError;
 
 struct HttpsOutcome {
     error_code error;

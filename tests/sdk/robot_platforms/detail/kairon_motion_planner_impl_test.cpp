@@ -301,7 +301,7 @@ TEST(KaironMotionPlannerActions, handles_without_an_action_of_their_kind_refuse_
     auto client = boost::make_shared<ScriptedClient>();
     client->on("setvelocity", ScriptedClient::reply(Json::Value()));
     const actions::MoveAction none;
-    const actions::VelocityControlMoveAction notVelocity(
+    const auto notVelocity = actions::VelocityControlMoveAction::fromAction(
         actions::MoveAction(boost::make_shared<KaironMoveActionImpl>(client, 3, "MoveAction")));
     for (const actions::MoveAction* handle : {&none, static_cast<const actions::MoveAction*>(&notVelocity)}) {
         EXPECT_TRUE(handle->isEmpty());
@@ -313,7 +313,7 @@ TEST(KaironMotionPlannerActions, handles_without_an_action_of_their_kind_refuse_
     EXPECT_THROW(actions::VelocityControlMoveAction().setVelocity(1, 0, 0), InvalidArgumentsException);
     EXPECT_TRUE(client->calls().empty());
 
-    const actions::VelocityControlMoveAction velocity(
+    const auto velocity = actions::VelocityControlMoveAction::fromAction(
         actions::MoveAction(boost::make_shared<KaironVelocityControlMoveActionImpl>(client, 4, "V")));
     velocity.setVelocity(0.5f, 0, -0.25f);
     ASSERT_EQ(client->calls().size(), 1u);

@@ -7,10 +7,15 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
+KaironDeadlineClock::time_point at(int64_t nanoseconds)
+{
+    return KaironDeadlineClock::time_point(std::chrono::nanoseconds(nanoseconds));
+}
+
 KaironRequestContext contextWithDeadline(int64_t deadline)
 {
     KaironRequestContext context;
-    context.deadline = deadline;
+    context.deadline = at(deadline);
     return context;
 }
 
@@ -43,8 +48,8 @@ TEST(KaironPendingRequests, a_wrapped_counter_skips_ids_still_waiting)
     EXPECT_EQ(pending.add(contextWithDeadline(4), false), 11u);
     EXPECT_EQ(pending.add(contextWithDeadline(5), false), 13u);
     EXPECT_EQ(pending.size(), 4u);
-    EXPECT_EQ(pending.find(10)->deadline, 1);
-    EXPECT_EQ(pending.find(12)->deadline, 3);
+    EXPECT_EQ(pending.find(10)->deadline, at(1));
+    EXPECT_EQ(pending.find(12)->deadline, at(3));
 }
 
 TEST(KaironPendingRequests, expired_requests_leave_earliest_first_and_others_stay)
@@ -55,11 +60,11 @@ TEST(KaironPendingRequests, expired_requests_leave_earliest_first_and_others_sta
     pending.add(contextWithDeadline(20), false);  // 102
     pending.add(contextWithDeadline(50), false);  // 103
     ASSERT_TRUE(pending.take(102));
-    EXPECT_EQ(pending.earliestDeadline(), 10);
+    EXPECT_EQ(pending.earliestDeadline(), at(10));
 
-    EXPECT_EQ(idsOf(pending.takeExpired(30)), (std::vector<uint32_t>{101, 100}));
-    EXPECT_EQ(pending.earliestDeadline(), 50);
-    EXPECT_TRUE(pending.takeExpired(49).empty());
+    EXPECT_EQ(idsOf(pending.takeExpired(at(30))), (std::vector<uint32_t>{101, 100}));
+    EXPECT_EQ(pending.earliestDeadline(), at(50));
+    EXPECT_TRUE(pending.takeExpired(at(49)).empty());
     EXPECT_EQ(idsOf(pending.takeAll()), std::vector<uint32_t>{103});
     EXPECT_FALSE(pending.earliestDeadline());
 }

@@ -104,7 +104,7 @@ inline boost::shared_ptr<KaironTcpRequest> makeRequest(const std::string& comman
 
 using pilotdeck::test::parseJson;
 
-inline error_code kaironError(int value) { return error_code(value, kairon_category()); }
+using vemo::robot_platforms::kairon::kaironError;
 
 class KaironTcpConnectionTest : public ::testing::Test {
 protected:

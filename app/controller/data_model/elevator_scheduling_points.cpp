@@ -1,0 +1,40 @@
+#include "controller/data_model/elevator_scheduling_points.h"
+
+#include "core/json_codec.h"
+#include "system/util/json_text.h"
+
+#include <json/json.h>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+// Each point an array of at least two numbers, as the point-list form writes it.
+bool isPointList(const Json::Value& json)
+{
+    if (!json.isArray() && !json.isNull()) return false;
+    for (const Json::Value& point : json)
+        if (!point.isArray() || point.size() < 2 || !point[0].isNumeric() || !point[1].isNumeric()) return false;
+    return true;
+}
+
+} // namespace
+
+bool readLocationsFromMetadata(const core::Metadata& metadata, const std::string& key,
+                               std::vector<core::Location>& points)
+{
+    const auto found = metadata.find(key);
+    if (found == metadata.end()) return false;
+    Json::Value json;
+    if (!system::util::parseJsonText(found->second, json) || !isPointList(json)) return false;
+    points = core::fromJson<std::vector<core::Location>>(json);
+    return true;
+}
+
+void writeLocationsToMetadata(core::Metadata& metadata, const std::string& key,
+                              const std::vector<core::Location>& points)
+{
+    metadata[key] = Json::FastWriter().write(core::toJson(points));
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,194 @@
+// Filling a model from a single-floor composite map file (map editor, multi-floor
+// editor). The file is outside input: every layer is checked before anything
+// changes, so a refused map leaves the model as it was.
+#include "controller/data_model/nrvn_robot_client_data_model.h"
+
+#include "robot_platforms/objects/grid_map_layer.h"
+#include "robot_platforms/objects/image_features_map_layer.h"
+#include "robot_platforms/objects/layer_type_words.h"
+#include "robot_platforms/objects/line_map_layer.h"
+#include "robot_platforms/objects/points_map_layer.h"
+#include "robot_platforms/objects/pose_map_layer.h"
+#include "robot_platforms/objects/rectangle_area_map_layer.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+namespace objects = robot_platforms::objects;
+using features::location_provider::MapKind;
+
+// A dock as the file has no length for it; the value is the single-precision 0.46.
+constexpr float defaultHomeDockLength = 0.46f;
+
+// The layers a model takes, the last of each role found.
+struct FoundLayers {
+    boost::shared_ptr<objects::GridMapLayer> explore;
+    boost::shared_ptr<objects::LineMapLayer> walls;
+    boost::shared_ptr<objects::LineMapLayer> tracks;
+    boost::shared_ptr<objects::PointsMapLayer> uwbPoints;
+    boost::shared_ptr<objects::PoseMapLayer> pois;
+    boost::shared_ptr<objects::PoseMapLayer> homeDocks;
+    std::vector<boost::shared_ptr<objects::ImageFeaturesMapLayer>> imageFeatures;
+    boost::shared_ptr<objects::RectangleAreaMapLayer> rectangleAreas;
+};
+
+// Sets target to the layer as a T; false with the message when it is none.
+template <typename T>
+bool take(const boost::shared_ptr<objects::MapLayer>& layer, boost::shared_ptr<T>& target, std::string& error,
+          std::string message)
+{
+    target = boost::dynamic_pointer_cast<T>(layer);
+    if (target) return true;
+    error = std::move(message);
+    return false;
+}
+
+std::string castMessage(const std::string& name, const char* className)
+{
+    return "Failed to dynamic_cast " + name + " to " + className;
+}
+
+bool sortLayer(const boost::shared_ptr<objects::MapLayer>& layer, FoundLayers& found, std::string& error)
+{
+    const std::string& type = layer->getType();
+    const std::string& name = layer->getName();
+    if (type == objects::GRID_MAP_LAYER_TYPE && name == "explore")
+        return take(layer, found.explore, error, castMessage(name, "GridMapLayer"));
+    if (type == objects::LINE_MAP_LAYER_TYPE && name == "virtual_walls")
+        return take(layer, found.walls, error, castMessage(name, "LineMapLayer"));
+    if (type == objects::LINE_MAP_LAYER_TYPE && name == "virtual_tracks")
+        return take(layer, found.tracks, error, castMessage(name, "LineMapLayer"));
+    if (type == objects::POINTS_MAP_LAYER_TYPE && name == "pointsmap")
+        return take(layer, found.uwbPoints, error, castMessage(name, "PointsMapLayer"));
+    if (type == objects::POSE_MAP_LAYER_TYPE && name == "point_of_interest")
+        return take(layer, found.pois, error, castMessage(name, "PoseMapLayer"));
+    if (type == objects::POSE_MAP_LAYER_TYPE && name == "home_dock_pose")
+        return take(layer, found.homeDocks, error, castMessage(name, "PoseMapLayer"));
+    if (type == objects::IMAGE_FEATURES_MAP_LAYER_TYPE && (name == "dbow" || name == "marker")) {
+        boost::shared_ptr<objects::ImageFeaturesMapLayer> features;
+        if (!take(layer, features, error, "Failed to dynamic_cast ImageFeaturesMapLayer:" + name)) return false;
+        found.imageFeatures.push_back(features);
+        return true;
+    }
+    if (type == objects::RECTANGLE_AREA_MAP_LAYER_TYPE && name == "rectangle_area")
+        return take(layer, found.rectangleAreas, error, castMessage(name, "RectangleAreaMapLayer"));
+    return true;
+}
+
+// Leading digits as the C conversion reads them; 0 for no number and for one
+// outside the 32-bit range.
+int32_t lineId(const std::string& text)
+{
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int32_t>(value);
+}
+
+void appendLines(const objects::LineMapLayer& layer, std::vector<core::Line>& lines)
+{
+    for (const auto& [key, entry] : layer.lines()) {
+        lines.push_back(core::Line{static_cast<float>(entry.start.x), static_cast<float>(entry.start.y),
+                                   static_cast<float>(entry.end.x), static_cast<float>(entry.end.y),
+                                   lineId(entry.name)});
+    }
+}
+
+void loadHomeDocks(const objects::PoseMapLayer& layer, RobotMapData& data)
+{
+    for (const auto& [key, dock] : layer.poses()) data.homeDocks.push_back(dock);
+    if (data.homeDocks.empty()) return;
+    const core::PoseEntry& first = data.homeDocks.front();
+    data.homeDockDesc = core::HomeDesc{first.pose, static_cast<double>(defaultHomeDockLength), first.name};
+}
+
+void loadExploreGrid(const objects::GridMapLayer& layer, RobotMapData& data)
+{
+    double x = 0, y = 0, z = 0;
+    layer.getOrigin(x, y, z);
+    float resolutionX = 0, resolutionY = 0;
+    layer.getResolution(resolutionX, resolutionY);
+    int32_t width = 0, height = 0;
+    layer.getDimension(width, height);
+    data.exploreMap.mergeCells(static_cast<float>(x), static_cast<float>(y), resolutionX, width, height,
+                               reinterpret_cast<const int8_t*>(layer.mapData().data()));
+}
+
+features::location_provider::PointsMap uwbMapOf(const objects::PointsMapLayer& layer)
+{
+    features::location_provider::PointsMap map(0);
+    map.resize(layer.points().size());
+    for (size_t i = 0; i < layer.points().size(); ++i) map.pointAt(i) = layer.points()[i];
+    return map;
+}
+
+void loadImageFeatures(const std::vector<boost::shared_ptr<objects::ImageFeaturesMapLayer>>& layers,
+                       RobotMapData& data)
+{
+    data.imageFeaturesMaps.clear();
+    for (const auto& layer : layers) {
+        int kind = 0;
+        if (!objects::imageFeatureTypeToMapKind(layer->getFeatureType(), kind)) continue;
+        if (data.imageFeaturesMaps.count(static_cast<MapKind>(kind))) continue;
+        features::location_provider::ImageFeaturesMap map;
+        map.setFeatureType(layer->getFeatureType());
+        map.appendFeatures(layer->featureObservations());
+        data.imageFeaturesMaps.emplace(static_cast<MapKind>(kind), map);
+    }
+}
+
+features::location_provider::RectangleAreaMap rectangleAreaMapOf(const objects::RectangleAreaMapLayer& layer)
+{
+    features::location_provider::RectangleAreaMap map(0);
+    map.id() = layer.getId();
+    map.appendAreas(layer.areas());
+    return map;
+}
+
+} // namespace
+
+bool NrvnRobotClientDataModel::loadCompositeMapLayers(const boost::shared_ptr<objects::CompositeMap>& map,
+                                                      std::string& error)
+{
+    error.clear();
+    if (!map) {
+        error = "No composite map.";
+        return false;
+    }
+    if (map->hasDefault()) {
+        error = "Can not load from multi floor map.";
+        return false;
+    }
+    FoundLayers found;
+    for (const auto& layer : map->maps())
+        if (layer && !sortLayer(layer, found, error)) return false;
+    if (found.explore && !found.explore->cellsValid()) {
+        error = "MapDataSize not euqals to (iCellDimensionX * iCellDimensionY).";
+        return false;
+    }
+
+    std::lock_guard<std::mutex> lock(poiMutex_);
+    data_.reset({});
+    if (found.homeDocks) loadHomeDocks(*found.homeDocks, data_);
+    data_.exploreMap.clear();
+    if (found.explore) loadExploreGrid(*found.explore, data_);
+    data_.pose.x = data_.pose.y = data_.pose.yaw = 0;
+    if (found.walls) appendLines(*found.walls, data_.virtualWalls);
+    if (found.tracks) appendLines(*found.tracks, data_.virtualTracks);
+    if (found.uwbPoints) data_.uwbMap = uwbMapOf(*found.uwbPoints);
+    if (found.pois) data_.pois = found.pois->poses();
+    loadImageFeatures(found.imageFeatures, data_);
+    data_.rectangleAreaMap = found.rectangleAreas ? rectangleAreaMapOf(*found.rectangleAreas)
+                                                  : features::location_provider::RectangleAreaMap();
+    // The map object changed even where reset found none to empty.
+    data_.rectangleAreasChanged = true;
+    return true;
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,42 @@
+// The layer that draws the watched robot. The data model's holder gives it the
+// robot's geometry and colour whenever the robot configuration changes; its
+// robot objects take them from here. GUI thread.
+#pragma once
+
+#include "layers/i_layer.h"
+
+#include <boost/optional.hpp>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+class RobotLayer : public ILayer {
+public:
+    using Extents = std::pair<float, float>;
+    static constexpr const char* layerId = "kairon.pilot_deck.layer.robot";
+
+    struct Geometry {
+        float size = 0;  // diameter, metres
+        boost::optional<Extents> footprint;
+        boost::optional<std::vector<Extents>> collisionMonitorShapes;
+    };
+
+    std::string getId() const override { return layerId; }
+
+    virtual void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
+                                  const boost::optional<std::vector<Extents>>& shapes);
+    // ARGB.
+    virtual void setRobotColor(uint32_t argb);
+
+    const Geometry& getRobotGeometry() const { return geometry_; }
+    uint32_t getRobotColor() const { return color_; }
+
+private:
+    Geometry geometry_;
+    uint32_t color_ = 0;
+};
+
+} // namespace vemo::kairon::pilot_deck
