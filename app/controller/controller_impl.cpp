@@ -202,6 +202,9 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
               UpdateInfoItem::LoopClosureFlag, UpdateInfoItem::VirtualTrack, UpdateInfoItem::RobotTrack,
               UpdateInfoItem::Pois})
             requestUpdateInfo(static_cast<int32_t>(item), true);
+        // A disconnect cuts the waits of connecting short; the attempt ends there.
+        if (!running_)
+            throw ConnectionLostException("disconnected while connecting");
         // Collected outside the lock: it may wait for the robot for seconds.
         const ControllerDeviceInfo info = collectDeviceInfo();
         {
@@ -210,6 +213,8 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
             robotId_ = QString::fromStdString(info.robotId);
         }
         log.info("get SDK/KDK Version. kdk version:%s", info.kdkVersion.c_str());
+        if (!running_)
+            throw ConnectionLostException("disconnected while connecting");
         if (requestUpdateInfo(static_cast<int32_t>(UpdateInfoItem::SensorInfo), true)) {
             log.info("connect and init OK.");
             setHealthStatus(0, true);
