@@ -89,8 +89,12 @@ boost::shared_future<Controller::AsyncConnectResult> ControllerImpl::beginConnec
 {
     running_ = true;
     initialised_ = false;
-    for (const auto& task : updateInfo_)
+    // A new connection starts afresh: the requests of the last one failed with its
+    // end, and that failure must not count against this one.
+    for (const auto& task : updateInfo_) {
+        task->reset();
         task->resetSupported();
+    }
     connectPromise_ = std::make_shared<boost::promise<AsyncConnectResult>>();
     state_ = ControllerState::connecting;
     return connectPromise_->get_future().share();

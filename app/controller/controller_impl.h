@@ -168,7 +168,8 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (running_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return false;
             const auto slice = std::min(left, std::chrono::milliseconds(20));
