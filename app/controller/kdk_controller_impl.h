@@ -43,6 +43,11 @@ public:
     RequestFuture<actions::MoveAction> rotate(const core::Rotation& rotation) override;
     RequestFuture<actions::MoveAction> backHome() override;
     RequestFuture<actions::MoveAction> getCurrentAction() override;
+    void cancelCurrentAction() override;
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override;
+    RequestFuture<actions::SweepMoveAction> startSweep() override;
+    RequestFuture<actions::SweepMoveAction> sweepSpot(const Location& point) override;
+    RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path& path) override;
     Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;
@@ -147,6 +152,7 @@ public:
 protected:
     Future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() override;
     void attachDiagnosisProxy() override;
+    void updateDiagnosisProxy() override { diagnosisProxy_.update(); }
     ControllerDeviceInfo collectDeviceInfo() override;
     void cleanup() override;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "actions/move_action.h"
+#include "actions/sweep_move_action.h"
 #include "controller/controller.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/robot_diagnosis_proxy.h"
@@ -27,17 +28,17 @@
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 
+#include <boost/optional.hpp>
 #include <boost/thread/future.hpp>
 
-#include <boost/optional.hpp>
-
+#include <atomic>
 #include <functional>
 #include <map>
-#include <set>
-#include <vector>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -74,6 +75,7 @@ public:
     void refuseSystemParameterWrites(const std::string& param);
     // Every write, as "param=value".
     std::vector<std::string> systemParameterWrites() const;
+    int fullMapSyncCount() const { return fullMapSyncs_.load(); }
     int pollIntervalsCount() const;
 
     bool isConnected() const override;
@@ -106,6 +108,11 @@ public:
     RequestFuture<actions::MoveAction> rotate(const core::Rotation&) override { return {}; }
     RequestFuture<actions::MoveAction> backHome() override { return {}; }
     RequestFuture<actions::MoveAction> getCurrentAction() override { return {}; }
+    void cancelCurrentAction() override {}
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions&) override { return {}; }
+    RequestFuture<actions::SweepMoveAction> startSweep() override { return {}; }
+    RequestFuture<actions::SweepMoveAction> sweepSpot(const Location&) override { return {}; }
+    RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path&) override { return {}; }
     Future<std::vector<std::string>> enumSupportedMotionStrategies() override { return {}; }
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF&, const features::motion_planner::RecoverLocalizationOptions&) override
@@ -212,7 +219,7 @@ public:
     bool isRectangleAreaMapSupported() const override { return true; }
     bool isLoopClosureSupported() const override { return true; }
     void setRegionSweepMark() override {}
-    void requestFullMapSync() override {}
+    void requestFullMapSync() override { ++fullMapSyncs_; }
     bool isFullMapSyncPending() const override { return false; }
     uint32_t getCtrlFlags() const override { return 0; }
     void setUwbMapPolling(bool) override {}
@@ -252,6 +259,7 @@ private:
     // Keeps unanswered reads pending.
     std::vector<boost::promise<std::string>> unanswered_;
     int pollIntervals_ = 0;
+    std::atomic<int> fullMapSyncs_{0};
 };
 
 } // namespace vemo::kairon::pilot_deck::test
