@@ -1,10 +1,7 @@
 #include "robot_platforms/kairon_core_platform.h"
 
-#include "robot_platforms/detail/network_options.h"
-#include "robot_platforms/detail/typed_impl.h"
 #include "robot_platforms/objects/composite_map_getter.h"
 #include "robot_platforms/objects/composite_map_setter.h"
-#include "robot_platforms/sdk_exceptions.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/pointer_cast.hpp>
@@ -18,16 +15,6 @@ KaironCorePlatform KaironCorePlatform::connect(const std::string& host, int port
     return KaironCorePlatform(impl);
 }
 
-boost::shared_ptr<detail::KaironCorePlatformImpl> KaironCorePlatform::impl() const
-{
-    return detail::typedImpl<detail::KaironCorePlatformImpl>(*this);
-}
-
-void KaironCorePlatform::disconnect() const
-{
-    impl()->disconnect();
-}
-
 boost::shared_ptr<CustomerLogReceiver> KaironCorePlatform::createCustomerLogReceiver() const
 {
     const auto impl = boost::dynamic_pointer_cast<detail::KaironCorePlatformImpl>(getImpl());
@@ -37,21 +24,6 @@ boost::shared_ptr<CustomerLogReceiver> KaironCorePlatform::createCustomerLogRece
 bool KaironCorePlatform::addWalls(const std::vector<core::Line>& lines) const
 {
     return lines.empty() || artifactFeature().addWalls(lines);
-}
-
-actions::MoveAction KaironCorePlatform::goHome(const features::motion_planner::GoHomeOptions& options) const
-{
-    const features::MotionPlanner planner = motionFeature();
-    if (planner.isNull())
-        throw UnauthorizedRequestException("Unauthorized request");
-    return planner.goHome(options);
-}
-
-bool KaironCorePlatform::configNetwork(NetworkMode mode, const std::map<std::string, std::string>& options) const
-{
-    if (!detail::networkOptionsUsable(mode, options))
-        return false;
-    return resourceFeature().configNetwork(mode, options);
 }
 
 objects::CompositeMap KaironCorePlatform::getCompositeMap() const

@@ -10,6 +10,7 @@
 
 #include "support/json_text.h"
 #include "support/scripted_client.h"
+#include "support/sdk_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,6 @@ struct FeatureOperationCase {
     const char* reply;  // the reply's "result", JSON text
     const char* result;
 };
-
-// "returned", or the name of the SDK exception the call threw.
-std::string outcomeOf(const std::function<void()>& call);
 
 // One request per case, in order, on a client that has seen none before.
 template <typename Feature>

@@ -36,8 +36,10 @@ KaironSystemResourceSettings systemResourceSettings(const KaironAgentPlatformSet
 } // namespace
 
 KaironAgentPlatformImpl::KaironAgentPlatformImpl(KaironAgentPlatformSettings settings)
-    : settings_(settings),
-      client_(settings_.caPath.empty() ? KaironHttpsClient::create() : KaironHttpsClient::create(settings_.caPath)),
+    : KaironPlatformImplBase(settings.caPath.empty() ? KaironHttpsClient::create()
+                                                     : KaironHttpsClient::create(settings.caPath),
+                             settings.callTimeout),
+      settings_(settings),
       artifactProvider_(boost::make_shared<KaironArtifactProviderImpl>(client_, settings_.callTimeout)),
       locationProvider_(boost::make_shared<KaironLocationProviderImpl>(client_, settings_.callTimeout)),
       motionPlanner_(boost::make_shared<KaironMotionPlannerImpl>(client_, settings_.callTimeout)),
@@ -102,40 +104,10 @@ bool KaironAgentPlatformImpl::deleteScheduledTask(int32_t id) const
     return invokeSync<bool>(settings_.callTimeout, boost::bind(&KaironHttpsClient::deleteScheduledTask, client_, id, _1));
 }
 
-void KaironAgentPlatformImpl::recoverLocalizationByManual(
-    const core::RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) const
-{
-    invokeSync<void>(settings_.callTimeout, boost::bind(&KaironAsyncClient::recoverLocalizationByManual, client_,
-                                                        area, options, _1));
-}
-
-core::ActionStatus KaironAgentPlatformImpl::getManualRelocalizationStatus() const
-{
-    return invokeSync<core::ActionStatus>(
-        settings_.callTimeout, boost::bind(&KaironAsyncClient::getManualRelocalizationStatus, client_, _1));
-}
-
-void KaironAgentPlatformImpl::abortManualRelocalization() const
-{
-    invokeSync<void>(settings_.callTimeout, boost::bind(&KaironAsyncClient::abortManualRelocalization, client_, _1));
-}
-
-objects::UpdateInfo KaironAgentPlatformImpl::getFirmwareInfo() const
-{
-    return invokeSync<objects::UpdateInfo>(settings_.callTimeout,
-                                           boost::bind(&KaironAsyncClient::getFirmwareInfo, client_, _1));
-}
-
 bool KaironAgentPlatformImpl::startFirmwareUpdate() const
 {
     logger().info("Firmware update started on the robot at %s", client_->getHost().c_str());
-    return invokeSync<bool>(settings_.callTimeout, boost::bind(&KaironAsyncClient::startFirmwareUpdate, client_, _1));
-}
-
-objects::UpdateProgress KaironAgentPlatformImpl::getFirmwareProgress() const
-{
-    return invokeSync<objects::UpdateProgress>(settings_.callTimeout,
-                                               boost::bind(&KaironAsyncClient::getFirmwareProgress, client_, _1));
+    return KaironPlatformImplBase::startFirmwareUpdate();
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -5,7 +5,7 @@
 // calls may overlap. Never call one on the client's worker thread.
 #pragma once
 
-#include "core/detail/robot_platform_impl.h"
+#include "robot_platforms/detail/kairon_platform_impl_base.h"
 #include "robot_platforms/facades/artifact_provider.h"
 #include "robot_platforms/facades/impact_sensor.h"
 #include "robot_platforms/facades/location_provider.h"
@@ -41,7 +41,7 @@ struct KaironAgentPlatformSettings {
     std::string caPath;
 };
 
-class KaironAgentPlatformImpl : public core::detail::RobotPlatformImpl {
+class KaironAgentPlatformImpl : public KaironPlatformImplBase<KaironHttpsClient> {
 public:
     // The client (not connected) and the features. Nothing is sent.
     explicit KaironAgentPlatformImpl(KaironAgentPlatformSettings settings = {});
@@ -78,20 +78,13 @@ public:
     objects::ScheduledTask editScheduledTask(const objects::ScheduledTask& task) const;
     bool deleteScheduledTask(int32_t id) const;
 
-    void recoverLocalizationByManual(const core::RectangleF& area,
-                                     const features::motion_planner::RecoverLocalizationOptions& options) const;
-    core::ActionStatus getManualRelocalizationStatus() const;
-    void abortManualRelocalization() const;
-    objects::UpdateInfo getFirmwareInfo() const;
     // No precondition is checked here: callers ask the operator first. Logged
     // with the robot's address.
     bool startFirmwareUpdate() const;
-    objects::UpdateProgress getFirmwareProgress() const;
 
 private:
     const KaironAgentPlatformSettings settings_;
     // Declared in building order, so they are released in the reverse one.
-    const boost::shared_ptr<KaironHttpsClient> client_;
     const features::ArtifactProvider artifactProvider_;
     const features::LocationProvider locationProvider_;
     const features::MotionPlanner motionPlanner_;

@@ -40,8 +40,8 @@ KaironSystemResourceSettings systemResourceSettings(const KaironCorePlatformSett
 } // namespace
 
 KaironCorePlatformImpl::KaironCorePlatformImpl(KaironCorePlatformSettings settings)
-    : settings_(settings),
-      client_(KaironTcpClient::create()),
+    : KaironPlatformImplBase(KaironTcpClient::create(), settings.callTimeout),
+      settings_(settings),
       artifactProvider_(boost::make_shared<KaironArtifactProviderImpl>(client_, settings_.callTimeout)),
       locationProvider_(boost::make_shared<KaironLocationProviderImpl>(client_, settings_.callTimeout)),
       motionPlanner_(boost::make_shared<KaironMotionPlannerImpl>(client_, settings_.callTimeout)),
@@ -106,41 +106,6 @@ boost::shared_ptr<robot_platforms::objects::SystemEventProvider> KaironCorePlatf
     return boost::make_shared<robot_platforms::objects::SystemEventProvider>(
         boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(),
                                                                               timeoutInSeconds));
-}
-
-void KaironCorePlatformImpl::recoverLocalizationByManual(
-    const core::RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) const
-{
-    invokeSync<void>(settings_.callTimeout, boost::bind(&KaironAsyncClient::recoverLocalizationByManual, client_,
-                                                        area, options, _1));
-}
-
-core::ActionStatus KaironCorePlatformImpl::getManualRelocalizationStatus() const
-{
-    return invokeSync<core::ActionStatus>(
-        settings_.callTimeout, boost::bind(&KaironAsyncClient::getManualRelocalizationStatus, client_, _1));
-}
-
-void KaironCorePlatformImpl::abortManualRelocalization() const
-{
-    invokeSync<void>(settings_.callTimeout, boost::bind(&KaironAsyncClient::abortManualRelocalization, client_, _1));
-}
-
-objects::UpdateInfo KaironCorePlatformImpl::getFirmwareInfo() const
-{
-    return invokeSync<objects::UpdateInfo>(settings_.callTimeout,
-                                           boost::bind(&KaironAsyncClient::getFirmwareInfo, client_, _1));
-}
-
-bool KaironCorePlatformImpl::startFirmwareUpdate() const
-{
-    return invokeSync<bool>(settings_.callTimeout, boost::bind(&KaironAsyncClient::startFirmwareUpdate, client_, _1));
-}
-
-objects::UpdateProgress KaironCorePlatformImpl::getFirmwareProgress() const
-{
-    return invokeSync<objects::UpdateProgress>(settings_.callTimeout,
-                                               boost::bind(&KaironAsyncClient::getFirmwareProgress, client_, _1));
 }
 
 std::string KaironCorePlatformImpl::getRobotFeaturesInfo() const

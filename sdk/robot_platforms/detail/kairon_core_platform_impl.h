@@ -5,7 +5,7 @@
 // on the client's IO thread.
 #pragma once
 
-#include "core/detail/robot_platform_impl.h"
+#include "robot_platforms/detail/kairon_platform_impl_base.h"
 #include "message/schedule/neighbor_robot_info.h"
 #include "robot_platforms/customer_log/customer_log_receiver.h"
 #include "robot_platforms/detail/objects/update_info.h"
@@ -41,7 +41,7 @@ struct KaironCorePlatformSettings {
     std::chrono::milliseconds neighborRobotsTimeout{5000};
 };
 
-class KaironCorePlatformImpl : public core::detail::RobotPlatformImpl {
+class KaironCorePlatformImpl : public KaironPlatformImplBase<KaironTcpClient> {
 public:
     // The client (not connected) and the features; the system resource's clock
     // worker starts. Nothing is sent.
@@ -77,14 +77,7 @@ public:
     boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(
         int32_t timeoutInSeconds) const;
 
-    // The platform's own robot requests.
-    void recoverLocalizationByManual(const core::RectangleF& area,
-                                     const features::motion_planner::RecoverLocalizationOptions& options) const;
-    core::ActionStatus getManualRelocalizationStatus() const;
-    void abortManualRelocalization() const;
-    objects::UpdateInfo getFirmwareInfo() const;
-    bool startFirmwareUpdate() const;
-    objects::UpdateProgress getFirmwareProgress() const;
+    // The platform's own robot requests, besides the common ones.
     std::string getRobotFeaturesInfo() const;
     void setNeighborRobots(const std::vector<message::schedule::NeighborRobotInfo>& robots) const;
 
@@ -103,7 +96,6 @@ private:
 
     const KaironCorePlatformSettings settings_;
     // Declared in building order, so they are released in the reverse one.
-    const boost::shared_ptr<KaironTcpClient> client_;
     const features::ArtifactProvider artifactProvider_;
     const features::LocationProvider locationProvider_;
     const features::MotionPlanner motionPlanner_;

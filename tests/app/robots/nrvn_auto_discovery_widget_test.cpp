@@ -97,6 +97,15 @@ protected:
         entry(category, row)->onButtonClicked();
     }
 
+    // Connects the first robot of the local list as "SN-1" and waits until its row shows it.
+    void connectFirstLocalRobot()
+    {
+        controllers->script({0, "", "SN-1"});
+        press(list->localCategory(), 0);
+        ASSERT_TRUE(waitFor("connectedEvent SN-1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry(list->localCategory(), 0)->isConnected(); }, 2000));
+    }
+
     static std::string state(NrvnDeviceEntryView* entry)
     {
         return entry->findChild<QLabel*>("DeviceState")->text().toStdString();
@@ -149,10 +158,7 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, AWithdrawnRecordRemovesItsRowUnlessItsRobotI
     dnsSd->announce("Robot B", 0);
     EXPECT_THAT(names(list->localCategory()), ElementsAre("Robot A"));
 
-    controllers->script({0, "", "SN-1"});
-    press(list->localCategory(), 0);
-    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entry(list->localCategory(), 0)->isConnected(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(connectFirstLocalRobot());
     dnsSd->announce("Robot A", 0);
     EXPECT_THAT(names(list->localCategory()), ElementsAre("Robot A (gone) connected"));
 
@@ -183,10 +189,7 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, AnotherListedRobotComingBackLeavesTheGoneCon
     makeList();
     discover("Robot A", "10.0.0.7");
     ASSERT_TRUE(waitForRows(list->localCategory(), 1));
-    controllers->script({0, "", "SN-1"});
-    press(list->localCategory(), 0);
-    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entry(list->localCategory(), 0)->isConnected(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(connectFirstLocalRobot());
     dnsSd->announce("Robot A", 0);
 
     // Robot B is withdrawn while resolving, listed all the same, then announced again.
@@ -371,11 +374,8 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, ALostRobotStaysCurrentWhileReconnectedAndIsL
     makeList();
     discover("Robot A", "10.0.0.7");
     ASSERT_TRUE(waitForRows(list->localCategory(), 1));
-    controllers->script({0, "", "SN-1"});
-    press(list->localCategory(), 0);
-    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
+    ASSERT_NO_FATAL_FAILURE(connectFirstLocalRobot());
     NrvnDeviceEntryView* robotA = entry(list->localCategory(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return robotA->isConnected(); }, 2000));
 
     controllers->script({0, "", "SN-1"});
     controllers->controller(0)->loseConnection();

@@ -13,6 +13,7 @@
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/fake_rest_robot.h"
 #include "support/future_within.h"
+#include "support/sdk_outcome.h"
 #include "support/source_log_capture.h"
 #include "support/test_certificate.h"
 
@@ -30,19 +31,9 @@ namespace {
 
 using pilotdeck::test::FakeRestRobot;
 using pilotdeck::test::getWithin;
+using pilotdeck::test::outcomeOf;
 
 const std::string core = "/api/core/";
-
-// "returned", or the name of the SDK exception thrown.
-std::string outcomeOf(const std::function<void()>& call)
-{
-    try {
-        call();
-        return "returned";
-    } catch (const system::detail::ExceptionBase& error) {
-        return error.name();
-    }
-}
 
 std::vector<std::string> targets(const FakeRestRobot& robot)
 {

@@ -5,6 +5,7 @@
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/fake_robot.h"
 #include "support/future_within.h"
+#include "support/sdk_outcome.h"
 #include "support/silent_listener.h"
 #include "system/util/log_manager.h"
 
@@ -25,20 +26,10 @@ namespace vemo::robot_platforms {
 namespace {
 
 using pilotdeck::test::FakeRobot;
+using pilotdeck::test::outcomeWithMessageOf;
 using pilotdeck::test::getWithin;
 
 constexpr const char* loopback = "127.0.0.1";
-
-// "returned", or the name and message of the SDK exception thrown.
-std::string outcomeOf(const std::function<void()>& call)
-{
-    try {
-        call();
-        return "returned";
-    } catch (const system::detail::ExceptionBase& error) {
-        return error.name() + " " + error.message();
-    }
-}
 
 std::size_t threadCount()
 {
@@ -63,7 +54,7 @@ ConnectOutcome connectOutcome(uint16_t port, int timeoutMs)
                                 [port, timeoutMs] {
                                     const std::size_t before = threadCount();
                                     ConnectOutcome result;
-                                    result.outcome = outcomeOf(
+                                    result.outcome = outcomeWithMessageOf(
                                         [&] { KaironCorePlatform::connect(loopback, port, timeoutMs); });
                                     result.threadsLeft = threadCount() - before;
                                     return result;
@@ -189,7 +180,7 @@ TEST_F(KaironCorePlatformTest, requests_fail_after_disconnect_and_a_second_disco
     robot.on("getpose", FakeRobot::reply(Json::Value(Json::objectValue)));
     platform.disconnect();
     platform.disconnect();
-    EXPECT_EQ(outcomeOf([&] { platform.getPose(); }).substr(0, 23), "ConnectionFailException");
+    EXPECT_EQ(outcomeWithMessageOf([&] { platform.getPose(); }).substr(0, 23), "ConnectionFailException");
     // Once the robot has seen the close, whatever was sent before it has arrived.
     ASSERT_TRUE(robot.waitForHangUps(1));
     EXPECT_TRUE(robot.requests().empty());
@@ -211,12 +202,12 @@ TEST(KaironCorePlatformHandle, an_empty_handle_refuses_every_call_but_the_sdk_ve
     const KaironCorePlatform empty;
     EXPECT_EQ(KaironCorePlatform::getSdkVersion(), "4.3.0_dev");
     EXPECT_FALSE(empty.createCustomerLogReceiver());
-    EXPECT_EQ(outcomeOf([&] { empty.getPose(); }), "InvalidArgumentsException empty handle");
-    EXPECT_EQ(outcomeOf([&] { empty.disconnect(); }), "InvalidArgumentsException empty handle");
-    EXPECT_EQ(outcomeOf([&] { features::LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
+    EXPECT_EQ(outcomeWithMessageOf([&] { empty.getPose(); }), "InvalidArgumentsException empty handle");
+    EXPECT_EQ(outcomeWithMessageOf([&] { empty.disconnect(); }), "InvalidArgumentsException empty handle");
+    EXPECT_EQ(outcomeWithMessageOf([&] { features::LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
     const features::LocationProvider overStatistics(
         boost::make_shared<detail::KaironStatisticsProviderImpl>(detail::KaironTcpClient::create()));
-    EXPECT_EQ(outcomeOf([&] { overStatistics.getPose(); }),
+    EXPECT_EQ(outcomeWithMessageOf([&] { overStatistics.getPose(); }),
               "InvalidArgumentsException handle over an implementation of another kind");
 }
 

@@ -4,6 +4,7 @@
 #include "objects/robot_map_script.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
+#include "support/sdk_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 using pilotdeck::test::compactJson;
 using pilotdeck::test::FakeRobot;
+using pilotdeck::test::outcomeWithMessageOf;
 using pilotdeck::test::parseJson;
 namespace lp = features::location_provider;
 
@@ -26,17 +28,6 @@ constexpr const char* moveReply = R"({"id":7,"action_name":"","action_type":1})"
 std::string text(bool value)
 {
     return value ? "true" : "false";
-}
-
-// "returned", or the name and message of the SDK exception thrown.
-std::string outcomeOf(const std::function<void()>& call)
-{
-    try {
-        call();
-        return "returned";
-    } catch (const system::detail::ExceptionBase& error) {
-        return error.name() + " " + error.message();
-    }
 }
 
 class KaironCorePlatformOperations : public ::testing::Test {
@@ -97,7 +88,7 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
         {"startSweep", [&] { return std::to_string(platform.startSweep().getActionId()); }, "startsweep", "null", "",
          R"({"id":9,"action_name":"SweepAction","action_type":5})", "9"},
         {"publishObstacleMap",
-         [&] { return outcomeOf([&] { platform.publishObstacleMap(lp::Map(lp::BitmapMap())); }); },
+         [&] { return outcomeWithMessageOf([&] { platform.publishObstacleMap(lp::Map(lp::BitmapMap())); }); },
          "publishsensordata", "", "topic=sensors/obstacle_map", "{}", "returned"},
         {"configNetwork naming a network",
          [&] { return text(platform.configNetwork(KaironCorePlatform::NetworkMode(1), {{"ssid", "lab"}})); },
@@ -117,11 +108,11 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
         {"getManualRelocalizationStatus",
          [&] { return std::to_string(static_cast<int>(platform.getManualRelocalizationStatus())); },
          "getmanualrelocalizaitonstatus", "null", "", R"({"code":4})", "4"},
-        {"abortManualRelocalization", [&] { return outcomeOf([&] { platform.abortManualRelocalization(); }); },
+        {"abortManualRelocalization", [&] { return outcomeWithMessageOf([&] { platform.abortManualRelocalization(); }); },
          "abortmanualrelocalizaiton", "null", "", "{}", "returned"},
         {"getRobotFeaturesInfo", [&] { return impl().getRobotFeaturesInfo(); }, "getrobotfeaturesinfo", "null", "",
          R"("features")", "features"},
-        {"setNeighborRobots", [&] { return outcomeOf([&] { platform.setNeighborRobots({}); }); },
+        {"setNeighborRobots", [&] { return outcomeWithMessageOf([&] { platform.setNeighborRobots({}); }); },
          "setneighborrobots", "[]", "", "{}", "returned"},
     };
     for (const auto& c : cases) {
@@ -157,14 +148,14 @@ TEST_F(KaironCorePlatformOperations, neighbour_robots_time_out_sooner_than_the_o
 {
     robot.on("setneighborrobots", FakeRobot::never());
     robot.on("getfirmwareinfo", FakeRobot::replyAfter(2 * settings.neighborRobotsTimeout, parseJson("{}")));
-    EXPECT_EQ(outcomeOf([&] { platform.setNeighborRobots({}); }), "ConnectionTimeOutException connection timeout");
-    EXPECT_EQ(outcomeOf([&] { platform.getFirmwareInfo(); }), "returned");
+    EXPECT_EQ(outcomeWithMessageOf([&] { platform.setNeighborRobots({}); }), "ConnectionTimeOutException connection timeout");
+    EXPECT_EQ(outcomeWithMessageOf([&] { platform.getFirmwareInfo(); }), "returned");
 }
 
 TEST_F(KaironCorePlatformOperations, a_robot_refusal_passes_through_as_its_sdk_exception)
 {
     robot.on("getfirmwareinfo", FakeRobot::reply(objects::testing::refusal()));
-    EXPECT_EQ(outcomeOf([&] { platform.getFirmwareInfo(); }), "UnsupportedCommandException unsupported command");
+    EXPECT_EQ(outcomeWithMessageOf([&] { platform.getFirmwareInfo(); }), "UnsupportedCommandException unsupported command");
 }
 
 TEST_F(KaironCorePlatformOperations, the_composite_map_is_the_robots_map_and_the_callers_own)

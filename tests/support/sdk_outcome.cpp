@@ -1,4 +1,4 @@
-#include "support/feature_operation_cases.h"
+#include "support/sdk_outcome.h"
 
 #include "system/detail/exception_base.h"
 
@@ -10,6 +10,16 @@ std::string outcomeOf(const std::function<void()>& call)
         call();
     } catch (const vemo::system::detail::ExceptionBase& error) {
         return error.name();
+    }
+    return "returned";
+}
+
+std::string outcomeWithMessageOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const vemo::system::detail::ExceptionBase& error) {
+        return error.name() + " " + error.message();
     }
     return "returned";
 }
