@@ -33,6 +33,7 @@ FakeRobot& robot()
         version["kdk_version"] = "3.1.0";
         Json::Value device;
         device["deviceID"] = "SN-BENCH";
+        r->onOther(FakeRobot::unsupported());
         r->on("getkdkversion", FakeRobot::reply(version));
         r->on("getdeviceinfo", FakeRobot::reply(device));
         return r;

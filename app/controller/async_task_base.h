@@ -51,6 +51,8 @@ public:
     bool supported() const { return supported_; }
     // Each new connection asks again: it may reach another robot or firmware.
     void resetSupported() { supported_ = true; }
+    // The robot answered in a way that shows it lacks the item.
+    void switchOff() { supported_ = false; }
     const std::string& name() const { return name_; }
 
 protected:

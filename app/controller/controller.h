@@ -35,6 +35,9 @@ public:
         std::string message;  // empty on success
     };
 
+    // Bits of the controller-flag word.
+    enum CtrlFlagEnum : uint32_t { mapping = 1, localization = 2, uwbmapping = 4, loopclosure = 8 };
+
     // Health bits, ORed into the word; a successful connect replaces it by 0.
     static constexpr uint32_t HealthStatusDisconnected = 0x80000008;
     static constexpr uint32_t HealthStatusFailure = 0x80000004;
@@ -95,8 +98,26 @@ public:
     // errorId: one health error of the robot health information.
     virtual RequestFuture<void> clearRobotHealth(int errorId) = 0;
 
+    virtual bool isLoopClosureSupported() const = 0;
+    // CtrlFlagEnum bits as last polled.
+    virtual uint32_t getCtrlFlags() const = 0;
+    virtual void setUwbMapPolling(bool enable) = 0;
+
+    // Copies of what the controller caches; null, empty or zero before the first answer.
+    // Read while connecting.
+    virtual void getCachedBinaryConfig(Json::Value& config) const = 0;
+    virtual void getCachedRobotConfig(Json::Value& config) const = 0;
+    // Read while connecting.
+    virtual void getCachedRobotFeaturesInfo(Json::Value& info) const = 0;
     // What the last connect stored.
     virtual void getCachedDeviceInfo(ControllerDeviceInfo& info) = 0;
+    virtual void getCachedImpactSensorsInfo(std::vector<features::impact_sensor::ImpactSensorInfo>& sensors) const = 0;
+    virtual void getCachedPose(Pose& pose) const = 0;
+
+    // While paused the status thread polls nothing and leaves the diagnosis proxy alone.
+    virtual void pauseStatusUpdate() = 0;
+    virtual void resumeStatusUpdate() = 0;
+    virtual bool isStatusUpdatePaused() const = 0;
     // The current connection's client; empty before connect and after cleanup.
     virtual boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> getPlatformClient() = 0;
 };

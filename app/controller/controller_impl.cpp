@@ -23,11 +23,15 @@ thread_local const ControllerImpl* workThreadOf = nullptr;
 } // namespace
 
 ControllerImpl::ControllerImpl(ControllerOptions options)
-    : options_(std::move(options))
+    : options_(std::move(options)), pollIntervals_(system::util::steadyClockNanoseconds)
 {
+    buildUpdateInfoTable();
 }
 
-ControllerImpl::~ControllerImpl() = default;
+ControllerImpl::~ControllerImpl()
+{
+    closeHandlers();
+}
 
 bool ControllerImpl::isConnected() const
 {
@@ -41,6 +45,7 @@ pilot_deck::NrvnRobotControllerSignalAgent* ControllerImpl::getSignalAgent()
 
 void ControllerImpl::setPollIntervals()
 {
+    pollIntervals_.installDefaults();
     initialised_ = true;
     wake();
 }
@@ -117,8 +122,7 @@ void ControllerImpl::wake()
     wakeUp_.notify_all();
 }
 
-template <typename Done>
-void ControllerImpl::sleepUnless(milliseconds period, Done done)
+void ControllerImpl::sleepUnless(milliseconds period, const std::function<bool()>& done)
 {
     std::unique_lock<std::mutex> lock(wakeMutex_);
     wakeUp_.wait_for(lock, period, done);
@@ -151,6 +155,9 @@ void ControllerImpl::workThread()
         }
         sleepUnless(initialisedPollPeriod, [this] { return !running_ || initialised_; });
     }
+    log.info("start status_update_proc_.");
+    // A thread of its own: the global pool has a thread per core and two robots would starve it.
+    statusThread_ = std::thread([this] { updateThread(); });
     log.info("start working loop.");
     while (running_) {
         sweepStaleRequests(updateInfo_, system::util::steadyClockMilliseconds());
@@ -159,6 +166,7 @@ void ControllerImpl::workThread()
     log.info("end working loop.");
     running_ = false;
     state_ = ControllerState::stopping;
+    statusThread_.join();
     cleanup();
     finishDisconnected(HealthStatusDisconnected);
     emit signalAgent_.signalRobotControllerDisconnected(robotId());
@@ -185,6 +193,15 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
     try {
         awaitConnection(connect());
         attachDiagnosisProxy();
+        requestUpdateInfo(static_cast<int32_t>(UpdateInfoItem::RobotConfig), true);
+        refreshBinaryConfig();
+        refreshRobotFeaturesInfo();
+        // Settles, before the first status cycle, which of the optional items this robot has.
+        for (const UpdateInfoItem item :
+             {UpdateInfoItem::RobotPose, UpdateInfoItem::UwbMap, UpdateInfoItem::RectangleAreaMap,
+              UpdateInfoItem::LoopClosureFlag, UpdateInfoItem::VirtualTrack, UpdateInfoItem::RobotTrack,
+              UpdateInfoItem::Pois})
+            requestUpdateInfo(static_cast<int32_t>(item), true);
         // Collected outside the lock: it may wait for the robot for seconds.
         const ControllerDeviceInfo info = collectDeviceInfo();
         {
@@ -193,10 +210,15 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
             robotId_ = QString::fromStdString(info.robotId);
         }
         log.info("get SDK/KDK Version. kdk version:%s", info.kdkVersion.c_str());
-        log.info("connect and init OK.");
-        setHealthStatus(0, true);
-        state_ = ControllerState::connected;
-        result.code = 0;
+        if (requestUpdateInfo(static_cast<int32_t>(UpdateInfoItem::SensorInfo), true)) {
+            log.info("connect and init OK.");
+            setHealthStatus(0, true);
+            state_ = ControllerState::connected;
+            result.code = 0;
+        } else {
+            result.code = 2;
+            result.message = "Failed to get sensors info.";
+        }
     } catch (const ConnectionFailException& e) {
         log.error("ConnectionFailException: %s.", e.message().c_str());
         result.message = "Connect closed by the server : " + e.fullText();
@@ -214,7 +236,11 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
         result.message = "Exception in controller thread : \nUnknown Exception";
         failureBits = HealthStatusUnknownError;
     }
-    if (result.code != 0) {
+    if (result.code == 2) {
+        cleanup();
+        running_ = false;
+        state_ = ControllerState::disconnected;
+    } else if (result.code != 0) {
         // A failed attempt ends for good: nothing is sent through an empty client.
         cleanup();
         finishDisconnected(failureBits);

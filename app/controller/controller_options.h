@@ -14,10 +14,12 @@ struct ControllerOptions {
     std::shared_ptr<IRobotClientFactory> clientFactory;
     // Past it the attempt fails and the half-open client is closed.
     std::chrono::milliseconds connectDeadline{10000};
-    // For each of the version and device-information answers while connecting.
+    // For each of the version, device-information and configuration answers while connecting.
     std::chrono::milliseconds deviceInfoWait{3000};
     // For the operations that wait for the robot's answer themselves.
     std::chrono::milliseconds requestWait{30000};
+    // From a confirmed map clearing to the full map synchronisation it asks for.
+    std::chrono::milliseconds syncAfterMapCleared{1500};
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

@@ -54,6 +54,11 @@ public:
     virtual bool isConnected() const = 0;
     // The controller's own proxy, the same object for the controller's whole life.
     virtual IRobotDiagnosisProxy& getDiagnosisProxy() = 0;
+    // Whether the polled item is still asked for: false once the robot of this
+    // connection answered that it does not support it.
+    virtual bool isUwbMapSupported() const = 0;
+    virtual bool isVirtualTrackSupported() const = 0;
+    virtual bool isRobotTrackSupported() const = 0;
 
     // Motion. The result carries the action started, bound to the connection's client.
     virtual RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) = 0;
@@ -72,7 +77,13 @@ public:
         const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) = 0;
 
     // Maps and pose.
+    // For the UWB map it also decides, even while not running, whether the
+    // status thread polls that map.
+    virtual RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) = 0;
     virtual RequestFuture<bool> setMapLocalization(bool enable) = 0;
+    // A confirmed clearing makes the status thread fetch the whole known map
+    // again 1.5 s later; the future does not wait for that.
+    virtual RequestFuture<bool> clearMap(MapKind kind) = 0;
     virtual Future<RectangleF> getKnownArea(MapType type, MapKind kind) = 0;
     virtual Future<Map> getMap(MapType type, RectangleF area, MapKind kind) = 0;
     virtual Future<std::vector<MapKind>> getMapKinds() = 0;
@@ -112,6 +123,8 @@ public:
     virtual Future<bool> adjustPois() = 0;
     // count: how many track points are asked for.
     virtual Future<Path> getRobotTrack(int count) = 0;
+    // Set by the coverage-area sweep before it starts; nothing reads it yet.
+    virtual void setRegionSweepMark() = 0;
 
     // System and sensors.
     virtual RequestFuture<void> startCalibration(features::system_resource::CalibrationType type) = 0;
@@ -139,6 +152,12 @@ public:
     // ConnectionTimeOutException at the deadline, or the JSON library's error
     // for a value that is not a number, a bool or null.
     virtual double getStatistics() = 0;
+
+    // The status thread fetches the whole known map, in tiles, at its next map
+    // step; pending until that has been done.
+    virtual void requestFullMapSync() = 0;
+    virtual bool isFullMapSyncPending() const = 0;
+    virtual bool isRectangleAreaMapSupported() const = 0;
 
     // Elevators.
     virtual RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) = 0;

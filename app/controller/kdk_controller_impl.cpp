@@ -37,6 +37,7 @@ KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
 
 KdkControllerImpl::~KdkControllerImpl()
 {
+    closeHandlers();
     std::lock_guard<std::mutex> lock(lifecycleMutex_);
     if (!workThread_.joinable())
         return;

@@ -49,7 +49,9 @@ public:
     RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) override;
     RequestFuture<actions::MoveAction> leaveElevator(const std::string& elevatorId, const Location& target) override;
 
+    RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
     RequestFuture<bool> setMapLocalization(bool enable) override;
+    RequestFuture<bool> clearMap(MapKind kind) override;
     Future<RectangleF> getKnownArea(MapType type, MapKind kind) override;
     Future<std::vector<MapKind>> getMapKinds() override;
     RequestFuture<bool> setPose(const Pose& pose) override;
@@ -194,6 +196,10 @@ protected:
     }
 
 private:
+    // The clearing's result handler, on the IO thread: the synchronisation is
+    // only scheduled, so no other reply of the connection waits for it.
+    void onMapCleared(const bool& cleared);
+
     template <typename R>
     static boost::shared_future<R> lostConnection()
     {

@@ -18,6 +18,7 @@
 #include "features/statistics_provider/statistics_option.h"
 #include "features/system_resource/operation_audit_log.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
+#include "system/util/clocks.h"
 
 namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
@@ -89,9 +90,32 @@ KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::leaveEl
     return call<MoveRecord>(&Client::leaveElevator, elevatorId, target, motion::LeaveElevatorActionOptions{});
 }
 
+KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setMapUpdate(bool enable, MapKind kind)
+{
+    if (kind == MapKind::Uwb)
+        setUwbMapPolling(enable);
+    return call<FlagRecord>(&Client::setMapUpdate, enable, kind);
+}
+
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setMapLocalization(bool enable)
 {
     return call<FlagRecord>(&Client::setMapLocalization, enable);
+}
+
+KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearMap(MapKind kind)
+{
+    return sendRequest<FlagRecord, bool>(
+        [&](Client& client, robot_platforms::detail::KaironCallback<bool> done) {
+            client.clearMap(kind, std::move(done));
+        },
+        gated<bool>([this](const bool& cleared) { onMapCleared(cleared); }));
+}
+
+void KdkControllerImpl::onMapCleared(const bool& cleared)
+{
+    if (cleared)
+        requestFullMapSyncAt(system::util::steadyClockNanoseconds() +
+                             std::chrono::nanoseconds(options_.syncAfterMapCleared).count());
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::RectangleF> KdkControllerImpl::getKnownArea(MapType type, MapKind kind)

@@ -195,6 +195,14 @@ FakeRobot::Responder FakeRobot::never()
     return [](const Json::Value&, FakeRobotPeer&) {};
 }
 
+FakeRobot::Responder FakeRobot::unsupported()
+{
+    Json::Value result(Json::objectValue);
+    result["code"] = 0;
+    result["codestr"] = "unsupported_command";
+    return reply(result);
+}
+
 FakeRobot::Responder FakeRobot::stopReading()
 {
     return [](const Json::Value&, FakeRobotPeer& peer) { peer.stopReading(); };

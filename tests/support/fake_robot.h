@@ -71,6 +71,8 @@ public:
     static Responder replyWithFractionalId(Json::Value result);
     static Responder replyRaw(std::string bytes);
     static Responder never();
+    // The robot's answer to a command it does not have ("unsupported_command").
+    static Responder unsupported();
     // No answer, and the connection stops reading (see FakeRobotPeer::stopReading).
     static Responder stopReading();
     // Half of the reply frame, then the connection closes.

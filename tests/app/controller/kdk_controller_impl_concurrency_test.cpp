@@ -25,6 +25,7 @@ void answerConnectRequests(FakeRobot& robot)
     version["kdk_version"] = "3.1.0";
     Json::Value device;
     device["deviceID"] = "SN-7";
+    robot.onOther(FakeRobot::unsupported());
     // Replies a little late, so that requests are in flight when the connection ends.
     robot.on("getkdkversion", FakeRobot::replyAfter(milliseconds(3), version));
     robot.on("getdeviceinfo", FakeRobot::reply(device));

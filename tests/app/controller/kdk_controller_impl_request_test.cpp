@@ -99,7 +99,12 @@ TEST(KdkControllerImplRequests, connection_runs_through_the_client_the_factory_m
     std::vector<std::string> words;
     for (const auto& call : robot.client().calls())
         words.push_back(call.word);
-    EXPECT_EQ(words, (std::vector<std::string>{"getkdkversion", "getdeviceinfo"}));
+    // The first polls settle what this robot supports; then the device
+    // information; the impact sensors last, which the connect cannot do without.
+    EXPECT_EQ(words, (std::vector<std::string>{"getrobotconfig", "getbinaryconfig", "getrobotfeaturesinfo", "getpose",
+                                               "getmapdata", "getmapdata", "getloopclosure", "getlines",
+                                               "getrobottrack", "getpois", "getkdkversion", "getdeviceinfo",
+                                               "getsensors"}));
     EXPECT_EQ(robot.controller->getPlatformClient(), robot.factory->clients().back());
     ControllerDeviceInfo info;
     robot.controller->getCachedDeviceInfo(info);
@@ -171,7 +176,9 @@ const std::vector<Operation>& operations()
         {"recoverlocalization", [](C& c) { return c.recoverLocalization({}, {}).valid(); }},
         {"enterelevator", [](C& c) { return c.enterElevator("e1").valid(); }},
         {"leaveelevator", [](C& c) { return c.leaveElevator("e1", {}).valid(); }},
+        {"setupdate", [](C& c) { return c.setMapUpdate(true, lp::MapKind::Explorer).valid(); }},
         {"setlocalization", [](C& c) { return c.setMapLocalization(true).valid(); }},
+        {"clearmap", [](C& c) { return c.clearMap(lp::MapKind::Sweep).valid(); }},
         {"getknownarea", [](C& c) { return c.getKnownArea(lp::MapType::Bitmap, lp::MapKind::Explorer).valid(); }},
         {"getmapdata", [](C& c) { return c.getMap(lp::MapType::Bitmap, {}, lp::MapKind::Explorer).valid(); }},
         {"getmapkinds", [](C& c) { return c.getMapKinds().valid(); }},
@@ -306,10 +313,41 @@ TEST(KdkControllerImplRequests, fixed_arguments_and_the_usage_reach_the_robot_as
     robot.controller->eraseHomeDock(dock);
     EXPECT_EQ(compactJson(lastArgs()), R"("dock-7")");
 
-    // The usage goes out as given: a track is not sent as a wall.
+    // The usage goes out as given: a track is not sent as a wall, nor an area line.
     robot.controller->addLine(core::Line{}, ap::ArtifactUsage::VirtualTrack);
     EXPECT_EQ(robot.client().calls().back().word, "addline");
     EXPECT_EQ(compactJson(lastArgs()["usage"]), R"("virtual_track")");
+    robot.controller->clearLines(ap::ArtifactUsage::ScheduleArea);
+    EXPECT_EQ(robot.client().calls().back().word, "clearlines");
+    EXPECT_EQ(compactJson(lastArgs()["usage"]), R"("schedule_area")");
+    robot.controller->removeLineById(7, ap::ArtifactUsage::VirtualTrack);
+    EXPECT_EQ(robot.client().calls().back().word, "removelinebyid");
+    EXPECT_EQ(compactJson(lastArgs()), R"({"id":7,"usage":"virtual_track"})");
+}
+
+TEST(KdkControllerImplRequests, map_update_sends_the_switch_and_the_kind_and_passes_the_robot_error_on)
+{
+    ScriptedController robot;
+    robot.controller->setMapUpdate(false, lp::MapKind::Uwb);
+    EXPECT_EQ(compactJson(robot.client().calls().back().args), R"({"kind":20,"value":false})");
+    robot.client().on("setupdate", ScriptedClient::fail(12));
+    EXPECT_EQ(failureName(robot.controller->setMapUpdate(true, lp::MapKind::Explorer)), "OperationFailException");
+}
+
+TEST(KdkControllerImplRequests, confirmed_map_clearing_schedules_the_full_map_sync_without_holding_the_reply)
+{
+    ScriptedController robot;
+    robot.client().on("clearmap", ScriptedClient::reply(false));
+    const auto refused = robot.controller->clearMap(lp::MapKind::Explorer);
+    ASSERT_EQ(failureName(refused), "");
+    EXPECT_FALSE(robot.controller->isFullMapSyncPending());
+
+    robot.client().on("clearmap", ScriptedClient::reply(true, Delivery::OtherThread));
+    const auto cleared = robot.controller->clearMap(lp::MapKind::Explorer);
+    // Ready long before the synchronisation falls due (1.5 s later).
+    ASSERT_EQ(cleared.wait_for(boost::chrono::milliseconds(500)), boost::future_status::ready);
+    EXPECT_TRUE(cleared.get().result);
+    EXPECT_TRUE(robot.controller->isFullMapSyncPending());
 }
 
 TEST(KdkControllerImplRequests, getters_the_robot_has_no_word_for_fail_at_once_as_unsupported)

@@ -60,6 +60,8 @@ Json::Value deviceReply(const std::string& deviceId)
 void answerConnectRequests(FakeRobot& robot, const std::string& version = "3.1.0-rtm",
                            const std::string& deviceId = "SN-0042")
 {
+    // The first polls of connecting find a robot without the other commands.
+    robot.onOther(FakeRobot::unsupported());
     robot.on("getkdkversion", FakeRobot::reply(versionReply(version)));
     robot.on("getdeviceinfo", FakeRobot::reply(deviceReply(deviceId)));
 }
@@ -228,7 +230,10 @@ TEST(KdkControllerImpl, robot_without_an_id_gets_a_new_temporary_one_per_connect
 
 TEST(KdkControllerImpl, silent_robot_still_connects_with_an_unknown_version_and_a_temporary_id)
 {
-    FakeRobot robot;  // answers nothing
+    FakeRobot robot;  // answers neither the version nor the device information
+    robot.onOther(FakeRobot::unsupported());
+    robot.on("getkdkversion", FakeRobot::never());
+    robot.on("getdeviceinfo", FakeRobot::never());
     const auto controller = makeController();
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);

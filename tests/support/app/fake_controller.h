@@ -185,6 +185,31 @@ public:
     Future<features::system_resource::BaseHealthInfo> getRobotHealth() override { return {}; }
     Future<int> getLocalizationQuality() override { return {}; }
     RequestFuture<void> clearRobotHealth(int) override { return {}; }
+    RequestFuture<bool> setMapUpdate(bool, MapKind) override { return {}; }
+    RequestFuture<bool> clearMap(MapKind) override { return {}; }
+
+    // Nothing is polled: every item counts as supported, nothing is cached.
+    bool isUwbMapSupported() const override { return true; }
+    bool isVirtualTrackSupported() const override { return true; }
+    bool isRobotTrackSupported() const override { return true; }
+    bool isRectangleAreaMapSupported() const override { return true; }
+    bool isLoopClosureSupported() const override { return true; }
+    void setRegionSweepMark() override {}
+    void requestFullMapSync() override {}
+    bool isFullMapSyncPending() const override { return false; }
+    uint32_t getCtrlFlags() const override { return 0; }
+    void setUwbMapPolling(bool) override {}
+    void getCachedBinaryConfig(Json::Value& config) const override { config = Json::Value(); }
+    void getCachedRobotConfig(Json::Value& config) const override { config = Json::Value(); }
+    void getCachedRobotFeaturesInfo(Json::Value& info) const override { info = Json::Value(); }
+    void getCachedImpactSensorsInfo(std::vector<features::impact_sensor::ImpactSensorInfo>& sensors) const override
+    {
+        sensors.clear();
+    }
+    void getCachedPose(Pose& pose) const override { pose = Pose(); }
+    void pauseStatusUpdate() override {}
+    void resumeStatusUpdate() override {}
+    bool isStatusUpdatePaused() const override { return false; }
 
 private:
     struct Proxy : IRobotDiagnosisProxy {};

@@ -1,0 +1,295 @@
+#include "controller/kdk_controller_impl.h"
+
+#include "core/json_codec.h"
+#include "features/location_provider/bitmap_map.h"
+#include "features/location_provider/map_json.h"
+#include "support/app/scripted_client_factory.h"
+#include "support/fake_robot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+namespace {
+
+using pilotdeck::test::FakeRobot;
+using pilotdeck::test::ScriptedClient;
+using pilotdeck::test::ScriptedClientFactory;
+using std::chrono::milliseconds;
+using Agent = pilot_deck::NrvnRobotControllerSignalAgent;
+namespace lp = features::location_provider;
+
+Json::Value poseReply(double x)
+{
+    Json::Value pose;
+    pose["x"] = x;
+    pose["yaw"] = 0.5;
+    return pose;
+}
+
+void answerConnectRequests(FakeRobot& robot)
+{
+    Json::Value version;
+    version["timestamp"] = 1;
+    version["kdk_version"] = "3.1.0";
+    Json::Value device;
+    device["deviceID"] = "SN-33";
+    robot.onOther(FakeRobot::unsupported());
+    robot.on("getkdkversion", FakeRobot::reply(version));
+    robot.on("getdeviceinfo", FakeRobot::reply(device));
+    robot.on("getpose", FakeRobot::reply(poseReply(1)));
+}
+
+std::shared_ptr<Controller> connectedTo(FakeRobot& robot, ControllerOptions options = {})
+{
+    options.connectDeadline = milliseconds(2000);
+    options.deviceInfoWait = milliseconds(1000);
+    auto controller = Controller::create(options);
+    const auto result = controller->asyncConnect("127.0.0.1", robot.port());
+    if (result.wait_for(boost::chrono::seconds(10)) != boost::future_status::ready || result.get().code != 0) {
+        ADD_FAILURE() << "no connection";
+        return nullptr;
+    }
+    return controller;
+}
+
+// How often each command reached the robot from the frame `from` on.
+std::map<std::string, int> commandCounts(const FakeRobot& robot, size_t from = 0)
+{
+    std::map<std::string, int> counts;
+    const auto requests = robot.requests();
+    for (size_t i = from; i < requests.size(); ++i)
+        ++counts[requests[i]["command"].asString()];
+    return counts;
+}
+
+bool eventually(const std::function<bool()>& done, milliseconds limit = milliseconds(10000))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return true;
+}
+
+TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_is_announced_on_change)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = connectedTo(robot);
+    ASSERT_TRUE(controller);
+    std::atomic<int> poseChanges{0};
+    QObject::connect(controller->getSignalAgent(), &Agent::signalRobotPoseChanged,
+                     [&](const core::Pose&, const core::Pose&) { ++poseChanges; });
+    const size_t before = robot.requests().size();
+    controller->setPollIntervals();
+    std::this_thread::sleep_for(milliseconds(1000));
+    auto counts = commandCounts(robot, before);
+    controller->disconnect();
+
+    // About every 20 ms plus the cycle's own time; the laser about every 100 ms.
+    EXPECT_GE(counts["getpose"], 15);
+    EXPECT_LE(counts["getpose"], 52);
+    EXPECT_GE(counts["getupdate"], 2 * 15);  // the mapping and the UWB-mapping flags
+    EXPECT_GE(counts["getlaserscan"], 4);
+    EXPECT_LE(counts["getlaserscan"], 11);
+    EXPECT_GE(counts["getpose"], 3 * counts["getlaserscan"]);
+    // Every 7 s: once, at the first cycle.
+    EXPECT_EQ(counts["getsensors"], 1);
+    // Unsupported at its first answer, then no longer asked.
+    EXPECT_EQ(counts["getpowerstatus"], 1);
+    // Connecting announced the pose; the same pose again is no change.
+    EXPECT_EQ(poseChanges, 0);
+    core::Pose pose;
+    controller->getCachedPose(pose);
+    EXPECT_EQ(pose.x, 1);
+}
+
+TEST(KdkControllerImplStatus, a_robot_answering_after_two_seconds_does_not_slow_the_cycle)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = connectedTo(robot);
+    ASSERT_TRUE(controller);
+    robot.on("getpose", FakeRobot::replyAfter(milliseconds(2000), poseReply(2)));
+    const size_t before = robot.requests().size();
+    controller->setPollIntervals();
+    std::this_thread::sleep_for(milliseconds(1000));
+    auto counts = commandCounts(robot, before);
+    // The slow item stays outstanding and is not sent again; the rest keep their pace.
+    EXPECT_EQ(counts["getpose"], 1);
+    EXPECT_GE(counts["getlocalization"], 15);
+    EXPECT_GE(counts["getlaserscan"], 4);
+    core::Pose pose;
+    EXPECT_TRUE(eventually([&] {
+        controller->getCachedPose(pose);
+        return pose.x == 2;
+    }));
+    controller->disconnect();
+}
+
+Json::Value bitmapReply(float x, float y, float resolution)
+{
+    lp::BitmapMap map;
+    map.setMapData(core::Vector2f(x, y), Eigen::Vector2i(2, 2), resolution, {1, 2, 3, 4}, 7);
+    return core::toJson(lp::Map(map));
+}
+
+Json::Value errorReply(const char* word)
+{
+    Json::Value result;
+    result["code"] = 0;
+    result["codestr"] = word;
+    return result;
+}
+
+struct MapSignals {
+    explicit MapSignals(Controller& controller)
+    {
+        QObject::connect(controller.getSignalAgent(), &Agent::signalClearMap, [this](lp::MapKind kind) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (cleared.empty())
+                firstClear = std::chrono::steady_clock::now();
+            cleared.push_back(static_cast<int>(kind));
+        });
+        QObject::connect(controller.getSignalAgent(), &Agent::signalMapUpdated,
+                         [this](lp::MapType type, lp::MapKind kind, const lp::Map& map, bool partial) {
+                             std::lock_guard<std::mutex> lock(mutex);
+                             const auto& position = map.getMapPosition();
+                             const auto& dimension = map.getMapDimension();
+                             updates.push_back(std::to_string(static_cast<int>(kind)) + " type " +
+                                               std::to_string(static_cast<int>(type)) + (partial ? " partial " : " ") +
+                                               std::to_string(int(position.x())) + "," + std::to_string(int(position.y())) +
+                                               " " + std::to_string(dimension.x()) + "x" +
+                                               std::to_string(dimension.y()));
+                         });
+    }
+    std::mutex mutex;
+    std::vector<int> cleared;
+    std::chrono::steady_clock::time_point firstClear;
+    std::vector<std::string> updates;
+};
+
+TEST(KdkControllerImplStatus, confirmed_clearing_resyncs_the_known_area_in_tiles_with_placeholders_for_explorer_tiles)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("clearmap", FakeRobot::reply(true));
+    // Only the first tile of each kind arrives; every other map request fails.
+    robot.on("getmapdata", [](const Json::Value& request, pilotdeck::test::FakeRobotPeer& peer) {
+        const Json::Value& area = request["args"]["area"];
+        const bool first = area["x"].asFloat() == -10 && area["y"].asFloat() == 5 && area["width"].asFloat() == 100;
+        FakeRobot::reply(first ? bitmapReply(-10, 5, 0.5f) : errorReply("operation_fail"))(request, peer);
+    });
+    Json::Value flat;
+    flat["x"] = -10;
+    flat["y"] = 5;
+    flat["width"] = 250;
+    flat["height"] = 0;
+    robot.on("getknownarea", FakeRobot::reply(flat));
+    ControllerOptions options;
+    options.syncAfterMapCleared = milliseconds(300);
+    const auto controller = connectedTo(robot, options);
+    ASSERT_TRUE(controller);
+    MapSignals seen(*controller);
+    controller->setPollIntervals();
+
+    const auto cleared = controller->clearMap(lp::MapKind::Explorer);
+    ASSERT_EQ(cleared.wait_for(boost::chrono::seconds(5)), boost::future_status::ready);
+    const auto confirmed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(cleared.get().result);
+    // A known area without height: nothing is fetched and the synchronisation stays due.
+    ASSERT_TRUE(eventually([&] { return commandCounts(robot)["getknownarea"] >= 2; }));
+    EXPECT_TRUE(controller->isFullMapSyncPending());
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_TRUE(seen.cleared.empty());
+    }
+    flat["height"] = 120;
+    robot.on("getknownarea", FakeRobot::reply(flat));
+    ASSERT_TRUE(eventually([&] { return !controller->isFullMapSyncPending(); }));
+    controller->disconnect();
+
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    EXPECT_GE(seen.firstClear - confirmed, milliseconds(300) - milliseconds(50));
+    EXPECT_EQ(seen.cleared, (std::vector<int>{0, 10, 30}));
+    // The placeholder at 0.5 m is 200 cells a block, cut to each tile.
+    EXPECT_EQ(seen.updates, (std::vector<std::string>{
+                                   "0 type 0 partial -10,5 2x2", "0 type 0 partial 90,5 200x200",
+                                   "0 type 0 partial 190,5 100x200", "0 type 0 partial -10,105 200x40",
+                                   "0 type 0 partial 90,105 200x40", "0 type 0 partial 190,105 100x40",
+                                   "10 type 0 partial -10,5 2x2", "30 type 0 partial -10,5 2x2"}));
+}
+
+// Status cycles against a scripted robot whose pose request fails with a connection time-out.
+struct TimingOutRobot {
+    explicit TimingOutRobot(bool otherItemsAnswer)
+        : factory(std::make_shared<ScriptedClientFactory>([otherItemsAnswer](ScriptedClient& client) {
+              Json::Value version;
+              version["timestamp"] = 1;
+              version["kdk_version"] = "3.1.0";
+              client.on("getkdkversion", ScriptedClient::reply(version));
+              client.on("getdeviceinfo", ScriptedClient::reply(Json::Value(Json::objectValue)));
+              client.on("getpose", ScriptedClient::fail(1, ScriptedClient::Delivery::OtherThread));
+              if (otherItemsAnswer)
+                  client.on("getlocalization", ScriptedClient::reply(true, ScriptedClient::Delivery::OtherThread));
+          }))
+    {
+        ControllerOptions options;
+        options.clientFactory = factory;
+        controller = std::dynamic_pointer_cast<KdkControllerImpl>(Controller::create(options));
+        const auto result = controller->asyncConnect("robot.test", 1448);
+        EXPECT_EQ(result.wait_for(boost::chrono::seconds(5)), boost::future_status::ready);
+        EXPECT_EQ(result.get().code, 0) << result.get().message;
+        controller->setPollIntervals();
+    }
+    ~TimingOutRobot() { controller->disconnect(); }
+
+    std::shared_ptr<ScriptedClientFactory> factory;
+    std::shared_ptr<KdkControllerImpl> controller;
+};
+
+TEST(KdkControllerImplStatus, six_connection_time_outs_in_a_row_stop_the_controller)
+{
+    TimingOutRobot robot(false);
+    ASSERT_TRUE(eventually([&] { return robot.controller->state() == ControllerState::disconnected; }));
+    EXPECT_EQ(robot.controller->getHealthStatus() & Controller::HealthStatusFailure, Controller::HealthStatusFailure);
+}
+
+TEST(KdkControllerImplStatus, answers_between_time_outs_keep_the_connection)
+{
+    TimingOutRobot robot(true);
+    std::this_thread::sleep_for(milliseconds(600));
+    EXPECT_EQ(robot.controller->state(), ControllerState::connected);
+    EXPECT_EQ(robot.controller->getHealthStatus(), 0u);
+}
+
+TEST(KdkControllerImplStatus, paused_status_thread_sends_nothing)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    const auto controller = connectedTo(robot);
+    ASSERT_TRUE(controller);
+    controller->pauseStatusUpdate();
+    controller->setPollIntervals();
+    const size_t before = robot.requests().size();
+    std::this_thread::sleep_for(milliseconds(200));
+    EXPECT_EQ(robot.requests().size(), before);
+    EXPECT_TRUE(controller->isStatusUpdatePaused());
+    controller->resumeStatusUpdate();
+    EXPECT_TRUE(robot.waitForRequests(before + 5, milliseconds(5000)));
+    controller->disconnect();
+}
+
+} // namespace
+} // namespace vemo::robot_platforms::kairon::ctrl
