@@ -261,13 +261,19 @@ void NrvnRobotClientDataModelHolder::storeMapUpdate(Source source, MapType type,
         queue->push(MapUpdate{type, kind, map, partial});
         return;
     }
+    // The robot names the kind; a map object of another type is dropped.
     switch (kind) {
-    case MapKind::Uwb: pendingUwbMap_ = PointsMap(map); break;
+    case MapKind::Uwb:
+        if (const PointsMap points(map); !points.isNull()) pendingUwbMap_ = points;
+        break;
     case MapKind::Kind50:
     case MapKind::Maker:
-        if (type == MapType::ImageFeatures) pendingImageFeaturesMaps_[kind] = ImageFeaturesMap(map);
+        if (type != MapType::ImageFeatures) break;
+        if (const ImageFeaturesMap features(map); !features.isNull()) pendingImageFeaturesMaps_[kind] = features;
         break;
-    case MapKind::RectangleArea: pendingRectangleAreaMap_ = RectangleAreaMap(map); break;
+    case MapKind::RectangleArea:
+        if (const RectangleAreaMap areas(map); !areas.isNull()) pendingRectangleAreaMap_ = areas;
+        break;
     default: break;
     }
 }

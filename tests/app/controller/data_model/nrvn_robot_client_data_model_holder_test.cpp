@@ -129,6 +129,7 @@ TEST_F(HolderFrameTest, maps_are_routed_by_kind_and_type)
     emit emitter().signalMapUpdated(MapType::ImageFeatures, MapKind::Kind50, dbow, false);
     emit emitter().signalMapUpdated(MapType::ImageFeatures, MapKind::Maker, marker, false);
     emit emitter().signalMapUpdated(MapType::Bitmap, MapKind::Maker, notFeatures, false);
+    emit emitter().signalMapUpdated(MapType::ImageFeatures, MapKind::Maker, piece(0, 0, 1, 1, 1), false);
     emit emitter().signalMapUpdated(MapType::RectangleArea, MapKind::RectangleArea, areas, false);
     emit emitter().signalMapUpdated(MapType::Bitmap, MapKind::Operational, piece(0, 0, 1, 1, 1), false);
     emit emitter().signalMapUpdated(MapType::ImageFeatures, MapKind::Kind71, ImageFeaturesMap(), false);
