@@ -72,6 +72,9 @@ public:
     virtual RequestFuture<actions::MoveAction> backHome() = 0;
     // Possibly an empty action when the robot runs none.
     virtual RequestFuture<actions::MoveAction> getCurrentAction() = 0;
+    // Blocks: up to 1 s for the current action, then its cancel request's own
+    // wait. Failures are logged, never thrown.
+    virtual void cancelCurrentAction() = 0;
     virtual Future<std::vector<std::string>> enumSupportedMotionStrategies() = 0;
     virtual RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) = 0;

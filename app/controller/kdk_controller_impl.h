@@ -43,6 +43,7 @@ public:
     RequestFuture<actions::MoveAction> rotate(const core::Rotation& rotation) override;
     RequestFuture<actions::MoveAction> backHome() override;
     RequestFuture<actions::MoveAction> getCurrentAction() override;
+    void cancelCurrentAction() override;
     Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;

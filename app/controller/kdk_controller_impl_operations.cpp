@@ -18,6 +18,7 @@
 #include "features/statistics_provider/statistics_option.h"
 #include "features/system_resource/operation_audit_log.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
+#include "system/detail/exception_base.h"
 #include "system/util/clocks.h"
 
 namespace vemo::robot_platforms::kairon::ctrl {
@@ -66,6 +67,20 @@ KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::backHom
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::getCurrentAction()
 {
     return call<MoveRecord>(&Client::getCurrentAction);
+}
+
+void KdkControllerImpl::cancelCurrentAction()
+{
+    try {
+        const RequestFuture<actions::MoveAction> current = getCurrentAction();
+        if (!readyWithin(current, std::chrono::milliseconds(1000))) return;
+        const MoveRecord record = current.get();
+        if (record.errorCode == 0 && record.result.checkActionValid()) record.result.cancel();
+    } catch (const system::detail::ExceptionBase& error) {
+        log_.error("failed to cancel current action: %s", error.message().c_str());
+    } catch (const std::exception& error) {
+        log_.error("failed to cancel current action: %s", error.what());
+    }
 }
 
 KdkControllerImpl::Future<std::vector<std::string>> KdkControllerImpl::enumSupportedMotionStrategies()

@@ -90,6 +90,7 @@ public:
     RequestFuture<actions::MoveAction> rotate(const core::Rotation&) override { return {}; }
     RequestFuture<actions::MoveAction> backHome() override { return {}; }
     RequestFuture<actions::MoveAction> getCurrentAction() override { return {}; }
+    void cancelCurrentAction() override {}
     Future<std::vector<std::string>> enumSupportedMotionStrategies() override { return {}; }
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF&, const features::motion_planner::RecoverLocalizationOptions&) override
