@@ -1,7 +1,12 @@
-// The controller's diagnosis proxy: holds the robot client of the current
-// connection for the topics it relays. The controller's work thread attaches the
-// client after connecting and resets the proxy in its clean-up; any thread may
-// call, under the proxy's own lock.
+// The controller's diagnosis proxy: one topic proxy per topic name, each read
+// when its interval has passed. The controller's work thread attaches the robot
+// client after connecting (setPlatform) and empties the proxy in its clean-up
+// (reset), which unsubscribes every topic while the client is still connected;
+// its status thread calls update on every cycle.
+//
+// Locks: one recursive lock over the topic manager and the topic map. update
+// holds it only to take its snapshot, so topic reads and subscribers run
+// without it; a new topic holds it across its subscribe request to the robot.
 #pragma once
 
 #include "controller/i_robot_diagnosis_proxy.h"
@@ -9,23 +14,57 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <chrono>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace vemo::kairon::pilot_deck {
 
 class RobotDiagnosisProxy : public IRobotDiagnosisProxy {
 public:
-    RobotDiagnosisProxy() = default;
+    // A monotonic clock; the steady clock unless a test steps one of its own.
+    using Clock = std::function<std::chrono::nanoseconds()>;
+
+    static constexpr unsigned minimumIntervalMs = 100;
+
+    RobotDiagnosisProxy();
+    explicit RobotDiagnosisProxy(Clock clock);
     ~RobotDiagnosisProxy() override;
 
-    // Replaces any earlier client.
+    uint64_t nextSubscriberId() override;
+    boost::shared_ptr<ITopicProxy> findTopicProxy(const std::string& topic) override;
+    boost::shared_ptr<ITopicProxy> getOrCreateTopicProxy(std::string& error, const std::string& topic,
+                                                         ITopicProxyFactory& factory, unsigned intervalMs,
+                                                         SubscriptionOptions options,
+                                                         bool readMultipleMessages) override;
+    void removeTopicProxy(const std::string& topic) override;
+
+    // The connected client of the controller; topics made through an earlier
+    // one keep their subscriptions.
     void setPlatform(boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client);
-    // Drops the client (and with it this proxy's hold on the connection).
+    // The same over a topic manager of its own.
+    void setTopicManager(boost::shared_ptr<TopicManager> manager);
+    // Reads every due topic. A lost, failed or timed-out connection ends the
+    // cycle and leaves to the caller; other failures are logged here (see the .cpp).
+    void update();
+    // Drops every topic (one unsubscribe request each) and the topic manager.
     void reset();
 
 private:
+    struct TopicEntry;
+    using EntryPtr = boost::shared_ptr<TopicEntry>;
+
+    void updateEntry(TopicEntry& entry);
+
+    const Clock clock_;
     std::recursive_mutex mutex_;
-    boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client_;
+    boost::shared_ptr<TopicManager> topicManager_;
+    std::unordered_map<std::string, EntryPtr> topicProxies_;
+    // The next update logs the topic count and each topic's time.
+    bool topicsChanged_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

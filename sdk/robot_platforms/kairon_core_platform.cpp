@@ -1,20 +1,15 @@
 #include "robot_platforms/kairon_core_platform.h"
 
+#include "robot_platforms/detail/network_options.h"
 #include "robot_platforms/detail/typed_impl.h"
 #include "robot_platforms/objects/composite_map_getter.h"
 #include "robot_platforms/objects/composite_map_setter.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
 
 namespace vemo::robot_platforms {
-
-namespace {
-
-// The network mode whose options must name the network to join.
-constexpr auto namedNetworkMode = static_cast<features::system_resource::NetworkMode>(1);
-
-} // namespace
 
 KaironCorePlatform KaironCorePlatform::connect(const std::string& host, int port, int timeoutMs)
 {
@@ -33,6 +28,12 @@ void KaironCorePlatform::disconnect() const
     impl()->disconnect();
 }
 
+boost::shared_ptr<CustomerLogReceiver> KaironCorePlatform::createCustomerLogReceiver() const
+{
+    const auto impl = boost::dynamic_pointer_cast<detail::KaironCorePlatformImpl>(getImpl());
+    return impl ? impl->createCustomerLogReceiver() : nullptr;
+}
+
 bool KaironCorePlatform::addWalls(const std::vector<core::Line>& lines) const
 {
     return lines.empty() || artifactFeature().addWalls(lines);
@@ -48,11 +49,8 @@ actions::MoveAction KaironCorePlatform::goHome(const features::motion_planner::G
 
 bool KaironCorePlatform::configNetwork(NetworkMode mode, const std::map<std::string, std::string>& options) const
 {
-    if (mode == namedNetworkMode) {
-        const auto ssid = options.find("ssid");
-        if (ssid == options.end() || ssid->second.empty())
-            return false;
-    }
+    if (!detail::networkOptionsUsable(mode, options))
+        return false;
     return resourceFeature().configNetwork(mode, options);
 }
 

@@ -4,8 +4,8 @@
 // first. Every operation runs on the caller's thread and blocks until the
 // robot answered or its wait ran out; the features' SDK exceptions pass
 // through unchanged. Copies share the platform and may cross threads. On an
-// empty handle every operation but connect and getSdkVersion throws
-// InvalidArgumentsException.
+// empty handle every operation but connect, getSdkVersion and
+// createCustomerLogReceiver throws InvalidArgumentsException.
 #pragma once
 
 #include "core/robot_platform.h"
@@ -56,6 +56,9 @@ public:
     {
         return impl()->createSystemEventProvider(timeoutInSeconds);
     }
+    // A new receiver of the robot log over the platform's client; null on an
+    // empty handle (no exception: a program may ask before it connected).
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Sends nothing; valid on an empty handle.
     static std::string getSdkVersion() { return "4.3.0_dev"; }
 
@@ -272,7 +275,8 @@ public:
     {
         return motionFeature().searchElevatorPath(elevatorId, timeout);
     }
-    MoveAction rotate(const core::Rotation& rotation, const features::motion_planner::RotateActionOptions& options) const
+    MoveAction rotate(const core::Rotation& rotation,
+                      const features::motion_planner::RotateActionOptions& options) const
     {
         return motionFeature().rotate(rotation, options);
     }
@@ -309,7 +313,10 @@ public:
     }
     // UnauthorizedRequestException "Unauthorized request" when the platform has no motion planner.
     MoveAction goHome(const features::motion_planner::GoHomeOptions& options) const;
-    std::vector<std::string> enumSupportedMotionStrategies() const { return motionFeature().enumSupportedMotionStrategies(); }
+    std::vector<std::string> enumSupportedMotionStrategies() const
+    {
+        return motionFeature().enumSupportedMotionStrategies();
+    }
     bool setPrivateConfig(const std::string& id) const { return motionFeature().setPrivateConfig(id); }
     std::string getPrivateConfig() const { return motionFeature().getPrivateConfig(); }
 
@@ -323,15 +330,27 @@ public:
     int32_t getBoardTemperature() const { return resourceFeature().getBoardTemperature(); }
     std::string getKdkVersion() const { return resourceFeature().getKdkVersion(); }
     features::system_resource::LaserScan getLaserScan() const { return resourceFeature().getLaserScan(); }
-    bool restartModule(features::system_resource::RestartMode mode) const { return resourceFeature().restartModule(mode); }
+    bool restartModule(features::system_resource::RestartMode mode) const
+    {
+        return resourceFeature().restartModule(mode);
+    }
     bool setSystemParameter(const std::string& param, const std::string& value) const
     {
         return resourceFeature().setSystemParameter(param, value);
     }
-    std::string getSystemParameter(const std::string& param) const { return resourceFeature().getSystemParameter(param); }
+    std::string getSystemParameter(const std::string& param) const
+    {
+        return resourceFeature().getSystemParameter(param);
+    }
     bool updateBinaryConfig(const Json::Value& config) const { return resourceFeature().updateBinaryConfig(config); }
-    bool updateCustomizedConfig(const std::string& path) const { return resourceFeature().updateCustomizedConfig(path); }
-    bool shutdownNavcore(const core::NavcoreShutdownParam& param) const { return resourceFeature().shutdownNavcore(param); }
+    bool updateCustomizedConfig(const std::string& path) const
+    {
+        return resourceFeature().updateCustomizedConfig(path);
+    }
+    bool shutdownNavcore(const core::NavcoreShutdownParam& param) const
+    {
+        return resourceFeature().shutdownNavcore(param);
+    }
     features::system_resource::DeviceInfo getDeviceInfo() const { return resourceFeature().getDeviceInfo(); }
     core::ImuTreshTestData getImuThreshTestData() const { return resourceFeature().getImuThreshTestData(); }
     core::IMURawADCData getImuRawData() const { return resourceFeature().getImuRawData(); }
@@ -345,6 +364,13 @@ public:
     void refreshHeartbeat(uint32_t token) const { resourceFeature().refreshHeartbeat(token); }
     void stopHeartbeat(uint32_t token) const { resourceFeature().stopHeartbeat(token); }
     void startFwUpgradeFromFile(const std::string& path) const { resourceFeature().startFwUpgradeFromFile(path); }
+    void publishDepthCameraScan(
+        int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+        boost::optional<std::map<int32_t, message::depth_camera::DepthCameraSetting>> settings) const
+    {
+        resourceFeature().publishDepthCameraScan(sensorId, frame, std::move(settings));
+    }
+    void publishObstacleMap(const Map& map) const { resourceFeature().publishObstacleMap(map); }
     std::vector<features::system_resource::OperationAuditLog> getOperationAuditLogs() const
     {
         return resourceFeature().getOperationAuditLogs();
@@ -367,7 +393,8 @@ public:
     {
         return sensorFeature().getSensors(sensors);
     }
-    bool getSensorValues(std::map<features::ImpactSensor::ImpactSensorID, features::ImpactSensor::ImpactSensorValue>& values) const
+    bool getSensorValues(std::map<features::ImpactSensor::ImpactSensorID,
+                         features::ImpactSensor::ImpactSensorValue>& values) const
     {
         return sensorFeature().getSensorValues(values);
     }
@@ -376,7 +403,8 @@ public:
     {
         return sensorFeature().getSensorValuesById(ids, values);
     }
-    bool getSensorValue(features::ImpactSensor::ImpactSensorID id, features::ImpactSensor::ImpactSensorValue& value) const
+    bool getSensorValue(features::ImpactSensor::ImpactSensorID id,
+                        features::ImpactSensor::ImpactSensorValue& value) const
     {
         return sensorFeature().getSensorValue(id, value);
     }

@@ -7,12 +7,12 @@
 
 #include <arpa/inet.h>
 #include <boost/make_shared.hpp>
+#include <boost/optional.hpp>
 #include <curl/curl.h>
 #include <json/writer.h>
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace vemo::robot_platforms::detail {
@@ -33,7 +33,7 @@ struct UrlDeleter {
 
 // "http://<host>" when libcurl's URL parser takes the text as a host on its
 // own, so nothing in it can name another host, a user, a port or a path.
-std::optional<std::string> httpOrigin(const std::string& host)
+boost::optional<std::string> httpOrigin(const std::string& host)
 {
     std::string candidate = host;
     in6_addr address{};
@@ -42,17 +42,17 @@ std::optional<std::string> httpOrigin(const std::string& host)
     const std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
     if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, "http", 0) != CURLUE_OK ||
         curl_url_set(url.get(), CURLUPART_HOST, candidate.c_str(), 0) != CURLUE_OK)
-        return std::nullopt;
+        return boost::none;
     char* parsed = nullptr;
     if (curl_url_get(url.get(), CURLUPART_HOST, &parsed, 0) != CURLUE_OK)
-        return std::nullopt;
+        return boost::none;
     std::string origin = std::string("http://") + parsed;
     curl_free(parsed);
     return origin;
 }
 
 // The request body, or none when the file is no usable configuration.
-std::optional<std::vector<uint8_t>> configBody(const std::string& path)
+boost::optional<std::vector<uint8_t>> configBody(const std::string& path)
 {
     const std::vector<uint8_t> bytes = system::util::readFileBytes(path);
     const char* begin = reinterpret_cast<const char*>(bytes.data());
@@ -62,7 +62,7 @@ std::optional<std::vector<uint8_t>> configBody(const std::string& path)
     Json::Value document;
     if (!system::util::parseJsonText(begin, end, document) || !document.isObject() ||
         !document.isMember("base_user_cfg") || !document.isMember("kairon_customized_cfg"))
-        return std::nullopt;
+        return boost::none;
     Json::Value body(Json::objectValue);
     body["base"]["user"] = document["base_user_cfg"];
     body["kairond"] = document["kairon_customized_cfg"];
@@ -74,10 +74,10 @@ std::optional<std::vector<uint8_t>> configBody(const std::string& path)
 
 bool uploadCustomizedConfig(const std::string& host, uint16_t port, const std::string& path)
 {
-    std::optional<std::vector<uint8_t>> body = configBody(path);
+    boost::optional<std::vector<uint8_t>> body = configBody(path);
     if (!body)
         return false;
-    const std::optional<std::string> origin = httpOrigin(host);
+    const boost::optional<std::string> origin = httpOrigin(host);
     if (!origin) {
         logger().warn("Customized configuration not sent: the robot's address is no host name or IP address");
         return false;

@@ -95,7 +95,7 @@ boost::shared_ptr<KaironMovementController> KaironCorePlatformImpl::createMoveme
     return boost::make_shared<KaironMovementController>(client_, settings_.callTimeout);
 }
 
-boost::shared_ptr<CustomerLogReceiver> KaironCorePlatformImpl::createCustomerLogReader() const
+boost::shared_ptr<CustomerLogReceiver> KaironCorePlatformImpl::createCustomerLogReceiver() const
 {
     return boost::make_shared<CustomerLogReceiver>(boost::make_shared<KaironCustomerLogProvider>(client_));
 }
@@ -104,7 +104,8 @@ boost::shared_ptr<robot_platforms::objects::SystemEventProvider> KaironCorePlatf
     int32_t timeoutInSeconds) const
 {
     return boost::make_shared<robot_platforms::objects::SystemEventProvider>(
-        boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(), timeoutInSeconds));
+        boost::make_shared<robot_platforms::objects::SystemEventProviderImpl>(createDiagnosisProvider(),
+                                                                              timeoutInSeconds));
 }
 
 void KaironCorePlatformImpl::recoverLocalizationByManual(

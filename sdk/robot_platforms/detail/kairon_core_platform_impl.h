@@ -6,21 +6,20 @@
 #pragma once
 
 #include "core/detail/robot_platform_impl.h"
-#include "robot_platforms/facades/artifact_provider.h"
+#include "message/schedule/neighbor_robot_info.h"
 #include "robot_platforms/customer_log/customer_log_receiver.h"
+#include "robot_platforms/detail/objects/update_info.h"
+#include "robot_platforms/detail/objects/update_progress.h"
+#include "robot_platforms/facades/artifact_provider.h"
 #include "robot_platforms/facades/impact_sensor.h"
-#include "robot_platforms/kairon_diagnosis_provider.h"
-#include "robot_platforms/kairon_movement_controller.h"
 #include "robot_platforms/facades/location_provider.h"
 #include "robot_platforms/facades/motion_planner.h"
-#include "robot_platforms/objects/system_event_provider.h"
 #include "robot_platforms/facades/statistics_provider.h"
 #include "robot_platforms/facades/sweep_motion_planner.h"
 #include "robot_platforms/facades/system_resource.h"
-
-#include "message/schedule/neighbor_robot_info.h"
-#include "robot_platforms/detail/objects/update_info.h"
-#include "robot_platforms/detail/objects/update_progress.h"
+#include "robot_platforms/kairon_diagnosis_provider.h"
+#include "robot_platforms/kairon_movement_controller.h"
+#include "robot_platforms/objects/system_event_provider.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -73,9 +72,10 @@ public:
     // Each call makes a new object over the client; the platform keeps none.
     boost::shared_ptr<KaironDiagnosisProvider> createDiagnosisProvider() const;
     boost::shared_ptr<KaironMovementController> createMovementController() const;
-    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReader() const;
+    boost::shared_ptr<CustomerLogReceiver> createCustomerLogReceiver() const;
     // Over a diagnosis provider of its own; timeoutInSeconds goes with its subscription.
-    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(int32_t timeoutInSeconds) const;
+    boost::shared_ptr<robot_platforms::objects::SystemEventProvider> createSystemEventProvider(
+        int32_t timeoutInSeconds) const;
 
     // The platform's own robot requests.
     void recoverLocalizationByManual(const core::RectangleF& area,

@@ -95,7 +95,11 @@ bool KaironHttpsClient::connect(const std::string& host, int32_t port)
     return accepted;
 }
 
-void KaironHttpsClient::disconnect() { connection_->stop(); }
+void KaironHttpsClient::disconnect()
+{
+    disconnected_ = true;
+    connection_->stop();
+}
 
 std::string KaironHttpsClient::getHost() const
 {
@@ -119,6 +123,10 @@ void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mod
 
 void KaironHttpsClient::send(KaironRowCall& call)
 {
+    if (disconnected_) {
+        call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::connectionLost));
+        return;
+    }
     if (call.method() == nullptr) {
         answerUnsupported(call);
         return;

@@ -15,6 +15,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -43,7 +44,8 @@ public:
     // False for a refused address, whose requests then complete with value 8,
     // and for a second call, which changes nothing.
     bool connect(const std::string& host, int32_t port);
-    // Final: waiting requests complete with value 8, later ones at once.
+    // Final: waiting requests complete with value 8, later ones at once with
+    // value 3 (connection lost), on the calling thread.
     void disconnect();
 
     std::string getHost() const override;
@@ -87,6 +89,7 @@ private:
     mutable std::mutex hostMutex_;
     std::string host_;
     bool connected_ = false;
+    std::atomic<bool> disconnected_{false};
 };
 
 // The kairon value of a reply's HTTP status, 0 for 2xx: 0 (no status) is 8;

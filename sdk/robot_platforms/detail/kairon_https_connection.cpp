@@ -55,11 +55,11 @@ bool KaironHttpsConnection::setServer(const std::string& baseAddress, int32_t po
     return valid;
 }
 
-std::optional<HttpsTransfer> KaironHttpsConnection::transferFor(const KaironHttpsRequest& request) const
+boost::optional<HttpsTransfer> KaironHttpsConnection::transferFor(const KaironHttpsRequest& request) const
 {
     // A target not starting with "/" could turn the host into user info ("@other").
     if (baseAddress_.empty() || request.url.empty() || request.url[0] != '/')
-        return std::nullopt;
+        return boost::none;
     HttpsTransfer transfer;
     transfer.method = request.method;
     transfer.url = baseAddress_ + (port_ > 0 ? ":" + std::to_string(port_) : std::string()) + request.url;
@@ -77,7 +77,7 @@ void KaironHttpsConnection::asyncRequest(boost::shared_ptr<KaironHttpsRequest> r
     Context context{0, std::move(request), boost::make_shared<KaironHttpsResponse>(), std::move(handler)};
     {
         std::lock_guard<std::mutex> lock(contextMutex_);
-        std::optional<HttpsTransfer> transfer = transferFor(*context.request);
+        boost::optional<HttpsTransfer> transfer = transferFor(*context.request);
         if (transfer) {
             // After a wrap, an id still waiting keeps its request.
             while (contexts_.count(nextRequestId_) != 0)
@@ -105,7 +105,7 @@ boost::shared_ptr<KaironHttpsResponse> KaironHttpsConnection::syncRequest(
     const char* method = request->method.c_str();
     const char* url = request->url.c_str();
     logger().debug("Sync requesting: [%s] %s", method, url);
-    std::optional<HttpsTransfer> transfer;
+    boost::optional<HttpsTransfer> transfer;
     {
         std::lock_guard<std::mutex> lock(contextMutex_);
         transfer = transferFor(*request);
@@ -141,7 +141,7 @@ boost::shared_ptr<KaironHttpsResponse> KaironHttpsConnection::syncRequest(
 
 void KaironHttpsConnection::dispatchCompleted(HttpsTransferResult&& result)
 {
-    std::optional<Context> context = takeContext(result.requestId);
+    boost::optional<Context> context = takeContext(result.requestId);
     if (!context) {
         // Bodies may carry configurations: the status line and the size only.
         logger().warn("Request context with request id %08x not found, the response is: \n%s (%zu bytes)",
@@ -159,12 +159,12 @@ uint32_t KaironHttpsConnection::nextRequestId() const
     return nextRequestId_;
 }
 
-std::optional<KaironHttpsConnection::Context> KaironHttpsConnection::takeContext(uint32_t id)
+boost::optional<KaironHttpsConnection::Context> KaironHttpsConnection::takeContext(uint32_t id)
 {
     std::lock_guard<std::mutex> lock(contextMutex_);
     auto it = contexts_.find(id);
     if (it == contexts_.end())
-        return std::nullopt;
+        return boost::none;
     Context context = std::move(it->second);
     contexts_.erase(it);
     return context;

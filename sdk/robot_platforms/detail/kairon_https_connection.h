@@ -13,6 +13,7 @@
 #include "system/util/https_client.h"
 
 #include <boost/function.hpp>
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/system/error_code.hpp>
 #include <boost/unordered_map.hpp>
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace vemo::robot_platforms::detail {
@@ -76,8 +76,8 @@ private:
     };
 
     // The transfer of a request, or none without a valid server or target. Under contextMutex_.
-    std::optional<system::util::HttpsTransfer> transferFor(const KaironHttpsRequest& request) const;
-    std::optional<Context> takeContext(uint32_t id);
+    boost::optional<system::util::HttpsTransfer> transferFor(const KaironHttpsRequest& request) const;
+    boost::optional<Context> takeContext(uint32_t id);
     static void complete(const Context& context, const boost::system::error_code& error);
 
     mutable std::mutex contextMutex_;  // taken before the HTTP client's own lock

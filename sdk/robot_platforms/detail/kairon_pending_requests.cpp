@@ -30,11 +30,11 @@ KaironRequestContext* KaironPendingRequests::find(uint32_t id)
     return it == table_.end() ? nullptr : &it->second;
 }
 
-std::optional<KaironRequestContext> KaironPendingRequests::take(uint32_t id)
+boost::optional<KaironRequestContext> KaironPendingRequests::take(uint32_t id)
 {
     auto it = table_.find(id);
     if (it == table_.end())
-        return std::nullopt;
+        return boost::none;
     KaironRequestContext context = std::move(it->second);
     table_.erase(it);
     deadlines_.erase({context.deadline, id});
@@ -66,10 +66,10 @@ std::vector<KaironRequestContext> KaironPendingRequests::takeExpired(KaironDeadl
     return expired;
 }
 
-std::optional<KaironDeadlineClock::time_point> KaironPendingRequests::earliestDeadline() const
+boost::optional<KaironDeadlineClock::time_point> KaironPendingRequests::earliestDeadline() const
 {
     if (deadlines_.empty())
-        return std::nullopt;
+        return boost::none;
     return deadlines_.begin()->first;
 }
 

@@ -5,11 +5,11 @@
 
 #include "robot_platforms/detail/kairon_request_context.h"
 
+#include <boost/optional.hpp>
 #include <boost/unordered_map.hpp>
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,11 +26,11 @@ public:
 
     const KaironRequestContext* find(uint32_t id) const;
     KaironRequestContext* find(uint32_t id);
-    std::optional<KaironRequestContext> take(uint32_t id);
+    boost::optional<KaironRequestContext> take(uint32_t id);
     std::vector<KaironRequestContext> takeAll();
     // Contexts whose deadline is at or before now, earliest first.
     std::vector<KaironRequestContext> takeExpired(KaironDeadlineClock::time_point now);
-    std::optional<KaironDeadlineClock::time_point> earliestDeadline() const;
+    boost::optional<KaironDeadlineClock::time_point> earliestDeadline() const;
     // Ids of held requests still waiting, in submission order; the list is emptied.
     std::vector<uint32_t> takeHeld();
 

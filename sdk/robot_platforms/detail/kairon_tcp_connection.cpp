@@ -84,7 +84,7 @@ void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> reques
     const uint32_t id = pending_.add(std::move(context), state_ == State::connecting);
     // Under the lock: ids reach the wire in order.
     if (state_ == State::connected && !writeRequest(*pending_.find(id))) {
-        std::optional<RequestContext> refused = pending_.take(id);
+        boost::optional<RequestContext> refused = pending_.take(id);
         lock.unlock();
         complete(*refused, kairon::kaironError(connectionLostValue), boost::make_shared<KaironTcpResponse>());
         return;
@@ -159,12 +159,12 @@ void KaironTcpConnection::notifyConnectError(const error_code& error)
 void KaironTcpConnection::dispatchResponse(Json::Value reply)
 {
     boost::shared_ptr<KaironTcpResponse> response = decodeReply(std::move(reply));
-    const std::optional<int> errorValue = response ? replyErrorValue(response->result) : std::nullopt;
+    const boost::optional<int> errorValue = response ? replyErrorValue(response->result) : boost::none;
     if (!errorValue) {
         logger().warn("Received illegal response: %s", "<not a reply: request_id or result missing or unreadable>");
         return;
     }
-    std::optional<RequestContext> context;
+    boost::optional<RequestContext> context;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         context = pending_.take(response->request_id);

@@ -67,7 +67,7 @@ boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply)
     return response;
 }
 
-std::optional<int> replyErrorValue(const Json::Value& result)
+boost::optional<int> replyErrorValue(const Json::Value& result)
 {
     // Read only when "code" is 0 and the word is not "done", in this order.
     try {
@@ -75,7 +75,7 @@ std::optional<int> replyErrorValue(const Json::Value& result)
             return 0;
         const Json::Value& code = result["code"];
         if (!code.isUInt())
-            return std::nullopt;  // a real, a boolean, a negative number, a text...
+            return boost::none;  // a real, a boolean, a negative number, a text...
         if (code.asUInt() != 0)
             return 0;
         const std::string word = result["codestr"].asString();
@@ -83,7 +83,7 @@ std::optional<int> replyErrorValue(const Json::Value& result)
             return 0;
         return errorValueOfWord(word);
     } catch (const std::exception&) {
-        return std::nullopt;
+        return boost::none;
     }
 }
 

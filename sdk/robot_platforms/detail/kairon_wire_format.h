@@ -6,12 +6,12 @@
 #include "robot_platforms/detail/kairon_tcp_request.h"
 #include "robot_platforms/detail/kairon_tcp_response.h"
 
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <json/json.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +41,6 @@ boost::shared_ptr<KaironTcpResponse> decodeReply(Json::Value reply);
 
 // The kairon error value of a reply's "result" (0: none); nothing when "code" is
 // not an integer that fits 32 bits unsigned, or "codestr" cannot be read as text.
-std::optional<int> replyErrorValue(const Json::Value& result);
+boost::optional<int> replyErrorValue(const Json::Value& result);
 
 } // namespace vemo::robot_platforms::detail

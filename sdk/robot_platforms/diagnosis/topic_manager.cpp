@@ -28,7 +28,7 @@ int32_t TopicManager::requestSubscribe(const std::string& topic, const records::
 }
 
 void TopicManager::requestMessages(int32_t subscriptionId, bool multiple, Json::Value& messages,
-                                   std::optional<int32_t> timeoutInMs)
+                                   boost::optional<int32_t> timeoutInMs)
 {
     Json::Value response =
         provider_->sendCommand("subscription/read", records::toJson(records::ReadRequest{subscriptionId, multiple,
@@ -38,13 +38,13 @@ void TopicManager::requestMessages(int32_t subscriptionId, bool multiple, Json::
     messages.swap(response);
 }
 
-void TopicManager::requestRead(int32_t subscriptionId, Json::Value& messages, std::optional<int32_t> timeoutInMs)
+void TopicManager::requestRead(int32_t subscriptionId, Json::Value& messages, boost::optional<int32_t> timeoutInMs)
 {
     requestMessages(subscriptionId, false, messages, timeoutInMs);
 }
 
 void TopicManager::requestReadMultiple(int32_t subscriptionId, Json::Value& messages,
-                                       std::optional<int32_t> timeoutInMs)
+                                       boost::optional<int32_t> timeoutInMs)
 {
     requestMessages(subscriptionId, true, messages, timeoutInMs);
 }

@@ -8,11 +8,11 @@
 #include "system/util/diagnosis/command_records.h"
 
 #include <boost/enable_shared_from_this.hpp>
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <json/value.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace vemo::robot_platforms::diagnosis {
@@ -39,8 +39,8 @@ public:
     // One message, or all waiting ones, as the reply's array (anything else is
     // ParseInvalidException). timeoutInMs is how long the service may wait for
     // messages; it does not change the provider's own wait.
-    void requestRead(int32_t subscriptionId, Json::Value& messages, std::optional<int32_t> timeoutInMs);
-    void requestReadMultiple(int32_t subscriptionId, Json::Value& messages, std::optional<int32_t> timeoutInMs);
+    void requestRead(int32_t subscriptionId, Json::Value& messages, boost::optional<int32_t> timeoutInMs);
+    void requestReadMultiple(int32_t subscriptionId, Json::Value& messages, boost::optional<int32_t> timeoutInMs);
     // The response is not looked at; failures throw.
     void requestUnsubscribe(int32_t subscriptionId);
 
@@ -58,7 +58,7 @@ private:
     explicit TopicManager(boost::shared_ptr<features::DiagnosisProvider> provider);
 
     void requestMessages(int32_t subscriptionId, bool multiple, Json::Value& messages,
-                         std::optional<int32_t> timeoutInMs);
+                         boost::optional<int32_t> timeoutInMs);
 
     boost::shared_ptr<features::DiagnosisProvider> provider_;
 };

@@ -8,11 +8,11 @@
 #include "robot_platforms/diagnosis/topic_manager.h"
 #include "robot_platforms/diagnosis/topic_message_decoder.h"
 
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <mutex>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,12 +42,12 @@ public:
     // message that does not decode is skipped. Empty: nothing is sent and out
     // stays as it was; so it does when the request throws. timeoutInMs: how
     // long the robot may wait for a first message.
-    void read(std::vector<message::Message<T>>& out, std::optional<int32_t> timeoutInMs = std::nullopt)
+    void read(std::vector<message::Message<T>>& out, boost::optional<int32_t> timeoutInMs = boost::none)
     {
         readWith(&TopicManager::requestReadMultiple, out, timeoutInMs);
     }
     // The same, asking for one message.
-    void readOne(std::vector<message::Message<T>>& out, std::optional<int32_t> timeoutInMs = std::nullopt)
+    void readOne(std::vector<message::Message<T>>& out, boost::optional<int32_t> timeoutInMs = boost::none)
     {
         readWith(&TopicManager::requestRead, out, timeoutInMs);
     }
@@ -92,9 +92,9 @@ public:
     }
 
 private:
-    using Request = void (TopicManager::*)(int32_t, Json::Value&, std::optional<int32_t>);
+    using Request = void (TopicManager::*)(int32_t, Json::Value&, boost::optional<int32_t>);
 
-    void readWith(Request request, std::vector<message::Message<T>>& out, std::optional<int32_t> timeoutInMs)
+    void readWith(Request request, std::vector<message::Message<T>>& out, boost::optional<int32_t> timeoutInMs)
     {
         Json::Value messages;
         {

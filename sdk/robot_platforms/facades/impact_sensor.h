@@ -2,9 +2,11 @@
 // feature implementation and blocks the calling thread as it does.
 #pragma once
 
-#include "features/detail/impact_sensor_impl.h"
 #include "core/feature.h"
+#include "features/detail/impact_sensor_impl.h"
 #include "robot_platforms/detail/typed_impl.h"
+
+#include <utility>
 
 namespace vemo::features {
 
@@ -32,6 +34,7 @@ public:
     {
         return impl()->getSensorValue(id, value);
     }
+
 private:
     // A share held for the length of the call; InvalidArgumentsException for an
     // empty handle or one over another kind of feature.

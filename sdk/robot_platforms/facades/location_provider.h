@@ -3,9 +3,11 @@
 // SDK exceptions pass through unchanged.
 #pragma once
 
-#include "features/detail/location_provider_impl.h"
 #include "core/feature.h"
+#include "features/detail/location_provider_impl.h"
 #include "robot_platforms/detail/typed_impl.h"
+
+#include <utility>
 
 namespace vemo::features {
 
@@ -92,6 +94,7 @@ public:
     {
         return impl()->getCorridorBoundaries(minLength, maxDistance);
     }
+
 private:
     // A share held for the length of the call; InvalidArgumentsException for an
     // empty handle or one over another kind of feature.

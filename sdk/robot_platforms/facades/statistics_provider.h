@@ -2,9 +2,11 @@
 // feature implementation and blocks the calling thread as it does.
 #pragma once
 
-#include "features/detail/statistics_provider_impl.h"
 #include "core/feature.h"
+#include "features/detail/statistics_provider_impl.h"
 #include "robot_platforms/detail/typed_impl.h"
+
+#include <utility>
 
 namespace vemo::features {
 
@@ -19,6 +21,7 @@ public:
     double getStatisticsReal() const { return impl()->getStatisticsReal(); }
     double getStatisticsReal2() const { return impl()->getStatisticsReal2(); }
     int32_t getStatisticsInt2() const { return impl()->getStatisticsInt2(); }
+
 private:
     // A share held for the length of the call; InvalidArgumentsException for an
     // empty handle or one over another kind of feature.

@@ -3,9 +3,11 @@
 // clock's reads never wait); its SDK exceptions pass through unchanged.
 #pragma once
 
-#include "features/detail/system_resource_impl.h"
 #include "core/feature.h"
+#include "features/detail/system_resource_impl.h"
 #include "robot_platforms/detail/typed_impl.h"
+
+#include <utility>
 
 namespace vemo::features {
 
@@ -50,6 +52,14 @@ public:
     void stopHeartbeat(uint32_t token) const { impl()->stopHeartbeat(token); }
     void startFwUpgradeFromFile(const std::string& path) const { impl()->startFwUpgradeFromFile(path); }
     void startFwUpgrade(const std::vector<uint8_t>& image) const { impl()->startFwUpgrade(image); }
+    // Sensor data the caller supplies, published to the robot.
+    void publishDepthCameraScan(
+        int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
+        boost::optional<std::map<int32_t, message::depth_camera::DepthCameraSetting>> settings) const
+    {
+        impl()->publishDepthCameraScan(sensorId, frame, std::move(settings));
+    }
+    void publishObstacleMap(const location_provider::Map& map) const { impl()->publishObstacleMap(map); }
     std::vector<system_resource::OperationAuditLog> getOperationAuditLogs() const
     {
         return impl()->getOperationAuditLogs();
@@ -68,6 +78,7 @@ public:
     int64_t toRobotTime(int64_t localTime) const { return impl()->toRobotTime(localTime); }
     std::vector<uint8_t> getCameraImage(core::CameraType type) const { return impl()->getCameraImage(type); }
     float getDynamicObstacleDistance() const { return impl()->getDynamicObstacleDistance(); }
+
 private:
     // A share held for the length of the call; InvalidArgumentsException for an
     // empty handle or one over another kind of feature.

@@ -215,7 +215,7 @@ bool CompositeMapSetter::writeHomeDocks(const boost::shared_ptr<MapLayer>& layer
     if (docks.empty()) return true;
     // The first dock by name.
     const core::Pose home = docks.front().pose;
-    return strictWrite("home pose of the " + what, [&](auto done) { client_->setHomePose(home, done); });
+    return strictWrite("home pose", [&](auto done) { client_->setHomePose(home, done); });
 }
 
 bool CompositeMapSetter::writePois(const boost::shared_ptr<MapLayer>& layer)

@@ -1,6 +1,8 @@
 // Typed reading of JSON configuration: one parser per field type, each logging
 // why a node was refused and returning false with the target unchanged. Record
 // parsers are built from parseConfigField. Any thread.
+// Kept apart from JsonCodec on purpose: a setting that does not read is reported
+// and keeps its old value, where the codec throws or takes the default.
 //
 // A type joins the generic forms (children, arrays, fields) through an overload
 // `bool parseConfigNode(const Json::Value&, T&)` in T's own namespace.

@@ -211,18 +211,18 @@ private:
         return taken;
     }
 
-    std::optional<typename Subscriber::Messages> read(Subscriber& subscriber, bool multiple,
+    boost::optional<typename Subscriber::Messages> read(Subscriber& subscriber, bool multiple,
                                                       std::chrono::milliseconds timeout)
     {
         Lock lock(mutex_);
         if (!subscriber.attached_ || subscriber.options_.qos == Qos::resumable_mode)
-            return std::nullopt;
+            return boost::none;
         subscriber.lastActivity_ = std::chrono::steady_clock::now();
         auto taken = takeForRead(subscriber, multiple);
         if (taken.empty() && timeout.count() > 0) {
             waitForPublication(lock, subscriber, timeout);
             if (!subscriber.attached_)
-                return std::nullopt;
+                return boost::none;
             taken = takeForRead(subscriber, multiple);
         }
         subscriber.lastActivity_ = std::chrono::steady_clock::now();
@@ -334,11 +334,11 @@ bool TopicSubscriber<T>::isAttached() const
 }
 
 template <typename T>
-std::optional<typename TopicSubscriber<T>::Messages> TopicSubscriber<T>::read(bool multiple,
+boost::optional<typename TopicSubscriber<T>::Messages> TopicSubscriber<T>::read(bool multiple,
                                                                              std::chrono::milliseconds timeout)
 {
     if (!topic_)
-        return std::nullopt;
+        return boost::none;
     return topic_->read(*this, multiple, timeout);
 }
 

@@ -7,9 +7,10 @@
 #include "system/util/diagnosis/command_records.h"
 #include "system/util/diagnosis/resumable_read_result.h"
 
+#include <boost/optional.hpp>
+
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     // Messages after the last delivered one (one, or all when `multiple`), waiting once
     // up to `timeout` for a publication when there are none. nullopt when the
     // subscription is resumable or has no topic (also when it lost it while waiting).
-    std::optional<Messages> read(bool multiple, std::chrono::milliseconds timeout);
+    boost::optional<Messages> read(bool multiple, std::chrono::milliseconds timeout);
 
     // Reads first, acknowledges second; every number -1 when not resumable or detached.
     vemo::system::util::diagnosis::ResumableReadResult<T> resumableRead(

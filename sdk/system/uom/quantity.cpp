@@ -134,7 +134,7 @@ bool checkedMultiply(T& running, T factor)
 }
 
 template <typename T>
-std::optional<T> convertInteger(T value, const std::vector<Unit>& numerator, const std::vector<Unit>& denominator)
+boost::optional<T> convertInteger(T value, const std::vector<Unit>& numerator, const std::vector<Unit>& denominator)
 {
     T top = value;
     T bottom = 1;
@@ -149,9 +149,8 @@ std::optional<T> convertInteger(T value, const std::vector<Unit>& numerator, con
         ok = ok && checkedMultiply(top, static_cast<T>(ratio.denominator)) &&
              checkedMultiply(bottom, static_cast<T>(ratio.numerator));
     }
-    if (!ok)
-        return std::nullopt;
-    return top / bottom;
+    // One return that always holds a value keeps GCC's uninitialised-use check quiet.
+    return boost::make_optional(ok, ok ? top / bottom : T{0});
 }
 
 // The C reader must take the whole number text.
@@ -172,13 +171,13 @@ bool tokenizeQuantity(const std::string& text, std::string& number, std::vector<
     return Tokenizer{text, number, numerator, denominator}.run();
 }
 
-std::optional<std::uint64_t> unitConversionFactor(std::uint64_t value, const std::vector<Unit>& numerator,
+boost::optional<std::uint64_t> unitConversionFactor(std::uint64_t value, const std::vector<Unit>& numerator,
                                                   const std::vector<Unit>& denominator)
 {
     return convertInteger<std::uint64_t>(value, numerator, denominator);
 }
 
-std::optional<std::int64_t> unitConversionFactor(std::int64_t value, const std::vector<Unit>& numerator,
+boost::optional<std::int64_t> unitConversionFactor(std::int64_t value, const std::vector<Unit>& numerator,
                                                  const std::vector<Unit>& denominator)
 {
     return convertInteger<std::int64_t>(value, numerator, denominator);

@@ -5,9 +5,10 @@
 
 #include "system/uom/unit.h"
 
+#include <boost/optional.hpp>
+
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,9 +22,9 @@ bool tokenizeQuantity(const std::string& text, std::string& number,
 
 // The value converted to base units (not the factor). The integer forms are
 // empty when a product leaves 64 bits; the quotient truncates.
-std::optional<std::uint64_t> unitConversionFactor(std::uint64_t value, const std::vector<Unit>& numerator,
+boost::optional<std::uint64_t> unitConversionFactor(std::uint64_t value, const std::vector<Unit>& numerator,
                                                   const std::vector<Unit>& denominator);
-std::optional<std::int64_t> unitConversionFactor(std::int64_t value, const std::vector<Unit>& numerator,
+boost::optional<std::int64_t> unitConversionFactor(std::int64_t value, const std::vector<Unit>& numerator,
                                                  const std::vector<Unit>& denominator);
 float unitConversionFactor(double value, const std::vector<Unit>& numerator,
                            const std::vector<Unit>& denominator);

@@ -11,7 +11,7 @@ using namespace diagnosis;
 namespace {
 
 // A read waits at most 100 ms whatever the peer asks for, so peers poll.
-std::chrono::milliseconds readTimeout(const std::optional<int32_t>& requested)
+std::chrono::milliseconds readTimeout(const boost::optional<int32_t>& requested)
 {
     constexpr int32_t kMaxWaitMs = 100;
     return std::chrono::milliseconds(requested ? std::clamp(*requested, 0, kMaxWaitMs) : kMaxWaitMs);

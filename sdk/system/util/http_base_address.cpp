@@ -50,24 +50,22 @@ std::size_t scanHost(const std::string& text, std::size_t at)
     return end;
 }
 
-std::optional<uint16_t> parsePort(const std::string& digits)
+boost::optional<uint16_t> parsePort(const std::string& digits)
 {
-    if (digits.empty() || digits.size() > 5)
-        return std::nullopt;
+    bool digitsOnly = !digits.empty() && digits.size() <= 5;
     uint32_t value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
+    for (std::size_t i = 0; digitsOnly && i < digits.size(); ++i) {
+        digitsOnly = digits[i] >= '0' && digits[i] <= '9';
+        value = value * 10 + static_cast<uint32_t>(digits[i] - '0');
     }
-    if (value == 0 || value > 65535)
-        return std::nullopt;
-    return static_cast<uint16_t>(value);
+    const bool valid = digitsOnly && value != 0 && value <= 65535;
+    // One return that always holds a value keeps GCC's uninitialised-use check quiet.
+    return boost::make_optional(valid, static_cast<uint16_t>(valid ? value : 0));
 }
 
 } // namespace
 
-std::optional<HttpBaseAddress> parseHttpBaseAddress(const std::string& text)
+boost::optional<HttpBaseAddress> parseHttpBaseAddress(const std::string& text)
 {
     HttpBaseAddress address;
     std::size_t at = 0;
@@ -82,15 +80,15 @@ std::optional<HttpBaseAddress> parseHttpBaseAddress(const std::string& text)
     }
     const std::size_t hostEnd = scanHost(text, at);
     if (hostEnd == std::string::npos)
-        return std::nullopt;
+        return boost::none;
     address.host = text.substr(at, hostEnd - at);
     if (hostEnd == text.size())
         return address;
     if (text[hostEnd] != ':')
-        return std::nullopt;
+        return boost::none;
     address.port = parsePort(text.substr(hostEnd + 1));
     if (!address.port)
-        return std::nullopt;
+        return boost::none;
     return address;
 }
 

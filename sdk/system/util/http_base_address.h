@@ -5,8 +5,9 @@
 // protocol or another host. Pure; any thread.
 #pragma once
 
+#include <boost/optional.hpp>
+
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace vemo::system::util {
@@ -14,10 +15,10 @@ namespace vemo::system::util {
 struct HttpBaseAddress {
     std::string scheme;  // "http" or "https"; "http" when the text names none
     std::string host;    // as written, brackets of an IPv6 address included
-    std::optional<uint16_t> port;
+    boost::optional<uint16_t> port;
 };
 
 // "robot-7.local" => http, robot-7.local; "https://[fe80::1]:8443" => https, [fe80::1], 8443.
-std::optional<HttpBaseAddress> parseHttpBaseAddress(const std::string& text);
+boost::optional<HttpBaseAddress> parseHttpBaseAddress(const std::string& text);
 
 } // namespace vemo::system::util

@@ -25,7 +25,7 @@ namespace vemo::system::util {
 template <typename Handler>
 class HttpsClient : public boost::enable_shared_from_this<HttpsClient<Handler>>, private boost::noncopyable {
 public:
-    explicit HttpsClient(HttpsTlsOptions tls = {}) : engine_(std::move(tls), &HttpsClient::deliver) {}
+    explicit HttpsClient(const HttpsTlsOptions& tls = {}) : engine_(tls, &HttpsClient::deliver) {}
     virtual ~HttpsClient() = default;
 
     void start() { engine_.start(this->shared_from_this()); }

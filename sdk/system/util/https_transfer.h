@@ -3,9 +3,10 @@
 // on the thread that ran the transfer (the worker, or a blocking caller).
 #pragma once
 
+#include <boost/optional.hpp>
+
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace vemo::system::util {
 
 struct HttpsTlsOptions {
     // The CA file that peers are verified against; none: the system's trust store.
-    std::optional<std::string> caPath;
+    boost::optional<std::string> caPath;
 };
 
 struct HttpsTransfer {

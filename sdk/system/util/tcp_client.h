@@ -110,9 +110,9 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(stateMutex_);
-            if (state_ != 0)
+            if (state_ != State::idle)
                 return false;
-            state_ = 1;
+            state_ = State::resolving;
         }
         Pointer self = this->shared_from_this();
         // No flags: address_configured would hide "localhost" on a loopback-only host.
@@ -195,7 +195,7 @@ public:
     int state() const
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
-        return state_;
+        return static_cast<int>(state_);
     }
 
     // IO thread only (handler callbacks).
@@ -218,6 +218,9 @@ protected:
     }
 
 private:
+    // The numbers state() reports.
+    enum class State { failed = -1, idle = 0, resolving = 1, connecting = 2, connected = 3 };
+
     static void ioThreadProc(Pointer self)
     {
         vemo::system::this_thread::setThreadName("TcpClient");
@@ -251,13 +254,13 @@ private:
     {
         if (error) {
             notify([&](Handler& h, Pointer self) { h.onResolveError(self, error); });
-            setState(-1);
+            setState(State::failed);
             return;
         }
         notify([&](Handler& h, Pointer self) { h.onResolved(self, endpoints); });
         {
             std::lock_guard<std::mutex> lock(stateMutex_);
-            state_ = 2;
+            state_ = State::connecting;
             endpoints_ = endpoints;
             position_ = 0;
         }
@@ -292,17 +295,17 @@ private:
             return;
         }
         notify([&](Handler& h, Pointer self) { h.onConnected(self, position_); });
-        setState(3);
+        setState(State::connected);
         startReading();
     }
 
     void failConnect(const Error& error)
     {
         notify([&](Handler& h, Pointer self) { h.onConnectError(self, error); });
-        setState(-1);
+        setState(State::failed);
     }
 
-    void setState(int state)
+    void setState(State state)
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         state_ = state;
@@ -352,7 +355,7 @@ private:
     bool writeNow()
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
-        if (state_ != 3 || closed_ || !socket_.is_open())
+        if (state_ != State::connected || closed_ || !socket_.is_open())
             return false;
         int unacknowledged = 0;
         if (::ioctl(socket_.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged != 0)
@@ -472,7 +475,7 @@ private:
     std::size_t position_ = 0;
     Error lastConnectError_;
     mutable std::mutex stateMutex_;
-    int state_ = 0;
+    State state_ = State::idle;
     bool closed_ = false;  // IO thread (or a destructor with no IO thread left)
     std::unique_ptr<Handler> handler_;
     std::atomic<bool> reading_{false};

@@ -97,6 +97,19 @@ TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_i
     auto counts = commandCounts(robot, before);
     controller->disconnect();
 
+    // Map windows around the robot at x 1: 16 m for the explorer and hidden maps, 60 m for the local hidden map.
+    const auto text = [](const core::RectangleF& area) { return core::toJson(area).toStyledString(); };
+    std::map<int, std::string> windows;
+    for (const Json::Value& request : robot.requests()) {
+        const Json::Value& args = request["args"];
+        if (request["command"] == "getmapdata" && args.isMember("area"))
+            windows[args["kind"].asInt()] = text(core::fromJson<core::RectangleF>(args["area"]));
+    }
+    const auto window = [&](float x, float y, float size) { return text(core::RectangleF(x, y, size, size)); };
+    EXPECT_EQ(windows[0], window(-7, -8, 16));
+    EXPECT_EQ(windows[30], window(-7, -8, 16));
+    EXPECT_EQ(windows[40], window(-29, -30, 60));
+
     // About every 20 ms plus the cycle's own time; the laser about every 100 ms.
     EXPECT_GE(counts["getpose"], 15);
     EXPECT_LE(counts["getpose"], 52);

@@ -1,6 +1,7 @@
 #include "robots/nrvn_connect_dialog.h"
 
 #include "app/robots/robot_manager_fixture.h"
+#include "support/app/message_box_closer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,27 +21,6 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Closes every message box the event loop shows, noting its title and text.
-class MessageBoxCloser {
-public:
-    MessageBoxCloser()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(10);
-    }
-
-    std::vector<std::string> boxes;
-
-private:
-    QTimer timer_;
-};
 
 class NrvnConnectDialogTest : public RobotManagerFixture {
 protected:

@@ -1,5 +1,6 @@
 #include "robot_platforms/kairon_core_platform.h"
 
+#include "features/location_provider/bitmap_map.h"
 #include "objects/robot_map_script.h"
 #include "support/fake_robot.h"
 #include "support/json_text.h"
@@ -50,31 +51,37 @@ protected:
         platform = KaironCorePlatform(impl);
     }
 
-    detail::KaironCorePlatformImpl& impl() { return dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl()); }
+    detail::KaironCorePlatformImpl& impl()
+    {
+        return dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl());
+    }
 
     FakeRobot robot;
     KaironCorePlatform platform;
     const core::Line line{0, 0, 1, 1, 7};
 };
 
-// Each operation sends one request: its word, and "args" as given (or only the
-// usage, for the operations that carry lines).
+// Each operation sends one request: its word, and "args" as given (or one
+// member of them, for the operations that carry lines or maps).
 TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answers_the_reply)
 {
     const struct {
         const char* name;
         std::function<std::string()> call;
         const char* word;
-        const char* args;   // compact JSON; empty: only "usage" is checked
-        const char* usage;  // checked when args is empty
+        const char* args;    // compact JSON; empty: only `member` is checked
+        const char* member;  // "name=value", one member of "args"
         const char* reply;
         const char* result;
     } cases[] = {
-        {"addLines", [&] { return text(platform.addLines({line})); }, "addlines", "", "virtual_track", "true", "true"},
+        {"addLines", [&] { return text(platform.addLines({line})); }, "addlines", "", "usage=virtual_track", "true",
+         "true"},
         {"clearLines", [&] { return text(platform.clearLines()); }, "clearlines", R"({"usage":"virtual_track"})", "",
          "true", "true"},
-        {"addWall", [&] { return text(platform.addWall(line)); }, "addwall", "", "virtual_wall", "true", "true"},
-        {"addWalls", [&] { return text(platform.addWalls({line})); }, "addwalls", "", "virtual_wall", "true", "true"},
+        {"addWall", [&] { return text(platform.addWall(line)); }, "addwall", "", "usage=virtual_wall", "true",
+         "true"},
+        {"addWalls", [&] { return text(platform.addWalls({line})); }, "addwalls", "", "usage=virtual_wall", "true",
+         "true"},
         {"clearWallById", [&] { return text(platform.clearWallById(7)); }, "clearwallbyid",
          R"({"id":7,"usage":"virtual_wall"})", "", "true", "true"},
         {"clearWalls", [&] { return text(platform.clearWalls()); }, "clearwalls", "null", "", "false", "false"},
@@ -84,10 +91,14 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
          "true", "true"},
         {"getKnownArea", [&] { return std::to_string(platform.getKnownArea().width); }, "getknownarea",
          R"({"kind":0,"partially":false,"type":0})", "", R"({"x":1,"y":2,"width":3,"height":4})", "3.000000"},
-        {"moveTo appending", [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
+        {"moveTo appending",
+         [&] { return std::to_string(platform.moveTo(core::Location{1, 2, 0}, true).getActionId()); },
          "moveto", R"({"options":{"flags":["appending"],"mode":0},"points":[[1.0,2.0]]})", "", moveReply, "7"},
         {"startSweep", [&] { return std::to_string(platform.startSweep().getActionId()); }, "startsweep", "null", "",
          R"({"id":9,"action_name":"SweepAction","action_type":5})", "9"},
+        {"publishObstacleMap",
+         [&] { return outcomeOf([&] { platform.publishObstacleMap(lp::Map(lp::BitmapMap())); }); },
+         "publishsensordata", "", "topic=sensors/obstacle_map", "{}", "returned"},
         {"configNetwork naming a network",
          [&] { return text(platform.configNetwork(KaironCorePlatform::NetworkMode(1), {{"ssid", "lab"}})); },
          "confignetwork", R"({"networkmode":1,"option":{"ssid":"lab"}})", "", "true", "true"},
@@ -122,8 +133,12 @@ TEST_F(KaironCorePlatformOperations, each_operation_sends_its_request_and_answer
         EXPECT_EQ(requests.back()["command"].asString(), c.word) << c.name;
         if (*c.args)
             EXPECT_EQ(compactJson(requests.back()["args"]), compactJson(c.args)) << c.name;
-        else
-            EXPECT_EQ(requests.back()["args"]["usage"].asString(), c.usage) << c.name;
+        else {
+            const std::string member = c.member;
+            const std::size_t equals = member.find('=');
+            EXPECT_EQ(requests.back()["args"][member.substr(0, equals)].asString(), member.substr(equals + 1))
+                << c.name;
+        }
     }
 }
 

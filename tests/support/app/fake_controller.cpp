@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <stdexcept>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -117,6 +118,48 @@ void FakeController::getCachedDeviceInfo(ControllerDeviceInfo& info)
     info.host = host_;
     info.port = port_;
     info.robotId = robotId_;
+}
+
+void FakeController::scriptSystemParameter(const std::string& param, boost::optional<std::string> value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    parameters_[param] = std::move(value);
+}
+
+void FakeController::refuseSystemParameterWrites(const std::string& param)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    refusedWrites_.insert(param);
+}
+
+std::vector<std::string> FakeController::systemParameterWrites() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writes_;
+}
+
+FakeController::Future<std::string> FakeController::getSystemParameter(const std::string& param)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    boost::promise<std::string> reply;
+    Future<std::string> future = reply.get_future().share();
+    const auto found = parameters_.find(param);
+    if (found == parameters_.end())
+        unanswered_.push_back(std::move(reply));
+    else if (found->second)
+        reply.set_value(*found->second);
+    else
+        reply.set_exception(std::runtime_error("unsupported command"));
+    return future;
+}
+
+FakeController::Future<bool> FakeController::setSystemParameter(const std::string& param, const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    writes_.push_back(param + "=" + value);
+    boost::promise<bool> reply;
+    reply.set_value(refusedWrites_.count(param) == 0);
+    return reply.get_future().share();
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -8,6 +8,7 @@
 #include "actions/move_action.h"
 #include "controller/controller.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
+#include "controller/robot_diagnosis_proxy.h"
 #include "core/direction.h"
 #include "core/lidar_auto_tweak.h"
 #include "core/location.h"
@@ -28,7 +29,12 @@
 
 #include <boost/thread/future.hpp>
 
+#include <boost/optional.hpp>
+
 #include <functional>
+#include <map>
+#include <set>
+#include <vector>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,10 +66,20 @@ public:
     // What getPlatformClient hands out; none by default.
     void setPlatformClient(boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client);
     int disconnectCount() const;
+
+    // How reads of a system parameter are answered: a value, or a failed
+    // request when none. An unscripted parameter is never answered.
+    void scriptSystemParameter(const std::string& param, boost::optional<std::string> value);
+    // Writes of that parameter fail.
+    void refuseSystemParameterWrites(const std::string& param);
+    // Every write, as "param=value".
+    std::vector<std::string> systemParameterWrites() const;
     int pollIntervalsCount() const;
 
     bool isConnected() const override;
     IRobotDiagnosisProxy& getDiagnosisProxy() override { return proxy_; }
+    // The real proxy, which nothing updates: tests attach a client and call update.
+    RobotDiagnosisProxy& diagnosisProxy() { return proxy_; }
     NrvnRobotControllerSignalAgent* getSignalAgent() override { return &agent_; }
     void setPollIntervals() override;
     boost::shared_future<AsyncConnectResult> asyncConnect(const char* host, int port) override;
@@ -132,8 +148,9 @@ public:
     Future<bool> adjustPois() override { return {}; }
     Future<Path> getRobotTrack(int) override { return {}; }
     RequestFuture<void> startCalibration(features::system_resource::CalibrationType) override { return {}; }
-    Future<bool> setSystemParameter(const std::string&, const std::string&) override { return {}; }
-    Future<std::string> getSystemParameter(const std::string&) override { return {}; }
+    // Answered from the scripted parameters; writes are recorded.
+    Future<bool> setSystemParameter(const std::string& param, const std::string& value) override;
+    Future<std::string> getSystemParameter(const std::string& param) override;
     Future<core::LidarAutoTweakRequestResult> beginLidarAutoTweak() override { return {}; }
     Future<core::LidarAutoTweakStatus> getLidarAutoTweakStatus() override { return {}; }
     Future<bool> acceptLidarTweakResult() override { return {}; }
@@ -213,14 +230,12 @@ public:
     bool isStatusUpdatePaused() const override { return false; }
 
 private:
-    struct Proxy : IRobotDiagnosisProxy {};
-
     // Emits the disconnection when a connection was up; under no lock.
     void endConnection();
 
     const Attempts attempts_;
     const DisconnectHook onDisconnect_;
-    Proxy proxy_;
+    RobotDiagnosisProxy proxy_;
     NrvnRobotControllerSignalAgent agent_;
 
     mutable std::mutex mutex_;
@@ -232,6 +247,11 @@ private:
     std::unique_ptr<boost::promise<AsyncConnectResult>> pending_;
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> client_;
     int disconnects_ = 0;
+    std::map<std::string, boost::optional<std::string>> parameters_;
+    std::set<std::string> refusedWrites_;
+    std::vector<std::string> writes_;
+    // Keeps unanswered reads pending.
+    std::vector<boost::promise<std::string>> unanswered_;
     int pollIntervals_ = 0;
 };
 

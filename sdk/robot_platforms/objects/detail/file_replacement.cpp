@@ -2,10 +2,11 @@
 
 #include "robot_platforms/objects/composite_map_exception.h"
 
+#include <boost/optional.hpp>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <optional>
 #include <random>
 #include <utility>
 
@@ -19,29 +20,29 @@ namespace {
 constexpr int maxLinkHops = 40;  // the kernel's own limit
 constexpr int maxNameAttempts = 100;
 
-std::optional<std::string> readLink(const std::string& path)
+boost::optional<std::string> readLink(const std::string& path)
 {
     std::string text(PATH_MAX, '\0');
     const ssize_t length = ::readlink(path.c_str(), &text[0], text.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= text.size()) return std::nullopt;
+    if (length < 0 || static_cast<std::size_t>(length) >= text.size()) return boost::none;
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
 // The path with every symbolic link at its end followed; the result need not
 // exist yet (a dangling link names the file to create).
-std::optional<std::string> followLinks(std::string path)
+boost::optional<std::string> followLinks(std::string path)
 {
     for (int hop = 0; hop < maxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        const std::optional<std::string> link = readLink(path);
-        if (!link || link->empty()) return std::nullopt;
+        const boost::optional<std::string> link = readLink(path);
+        if (!link || link->empty()) return boost::none;
         const std::size_t slash = path.rfind('/');
         // "maps/m.nvcm" -> "../real.nvcm" is "maps/../real.nvcm".
         path = link->front() == '/' || slash == std::string::npos ? *link : path.substr(0, slash + 1) + *link;
     }
-    return std::nullopt;
+    return boost::none;
 }
 
 std::string randomName()
@@ -55,11 +56,12 @@ std::string randomName()
 }
 
 // The permission bits of the regular file being replaced.
-std::optional<mode_t> replacedMode(const std::string& path)
+boost::optional<mode_t> replacedMode(const std::string& path)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return info.st_mode & 07777;
+    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    // One return that always holds a value keeps GCC's uninitialised-use check quiet.
+    return boost::make_optional(regular, static_cast<mode_t>(info.st_mode & 07777));
 }
 
 } // namespace
@@ -77,7 +79,7 @@ bool FileReplacement::open()
 {
     // An empty target would make a temporary in the working folder.
     if (target_.empty()) return false;
-    const std::optional<std::string> destination = followLinks(target_);
+    const boost::optional<std::string> destination = followLinks(target_);
     if (!destination) return false;
     destination_ = *destination;
     pending_ = createTemporary();
@@ -95,7 +97,7 @@ bool FileReplacement::createTemporary()
         if (descriptor < 0 && errno != EEXIST) return false;
     }
     if (descriptor < 0) return false;
-    const std::optional<mode_t> mode = replacedMode(destination_);
+    const boost::optional<mode_t> mode = replacedMode(destination_);
     if (mode && ::fchmod(descriptor, *mode) != 0) {
         ::close(descriptor);
         ::unlink(name.c_str());

@@ -25,8 +25,8 @@ HttpsTransferResult abandonedResult(const HttpsTransferRecord& record)
 
 } // namespace
 
-HttpsEngine::HttpsEngine(HttpsTlsOptions tls, Deliver deliver)
-    : tls_(std::move(tls)), deliver_(deliver), logger_("vemo.system.util.HttpsClient")
+HttpsEngine::HttpsEngine(const HttpsTlsOptions& tls, Deliver deliver)
+    : tls_(tls), deliver_(deliver), logger_("vemo.system.util.HttpsClient")
 {
 }
 

@@ -27,7 +27,7 @@ public:
     // there; no lock of the engine is held.
     using Deliver = void (*)(HttpsTransferResult&& result, const boost::shared_ptr<void>& owner);
 
-    HttpsEngine(HttpsTlsOptions tls, Deliver deliver);
+    HttpsEngine(const HttpsTlsOptions& tls, Deliver deliver);
     // The owner stops the engine first: no transfer can be left, since each keeps its owner alive.
     ~HttpsEngine();
     HttpsEngine(const HttpsEngine&) = delete;

@@ -3,7 +3,8 @@
 #include "system/util/logger.h"
 #include "system/util/text_transform.h"
 
-#include <optional>
+#include <boost/optional.hpp>
+
 #include <utility>
 
 namespace vemo::system::util::detail {
@@ -34,24 +35,24 @@ struct Origin {
     }
 };
 
-std::optional<std::string> urlPart(CURLU* url, CURLUPart part, unsigned int flags)
+boost::optional<std::string> urlPart(CURLU* url, CURLUPart part, unsigned int flags)
 {
     char* text = nullptr;
     if (curl_url_get(url, part, &text, flags) != CURLUE_OK)
-        return std::nullopt;
+        return boost::none;
     std::string copy(text);
     curl_free(text);
     return copy;
 }
 
-std::optional<Origin> originOf(const char* text)
+boost::optional<Origin> originOf(const char* text)
 {
     if (text == nullptr)
-        return std::nullopt;
+        return boost::none;
     CURLU* url = curl_url();
     if (url == nullptr)
-        return std::nullopt;
-    std::optional<Origin> origin;
+        return boost::none;
+    boost::optional<Origin> origin;
     if (curl_url_set(url, CURLUPART_URL, text, CURLU_DEFAULT_SCHEME) == CURLUE_OK) {
         auto scheme = urlPart(url, CURLUPART_SCHEME, 0);
         auto host = urlPart(url, CURLUPART_HOST, 0);

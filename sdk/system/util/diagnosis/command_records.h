@@ -6,8 +6,9 @@
 #include "system/util/diagnosis/seq_num_range.h"
 #include "system/util/diagnosis/subscription_options.h"
 
+#include <boost/optional.hpp>
+
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace vemo::system::util::diagnosis {
@@ -28,7 +29,7 @@ struct UnsubscribeRequest {
 struct ReadRequest {
     int32_t subscriptionId = 0;
     bool readMultipleMessages = false;
-    std::optional<int32_t> timeoutInMs;
+    boost::optional<int32_t> timeoutInMs;
 };
 
 struct ResumableSubscribeRequest {
@@ -50,7 +51,7 @@ struct ResumableSubscribeResponse {
 
 struct ResumableReadRequest {
     int32_t subscriptionId = -1;
-    std::optional<int32_t> timeoutInMs;
+    boost::optional<int32_t> timeoutInMs;
     int64_t ackSeqNum = -1;
     int64_t startSeqNum = -1;
     uint32_t maxReadCount = 0; // 0 means 1024

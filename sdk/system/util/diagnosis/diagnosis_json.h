@@ -3,10 +3,11 @@
 // reads as null. Records list their members once (RecordFields) and get toJson/fromJson.
 #pragma once
 
+#include <boost/optional.hpp>
+
 #include <json/json.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,7 +74,7 @@ void writeMember(Json::Value& out, const char* key, const T& value)
 }
 
 // Optional members are written only when set.
-inline void writeMember(Json::Value& out, const char* key, const std::optional<int32_t>& value)
+inline void writeMember(Json::Value& out, const char* key, const boost::optional<int32_t>& value)
 {
     if (value)
         out[key] = Json::Value(static_cast<Json::Int>(*value));
@@ -87,7 +88,7 @@ void readMember(const Json::Value& in, const char* key, T& value)
 
 // Optional members are set only when present and within the signed 32-bit range;
 // anything else leaves them unset without an error.
-inline void readMember(const Json::Value& in, const char* key, std::optional<int32_t>& value)
+inline void readMember(const Json::Value& in, const char* key, boost::optional<int32_t>& value)
 {
     const Json::Value& member = in[key];
     if (in.isMember(key) && member.isInt())

@@ -3,9 +3,10 @@
 #include "sdk/robot_platforms/detail/kairon_https_connection_fixture.h"
 #include "support/test_certificate.h"
 
+#include <boost/optional.hpp>
+
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace vemo::robot_platforms::detail::test {
@@ -16,7 +17,7 @@ using pilotdeck::test::TestCertificate;
 class KaironHttpsTlsTest : public ::testing::Test {
 protected:
     // One exchange with the TLS robot through a connection trusting `caPath` (none: the system store).
-    HttpsOutcome exchangeTrusting(const std::optional<std::string>& caPath)
+    HttpsOutcome exchangeTrusting(const boost::optional<std::string>& caPath)
     {
         auto connection = caPath ? makeKaironHttpsConnection(*caPath) : makeKaironHttpsConnection();
         EXPECT_TRUE(connection->setServer(robot.baseAddress(), robot.port()));
@@ -48,7 +49,7 @@ TEST_F(KaironHttpsTlsTest, robot_with_an_untrusted_certificate_is_refused_before
     robot.onOther(FakeRestRobot::reply(200));
     const TestCertificate stranger;
     const HttpsOutcome wrongCa = exchangeTrusting(stranger.certificateFile());
-    const HttpsOutcome systemStore = exchangeTrusting(std::nullopt);
+    const HttpsOutcome systemStore = exchangeTrusting(boost::none);
 
     EXPECT_EQ(wrongCa.error, kaironError(8));
     EXPECT_EQ(systemStore.error, kaironError(8));

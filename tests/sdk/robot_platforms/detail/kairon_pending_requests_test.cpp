@@ -60,10 +60,10 @@ TEST(KaironPendingRequests, expired_requests_leave_earliest_first_and_others_sta
     pending.add(contextWithDeadline(20), false);  // 102
     pending.add(contextWithDeadline(50), false);  // 103
     ASSERT_TRUE(pending.take(102));
-    EXPECT_EQ(pending.earliestDeadline(), at(10));
+    EXPECT_TRUE(pending.earliestDeadline() == at(10));
 
     EXPECT_EQ(idsOf(pending.takeExpired(at(30))), (std::vector<uint32_t>{101, 100}));
-    EXPECT_EQ(pending.earliestDeadline(), at(50));
+    EXPECT_TRUE(pending.earliestDeadline() == at(50));
     EXPECT_TRUE(pending.takeExpired(at(49)).empty());
     EXPECT_EQ(idsOf(pending.takeAll()), std::vector<uint32_t>{103});
     EXPECT_FALSE(pending.earliestDeadline());

@@ -151,17 +151,20 @@ TEST_F(FeatureFixture, each_operation_sends_its_request_with_its_arguments_and_r
     }
 }
 
-TEST_F(FeatureFixture, identity_and_clock_operations_send_nothing)
+TEST_F(FeatureFixture, identity_operations_send_nothing_and_only_the_clock_talks_once_started)
 {
     EXPECT_EQ(feature->getId(), "vemo.features.system_resource");
     EXPECT_EQ(feature->getDescription(), "System resource of robots");
     EXPECT_EQ(feature->getVersion(), core::FeatureVersion{});
     EXPECT_EQ(feature->toRobotTime(-5), -5);
     EXPECT_FALSE(feature->isRobotTimeValid());
+    EXPECT_TRUE(client->calls().empty());
+    // start() wakes the clock, which may measure before stop() ends it.
     EXPECT_TRUE(feature->start());
     EXPECT_TRUE(feature->stop());
     EXPECT_TRUE(feature->stop());
-    EXPECT_TRUE(client->calls().empty());
+    for (const auto& call : client->calls())
+        EXPECT_EQ(call.word, "heartbeat");
 }
 
 TEST_F(FeatureFixture, power_status_falls_back_to_the_summary_only_for_an_unsupported_command)

@@ -1,8 +1,10 @@
 #include "robot_platforms/detail/kairon_wire_format.h"
 
+#include <boost/optional.hpp>
+#include <boost/optional/optional_io.hpp>
+
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,7 @@ TEST(KaironWireFormat, replies_decode_only_with_a_readable_id_and_a_result)
 
 TEST(KaironWireFormat, error_words_are_read_only_when_code_is_zero)
 {
-    const std::pair<const char*, std::optional<int>> table[] = {
+    const std::pair<const char*, boost::optional<int>> table[] = {
         {R"({"code":0,"codestr":"unauthorized"})", 4},
         {R"({"code":0,"codestr":"path_find_fail"})", 6},
         {R"({"code":0,"codestr":"unsupported_command"})", 7},
@@ -82,12 +84,12 @@ TEST(KaironWireFormat, error_words_are_read_only_when_code_is_zero)
         {R"({"codestr":"unauthorized"})", 0},
         {R"({"code":-1})", 0},
         {R"([1])", 0},
-        {R"({"code":-1,"codestr":"unauthorized"})", std::nullopt},
-        {R"({"code":"0","codestr":"unauthorized"})", std::nullopt},
-        {R"({"code":0,"codestr":["unauthorized"]})", std::nullopt},
-        {R"({"code":0.5,"codestr":"unauthorized"})", std::nullopt},
-        {R"({"code":false,"codestr":"unauthorized"})", std::nullopt},
-        {R"({"code":true,"codestr":"unauthorized"})", std::nullopt},
+        {R"({"code":-1,"codestr":"unauthorized"})", boost::none},
+        {R"({"code":"0","codestr":"unauthorized"})", boost::none},
+        {R"({"code":0,"codestr":["unauthorized"]})", boost::none},
+        {R"({"code":0.5,"codestr":"unauthorized"})", boost::none},
+        {R"({"code":false,"codestr":"unauthorized"})", boost::none},
+        {R"({"code":true,"codestr":"unauthorized"})", boost::none},
         {R"({"code":0.0,"codestr":"unauthorized"})", 4},
     };
     for (const auto& [text, value] : table)

@@ -97,7 +97,7 @@ TEST_F(TopicManagerTest, reads_send_the_id_the_multiple_flag_and_the_time_out_on
 {
     Json::Value messages = parseJson("[9]");
     respond(R"([{"timestamp":1}])");
-    manager->requestRead(3, messages, std::nullopt);
+    manager->requestRead(3, messages, boost::none);
     EXPECT_EQ(compactJson(messages), R"([{"timestamp":1}])");
     respond("[]");
     manager->requestReadMultiple(3, messages, 500);

@@ -10,6 +10,7 @@
 #include "support/connected_client.h"
 #include "support/fake_rest_robot.h"
 #include "support/json_text.h"
+#include "support/source_log_capture.h"
 #include "system/serialization/buffer_stream_adaptor.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,8 @@ TEST_F(RestSetterTest, a_failed_write_is_named_and_the_rest_of_the_map_still_goe
         {"grid refused", [&](auto&) {}, {"explore map \"ground\""}, {}},
         {"home docks refused", [&](auto& r) { r.on("PUT", core + "locationprovider/homedocks", refused); },
          {"home dock pose"}, {}},
+        {"home pose refused", [&](auto& r) { r.on("PUT", core + "locationprovider/sethomepose", refused); },
+         {"home pose"}, {}},
     };
     const std::map<std::string, std::map<int, FakeRestRobot::Responder>> uploads = {
         {"points fail", {{20, broken}}},
@@ -223,6 +226,7 @@ TEST_F(RestSetterTest, a_failed_write_is_named_and_the_rest_of_the_map_still_goe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        pilotdeck::test::SourceLogCapture log("vemo.robot_platforms.objects.CompositeMapSetter");
         FakeRestRobot robot;
         const auto found = uploads.find(c.name);
         scriptAcceptingRobot(robot, found != uploads.end() ? found->second : std::map<int, FakeRestRobot::Responder>{});
@@ -230,6 +234,7 @@ TEST_F(RestSetterTest, a_failed_write_is_named_and_the_rest_of_the_map_still_goe
         CompositeMapSetter setter(pilotdeck::test::connectedRestClient(robot), &callback);
         EXPECT_FALSE(setter.setCompositeMap(everyLayerMap(), core::Pose()));
         EXPECT_EQ(setter.failedWrites(), c.failed);
+        EXPECT_TRUE(log.contains(c.failed.front()));
         std::vector<std::string> expected = fullUpload;
         for (const auto& word : c.missing) expected.erase(std::find(expected.begin(), expected.end(), word));
         EXPECT_EQ(requestWords(robot), expected);

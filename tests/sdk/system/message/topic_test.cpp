@@ -19,7 +19,7 @@ protected:
         for (int i = 1; i <= count; ++i)
             publish("m" + std::to_string(i));
     }
-    static std::vector<std::string> payloads(const std::optional<std::vector<Message<std::string>>>& messages)
+    static std::vector<std::string> payloads(const boost::optional<std::vector<Message<std::string>>>& messages)
     {
         std::vector<std::string> out;
         for (const auto& m : messages.value())

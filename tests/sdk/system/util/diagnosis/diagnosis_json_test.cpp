@@ -4,6 +4,7 @@
 #include "system/util/diagnosis/message_json.h"
 
 #include <boost/lexical_cast.hpp>
+#include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -66,12 +67,12 @@ TEST(DiagnosisJsonTest, optional_time_out_is_set_only_by_integral_values)
 {
     struct Case {
         const char* text;
-        std::optional<int32_t> expected;
+        boost::optional<int32_t> expected;
     };
     const Case cases[] = {
-        {R"({"timeoutInMs":"50"})", std::nullopt}, {R"({"timeoutInMs":50.0})", 50},
-        {R"({"timeoutInMs":50.5})", std::nullopt}, {R"({"timeoutInMs":-3})", -3},
-        {R"({"timeoutInMs":4294967295})", std::nullopt}, {R"({})", std::nullopt},
+        {R"({"timeoutInMs":"50"})", boost::none}, {R"({"timeoutInMs":50.0})", 50},
+        {R"({"timeoutInMs":50.5})", boost::none}, {R"({"timeoutInMs":-3})", -3},
+        {R"({"timeoutInMs":4294967295})", boost::none}, {R"({})", boost::none},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fromJson<ReadRequest>(parseJson(c.text)).timeoutInMs, c.expected) << c.text;

@@ -197,7 +197,8 @@ TEST_F(KaironCorePlatformTest, every_object_made_on_demand_is_a_new_one)
     const auto& impl = dynamic_cast<detail::KaironCorePlatformImpl&>(*platform.getImpl());
     EXPECT_NE(impl.createDiagnosisProvider(), impl.createDiagnosisProvider());
     EXPECT_NE(impl.createMovementController(), impl.createMovementController());
-    EXPECT_NE(impl.createCustomerLogReader(), impl.createCustomerLogReader());
+    EXPECT_NE(platform.createCustomerLogReceiver(), platform.createCustomerLogReceiver());
+    EXPECT_TRUE(platform.createCustomerLogReceiver());
     EXPECT_NE(platform.createSystemEventProvider(10), platform.createSystemEventProvider(10));
     EXPECT_TRUE(robot.requests().empty());
 }
@@ -206,6 +207,7 @@ TEST(KaironCorePlatformHandle, an_empty_handle_refuses_every_call_but_the_sdk_ve
 {
     const KaironCorePlatform empty;
     EXPECT_EQ(KaironCorePlatform::getSdkVersion(), "4.3.0_dev");
+    EXPECT_FALSE(empty.createCustomerLogReceiver());
     EXPECT_EQ(outcomeOf([&] { empty.getPose(); }), "InvalidArgumentsException empty handle");
     EXPECT_EQ(outcomeOf([&] { empty.disconnect(); }), "InvalidArgumentsException empty handle");
     EXPECT_EQ(outcomeOf([&] { features::LocationProvider().getPose(); }), "InvalidArgumentsException empty handle");
