@@ -26,12 +26,23 @@ ControllerPtr controllerOf(const boost::shared_ptr<IRobot>& robot)
 // controller's getters take the controller's own locks.
 struct ControllerSeed {
     uint32_t healthStatus = 0;
+    uint32_t ctrlFlags = 0;
+    Json::Value robotConfig;
+    Json::Value binaryConfig;
+    Json::Value robotFeaturesInfo;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo deviceInfo;
+    core::Pose pose;
+    std::vector<features::impact_sensor::ImpactSensorInfo> impactSensorsInfo;
 
     explicit ControllerSeed(robot_platforms::kairon::ctrl::Controller& controller)
-        : healthStatus(controller.getHealthStatus())
+        : healthStatus(controller.getHealthStatus()), ctrlFlags(controller.getCtrlFlags())
     {
+        controller.getCachedRobotConfig(robotConfig);
+        controller.getCachedBinaryConfig(binaryConfig);
+        controller.getCachedRobotFeaturesInfo(robotFeaturesInfo);
         controller.getCachedDeviceInfo(deviceInfo);
+        controller.getCachedPose(pose);
+        controller.getCachedImpactSensorsInfo(impactSensorsInfo);
     }
 };
 
@@ -47,15 +58,21 @@ void NrvnRobotClientDataModelHolder::addWatchRobot(const boost::shared_ptr<IRobo
         watched_ = source;
     }
     agent_.connectSource(source);
-    const ControllerSeed seed(*controller);
+    ControllerSeed seed(*controller);
     {
         Lock lock(mutex_);
         RobotMapData& data = model_.data();
         pendingHealthStatus_ = data.healthStatus = seed.healthStatus;
+        pendingCtrlFlags_ = data.ctrlFlags = seed.ctrlFlags;
+        data.robotConfig.swap(seed.robotConfig);
+        data.binaryConfig.swap(seed.binaryConfig);
+        data.robotFeaturesInfo.swap(seed.robotFeaturesInfo);
         data.deviceInfo = seed.deviceInfo;
         data.deviceStatus = RobotDeviceStatusInfo();
+        data.pose = seed.pose;
         data.poseChanged = true;
         posePending_ = false;
+        data.impactSensorsInfo.swap(seed.impactSensorsInfo);
         data.impactSensorsInfoChanged = data.impactSensorValuesChanged = data.sensorsBriefInfoChanged = true;
         data.impactSensorValues.clear();
         data.sensorsBriefInfo.clear();
@@ -67,6 +84,8 @@ void NrvnRobotClientDataModelHolder::addWatchRobot(const boost::shared_ptr<IRobo
         data.rectangleAreasChanged = true;
         data.rectangleAreaMap = features::location_provider::RectangleAreaMap();
     }
+    // The next map poll fetches the whole known area.
+    controller->requestFullMapSync();
     refreshRobotLayer();
 }
 
