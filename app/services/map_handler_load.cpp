@@ -12,6 +12,7 @@
 #include "robot_platforms/objects/points_map_layer.h"
 #include "robot_platforms/objects/pose_map_layer.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
+#include "services/robot_pose_file.h"
 #include "system/util/json_text.h"
 
 #include <QFile>
@@ -226,20 +227,10 @@ bool MapHandlerService::loadRobotPoseFile(const QString& path)
     }
     const QByteArray text = file.readAll();
     file.close();
-    Json::Value document;
-    const bool parsed = system::util::parseJsonText(text.constData(), text.constData() + text.size(), document);
-    const Json::Value* pose =
-        parsed && document.isObject() && document.isMember("robot_pose") ? &document["robot_pose"] : nullptr;
-    if (!pose || !pose->isObject() || !(*pose)["x"].isNumeric() || !(*pose)["y"].isNumeric() ||
-        !(*pose)["yaw"].isNumeric()) {
+    if (!parseRobotPoseFile(text.toStdString(), data_.robotPose)) {
         emit errorOccurs("parse robot pose json failure", tr("Failed to parse robot pose file."));
         return false;
     }
-    core::Pose robotPose;
-    robotPose.x = (*pose)["x"].asDouble();
-    robotPose.y = (*pose)["y"].asDouble();
-    robotPose.yaw = (*pose)["yaw"].asDouble();
-    data_.robotPose = robotPose;
     logger().info("load pose file success");
     return true;
 }
