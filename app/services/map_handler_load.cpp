@@ -139,7 +139,7 @@ bool MapHandlerService::loadCompositeMapFile(const QString& path)
     return true;
 }
 
-bool MapHandlerService::loadLayers_(const objects::CompositeMap& map, UploadData& data)
+bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data)
 {
     const auto fail = [this](const char* log) {
         emit errorOccurs(log, tr("Failed to parse composite map file."));
@@ -166,7 +166,9 @@ bool MapHandlerService::loadLayers_(const objects::CompositeMap& map, UploadData
             grid->getResolution(resolutionX, resolutionY);
             location::BitmapMap explore;
             explore.setMapData(core::Vector2f(static_cast<float>(x), static_cast<float>(y)),
-                               Eigen::Vector2i(width, height), resolutionX, grid->mapData(), 0);
+                               Eigen::Vector2i(width, height), resolutionX, {}, 0);
+            // The file's map is ours alone: its cells move over instead of being copied.
+            explore.getMapData().swap(grid->mapData());
             data.exploreMap = explore;
         } else if (type == objects::LINE_MAP_LAYER_TYPE && usage == "virtual_walls") {
             const auto lines = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);

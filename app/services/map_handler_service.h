@@ -167,7 +167,8 @@ private:
 
     // The loaders.
     bool prepareUploadData_(const RobotMapData& data);
-    bool loadLayers_(const robot_platforms::objects::CompositeMap& map, UploadData& data);
+    // Takes the cells out of the map's grid layers.
+    bool loadLayers_(robot_platforms::objects::CompositeMap& map, UploadData& data);
 
     const MapHandlerOptions options_;
     const boost::shared_ptr<context::IContext> context_;
