@@ -1,5 +1,6 @@
 // Robot connection against a fast peer in its own process on loopback, each
 // beside a raw blocking socket doing the same exchange with the same frames.
+#include "robot_platforms/detail/kairon_reply_json_reader.h"
 #include "robot_platforms/detail/kairon_tcp_connection.h"
 #include "robot_platforms/detail/kairon_wire_format.h"
 #include "support/loopback_peer.h"
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,11 +40,16 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         left_ = count;
     }
+    // Wakes the waiter after unlocking, as the blocking calls do: woken under the
+    // lock, it would only block again on the mutex.
     void done()
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (--left_ == 0)
-            zero_.notify_one();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--left_ != 0)
+                return;
+        }
+        zero_.notify_one();
     }
     void wait()
     {
@@ -105,22 +112,35 @@ public:
     // Sends the frames of count requests at once, then reads until count replies have passed.
     void exchange(const KaironTcpRequest& request, int count)
     {
+        sendFrames(request, count);
+        while (count > 0)
+            count -= receiveReplies();
+    }
+
+    void sendFrames(const KaironTcpRequest& request, int count)
+    {
         std::vector<char> frames;
         for (int i = 0; i < count; ++i) {
             auto frame = vemo::robot_platforms::detail::encodeRequestFrame(request, nextId_++);
             frames.insert(frames.end(), frame.begin(), frame.end());
         }
         sendAll(frames);
-        std::size_t have = 0, scan = 0;
-        while (count > 0) {
-            have += receive(buffer_.data() + have, buffer_.size() - have);
-            count -= terminatorsIn(buffer_.data(), have, scan);
-            if (have == buffer_.size()) {
-                have = 0;  // only the count matters
-                scan = 0;
-            }
-        }
     }
+
+    // One receive: the number of replies it completed. Throws once the socket is shut.
+    int receiveReplies()
+    {
+        have_ += receive(buffer_.data() + have_, buffer_.size() - have_);
+        const int found = terminatorsIn(buffer_.data(), have_, scan_);
+        if (scan_ > buffer_.size() / 2) {  // only the count matters: keep what is not yet searched
+            std::memmove(buffer_.data(), buffer_.data() + scan_, have_ - scan_);
+            have_ -= scan_;
+            scan_ = 0;
+        }
+        return found;
+    }
+
+    void shutdown() { ::shutdown(fd_, SHUT_RDWR); }
 
     // One reply of known size, received into storage of its own as a client
     // handing out the reply would: one allocation, each byte scanned once.
@@ -175,6 +195,42 @@ private:
     int fd_ = -1;
     uint32_t nextId_ = 1;
     std::vector<char> buffer_;
+    std::size_t have_ = 0;
+    std::size_t scan_ = 0;
+};
+
+// The same socket with its replies read on a thread of their own and awaited on
+// the submitting one: the least a client completing on an IO thread must pay.
+class HandOffClient {
+public:
+    HandOffClient()
+        : reader_([this] {
+              try {
+                  for (;;)
+                      for (int n = raw_.receiveReplies(); n > 0; --n)
+                          countdown_.done();
+              } catch (const std::exception&) {
+              }
+          })
+    {
+    }
+    ~HandOffClient()
+    {
+        raw_.shutdown();
+        reader_.join();
+    }
+
+    void exchange(const KaironTcpRequest& request, int count)
+    {
+        countdown_.reset(count);
+        raw_.sendFrames(request, count);
+        countdown_.wait();
+    }
+
+private:
+    RawClient raw_;
+    Countdown countdown_;
+    std::thread reader_;
 };
 
 boost::shared_ptr<KaironTcpRequest> request(const std::string& command, Json::Value args = Json::Value())
@@ -198,6 +254,16 @@ void BM_ConnectionRoundTrip(benchmark::State& state)
 void BM_RawSocketRoundTrip(benchmark::State& state)
 {
     RawClient client;
+    const auto ping = request("ping");
+    const int inFlight = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        client.exchange(*ping, inFlight);
+    state.SetItemsProcessed(state.iterations() * inFlight);
+}
+
+void BM_RawHandOffRoundTrip(benchmark::State& state)
+{
+    HandOffClient client;
     const auto ping = request("ping");
     const int inFlight = static_cast<int>(state.range(0));
     for (auto _ : state)
@@ -231,13 +297,18 @@ std::string largeReplyText(std::size_t size)
     return text + "\"}";
 }
 
-// The reply reader against JsonCpp's on the same text.
+// The reply reader against JsonCpp's on the same text. It reads in place, as on
+// the connection; the text it changed is put back between iterations, untimed.
 void BM_ReplyParseLargeReply(benchmark::State& state)
 {
     const std::string text = largeReplyText(static_cast<std::size_t>(state.range(0)));
+    std::vector<char> frame(text.size() + 1 + vemo::robot_platforms::detail::replyJsonPadding);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(frame.data(), text.data(), text.size());
+        state.ResumeTiming();
         Json::Value reply;
-        benchmark::DoNotOptimize(vemo::robot_platforms::detail::parseReplyText(text.data(), text.size(), reply));
+        benchmark::DoNotOptimize(vemo::robot_platforms::detail::parseReplyFrame(frame.data(), text.size(), reply));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -254,10 +325,13 @@ void BM_JsonCppParseLargeReply(benchmark::State& state)
 
 constexpr int64_t MB = 1 << 20;
 
-BENCHMARK(BM_ConnectionRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
-BENCHMARK(BM_RawSocketRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime();
-BENCHMARK(BM_ConnectionLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRecvLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+// Repeated: the ratios take each side's fastest repetition, which on a shared
+// machine is the one least disturbed by the neighbours.
+BENCHMARK(BM_ConnectionRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_RawSocketRoundTrip)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_RawHandOffRoundTrip)->Arg(1)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ConnectionLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRecvLargeReply)->Arg(1 * MB)->Arg(10 * MB)->Arg(50 * MB)->UseRealTime()->MinTime(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplyParseLargeReply)->Arg(1 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonCppParseLargeReply)->Arg(1 * MB)->Arg(50 * MB)->Unit(benchmark::kMillisecond);
 
@@ -269,11 +343,13 @@ int main(int argc, char** argv)
     peer = &loopbackPeer;
     std::vector<pilotdeck::bench::Ratio> ratios;
     for (const char* n : {"1", "10", "100"})
-        ratios.push_back({std::string("BM_ConnectionRoundTrip/") + n + "/real_time",
-                          std::string("BM_RawSocketRoundTrip/") + n + "/real_time"});
+        ratios.push_back({std::string("BM_ConnectionRoundTrip/") + n + "/repeats:5/real_time",
+                          std::string("BM_RawSocketRoundTrip/") + n + "/repeats:5/real_time"});
+    ratios.push_back({"BM_ConnectionRoundTrip/1/repeats:5/real_time", "BM_RawHandOffRoundTrip/1/repeats:5/real_time"});
+    ratios.push_back({"BM_RawHandOffRoundTrip/1/repeats:5/real_time", "BM_RawSocketRoundTrip/1/repeats:5/real_time"});
     for (const std::string size : {"1048576", "10485760", "52428800"})
-        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/min_time:2.000/real_time",
-                          "BM_RawRecvLargeReply/" + size + "/min_time:2.000/real_time"});
+        ratios.push_back({"BM_ConnectionLargeReply/" + size + "/min_time:2.000/repeats:3/real_time",
+                          "BM_RawRecvLargeReply/" + size + "/min_time:2.000/repeats:3/real_time"});
     for (const std::string size : {"1048576", "52428800"})
         ratios.push_back({"BM_ReplyParseLargeReply/" + size, "BM_JsonCppParseLargeReply/" + size});
     return pilotdeck::bench::runWithRatios(argc, argv, ratios);

@@ -27,7 +27,8 @@ set(exceptions
   "sdk/system/config/config_parsers.h|sdk/core/rectangle.h|the configuration reader reads rectangles"
   "sdk/system/config/config_writers.h|sdk/core/pose.h|the configuration writer writes poses"
   "sdk/system/config/config_writers.h|sdk/core/rectangle.h|the configuration writer writes rectangles"
-  "sdk/system/util/diagnosis/|sdk/core/byte_blob.h|diagnosis records carry bytes as the robot values' blobs")
+  "sdk/system/util/diagnosis/|sdk/core/byte_blob.h|diagnosis records carry bytes as the robot values' blobs"
+  "sdk/system/util/diagnosis/|sdk/core/json_record.h|diagnosis records use the robot values' member tables")
 
 set(include_roots sdk app plugins .)
 

@@ -10,6 +10,7 @@
 // emitted under a controller lock.
 #pragma once
 
+#include "actions/move_action.h"
 #include "controller/async_task.h"
 #include "controller/async_task_base.h"
 #include "controller/controller.h"
@@ -155,6 +156,12 @@ protected:
     // Once per status cycle.
     virtual void updateDiagnosisProxy() {}
 
+    // Status thread, on the "action" interval: announces the robot's current
+    // action (its status, remaining path and milestones; empty when it runs none).
+    // The request is answered in a later cycle, so a slow robot does not hold the
+    // cycle; one left unanswered for 1 s is dropped. True when it announced.
+    bool pollCurrentAction();
+
     // Read while connecting; true when the robot's text parsed.
     bool refreshBinaryConfig();
     bool refreshRobotFeaturesInfo();
@@ -293,6 +300,9 @@ private:
     mutable std::mutex resolutionMutex_;
     core::Vector2f gridResolution_[3] = {core::Vector2f::Zero(), core::Vector2f::Zero(), core::Vector2f::Zero()};
     int connectionErrors_ = 0;  // status thread only
+    // The current-action request in flight and when it went out (status thread only).
+    RequestFuture<actions::MoveAction> currentAction_;
+    int64_t currentActionSentMs_ = 0;
     const std::shared_ptr<HandlerGate> handlerGate_ = std::make_shared<HandlerGate>();
     // Polled replies that reached their handler since the status thread last looked.
     std::atomic<int> answers_{0};

@@ -9,6 +9,8 @@
 #include "controller/grid_map/rectangle_helpers.h"
 #include "controller/map_sync_tiles.h"
 #include "features/artifact_provider/artifact_usage.h"
+#include "core/action_status.h"
+#include "core/location.h"
 #include "core/sensor_mask.h"
 #include "features/impact_sensor/impact_sensor_info.h"
 #include "features/impact_sensor/impact_sensor_value.h"
@@ -37,6 +39,7 @@ constexpr float areaEpsilon = 1.1920929e-7f;
 constexpr float fullSyncBlock = 100.0f;
 constexpr milliseconds knownAreaWait{1000};
 constexpr milliseconds mapTileWait{30000};
+constexpr milliseconds currentActionWait{1000};
 
 const system::util::Logger& classLog()
 {
@@ -278,6 +281,7 @@ void ControllerImpl::updateThread()
     const system::util::Logger log("Controller.update_thread");
     log.info("updateStatusThread_ Begin.");
     connectionErrors_ = 0;
+    currentAction_ = RequestFuture<actions::MoveAction>();
     // Consecutive connection errors: a cycle without one, after which the robot
     // has answered something, starts the count again. A failed request throws
     // only in the cycle after its reply, so a cycle without an error alone
@@ -341,8 +345,11 @@ void ControllerImpl::statusCycle()
     }
     if (mapDue || fullMapSyncRequested_)
         mapStep();
+    if (pollIntervals_.isDue("poi"))
+        requestUpdateInfo(indexOf(Item::Pois), false);
+    if (pollIntervals_.isDue("action"))
+        pollCurrentAction();
     const std::pair<const char*, std::vector<Item>> timed[] = {
-        {"poi", {Item::Pois}},
         {"laser", {Item::LaserScan}},
         {"kdkState", {Item::PowerStatus, Item::SystemResource, Item::LocalizationQuality}},
         {"impactSensorsInfo", {Item::SensorInfo}},
@@ -366,6 +373,36 @@ void ControllerImpl::statusCycle()
         system::util::Logger("Controller.update_thread")
             .warn("update robot status takes:%d ms, diagnosisProxy takes:%d ms", static_cast<int>(t2),
                   static_cast<int>(t2 - t1));
+}
+
+bool ControllerImpl::pollCurrentAction()
+{
+    const int64_t now = system::util::steadyClockMilliseconds();
+    if (!currentAction_.valid()) {
+        currentAction_ = getCurrentAction();
+        currentActionSentMs_ = now;
+        return false;
+    }
+    if (!currentAction_.is_ready()) {
+        if (now - currentActionSentMs_ >= currentActionWait.count())
+            currentAction_ = RequestFuture<actions::MoveAction>();
+        return false;
+    }
+    const auto reply = std::move(currentAction_);
+    currentAction_ = RequestFuture<actions::MoveAction>();
+    // A stored error passes to the cycle's handler.
+    const auto record = reply.get();
+    boost::optional<core::ActionStatus> status;
+    Path remainingPath{std::vector<core::Location>()};
+    Path remainingMilestones{std::vector<core::Location>()};
+    if (record.errorCode == 0 && record.result.checkActionValid()) {
+        status = record.result.getStatus();
+        remainingPath = record.result.getRemainingPath();
+        remainingMilestones = record.result.getRemainingMilestones();
+    }
+    emit signalAgent_.signalCurrentActionStatusChanged(status);
+    emit signalAgent_.signalPathMilestonesChanged(remainingPath, remainingMilestones);
+    return true;
 }
 
 void ControllerImpl::mapStep()

@@ -19,6 +19,7 @@
 
 namespace vemo::actions {
 class MoveAction;
+class SweepMoveAction;
 }
 
 namespace vemo::kairon::pilot_deck {
@@ -72,8 +73,8 @@ public:
     virtual RequestFuture<actions::MoveAction> backHome() = 0;
     // Possibly an empty action when the robot runs none.
     virtual RequestFuture<actions::MoveAction> getCurrentAction() = 0;
-    // Blocks: up to 1 s for the current action, then its cancel request's own
-    // wait. Failures are logged, never thrown.
+    // Blocks up to 1 s for the current action, then while the robot cancels it
+    // (up to the action's request wait); failures are logged, never thrown.
     virtual void cancelCurrentAction() = 0;
     virtual Future<std::vector<std::string>> enumSupportedMotionStrategies() = 0;
     virtual RequestFuture<actions::MoveAction> recoverLocalization(
@@ -124,6 +125,12 @@ public:
     virtual RequestFuture<bool> clearPois() = 0;
     virtual Future<std::vector<uint8_t>> getCameraImage(core::CameraType camera) = 0;
     virtual Future<bool> adjustPois() = 0;
+    // Sweeps; the result carries the sweep started (an empty handle when the
+    // robot started something else).
+    virtual RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) = 0;
+    virtual RequestFuture<actions::SweepMoveAction> startSweep() = 0;
+    virtual RequestFuture<actions::SweepMoveAction> sweepSpot(const Location& point) = 0;
+    virtual RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path& path) = 0;
     // count: how many track points are asked for.
     virtual Future<Path> getRobotTrack(int count) = 0;
     // Set by the coverage-area sweep before it starts; nothing reads it yet.

@@ -44,6 +44,10 @@ public:
     RequestFuture<actions::MoveAction> backHome() override;
     RequestFuture<actions::MoveAction> getCurrentAction() override;
     void cancelCurrentAction() override;
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override;
+    RequestFuture<actions::SweepMoveAction> startSweep() override;
+    RequestFuture<actions::SweepMoveAction> sweepSpot(const Location& point) override;
+    RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path& path) override;
     Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;

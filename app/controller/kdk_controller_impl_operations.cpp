@@ -3,6 +3,7 @@
 #include "controller/kdk_controller_impl.h"
 
 #include "actions/move_action.h"
+#include "actions/sweep_move_action.h"
 #include "controller/ready_within.h"
 #include "core/direction.h"
 #include "core/lidar_auto_tweak.h"
@@ -13,12 +14,13 @@
 #include "features/artifact_provider/rectangle_area.h"
 #include "features/motion_planner/action_options.h"
 #include "features/motion_planner/move_options.h"
+#include "features/motion_planner/path.h"
+#include "features/sweep_motion_options.h"
 #include "features/system_resource/kairon_private_config.h"
 #include "features/system_resource/lidar_extrinsic_calibration_data.h"
 #include "features/statistics_provider/statistics_option.h"
 #include "features/system_resource/operation_audit_log.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
-#include "system/detail/exception_base.h"
 #include "system/util/clocks.h"
 
 namespace vemo::robot_platforms::kairon::ctrl {
@@ -26,6 +28,7 @@ namespace {
 
 using Client = robot_platforms::detail::KaironAsyncClient;
 using MoveRecord = pilot_deck::RobotAsyncRequestPromiseResult<actions::MoveAction>;
+using SweepRecord = pilot_deck::RobotAsyncRequestPromiseResult<actions::SweepMoveAction>;
 using FlagRecord = pilot_deck::RobotAsyncRequestPromiseResult<bool>;
 using DoneRecord = pilot_deck::RobotAsyncRequestPromiseResult<void>;
 namespace motion = features::motion_planner;
@@ -72,15 +75,39 @@ KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::getCurr
 void KdkControllerImpl::cancelCurrentAction()
 {
     try {
-        const RequestFuture<actions::MoveAction> current = getCurrentAction();
-        if (!readyWithin(current, std::chrono::milliseconds(1000))) return;
+        const auto current = getCurrentAction();
+        // Not running: waiting on the empty future fails, and that is logged below.
+        if (!readyWithin(current, std::chrono::milliseconds(1000)))
+            return;
         const MoveRecord record = current.get();
-        if (record.errorCode == 0 && record.result.checkActionValid()) record.result.cancel();
-    } catch (const system::detail::ExceptionBase& error) {
-        log_.error("failed to cancel current action: %s", error.message().c_str());
-    } catch (const std::exception& error) {
-        log_.error("failed to cancel current action: %s", error.what());
+        if (record.errorCode == 0 && record.result.checkActionValid())
+            record.result.cancel();
+    } catch (const system::detail::ExceptionBase& e) {
+        log_.error("failed to cancel current action: %s", e.message().c_str());
+    } catch (const std::exception& e) {
+        log_.error("failed to cancel current action: %s", e.what());
     }
+}
+
+KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::startRegionSweep(
+    const features::SweepMotionOptions& options)
+{
+    return call<SweepRecord>(&Client::startRegionSweep, options);
+}
+
+KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::startSweep()
+{
+    return call<SweepRecord>(&Client::startSweep);
+}
+
+KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::sweepSpot(const Location& point)
+{
+    return call<SweepRecord>(&Client::sweepSpot, point);
+}
+
+KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::startFollowPathSweep(const Path& path)
+{
+    return call<SweepRecord>(&Client::startFollowPathSweep, path);
 }
 
 KdkControllerImpl::Future<std::vector<std::string>> KdkControllerImpl::enumSupportedMotionStrategies()

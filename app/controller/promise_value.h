@@ -4,6 +4,7 @@
 #pragma once
 
 #include "actions/move_action.h"
+#include "actions/sweep_move_action.h"
 #include "controller/robot_async_request_promise_result.h"
 #include "robot_platforms/detail/action_factory.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
@@ -41,6 +42,17 @@ struct PromiseValue<pilot_deck::RobotAsyncRequestPromiseResult<actions::MoveActi
         const robot_platforms::detail::objects::MoveActionInfo& info)
     {
         return {robot_platforms::detail::createActionFromInfo(client, info), 0};
+    }
+};
+
+template <>
+struct PromiseValue<pilot_deck::RobotAsyncRequestPromiseResult<actions::SweepMoveAction>,
+                    robot_platforms::detail::objects::MoveActionInfo> {
+    static pilot_deck::RobotAsyncRequestPromiseResult<actions::SweepMoveAction> make(
+        const boost::shared_ptr<robot_platforms::detail::KaironAsyncClient>& client,
+        const robot_platforms::detail::objects::MoveActionInfo& info)
+    {
+        return {actions::SweepMoveAction::fromAction(robot_platforms::detail::createActionFromInfo(client, info)), 0};
     }
 };
 

@@ -308,17 +308,16 @@ void NrvnAutoDiscoveryWidget::setMainWindowEnabled(bool enabled)
 void NrvnAutoDiscoveryWidget::onConnectToDevice_(bool connect)
 {
     RobotManager* manager = findManager();
-    if (!connect) {
-        if (manager != nullptr)
-            manager->disconnectCurrentRobot();
-        return;
-    }
     auto* entry = qobject_cast<NrvnDeviceEntryView*>(sender());
     QTreeWidgetItem* item = entry != nullptr ? rowOf(entry) : currentItem();
     if (manager == nullptr || item == nullptr) {
-        // Nobody would answer: the window must not stay disabled.
-        if (entryOf(item) != nullptr)
-            entryOf(item)->setConnected(false);
+        // Nobody would answer: the entry shows its state again and the window stays enabled.
+        if (NrvnDeviceEntryView* pressed = entryOf(item))
+            pressed->setConnected(pressed->isConnected());
+        return;
+    }
+    if (!connect) {
+        manager->disconnectCurrentRobot();
         return;
     }
     setMainWindowEnabled(false);

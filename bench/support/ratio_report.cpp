@@ -2,21 +2,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 namespace pilotdeck::bench {
 namespace {
 
-// Console output as usual, plus the time per iteration of every run by name.
+// Console output as usual, plus the time per iteration of every run by name. With
+// repetitions the fastest one counts: on a shared machine the others measure the
+// neighbours' load as much as the code.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
+            const double seconds = run.GetAdjustedRealTime();
+            auto recorded = seconds_.emplace(run.benchmark_name(), seconds).first;
+            recorded->second = std::min(recorded->second, seconds);
+        }
     }
 
     const std::map<std::string, double>& seconds() const { return seconds_; }

@@ -1,6 +1,7 @@
 // Member tables for record codecs: a value type lists its members once and one
 // encoder and one decoder walk the list. Include only from the .cpp that defines
-// a codec. Pure functions, any thread.
+// a codec, or from a header whose tables stand beside their types (the diagnosis
+// records). Pure functions, any thread.
 //
 // Worked example (a record in vemo::features::demo):
 //
@@ -222,10 +223,11 @@ T decodeRecord(const Json::Value& json) {
 
 // Defines the member table alone, for a codec with logic of its own that still
 // calls encodeRecord / decodeRecord. Global scope; member names and rules are
-// found in vemo::core unqualified.
+// found in vemo::core unqualified, and the list may name the type as Record.
 #define VEMO_JSON_MEMBERS(Type, ...)                                                  \
     template <>                                                                       \
     struct vemo::core::JsonMembers<Type> {                                            \
+        using Record = Type;                                                          \
         static constexpr auto list = std::make_tuple(__VA_ARGS__);                    \
     };
 

@@ -3,30 +3,10 @@
 #include "system/util/diagnosis/diagnosis_json.h"
 #include "system/util/log_data_json.h"
 
-namespace vemo::system::util::diagnosis {
-
-template <>
-struct RecordFields<robot_platforms::ServerStatus> {
-    static auto fields()
-    {
-        using robot_platforms::ServerStatus;
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ServerStatus, serviceUuid),
-                               VEMO_DIAGNOSIS_FIELD(ServerStatus, latestSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ServerStatus, seqNumRange));
-    }
-};
-
-template <>
-struct RecordFields<robot_platforms::ReadLogDataRequest> {
-    static auto fields()
-    {
-        using robot_platforms::ReadLogDataRequest;
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ReadLogDataRequest, startSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ReadLogDataRequest, maxCntToRead));
-    }
-};
-
-} // namespace vemo::system::util::diagnosis
+VEMO_DIAGNOSIS_RECORD(vemo::robot_platforms::ServerStatus, VEMO_DIAGNOSIS_FIELD(serviceUuid),
+                      VEMO_DIAGNOSIS_FIELD(latestSeqNum), VEMO_DIAGNOSIS_FIELD(seqNumRange))
+VEMO_DIAGNOSIS_RECORD(vemo::robot_platforms::ReadLogDataRequest, VEMO_DIAGNOSIS_FIELD(startSeqNum),
+                      VEMO_DIAGNOSIS_FIELD(maxCntToRead))
 
 namespace vemo::robot_platforms {
 namespace diagnosis = system::util::diagnosis;

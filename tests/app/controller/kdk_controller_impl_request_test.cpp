@@ -1,6 +1,7 @@
 #include "controller/kdk_controller_impl.h"
 
 #include "actions/move_action.h"
+#include "actions/sweep_move_action.h"
 #include "core/direction.h"
 #include "core/location.h"
 #include "core/pose.h"
@@ -12,6 +13,8 @@
 #include "features/location_provider/points_map.h"
 #include "features/motion_planner/action_options.h"
 #include "features/motion_planner/move_options.h"
+#include "features/motion_planner/path.h"
+#include "features/sweep_motion_options.h"
 #include "features/system_resource/device_info.h"
 #include "features/system_resource/kairon_private_config.h"
 #include "features/system_resource/lidar_extrinsic_calibration_data.h"
@@ -20,16 +23,19 @@
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/app/scripted_client_factory.h"
+#include "support/default_log_capture.h"
 #include "support/json_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +43,7 @@ namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
 using pilotdeck::test::compactJson;
+using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 using pilotdeck::test::ScriptedClientFactory;
 using Delivery = ScriptedClient::Delivery;
@@ -212,6 +219,10 @@ const std::vector<Operation>& operations()
         {"getcameraimage", [](C& c) { return c.getCameraImage(core::CameraType(0)).valid(); }},
         {"adjustpois", [](C& c) { return c.adjustPois().valid(); }},
         {"getrobottrack", [](C& c) { return c.getRobotTrack(-1).valid(); }},
+        {"startregionsweep", [](C& c) { return c.startRegionSweep({}).valid(); }},
+        {"startsweep", [](C& c) { return c.startSweep().valid(); }},
+        {"sweepspot", [](C& c) { return c.sweepSpot({}).valid(); }},
+        {"startfollowpathsweep", [](C& c) { return c.startFollowPathSweep(features::motion_planner::Path()).valid(); }},
         {"startcalibration", [](C& c) { return c.startCalibration({}).valid(); }},
         {"setsystemparameter", [](C& c) { return c.setSystemParameter("a", "b").valid(); }},
         {"getsystemparameter", [](C& c) { return c.getSystemParameter("a").valid(); }},
@@ -348,6 +359,105 @@ TEST(KdkControllerImplRequests, confirmed_map_clearing_schedules_the_full_map_sy
     ASSERT_EQ(cleared.wait_for(boost::chrono::milliseconds(500)), boost::future_status::ready);
     EXPECT_TRUE(cleared.get().result);
     EXPECT_TRUE(robot.controller->isFullMapSyncPending());
+}
+
+TEST(KdkControllerImplRequests, sweeps_come_back_as_sweep_actions_bound_to_the_connection)
+{
+    ScriptedController robot;
+    robot.client().on("startsweep", ScriptedClient::reply(parseJson(
+                                        R"({"timestamp":5,"id":12,"action_name":"SweepAction","action_type":3})")));
+    const auto sweep = robot.controller->startSweep();
+    ASSERT_EQ(failureName(sweep), "");
+    EXPECT_TRUE(sweep.get().result.checkActionValid());
+    EXPECT_EQ(sweep.get().result.getActionId(), 12u);
+    // A robot that starts something else gives no sweep.
+    robot.client().on("sweepspot", ScriptedClient::reply(parseJson(
+                                       R"({"timestamp":5,"id":13,"action_name":"MoveAction","action_type":1})")));
+    const auto spot = robot.controller->sweepSpot({});
+    ASSERT_EQ(failureName(spot), "");
+    EXPECT_FALSE(spot.get().result.checkActionValid());
+}
+
+TEST(KdkControllerImplRequests, cancelling_the_current_action_cancels_only_a_real_one_and_never_throws)
+{
+    const char* const source = "vemo.robot_platforms.kairon.ctrl.KdkControllerImpl";
+    pilotdeck::test::DefaultLogCapture log;
+    const auto idle = Controller::create();
+    idle->cancelCurrentAction();
+    EXPECT_EQ(log.textsFrom(source).size(), 1u);  // "failed to cancel current action: ..."
+
+    ScriptedController robot;
+    const auto words = [&] {
+        std::vector<std::string> sent;
+        for (const auto& call : robot.client().calls())
+            sent.push_back(call.word);
+        return sent;
+    };
+    const auto cancels = [&] {
+        const auto sent = words();
+        return std::count(sent.begin(), sent.end(), "cancelaction");
+    };
+    robot.client().on("getcurrentaction", ScriptedClient::reply(parseJson(R"({"id":0,"action_type":0})")));
+    robot.controller->cancelCurrentAction();
+    EXPECT_EQ(cancels(), 0);
+
+    robot.client().on("getcurrentaction", ScriptedClient::reply(parseJson(
+                                              R"({"timestamp":5,"id":12,"action_name":"MoveAction","action_type":1})")));
+    robot.client().on("cancelaction", ScriptedClient::reply(Json::Value(Json::objectValue)));
+    robot.controller->cancelCurrentAction();
+    EXPECT_EQ(cancels(), 1);
+    EXPECT_EQ(compactJson(robot.client().calls().back().args), R"({"id":12})");
+
+    // A robot that fails the cancel: logged, not thrown.
+    robot.client().on("cancelaction", ScriptedClient::fail(12));
+    const size_t logged = log.textsFrom(source).size();
+    robot.controller->cancelCurrentAction();
+    const auto texts = log.textsFrom(source);
+    ASSERT_EQ(texts.size(), logged + 1);
+    EXPECT_EQ(texts.back().rfind("failed to cancel current action: ", 0), 0u) << texts.back();
+
+    // No answer within 1 s: nothing is cancelled and nothing is logged.
+    robot.client().on("getcurrentaction", ScriptedClient::reply(Json::Value(), Delivery::Never));
+    const size_t sent = robot.client().calls().size();
+    robot.controller->cancelCurrentAction();
+    EXPECT_EQ(robot.client().calls().size(), sent + 1);
+    EXPECT_EQ(log.textsFrom(source).size(), logged + 1);
+}
+
+TEST(KdkControllerImplRequests, status_thread_announces_that_the_robot_runs_no_action)
+{
+    ScriptedController robot;
+    robot.client().on("getcurrentaction", ScriptedClient::reply(parseJson(R"({"id":0,"action_type":0})"),
+                                                                Delivery::OtherThread));
+    std::mutex mutex;
+    std::vector<std::string> events;
+    const auto record = [&](const std::string& event) {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(event);
+    };
+    auto* agent = robot.controller->getSignalAgent();
+    QObject::connect(agent, &pilot_deck::NrvnRobotControllerSignalAgent::signalCurrentActionStatusChanged,
+                     [&](boost::optional<core::ActionStatus> status) { record(status ? "status" : "no action"); });
+    QObject::connect(agent, &pilot_deck::NrvnRobotControllerSignalAgent::signalPathMilestonesChanged,
+                     [&](const features::motion_planner::Path& path, const features::motion_planner::Path& milestones) {
+                         record("paths " + std::to_string(path.getPoints().size()) + " " +
+                                std::to_string(milestones.getPoints().size()));
+                     });
+    robot.controller->setPollIntervals();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (events.size() >= 2)
+                break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no current-action announcement";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    robot.controller->disconnect();
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(events[0], "no action");
+    EXPECT_EQ(events[1], "paths 0 0");
 }
 
 TEST(KdkControllerImplRequests, getters_the_robot_has_no_word_for_fail_at_once_as_unsupported)

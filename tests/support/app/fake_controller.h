@@ -6,6 +6,7 @@
 #pragma once
 
 #include "actions/move_action.h"
+#include "actions/sweep_move_action.h"
 #include "controller/controller.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/robot_diagnosis_proxy.h"
@@ -107,6 +108,10 @@ public:
     RequestFuture<actions::MoveAction> backHome() override { return {}; }
     RequestFuture<actions::MoveAction> getCurrentAction() override { return {}; }
     void cancelCurrentAction() override {}
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions&) override { return {}; }
+    RequestFuture<actions::SweepMoveAction> startSweep() override { return {}; }
+    RequestFuture<actions::SweepMoveAction> sweepSpot(const Location&) override { return {}; }
+    RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path&) override { return {}; }
     Future<std::vector<std::string>> enumSupportedMotionStrategies() override { return {}; }
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF&, const features::motion_planner::RecoverLocalizationOptions&) override

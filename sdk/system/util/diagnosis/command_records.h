@@ -75,100 +75,32 @@ struct ResumableAckResponse {
     int64_t serverLastAckSeqNum = -1;
 };
 
-template <>
-struct RecordFields<SubscribeRequest> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(SubscribeRequest, topic),
-                               VEMO_DIAGNOSIS_FIELD(SubscribeRequest, options));
-    }
-};
-
-template <>
-struct RecordFields<SubscribeResponse> {
-    static auto fields() { return std::make_tuple(VEMO_DIAGNOSIS_FIELD(SubscribeResponse, subscriptionId)); }
-};
-
-template <>
-struct RecordFields<UnsubscribeRequest> {
-    static auto fields() { return std::make_tuple(VEMO_DIAGNOSIS_FIELD(UnsubscribeRequest, subscriptionId)); }
-};
-
-template <>
-struct RecordFields<ReadRequest> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ReadRequest, subscriptionId),
-                               VEMO_DIAGNOSIS_FIELD(ReadRequest, readMultipleMessages),
-                               VEMO_DIAGNOSIS_FIELD(ReadRequest, timeoutInMs));
-    }
-};
-
-template <>
-struct RecordFields<ResumableSubscribeRequest> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ResumableSubscribeRequest, topic),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeRequest, options),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeRequest, subscriptionId),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeRequest, subscriptionUuidString));
-    }
-};
-
-template <>
-struct RecordFields<ResumableSubscribeResponse> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, subscriptionId),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, subscriptionUuidString),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, isResumeSucceed),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, serverOptions),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, serverSeqNumRange),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, serverLatestSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ResumableSubscribeResponse, serverLastAckSeqNum));
-    }
-};
-
-template <>
-struct RecordFields<ResumableReadRequest> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ResumableReadRequest, subscriptionId),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadRequest, timeoutInMs),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadRequest, ackSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadRequest, startSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadRequest, maxReadCount));
-    }
-};
-
-template <>
-struct RecordFields<ResumableReadInfo> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ResumableReadInfo, seqNumRange),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadInfo, serverSeqNumRange),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadInfo, serverLatestSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ResumableReadInfo, serverLastAckSeqNum));
-    }
-};
-
-template <>
-struct RecordFields<ResumableAckRequest> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ResumableAckRequest, subscriptionId),
-                               VEMO_DIAGNOSIS_FIELD(ResumableAckRequest, ackSeqNum));
-    }
-};
-
-template <>
-struct RecordFields<ResumableAckResponse> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(ResumableAckResponse, serverSeqNumRange),
-                               VEMO_DIAGNOSIS_FIELD(ResumableAckResponse, serverLatestSeqNum),
-                               VEMO_DIAGNOSIS_FIELD(ResumableAckResponse, serverLastAckSeqNum));
-    }
-};
-
 } // namespace vemo::system::util::diagnosis
+
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SubscribeRequest,
+                      VEMO_DIAGNOSIS_FIELD(topic), VEMO_DIAGNOSIS_FIELD(options))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SubscribeResponse, VEMO_DIAGNOSIS_FIELD(subscriptionId))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::UnsubscribeRequest, VEMO_DIAGNOSIS_FIELD(subscriptionId))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ReadRequest,
+                      VEMO_DIAGNOSIS_FIELD(subscriptionId), VEMO_DIAGNOSIS_FIELD(readMultipleMessages),
+                      VEMO_DIAGNOSIS_FIELD(timeoutInMs))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ResumableSubscribeRequest,
+                      VEMO_DIAGNOSIS_FIELD(topic), VEMO_DIAGNOSIS_FIELD(options),
+                      VEMO_DIAGNOSIS_FIELD(subscriptionId), VEMO_DIAGNOSIS_FIELD(subscriptionUuidString))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ResumableSubscribeResponse,
+                      VEMO_DIAGNOSIS_FIELD(subscriptionId), VEMO_DIAGNOSIS_FIELD(subscriptionUuidString),
+                      VEMO_DIAGNOSIS_FIELD(isResumeSucceed), VEMO_DIAGNOSIS_FIELD(serverOptions),
+                      VEMO_DIAGNOSIS_FIELD(serverSeqNumRange), VEMO_DIAGNOSIS_FIELD(serverLatestSeqNum),
+                      VEMO_DIAGNOSIS_FIELD(serverLastAckSeqNum))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ResumableReadRequest,
+                      VEMO_DIAGNOSIS_FIELD(subscriptionId), VEMO_DIAGNOSIS_FIELD(timeoutInMs),
+                      VEMO_DIAGNOSIS_FIELD(ackSeqNum), VEMO_DIAGNOSIS_FIELD(startSeqNum),
+                      VEMO_DIAGNOSIS_FIELD(maxReadCount))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ResumableReadInfo,
+                      VEMO_DIAGNOSIS_FIELD(seqNumRange), VEMO_DIAGNOSIS_FIELD(serverSeqNumRange),
+                      VEMO_DIAGNOSIS_FIELD(serverLatestSeqNum), VEMO_DIAGNOSIS_FIELD(serverLastAckSeqNum))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ResumableAckRequest,
+                      VEMO_DIAGNOSIS_FIELD(subscriptionId), VEMO_DIAGNOSIS_FIELD(ackSeqNum))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::ResumableAckResponse,
+                      VEMO_DIAGNOSIS_FIELD(serverSeqNumRange), VEMO_DIAGNOSIS_FIELD(serverLatestSeqNum),
+                      VEMO_DIAGNOSIS_FIELD(serverLastAckSeqNum))

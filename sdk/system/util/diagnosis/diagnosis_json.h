@@ -1,15 +1,16 @@
 // JSON conversion rules shared by every record of the diagnosis protocol: numbers and
 // strings convert as JsonCpp does, 64-bit integers travel as decimal text, a missing key
-// reads as null. Records list their members once (RecordFields) and get toJson/fromJson.
+// reads as null. Records list their members once, in a member table of
+// core/json_record.h whose rule is these value forms (VEMO_DIAGNOSIS_RECORD), and get
+// toJson/fromJson.
 #pragma once
 
-#include <boost/optional.hpp>
+#include "core/json_record.h"
 
 #include <json/json.h>
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace vemo::message {
@@ -36,64 +37,40 @@ void decodeValue(const Json::Value& json, int64_t& out);
 void decodeValue(const Json::Value& json, uint64_t& out);
 void decodeValue(const Json::Value& json, std::vector<uint8_t>& out);
 
-// A record's members: specialise with `static auto fields()` returning a tuple of field().
-template <typename Record> struct RecordFields;
-
-template <typename Record, typename Member>
-struct Field {
-    const char* key;
-    Member Record::*member;
-};
-
-// The key is the member's own name: VEMO_DIAGNOSIS_FIELD(ReadRequest, timeoutInMs).
-#define VEMO_DIAGNOSIS_FIELD(record, name) field(#name, &record::name)
-
-template <typename Record, typename Member>
-constexpr Field<Record, Member> field(const char* key, Member Record::*member)
-{
-    return {key, member};
-}
-
 template <typename T>
 Json::Value encodeValue(const std::vector<T>& values);
 template <typename T>
 void decodeValue(const Json::Value& json, std::vector<T>& out);
-template <typename Record, typename = decltype(RecordFields<Record>::fields())>
+template <typename Record, typename = decltype(vemo::core::JsonMembers<Record>::list)>
 Json::Value encodeValue(const Record& record);
-template <typename Record, typename = decltype(RecordFields<Record>::fields())>
+template <typename Record, typename = decltype(vemo::core::JsonMembers<Record>::list)>
 void decodeValue(const Json::Value& json, Record& out);
 template <typename T>
 Json::Value encodeValue(const vemo::message::Message<T>& message);
 template <typename T>
 void decodeValue(const Json::Value& json, vemo::message::Message<T>& out);
 
-template <typename T>
-void writeMember(Json::Value& out, const char* key, const T& value)
-{
-    out[key] = encodeValue(value);
-}
+// The member rule of diagnosis records: the value forms above. An optional integer
+// is written only when set and read only from a present signed 32-bit number.
+struct JsonDiagnosisValue {
+    template <typename F>
+    Json::Value encode(const F& value) const
+    {
+        return encodeValue(value);
+    }
+    template <typename F>
+    void decode(const Json::Value& json, F& value) const
+    {
+        decodeValue(json, value);
+    }
+    template <typename F>
+    bool fits(const Json::Value& json) const
+    {
+        return vemo::core::JsonOptionalFit<F>::fits(json);
+    }
+};
 
-// Optional members are written only when set.
-inline void writeMember(Json::Value& out, const char* key, const boost::optional<int32_t>& value)
-{
-    if (value)
-        out[key] = Json::Value(static_cast<Json::Int>(*value));
-}
-
-template <typename T>
-void readMember(const Json::Value& in, const char* key, T& value)
-{
-    decodeValue(in[key], value);
-}
-
-// Optional members are set only when present and within the signed 32-bit range;
-// anything else leaves them unset without an error.
-inline void readMember(const Json::Value& in, const char* key, boost::optional<int32_t>& value)
-{
-    const Json::Value& member = in[key];
-    if (in.isMember(key) && member.isInt())
-        value = member.asInt();
-}
+inline constexpr JsonDiagnosisValue diagnosisValue{};
 
 template <typename T>
 Json::Value encodeValue(const std::vector<T>& values)
@@ -118,17 +95,13 @@ void decodeValue(const Json::Value& json, std::vector<T>& out)
 template <typename Record, typename>
 Json::Value encodeValue(const Record& record)
 {
-    Json::Value out(Json::objectValue);
-    std::apply([&](const auto&... f) { (writeMember(out, f.key, record.*(f.member)), ...); },
-               RecordFields<Record>::fields());
-    return out;
+    return vemo::core::encodeRecord(record);
 }
 
 template <typename Record, typename>
 void decodeValue(const Json::Value& json, Record& out)
 {
-    std::apply([&](const auto&... f) { (readMember(json, f.key, out.*(f.member)), ...); },
-               RecordFields<Record>::fields());
+    out = vemo::core::decodeRecord<Record>(json);
 }
 
 template <typename T>
@@ -146,3 +119,8 @@ T fromJson(const Json::Value& json)
 }
 
 } // namespace vemo::system::util::diagnosis
+
+// A record's member table, at global scope: VEMO_DIAGNOSIS_RECORD(Type, VEMO_DIAGNOSIS_FIELD(name), ...);
+// each key is the member's own name.
+#define VEMO_DIAGNOSIS_RECORD(Type, ...) VEMO_JSON_MEMBERS(Type, __VA_ARGS__)
+#define VEMO_DIAGNOSIS_FIELD(name) member(#name, &Record::name, vemo::system::util::diagnosis::diagnosisValue)

@@ -20,13 +20,8 @@ struct LogData {
     }
 };
 
-template <>
-struct RecordFields<vemo::system::util::diagnosis::LogData> {
-    static auto fields()
-    {
-        return std::make_tuple(VEMO_DIAGNOSIS_FIELD(LogData, logSource), VEMO_DIAGNOSIS_FIELD(LogData, logLevel),
-                               VEMO_DIAGNOSIS_FIELD(LogData, logMessage));
-    }
-};
-
 } // namespace vemo::system::util::diagnosis
+
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::LogData,
+                      VEMO_DIAGNOSIS_FIELD(logSource), VEMO_DIAGNOSIS_FIELD(logLevel),
+                      VEMO_DIAGNOSIS_FIELD(logMessage))

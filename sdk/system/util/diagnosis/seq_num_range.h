@@ -15,12 +15,7 @@ struct SeqNumRange {
     bool operator==(const SeqNumRange& other) const { return first == other.first && last == other.last; }
 };
 
-template <>
-struct RecordFields<SeqNumRange> {
-    static auto fields()
-    {
-        return std::make_tuple(field("first", &SeqNumRange::first), field("last", &SeqNumRange::last));
-    }
-};
-
 } // namespace vemo::system::util::diagnosis
+
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SeqNumRange,
+                      VEMO_DIAGNOSIS_FIELD(first), VEMO_DIAGNOSIS_FIELD(last))

@@ -37,40 +37,34 @@ struct TopicMessageRecord {
 };
 struct CoefficientSet { double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0; };
 
-#define VEMO_DIAGNOSIS_RECORD(record, ...)                                                                   \
-    template <>                                                                                              \
-    struct RecordFields<record> {                                                                            \
-        using R = record;                                                                                    \
-        static auto fields() { return std::make_tuple(__VA_ARGS__); }                                        \
-    }
-
-VEMO_DIAGNOSIS_RECORD(SnapshotHandle, VEMO_DIAGNOSIS_FIELD(R, snapshotId));
-VEMO_DIAGNOSIS_RECORD(SnapshotSize, VEMO_DIAGNOSIS_FIELD(R, size));
-VEMO_DIAGNOSIS_RECORD(SnapshotReadRequest, VEMO_DIAGNOSIS_FIELD(R, snapshotId), VEMO_DIAGNOSIS_FIELD(R, offset),
-                      VEMO_DIAGNOSIS_FIELD(R, size));
-VEMO_DIAGNOSIS_RECORD(DataChunk, VEMO_DIAGNOSIS_FIELD(R, read), VEMO_DIAGNOSIS_FIELD(R, data));
-VEMO_DIAGNOSIS_RECORD(FileHandle, VEMO_DIAGNOSIS_FIELD(R, id));
-VEMO_DIAGNOSIS_RECORD(FileHandleSize, VEMO_DIAGNOSIS_FIELD(R, id), VEMO_DIAGNOSIS_FIELD(R, size));
-VEMO_DIAGNOSIS_RECORD(FileReadRequest, VEMO_DIAGNOSIS_FIELD(R, id), VEMO_DIAGNOSIS_FIELD(R, offset),
-                      VEMO_DIAGNOSIS_FIELD(R, size));
-VEMO_DIAGNOSIS_RECORD(FileReadResponse, VEMO_DIAGNOSIS_FIELD(R, id), VEMO_DIAGNOSIS_FIELD(R, read),
-                      VEMO_DIAGNOSIS_FIELD(R, data));
-VEMO_DIAGNOSIS_RECORD(SupportFlag, VEMO_DIAGNOSIS_FIELD(R, isSupported));
-VEMO_DIAGNOSIS_RECORD(NameId, VEMO_DIAGNOSIS_FIELD(R, id));
-VEMO_DIAGNOSIS_RECORD(FileInfo, VEMO_DIAGNOSIS_FIELD(R, dateStr), VEMO_DIAGNOSIS_FIELD(R, timeStr),
-                      VEMO_DIAGNOSIS_FIELD(R, size));
-VEMO_DIAGNOSIS_RECORD(FileInfoList, VEMO_DIAGNOSIS_FIELD(R, list));
-VEMO_DIAGNOSIS_RECORD(FileInfoReadRequest, VEMO_DIAGNOSIS_FIELD(R, info), VEMO_DIAGNOSIS_FIELD(R, offset),
-                      VEMO_DIAGNOSIS_FIELD(R, size));
-VEMO_DIAGNOSIS_RECORD(FileInfoRef, VEMO_DIAGNOSIS_FIELD(R, info));
-VEMO_DIAGNOSIS_RECORD(AvailableBytes, VEMO_DIAGNOSIS_FIELD(R, available));
-VEMO_DIAGNOSIS_RECORD(SuccessFlag, VEMO_DIAGNOSIS_FIELD(R, success));
-VEMO_DIAGNOSIS_RECORD(TopicMessageRecord, VEMO_DIAGNOSIS_FIELD(R, id), VEMO_DIAGNOSIS_FIELD(R, topic),
-                      VEMO_DIAGNOSIS_FIELD(R, message), VEMO_DIAGNOSIS_FIELD(R, flags));
-VEMO_DIAGNOSIS_RECORD(CoefficientSet, VEMO_DIAGNOSIS_FIELD(R, a), VEMO_DIAGNOSIS_FIELD(R, b),
-                      VEMO_DIAGNOSIS_FIELD(R, c), VEMO_DIAGNOSIS_FIELD(R, d), VEMO_DIAGNOSIS_FIELD(R, e),
-                      VEMO_DIAGNOSIS_FIELD(R, f));
-
-#undef VEMO_DIAGNOSIS_RECORD
-
 } // namespace vemo::system::util::diagnosis
+
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SnapshotHandle, VEMO_DIAGNOSIS_FIELD(snapshotId))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SnapshotSize, VEMO_DIAGNOSIS_FIELD(size))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SnapshotReadRequest,
+                      VEMO_DIAGNOSIS_FIELD(snapshotId), VEMO_DIAGNOSIS_FIELD(offset), VEMO_DIAGNOSIS_FIELD(size))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::DataChunk,
+                      VEMO_DIAGNOSIS_FIELD(read), VEMO_DIAGNOSIS_FIELD(data))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileHandle, VEMO_DIAGNOSIS_FIELD(id))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileHandleSize,
+                      VEMO_DIAGNOSIS_FIELD(id), VEMO_DIAGNOSIS_FIELD(size))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileReadRequest,
+                      VEMO_DIAGNOSIS_FIELD(id), VEMO_DIAGNOSIS_FIELD(offset), VEMO_DIAGNOSIS_FIELD(size))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileReadResponse,
+                      VEMO_DIAGNOSIS_FIELD(id), VEMO_DIAGNOSIS_FIELD(read), VEMO_DIAGNOSIS_FIELD(data))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SupportFlag, VEMO_DIAGNOSIS_FIELD(isSupported))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::NameId, VEMO_DIAGNOSIS_FIELD(id))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileInfo,
+                      VEMO_DIAGNOSIS_FIELD(dateStr), VEMO_DIAGNOSIS_FIELD(timeStr), VEMO_DIAGNOSIS_FIELD(size))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileInfoList, VEMO_DIAGNOSIS_FIELD(list))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileInfoReadRequest,
+                      VEMO_DIAGNOSIS_FIELD(info), VEMO_DIAGNOSIS_FIELD(offset), VEMO_DIAGNOSIS_FIELD(size))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::FileInfoRef, VEMO_DIAGNOSIS_FIELD(info))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::AvailableBytes, VEMO_DIAGNOSIS_FIELD(available))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SuccessFlag, VEMO_DIAGNOSIS_FIELD(success))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::TopicMessageRecord,
+                      VEMO_DIAGNOSIS_FIELD(id), VEMO_DIAGNOSIS_FIELD(topic), VEMO_DIAGNOSIS_FIELD(message),
+                      VEMO_DIAGNOSIS_FIELD(flags))
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::CoefficientSet,
+                      VEMO_DIAGNOSIS_FIELD(a), VEMO_DIAGNOSIS_FIELD(b), VEMO_DIAGNOSIS_FIELD(c),
+                      VEMO_DIAGNOSIS_FIELD(d), VEMO_DIAGNOSIS_FIELD(e), VEMO_DIAGNOSIS_FIELD(f))
