@@ -229,6 +229,9 @@ TEST_F(MapHandlerUploadTest, a_second_upload_while_one_runs_is_refused_and_touch
     handler->uploadRobotPose(core::Pose{}, nullptr);
     EXPECT_FALSE(handler->stopActions());
     EXPECT_FALSE(handler->resumeMapping());
+    // The loaders would write the set the task reads.
+    EXPECT_FALSE(handler->loadCompositeMapFile("unread.nvcm"));
+    EXPECT_FALSE(handler->loadRobotPoseFile("unread.json"));
     QCoreApplication::processEvents();
     // The first transfer's data and handles are untouched.
     EXPECT_EQ(handler->uploadData().homeDocks.size(), 2u);
