@@ -8,7 +8,7 @@
 #include "robots/robot_manager.h"
 #include "services/map_handler_service.h"
 #include "support/app/recording_controller.h"
-#include "support/app/recording_pilot_deck_main.h"
+#include "support/app/fake_pilot_deck_main.h"
 #include "support/ratio_report.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ namespace {
 using namespace vemo::kairon::pilot_deck;
 using test::Answer;
 using test::RecordingController;
-using test::RecordingPilotDeckMain;
+using test::FakePilotDeckMain;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds specifiedWaits{1000 + 2000 + 1000};
@@ -77,7 +77,7 @@ private:
     std::shared_ptr<RecordingController> controller_ = std::make_shared<RecordingController>();
     boost::shared_ptr<vemo::context::ApplicationContext> context_ =
         boost::make_shared<vemo::context::ApplicationContext>();
-    boost::shared_ptr<RecordingPilotDeckMain> main_ = boost::make_shared<RecordingPilotDeckMain>();
+    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<RobotManager> manager_;
     boost::shared_ptr<Robot> robot_;
     boost::shared_ptr<MapHandlerService> handler_;

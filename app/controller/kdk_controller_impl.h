@@ -152,6 +152,7 @@ public:
 protected:
     Future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() override;
     void attachDiagnosisProxy() override;
+    void updateDiagnosisProxy() override { diagnosisProxy_.update(); }
     ControllerDeviceInfo collectDeviceInfo() override;
     void cleanup() override;
 

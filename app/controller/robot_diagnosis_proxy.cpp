@@ -153,11 +153,14 @@ void RobotDiagnosisProxy::update()
         }
     }
     for (const EntryPtr& entry : snapshot) {
+        if (!logsTimes) {
+            updateEntry(*entry);
+            continue;
+        }
         const nanoseconds started = clock_();
         updateEntry(*entry);
-        if (logsTimes)
-            diagnosisProxyLogger().info("%s time cost:%lld", entry->proxy->topic().c_str(),
-                                        wholeMilliseconds(clock_() - started));
+        diagnosisProxyLogger().info("%s time cost:%lld", entry->proxy->topic().c_str(),
+                                    wholeMilliseconds(clock_() - started));
     }
     // Topics removed meanwhile are unsubscribed here, as the snapshot lets go.
 }

@@ -5,6 +5,8 @@
 // the order is binding, append only.
 #pragma once
 
+#include "workspace/message_box_request.h"
+
 #include <boost/function.hpp>
 #include <boost/thread/future.hpp>
 
@@ -32,16 +34,6 @@ struct ProgressWidgetOptions {
     boost::function<void()> onCancel;
     // Null: the main window.
     QWidget* parent = nullptr;
-};
-
-// UTF-8 texts; a shown button without a text gets "Yes" or "No".
-struct MessageBoxRequest {
-    std::string title;
-    std::string text;
-    bool showYes = true;
-    std::string yesText;
-    bool showNo = true;
-    std::string noText;
 };
 
 class IPilotDeckMain {

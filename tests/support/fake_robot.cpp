@@ -28,7 +28,7 @@ void FakeRobot::accept()
             return;
         auto peer = std::make_shared<FakeRobotPeer>(
             std::move(socket), [this](const char* data, std::size_t size) { onBytes(data, size); },
-            [this](FakeRobotPeer& p, const std::string& frame) { onFrame(p, frame); });
+            [this](FakeRobotPeer& p, const std::string& frame) { onFrame(p, frame); }, [this] { onHangUp(); });
         {
             std::lock_guard<std::mutex> lock(mutex_);
             peers_.push_back(peer);
@@ -44,6 +44,15 @@ void FakeRobot::onBytes(const char* data, std::size_t size)
     std::lock_guard<std::mutex> lock(mutex_);
     if (recording_)
         received_.append(data, size);
+}
+
+void FakeRobot::onHangUp()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++hangUpCount_;
+    }
+    changed_.notify_all();
 }
 
 void FakeRobot::onFrame(FakeRobotPeer& peer, const std::string& frame)
@@ -120,6 +129,12 @@ bool FakeRobot::waitForRequests(std::size_t count, std::chrono::milliseconds tim
 {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return requestCount_ >= count; });
+}
+
+bool FakeRobot::waitForHangUps(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return hangUpCount_ >= count; });
 }
 
 bool FakeRobot::waitForConnections(std::size_t count, std::chrono::milliseconds timeout) const

@@ -52,6 +52,9 @@ public:
     std::size_t connectionCount() const;
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     bool waitForConnections(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Connections the client has closed (or reset); once true, every frame the
+    // client wrote before its close is in requests().
+    bool waitForHangUps(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Accepted connections in accept order.
     std::shared_ptr<FakeRobotPeer> peer(std::size_t index = 0) const;
     void closeAll();
@@ -85,6 +88,7 @@ private:
     void accept();
     void onFrame(FakeRobotPeer& peer, const std::string& frame);
     void onBytes(const char* data, std::size_t size);
+    void onHangUp();
 
     boost::asio::io_context io_;
     boost::asio::ip::tcp::acceptor acceptor_;
@@ -100,6 +104,7 @@ private:
     std::vector<std::string> frames_;
     std::vector<Json::Value> requests_;
     std::size_t requestCount_ = 0;
+    std::size_t hangUpCount_ = 0;
     std::vector<std::shared_ptr<FakeRobotPeer>> peers_;
 };
 

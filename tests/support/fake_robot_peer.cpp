@@ -1,5 +1,6 @@
 #include "support/fake_robot_peer.h"
 
+#include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
@@ -11,11 +12,13 @@ namespace {
 constexpr char terminator[] = "\r\n\r\n";
 }
 
-FakeRobotPeer::FakeRobotPeer(boost::asio::ip::tcp::socket socket, BytesHandler onBytes, FrameHandler onFrame)
+FakeRobotPeer::FakeRobotPeer(boost::asio::ip::tcp::socket socket, BytesHandler onBytes, FrameHandler onFrame,
+                             HangUpHandler onHangUp)
     : socket_(std::move(socket)),
       timer_(socket_.get_executor()),
       onBytes_(std::move(onBytes)),
-      onFrame_(std::move(onFrame))
+      onFrame_(std::move(onFrame)),
+      onHangUp_(std::move(onHangUp))
 {
 }
 
@@ -109,8 +112,12 @@ void FakeRobotPeer::readNext()
 void FakeRobotPeer::onRead(const boost::system::error_code& error, std::size_t size)
 {
     readIssued_ = false;
-    if (error)
+    if (error) {
+        // Not when the robot closed the socket itself.
+        if (error != boost::asio::error::operation_aborted && onHangUp_)
+            onHangUp_();
         return;
+    }
     onBytes_(buffer_.data(), size);
     const std::size_t scanFrom = inbox_.size() < 3 ? 0 : inbox_.size() - 3;
     inbox_.append(buffer_.data(), size);

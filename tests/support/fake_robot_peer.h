@@ -21,8 +21,11 @@ public:
     // Robot thread: every byte read, then each complete frame (terminator excluded).
     using BytesHandler = std::function<void(const char* data, std::size_t size)>;
     using FrameHandler = std::function<void(FakeRobotPeer& peer, const std::string& frame)>;
+    // Robot thread, once, after the last frame: the client closed or reset the connection.
+    using HangUpHandler = std::function<void()>;
 
-    FakeRobotPeer(boost::asio::ip::tcp::socket socket, BytesHandler onBytes, FrameHandler onFrame);
+    FakeRobotPeer(boost::asio::ip::tcp::socket socket, BytesHandler onBytes, FrameHandler onFrame,
+                  HangUpHandler onHangUp);
 
     void start();
 
@@ -54,6 +57,7 @@ private:
     boost::asio::steady_timer timer_;
     BytesHandler onBytes_;
     FrameHandler onFrame_;
+    HangUpHandler onHangUp_;
     std::deque<Step> steps_;  // robot thread only
     bool stepRunning_ = false;
     bool readStopped_ = false;  // robot thread only

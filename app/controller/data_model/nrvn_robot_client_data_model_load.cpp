@@ -3,6 +3,7 @@
 // changes, so a refused map leaves the model as it was.
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 
+#include "robot_platforms/objects/detail/layer_robot_values.h"
 #include "robot_platforms/objects/grid_map_layer.h"
 #include "robot_platforms/objects/image_features_map_layer.h"
 #include "robot_platforms/objects/layer_type_words.h"
@@ -10,10 +11,6 @@
 #include "robot_platforms/objects/points_map_layer.h"
 #include "robot_platforms/objects/pose_map_layer.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -80,16 +77,9 @@ bool sortLayer(const boost::shared_ptr<objects::MapLayer>& layer, FoundLayers& f
     return true;
 }
 
-// Leading digits as the C conversion reads them; 0 for no number and for one
-// outside the 32-bit range.
-int32_t lineId(const std::string& text)
-{
-    errno = 0;
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int32_t>(value);
-}
+// The leading number, read as the upload reads it (a robot's -1 is named
+// "4294967295"); 0 for no number and for one that fits no 32-bit reading.
+int32_t lineId(const std::string& text) { return objects::detail::segmentIdOf(text).value_or(0); }
 
 void appendLines(const objects::LineMapLayer& layer, std::vector<core::Line>& lines)
 {

@@ -53,6 +53,16 @@ std::vector<KaironRequestContext> KaironPendingRequests::takeAll()
     return all;
 }
 
+std::vector<uint64_t> KaironPendingRequests::sendTickets() const
+{
+    std::vector<uint64_t> tickets;
+    for (const auto& entry : table_) {
+        if (entry.second.sendTicket != 0)
+            tickets.push_back(entry.second.sendTicket);
+    }
+    return tickets;
+}
+
 std::vector<KaironRequestContext> KaironPendingRequests::takeExpired(KaironDeadlineClock::time_point now)
 {
     std::vector<KaironRequestContext> expired;

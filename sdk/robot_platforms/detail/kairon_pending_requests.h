@@ -34,6 +34,9 @@ public:
     // Ids of held requests still waiting, in submission order; the list is emptied.
     std::vector<uint32_t> takeHeld();
 
+    // The send tickets of the requests whose bytes are still queued.
+    std::vector<uint64_t> sendTickets() const;
+
     std::size_t size() const { return table_.size(); }
     uint32_t nextId() const { return nextId_; }
     // Moves the counter as 2^32 submissions would (tests of the wrap).

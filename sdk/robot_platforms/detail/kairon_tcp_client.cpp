@@ -36,11 +36,7 @@ void KaironTcpClient::connect(const std::string& host, int port, ConnectCallback
     connection_->start();
 }
 
-void KaironTcpClient::disconnect()
-{
-    connection_->close();
-    connection_->close();
-}
+void KaironTcpClient::disconnect() { connection_->disconnect(); }
 
 std::string KaironTcpClient::getHost() const
 {

@@ -34,7 +34,8 @@ public:
     // Once per client: the callback gets the outcome on the IO thread, or value 2
     // of the kairon category at once for a second call. No time-out of its own.
     void connect(const std::string& host, int port, ConnectCallback callback);
-    // Waiting requests then complete with operation-aborted.
+    // Waiting requests then complete with operation-aborted; from the return on
+    // no request reaches the robot, later ones complete with it at once.
     void disconnect();
 
     std::string getHost() const override;

@@ -185,8 +185,9 @@ void KaironTcpConnection::closeWithError(const error_code& error)
     std::vector<RequestContext> waiting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ != State::closed)
+            lastError_ = error;
         state_ = State::closed;
-        lastError_ = error;
         waiting = pending_.takeAll();
         withdrawQueued(waiting);
         armedDeadline_ = noDeadline;
@@ -194,6 +195,23 @@ void KaironTcpConnection::closeWithError(const error_code& error)
     // A pending wait would keep the IO thread running after the socket is gone.
     onIoThread([](KaironTcpTransport& self) { static_cast<KaironTcpConnection&>(self).expiryTimer_.cancel(); });
     completeAll(waiting, error);
+}
+
+void KaironTcpConnection::disconnect()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ != State::closed) {
+            // The transport closes the socket on the IO thread, maybe much later:
+            // nothing may go out meanwhile, or the robot would act on a request
+            // whose caller is told it failed.
+            state_ = State::closed;
+            lastError_ = boost::asio::error::operation_aborted;
+            for (uint64_t ticket : pending_.sendTickets())
+                withdraw(ticket);
+        }
+    }
+    close();
 }
 
 int KaironTcpConnection::connectionState() const

@@ -49,7 +49,12 @@ public:
     // if its bytes are still queued then, they are never sent.
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs, CompletionHandler handler);
     // Final: every waiting request completes with the error, so does every later one.
+    // Once closed, later requests keep the error that closed it first.
     void closeWithError(const boost::system::error_code& error);
+    // Any thread. From its return no request is written: later ones complete at
+    // once with operation-aborted, queued bytes are dropped, and the requests
+    // still waiting complete on the IO thread when the close reaches the socket.
+    void disconnect();
 
     // From the handler, IO thread.
     void handleConnected();

@@ -3,7 +3,7 @@
 // the intervals and the failure classes of a cycle.
 #include "controller/robot_diagnosis_proxy.h"
 
-#include "diagnosis_topic_fixture.h"
+#include "support/app/diagnosis_topic_fixture.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/source_log_capture.h"
 
@@ -274,6 +274,23 @@ TEST_F(RobotDiagnosisProxyTest, the_robots_error_reply_to_a_read_drops_the_topic
     EXPECT_NE(std::find(lines.begin(), lines.end(), "topic \"device/system/event\" update failed, std::runtime_error: expired"),
               lines.end())
         << ::testing::PrintToString(lines);
+}
+
+TEST_F(RobotDiagnosisProxyTest, a_subscriber_may_drop_its_own_topic_during_the_batch)
+{
+    int calls = 0;
+    Request request = systemEvents([&](const SystemEventBatch&) {
+        ++calls;
+        proxy.removeTopicProxy("device/system/event");
+        // Still subscribed on the robot: the cycle's snapshot holds the topic.
+        EXPECT_EQ(service.names().back(), "subscription/read");
+    });
+    ASSERT_TRUE(proxy.subscribe(request)) << request.error;
+    queueEvents(7, {17});
+    proxy.update();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(proxy.findTopicProxy("device/system/event"));
+    EXPECT_EQ(service.names(), (Names{"topic/subscribe", "subscription/read", "subscription/unsubscribe"}));
 }
 
 TEST_F(RobotDiagnosisProxyTest, a_topic_keeps_the_payload_type_it_was_made_with)

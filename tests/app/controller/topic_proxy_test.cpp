@@ -2,7 +2,7 @@
 // subscription, its reads and the subscribers that every batch goes to.
 #include "controller/i_robot_diagnosis_proxy.h"
 
-#include "diagnosis_topic_fixture.h"
+#include "support/app/diagnosis_topic_fixture.h"
 #include "support/source_log_capture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "robots/robot_manager.h"
 #include "services/map_handler_service.h"
 #include "support/app/recording_controller.h"
-#include "support/app/recording_pilot_deck_main.h"
+#include "support/app/fake_pilot_deck_main.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -79,7 +79,7 @@ protected:
     NrvnRobotClientDataModel model;
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
     boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
-    boost::shared_ptr<RecordingPilotDeckMain> main = boost::make_shared<RecordingPilotDeckMain>();
+    boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<RobotManager> manager;
     boost::shared_ptr<MapHandlerService> handler;
 };

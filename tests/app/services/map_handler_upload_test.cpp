@@ -44,7 +44,7 @@ RobotMapData editorRecord(size_t docks = 2)
 }
 
 // The progress values and texts the main service was given.
-std::vector<std::string> progressValues(const RecordingPilotDeckMain& main)
+std::vector<std::string> progressValues(const FakePilotDeckMain& main)
 {
     return main.journalOf("setProgressValue");
 }
@@ -336,7 +336,7 @@ TEST_F(MapHandlerUploadTest, the_blocking_upload_runs_on_a_worker_and_is_refused
     std::thread worker([&] { sent = handler->uploadMapAndPoseSync(0, 40); });
     worker.join();
     EXPECT_TRUE(sent);
-    EXPECT_EQ(main->messageBoxes().size(), 1u);
+    EXPECT_EQ(main->boxes().size(), 1u);
     EXPECT_FALSE(handler->isBusy());
     // No localisation switch: that is the finish handlers' part.
     EXPECT_TRUE(controller->journalOf({"setMapLocalization"}).empty());
@@ -354,8 +354,8 @@ TEST_F(MapHandlerUploadTest, a_lost_robot_asks_the_user_and_cancel_ends_the_tran
     std::thread worker([&] { sent = handler->uploadMapAndPoseSync(0, 100); });
     worker.join();
     EXPECT_FALSE(sent);
-    ASSERT_EQ(main->messageBoxes().size(), 1u);
-    const MessageBoxRequest box = main->messageBoxes().front();
+    ASSERT_EQ(main->boxes().size(), 1u);
+    const MessageBoxRequest box = main->boxes().front();
     EXPECT_EQ(box.title, "Robot disconnected");
     EXPECT_EQ(box.text, "Robot is disconnected, please check the connection.");
     EXPECT_EQ(box.yesText, "Retry");

@@ -190,6 +190,9 @@ TEST_F(KaironCorePlatformTest, requests_fail_after_disconnect_and_a_second_disco
     platform.disconnect();
     platform.disconnect();
     EXPECT_EQ(outcomeOf([&] { platform.getPose(); }).substr(0, 23), "ConnectionFailException");
+    // Once the robot has seen the close, whatever was sent before it has arrived.
+    ASSERT_TRUE(robot.waitForHangUps(1));
+    EXPECT_TRUE(robot.requests().empty());
 }
 
 TEST_F(KaironCorePlatformTest, every_object_made_on_demand_is_a_new_one)

@@ -28,17 +28,17 @@
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 
+#include <boost/optional.hpp>
 #include <boost/thread/future.hpp>
 
-#include <boost/optional.hpp>
-
+#include <atomic>
 #include <functional>
 #include <map>
-#include <set>
-#include <vector>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -75,6 +75,7 @@ public:
     void refuseSystemParameterWrites(const std::string& param);
     // Every write, as "param=value".
     std::vector<std::string> systemParameterWrites() const;
+    int fullMapSyncCount() const { return fullMapSyncs_.load(); }
     int pollIntervalsCount() const;
 
     bool isConnected() const override;
@@ -218,7 +219,7 @@ public:
     bool isRectangleAreaMapSupported() const override { return true; }
     bool isLoopClosureSupported() const override { return true; }
     void setRegionSweepMark() override {}
-    void requestFullMapSync() override {}
+    void requestFullMapSync() override { ++fullMapSyncs_; }
     bool isFullMapSyncPending() const override { return false; }
     uint32_t getCtrlFlags() const override { return 0; }
     void setUwbMapPolling(bool) override {}
@@ -258,6 +259,7 @@ private:
     // Keeps unanswered reads pending.
     std::vector<boost::promise<std::string>> unanswered_;
     int pollIntervals_ = 0;
+    std::atomic<int> fullMapSyncs_{0};
 };
 
 } // namespace vemo::kairon::pilot_deck::test

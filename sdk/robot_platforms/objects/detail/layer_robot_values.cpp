@@ -34,15 +34,18 @@ boost::optional<int32_t> segmentIdOf(const std::string& name)
     if (at < name.size() && (name[at] == '+' || name[at] == '-')) negative = name[at++] == '-';
     const size_t digitsAt = at;
     int64_t value = 0;
-    const int64_t limit = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+    const int64_t limit = int64_t(std::numeric_limits<uint32_t>::max());
     for (; at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])); ++at) {
         value = value * 10 + (name[at] - '0');
         if (value > limit) return boost::none;
     }
     if (at == digitsAt) return boost::none;
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int32_t>::max()) return boost::none;
-    return int32_t(value);
+    if (negative) {
+        if (-value < std::numeric_limits<int32_t>::min()) return boost::none;
+        return int32_t(-value);
+    }
+    // The getter names a line by its id's unsigned reading: -1 is "4294967295".
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
 std::vector<core::Line> toLines(const LineMapLayer& layer)

@@ -29,8 +29,9 @@ namespace vemo::robot_platforms::objects::detail {
 features::location_provider::BitmapMap toBitmapMap(const GridMapLayer& layer);
 
 // The number a line name starts with: optional white space, an optional sign,
-// then decimal digits ("12abc" is 12, "-3" is -3). None when the name does not
-// start so or the number leaves the 32-bit range.
+// then decimal digits ("12abc" is 12, "-3" is -3). Unsigned numbers from 2^31
+// on are the unsigned reading of a negative id ("4294967295" is -1). None when
+// the name does not start so or the number fits neither 32-bit reading.
 boost::optional<int32_t> segmentIdOf(const std::string& name);
 // One line per entry in name order. Names that are numbers keep their number;
 // the others take the smallest ids no name of the layer uses, so no two lines

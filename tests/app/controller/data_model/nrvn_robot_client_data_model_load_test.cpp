@@ -120,7 +120,7 @@ TEST(NrvnRobotClientDataModelLoadTest, line_ids_take_the_leading_number_in_range
     NrvnRobotClientDataModel model;
     std::string error;
     ASSERT_TRUE(model.loadCompositeMapLayers(
-        mapOf({lines("virtual_walls", {"12ab", "x7", " -3", "99999999999", "2147483647"})}), error));
+        mapOf({lines("virtual_walls", {"12ab", "x7", " -3", "99999999999", "2147483647", "4294967295"})}), error));
     std::map<float, int32_t> idByStart;
     for (const core::Line& line : model.getVirtualWalls()) idByStart[line.startX] = line.id;
     // Each line starts at its position in the list above.
@@ -129,6 +129,8 @@ TEST(NrvnRobotClientDataModelLoadTest, line_ids_take_the_leading_number_in_range
     EXPECT_EQ(idByStart.at(2.0f), -3);
     EXPECT_EQ(idByStart.at(3.0f), 0);
     EXPECT_EQ(idByStart.at(4.0f), 2147483647);
+    // The name the robot map getter gives the robot's -1.
+    EXPECT_EQ(idByStart.at(5.0f), -1);
 }
 
 TEST(NrvnRobotClientDataModelLoadTest, first_image_feature_layer_of_a_kind_wins)

@@ -9,6 +9,8 @@
 #include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/gate.h"
+#include "support/outcome_recorder.h"
 
 #include <boost/asio/error.hpp>
 #include <gtest/gtest.h>
@@ -54,6 +56,35 @@ TEST(KaironTcpClient, operation_after_a_failed_connect_completes_with_the_error_
     EXPECT_EQ(quality, 0);
 }
 
+// A callback holds the IO thread, so the socket's close waits behind it: the
+// requests made after disconnect still fail at once, and none goes out.
+TEST(KaironTcpClient, requests_after_disconnect_fail_at_once_and_never_reach_the_robot)
+{
+    FakeRobot robot;
+    robot.on("getpose", FakeRobot::reply(parse(R"({"x":1})")));
+    pilotdeck::test::Gate inCallback;
+    pilotdeck::test::Gate release;
+    pilotdeck::test::OutcomeRecorder<error_code> outcomes;
+    auto client = connectedClient(robot);
+    client->getPose([&](const error_code&, const Pose&) {
+        inCallback.open();
+        release.wait();
+    });
+    EXPECT_TRUE(inCallback.wait());
+    client->disconnect();
+    constexpr std::size_t count = 20;
+    for (std::size_t i = 0; i < count; ++i)
+        client->getLoopClosure([&](const error_code& e, bool) { outcomes.add(e); });
+    const std::size_t atOnce = outcomes.count();
+    release.open();
+    EXPECT_EQ(atOnce, count);
+    ASSERT_TRUE(outcomes.waitFor(count));
+    for (const error_code& e : outcomes.all())
+        EXPECT_EQ(e, boost::asio::error::operation_aborted);
+    ASSERT_TRUE(robot.waitForHangUps(1));
+    EXPECT_EQ(robot.requests().size(), 1u);
+}
+
 TEST(KaironTcpClient, unconvertible_reply_completes_with_parse_invalid_and_the_default)
 {
     FakeRobot robot;
@@ -94,19 +125,8 @@ TEST(KaironTcpClientBlocking, closed_connection_throws_at_once)
     FakeRobot robot;
     auto client = connectedClient(robot);
     client->disconnect();
-    // The close reaches the connection on its IO thread; wait until a request sees it.
-    for (int i = 0; i < 200; ++i) {
-        try {
-            invokeSync<bool>([&](auto done) { client->getLoopClosure(done); }, 50);
-        } catch (const ConnectionLostException&) {
-            break;
-        } catch (const ConnectionFailException&) {
-            break;
-        } catch (const ConnectionTimeOutException&) {
-        }
-    }
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_ANY_THROW(invokeSync<bool>([&](auto done) { client->getLoopClosure(done); }, 5000));
+    EXPECT_THROW(invokeSync<bool>([&](auto done) { client->getLoopClosure(done); }, 5000), ConnectionFailException);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -360,6 +361,34 @@ TEST_F(TcpSetterTest, the_map_wait_gives_up_after_its_pauses_without_spinning)
     // 20 pauses of 5 ms: at most one read per pause, and one before the first.
     EXPECT_GE(count("getmapdata"), 1u);
     EXPECT_LE(count("getmapdata"), 21u);
+}
+
+// A map pulled from the robot goes back as it came: the getter names a wall by
+// its id's unsigned reading, so the robot's -1 is "4294967295" in the map.
+TEST(CompositeMapRoundTripTest, pulled_walls_go_back_with_the_ids_the_robot_gave)
+{
+    FakeRobot robot;
+    scriptFullRobot(robot);
+    const std::vector<int32_t> ids = {3, -1, std::numeric_limits<int32_t>::min(), 7};
+    std::vector<core::Line> walls;
+    for (size_t i = 0; i < ids.size(); ++i) walls.push_back({0, float(i), 1, float(i), ids[i]});
+    robot.on("getwalls", FakeRobot::reply(linesJson(walls)));
+    robot.onOther(FakeRobot::reply(true));
+    auto client = pilotdeck::test::connectedClient(robot);
+    RecordingCallback callback{300, 10};
+
+    const auto map = CompositeMapGetter(client, &callback).getCompositeMap();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(CompositeMapSetter(client, &callback).setCompositeMap(*map, core::Pose()));
+
+    std::map<int32_t, float> sent;  // id => start y, which tells the line
+    for (const Json::Value& request : robot.requests())
+        if (request["command"] == "addwalls")
+            for (const core::Line& line : core::fromJson<std::vector<core::Line>>(request["args"]))
+                sent[line.id] = line.startY;
+    std::map<int32_t, float> given;
+    for (const core::Line& line : walls) given[line.id] = line.startY;
+    EXPECT_EQ(sent, given);
 }
 
 } // namespace

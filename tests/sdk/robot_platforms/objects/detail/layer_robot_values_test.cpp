@@ -42,7 +42,10 @@ TEST(LayerRobotValues, segment_ids_read_the_leading_number_within_32_bits)
         {"wall", boost::none}, {"", boost::none},  {"-", boost::none},     {"x12", boost::none},
         {"2147483647", std::numeric_limits<int32_t>::max()},
         {"-2147483648", std::numeric_limits<int32_t>::min()},
-        {"2147483648", boost::none},                {"99999999999999999999", boost::none},
+        // The names the getter gives negative ids.
+        {"2147483648", std::numeric_limits<int32_t>::min()}, {"4294967295", -1},
+        {"4294967296", boost::none},               {"-2147483649", boost::none},
+        {"-4294967295", boost::none},              {"99999999999999999999", boost::none},
     };
     for (const auto& c : cases) EXPECT_EQ(segmentIdOf(c.name), c.id) << '"' << c.name << '"';
 }

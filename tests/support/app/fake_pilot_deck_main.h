@@ -1,8 +1,9 @@
 // Stands in for the main service: records the progress panel and message box
 // calls as journal lines ("showProgressWidget Upload Map", "setProgressValue
 // 20", "setProgressError Sync map timeout."), keeps the last panel's options so
-// a test can press its Cancel, and answers message boxes from a script. The
-// docks, tabs and events are not faked. Any thread.
+// a test can press its Cancel, and answers message boxes from a script (by
+// default with the empty future of a main service that has a box open
+// already). The docks, tabs and events are not faked. Any thread.
 #pragma once
 
 #include "context/base_service.h"
@@ -16,9 +17,9 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-class RecordingPilotDeckMain : public context::BaseService<RecordingPilotDeckMain>, public IPilotDeckMain {
+class FakePilotDeckMain : public context::BaseService<FakePilotDeckMain>, public IPilotDeckMain {
 public:
-    RecordingPilotDeckMain();
+    FakePilotDeckMain();
 
     std::vector<std::string> journal() const;
     // Lines whose call name (first word) is name.
@@ -29,7 +30,7 @@ public:
     void pressCancel();
     // Every box is answered at once with this button; none: no answer handle.
     void setMessageBoxAnswer(boost::optional<int> button);
-    std::vector<MessageBoxRequest> messageBoxes() const;
+    std::vector<MessageBoxRequest> boxes() const;
 
     const std::string& language() override { return language_; }
     const std::wstring& configDirectory() override { return configDirectory_; }

@@ -1,21 +1,21 @@
-#include "recording_pilot_deck_main.h"
+#include "fake_pilot_deck_main.h"
 
 #include <stdexcept>
 
 namespace vemo::kairon::pilot_deck::test {
 
-RecordingPilotDeckMain::RecordingPilotDeckMain()
+FakePilotDeckMain::FakePilotDeckMain()
 {
     addProvide(typeid(IPilotDeckMain));
 }
 
-std::vector<std::string> RecordingPilotDeckMain::journal() const
+std::vector<std::string> FakePilotDeckMain::journal() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return journal_;
 }
 
-std::vector<std::string> RecordingPilotDeckMain::journalOf(const std::string& name) const
+std::vector<std::string> FakePilotDeckMain::journalOf(const std::string& name) const
 {
     std::vector<std::string> lines;
     for (const std::string& line : journal()) {
@@ -24,13 +24,13 @@ std::vector<std::string> RecordingPilotDeckMain::journalOf(const std::string& na
     return lines;
 }
 
-boost::optional<ProgressWidgetOptions> RecordingPilotDeckMain::lastProgressOptions() const
+boost::optional<ProgressWidgetOptions> FakePilotDeckMain::lastProgressOptions() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return options_;
 }
 
-void RecordingPilotDeckMain::pressCancel()
+void FakePilotDeckMain::pressCancel()
 {
     boost::function<void()> cancel;
     {
@@ -41,19 +41,19 @@ void RecordingPilotDeckMain::pressCancel()
     if (cancel) cancel();
 }
 
-void RecordingPilotDeckMain::setMessageBoxAnswer(boost::optional<int> button)
+void FakePilotDeckMain::setMessageBoxAnswer(boost::optional<int> button)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     answer_ = button;
 }
 
-std::vector<MessageBoxRequest> RecordingPilotDeckMain::messageBoxes() const
+std::vector<MessageBoxRequest> FakePilotDeckMain::boxes() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return boxes_;
 }
 
-void RecordingPilotDeckMain::showProgressWidget(const std::string& title, ProgressWidgetOptions options)
+void FakePilotDeckMain::showProgressWidget(const std::string& title, ProgressWidgetOptions options)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -62,7 +62,7 @@ void RecordingPilotDeckMain::showProgressWidget(const std::string& title, Progre
     note("showProgressWidget " + title);
 }
 
-boost::shared_future<int> RecordingPilotDeckMain::popUpMessageBox(const MessageBoxRequest& request)
+boost::shared_future<int> FakePilotDeckMain::popUpMessageBox(const MessageBoxRequest& request)
 {
     boost::optional<int> answer;
     {
@@ -77,27 +77,27 @@ boost::shared_future<int> RecordingPilotDeckMain::popUpMessageBox(const MessageB
     return promise.get_future().share();
 }
 
-MainUpdateEvent& RecordingPilotDeckMain::updateBeginEvent()
+MainUpdateEvent& FakePilotDeckMain::updateBeginEvent()
 {
     throw std::logic_error("updateBeginEvent is not faked");
 }
 
-MainUpdateEvent& RecordingPilotDeckMain::updateEvent()
+MainUpdateEvent& FakePilotDeckMain::updateEvent()
 {
     throw std::logic_error("updateEvent is not faked");
 }
 
-MainUpdateEvent& RecordingPilotDeckMain::updateEndEvent()
+MainUpdateEvent& FakePilotDeckMain::updateEndEvent()
 {
     throw std::logic_error("updateEndEvent is not faked");
 }
 
-DockWidgetClosedEvent& RecordingPilotDeckMain::dockWidgetClosedEvent()
+DockWidgetClosedEvent& FakePilotDeckMain::dockWidgetClosedEvent()
 {
     throw std::logic_error("dockWidgetClosedEvent is not faked");
 }
 
-void RecordingPilotDeckMain::note(const std::string& line)
+void FakePilotDeckMain::note(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     journal_.push_back(line);
