@@ -62,7 +62,8 @@ BENCHMARK(BM_CellCopy)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 int main(int argc, char** argv)
 {
+    const char* const cached = "BM_FailedTileCached/2000/min_time:0.500";
     return pilotdeck::bench::runWithRatios(argc, argv,
-                                           {{"BM_FailedTileCached/2000/min_time:0.500", "BM_FailedTileRescaled/2000/min_time:0.500"},
-                                            {"BM_FailedTileCached/2000/min_time:0.500", "BM_CellCopy/2000/min_time:0.500"}});
+                                           {{cached, "BM_FailedTileRescaled/2000/min_time:0.500"},
+                                            {cached, "BM_CellCopy/2000/min_time:0.500"}});
 }

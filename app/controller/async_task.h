@@ -12,6 +12,7 @@
 
 #include <boost/thread/future.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,12 +51,12 @@ public:
         future_ = boost::shared_future<T>();
     }
 
-    bool wait() override
+    bool wait(const std::function<bool()>& stillWanted = {}) override
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (!future_.valid())
             return true;
-        if (future_.wait_for(boost::chrono::milliseconds(timeoutMs())) != boost::future_status::ready)
+        if (!readyWithinTimeout(stillWanted))
             return false;
         try {
             future_.get();
@@ -95,6 +96,24 @@ public:
     std::string resultTypeName() const override { return context::runtimeTypeName(typeid(T)); }
 
 private:
+    // Caller holds mutex_.
+    bool readyWithinTimeout(const std::function<bool()>& stillWanted) const
+    {
+        if (!stillWanted)
+            return future_.wait_for(boost::chrono::milliseconds(timeoutMs())) == boost::future_status::ready;
+        // In slices, so that a caller who stops wanting the answer is not held for the whole time-out.
+        const auto deadline = boost::chrono::steady_clock::now() + boost::chrono::milliseconds(timeoutMs());
+        while (stillWanted()) {
+            const auto slice = std::min<boost::chrono::steady_clock::time_point>(
+                deadline, boost::chrono::steady_clock::now() + boost::chrono::milliseconds(20));
+            if (future_.wait_until(slice) == boost::future_status::ready)
+                return true;
+            if (slice >= deadline)
+                return false;
+        }
+        return false;
+    }
+
     boost::shared_future<T> future_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,10 +27,11 @@ public:
     virtual bool isPending() = 0;
     // Stops watching the current request; a late answer still reaches the handler.
     virtual void reset() = 0;
-    // Blocks up to timeoutMs from now. True when there was nothing to wait for,
-    // on a value, and on an unsupported or unparsable answer (which may switch
-    // the item off); false at the deadline or on another SDK error.
-    virtual bool wait() = 0;
+    // Blocks up to timeoutMs from now, and gives up early (false) once
+    // stillWanted, when given, answers false. True when there was nothing to wait
+    // for, on a value, and on an unsupported or unparsable answer (which may
+    // switch the item off); false at the deadline or on another SDK error.
+    virtual bool wait(const std::function<bool()>& stillWanted = {}) = 0;
     // Sends unless a request is outstanding. A failed previous request is thrown
     // instead, once: the task is reset first, so one bad reply counts once.
     virtual void request() = 0;

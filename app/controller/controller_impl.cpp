@@ -89,8 +89,12 @@ boost::shared_future<Controller::AsyncConnectResult> ControllerImpl::beginConnec
 {
     running_ = true;
     initialised_ = false;
-    for (const auto& task : updateInfo_)
+    // A new connection starts afresh: the requests of the last one failed with its
+    // end, and that failure must not count against this one.
+    for (const auto& task : updateInfo_) {
+        task->reset();
         task->resetSupported();
+    }
     connectPromise_ = std::make_shared<boost::promise<AsyncConnectResult>>();
     state_ = ControllerState::connecting;
     return connectPromise_->get_future().share();
@@ -202,6 +206,9 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
               UpdateInfoItem::LoopClosureFlag, UpdateInfoItem::VirtualTrack, UpdateInfoItem::RobotTrack,
               UpdateInfoItem::Pois})
             requestUpdateInfo(static_cast<int32_t>(item), true);
+        // A disconnect cuts the waits of connecting short; the attempt ends there.
+        if (!running_)
+            throw ConnectionLostException("disconnected while connecting");
         // Collected outside the lock: it may wait for the robot for seconds.
         const ControllerDeviceInfo info = collectDeviceInfo();
         {
@@ -210,6 +217,8 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
             robotId_ = QString::fromStdString(info.robotId);
         }
         log.info("get SDK/KDK Version. kdk version:%s", info.kdkVersion.c_str());
+        if (!running_)
+            throw ConnectionLostException("disconnected while connecting");
         if (requestUpdateInfo(static_cast<int32_t>(UpdateInfoItem::SensorInfo), true)) {
             log.info("connect and init OK.");
             setHealthStatus(0, true);

@@ -162,6 +162,22 @@ protected:
     // cycle; one left unanswered for 1 s is dropped. True when it announced.
     bool pollCurrentAction();
 
+    // Waits while running, up to wait; false at the deadline or when stopped.
+    template <typename T>
+    bool readyWhileRunning(const boost::shared_future<T>& future, std::chrono::milliseconds wait)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (running_) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            const auto slice = std::min(left, std::chrono::milliseconds(20));
+            if (future.wait_for(boost::chrono::milliseconds(slice.count())) == boost::future_status::ready)
+                return true;
+        }
+        return false;
+    }
     // Read while connecting; true when the robot's text parsed.
     bool refreshBinaryConfig();
     bool refreshRobotFeaturesInfo();
@@ -242,21 +258,6 @@ private:
     RectangleF mapRequestWindow() const;
     bool getKnownAreaNow(RectangleF& area);
     bool fetchMapTile(MapType type, const RectangleF& tile, MapKind kind);
-    // Waits while running, up to wait; false at the deadline or when stopped.
-    template <typename T>
-    bool readyWhileRunning(const boost::shared_future<T>& future, std::chrono::milliseconds wait)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (running_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            const auto slice = std::min(left, std::chrono::milliseconds(20));
-            if (future.wait_for(boost::chrono::milliseconds(slice.count())) == boost::future_status::ready)
-                return true;
-        }
-        return false;
-    }
     bool refreshJson(const Future<std::string>& text, std::recursive_mutex& mutex, Json::Value& target,
                      const char* parseMessage);
     // Under the device-status lock: the record to announce once all three parts arrived, else null.

@@ -202,7 +202,7 @@ bool ControllerImpl::requestUpdateInfo(int32_t index, bool wait)
         return false;
     }
     const auto& task = updateInfo_[index];
-    if (task->tryRequest() && wait && !task->wait()) {
+    if (task->tryRequest() && wait && !task->wait([this] { return running_.load(); })) {
         classLog().error("wait for response timeout, UpdateInfo:%d", index);
         task->reset();
         return false;

@@ -25,8 +25,9 @@ constexpr std::size_t cachedSizes = 4;
 // n × n cells, the bottom picture row first.
 std::vector<uint8_t> pictureCells(int n)
 {
-    const QImage picture =
-        QImage(":/NrvnPilotDeck/res/NorvaneLogo.png").scaled(n, n, Qt::IgnoreAspectRatio).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage(":/NrvnPilotDeck/res/NorvaneLogo.png")
+                               .scaled(n, n, Qt::IgnoreAspectRatio)
+                               .convertToFormat(QImage::Format_RGB32);
     std::vector<uint8_t> cells(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
     if (picture.width() != n || picture.height() != n)
         return cells;

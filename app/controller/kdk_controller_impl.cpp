@@ -1,7 +1,6 @@
 #include "controller/kdk_controller_impl.h"
 
 #include "controller/kairon_tcp_client_factory.h"
-#include "controller/ready_within.h"
 #include "features/system_resource/device_info.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 
@@ -129,12 +128,12 @@ ControllerDeviceInfo KdkControllerImpl::collectDeviceInfo()
     info.port = port_;
     info.sdkVersion = getSdkVersionString();
     const auto version = getKdkVersion();
-    if (readyWithin(version, options_.deviceInfoWait))
+    if (readyWhileRunning(version, options_.deviceInfoWait))
         info.setKdkVersion(version.get().kdk_version);
     else
         info.kdkVersion = "Unknown";
     const auto device = getDeviceInfo();
-    if (readyWithin(device, options_.deviceInfoWait))
+    if (readyWhileRunning(device, options_.deviceInfoWait))
         info.robotId = device.get().deviceID();
     if (info.robotId.empty())
         info.robotId = temporaryRobotId();

@@ -73,8 +73,9 @@ inline const Json::Value& memberOrNull(const Json::Value& json, const char* key)
 
 // The member type's own codec.
 struct JsonByCodec {
+    // Only for types with a codec, so a caller can ask whether one exists.
     template <typename F>
-    Json::Value encode(const F& value) const { return toJson(value); }
+    auto encode(const F& value) const -> decltype(JsonCodec<F>::encode(value)) { return toJson(value); }
     template <typename F>
     void decode(const Json::Value& json, F& value) const { value = fromJson<F>(json); }
     template <typename F>

@@ -23,32 +23,21 @@ Json::Value toJsonStringMap(const StringMap& entries)
     return out;
 }
 
-namespace {
-
-// The "code" member of an object reply, null when absent.
-const Json::Value& codeOf(const Json::Value& json)
-{
-    static const char key[] = "code";
-    const Json::Value* code = json.find(key, key + sizeof key - 1);
-    return code != nullptr ? *code : Json::Value::nullSingleton();
-}
-
-} // namespace
-
-bool KaironJsonEntry<bool>::decode(const Json::Value& json)
+void KaironBoolReply::decode(const Json::Value& json, bool& value) const
 {
     if (json.isBool())
-        return json.asBool();
-    if (json.isObject())
-        return codeOf(json).asInt() != 0;
-    throw std::invalid_argument("value");
+        value = json.asBool();
+    else if (json.isObject())
+        value = core::memberOrNull(json, "code").asInt() != 0;
+    else
+        throw std::invalid_argument("value");
 }
 
-core::ActionStatus KaironJsonEntry<core::ActionStatus>::decode(const Json::Value& json)
+void KaironStatusReply::decode(const Json::Value& json, core::ActionStatus& status) const
 {
     if (!json.isObject())
         throw std::invalid_argument("value");
-    return static_cast<core::ActionStatus>(codeOf(json).asInt());
+    status = static_cast<core::ActionStatus>(core::memberOrNull(json, "code").asInt());
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -1,11 +1,13 @@
-// The JSON entry points of every robot command argument and result, and the
-// container converters above the value codecs: lists, optionals with their
-// "optional" member, pose pairs and string maps. Included only by the units
+// The JSON entry points of every robot command argument and result: the
+// command protocol's own forms (lists, optionals with their "optional" member,
+// bool and status replies, enums as numbers, pose pairs and string maps) as
+// member-table rules over the value codecs. Included only by the units
 // that build requests or decode replies; pure functions, any thread.
 #pragma once
 
 #include "core/direction.h"
 #include "core/json_codec.h"
+#include "core/json_record.h"
 #include "core/key_frame_pose.h"
 #include "core/location.h"
 #include "core/pose.h"
@@ -20,24 +22,36 @@
 
 namespace vemo::robot_platforms::detail {
 
-// One decoder and one encoder per type: the value's own codec unless a
-// specialisation below says otherwise. A type without a codec has no encode,
-// which KaironJsonEncodable tells.
+// The command protocol writes a few values in forms of its own; each is a rule
+// in the shape of core/json_record.h (encode / decode / fits), and
+// KaironCommandRule<T> names the rule a command row applies to a value of type
+// T: the type's own codec (core::JsonByCodec) unless a line below says
+// otherwise. A type without a codec has no encode, which KaironJsonEncodable
+// tells.
 template <typename T, typename Enable = void>
-struct KaironJsonEntry {
-    static T decode(const Json::Value& json) { return core::fromJson<T>(json); }
-    template <typename U = T, typename = decltype(core::JsonCodec<U>::encode(std::declval<const U&>()))>
-    static Json::Value encode(const T& value)
-    {
-        return core::toJson(value);
-    }
+struct KaironCommandRule {
+    using type = core::JsonByCodec;
 };
+template <typename T>
+using KaironCommandRuleOf = typename KaironCommandRule<T>::type;
+
+template <typename T>
+T fromJsonEntry(const Json::Value& json)
+{
+    T value{};
+    KaironCommandRuleOf<T>{}.decode(json, value);
+    return value;
+}
+template <typename T>
+auto toJsonEntry(const T& value) -> decltype(KaironCommandRuleOf<T>{}.encode(value))
+{
+    return KaironCommandRuleOf<T>{}.encode(value);
+}
 
 template <typename T, typename = void>
 struct KaironJsonEncodable : std::false_type {};
 template <typename T>
-struct KaironJsonEncodable<T, std::void_t<decltype(KaironJsonEntry<T>::encode(std::declval<const T&>()))>>
-    : std::true_type {};
+struct KaironJsonEncodable<T, std::void_t<decltype(toJsonEntry(std::declval<const T&>()))>> : std::true_type {};
 
 // Lists whose codec reads and writes the whole list: byte blobs and point lists.
 template <typename E>
@@ -62,7 +76,7 @@ std::vector<E> fromJsonVector(const Json::Value& json)
     const Json::ArrayIndex count = json.size();
     out.reserve(count);
     for (Json::ArrayIndex i = 0; i < count; ++i)
-        out.push_back(KaironJsonEntry<E>::decode(json[i]));
+        out.push_back(fromJsonEntry<E>(json[i]));
     return out;
 }
 
@@ -72,7 +86,7 @@ Json::Value toJsonVector(const std::vector<E>& items)
 {
     Json::Value out(Json::arrayValue);
     for (const E& item : items)
-        out.append(KaironJsonEntry<E>::encode(item));
+        out.append(toJsonEntry(item));
     return out;
 }
 
@@ -81,18 +95,17 @@ Json::Value toJsonVector(const std::vector<E>& items)
 template <typename T>
 boost::optional<T> fromJsonOptional(const Json::Value& json)
 {
-    static const char key[] = "optional";
-    const Json::Value* flag = json.find(key, key + sizeof key - 1);
+    const Json::Value* flag = core::findMember(json, "optional");
     if (flag != nullptr && !flag->asBool())
         return boost::none;
-    return KaironJsonEntry<T>::decode(json);
+    return fromJsonEntry<T>(json);
 }
 
 // The value's JSON plus "optional": true, or {"optional": false}.
 template <typename T>
 Json::Value toJsonOptional(const boost::optional<T>& value)
 {
-    Json::Value out = value ? KaironJsonEntry<T>::encode(*value) : Json::Value();
+    Json::Value out = value ? toJsonEntry(*value) : Json::Value();
     if (!out.isArray())
         out["optional"] = static_cast<bool>(value);
     return out;
@@ -103,92 +116,113 @@ Json::Value toJsonPosePair(const PosePair& poses);
 // One string member per entry in key order; null when empty.
 Json::Value toJsonStringMap(const StringMap& entries);
 
-template <typename E>
-struct KaironJsonEntry<std::vector<E>, std::enable_if_t<!KaironWholeListCodec<E>::value>> {
-    static std::vector<E> decode(const Json::Value& json) { return fromJsonVector<E>(json); }
-    static Json::Value encode(const std::vector<E>& items) { return toJsonVector(items); }
+// A list element by element, each by its own command rule.
+struct KaironElementList {
+    template <typename E>
+    Json::Value encode(const std::vector<E>& items) const { return toJsonVector(items); }
+    template <typename E>
+    void decode(const Json::Value& json, std::vector<E>& items) const { items = fromJsonVector<E>(json); }
+    template <typename F>
+    bool fits(const Json::Value&) const { return true; }
 };
 
-template <typename T>
-struct KaironJsonEntry<boost::optional<T>> {
-    static boost::optional<T> decode(const Json::Value& json) { return fromJsonOptional<T>(json); }
-    static Json::Value encode(const boost::optional<T>& value) { return toJsonOptional(value); }
+// An optional that is always written, with its "optional" member.
+struct KaironOptionalFlag {
+    template <typename T>
+    Json::Value encode(const boost::optional<T>& value) const { return toJsonOptional(value); }
+    template <typename T>
+    void decode(const Json::Value& json, boost::optional<T>& value) const { value = fromJsonOptional<T>(json); }
+    template <typename F>
+    bool fits(const Json::Value&) const { return true; }
 };
 
 // A bool reply: JSON true/false, or an object whose "code" is not 0; any other
 // type is refused.
-template <>
-struct KaironJsonEntry<bool> {
-    static bool decode(const Json::Value& json);
-    static Json::Value encode(bool value) { return Json::Value(value); }
+struct KaironBoolReply {
+    Json::Value encode(bool value) const { return Json::Value(value); }
+    void decode(const Json::Value& json, bool& value) const;
+    template <typename F>
+    bool fits(const Json::Value&) const { return true; }
 };
 
 // An action status reply: an object whose "code" is the status; anything but
 // an object is refused.
-template <>
-struct KaironJsonEntry<core::ActionStatus> {
-    static core::ActionStatus decode(const Json::Value& json);
+struct KaironStatusReply {
+    void decode(const Json::Value& json, core::ActionStatus& status) const;
+    template <typename F>
+    bool fits(const Json::Value& json) const { return json.isObject(); }
 };
 
 // A move direction travels as its bare integer code.
-template <>
-struct KaironJsonEntry<core::Direction> {
-    static Json::Value encode(const core::Direction& direction) { return Json::Value(direction.value()); }
+struct KaironDirectionCode {
+    Json::Value encode(const core::Direction& direction) const { return Json::Value(direction.value()); }
 };
 
-template <>
-struct KaironJsonEntry<PosePair> {
-    static Json::Value encode(const PosePair& poses) { return toJsonPosePair(poses); }
+struct KaironPosePairMembers {
+    Json::Value encode(const PosePair& poses) const { return toJsonPosePair(poses); }
 };
 
+// Written one member per entry (null when empty); read by its own codec.
+struct KaironStringMapMembers {
+    Json::Value encode(const StringMap& entries) const { return toJsonStringMap(entries); }
+    void decode(const Json::Value& json, StringMap& entries) const { entries = core::fromJson<StringMap>(json); }
+    template <typename F>
+    bool fits(const Json::Value&) const { return true; }
+};
+
+template <typename E>
+struct KaironCommandRule<std::vector<E>, std::enable_if_t<!KaironWholeListCodec<E>::value>> {
+    using type = KaironElementList;
+};
+template <typename T>
+struct KaironCommandRule<boost::optional<T>> {
+    using type = KaironOptionalFlag;
+};
 template <>
-struct KaironJsonEntry<StringMap> {
-    static StringMap decode(const Json::Value& json) { return core::fromJson<StringMap>(json); }
-    static Json::Value encode(const StringMap& entries) { return toJsonStringMap(entries); }
+struct KaironCommandRule<bool> {
+    using type = KaironBoolReply;
+};
+template <>
+struct KaironCommandRule<core::ActionStatus> {
+    using type = KaironStatusReply;
+};
+template <>
+struct KaironCommandRule<core::Direction> {
+    using type = KaironDirectionCode;
+};
+template <>
+struct KaironCommandRule<PosePair> {
+    using type = KaironPosePairMembers;
+};
+template <>
+struct KaironCommandRule<StringMap> {
+    using type = KaironStringMapMembers;
 };
 
 // Enumerations that travel as their number: JsonCpp's asInt reading.
-template <typename E>
 struct KaironEnumAsInt {
-    static E decode(const Json::Value& json) { return static_cast<E>(json.asInt()); }
-    static Json::Value encode(E value) { return Json::Value(static_cast<int32_t>(value)); }
+    using type = core::JsonEnumInt;
 };
 template <>
-struct KaironJsonEntry<features::location_provider::MapKind>
-    : KaironEnumAsInt<features::location_provider::MapKind> {};
+struct KaironCommandRule<features::location_provider::MapKind> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<features::location_provider::MapType>
-    : KaironEnumAsInt<features::location_provider::MapType> {};
+struct KaironCommandRule<features::location_provider::MapType> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<features::location_provider::AuxLocalizationSource>
-    : KaironEnumAsInt<features::location_provider::AuxLocalizationSource> {};
+struct KaironCommandRule<features::location_provider::AuxLocalizationSource> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<features::statistics_provider::StatisticsOption>
-    : KaironEnumAsInt<features::statistics_provider::StatisticsOption> {};
+struct KaironCommandRule<features::statistics_provider::StatisticsOption> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<service::AuxiliaryMappingStatus> : KaironEnumAsInt<service::AuxiliaryMappingStatus> {};
+struct KaironCommandRule<service::AuxiliaryMappingStatus> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<core::LidarAutoTweakRequestResult> : KaironEnumAsInt<core::LidarAutoTweakRequestResult> {};
+struct KaironCommandRule<core::LidarAutoTweakRequestResult> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<core::LidarAutoTweakStatus> : KaironEnumAsInt<core::LidarAutoTweakStatus> {};
+struct KaironCommandRule<core::LidarAutoTweakStatus> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<features::system_resource::NetworkMode> : KaironEnumAsInt<features::system_resource::NetworkMode> {};
+struct KaironCommandRule<features::system_resource::NetworkMode> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<features::system_resource::PrivateConfigType>
-    : KaironEnumAsInt<features::system_resource::PrivateConfigType> {};
+struct KaironCommandRule<features::system_resource::PrivateConfigType> : KaironEnumAsInt {};
 template <>
-struct KaironJsonEntry<core::CameraType> : KaironEnumAsInt<core::CameraType> {};
-
-template <typename T>
-T fromJsonEntry(const Json::Value& json)
-{
-    return KaironJsonEntry<T>::decode(json);
-}
-template <typename T>
-Json::Value toJsonEntry(const T& value)
-{
-    return KaironJsonEntry<T>::encode(value);
-}
+struct KaironCommandRule<core::CameraType> : KaironEnumAsInt {};
 
 // The enums the command groups send as their number.
 inline Json::Value toJson(features::statistics_provider::StatisticsOption option)

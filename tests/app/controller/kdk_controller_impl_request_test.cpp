@@ -123,6 +123,52 @@ TEST(KdkControllerImplRequests, connection_runs_through_the_client_the_factory_m
     EXPECT_EQ(robot.factory->clients().size(), 2u);
 }
 
+// A connection whose end leaves its unanswered requests unanswered for a while,
+// as a TCP client does until its IO thread has closed the socket.
+class SlowClosingFactory : public ScriptedClientFactory {
+public:
+    using ScriptedClientFactory::ScriptedClientFactory;
+    void disconnect(robot_platforms::detail::KaironAsyncClient&) override {}
+};
+
+TEST(KdkControllerImplRequests, a_new_connection_does_not_wait_for_requests_of_the_last_one)
+{
+    int connection = 0;
+    const auto factory = std::make_shared<SlowClosingFactory>([&](ScriptedClient& client) {
+        answerConnectRequests(client);
+        // The first connection's laser scan is never answered.
+        const Delivery laser = ++connection == 1 ? Delivery::Never : Delivery::Inline;
+        client.on("getlaserscan", ScriptedClient::reply(Json::Value(), laser));
+    });
+    ControllerOptions options;
+    options.clientFactory = factory;
+    const auto controller = Controller::create(options);
+    const auto laserRequests = [&](size_t client) {
+        const auto calls = factory->clients().at(client)->calls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const ScriptedClient::Call& call) { return call.word == "getlaserscan"; });
+    };
+    const auto waitForLaser = [&](size_t client) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (laserRequests(client) == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    for (size_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto result = controller->asyncConnect("robot.test", 1448);
+        ASSERT_EQ(result.wait_for(boost::chrono::seconds(5)), boost::future_status::ready);
+        ASSERT_EQ(result.get().code, 0) << result.get().message;
+        controller->setPollIntervals();
+        // Well before the 3 s after which a stale request is dropped.
+        EXPECT_TRUE(waitForLaser(round));
+        controller->disconnect();
+    }
+}
+
 TEST(KdkControllerImplRequests, robot_errors_reach_the_caller_as_their_own_exception)
 {
     struct Case {

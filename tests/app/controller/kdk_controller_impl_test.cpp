@@ -291,6 +291,23 @@ TEST(KdkControllerImpl, disconnect_stops_the_loop_cleans_up_and_then_reports_in_
     EXPECT_FALSE(controller->getKdkVersion().valid());
 }
 
+TEST(KdkControllerImpl, disconnect_while_connecting_to_a_silent_robot_ends_the_attempt_at_once)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.onOther(FakeRobot::never());  // the first polls wait for their time-outs, 30 s for the maps
+    const auto controller = makeController();
+    const auto result = controller->asyncConnect("127.0.0.1", robot.port());
+    ASSERT_TRUE(robot.waitForRequests(1));
+    const auto start = std::chrono::steady_clock::now();
+    controller->disconnect();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1000));
+    ASSERT_TRUE(readyWithin(result));
+    EXPECT_EQ(result.get().code, 1);
+    EXPECT_NE(result.get().message.find("disconnected while connecting"), std::string::npos) << result.get().message;
+    EXPECT_EQ(controller->state(), ControllerState::disconnected);
+}
+
 TEST(KdkControllerImpl, disconnect_before_initialisation_ends_quietly)
 {
     FakeRobot robot;
