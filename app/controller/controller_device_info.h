@@ -22,6 +22,10 @@ struct ControllerDeviceInfo {
     // "3.1.0-rtm" => 3, 1, rtm; "3.1" => 0, 0 (fewer than three parts);
     // "x.2.0" => 0, 2: each number is taken only when its whole part is one.
     void setKdkVersion(const std::string& text);
+    // Release builds up to 2.8 keep their own points of interest: the
+    // workstation shows new ones but does not send them. The test is on each
+    // number alone, so 1.9 counts as newer.
+    bool keepsOwnPois() const { return kdkMajorVersion <= 2 && kdkMinorVersion <= 8 && isRtmVersion; }
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

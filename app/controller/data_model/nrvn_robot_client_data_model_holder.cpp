@@ -162,7 +162,7 @@ void NrvnRobotClientDataModelHolder::applyPois()
 {
     if (!poisPending_) return;
     const robot_platforms::kairon::ctrl::ControllerDeviceInfo info = model_.getDeviceInfo();
-    if (info.kdkMajorVersion > 2 || info.kdkMinorVersion > 8 || !info.isRtmVersion) {
+    if (!info.keepsOwnPois()) {
         if (model_.updatePois(pendingPois_)) model_.setPoisChanged(true);
         poisPending_ = false;
         return;

@@ -1,0 +1,317 @@
+// The map handler's entry operations, its signal handlers and the finish
+// handlers of its tasks: everything that runs on the GUI thread.
+#include "services/map_handler_service.h"
+
+#include "context/application_context.h"
+#include "controller/data_model/i_robot_data.h"
+#include "robots/i_robot_manager.h"
+#include "services/i_robot.h"
+
+#include <QThread>
+#include <QtConcurrent>
+
+#include <utility>
+
+namespace vemo::kairon::pilot_deck {
+
+void MapHandlerService::UploadData::clearContent()
+{
+    homeDockPose.reset();
+    homeDocks.clear();
+    virtualWalls.clear();
+    virtualTracks.clear();
+    imageFeatureMaps.clear();
+    pois.clear();
+    if (!exploreMap.isNull()) features::location_provider::BitmapMap(exploreMap).clear();
+    if (!uwbMap.isNull()) uwbMap.clear();
+    if (!rectangleAreaMap.isNull()) rectangleAreaMap.clear();
+}
+
+boost::shared_ptr<MapHandlerService> MapHandlerService::create(MapHandlerOptions options)
+{
+    return boost::shared_ptr<MapHandlerService>(new MapHandlerService(std::move(options)));
+}
+
+MapHandlerService::MapHandlerService(MapHandlerOptions options)
+    : options_(std::move(options)),
+      context_(options_.context ? options_.context : context::getApplicationContext()),
+      mainService_("Pilotdeck", false)
+{
+    addProvide(typeid(IMapHandler));
+    addDepend(&mainService_);
+    connect(this, &MapHandlerService::errorOccurs, this, &MapHandlerService::onErrorOccurs_);
+    connect(this, &MapHandlerService::report, this, &MapHandlerService::onReport_);
+}
+
+MapHandlerService::~MapHandlerService()
+{
+    cancelAndWait_();
+}
+
+bool MapHandlerService::onStop()
+{
+    cancelAndWait_();
+    return true;
+}
+
+void MapHandlerService::cancelAndWait_()
+{
+    running_ = false;
+    task_.waitForFinished();
+}
+
+bool MapHandlerService::claimTransfer_()
+{
+    bool idle = false;
+    if (!transfer_.compare_exchange_strong(idle, true)) return false;
+    running_ = true;
+    return true;
+}
+
+void MapHandlerService::releaseTransfer_()
+{
+    running_ = false;
+    transfer_ = false;
+}
+
+bool MapHandlerService::claimWithRobot_()
+{
+    if (!claimTransfer_()) return false;
+    if (refreshRobotHandles_()) return true;
+    releaseTransfer_();
+    return false;
+}
+
+bool MapHandlerService::refreshRobotHandles_()
+{
+    const auto manager = boost::dynamic_pointer_cast<IRobotManager>(context_->findServiceByType(typeid(IRobotManager)));
+    robot_ = manager ? manager->getSelectedRobot() : nullptr;
+    if (!robot_) {
+        logger().error("robot not available");
+        return false;
+    }
+    controller_ = robot_->getController();
+    if (!controller_) {
+        logger().error("robot controller not available");
+        return false;
+    }
+    robotData_ = robot_->getRobotData();
+    if (!robotData_) {
+        logger().error("robot data not available");
+        return false;
+    }
+    return true;
+}
+
+bool MapHandlerService::connected_() const
+{
+    return controller_ && controller_->isConnected();
+}
+
+void MapHandlerService::showProgress_(const QString& title, QWidget* parent)
+{
+    ProgressWidgetOptions options;
+    options.minimumWidth = 400;
+    options.minimumHeight = 200;
+    options.frameless = true;
+    options.reserved = false;
+    options.modal = true;
+    options.backgroundOpacity = 0.8;
+    options.onCancel = [this] { running_ = false; };
+    options.parent = parent;
+    if (IPilotDeckMain* main = mainService_.get()) main->showProgressWidget(title.toStdString(), std::move(options));
+}
+
+void MapHandlerService::startTask_(std::function<bool()> body, FinishHandler finished)
+{
+    watcher_ = std::make_unique<QFutureWatcher<bool>>();
+    connect(watcher_.get(), &QFutureWatcher<bool>::finished, this, finished);
+    task_ = QtConcurrent::run(QThreadPool::globalInstance(), std::move(body));
+    watcher_->setFuture(task_);
+}
+
+QFutureWatcher<bool>* MapHandlerService::finishedWatcher_()
+{
+    auto* watcher = dynamic_cast<QFutureWatcher<bool>*>(sender());
+    return watcher == watcher_.get() ? watcher : nullptr;
+}
+
+void MapHandlerService::finishTask_()
+{
+    // The handler runs inside the watcher's signal: delete it afterwards.
+    watcher_.release()->deleteLater();
+    releaseTransfer_();
+}
+
+void MapHandlerService::uploadMap(const RobotMapData& data, QWidget* parent)
+{
+    if (!claimWithRobot_()) return;
+    showProgress_(tr("Upload Map"), parent);
+    emit report(tr("Prepare upload map data"), 1);
+    prepareUploadData_(data);
+    startTask_([this] { return uploadMapTask_(true); }, &MapHandlerService::afterUploadMap_);
+}
+
+void MapHandlerService::uploadRobotPose(const core::Pose& pose, QWidget* parent)
+{
+    if (!claimWithRobot_()) return;
+    logger().info("stop localization");
+    showProgress_(tr("Upload Robot Pose"), parent);
+    emit report(tr("Prepare upload robot pose"), 1);
+    data_.robotPose = pose;
+    startTask_([this] { return uploadRobotPoseTask_(); }, &MapHandlerService::afterUploadRobotPose_);
+}
+
+void MapHandlerService::uploadHomeDockPose(const core::Pose& pose, QWidget* parent)
+{
+    if (!claimWithRobot_()) return;
+    showProgress_(tr("Upload Home Dock Pose"), parent);
+    emit report(tr("Prepare upload home dock pose"), 1);
+    data_.homeDockPose = pose;
+    startTask_([this] { return uploadHomeDockPoseTask_(); }, &MapHandlerService::afterUploadHomePose_);
+}
+
+void MapHandlerService::startUploadMap()
+{
+    if (!claimWithRobot_()) return;
+    resetStatus_();
+    emit report(tr("Start upload map"), 1);
+    startTask_([this] { return uploadMapTask_(false); }, &MapHandlerService::onUploadMapFinished_);
+}
+
+void MapHandlerService::startUploadMapAndPose()
+{
+    if (!claimWithRobot_()) return;
+    resetStatus_();
+    emit report(tr("Start upload map and pose"), 1);
+    startTask_([this] { return uploadMapTask_(true); }, &MapHandlerService::onUploadMapFinished_);
+}
+
+bool MapHandlerService::uploadMapAndPoseSync(int progressFrom, int progressTo)
+{
+    if (QThread::currentThread() == thread()) {
+        // The connection check would wait here for a box this thread has to show.
+        logger().error("uploadMapAndPoseSync refused on the GUI thread");
+        return false;
+    }
+    if (!claimTransfer_()) return false;
+    if (!ensureRobotConnected_()) {
+        emit errorOccurs("robot disconnected", tr("Robot disconnected."));
+        releaseTransfer_();
+        return false;
+    }
+    resetStatus_();
+    const bool sent = uploadMapElements_(progressFrom, progressTo, true);
+    releaseTransfer_();
+    return sent;
+}
+
+bool MapHandlerService::stopActions()
+{
+    if (transfer_ || !refreshRobotHandles_()) return false;
+    controller_->cancelCurrentAction();
+    if (controller_->isUwbMapSupported()) controller_->setMapUpdate(false, MapKind::Uwb);
+    return true;
+}
+
+bool MapHandlerService::resumeMapping()
+{
+    if (transfer_ || !refreshRobotHandles_()) return false;
+    controller_->setMapLocalization(true);
+    controller_->setMapUpdate(true, MapKind::Explorer);
+    if (controller_->isUwbMapSupported()) controller_->setMapUpdate(true, MapKind::Uwb);
+    return true;
+}
+
+bool MapHandlerService::isBusy()
+{
+    return transfer_;
+}
+
+bool MapHandlerService::cancelUpload()
+{
+    return running_.exchange(false);
+}
+
+UploadStatus MapHandlerService::getUploadStatus()
+{
+    boost::lock_guard<boost::mutex> lock(statusMutex_);
+    return status_;
+}
+
+void MapHandlerService::resetStatus_()
+{
+    boost::lock_guard<boost::mutex> lock(statusMutex_);
+    status_ = UploadStatus{};
+}
+
+void MapHandlerService::onReport_(const QString& status, int progress)
+{
+    if (IPilotDeckMain* main = mainService_.get()) {
+        main->setProgressStatus(status.toStdString());
+        main->setProgressValue(progress);
+    }
+    boost::lock_guard<boost::mutex> lock(statusMutex_);
+    status_.progress = progress;
+    status_.status = status;
+}
+
+void MapHandlerService::onErrorOccurs_(const QString& log, const QString& warning)
+{
+    logger().error("%s", log.toStdString().c_str());
+    if (!warning.isEmpty()) {
+        running_ = false;
+        if (IPilotDeckMain* main = mainService_.get()) main->setProgressError(warning.toStdString());
+    }
+    boost::lock_guard<boost::mutex> lock(statusMutex_);
+    status_.status = warning;
+    status_.failed = true;
+}
+
+void MapHandlerService::afterUploadMap_()
+{
+    QFutureWatcher<bool>* watcher = finishedWatcher_();
+    if (!watcher) return;
+    const bool sent = watcher->result();
+    if (connected_()) controller_->setMapLocalization(true);
+    if (sent) {
+        if (IPilotDeckMain* main = mainService_.get()) main->setProgressSuccess("");
+    }
+    emit updatePois();
+    clearUploadData_();
+    finishTask_();
+}
+
+void MapHandlerService::afterUploadRobotPose_()
+{
+    QFutureWatcher<bool>* watcher = finishedWatcher_();
+    if (!watcher) return;
+    if (watcher->result()) {
+        if (IPilotDeckMain* main = mainService_.get()) main->setProgressSuccess("");
+    }
+    clearUploadData_();
+    finishTask_();
+}
+
+void MapHandlerService::afterUploadHomePose_()
+{
+    afterUploadRobotPose_();
+}
+
+void MapHandlerService::onUploadMapFinished_()
+{
+    QFutureWatcher<bool>* watcher = finishedWatcher_();
+    if (!watcher) return;
+    if (connected_()) controller_->setMapLocalization(true);
+    finishTask_();
+}
+
+void MapHandlerService::clearUploadData_()
+{
+    robot_.reset();
+    controller_.reset();
+    robotData_ = nullptr;
+    data_.clearContent();
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,205 @@
+#include "recording_controller.h"
+
+#include "robot_platforms/sdk_exceptions.h"
+
+#include <sstream>
+
+namespace vemo::kairon::pilot_deck::test {
+
+namespace {
+
+std::string firstWord(const std::string& line)
+{
+    return line.substr(0, line.find(' '));
+}
+
+std::string word(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string number(features::location_provider::MapKind kind)
+{
+    return std::to_string(static_cast<int>(kind));
+}
+
+} // namespace
+
+RecordingController::RecordingController()
+    : FakeController([](const std::string&, int) { return ConnectScript{}; }, [] {})
+{
+}
+
+RecordingController::~RecordingController() = default;
+
+void RecordingController::answer(const std::string& request, Answer answer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[request] = answer;
+}
+
+void RecordingController::setCallHook(CallHook hook)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    hook_ = std::move(hook);
+}
+
+std::vector<std::string> RecordingController::journal() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return journal_;
+}
+
+std::vector<std::string> RecordingController::journalOf(const std::vector<std::string>& names) const
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : journal()) {
+        for (const std::string& name : names) {
+            if (firstWord(line) == name) lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void RecordingController::setMapKinds(std::vector<MapKind> kinds)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    kinds_ = std::move(kinds);
+}
+
+void RecordingController::setDeviceInfo(const robot_platforms::kairon::ctrl::ControllerDeviceInfo& info)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    info_ = info;
+}
+
+void RecordingController::getCachedDeviceInfo(robot_platforms::kairon::ctrl::ControllerDeviceInfo& info)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    info = info_;
+}
+
+void RecordingController::record(const std::string& line)
+{
+    CallHook hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        journal_.push_back(line);
+        hook = hook_;
+    }
+    if (hook) hook(line);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::reply(const std::string& line)
+{
+    boost::promise<RobotAsyncRequestPromiseResult<bool>> promise;
+    RequestFuture<bool> future = promise.get_future().share();
+    Answer scripted = Answer::Done;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = answers_.find(firstWord(line));
+        if (found != answers_.end()) scripted = found->second;
+    }
+    switch (scripted) {
+    case Answer::Done: promise.set_value({true, 0}); break;
+    case Answer::Refused: promise.set_value({false, 7}); break;
+    case Answer::Failed:
+        promise.set_exception(robot_platforms::ConnectionFailException("connection fail"));
+        break;
+    case Answer::Held: {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.push_back(std::move(promise));
+        break;
+    }
+    }
+    record(line);
+    return future;
+}
+
+void RecordingController::cancelCurrentAction()
+{
+    record("cancelCurrentAction");
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setMapUpdate(bool enable, MapKind kind)
+{
+    return reply("setMapUpdate " + word(enable) + " " + number(kind));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setMapLocalization(bool enable)
+{
+    return reply("setMapLocalization " + word(enable));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearMap(MapKind kind)
+{
+    return reply("clearMap " + number(kind));
+}
+
+RecordingController::Future<std::vector<RecordingController::MapKind>> RecordingController::getMapKinds()
+{
+    boost::promise<std::vector<MapKind>> promise;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        promise.set_value(kinds_);
+    }
+    record("getMapKinds");
+    return promise.get_future().share();
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setPose(const Pose& pose)
+{
+    std::ostringstream line;
+    line << "setPose " << pose.x << " " << pose.y << " " << pose.yaw;
+    return reply(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setMapAndPose(const Pose&, const Map&)
+{
+    return reply("setMapAndPose");
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setMapData(const Map&, MapType type, MapKind kind,
+                                                                         bool partially)
+{
+    return reply("setMapData " + std::to_string(static_cast<int>(type)) + " " + number(kind) + " " + word(partially));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setHomePose(const Pose& pose)
+{
+    std::ostringstream line;
+    line << "setHomePose " << pose.x << " " << pose.y;
+    return reply(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setHomeDocks(const std::vector<PoseEntry>& docks)
+{
+    return reply("setHomeDocks " + std::to_string(docks.size()));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::addLines(const std::vector<Line>& lines,
+                                                                       ArtifactUsage usage)
+{
+    return reply("addLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setPois(const PoseEntryMap& pois)
+{
+    return reply("setPois " + std::to_string(pois.size()));
+}
+
+void RecordingController::requestFullMapSync()
+{
+    syncLeft_ = syncChecks_.load();
+    record("requestFullMapSync");
+}
+
+bool RecordingController::isFullMapSyncPending() const
+{
+    if (syncLeft_ < 0) return true;
+    if (syncLeft_ == 0) return false;
+    --syncLeft_;
+    return true;
+}
+
+} // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,87 @@
+// A connected robot controller that records the map, pose and artifact
+// requests a caller makes ("clearMap 0", "setMapData 1 20 true") and answers
+// each at once from a per-request script: done, refused, held (never
+// answered) or failed with ConnectionFailException. Capabilities, map kinds,
+// the full map synchronisation and the device record are set by the test.
+// Any thread.
+#pragma once
+
+#include "fake_controller.h"
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+
+enum class Answer { Done, Refused, Held, Failed };
+
+class RecordingController : public FakeController {
+public:
+    // Called after each recorded request, with its journal line, under no lock.
+    using CallHook = std::function<void(const std::string& line)>;
+
+    RecordingController();
+    ~RecordingController() override;
+
+    // By the request's name, the first word of its journal line.
+    void answer(const std::string& request, Answer answer);
+    void setCallHook(CallHook hook);
+    std::vector<std::string> journal() const;
+    // Only the lines whose first word is one of names.
+    std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
+
+    void setConnected(bool connected) { connected_ = connected; }
+    void setUwbMapSupported(bool supported) { uwb_ = supported; }
+    void setVirtualTrackSupported(bool supported) { tracks_ = supported; }
+    void setRectangleAreaMapSupported(bool supported) { areas_ = supported; }
+    void setMapKinds(std::vector<MapKind> kinds);
+    // How many checks after a sync request still see it pending; -1: forever.
+    void setSyncPendingChecks(int checks) { syncChecks_ = checks; }
+    void setDeviceInfo(const robot_platforms::kairon::ctrl::ControllerDeviceInfo& info);
+
+    bool isConnected() const override { return connected_; }
+    bool isUwbMapSupported() const override { return uwb_; }
+    bool isVirtualTrackSupported() const override { return tracks_; }
+    bool isRectangleAreaMapSupported() const override { return areas_; }
+    void getCachedDeviceInfo(robot_platforms::kairon::ctrl::ControllerDeviceInfo& info) override;
+
+    void cancelCurrentAction() override;
+    RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
+    RequestFuture<bool> setMapLocalization(bool enable) override;
+    RequestFuture<bool> clearMap(MapKind kind) override;
+    Future<std::vector<MapKind>> getMapKinds() override;
+    RequestFuture<bool> setPose(const Pose& pose) override;
+    RequestFuture<bool> setMapAndPose(const Pose& pose, const Map& map) override;
+    RequestFuture<bool> setMapData(const Map& map, MapType type, MapKind kind, bool partially) override;
+    RequestFuture<bool> setHomePose(const Pose& pose) override;
+    RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override;
+    RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
+    RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
+    void requestFullMapSync() override;
+    bool isFullMapSyncPending() const override;
+
+private:
+    void record(const std::string& line);
+    RequestFuture<bool> reply(const std::string& line);
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> journal_;
+    std::map<std::string, Answer> answers_;
+    std::vector<boost::promise<RobotAsyncRequestPromiseResult<bool>>> held_;
+    std::vector<MapKind> kinds_;
+    robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
+    CallHook hook_;
+
+    std::atomic<bool> connected_{true};
+    std::atomic<bool> uwb_{true};
+    std::atomic<bool> tracks_{true};
+    std::atomic<bool> areas_{true};
+    std::atomic<int> syncChecks_{0};
+    mutable std::atomic<int> syncLeft_{0};
+};
+
+} // namespace vemo::kairon::pilot_deck::test
