@@ -3,6 +3,7 @@
 // GUI thread, while no transfer is claimed.
 #include "services/map_handler_service.h"
 
+#include "controller/data_model/layer_lines.h"
 #include "controller/data_model/robot_map_data.h"
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "robot_platforms/objects/grid_map_layer.h"
@@ -17,10 +18,6 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
-
 namespace vemo::kairon::pilot_deck {
 
 namespace {
@@ -29,26 +26,6 @@ namespace location = features::location_provider;
 namespace objects = robot_platforms::objects;
 
 const char* const exploreUsage = "explore";
-
-// The leading decimal digits of a line's name; 0 for none and for a number
-// outside the 32-bit range.
-int32_t lineId(const std::string& name)
-{
-    errno = 0;
-    const long long value = std::strtoll(name.c_str(), nullptr, 10);
-    if (errno == ERANGE || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int32_t>(value);
-}
-
-void appendLines(const objects::LineMapLayer& layer, std::vector<core::Line>& lines)
-{
-    for (const auto& [key, entry] : layer.lines()) {
-        lines.push_back(core::Line{static_cast<float>(entry.start.x), static_cast<float>(entry.start.y),
-                                   static_cast<float>(entry.end.x), static_cast<float>(entry.end.y),
-                                   lineId(entry.name)});
-    }
-}
 
 location::PointsMap copyPoints(const std::vector<location::PointPDF>& points)
 {
@@ -173,7 +150,7 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
         } else if (type == objects::LINE_MAP_LAYER_TYPE && usage == "virtual_walls") {
             const auto lines = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);
             if (!lines) return fail("VirtualWalls_DownCastToLineMapLayerFailed");
-            appendLines(*lines, data.virtualWalls);
+            appendLayerLines(*lines, data.virtualWalls);
         } else if (type == objects::POINTS_MAP_LAYER_TYPE && usage == "pointsmap") {
             const auto points = boost::dynamic_pointer_cast<objects::PointsMapLayer>(layer);
             if (!points) return fail("PointsMap_DownCastToPointsMapLayerFailed");
@@ -183,7 +160,7 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
             const auto lines = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);
             if (!lines) return fail("VirtualTracks_DownCastToLineMapLayerFailed");
             if (supports(&robot_platforms::kairon::ctrl::Controller::isVirtualTrackSupported))
-                appendLines(*lines, data.virtualTracks);
+                appendLayerLines(*lines, data.virtualTracks);
         } else if (type == objects::POSE_MAP_LAYER_TYPE && usage == "point_of_interest") {
             const auto poses = boost::dynamic_pointer_cast<objects::PoseMapLayer>(layer);
             if (!poses) return fail("PointOfInterest_DownCastToPoseMapLayerFailed");

@@ -3,7 +3,7 @@
 // changes, so a refused map leaves the model as it was.
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 
-#include "robot_platforms/objects/detail/layer_robot_values.h"
+#include "controller/data_model/layer_lines.h"
 #include "robot_platforms/objects/grid_map_layer.h"
 #include "robot_platforms/objects/image_features_map_layer.h"
 #include "robot_platforms/objects/layer_type_words.h"
@@ -75,19 +75,6 @@ bool sortLayer(const boost::shared_ptr<objects::MapLayer>& layer, FoundLayers& f
     if (type == objects::RECTANGLE_AREA_MAP_LAYER_TYPE && name == "rectangle_area")
         return take(layer, found.rectangleAreas, error, castMessage(name, "RectangleAreaMapLayer"));
     return true;
-}
-
-// The leading number, read as the upload reads it (a robot's -1 is named
-// "4294967295"); 0 for no number and for one that fits no 32-bit reading.
-int32_t lineId(const std::string& text) { return objects::detail::segmentIdOf(text).value_or(0); }
-
-void appendLines(const objects::LineMapLayer& layer, std::vector<core::Line>& lines)
-{
-    for (const auto& [key, entry] : layer.lines()) {
-        lines.push_back(core::Line{static_cast<float>(entry.start.x), static_cast<float>(entry.start.y),
-                                   static_cast<float>(entry.end.x), static_cast<float>(entry.end.y),
-                                   lineId(entry.name)});
-    }
 }
 
 void loadHomeDocks(const objects::PoseMapLayer& layer, RobotMapData& data)
@@ -169,8 +156,8 @@ bool NrvnRobotClientDataModel::loadCompositeMapLayers(const boost::shared_ptr<ob
     data_.exploreMap.clear();
     if (found.explore) loadExploreGrid(*found.explore, data_);
     data_.pose.x = data_.pose.y = data_.pose.yaw = 0;
-    if (found.walls) appendLines(*found.walls, data_.virtualWalls);
-    if (found.tracks) appendLines(*found.tracks, data_.virtualTracks);
+    if (found.walls) appendLayerLines(*found.walls, data_.virtualWalls);
+    if (found.tracks) appendLayerLines(*found.tracks, data_.virtualTracks);
     if (found.uwbPoints) data_.uwbMap = uwbMapOf(*found.uwbPoints);
     if (found.pois) data_.pois = found.pois->poses();
     loadImageFeatures(found.imageFeatures, data_);

@@ -107,7 +107,7 @@ protected:
     QString everyLayer()
     {
         return write("every.nvcm", {explore(2, 2, 1), explore(3, 2, 7), lines("virtual_walls", {"12a", "x"}),
-                                    lines("virtual_walls", {"3"}), points(2), lines("virtual_tracks", {"5"}),
+                                    lines("virtual_walls", {"4294967295"}), points(2), lines("virtual_tracks", {"5"}),
                                     poses("point_of_interest", {"p1", "p2", "p3"}), poses("home_dock_pose", {"b", "a"}),
                                     features("dbow", 1, 4), features("marker", 1, 9), features("marker", 2, 1),
                                     features("dbow", 3, 5), areas(2),
@@ -140,11 +140,12 @@ TEST_F(MapHandlerLoadTest, every_layer_row_fills_its_part_of_the_set)
     EXPECT_FLOAT_EQ(grid.getMapResolution().x(), 0.05f);
     EXPECT_EQ(grid.getMapTimestamp(), 0u);
 
-    // Both wall layers, ids from the names' leading digits.
+    // Both wall layers, ids from the names' leading digits; "4294967295" is the
+    // name the robot map getter gives the robot's -1.
     ASSERT_EQ(data.virtualWalls.size(), 3u);
     EXPECT_EQ(data.virtualWalls[0].id, 12);
     EXPECT_EQ(data.virtualWalls[1].id, 0);
-    EXPECT_EQ(data.virtualWalls[2].id, 3);
+    EXPECT_EQ(data.virtualWalls[2].id, -1);
     EXPECT_FLOAT_EQ(data.virtualWalls[1].endX, 2.0f);
     ASSERT_EQ(data.virtualTracks.size(), 1u);
     EXPECT_EQ(data.uwbMap.getPointCount(), 2u);
