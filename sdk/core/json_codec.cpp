@@ -11,14 +11,14 @@
 namespace {
 
 // Null (a missing key) reads as 0; anything but a string is refused by asCString.
-template <typename Int>
+template <typename Int, bool wrapNegative = false>
 Int decodeDecimalText(const Json::Value& json) {
     if (json.isNull()) {
         return 0;
     }
     const char* text = json.asCString();
     // lexical_cast would wrap "-1" to the largest unsigned value.
-    if (std::is_unsigned<Int>::value && text[0] == '-') {
+    if (std::is_unsigned<Int>::value && !wrapNegative && text[0] == '-') {
         throw boost::bad_lexical_cast(typeid(std::string), typeid(Int));
     }
     return boost::lexical_cast<Int>(text);
@@ -78,6 +78,10 @@ bool parseIntMapKey(const std::string& name, int32_t& key) {
     const long long value = std::strtoll(name.c_str(), nullptr, 10);
     key = static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(value)));
     return true;
+}
+
+uint64_t decodeWrappingUInt64Text(const Json::Value& json) {
+    return decodeDecimalText<uint64_t, true>(json);
 }
 
 std::string formatIntMapKey(int32_t key) {

@@ -114,6 +114,10 @@ struct JsonCodec<std::map<std::string, T>> {
 bool parseIntMapKey(const std::string& name, int32_t& key);
 std::string formatIntMapKey(int32_t key);
 
+// Decimal text as the uint64_t codec reads it, except that a leading '-' wraps
+// modulo 2^64 ("-1" is the largest value), the form older peers' readers accept.
+uint64_t decodeWrappingUInt64Text(const Json::Value& json);
+
 // An object keyed by the decimal text of the int; anything but an object
 // decodes as empty, and names that are not integers are skipped.
 template <typename T>

@@ -220,6 +220,14 @@ T decodeRecord(const Json::Value& json) {
 #pragma GCC diagnostic pop
 #endif
 
+// The codec of a record whose member table stands beside its type in a header:
+// template <> struct JsonCodec<Type> : JsonRecordCodec<Type> {};
+template <typename T>
+struct JsonRecordCodec {
+    static Json::Value encode(const T& value) { return encodeRecord(value); }
+    static T decode(const Json::Value& json) { return decodeRecord<T>(json); }
+};
+
 } // namespace vemo::core
 
 // Defines the member table alone, for a codec with logic of its own that still

@@ -28,7 +28,7 @@ Json::Value toJson(const ReadLogDataResponse& response)
     out["seqNumRange"] = diagnosis::toJson(response.seqNumRange);
     Json::Value& logs = out["logs"] = Json::Value(Json::arrayValue);
     for (const auto& record : response.logs)
-        logs.append(system::util::encodeValue(*record));
+        logs.append(core::toJson(*record));
     return out;
 }
 
@@ -54,9 +54,7 @@ ReadLogDataResponse readLogDataResponseFromJson(const Json::Value& json)
     // size() of a scalar is 0; indexing an object with members throws JsonCpp's type error.
     const Json::Value& logs = json["logs"];
     for (Json::ArrayIndex i = 0; i < logs.size(); ++i) {
-        auto record = std::make_shared<system::util::LogData>();
-        system::util::decodeValue(logs[i], *record);
-        response.logs.push_back(std::move(record));
+        response.logs.push_back(std::make_shared<system::util::LogData>(core::fromJson<system::util::LogData>(logs[i])));
     }
     return response;
 }

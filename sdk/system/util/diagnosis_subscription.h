@@ -27,7 +27,7 @@ public:
             return readMultipleMessages ? diagnosis::makeNotFoundResponse()
                                         : diagnosis::makeDiagnosisSuccessResponse(Json::Value(Json::arrayValue));
         }
-        return diagnosis::makeDiagnosisSuccessResponse(diagnosis::encodeValue(*messages));
+        return diagnosis::makeDiagnosisSuccessResponse(diagnosis::toJson(*messages));
     }
 
     std::shared_ptr<const std::string> uuid() const override { return subscriber_->uuid(); }
@@ -38,7 +38,7 @@ public:
                               std::chrono::milliseconds timeout) override
     {
         return diagnosis::makeDiagnosisSuccessResponse(
-            diagnosis::encodeValue(subscriber_->resumableRead(request, timeout)));
+            diagnosis::toJson(subscriber_->resumableRead(request, timeout)));
     }
 
     int64_t ack(int64_t seqNum, diagnosis::SeqNumRange& held, int64_t& latest) override

@@ -29,11 +29,15 @@ LogLevel logLevelFromJsonWord(const Json::Value& json)
     throw std::runtime_error("unknown log level");
 }
 
-Json::Value encodeValue(const vemo::system::util::LogData& record)
+} // namespace vemo::system::util
+
+using vemo::system::util::LogData;
+
+Json::Value vemo::core::JsonCodec<LogData>::encode(const LogData& record)
 {
     Json::Value out(Json::objectValue);
     out["logSource"] = record.logSource;
-    out["logLevel"] = logLevelToJsonWord(record.logLevel);
+    out["logLevel"] = vemo::system::util::logLevelToJsonWord(record.logLevel);
     out["isJsonLog"] = record.isJsonLog;
     if (record.isJsonLog)
         out["jsonOfLog"] = record.jsonOfLog ? *record.jsonOfLog : Json::Value();
@@ -42,14 +46,12 @@ Json::Value encodeValue(const vemo::system::util::LogData& record)
     return out;
 }
 
-void decodeValue(const Json::Value& json, vemo::system::util::LogData& out)
+LogData vemo::core::JsonCodec<LogData>::decode(const Json::Value& json)
 {
-    vemo::system::util::LogData record(json["logSource"].asString(), logLevelFromJsonWord(json["logLevel"]));
+    LogData record(json["logSource"].asString(), vemo::system::util::logLevelFromJsonWord(json["logLevel"]));
     if (json["isJsonLog"].asBool())
         record.setJsonLog(new Json::Value(json["jsonOfLog"]));
     else
         record.setStringLog(json["stringOfLog"].asString());
-    out = std::move(record);
+    return record;
 }
-
-} // namespace vemo::system::util

@@ -3,6 +3,7 @@
 // Pure functions, any thread; errors are exceptions.
 #pragma once
 
+#include "core/json_codec.h"
 #include "system/util/log_data.h"
 #include "system/util/log_level.h"
 
@@ -18,8 +19,7 @@ std::string logLevelToJsonWord(LogLevel level);
 // "unknown log level" for any other word.
 LogLevel logLevelFromJsonWord(const Json::Value& json);
 
-Json::Value encodeValue(const vemo::system::util::LogData& record);
-// The decoded record's time text is the time of decoding.
-void decodeValue(const Json::Value& json, vemo::system::util::LogData& out);
-
 } // namespace vemo::system::util
+
+// The decoded record's time text is the time of decoding.
+VEMO_DECLARE_JSON_CODEC(vemo::system::util::LogData)

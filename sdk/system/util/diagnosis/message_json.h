@@ -5,22 +5,24 @@
 #include "system/message/message.h"
 #include "system/util/diagnosis/diagnosis_json.h"
 
-namespace vemo::system::util::diagnosis {
+namespace vemo::core {
 
 template <typename T>
-Json::Value encodeValue(const vemo::message::Message<T>& message)
-{
-    Json::Value out(Json::objectValue);
-    out["timestamp"] = Json::Value(static_cast<Json::UInt>(static_cast<uint64_t>(message.timestamp) & 0xffffffffu));
-    out["payload"] = encodeValue(message.payload);
-    return out;
-}
+struct JsonCodec<vemo::message::Message<T>> {
+    static Json::Value encode(const vemo::message::Message<T>& message)
+    {
+        Json::Value out(Json::objectValue);
+        out["timestamp"] = Json::Value(static_cast<Json::UInt>(static_cast<uint64_t>(message.timestamp) & 0xffffffffu));
+        out["payload"] = vemo::system::util::diagnosis::toJson(message.payload);
+        return out;
+    }
+    static vemo::message::Message<T> decode(const Json::Value& json)
+    {
+        vemo::message::Message<T> out;
+        out.timestamp = static_cast<int64_t>(json["timestamp"].asUInt());
+        out.payload = vemo::system::util::diagnosis::fromJson<T>(json["payload"]);
+        return out;
+    }
+};
 
-template <typename T>
-void decodeValue(const Json::Value& json, vemo::message::Message<T>& out)
-{
-    out.timestamp = static_cast<int64_t>(json["timestamp"].asUInt());
-    decodeValue(json["payload"], out.payload);
-}
-
-} // namespace vemo::system::util::diagnosis
+} // namespace vemo::core

@@ -36,7 +36,16 @@ Qos qosFromJson(const Json::Value& json)
     invalidQos();
 }
 
-Json::Value encodeValue(Qos qos) { return Json::Value(qosToString(qos)); }
-void decodeValue(const Json::Value& json, Qos& out) { out = qosFromJson(json); }
-
 } // namespace vemo::system::util::diagnosis
+
+using vemo::system::util::diagnosis::Qos;
+
+Json::Value vemo::core::JsonCodec<Qos>::encode(const Qos& qos)
+{
+    return Json::Value(vemo::system::util::diagnosis::qosToString(qos));
+}
+
+Qos vemo::core::JsonCodec<Qos>::decode(const Json::Value& json)
+{
+    return vemo::system::util::diagnosis::qosFromJson(json);
+}

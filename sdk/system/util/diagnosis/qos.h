@@ -1,6 +1,8 @@
 // Quality of service of a diagnosis subscription and its JSON word. Used by the
-// subscription options codec and by the topics, on any thread.
+// subscription options' codec and by the topics, on any thread.
 #pragma once
+
+#include "core/json_codec.h"
 
 #include <json/json.h>
 
@@ -20,7 +22,6 @@ enum class Qos : int32_t {
 std::string qosToString(Qos qos);
 Qos qosFromJson(const Json::Value& json);
 
-Json::Value encodeValue(Qos qos);
-void decodeValue(const Json::Value& json, Qos& out);
-
 } // namespace vemo::system::util::diagnosis
+
+VEMO_DECLARE_JSON_CODEC(vemo::system::util::diagnosis::Qos) // the word

@@ -16,13 +16,20 @@ struct ResumableReadResult {
     std::shared_ptr<std::vector<vemo::message::Message<T>>> msg;
 };
 
-template <typename T>
-Json::Value encodeValue(const ResumableReadResult<T>& result)
-{
-    Json::Value out(Json::objectValue);
-    out["info"] = encodeValue(result.info);
-    out["msg"] = result.msg ? encodeValue(*result.msg) : Json::Value(Json::nullValue);
-    return out;
-}
-
 } // namespace vemo::system::util::diagnosis
+
+namespace vemo::core {
+
+// Only the server writes it.
+template <typename T>
+struct JsonCodec<vemo::system::util::diagnosis::ResumableReadResult<T>> {
+    static Json::Value encode(const vemo::system::util::diagnosis::ResumableReadResult<T>& result)
+    {
+        Json::Value out(Json::objectValue);
+        out["info"] = toJson(result.info);
+        out["msg"] = result.msg ? toJson(*result.msg) : Json::Value(Json::nullValue);
+        return out;
+    }
+};
+
+} // namespace vemo::core

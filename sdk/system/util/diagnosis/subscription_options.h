@@ -2,9 +2,8 @@
 // the topic detaches it. Decoded from the subscribe commands' arguments.
 #pragma once
 
+#include "system/util/diagnosis/diagnosis_json.h"
 #include "system/util/diagnosis/qos.h"
-
-#include <json/json.h>
 
 #include <cstdint>
 
@@ -22,9 +21,9 @@ struct SubscriptionOptions {
     }
 };
 
+} // namespace vemo::system::util::diagnosis
+
 // "qos" is required; a missing "timeoutInSeconds" keeps the 30 s default, since a
 // time-out of 0 would detach the subscription at the next publication.
-Json::Value encodeValue(const SubscriptionOptions& options);
-void decodeValue(const Json::Value& json, SubscriptionOptions& out);
-
-} // namespace vemo::system::util::diagnosis
+VEMO_DIAGNOSIS_RECORD(vemo::system::util::diagnosis::SubscriptionOptions,
+                      VEMO_DIAGNOSIS_FIELD(qos), VEMO_DIAGNOSIS_FIELD(timeoutInSeconds).whenPresent())

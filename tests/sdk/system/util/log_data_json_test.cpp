@@ -28,10 +28,9 @@ TEST(LogDataJsonTest, level_words_map_both_ways_and_refuse_the_rest)
 TEST(LogDataJsonTest, text_record_round_trips)
 {
     vemo::system::util::LogData record("vemo.test", LOG_LEVEL_WARN, std::string("careful"));
-    Json::Value json = encodeValue(record);
+    Json::Value json = vemo::core::toJson(record);
     EXPECT_EQ(json, parseJson(R"({"logSource":"vemo.test","logLevel":"warn","isJsonLog":false,"stringOfLog":"careful"})"));
-    vemo::system::util::LogData back;
-    decodeValue(json, back);
+    const auto back = vemo::core::fromJson<vemo::system::util::LogData>(json);
     EXPECT_EQ(back.logSource, "vemo.test");
     EXPECT_EQ(back.logLevel, LOG_LEVEL_WARN);
     EXPECT_FALSE(back.isJsonLog);
@@ -41,12 +40,13 @@ TEST(LogDataJsonTest, text_record_round_trips)
 
 TEST(LogDataJsonTest, json_record_decodes_to_its_compact_text)
 {
-    vemo::system::util::LogData back;
-    decodeValue(parseJson(R"({"logSource":"s","logLevel":"info","isJsonLog":1,"jsonOfLog":{"k" : [ 1 ]}})"), back);
+    const auto back = vemo::core::fromJson<vemo::system::util::LogData>(
+        parseJson(R"({"logSource":"s","logLevel":"info","isJsonLog":1,"jsonOfLog":{"k" : [ 1 ]}})"));
     EXPECT_TRUE(back.isJsonLog);
     EXPECT_EQ(back.stringOfLog, "{\"k\":[1]}");
     EXPECT_EQ((*back.jsonOfLog)["k"][0], 1);
-    EXPECT_THROW(decodeValue(parseJson(R"({"logSource":"s","logLevel":"info","isJsonLog":"yes"})"), back),
+    EXPECT_THROW(vemo::core::fromJson<vemo::system::util::LogData>(
+                     parseJson(R"({"logSource":"s","logLevel":"info","isJsonLog":"yes"})")),
                  Json::LogicError);
 }
 
