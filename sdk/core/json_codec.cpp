@@ -17,7 +17,7 @@ Int decodeDecimalText(const Json::Value& json) {
         return 0;
     }
     const char* text = json.asCString();
-    // lexical_cast would wrap "-1" to the largest unsigned value.
+    // lexical_cast would wrap "-1" to the largest unsigned value; refused unless that wrap is asked for.
     if (std::is_unsigned<Int>::value && !wrapNegative && text[0] == '-') {
         throw boost::bad_lexical_cast(typeid(std::string), typeid(Int));
     }
@@ -80,14 +80,14 @@ bool parseIntMapKey(const std::string& name, int32_t& key) {
     return true;
 }
 
-uint64_t decodeWrappingUInt64Text(const Json::Value& json) {
-    return decodeDecimalText<uint64_t, true>(json);
-}
-
 std::string formatIntMapKey(int32_t key) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", key);
     return text;
+}
+
+uint64_t decodeWrappingUInt64Text(const Json::Value& json) {
+    return decodeDecimalText<uint64_t, true>(json);
 }
 
 } // namespace vemo::core
