@@ -2,6 +2,7 @@
 
 #include "app/controller/expires_within.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
+#include "support/app/connect_replies.h"
 #include "support/fake_robot.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,11 @@ namespace {
 using pilotdeck::test::FakeRobot;
 using std::chrono::milliseconds;
 
-void answerConnectRequests(FakeRobot& robot)
+void answerConnectLate(FakeRobot& robot)
 {
-    Json::Value version;
-    version["timestamp"] = 1;
-    version["kdk_version"] = "3.1.0";
-    Json::Value device;
-    device["deviceID"] = "SN-7";
-    robot.onOther(FakeRobot::unsupported());
+    pilotdeck::test::answerConnectRequests(robot);
     // Replies a little late, so that requests are in flight when the connection ends.
-    robot.on("getkdkversion", FakeRobot::replyAfter(milliseconds(3), version));
-    robot.on("getdeviceinfo", FakeRobot::reply(device));
+    robot.on("getkdkversion", FakeRobot::replyAfter(milliseconds(3), pilotdeck::test::versionReply("3.1.0")));
 }
 
 std::shared_ptr<KdkControllerImpl> makeController()
@@ -90,7 +85,7 @@ TEST(KdkControllerImplThreads, requests_in_flight_survive_connect_disconnect_and
 {
     FakeRobot robot;
     robot.setRecording(false);
-    answerConnectRequests(robot);
+    answerConnectLate(robot);
     const auto controller = makeController();
     Requesters requesters(*controller);
     for (int round = 0; round < 4; ++round) {
@@ -113,7 +108,7 @@ TEST(KdkControllerImplThreads, requests_in_flight_survive_connect_disconnect_and
 TEST(KdkControllerImplThreads, disconnects_from_several_threads_end_the_connection_once)
 {
     FakeRobot robot;
-    answerConnectRequests(robot);
+    answerConnectLate(robot);
     const auto controller = makeController();
     ASSERT_TRUE(connected(*controller, robot.port()));
     controller->setPollIntervals();
@@ -135,7 +130,7 @@ TEST(KdkControllerImplThreads, disconnects_from_several_threads_end_the_connecti
 TEST(KdkControllerImplThreads, controller_dropped_while_connected_stops_its_work_thread)
 {
     FakeRobot robot;
-    answerConnectRequests(robot);
+    answerConnectLate(robot);
     auto controller = makeController();
     ASSERT_TRUE(connected(*controller, robot.port()));
     controller->setPollIntervals();

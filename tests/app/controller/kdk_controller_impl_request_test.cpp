@@ -22,6 +22,7 @@
 #include "robot_platforms/detail/objects/system_resource_info.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/app/connect_replies.h"
 #include "support/app/scripted_client_factory.h"
 #include "support/default_log_capture.h"
 #include "support/json_text.h"
@@ -53,13 +54,8 @@ namespace lp = features::location_provider;
 // What connecting asks of a robot, answered on the client's own thread.
 void answerConnectRequests(ScriptedClient& client)
 {
-    Json::Value version;
-    version["timestamp"] = 1;
-    version["kdk_version"] = "3.2.1";
-    Json::Value device;
-    device["deviceID"] = "SN-31";
-    client.on("getkdkversion", ScriptedClient::reply(version, Delivery::OtherThread));
-    client.on("getdeviceinfo", ScriptedClient::reply(device, Delivery::OtherThread));
+    client.on("getkdkversion", ScriptedClient::reply(pilotdeck::test::versionReply("3.2.1"), Delivery::OtherThread));
+    client.on("getdeviceinfo", ScriptedClient::reply(pilotdeck::test::deviceReply("SN-31"), Delivery::OtherThread));
 }
 
 // A controller connected through scripted robot clients.

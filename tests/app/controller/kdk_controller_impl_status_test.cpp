@@ -3,6 +3,7 @@
 #include "core/json_codec.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/map_json.h"
+#include "support/app/connect_replies.h"
 #include "support/app/scripted_client_factory.h"
 #include "support/fake_robot.h"
 
@@ -35,16 +36,10 @@ Json::Value poseReply(double x)
     return pose;
 }
 
-void answerConnectRequests(FakeRobot& robot)
+// Connecting answered, and a pose.
+void answerConnectAndPose(FakeRobot& robot)
 {
-    Json::Value version;
-    version["timestamp"] = 1;
-    version["kdk_version"] = "3.1.0";
-    Json::Value device;
-    device["deviceID"] = "SN-33";
-    robot.onOther(FakeRobot::unsupported());
-    robot.on("getkdkversion", FakeRobot::reply(version));
-    robot.on("getdeviceinfo", FakeRobot::reply(device));
+    pilotdeck::test::answerConnectRequests(robot);
     robot.on("getpose", FakeRobot::reply(poseReply(1)));
 }
 
@@ -85,7 +80,7 @@ bool eventually(const std::function<bool()>& done, milliseconds limit = millisec
 TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_is_announced_on_change)
 {
     FakeRobot robot;
-    answerConnectRequests(robot);
+    answerConnectAndPose(robot);
     const auto controller = connectedTo(robot);
     ASSERT_TRUE(controller);
     std::atomic<int> poseChanges{0};
@@ -131,7 +126,7 @@ TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_i
 TEST(KdkControllerImplStatus, a_robot_answering_after_two_seconds_does_not_slow_the_cycle)
 {
     FakeRobot robot;
-    answerConnectRequests(robot);
+    answerConnectAndPose(robot);
     const auto controller = connectedTo(robot);
     ASSERT_TRUE(controller);
     robot.on("getpose", FakeRobot::replyAfter(milliseconds(2000), poseReply(2)));
@@ -196,7 +191,7 @@ struct MapSignals {
 TEST(KdkControllerImplStatus, confirmed_clearing_resyncs_the_known_area_in_tiles_with_placeholders_for_explorer_tiles)
 {
     FakeRobot robot;
-    answerConnectRequests(robot);
+    answerConnectAndPose(robot);
     robot.on("clearmap", FakeRobot::reply(true));
     // Only the first tile of each kind arrives; every other map request fails.
     robot.on("getmapdata", [](const Json::Value& request, pilotdeck::test::FakeRobotPeer& peer) {
@@ -290,7 +285,7 @@ TEST(KdkControllerImplStatus, answers_between_time_outs_keep_the_connection)
 TEST(KdkControllerImplStatus, paused_status_thread_sends_nothing)
 {
     FakeRobot robot;
-    answerConnectRequests(robot);
+    answerConnectAndPose(robot);
     const auto controller = connectedTo(robot);
     ASSERT_TRUE(controller);
     controller->pauseStatusUpdate();

@@ -6,6 +6,7 @@
 #include "features/system_resource/device_info.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/app/connect_replies.h"
 #include "support/default_log_capture.h"
 #include "support/fake_robot.h"
 #include "support/silent_listener.h"
@@ -27,6 +28,7 @@ namespace {
 
 using pilotdeck::test::DefaultLogCapture;
 using pilotdeck::test::expiresWithin;
+using pilotdeck::test::answerConnectRequests;
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::SilentListener;
 using std::chrono::milliseconds;
@@ -34,37 +36,6 @@ using std::chrono::milliseconds;
 const char* const kdkLog = "vemo.robot_platforms.kairon.ctrl.KdkControllerImpl";
 const char* const workLog = "Controller.work_thread";
 const char* const connectLog = "Controller.connectAndInit_";
-
-Json::Value versionReply(const std::string& text)
-{
-    Json::Value reply;
-    reply["timestamp"] = 1;
-    reply["kdk_version"] = text;
-    return reply;
-}
-
-Json::Value deviceReply(const std::string& deviceId)
-{
-    Json::Value reply;
-    reply["deviceID"] = deviceId;
-    reply["modelId"] = 3;
-    reply["modelName"] = "K3";
-    reply["manufacturerId"] = 1;
-    reply["manufacturerName"] = "Kairon";
-    reply["hardwareVersion"] = "1.0";
-    reply["softwareVersion"] = "3.1.0-rtm";
-    return reply;
-}
-
-// A robot that answers what connecting asks.
-void answerConnectRequests(FakeRobot& robot, const std::string& version = "3.1.0-rtm",
-                           const std::string& deviceId = "SN-0042")
-{
-    // The first polls of connecting find a robot without the other commands.
-    robot.onOther(FakeRobot::unsupported());
-    robot.on("getkdkversion", FakeRobot::reply(versionReply(version)));
-    robot.on("getdeviceinfo", FakeRobot::reply(deviceReply(deviceId)));
-}
 
 ControllerOptions quickOptions()
 {

@@ -1,5 +1,6 @@
 #include "app/controller/data_model/holder_fixture.h"
 
+#include "support/app/connect_replies.h"
 #include "support/fake_robot.h"
 
 #include <chrono>
@@ -17,18 +18,11 @@ void answerConnect(FakeRobot& robot)
     Json::Value pose;
     pose["x"] = 2.5;
     pose["yaw"] = 0.5;
-    Json::Value version;
-    version["timestamp"] = 1;
-    version["kdk_version"] = "2.8.0-rtm";
-    Json::Value device;
-    device["deviceID"] = "SN-34";
-    robot.onOther(FakeRobot::unsupported());
+    pilotdeck::test::answerConnectRequests(robot, "2.8.0-rtm", "SN-34");
     robot.on("getrobotconfig", FakeRobot::reply(Json::Value(R"({"base":{"robot_size":0.42}})")));
     robot.on("getbinaryconfig", FakeRobot::reply(Json::Value(R"({"base":{"robot_size":0.5}})")));
     robot.on("getrobotfeaturesinfo", FakeRobot::reply(Json::Value(R"({"a":{"supported":true}})")));
     robot.on("getpose", FakeRobot::reply(pose));
-    robot.on("getkdkversion", FakeRobot::reply(version));
-    robot.on("getdeviceinfo", FakeRobot::reply(device));
 }
 
 TEST_F(HolderTest, watching_a_connected_robot_seeds_the_model_from_the_controller_cache)
