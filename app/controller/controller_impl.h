@@ -260,8 +260,11 @@ private:
     bool fetchMapTile(MapType type, const RectangleF& tile, MapKind kind);
     bool refreshJson(const Future<std::string>& text, std::recursive_mutex& mutex, Json::Value& target,
                      const char* parseMessage);
-    // Under the device-status lock: the record to announce once all three parts arrived, else null.
-    std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> finishDeviceStatusPart(uint32_t parts);
+    // Runs `write` on the device status under its lock; it returns the parts it
+    // filled (1 power, 2 system resource, 4 localisation). Once all three arrived
+    // the record is announced, and never written again.
+    template <typename Write>
+    void updateDeviceStatus(Write&& write);
 
     void workThread();
     AsyncConnectResult connectAndInit();

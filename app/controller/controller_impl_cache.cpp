@@ -271,63 +271,53 @@ void ControllerImpl::handlePois(const PoseEntryMap& pois)
     emit signalAgent_.signalPOIsUpdate(pois);
 }
 
-void ControllerImpl::handlePowerStatus(const features::system_resource::PowerStatus& status)
+template <typename Write>
+void ControllerImpl::updateDeviceStatus(Write&& write)
 {
     std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> complete;
     {
         std::lock_guard<std::recursive_mutex> lock(deviceStatusMutex_);
-        deviceStatus_->powerStatus = status;
-        complete = finishDeviceStatusPart(1);
+        deviceStatusParts_ |= write(*deviceStatus_);
+        if (deviceStatusParts_ != 7)
+            return;
+        complete = deviceStatus_;
+        deviceStatus_ = std::make_shared<pilot_deck::RobotDeviceStatusInfo>(*complete);
+        deviceStatusParts_ = 0;
     }
-    if (complete)
-        emit signalAgent_.signalRobotDeviceStatusChanged(complete);
+    emit signalAgent_.signalRobotDeviceStatusChanged(complete);
+}
+
+void ControllerImpl::handlePowerStatus(const features::system_resource::PowerStatus& status)
+{
+    updateDeviceStatus([&](pilot_deck::RobotDeviceStatusInfo& record) -> uint32_t {
+        record.powerStatus = status;
+        return 1;
+    });
 }
 
 void ControllerImpl::handleSystemResource(const robot_platforms::detail::objects::SystemResourceInfo& info)
 {
-    std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> complete;
-    {
-        std::lock_guard<std::recursive_mutex> lock(deviceStatusMutex_);
+    updateDeviceStatus([&](pilot_deck::RobotDeviceStatusInfo& record) -> uint32_t {
         // The record carries whole degrees, the device status tenths.
-        deviceStatus_->boardTemperature = info.board_temperature * 10;
-        uint32_t parts = 2;
+        record.boardTemperature = info.board_temperature * 10;
         // Without a power-status request this record stands in for it, battery level aside.
-        if (!isUpdateInfoSupported(static_cast<int32_t>(UpdateInfoItem::PowerStatus))) {
-            auto& power = deviceStatus_->powerStatus;
-            power.isCharging = info.is_charging;
-            power.isDCConnected = info.dcin_connected;
-            power.dockingStatus = info.on_dock ? features::system_resource::DockingStatus::on_dock
-                                               : features::system_resource::DockingStatus::not_on_dock;
-            parts |= 1;
-        }
-        complete = finishDeviceStatusPart(parts);
-    }
-    if (complete)
-        emit signalAgent_.signalRobotDeviceStatusChanged(complete);
+        if (isUpdateInfoSupported(static_cast<int32_t>(UpdateInfoItem::PowerStatus)))
+            return 2;
+        auto& power = record.powerStatus;
+        power.isCharging = info.is_charging;
+        power.isDCConnected = info.dcin_connected;
+        power.dockingStatus = info.on_dock ? features::system_resource::DockingStatus::on_dock
+                                           : features::system_resource::DockingStatus::not_on_dock;
+        return 2 | 1;
+    });
 }
 
 void ControllerImpl::handleLocalizationQuality(const int& quality)
 {
-    std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> complete;
-    {
-        std::lock_guard<std::recursive_mutex> lock(deviceStatusMutex_);
-        deviceStatus_->localizationQuality = quality;
-        complete = finishDeviceStatusPart(4);
-    }
-    if (complete)
-        emit signalAgent_.signalRobotDeviceStatusChanged(complete);
-}
-
-std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> ControllerImpl::finishDeviceStatusPart(uint32_t parts)
-{
-    deviceStatusParts_ |= parts;
-    if (deviceStatusParts_ != 7)
-        return nullptr;
-    // A record once handed out is never written again.
-    std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> complete = deviceStatus_;
-    deviceStatus_ = std::make_shared<pilot_deck::RobotDeviceStatusInfo>(*complete);
-    deviceStatusParts_ = 0;
-    return complete;
+    updateDeviceStatus([&](pilot_deck::RobotDeviceStatusInfo& record) -> uint32_t {
+        record.localizationQuality = quality;
+        return 4;
+    });
 }
 
 bool ControllerImpl::refreshJson(const Future<std::string>& text, std::recursive_mutex& mutex, Json::Value& target,
