@@ -26,13 +26,6 @@ const system::util::Logger& logger()
     return instance;
 }
 
-KaironSystemResourceSettings systemResourceSettings(const KaironAgentPlatformSettings& settings)
-{
-    KaironSystemResourceSettings resource;
-    resource.callTimeout = settings.callTimeout;
-    return resource;
-}
-
 } // namespace
 
 KaironAgentPlatformImpl::KaironAgentPlatformImpl(KaironAgentPlatformSettings settings)
@@ -43,7 +36,7 @@ KaironAgentPlatformImpl::KaironAgentPlatformImpl(KaironAgentPlatformSettings set
       artifactProvider_(boost::make_shared<KaironArtifactProviderImpl>(client_, settings_.callTimeout)),
       locationProvider_(boost::make_shared<KaironLocationProviderImpl>(client_, settings_.callTimeout)),
       motionPlanner_(boost::make_shared<KaironMotionPlannerImpl>(client_, settings_.callTimeout)),
-      systemResource_(boost::make_shared<KaironAgentSystemResourceImpl>(client_, systemResourceSettings(settings_))),
+      systemResource_(boost::make_shared<KaironAgentSystemResourceImpl>(client_, systemResourceSettingsOf(settings_))),
       impactSensor_(boost::make_shared<KaironImpactSensorImpl>(client_, settings_.callTimeout)),
       statisticsProvider_(boost::make_shared<KaironStatisticsProviderImpl>(client_, settings_.callTimeout))
 {

@@ -30,13 +30,6 @@ KaironActionTiming actionTiming(const KaironCorePlatformSettings& settings)
     return timing;
 }
 
-KaironSystemResourceSettings systemResourceSettings(const KaironCorePlatformSettings& settings)
-{
-    KaironSystemResourceSettings resource;
-    resource.callTimeout = settings.callTimeout;
-    return resource;
-}
-
 } // namespace
 
 KaironCorePlatformImpl::KaironCorePlatformImpl(KaironCorePlatformSettings settings)
@@ -46,7 +39,7 @@ KaironCorePlatformImpl::KaironCorePlatformImpl(KaironCorePlatformSettings settin
       locationProvider_(boost::make_shared<KaironLocationProviderImpl>(client_, settings_.callTimeout)),
       motionPlanner_(boost::make_shared<KaironMotionPlannerImpl>(client_, settings_.callTimeout)),
       sweepMotionPlanner_(boost::make_shared<KaironSweepMotionPlannerImpl>(client_, actionTiming(settings_))),
-      systemResource_(boost::make_shared<KaironSystemResourceImpl>(client_, systemResourceSettings(settings_))),
+      systemResource_(boost::make_shared<KaironSystemResourceImpl>(client_, systemResourceSettingsOf(settings_))),
       impactSensor_(boost::make_shared<KaironImpactSensorImpl>(client_, settings_.callTimeout)),
       statisticsProvider_(boost::make_shared<KaironStatisticsProviderImpl>(client_, settings_.callTimeout))
 {

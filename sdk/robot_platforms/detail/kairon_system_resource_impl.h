@@ -35,6 +35,15 @@ struct KaironSystemResourceSettings {
     RobotClockTiming clock;
 };
 
+// What a platform's settings give its system resource feature: the call time-out.
+template <typename PlatformSettings>
+KaironSystemResourceSettings systemResourceSettingsOf(const PlatformSettings& platform)
+{
+    KaironSystemResourceSettings resource;
+    resource.callTimeout = platform.callTimeout;
+    return resource;
+}
+
 class KaironSystemResourceImpl : public features::detail::SystemResourceImpl {
 public:
     // Nothing is sent; the clock worker starts (std::system_error when it cannot).
