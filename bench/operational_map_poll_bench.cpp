@@ -3,7 +3,7 @@
 // loopback and the filter over the whole map, against the one map request.
 #include "support/ratio_report.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/line.h"
 #include "features/location_provider/map.h"
 #include "robot_platforms/detail/kairon_location_provider_impl.h"

@@ -4,9 +4,9 @@
 // parse of the same text alone.
 #include "support/ratio_report.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/pose.h"
-#include "core/rle_codec.h"
+#include "system/codec/rle_codec.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

@@ -26,10 +26,7 @@ set(exceptions
   "sdk/system/config/config_parsers.h|sdk/core/pose.h|the configuration reader reads poses"
   "sdk/system/config/config_parsers.h|sdk/core/rectangle.h|the configuration reader reads rectangles"
   "sdk/system/config/config_writers.h|sdk/core/pose.h|the configuration writer writes poses"
-  "sdk/system/config/config_writers.h|sdk/core/rectangle.h|the configuration writer writes rectangles"
-  "sdk/system/util/diagnosis/|sdk/core/json_codec.h|diagnosis values use the robot values' codec"
-  "sdk/system/util/diagnosis/|sdk/core/json_record.h|diagnosis records use the robot values' member tables"
-  "sdk/system/util/log_data_json.h|sdk/core/json_codec.h|the log record's JSON form is a robot value codec")
+  "sdk/system/config/config_writers.h|sdk/core/rectangle.h|the configuration writer writes rectangles")
 
 set(include_roots sdk app plugins .)
 

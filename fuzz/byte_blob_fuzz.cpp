@@ -2,8 +2,8 @@
 // Besides not crashing: a refused blob throws only std::invalid_argument, a
 // decoded length never exceeds what the stream can produce, and packing any
 // input and unpacking it again gives the input back.
-#include "core/byte_blob.h"
-#include "core/rle_codec.h"
+#include "system/codec/byte_blob.h"
+#include "system/codec/rle_codec.h"
 #include "system/util/base64.h"
 
 #include <cstddef>

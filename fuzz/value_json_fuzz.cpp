@@ -1,7 +1,7 @@
 // Outside JSON text through the value decoders: rectangle areas, lines, poses,
 // rectangles, location lists and int-keyed maps. A decoder may refuse its
 // input only with a standard exception; whatever it accepts must encode again.
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/line.h"
 #include "core/location.h"
 #include "core/pose.h"

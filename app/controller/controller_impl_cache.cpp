@@ -4,7 +4,7 @@
 // receiving slot runs under a controller lock.
 #include "controller/controller_impl.h"
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/sensor_mask.h"
 #include "features/impact_sensor/impact_sensor_info.h"
 #include "features/impact_sensor/impact_sensor_value.h"

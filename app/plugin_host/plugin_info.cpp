@@ -1,6 +1,6 @@
 #include "plugin_host/plugin_info.h"
 
-#include "core/json_value_rules.h"
+#include "system/codec/json_value_rules.h"
 
 #include <boost/make_shared.hpp>
 

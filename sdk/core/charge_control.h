@@ -2,7 +2,7 @@
 // argument and the robot's status. Plain values, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // braces. Pure functions, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <boost/uuid/uuid.hpp>
 

@@ -1,6 +1,6 @@
 #include "core/diagnosis_info_internal_system_event.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::DiagnosisInfoInternalSystemEvent,
                  member("internalSystemEvent", &DiagnosisInfoInternalSystemEvent::internalSystemEvent))

@@ -1,6 +1,6 @@
 #include "core/eigen_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 namespace {
 

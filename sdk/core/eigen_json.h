@@ -2,7 +2,7 @@
 // component, "x", "y", "z", "w" in order; a missing member reads as 0.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>

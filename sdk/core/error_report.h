@@ -1,7 +1,7 @@
 // An error a robot reports: its level and message. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/home_desc.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::HomeDesc,
                  member("pose", &HomeDesc::pose),

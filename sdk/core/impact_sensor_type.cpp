@@ -1,6 +1,6 @@
 #include "core/impact_sensor_type.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::core::JsonWord;
 using vemo::core::JsonWordRule;

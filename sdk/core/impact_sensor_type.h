@@ -4,7 +4,7 @@
 // the namespace stays the feature's.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

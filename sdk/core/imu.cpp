@@ -1,6 +1,6 @@
 #include "core/imu.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "core/imu_raw_adc_data.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::IMURawADCData,
                  member("acc_x", &IMURawADCData::acc_x), member("acc_y", &IMURawADCData::acc_y),

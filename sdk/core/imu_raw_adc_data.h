@@ -1,7 +1,7 @@
 // Raw converter counts of the IMU. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

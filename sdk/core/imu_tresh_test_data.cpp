@@ -1,6 +1,6 @@
 #include "core/imu_tresh_test_data.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::ImuTreshTestData,
                  member("check_cov_roll", &ImuTreshTestData::check_cov_roll),

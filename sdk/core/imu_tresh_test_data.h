@@ -1,7 +1,7 @@
 // The result of the IMU threshold test. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "core/key_frame_pose.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "core/packed_blob.h"
 
 using vemo::core::KeyFramePose;

@@ -1,6 +1,6 @@
 #include "core/line.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "core/packed_blob.h"
 
 #include <stdexcept>

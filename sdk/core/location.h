@@ -2,7 +2,7 @@
 // travels as [[x, y], ...] with z dropped. Plain values, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <vector>
 

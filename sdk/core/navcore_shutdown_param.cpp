@@ -1,6 +1,6 @@
 #include "core/navcore_shutdown_param.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::NavcoreShutdownParam,
                  member("restartTimeIntervalMinute", &NavcoreShutdownParam::restartTimeIntervalMinute),

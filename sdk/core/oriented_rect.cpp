@@ -1,6 +1,6 @@
 #include "core/oriented_rect.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "core/vector2f.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 //   std::vector<Line> back = decodePackedBlob(json, 20, unpackLine);
 #pragma once
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/packed_record_reader.h"
 #include "core/packed_record_writer.h"
 

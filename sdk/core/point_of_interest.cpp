@@ -1,6 +1,6 @@
 #include "core/point_of_interest.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::PointOfInterest,
                  member("id", &PointOfInterest::id),

@@ -1,6 +1,6 @@
 #include "core/pose.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::Pose,
                  member("x", &Pose::x),

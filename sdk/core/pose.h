@@ -2,7 +2,7 @@
 // travels to and from a robot. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 namespace vemo::core {
 

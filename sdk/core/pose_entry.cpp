@@ -1,6 +1,6 @@
 #include "core/pose_entry.h"
 
-#include "core/json_payload_map.h"
+#include "system/codec/json_payload_map.h"
 
 using vemo::core::PoseEntry;
 using vemo::core::PoseEntryMap;

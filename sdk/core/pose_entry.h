@@ -3,7 +3,7 @@
 // values, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/metadata.h"
 #include "core/pose.h"
 

@@ -1,6 +1,6 @@
 #include "core/rectangle.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 namespace vemo::core {
 

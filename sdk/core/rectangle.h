@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/detail/rectangle.h"
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <Eigen/Core>
 

@@ -1,6 +1,6 @@
 #include "core/rest_json_codec.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "core/line.h"
 
 using vemo::core::Line;

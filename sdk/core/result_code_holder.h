@@ -1,7 +1,7 @@
 // A reply that carries only a result code. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "core/robot_speed.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::RobotSpeed,
                  member("linearSpeed", &RobotSpeed::linearSpeed),

@@ -1,6 +1,6 @@
 #include "core/sensor_mask.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using namespace vemo::core;
 

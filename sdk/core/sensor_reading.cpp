@@ -1,6 +1,6 @@
 #include "core/sensor_reading.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::SensorReading,
                  member("sensor_id", &SensorReading::sensor_id),

@@ -1,6 +1,6 @@
 #include "core/typed_segment.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 VEMO_JSON_RECORD(vemo::core::TypedSegment,
                  member("start", &TypedSegment::start),

@@ -1,6 +1,6 @@
 #include "features/internal_event_message.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::InternalEventMessage;
 

@@ -2,7 +2,7 @@
 // as the region commands send and return it. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/vector2f.h"
 
 #include <array>

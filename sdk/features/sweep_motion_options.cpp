@@ -1,6 +1,6 @@
 #include "features/sweep_motion_options.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::SweepMotionOptions;
 

@@ -1,6 +1,6 @@
 #include "service/auxiliary_location_info.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::service::AuxiliaryLocationInfo;
 

@@ -1,6 +1,6 @@
 #include "controller/data_model/elevator_scheduling_points.h"
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "system/util/json_text.h"
 
 #include <json/json.h>

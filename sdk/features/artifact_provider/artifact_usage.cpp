@@ -1,6 +1,6 @@
 #include "features/artifact_provider/artifact_usage.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::artifact_provider::ArtifactUsage;
 

@@ -1,6 +1,6 @@
 #include "features/artifact_provider/rectangle_area.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "system/util/json_text.h"
 
 #include <string>

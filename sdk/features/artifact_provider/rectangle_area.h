@@ -3,7 +3,7 @@
 // Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/metadata.h"
 #include "core/oriented_rect.h"
 #include "core/vector2f.h"

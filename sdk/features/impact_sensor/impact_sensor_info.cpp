@@ -1,6 +1,6 @@
 #include "features/impact_sensor/impact_sensor_info.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::impact_sensor::ImpactSensorInfo;
 using vemo::features::impact_sensor::ImpactSensorType;

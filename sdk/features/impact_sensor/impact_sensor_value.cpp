@@ -1,6 +1,6 @@
 #include "features/impact_sensor/impact_sensor_value.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 #include <charconv>
 #include <map>

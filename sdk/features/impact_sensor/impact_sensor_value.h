@@ -2,7 +2,7 @@
 // object keyed by sensor id (std::map<int32_t, ImpactSensorValue>). Plain value.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/rest_json_codec.h"
 
 #include <cstdint>

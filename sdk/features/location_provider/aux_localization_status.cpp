@@ -1,6 +1,6 @@
 #include "features/location_provider/aux_localization_status.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::location_provider::AuxLocalizationStatus;
 

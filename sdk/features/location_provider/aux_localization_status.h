@@ -2,7 +2,7 @@
 // map, how long since its last report). Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

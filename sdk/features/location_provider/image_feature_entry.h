@@ -2,7 +2,7 @@
 // feature database, the camera pose and the opaque feature bytes. Plain value.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/pose.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "features/location_provider/map_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "system/io/memory_read_stream.h"
 #include "system/serialization/buffer_stream_adaptor.h"
 

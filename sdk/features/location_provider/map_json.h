@@ -3,7 +3,7 @@
 // any thread (the owner guards the map being written).
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/image_features_map.h"
 #include "features/location_provider/map.h"

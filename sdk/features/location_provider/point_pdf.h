@@ -2,7 +2,7 @@
 // an id and free text tags. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/location.h"
 
 #include <cstdint>

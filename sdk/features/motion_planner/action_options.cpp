@@ -1,6 +1,6 @@
 #include "features/motion_planner/action_options.h"
 
-#include "core/json_value_rules.h"
+#include "system/codec/json_value_rules.h"
 #include "features/motion_planner/move_options_json.h"
 #include "features/system_resource/laser_scan_json.h"
 

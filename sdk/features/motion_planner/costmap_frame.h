@@ -2,7 +2,7 @@
 // window that holds valid costs. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/pose.h"
 #include "core/rectangle.h"
 #include "features/motion_planner/tile_map.h"

@@ -1,6 +1,6 @@
 #include "features/motion_planner/motion_words.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 namespace mp = vemo::features::motion_planner;
 using vemo::core::JsonFlagWord;

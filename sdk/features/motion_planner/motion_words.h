@@ -3,7 +3,7 @@
 // string. Plain values, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

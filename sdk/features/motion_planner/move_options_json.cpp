@@ -1,6 +1,6 @@
 #include "features/motion_planner/move_options_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "features/motion_planner/motion_words.h"
 

@@ -2,7 +2,7 @@
 // or derived from the key-point flags, the optional values when set.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "features/motion_planner/move_options.h"
 
 VEMO_DECLARE_JSON_CODEC(vemo::features::motion_planner::MoveOptions)

@@ -1,6 +1,6 @@
 #include "features/motion_planner/path_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::motion_planner::Path;
 

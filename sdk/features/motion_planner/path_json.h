@@ -2,7 +2,7 @@
 // empty or null path; decoding builds a new path. Pure functions, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/rest_json_codec.h"
 #include "features/motion_planner/path.h"
 

@@ -1,6 +1,6 @@
 #include "features/motion_planner/remote_path_finder_resource.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "features/location_provider/map_json.h"
 
 using vemo::features::motion_planner::RemotePathFinderResource;

@@ -3,7 +3,7 @@
 // Plain value (the map is a shared handle), any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/pose.h"
 #include "features/location_provider/bitmap_map.h"
 

@@ -1,6 +1,6 @@
 #include "features/motion_planner/remote_path_finder_result.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "features/motion_planner/path_json.h"
 
 namespace vemo::features::motion_planner {

@@ -2,7 +2,7 @@
 // Plain value (the path is a shared handle), any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "features/motion_planner/path.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "features/motion_planner/tile_map.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 namespace vemo::features::motion_planner {
 namespace {

@@ -1,6 +1,6 @@
 #include "features/motion_planner/trajectory_set.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::motion_planner::TrajectorySet;
 

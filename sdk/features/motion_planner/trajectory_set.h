@@ -2,7 +2,7 @@
 // any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/location.h"
 
 #include <vector>

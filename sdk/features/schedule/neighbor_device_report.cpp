@@ -1,6 +1,6 @@
 #include "features/schedule/neighbor_device_report.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::schedule::NeighborDeviceReport;
 

@@ -1,6 +1,6 @@
 #include "features/schedule/robot_motion_status.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::schedule::RobotMotionStatus;
 

@@ -1,6 +1,6 @@
 #include "features/system_resource/base_error.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::system_resource::BaseError;
 

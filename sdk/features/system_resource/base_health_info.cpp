@@ -1,6 +1,6 @@
 #include "features/system_resource/base_health_info.h"
 
-#include "core/json_value_rules.h"
+#include "system/codec/json_value_rules.h"
 
 using vemo::features::system_resource::BaseHealthInfo;
 

@@ -1,6 +1,6 @@
 #include "features/system_resource/device_info_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::system_resource::DeviceInfo;
 

@@ -1,6 +1,6 @@
 #include "features/system_resource/kairon_private_config.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::system_resource::KaironPrivateConfig;
 

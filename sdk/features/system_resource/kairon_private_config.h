@@ -2,7 +2,7 @@
 // Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 #include <string>

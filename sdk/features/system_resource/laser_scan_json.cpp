@@ -1,6 +1,6 @@
 #include "features/system_resource/laser_scan_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "core/packed_blob.h"
 
 using vemo::core::PackedRecordReader;

@@ -3,7 +3,7 @@
 // as its low 32 bits. A null handle encodes as null.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "features/system_resource/laser_scan.h"
 
 // Decoding always gives a scan with a pose; a "laser_points" blob that is

@@ -1,6 +1,6 @@
 #include "features/system_resource/network_status.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::features::system_resource::NetworkStatus;
 

@@ -1,7 +1,7 @@
 // The robot's network state as name/value texts. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "features/system_resource/power_status.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using namespace vemo::features::system_resource;
 using vemo::core::JsonWord;

@@ -1,6 +1,6 @@
 #include "features/system_resource/system_resource_command_args.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using namespace vemo::features::system_resource;
 

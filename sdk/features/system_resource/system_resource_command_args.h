@@ -2,7 +2,7 @@
 // numbers, each sent as an object with one integer member. Plain values.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "message/depth_camera/camera_extrinsics.h"
 
-#include "core/json_payload_map.h"
+#include "system/codec/json_payload_map.h"
 
 #include <stdexcept>
 

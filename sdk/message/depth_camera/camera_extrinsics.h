@@ -3,7 +3,7 @@
 // keyed by camera name, as {"payload": {name: matrix}}. Pure functions.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <Eigen/Core>
 

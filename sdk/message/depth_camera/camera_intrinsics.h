@@ -1,7 +1,7 @@
 // The lens intrinsics of a depth camera (pixels). Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 namespace vemo::message::depth_camera {
 

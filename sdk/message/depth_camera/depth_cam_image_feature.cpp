@@ -1,6 +1,6 @@
 #include "message/depth_camera/depth_cam_image_feature.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::message::depth_camera::DepthCamImageFeature;
 

@@ -1,7 +1,7 @@
 // Captured depth features of one camera, as raw bytes. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "message/depth_camera/depth_camera_info.h"
 
-#include "core/json_payload_map.h"
+#include "system/codec/json_payload_map.h"
 
 using vemo::message::depth_camera::DepthCameraInfo;
 using vemo::message::depth_camera::DepthCameraInfoMap;

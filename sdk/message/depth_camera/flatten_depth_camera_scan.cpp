@@ -1,7 +1,7 @@
 #include "message/depth_camera/flatten_depth_camera_scan.h"
 
-#include "core/byte_blob.h"
-#include "core/json_record.h"
+#include "system/codec/byte_blob.h"
+#include "system/codec/json_record.h"
 #include "core/packed_blob.h"
 
 #include <stdexcept>

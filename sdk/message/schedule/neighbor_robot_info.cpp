@@ -1,6 +1,6 @@
 #include "message/schedule/neighbor_robot_info.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::message::schedule::NeighborRobotInfo;
 

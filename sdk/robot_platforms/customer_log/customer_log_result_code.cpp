@@ -1,6 +1,6 @@
 #include "robot_platforms/customer_log/customer_log_result_code.h"
 
-#include "core/json_word_table.h"
+#include "system/codec/json_word_table.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/direction.h"
-#include "core/json_codec.h"
-#include "core/json_record.h"
+#include "system/codec/json_codec.h"
+#include "system/codec/json_record.h"
 #include "core/key_frame_pose.h"
 #include "core/location.h"
 #include "core/pose.h"
@@ -23,7 +23,7 @@
 namespace vemo::robot_platforms::detail {
 
 // The command protocol writes a few values in forms of its own; each is a rule
-// in the shape of core/json_record.h (encode / decode / fits), and
+// in the shape of system/codec/json_record.h (encode / decode / fits), and
 // KaironCommandRule<T> names the rule a command row applies to a value of type
 // T: the type's own codec (core::JsonByCodec) unless a line below says
 // otherwise. A type without a codec has no encode, which KaironJsonEncodable

@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/kairon_robot_clock.h"
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "robot_platforms/detail/kairon_sync.h"
 
 #include <boost/bind/bind.hpp>

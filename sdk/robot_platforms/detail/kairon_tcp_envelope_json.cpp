@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/kairon_tcp_envelope_json.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 #include <boost/make_shared.hpp>
 

@@ -3,7 +3,7 @@
 // functions, any thread; the connection adds the request's "request_id".
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "robot_platforms/detail/kairon_tcp_request.h"
 #include "robot_platforms/detail/kairon_tcp_response.h"
 

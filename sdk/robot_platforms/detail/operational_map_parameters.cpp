@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/operational_map_parameters.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/json_text.h"
 #include "system/util/logger.h"

@@ -1,6 +1,6 @@
 #include "robot_platforms/diagnosis/system_event_message.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 namespace vemo::robot_platforms::diagnosis {
 

@@ -1,6 +1,6 @@
 #include "robot_platforms/diagnosis/topic_manager.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "robot_platforms/detail/kairon_parse_invalid.h"
 
 #include <utility>

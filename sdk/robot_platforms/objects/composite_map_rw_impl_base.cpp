@@ -1,6 +1,6 @@
 #include "robot_platforms/objects/composite_map_rw_impl_base.h"
 
-#include "core/rle_codec.h"
+#include "system/codec/rle_codec.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "robot_platforms/objects/request_user_defined_object.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::robot_platforms::objects::RequestUserDefinedObject;
 

@@ -1,7 +1,7 @@
 // The bus's answer to user bytes: its own bytes and a result. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 #include <vector>

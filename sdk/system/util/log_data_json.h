@@ -3,7 +3,7 @@
 // Pure functions, any thread; errors are exceptions.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "system/util/log_data.h"
 #include "system/util/log_level.h"
 

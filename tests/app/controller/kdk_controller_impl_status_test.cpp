@@ -1,6 +1,6 @@
 #include "controller/kdk_controller_impl.h"
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/map_json.h"
 #include "support/app/connect_replies.h"

@@ -1,4 +1,4 @@
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/imu.h"
 #include "core/imu_raw_adc_data.h"
 #include "core/imu_readings.h"

@@ -1,6 +1,6 @@
 #include "core/line.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 
 #include <gtest/gtest.h>
 

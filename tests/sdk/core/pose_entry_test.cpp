@@ -4,7 +4,7 @@
 #include "core/timed_pose.h"
 #include "core/visual_tag_pose.h"
 #include "core/weighted_pose.h"
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "features/location_provider/aux_localization_status.h"
 #include "features/location_provider/robot_floor_status.h"
 #include "features/region.h"

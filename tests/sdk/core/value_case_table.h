@@ -2,7 +2,7 @@
 // the compact text, or expect a refusal. Test thread only.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "support/json_text.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/objects/map_package.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/image_features_map.h"
 #include "features/location_provider/map_json.h"

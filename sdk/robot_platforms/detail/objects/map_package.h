@@ -4,7 +4,7 @@
 // map inside is a shared handle), one thread at a time.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 #include "core/rectangle.h"
 #include "features/location_provider/map.h"
 #include "features/location_provider/map_kind.h"

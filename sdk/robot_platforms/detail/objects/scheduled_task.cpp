@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/objects/scheduled_task.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 #include "system/util/logger.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // edits it; the start date travels as "YYYY-MM-DDTHH:MM:00Z". Plain value.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 #include <string>

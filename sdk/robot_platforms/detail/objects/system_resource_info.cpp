@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/objects/system_resource_info.h"
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 using vemo::robot_platforms::detail::objects::SystemResourceInfo;
 

@@ -2,7 +2,7 @@
 // status and error. Plain value, any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <cstdint>
 #include <string>

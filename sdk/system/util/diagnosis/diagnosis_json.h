@@ -1,11 +1,11 @@
 // JSON rules shared by every record of the diagnosis protocol: each value converts
-// with its own codec (core/json_codec.h: 64-bit integers as decimal text, a missing
+// with its own codec (system/codec/json_codec.h: 64-bit integers as decimal text, a missing
 // key reads as null), except that unsigned 64-bit text keeps the peers' reading of a
 // leading '-' ("-1" is the largest value). Records list their members once, beside
 // their type (VEMO_DIAGNOSIS_RECORD), which also gives them their codec.
 #pragma once
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 #include <json/json.h>
 

@@ -2,7 +2,7 @@
 // subscription options' codec and by the topics, on any thread.
 #pragma once
 
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <json/json.h>
 

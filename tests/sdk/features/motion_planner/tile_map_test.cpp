@@ -1,6 +1,6 @@
 #include "features/motion_planner/tile_map.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "features/motion_planner/costmap_frame.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "features/impact_sensor/impact_sensor_info.h"
 #include "features/impact_sensor/impact_sensor_value.h"
 #include "features/system_resource/base_health_info.h"

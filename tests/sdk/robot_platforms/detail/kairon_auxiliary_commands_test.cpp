@@ -1,7 +1,7 @@
 #include "robot_platforms/detail/kairon_auxiliary_commands.h"
 
 #include "core/action_status.h"
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/key_frame_pose.h"
 #include "core/lidar_auto_tweak.h"
 #include "core/line.h"

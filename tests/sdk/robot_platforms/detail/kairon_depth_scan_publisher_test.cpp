@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/kairon_system_resource_impl.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "features/location_provider/bitmap_map.h"
 #include "sdk/robot_platforms/detail/system_resource_fixtures.h"
 #include "support/connected_client.h"

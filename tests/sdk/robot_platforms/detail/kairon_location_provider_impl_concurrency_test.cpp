@@ -3,7 +3,7 @@
 // client against the fake robot.
 #include "robot_platforms/detail/kairon_location_provider_impl.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/line.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/connected_client.h"

@@ -1,6 +1,6 @@
 #include "robot_platforms/detail/kairon_location_provider_impl.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 #include "core/line.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/points_map.h"

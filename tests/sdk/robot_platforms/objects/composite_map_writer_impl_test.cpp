@@ -1,6 +1,6 @@
 #include "map_file_fixture.h"
 
-#include "core/rle_codec.h"
+#include "system/codec/rle_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 #include "core/pose.h"
 

@@ -1,6 +1,6 @@
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 
 #include <boost/lexical_cast.hpp>
 

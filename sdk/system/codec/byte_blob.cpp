@@ -1,6 +1,6 @@
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 
-#include "core/rle_codec.h"
+#include "system/codec/rle_codec.h"
 #include "system/util/base64.h"
 
 #include <algorithm>

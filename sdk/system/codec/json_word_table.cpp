@@ -1,4 +1,4 @@
-#include "core/json_word_table.h"
+#include "system/codec/json_word_table.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "core/byte_blob.h"
+#include "system/codec/byte_blob.h"
 
 #include "system/util/base64.h"
 

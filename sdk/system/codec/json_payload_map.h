@@ -3,7 +3,7 @@
 // from a codec's .cpp; pure functions, any thread.
 #pragma once
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 #include <map>
 #include <string>

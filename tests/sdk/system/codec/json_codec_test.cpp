@@ -1,4 +1,4 @@
-#include "core/json_codec.h"
+#include "system/codec/json_codec.h"
 
 #include <boost/lexical_cast.hpp>
 #include <boost/optional/optional_io.hpp>

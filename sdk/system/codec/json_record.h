@@ -21,7 +21,7 @@
 //   VEMO_DECLARE_JSON_CODEC(vemo::features::demo::DemoStatus)
 //
 //   // demo_status.cpp
-//   #include "core/json_record.h"
+//   #include "system/codec/json_record.h"
 //   using vemo::features::demo::DemoStatus;
 //   namespace {
 //   constexpr vemo::core::JsonWord modeWordList[] = {{0, "idle"}, {1, "busy"}};
@@ -45,8 +45,8 @@
 // findMember / memberOrNull and toJson / fromJson for the plain parts.
 #pragma once
 
-#include "core/json_codec.h"
-#include "core/json_word_table.h"
+#include "system/codec/json_codec.h"
+#include "system/codec/json_word_table.h"
 
 #include <string>
 #include <tuple>

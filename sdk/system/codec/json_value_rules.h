@@ -2,7 +2,7 @@
 // Include only from a codec's .cpp; pure functions, any thread.
 #pragma once
 
-#include "core/json_record.h"
+#include "system/codec/json_record.h"
 
 namespace vemo::core {
 

@@ -1,4 +1,4 @@
-#include "core/rle_codec.h"
+#include "system/codec/rle_codec.h"
 
 #include <cstring>
 #include <utility>
