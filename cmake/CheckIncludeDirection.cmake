@@ -22,11 +22,7 @@ set(layers
   "plugins")
 
 # Upward edges that stay, each "including file or folder/|included header|why".
-set(exceptions
-  "sdk/system/config/config_parsers.h|sdk/core/pose.h|the configuration reader reads poses"
-  "sdk/system/config/config_parsers.h|sdk/core/rectangle.h|the configuration reader reads rectangles"
-  "sdk/system/config/config_writers.h|sdk/core/pose.h|the configuration writer writes poses"
-  "sdk/system/config/config_writers.h|sdk/core/rectangle.h|the configuration writer writes rectangles")
+set(exceptions)
 
 set(include_roots sdk app plugins .)
 

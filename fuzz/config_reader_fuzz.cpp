@@ -1,6 +1,7 @@
 // Outside configuration text through the typed reader: JSON of any shape into
 // numbers, lists, records, poses and rectangles, and the text itself through
 // the units-of-measure reader. Refusals are fine; exceptions and crashes are not.
+#include "core/geometry_config.h"
 #include "system/config/config_parsers.h"
 #include "system/config/config_writers.h"
 #include "system/uom/quantity.h"
@@ -73,7 +74,7 @@ void reader(const Json::Value& root)
     vemo::core::Pose pose;
     parseConfigPose(root, pose);
     vemo::core::RectangleF rectangle;
-    parseConfigRectangle(root, rectangle);
+    vemo::core::parseConfigRectangle(root, rectangle);
     std::vector<vemo::core::Pose> poses;
     parseConfigChild("poses", root, poses);
     if (root.isString())

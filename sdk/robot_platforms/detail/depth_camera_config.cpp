@@ -1,5 +1,6 @@
 #include "robot_platforms/detail/depth_camera_config.h"
 
+#include "core/geometry_config.h"
 #include "core/impact_sensor_type.h"
 #include "system/config/config_writers.h"
 #include "system/uom/quantity.h"
@@ -54,7 +55,7 @@ void writeSetting(Json::Value& entry, const DepthCameraSetting& setting)
 {
     entry["enable_use_filter"] = setting.enableUseFilter;
     entry["enable_use_morphology_filter"] = setting.enableUseMorphologyFilter;
-    entry["installation_pose"] = system::config::toConfigJson(setting.installationPose);
+    entry["installation_pose"] = core::toConfigJson(setting.installationPose);
     entry["inversion"] = setting.inversion;
     entry["max_filter_height"] = static_cast<double>(setting.maxFilterHeight);
     entry["min_filter_height"] = static_cast<double>(setting.minFilterHeight);

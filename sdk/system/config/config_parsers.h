@@ -8,8 +8,6 @@
 // `bool parseConfigNode(const Json::Value&, T&)` in T's own namespace.
 #pragma once
 
-#include "core/pose.h"
-#include "core/rectangle.h"
 #include "system/config/config_report.h"
 #include "system/uom/quantity.h"
 
@@ -85,12 +83,6 @@ bool parseConfigNumber(const Json::Value& node, T& out)
     return true;
 }
 
-// Members "x", "y", "z", "yaw", "pitch", "roll"; a missing or null one reads 0, a
-// boolean 0 or 1. Refused (pose unchanged) when a member is no number.
-bool parseConfigPose(const Json::Value& node, core::Pose& out);
-// "x" and "y" as for the pose; without "width" and "height" false, silently.
-bool parseConfigRectangle(const Json::Value& node, core::RectangleF& out);
-
 // Keeps a default argument from taking part in deducing T ("abc" for a string).
 template <typename T>
 struct NonDeduced {
@@ -102,8 +94,6 @@ using NonDeducedT = typename NonDeduced<T>::type;
 // T's own parser.
 inline bool parseConfigNode(const Json::Value& node, bool& out) { return parseConfigBool(node, out); }
 inline bool parseConfigNode(const Json::Value& node, std::string& out) { return parseConfigString(node, out); }
-inline bool parseConfigNode(const Json::Value& node, core::Pose& out) { return parseConfigPose(node, out); }
-inline bool parseConfigNode(const Json::Value& node, core::RectangleF& out) { return parseConfigRectangle(node, out); }
 template <typename T, typename = std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
 bool parseConfigNode(const Json::Value& node, T& out)
 {

@@ -26,28 +26,6 @@ Json::Value toConfigJson(std::uint64_t value)
     return Json::Value(std::to_string(value));
 }
 
-Json::Value toConfigJson(const core::Pose& pose)
-{
-    Json::Value node(Json::objectValue);
-    node["x"] = pose.x;
-    node["y"] = pose.y;
-    node["z"] = pose.z;
-    node["yaw"] = pose.yaw;
-    node["pitch"] = pose.pitch;
-    node["roll"] = pose.roll;
-    return node;
-}
-
-Json::Value toConfigJson(const core::RectangleF& rectangle)
-{
-    Json::Value node(Json::objectValue);
-    node["x"] = static_cast<double>(rectangle.x);
-    node["y"] = static_cast<double>(rectangle.y);
-    node["width"] = static_cast<double>(rectangle.width);
-    node["height"] = static_cast<double>(rectangle.height);
-    return node;
-}
-
 bool isConfigComment(const std::string& text)
 {
     return text.size() >= 2 && text[0] == '/' && (text[1] == '/' || text[1] == '*');

@@ -4,9 +4,6 @@
 // Any thread.
 #pragma once
 
-#include "core/pose.h"
-#include "core/rectangle.h"
-
 #include <json/json.h>
 
 #include <cstdint>
@@ -25,8 +22,6 @@ Json::Value toConfigJson(double value);
 // Integers beyond 32 bits are written as decimal text: 2147483648 => "2147483648".
 Json::Value toConfigJson(std::int64_t value);
 Json::Value toConfigJson(std::uint64_t value);
-Json::Value toConfigJson(const core::Pose& pose);
-Json::Value toConfigJson(const core::RectangleF& rectangle);
 
 template <typename T>
 Json::Value toConfigJson(const std::vector<T>& values)

@@ -1,5 +1,7 @@
 #include "system/config/config_parsers.h"
 
+#include "core/geometry_config.h"
+
 #include "support/default_log_capture.h"
 
 #include <gmock/gmock.h>
@@ -287,7 +289,7 @@ TEST_F(ConfigParsers, pose_or_rectangle_with_a_non_numeric_member_is_refused_not
     EXPECT_FALSE(parseConfigPose(node, pose));
     EXPECT_EQ(pose.x, 5);
     core::RectangleF rectangle(7, 7, 7, 7);
-    EXPECT_FALSE(parseConfigRectangle(node, rectangle));
+    EXPECT_FALSE(core::parseConfigRectangle(node, rectangle));
     EXPECT_EQ(rectangle.x, 7);
     const Lines notANumber{"Failed to parse numberic value: config node is not a number", content(node["y"])};
     EXPECT_EQ(lines(), (Lines{notANumber[0], notANumber[1], notANumber[0], notANumber[1]}));
@@ -300,10 +302,10 @@ TEST_F(ConfigParsers, pose_or_rectangle_with_a_non_numeric_member_is_refused_not
 TEST_F(ConfigParsers, rectangle_needs_width_and_height)
 {
     core::RectangleF rectangle(7, 7, 7, 7);
-    EXPECT_FALSE(parseConfigRectangle(parseJson(R"({"x": 1, "y": 2, "width": 3})"), rectangle));
+    EXPECT_FALSE(core::parseConfigRectangle(parseJson(R"({"x": 1, "y": 2, "width": 3})"), rectangle));
     EXPECT_EQ(rectangle.x, 7);
     EXPECT_TRUE(lines().empty());
-    ASSERT_TRUE(parseConfigRectangle(parseJson(R"({"y": 2.5, "width": 3, "height": 4})"), rectangle));
+    ASSERT_TRUE(core::parseConfigRectangle(parseJson(R"({"y": 2.5, "width": 3, "height": 4})"), rectangle));
     EXPECT_EQ(rectangle.x, 0);
     EXPECT_EQ(rectangle.y, 2.5f);
     EXPECT_EQ(rectangle.width, 3);

@@ -1,5 +1,7 @@
 #include "system/config/config_writers.h"
 
+#include "core/geometry_config.h"
+
 #include <gtest/gtest.h>
 
 namespace vemo::system::config {
