@@ -10,10 +10,10 @@
 // from the next batch on).
 #pragma once
 
+#include "controller/callback_event.h"
 #include "controller/i_robot_diagnosis_proxy.h"
 #include "controller/topic_proxy_support.h"
 #include "robot_platforms/diagnosis/topic_subscription.h"
-#include "robots/callback_event.h"
 
 #include <boost/make_shared.hpp>
 

@@ -1,4 +1,4 @@
-#include "robots/callback_event.h"
+#include "controller/callback_event.h"
 #include "support/gate.h"
 
 #include <gtest/gtest.h>
