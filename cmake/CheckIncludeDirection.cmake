@@ -12,17 +12,34 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Lowest first; the folders of one entry form one layer and may include each other.
+# app/ follows its data: the robot controller and client data model at the bottom
+# (under only the small shared widgets such as the prompt runner), then the local
+# services, plug-in host and robot registry, then the 3D objects, layers, scenes
+# and workspace, then the views, editors, commands and work modes, the main
+# window on top. Plug-ins sit on their framework; the tools use the points of interest.
 set(layers
   "sdk/system"
   "sdk/context sdk/data"
   "sdk/core sdk/algorithm"
   "sdk/message sdk/features sdk/service"
   "sdk/robot_platforms sdk/actions"
-  "app"
-  "plugins")
+  "app/widgets"
+  "app/controller"
+  "app/services app/plugin_host app/robots"
+  "app/scene app/layers app/workspace"
+  "app/views app/map_editor app/commands app/workmodes app/cloud"
+  "app/main"
+  "plugins/framework"
+  "plugins/framegrabber plugins/lidar plugins/vexel_cfg_tool plugins/config_tool plugins/areas plugins/poi"
+  "plugins/tools")
 
 # Upward edges that stay, each "including file or folder/|included header|why".
-set(exceptions)
+set(exceptions
+  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/i_layer_manager.h|the data-model holder finds the robot layer of its robot to follow it"
+  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
+  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
+  "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"
+  "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service")
 
 set(include_roots sdk app plugins .)
 
