@@ -348,8 +348,6 @@ TEST(KaironTcpClientActionCommands, each_path_search_sends_its_word_and_args_and
     expectCommandCases(pathCases());
 }
 
-constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
-
 const std::vector<RouteCase>& actionRoutes()
 {
     static const std::vector<RouteCase> cases = {

@@ -62,7 +62,6 @@ std::string text(const std::vector<std::string>& words)
 }
 
 constexpr const char* moveReply = R"({"id":7,"action_name":"","action_type":1})";
-constexpr const char* defaultMoveOptions = R"({"flags":[],"mode":0})";
 
 mp::MoveOptions sampleMoveOptions()
 {

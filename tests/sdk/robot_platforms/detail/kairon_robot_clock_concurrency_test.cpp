@@ -19,7 +19,7 @@ using pilotdeck::test::ScriptedClient;
 using namespace std::chrono_literals;
 
 // Local readings in nanoseconds, handed out in order; the last one repeats.
-class ScriptedTime : public system::util::ITimeProvider {
+class ScriptedTime final : public system::util::ITimeProvider {
 public:
     explicit ScriptedTime(std::deque<int64_t> readings) : readings_(std::move(readings)) {}
     int64_t elapsedNanoseconds() override

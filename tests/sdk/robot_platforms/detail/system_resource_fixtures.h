@@ -12,7 +12,7 @@
 
 namespace pilotdeck::test {
 
-class ManualTime : public vemo::system::util::ITimeProvider {
+class ManualTime final : public vemo::system::util::ITimeProvider {
 public:
     std::atomic<int64_t> ms{1000};
     int64_t elapsedNanoseconds() override { return ms * 1000000; }
