@@ -14,6 +14,14 @@ find_library(DNS_SD_LIBRARY dns_sd REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Concurrent Network)
 if(PILOTDECK_TESTS)
   find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
+  # Qt's test-data lookup (QFINDTESTDATA, QTEST_MAIN), which no test uses, puts
+  # the build folder's absolute path into every compile that links Qt Test, so
+  # the compile cache could not serve a checkout in another folder.
+  get_target_property(qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+  if(qt_test_definitions)
+    list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+    set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
+  endif()
 endif()
 if(PILOTDECK_TESTS)
   find_package(GTest REQUIRED)
