@@ -199,7 +199,6 @@ TEST_F(MapHandlerLoadTest, capability_rows_need_a_robot_that_supports_them)
 TEST_F(MapHandlerLoadTest, a_file_that_fails_keeps_the_data_loaded_before)
 {
     selectRobot();
-    core::Pose pose;
     ASSERT_TRUE(handler->loadRobotPoseFile(writeText("pose.json", R"({"robot_pose": {"x": 1, "y": 2, "yaw": 0.5}})")));
     ASSERT_TRUE(handler->loadCompositeMapFile(everyLayer()));
     QSignalSpy errors(handler.get(), &MapHandlerService::errorOccurs);

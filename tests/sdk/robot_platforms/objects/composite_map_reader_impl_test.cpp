@@ -18,7 +18,8 @@ TEST(CompositeMapReaderImplTest, every_kind_round_trips_to_equal_bytes_raw_and_r
         ASSERT_EQ(loaded->maps().size(), map.maps().size());
         for (size_t i = 0; i < map.maps().size(); ++i) {
             const MapLayer& layer = *loaded->maps()[i];
-            EXPECT_EQ(typeid(layer), typeid(*map.maps()[i])) << i;
+            const MapLayer& saved = *map.maps()[i];
+            EXPECT_EQ(typeid(layer), typeid(saved)) << i;
             EXPECT_EQ(layer.getName(), map.maps()[i]->getName());
             CompositeMap single;
             single.maps().push_back(loaded->maps()[i]);
