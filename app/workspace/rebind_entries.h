@@ -24,12 +24,10 @@ void rebindEntries(std::multimap<int32_t, Entry>& entries, int32_t key, const st
     currentIds.reserve(current.size());
     for (const Item& item : current) currentIds.insert(idOf(item));
 
-    std::unordered_set<Id> heldIds;
     std::vector<Entry> vanished;
     auto range = entries.equal_range(key);
     for (auto entry = range.first; entry != range.second;) {
         if (currentIds.count(idOf(entry->second)) != 0) {
-            heldIds.insert(idOf(entry->second));
             ++entry;
         } else {
             vanished.push_back(entry->second);
@@ -38,6 +36,9 @@ void rebindEntries(std::multimap<int32_t, Entry>& entries, int32_t key, const st
     }
     if (vanished.empty()) return;
 
+    std::unordered_set<Id> heldIds;
+    range = entries.equal_range(key);
+    for (auto entry = range.first; entry != range.second; ++entry) heldIds.insert(idOf(entry->second));
     for (const Item& item : current) {
         if (heldIds.count(idOf(item)) != 0) continue;
         // Several vanished entries of one geometry all attach to this item.
