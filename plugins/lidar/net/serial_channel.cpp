@@ -2,6 +2,23 @@
 
 namespace kx::net {
 
+namespace {
+
+// A port wait's outcome as a channel result.
+Result resultOf(int waited)
+{
+    switch (waited) {
+    case hal::abs_rxtx::ready:
+        return ResultOk;
+    case hal::abs_rxtx::timedOut:
+        return ResultTimeout;
+    default:
+        return ResultFailed;
+    }
+}
+
+} // namespace
+
 SerialChannel::SerialChannel(Protocol& protocol)
     : Channel(protocol), port_(std::make_unique<arch::net::raw_serial>())
 {
@@ -35,14 +52,7 @@ Result SerialChannel::writeBytes(const uint8_t* bytes, uint32_t length)
 {
     if (!port_->isOpen() || port_->send(bytes, length) == hal::abs_rxtx::failed) return ResultFailed;
     uint32_t written = 0;
-    switch (port_->waitForSent(writeBoundMs, written)) {
-    case hal::abs_rxtx::ready:
-        return ResultOk;
-    case hal::abs_rxtx::timedOut:
-        return ResultTimeout;
-    default:
-        return ResultFailed;
-    }
+    return resultOf(port_->waitForSent(writeBoundMs, written));
 }
 
 Result SerialChannel::readBytes(uint8_t* buffer, uint32_t capacity, uint32_t& count)
@@ -56,14 +66,7 @@ Result SerialChannel::waitReadable(uint32_t& available)
 {
     if (closing_) return ResultTimeout;
     if (!port_->isOpen()) return ResultFailed;
-    switch (port_->waitForData(1, receiveSliceMs, available)) {
-    case hal::abs_rxtx::ready:
-        return ResultOk;
-    case hal::abs_rxtx::timedOut:
-        return ResultTimeout;
-    default:
-        return ResultFailed;
-    }
+    return resultOf(port_->waitForData(1, receiveSliceMs, available));
 }
 
 void SerialChannel::interruptWaits()

@@ -4,6 +4,7 @@
 #include "lidar/applet/kx_lidar_protocol.h"
 #include "lidar/arch/raw_serial.h"
 #include "support/lidar/event_recorder.h"
+#include "support/lidar/pass_through_protocol.h"
 #include "support/socat_pty_pair.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,28 @@ TEST_F(SerialChannelTest, a_frame_goes_each_way)
     EXPECT_EQ(answer.message->type(), 4);
     EXPECT_EQ(answer.message->length(), 3u);
     channel.close();
+}
+
+TEST_F(SerialChannelTest, a_line_nobody_reads_times_out_the_write_within_its_bound_and_close_returns)
+{
+    // Nothing reads the far end, so the terminals and socat fill up and the
+    // port stops taking bytes.
+    pilotdeck::test::PassThroughProtocol raw;
+    SerialChannel channel(raw);
+    EventRecorder events(channel, {Channel::transmitTimedOut});
+    ASSERT_TRUE(channel.open(pair.nearEnd(), 115200));
+    const std::vector<uint8_t> block(Channel::scratchSize, 0x55);
+    kx::Result result = kx::ResultOk;
+    for (int i = 0; i < 64 && result == kx::ResultOk; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        result = channel.sendAndWait(std::make_shared<kx::net::Message>(0, block.data(), Channel::scratchSize));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3 * SerialChannel::writeBoundMs));
+    }
+    EXPECT_EQ(result, kx::ResultTimeout);
+    EXPECT_THAT(events.ids(), ElementsAre(Channel::transmitTimedOut));
+    const auto closing = std::chrono::steady_clock::now();
+    channel.close();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(3 * SerialChannel::writeBoundMs));
 }
 
 TEST_F(SerialChannelTest, closing_while_the_receive_thread_waits_raises_no_link_lost)
