@@ -2,20 +2,30 @@
 
 namespace kx::sync {
 
+bool BinaryLock::tryTake()
+{
+    bool expected = false;
+    return taken_.compare_exchange_strong(expected, true);
+}
+
 void BinaryLock::lock()
 {
+    if (tryTake()) return;
     std::unique_lock<std::mutex> guard(mutex_);
-    released_.wait(guard, [this] { return !taken_; });
-    taken_ = true;
+    // Counted before the retry, so a release either sees this sleeper or
+    // happened early enough for the retry to succeed.
+    ++sleepers_;
+    released_.wait(guard, [this] { return tryTake(); });
+    --sleepers_;
 }
 
 void BinaryLock::unlock()
 {
-    {
+    taken_ = false;
+    if (sleepers_ > 0) {
         std::lock_guard<std::mutex> guard(mutex_);
-        taken_ = false;
+        released_.notify_one();
     }
-    released_.notify_one();
 }
 
 } // namespace kx::sync
