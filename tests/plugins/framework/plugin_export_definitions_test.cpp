@@ -112,6 +112,13 @@ TEST_F(PluginExportDefinitionsTest, create_releases_a_held_object_and_makes_one_
     EXPECT_EQ(held, nullptr);
 }
 
+TEST_F(PluginExportDefinitionsTest, plugin_folder_holds_the_description_and_res_with_names_as_written)
+{
+    EXPECT_TRUE(boost::filesystem::is_regular_file(fixtureFolder + "/plugin.json"));
+    EXPECT_TRUE(boost::filesystem::is_regular_file(fixtureFolder + "/res/icons/Lidar_Icon.PNG.txt"));
+    EXPECT_TRUE(boost::filesystem::is_regular_file(fixtureFolder + "/res/lang/plugin_fr.qm"));
+}
+
 TEST_F(PluginExportDefinitionsTest, name_matches_the_object_and_differs_from_the_identifier)
 {
     auto plugins = loader();
@@ -137,7 +144,9 @@ TEST_F(PluginExportDefinitionsTest, loaded_plugin_finds_the_main_service_and_tra
     ASSERT_TRUE(plugin->initialize(harness.host));
     EXPECT_EQ(plugin->getState(), PluginState::running);
     EXPECT_NE(harness.context->findServiceById("framework.fixture.greeting"), nullptr);
-    EXPECT_THAT(capture.textsFrom(fixtureId), Contains("greeting Bonjour"));
+    const auto texts = capture.textsFrom(fixtureId);
+    EXPECT_THAT(texts, Contains("greeting Bonjour"));
+    EXPECT_THAT(texts, Contains("resource found"));
 
     plugin->finalize();
     EXPECT_EQ(plugin->getState(), PluginState::finalized);
