@@ -44,7 +44,7 @@ void KXLidarProtocol::decode(const uint8_t* bytes, uint32_t offset, uint32_t len
         bool complete = false;
         i = step(bytes, i, end, complete);
         if (complete) {
-            MessagePtr message = std::make_shared<Message>(answer_);
+            MessagePtr& message = completedAnswer();
             guard.unlock();
             dispatch(messageDecoded, message);
             guard.lock();
@@ -86,6 +86,19 @@ uint32_t KXLidarProtocol::step(const uint8_t* bytes, uint32_t i, uint32_t end, b
     }
     }
     return i + 1;
+}
+
+MessagePtr& KXLidarProtocol::completedAnswer()
+{
+    if (dispatched_ && dispatched_.use_count() == 1 && dispatched_->length() == answer_.length()) {
+        // The next payload of a stream overwrites the whole buffer answer_ gets back.
+        dispatched_->swapPayload(answer_);
+        dispatched_->setType(answer_.type());
+        dispatched_->setEndpointId(answer_.endpointId());
+    } else {
+        dispatched_ = std::make_shared<Message>(answer_);
+    }
+    return dispatched_;
 }
 
 void KXLidarProtocol::headerDone()

@@ -34,8 +34,13 @@ private:
     // completed by the last byte used is reported through complete.
     uint32_t step(const uint8_t* bytes, uint32_t i, uint32_t end, bool& complete);
     void headerDone();
+    // The completed answer as a message of its own. The one dispatched last is
+    // reused when no subscriber kept it: nobody else can see it then, and a
+    // stream of answers costs no allocation.
+    kx::net::MessagePtr& completedAnswer();
 
     kx::net::Message answer_;
+    kx::net::MessagePtr dispatched_;
     sync::BinaryLock lock_;
     State state_ = State::hunting;
     bool repeated_ = false;

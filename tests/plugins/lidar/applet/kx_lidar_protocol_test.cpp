@@ -111,6 +111,33 @@ TEST(KXLidarProtocolTest, answers_are_copies_that_outlive_the_next_answer)
     EXPECT_EQ(events[1].message->data()[0], 3);
 }
 
+// Copies each answer out without keeping the message, as the driver does.
+struct PayloadCopier {
+    std::vector<Answer> answers;
+    int onAnswer(uint32_t, kx::net::MessageEvents&, kx::net::MessagePtr& message)
+    {
+        answers.emplace_back(message->type(), Bytes(message->data(), message->data() + message->length()));
+        return 0;
+    }
+};
+
+TEST(KXLidarProtocolTest, a_stream_read_by_subscribers_that_keep_nothing_decodes_the_same)
+{
+    KXLidarProtocol protocol;
+    PayloadCopier copier;
+    protocol.subscribe(new kx::ev::EventHandler<PayloadCopier, kx::net::MessagePtr&>(
+        KXLidarProtocol::messageDecoded, &copier, &PayloadCopier::onAnswer));
+    const Bytes stream = concat({{0xA5, 0x5A, 0x03, 0x00, 0x00, 0x40, 0x81}, run(1, 9),
+                                 {0xA5, 0x5A}});
+    protocol.decode(stream.data(), 0, static_cast<uint32_t>(stream.size()));
+    protocol.resetLocked();
+    const Bytes next = {0xA5, 0x5A, 0x02, 0x00, 0x00, 0x00, 0x07, 0xAB, 0xCD};
+    protocol.decode(next.data(), 0, static_cast<uint32_t>(next.size()));
+    // The last payload of the stream, A5 5A, is cut off by the reset.
+    EXPECT_EQ(copier.answers, (std::vector<Answer>{{0x81, run(1, 3)}, {0x81, run(4, 3)}, {0x81, run(7, 3)},
+                                                   {0x07, {0xAB, 0xCD}}}));
+}
+
 struct EncodeCase {
     const char* label;
     uint8_t type;
