@@ -162,17 +162,20 @@ struct Loopback {
     std::unique_ptr<kx::net::StreamSocket> far;
 };
 
+// Wakes the benchmark thread once a whole transfer has arrived.
 struct ByteCounter {
     std::mutex mutex;
     std::condition_variable arrived;
     size_t bytes = 0;
     int onMessage(uint32_t, MessageEvents&, MessagePtr& message)
     {
+        bool whole;
         {
             std::lock_guard<std::mutex> guard(mutex);
             bytes += message->length();
+            whole = bytes >= transfer;
         }
-        arrived.notify_all();
+        if (whole) arrived.notify_all();
         return 0;
     }
 };
