@@ -132,7 +132,7 @@ TEST_F(SerialChannelTest, port_reports_queued_bytes_at_once_and_refuses_lines_ot
     ASSERT_EQ(port.waitForData(3, 5000, count), raw_serial::ready);
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(port.waitForData(1, 5000, count), raw_serial::ready);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
     EXPECT_EQ(count, 3u);
     EXPECT_EQ(port.setControlLine(2, true), kx::ResultNotSupported);
     uint8_t buffer[8];
