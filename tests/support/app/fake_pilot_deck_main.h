@@ -31,6 +31,8 @@ public:
     // Every box is answered at once with this button; none: no answer handle.
     void setMessageBoxAnswer(boost::optional<int> button);
     std::vector<MessageBoxRequest> boxes() const;
+    // Before anyone reads it (language() hands out a reference).
+    void setLanguage(const std::string& language) { language_ = language; }
 
     const std::string& language() override { return language_; }
     const std::wstring& configDirectory() override { return configDirectory_; }
@@ -66,7 +68,7 @@ private:
     boost::optional<ProgressWidgetOptions> options_;
     boost::optional<int> answer_;
     std::vector<MessageBoxRequest> boxes_;
-    const std::string language_ = "en_US";
+    std::string language_ = "en_US";
     const std::wstring configDirectory_;
 };
 

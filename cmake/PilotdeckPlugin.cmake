@@ -1,0 +1,70 @@
+# The one way a plug-in library is built, in the layout the host loads:
+#   <root>/<id>/bin/<id>.so, <root>/<id>/plugin.json, <root>/<id>/res/...
+#
+# pilotdeck_plugin(<target> ID <id> SOURCES ... [ROOT dir] [DESCRIPTION file]
+#                  [RES_DIR dir] [TRANSLATIONS ts...] [RESOURCES qrc...] [LIBS ...])
+# ROOT defaults to <build>/plugins; DESCRIPTION to plugin.json and RES_DIR to
+# res/ beside the CMakeLists.txt, when they exist. Each TRANSLATIONS file
+# <lang>.ts (or plugin_<lang>.ts) becomes res/lang/plugin_<lang>.qm. Symbols stay
+# hidden but the five exports, which are marked for export.
+
+find_program(PILOTDECK_LRELEASE NAMES lrelease lrelease-qt5 HINTS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
+
+function(pilotdeck_plugin target)
+  cmake_parse_arguments(P "" "ID;ROOT;DESCRIPTION;RES_DIR" "SOURCES;TRANSLATIONS;RESOURCES;LIBS" ${ARGN})
+  if(NOT P_ID)
+    message(FATAL_ERROR "pilotdeck_plugin(${target}): ID is required")
+  endif()
+  if(NOT P_ROOT)
+    set(P_ROOT ${CMAKE_BINARY_DIR}/plugins)
+  endif()
+  if(NOT P_DESCRIPTION AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
+    set(P_DESCRIPTION ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
+  endif()
+  if(NOT P_RES_DIR AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/res)
+    set(P_RES_DIR ${CMAKE_CURRENT_SOURCE_DIR}/res)
+  endif()
+  set(folder ${P_ROOT}/${P_ID})
+
+  add_library(${target} MODULE ${P_SOURCES} ${P_RESOURCES})
+  pilotdeck_target(${target})
+  target_link_libraries(${target} PRIVATE pilotdeck_plugin_framework ${P_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${P_ID}
+    LIBRARY_OUTPUT_DIRECTORY ${folder}/bin
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(P_RESOURCES)
+    set_target_properties(${target} PROPERTIES AUTORCC ON)
+    foreach(qrc ${P_RESOURCES})
+      get_filename_component(stem ${qrc} NAME_WE)
+      set_source_files_properties(${qrc} PROPERTIES AUTORCC_OPTIONS "-name;${target}_${stem}")
+    endforeach()
+  endif()
+
+  if(P_DESCRIPTION)
+    configure_file(${P_DESCRIPTION} ${folder}/plugin.json COPYONLY)
+  endif()
+  if(P_RES_DIR)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RES_DIR} ${folder}/res)
+  endif()
+
+  set(qm_files "")
+  foreach(ts ${P_TRANSLATIONS})
+    if(NOT PILOTDECK_LRELEASE)
+      message(FATAL_ERROR "pilotdeck_plugin(${target}): lrelease not found (Debian qttools5-dev-tools)")
+    endif()
+    get_filename_component(ts_path ${ts} ABSOLUTE)
+    get_filename_component(stem ${ts} NAME_WE)
+    string(REGEX REPLACE "^plugin_" "" language "${stem}")
+    set(qm ${folder}/res/lang/plugin_${language}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/res/lang
+      COMMAND ${PILOTDECK_LRELEASE} -silent ${ts_path} -qm ${qm}
+      DEPENDS ${ts_path} VERBATIM)
+    list(APPEND qm_files ${qm})
+  endforeach()
+  if(qm_files)
+    add_custom_target(${target}_translations DEPENDS ${qm_files})
+    add_dependencies(${target} ${target}_translations)
+  endif()
+endfunction()

@@ -1,0 +1,51 @@
+// The lidar wire protocol. Requests: A5, code, [length, payload, xor] when bit
+// 7 of the code is set ("A5 82 05 00 00 00 00 00 22"). Answers: A5 5A, a
+// little-endian word (bits 0-13 payload length, bit 30 repeated mode), the
+// type, the payload, no checksum; in repeated mode more payloads of the same
+// length follow without a header until the next reset ("A5 5A 05 00 00 40 81"
+// + 15 bytes = three answers of type 81). decode runs on the channel's decode
+// thread, resetLocked on whichever thread sends the next command; the decoder
+// lock is not held while an answer is dispatched, so subscribers may reset.
+#pragma once
+
+#include "lidar/net/protocol.h"
+#include "lidar/sync/binary_lock.h"
+
+#include <cstdint>
+
+namespace kx::applet::kxlidar::net {
+
+class KXLidarProtocol : public kx::net::Protocol {
+public:
+    // Longest payload an answer header can announce.
+    static constexpr uint32_t maxPayload = 0x3FFF;
+
+    void reset() override;
+    // reset under the decoder lock: the driver calls this before each command.
+    void resetLocked();
+    void decode(const uint8_t* bytes, uint32_t offset, uint32_t length) override;
+    uint32_t encodedSize(const kx::net::Message& message) override;
+    uint32_t encode(const kx::net::Message& message, uint8_t* buffer, uint32_t capacity) override;
+
+private:
+    enum class State { hunting, sync, lengthWord, type, payload };
+
+    // Consumes from bytes[i]; returns the index after what it used. An answer
+    // completed by the last byte used is reported through complete.
+    uint32_t step(const uint8_t* bytes, uint32_t i, uint32_t end, bool& complete);
+    void headerDone();
+    // The completed answer as a message of its own. The one dispatched last is
+    // reused when no subscriber kept it: nobody else can see it then, and a
+    // stream of answers costs no allocation.
+    kx::net::MessagePtr& completedAnswer();
+
+    kx::net::Message answer_;
+    kx::net::MessagePtr dispatched_;
+    sync::BinaryLock lock_;
+    State state_ = State::hunting;
+    bool repeated_ = false;
+    uint32_t word_ = 0;
+    uint32_t collected_ = 0;
+};
+
+} // namespace kx::applet::kxlidar::net
