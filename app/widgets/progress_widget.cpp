@@ -139,10 +139,14 @@ void ProgressWidget::finish(const QString& text, const char* color)
     status_->setText(shownText(text));
 }
 
+QString ProgressWidget::formatElapsed(qint64 seconds)
+{
+    return seconds < 60 ? tr("%1 s").arg(seconds) : tr("%1 m %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
 void ProgressWidget::updateElapsed()
 {
-    const qint64 seconds = started_.isValid() ? started_.elapsed() / 1000 : 0;
-    elapsed_->setText(seconds < 60 ? tr("%1 s").arg(seconds) : tr("%1 m %2 s").arg(seconds / 60).arg(seconds % 60));
+    elapsed_->setText(formatElapsed(started_.isValid() ? started_.elapsed() / 1000 : 0));
 }
 
 void ProgressWidget::showEvent(QShowEvent* event)

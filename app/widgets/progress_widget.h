@@ -30,6 +30,8 @@ public:
     ~ProgressWidget() override;
 
     void setModal(bool modal);
+    // 59 => "59 s", 61 => "1 m 1 s".
+    static QString formatElapsed(qint64 seconds);
 
     QString statusText() const;
     QString elapsedText() const;

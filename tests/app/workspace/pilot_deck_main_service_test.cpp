@@ -1,7 +1,9 @@
 #include "app/workspace/main_service_fixture.h"
+#include "support/app/screenshot.h"
 #include "support/default_log_capture.h"
 #include "widgets/dock_widget.h"
 
+#include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
@@ -135,6 +137,19 @@ TEST_F(MainServiceTest, toggling_and_closing_a_dock_fire_the_closed_list_with_it
     main().closeDockWidget(&stranger);
     main().closeDockWidget(nullptr);
     EXPECT_EQ(closed.size(), 3u);
+}
+
+TEST_F(MainServiceTest, the_picture_of_a_layer_list_docked_on_the_right)
+{
+    shell.mainWindow()->show();
+    auto* layers = new QListWidget;
+    for (const char* name : {"Robot", "Laser", "Map", "Path", "Virtual Wall", "Home Dock", "Sonar"}) {
+        auto* item = new QListWidgetItem(name, layers);
+        item->setCheckState(Qt::Checked);
+    }
+    main().addDockWidget(layers, "Layers", 1, 220, 300);
+    ASSERT_TRUE(processUntil([&] { return layers->isVisible(); }));
+    EXPECT_FALSE(saveScreenshot(*shell.mainWindow(), "dock_panel").empty());
 }
 
 TEST_F(MainServiceTest, workspace_tabs_are_added_once_and_made_current)
