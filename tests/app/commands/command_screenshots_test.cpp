@@ -97,6 +97,8 @@ TEST_F(CommandScreenshots, the_top_menu_and_the_map_toolbar_of_a_connected_robot
     EXPECT_FALSE(saveScreenshot(*shell.topMenuWidget(), "command_tabs").empty());
     EXPECT_FALSE(saveScreenshot(*shell.mainWindow(), "map_toolbar").empty());
     EXPECT_FALSE(manager->mapButton(commands.back()->getId())->isHidden());
+    // Laid out again once the buttons appeared: Full Screen opens the first row.
+    EXPECT_EQ(manager->mapButton(commands[10]->getId())->pos(), QPoint(10, 37));
 }
 
 } // namespace

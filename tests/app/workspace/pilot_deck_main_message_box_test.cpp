@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -96,6 +97,27 @@ TEST_F(MainMessageBoxTest, the_real_box_shows_plain_text_and_reports_the_pressed
     // Answered: the next request is taken again.
     MessageBoxCloser yes(QMessageBox::Yes);
     EXPECT_EQ(main().popUpMessageBox(request).get(), QMessageBox::Yes);
+}
+
+// A runner that fails to show the box.
+class FailingRunner : public ScriptedPromptRunner {
+public:
+    QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt&) override
+    {
+        throw std::runtime_error("no screen");
+    }
+};
+
+TEST_F(MainMessageBoxTest, a_box_that_cannot_be_shown_fails_its_future_and_frees_the_next_request)
+{
+    const boost::shared_ptr<PromptRunner> previous = PromptRunner::install(boost::make_shared<FailingRunner>());
+    const boost::shared_future<int> failed = main().popUpMessageBox(overwriteRequest());
+    PromptRunner::install(previous);
+    ASSERT_TRUE(failed.is_ready());
+    EXPECT_THROW(failed.get(), std::runtime_error);
+    ScriptedPromptRunner::Scope prompts;
+    prompts->answerBox(QMessageBox::Yes);
+    EXPECT_EQ(main().popUpMessageBox(overwriteRequest()).get(), QMessageBox::Yes);
 }
 
 TEST_F(MainMessageBoxTest, a_service_gone_before_the_answer_breaks_the_promise)
