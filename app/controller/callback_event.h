@@ -1,4 +1,4 @@
-// A list of callbacks over one argument that may change while it is being
+// A list of callbacks over the same arguments (none or more) that may change while it is being
 // called: connects and disconnects made during a fire take effect with the next
 // fire. The robot manager's robot events and the topic subscriber lists are
 // instances; services connect handlers that hold a strong pointer to themselves.
@@ -26,10 +26,10 @@
 
 namespace vemo::kairon::pilot_deck {
 
-template <typename Arg>
+template <typename... Args>
 class CallbackEvent {
 public:
-    using Callback = boost::function<void(Arg)>;
+    using Callback = boost::function<void(Args...)>;
 
     // Does not own the event: whoever keeps a handle keeps the event alive by other means.
     struct Handle {
@@ -79,7 +79,7 @@ public:
     // (later callbacks are not called), the changes asked for meanwhile are
     // applied, and the exception reaches the caller. std::logic_error when called
     // from one of this event's own callbacks.
-    void fire(Arg arg)
+    void fire(Args... args)
     {
         if (firingThread_.load() == std::this_thread::get_id())
             throw std::logic_error("CallbackEvent::fire() from one of its own callbacks");
@@ -98,7 +98,7 @@ public:
             if (waiters_.load() > 0)
                 wakeWaiters();
             if (!entry.skipped.load())
-                entry.callback(arg);
+                entry.callback(args...);
         }
     }
 

@@ -9,6 +9,12 @@
 
 #include <boost/optional.hpp>
 
+class QMainWindow;
+class QString;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
 namespace vemo::kairon::pilot_deck {
 
 class IMainWindowShell {
@@ -21,6 +27,24 @@ public:
         const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device) = 0;
     // Shows the robot's base health form.
     virtual void showBaseHealthInfoForm() = 0;
+
+    // A new top-menu page, child of the top menu's tab widget, with a dark
+    // background and a horizontal layout aligned left; the title is not used.
+    virtual QWidget* createCategoryPage(const QString& title) = 0;
+    // The top menu's tab widget, whose tabs the command manager replaces.
+    virtual QTabWidget* topMenuWidget() = 0;
+    // The map toolbar's vertical layout, not installed on any widget: the
+    // command manager fills it and sets its geometry.
+    virtual QVBoxLayout* mapToolbarLayout() = 0;
+    // The widget the map toolbar floats over, parent of the map buttons.
+    virtual QWidget* mapToolbarParent() = 0;
+    // The workspace widget's tab widget and its page of the live map view.
+    virtual QTabWidget* workspaceTabWidget() = 0;
+    virtual QWidget* mapViewPage() = 0;
+    // Nothing when the widget is a tab already; otherwise a new current tab,
+    // closable unless it is the map view.
+    virtual void addWorkspaceTab(QWidget* widget, const QString& title) = 0;
+    virtual QMainWindow* mainWindow() = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

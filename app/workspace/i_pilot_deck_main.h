@@ -38,11 +38,11 @@ struct ProgressWidgetOptions {
 
 class IPilotDeckMain {
 public:
-    virtual ~IPilotDeckMain() = default;
+    virtual ~IPilotDeckMain();
 
     virtual const std::string& language() = 0;
     virtual const std::wstring& configDirectory() = 0;
-    // GUI thread; area 0 left, 1 right.
+    // GUI thread; area 0 left, 1 right, 2 bottom, any other right.
     virtual void addDockWidget(QWidget* widget, const std::string& title, int area, int minimumWidth,
                                int minimumHeight) = 0;
     virtual void toggleDockWidget(QWidget* widget) = 0;
@@ -61,6 +61,9 @@ public:
     virtual void closeProgressWidget() = 0;
     // Any thread; the box shows on the GUI thread. The future gives the pressed
     // button (QMessageBox::StandardButton); empty while another box is pending.
+    // A worker waits on it with a deadline, never while the GUI thread waits for
+    // that worker; on the GUI thread the box runs inside the call. The main
+    // service's end breaks the promise (boost::broken_promise).
     virtual boost::shared_future<int> popUpMessageBox(const MessageBoxRequest& request) = 0;
     virtual void replaceApConnectCommand() = 0;
     virtual QMainWindow* mainWindow() = 0;

@@ -1,6 +1,5 @@
 #include "fake_pilot_deck_main.h"
 
-#include <stdexcept>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -62,6 +61,72 @@ void FakePilotDeckMain::showProgressWidget(const std::string& title, ProgressWid
     note("showProgressWidget " + title);
 }
 
+boost::optional<bool> FakePilotDeckMain::dockVisible(QWidget* widget) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = docks_.find(widget);
+    if (found == docks_.end()) return boost::none;
+    return found->second.visible;
+}
+
+void FakePilotDeckMain::addDockWidget(QWidget* widget, const std::string& title, int area, int minimumWidth,
+                                      int minimumHeight)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        docks_[widget] = Dock{title, true};
+    }
+    note("addDockWidget " + title + " area " + std::to_string(area) + " min " + std::to_string(minimumWidth) + "x" +
+         std::to_string(minimumHeight));
+}
+
+void FakePilotDeckMain::toggleDockWidget(QWidget* widget)
+{
+    std::string line;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = docks_.find(widget);
+        if (found == docks_.end()) return;
+        found->second.visible = !found->second.visible;
+        line = "toggleDockWidget " + found->second.title + (found->second.visible ? " shown" : " hidden");
+    }
+    note(line);
+}
+
+void FakePilotDeckMain::closeDockWidget(QWidget* widget)
+{
+    std::string title;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = docks_.find(widget);
+        if (found == docks_.end()) return;
+        title = found->second.title;
+        docks_.erase(found);
+    }
+    note("closeDockWidget " + title);
+    dockClosed_.fire(widget);
+}
+
+void FakePilotDeckMain::addWorkspaceTab(QWidget* widget, const std::string& title)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tabs_[widget] = title;
+    }
+    note("addWorkspaceTab " + title);
+}
+
+void FakePilotDeckMain::setCurrentWorkspaceTab(QWidget* widget)
+{
+    std::string title;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = tabs_.find(widget);
+        title = found != tabs_.end() ? found->second : "(unknown)";
+    }
+    note("setCurrentWorkspaceTab " + title);
+}
+
 boost::shared_future<int> FakePilotDeckMain::popUpMessageBox(const MessageBoxRequest& request)
 {
     boost::optional<int> answer;
@@ -75,26 +140,6 @@ boost::shared_future<int> FakePilotDeckMain::popUpMessageBox(const MessageBoxReq
     boost::promise<int> promise;
     promise.set_value(*answer);
     return promise.get_future().share();
-}
-
-MainUpdateEvent& FakePilotDeckMain::updateBeginEvent()
-{
-    throw std::logic_error("updateBeginEvent is not faked");
-}
-
-MainUpdateEvent& FakePilotDeckMain::updateEvent()
-{
-    throw std::logic_error("updateEvent is not faked");
-}
-
-MainUpdateEvent& FakePilotDeckMain::updateEndEvent()
-{
-    throw std::logic_error("updateEndEvent is not faked");
-}
-
-DockWidgetClosedEvent& FakePilotDeckMain::dockWidgetClosedEvent()
-{
-    throw std::logic_error("dockWidgetClosedEvent is not faked");
 }
 
 void FakePilotDeckMain::note(const std::string& line)

@@ -3,14 +3,21 @@
 // 20", "setProgressError Sync map timeout."), keeps the last panel's options so
 // a test can press its Cancel, and answers message boxes from a script (by
 // default with the empty future of a main service that has a box open
-// already). The docks, tabs and events are not faked. Any thread.
+// already). Dock and tab calls join the journal ("addDockWidget Layers area 1
+// min 200x300", "toggleDockWidget Layers hidden", "closeDockWidget Layers",
+// "addWorkspaceTab Logs", "setCurrentWorkspaceTab Logs"); a closed dock fires
+// the dock-closed list with its widget, as the main service does. The fake
+// owns no widget. The four callback lists are real. Any thread.
 #pragma once
 
 #include "context/base_service.h"
+#include "workspace/dock_widget_closed_event.h"
 #include "workspace/i_pilot_deck_main.h"
+#include "workspace/main_update_event.h"
 
 #include <boost/optional.hpp>
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,14 +40,17 @@ public:
     std::vector<MessageBoxRequest> boxes() const;
     // Before anyone reads it (language() hands out a reference).
     void setLanguage(const std::string& language) { language_ = language; }
+    // Whether the dock holding widget is shown; none when no dock holds it.
+    boost::optional<bool> dockVisible(QWidget* widget) const;
 
     const std::string& language() override { return language_; }
     const std::wstring& configDirectory() override { return configDirectory_; }
-    void addDockWidget(QWidget*, const std::string&, int, int, int) override {}
-    void toggleDockWidget(QWidget*) override {}
-    void closeDockWidget(QWidget*) override {}
-    void addWorkspaceTab(QWidget*, const std::string&) override {}
-    void setCurrentWorkspaceTab(QWidget*) override {}
+    void addDockWidget(QWidget* widget, const std::string& title, int area, int minimumWidth,
+                       int minimumHeight) override;
+    void toggleDockWidget(QWidget* widget) override;
+    void closeDockWidget(QWidget* widget) override;
+    void addWorkspaceTab(QWidget* widget, const std::string& title) override;
+    void setCurrentWorkspaceTab(QWidget* widget) override;
     void showProgressWidget(const std::string& title, ProgressWidgetOptions options) override;
     void setProgressError(const std::string& text) override { note("setProgressError " + text); }
     void setProgressSuccess(const std::string& text) override { note("setProgressSuccess " + text); }
@@ -50,17 +60,21 @@ public:
     boost::shared_future<int> popUpMessageBox(const MessageBoxRequest& request) override;
     void replaceApConnectCommand() override {}
     QMainWindow* mainWindow() override { return nullptr; }
-    // Not faked: they throw std::logic_error.
-    MainUpdateEvent& updateBeginEvent() override;
-    MainUpdateEvent& updateEvent() override;
-    MainUpdateEvent& updateEndEvent() override;
-    DockWidgetClosedEvent& dockWidgetClosedEvent() override;
+    MainUpdateEvent& updateBeginEvent() override { return updateBegin_; }
+    MainUpdateEvent& updateEvent() override { return update_; }
+    MainUpdateEvent& updateEndEvent() override { return updateEnd_; }
+    DockWidgetClosedEvent& dockWidgetClosedEvent() override { return dockClosed_; }
 
 protected:
     bool onStart() override { return true; }
     bool onStop() override { return true; }
 
 private:
+    struct Dock {
+        std::string title;
+        bool visible = true;
+    };
+
     void note(const std::string& line);
 
     mutable std::mutex mutex_;
@@ -68,6 +82,12 @@ private:
     boost::optional<ProgressWidgetOptions> options_;
     boost::optional<int> answer_;
     std::vector<MessageBoxRequest> boxes_;
+    std::map<QWidget*, Dock> docks_;
+    std::map<QWidget*, std::string> tabs_;
+    MainUpdateEvent updateBegin_;
+    MainUpdateEvent update_;
+    MainUpdateEvent updateEnd_;
+    DockWidgetClosedEvent dockClosed_;
     std::string language_ = "en_US";
     const std::wstring configDirectory_;
 };

@@ -1,5 +1,6 @@
-// Closes every message box the event loop shows, noting its title and text.
-// GUI thread.
+// Closes every message box the event loop shows by pressing a chosen button
+// (Ok unless told otherwise; a box without it is closed without an answer),
+// noting its title and text. GUI thread.
 #pragma once
 
 #include <QApplication>
@@ -14,14 +15,17 @@ namespace vemo::kairon::pilot_deck::test {
 
 class MessageBoxCloser {
 public:
-    MessageBoxCloser()
+    explicit MessageBoxCloser(QMessageBox::StandardButton press = QMessageBox::Ok)
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, press] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr)
                 return;
             boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* button = box->button(press))
+                button->click();
+            else
+                box->done(QMessageBox::NoButton);
         });
         timer_.start(10);
     }

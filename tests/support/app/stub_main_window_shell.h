@@ -1,10 +1,17 @@
-// The main window's seam for workspace, workmode and command tests: the
-// move-options dialog answers from a script without showing anything, and
-// every dialog run and health-form request is counted. GUI thread.
+// The main window's seam for workspace, workmode, command and facade tests:
+// real widgets laid out as the main window lays them out (a QMainWindow, the
+// top menu's tab widget, the workspace tab widget with a map-view page and the
+// floating map-toolbar layout over it), while the move-options dialog answers
+// from a script without showing anything and every dialog run and health-form
+// request is counted. Nothing is shown until the test shows mainWindow().
+// GUI thread.
 #pragma once
 
 #include "workspace/i_main_window_shell.h"
 
+#include <QMainWindow>
+
+#include <memory>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -14,12 +21,24 @@ public:
     using MoveOptions = features::motion_planner::MoveOptions;
     using DeviceInfo = robot_platforms::kairon::ctrl::ControllerDeviceInfo;
 
+    StubMainWindowShell();
+    ~StubMainWindowShell() override;
+
     boost::optional<MoveOptions> runMoveOptionsDialog(const DeviceInfo& device) override
     {
         dialogDevices_.push_back(device);
         return moveOptions_;
     }
     void showBaseHealthInfoForm() override { ++healthForms_; }
+
+    QWidget* createCategoryPage(const QString& title) override;
+    QTabWidget* topMenuWidget() override { return topMenu_; }
+    QVBoxLayout* mapToolbarLayout() override { return toolbar_.get(); }
+    QWidget* mapToolbarParent() override { return workspace_; }
+    QTabWidget* workspaceTabWidget() override { return tabs_; }
+    QWidget* mapViewPage() override { return mapView_; }
+    void addWorkspaceTab(QWidget* widget, const QString& title) override;
+    QMainWindow* mainWindow() override { return &window_; }
 
     // None (the default): the dialog is cancelled.
     void answerMoveOptions(boost::optional<MoveOptions> options) { moveOptions_ = std::move(options); }
@@ -31,6 +50,15 @@ private:
     boost::optional<MoveOptions> moveOptions_;
     std::vector<DeviceInfo> dialogDevices_;
     int healthForms_ = 0;
+
+    // Owns every widget below.
+    QMainWindow window_;
+    QTabWidget* topMenu_ = nullptr;
+    QWidget* workspace_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* mapView_ = nullptr;
+    // No widget's layout: the command manager sets its geometry.
+    std::unique_ptr<QVBoxLayout> toolbar_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,298 @@
+#include "commands/command_manager_service.h"
+
+#include "commands/exchange_sort.h"
+#include "commands/guarded_command_call.h"
+#include "context/application_context.h"
+#include "widgets/map_button.h"
+#include "widgets/menu_button.h"
+#include "workspace/i_main_window_shell.h"
+#include "workspace/i_workspace.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <boost/make_shared.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+// The host's own tabs, in their order.
+const char* const builtInCategories[] = {
+    QT_TRANSLATE_NOOP("QObject", "File"),          QT_TRANSLATE_NOOP("QObject", "View"),
+    QT_TRANSLATE_NOOP("QObject", "SLAM"),          QT_TRANSLATE_NOOP("QObject", "Motion"),
+    QT_TRANSLATE_NOOP("QObject", "Sweep"),         QT_TRANSLATE_NOOP("QObject", "Virtual Wall"),
+    QT_TRANSLATE_NOOP("QObject", "Virtual Track"), QT_TRANSLATE_NOOP("QObject", "Auxiliary"),
+    QT_TRANSLATE_NOOP("QObject", "Tool"),          QT_TRANSLATE_NOOP("QObject", "Help"),
+    QT_TRANSLATE_NOOP("QObject", "Debug"),         QT_TRANSLATE_NOOP("QObject", "Diagnosis"),
+};
+
+constexpr int maxToolbarRows = 5;
+constexpr int toolbarSpacing = 10;
+const QRect toolbarGeometry(10, 37, 500, 500);
+
+// What registration reads of a command, read before any button exists.
+struct Placement {
+    std::string id;
+    bool inMenu = false;
+    std::string category;
+    bool onMap = false;
+};
+
+// Drops the cached size hints of a layout and everything in it: shown and
+// hidden buttons change them, and a layout of no widget hears of neither.
+void invalidateTree(QLayoutItem* item)
+{
+    item->invalidate();
+    if (QLayout* layout = item->layout()) {
+        for (int i = 0; i < layout->count(); ++i) invalidateTree(layout->itemAt(i));
+    }
+}
+
+} // namespace
+
+boost::shared_ptr<CommandManagerService> CommandManagerService::create(IMainWindowShell& shell,
+                                                                       boost::shared_ptr<context::IContext> context)
+{
+    return boost::make_shared<CommandManagerService>(shell, std::move(context));
+}
+
+CommandManagerService::CommandManagerService(IMainWindowShell& shell, boost::shared_ptr<context::IContext> context)
+    : shell_(shell), context_(context ? std::move(context) : context::getApplicationContext())
+{
+    addProvide(typeid(ICommandManager));
+    for (const char* name : builtInCategories)
+        ensureCategory(name, QCoreApplication::translate("QObject", name));
+}
+
+void CommandManagerService::addCommand(boost::shared_ptr<ICommand> command)
+{
+    registerCommand(command);
+    layoutMenuButtons();
+    layoutMapButtons();
+}
+
+void CommandManagerService::reloadCommands()
+{
+    collectCommands();
+    layoutMenuButtons();
+    layoutMapButtons();
+}
+
+void CommandManagerService::updateCommands()
+{
+    const bool mapShown = mapPageShown();
+    bool toolbarChanged = false;
+    for (CommandEntry& entry : entries_) {
+        if (entry.menuButton) entry.menuButton->refresh();
+        if (!entry.mapButton) continue;
+        const bool wasHidden = entry.mapButton->isHidden();
+        if (mapShown)
+            entry.mapButton->refresh();
+        else
+            entry.mapButton->hide();
+        toolbarChanged = toolbarChanged || wasHidden != entry.mapButton->isHidden();
+    }
+    if (toolbarChanged) applyToolbarGeometry();
+}
+
+void CommandManagerService::rebuildCategoryTabs()
+{
+    QTabWidget* tabs = shell_.topMenuWidget();
+    tabs->clear();
+    for (const CommandCategory& category : categories_) {
+        const bool shown = hasEnabledCommand(category.key);
+        if (shown) tabs->addTab(category.page, category.title);
+        category.page->setVisible(shown);
+    }
+    if (!context_->findServiceByType(typeid(IWorkspace))) return;
+    QVBoxLayout* toolbar = shell_.mapToolbarLayout();
+    const int top = shell_.mapViewPage()->pos().y();
+    if (toolbar->count() > 0 && toolbar->itemAt(0)->spacerItem() != nullptr) delete toolbar->takeAt(0);
+    toolbar->insertSpacing(0, top);
+    applyToolbarGeometry();
+}
+
+void CommandManagerService::removeAllCommands()
+{
+    for (CommandEntry& entry : entries_) deleteButtons(entry);
+    entries_.clear();
+}
+
+void CommandManagerService::removeCommand(boost::shared_ptr<ICommand> command)
+{
+    if (!command) return;
+    const std::string id = command->getId();
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const CommandEntry& entry) { return entry.commandId == id; });
+    if (found == entries_.end()) return;
+    deleteButtons(*found);
+    entries_.erase(found);
+}
+
+boost::shared_ptr<ICommand> CommandManagerService::command(const std::string& id)
+{
+    const CommandEntry* found = entry(id);
+    return found != nullptr ? found->command : nullptr;
+}
+
+MenuButton* CommandManagerService::menuButton(const std::string& id) const
+{
+    const CommandEntry* found = entry(id);
+    return found != nullptr ? found->menuButton.data() : nullptr;
+}
+
+MapButton* CommandManagerService::mapButton(const std::string& id) const
+{
+    const CommandEntry* found = entry(id);
+    return found != nullptr ? found->mapButton.data() : nullptr;
+}
+
+QWidget* CommandManagerService::categoryPage(const QString& key) const
+{
+    for (const CommandCategory& category : categories_) {
+        if (category.key == key) return category.page;
+    }
+    return nullptr;
+}
+
+void CommandManagerService::ensureCategory(const QString& key, QString title)
+{
+    if (title.isEmpty()) title = key;
+    if (categoryPage(key) != nullptr) return;
+    categories_.push_back({key, title, shell_.createCategoryPage(title)});
+}
+
+void CommandManagerService::registerCommand(const boost::shared_ptr<ICommand>& command)
+{
+    if (!command) return;
+    Placement placement;
+    const bool read = callGuarded("(unregistered)", "registration", [&] {
+        placement.id = command->getId();
+        placement.inMenu = command->isInMenu();
+        placement.category = command->getCategory();
+        placement.onMap = command->isOnMap();
+    });
+    if (!read || entry(placement.id) != nullptr) return;
+    CommandEntry added{placement.id, command, nullptr, nullptr};
+    if (placement.inMenu && !placement.category.empty()) {
+        ensureCategory(QString::fromStdString(placement.category), QString());
+        added.menuButton = new MenuButton(nullptr, command, context_);
+    }
+    if (placement.onMap) {
+        added.mapButton = new MapButton(shell_.mapToolbarParent(), command, context_);
+        // Until the first refresh over the live map page.
+        added.mapButton->hide();
+    }
+    if (added.menuButton || added.mapButton) entries_.push_back(std::move(added));
+}
+
+void CommandManagerService::collectCommands()
+{
+    const std::vector<context::IContext::ServicePtr> services = context_->getAllServices();
+    for (auto service = services.rbegin(); service != services.rend(); ++service) {
+        if (const auto command = boost::dynamic_pointer_cast<ICommand>(*service)) registerCommand(command);
+    }
+}
+
+std::vector<const CommandManagerService::CommandEntry*> CommandManagerService::sortedMenuEntries() const
+{
+    std::vector<std::pair<int, const CommandEntry*>> keyed;
+    for (const CommandEntry& entry : entries_) {
+        if (entry.menuButton) keyed.emplace_back(entry.command->getMenuOrder(), &entry);
+    }
+    exchangeSort(keyed, [](const auto& k, const auto& i) { return k.first < i.first; });
+    std::vector<const CommandEntry*> sorted;
+    for (const auto& [order, entry] : keyed) sorted.push_back(entry);
+    return sorted;
+}
+
+std::vector<const CommandManagerService::CommandEntry*> CommandManagerService::sortedMapEntries() const
+{
+    std::vector<std::pair<std::pair<int, int>, const CommandEntry*>> keyed;
+    for (const CommandEntry& entry : entries_) {
+        if (entry.mapButton)
+            keyed.push_back({{entry.command->getMapGroup(), entry.command->getMapOrder()}, &entry});
+    }
+    exchangeSort(keyed, [](const auto& k, const auto& i) { return k.first < i.first; });
+    std::vector<const CommandEntry*> sorted;
+    for (const auto& [order, entry] : keyed) sorted.push_back(entry);
+    return sorted;
+}
+
+void CommandManagerService::layoutMenuButtons()
+{
+    for (const CommandEntry* entry : sortedMenuEntries()) {
+        QWidget* page = categoryPage(QString::fromStdString(entry->command->getCategory()));
+        if (page != nullptr && page->layout() != nullptr) page->layout()->addWidget(entry->menuButton);
+    }
+}
+
+void CommandManagerService::layoutMapButtons()
+{
+    int current = -1;
+    std::vector<QHBoxLayout*> rows;
+    for (const CommandEntry* entry : sortedMapEntries()) {
+        const int group = entry->command->getMapGroup();
+        if (group > current && rows.size() < maxToolbarRows) {
+            current = group;
+            rows.push_back(new QHBoxLayout);
+        }
+        rows.back()->addWidget(entry->mapButton);
+    }
+    QVBoxLayout* toolbar = shell_.mapToolbarLayout();
+    for (int i = toolbar->count() - 1; i >= 0; --i) delete toolbar->takeAt(i);
+    toolbar->setSpacing(toolbarSpacing);
+    for (QHBoxLayout* row : rows) {
+        row->setSpacing(toolbarSpacing);
+        row->addStretch(0);
+        toolbar->addLayout(row);
+    }
+    toolbar->addStretch(0);
+    applyToolbarGeometry();
+}
+
+void CommandManagerService::applyToolbarGeometry()
+{
+    QVBoxLayout* toolbar = shell_.mapToolbarLayout();
+    invalidateTree(toolbar);
+    toolbar->setGeometry(toolbarGeometry);
+}
+
+bool CommandManagerService::hasEnabledCommand(const QString& key) const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [&](const CommandEntry& entry) {
+        bool enabled = false;
+        callGuarded(entry.commandId, "isEnabled", [&] {
+            enabled = QString::fromStdString(entry.command->getCategory()) == key && entry.command->isEnabled();
+        });
+        return enabled;
+    });
+}
+
+bool CommandManagerService::mapPageShown() const
+{
+    QTabWidget* tabs = shell_.workspaceTabWidget();
+    return tabs->isVisible() && tabs->currentWidget() == shell_.mapViewPage();
+}
+
+const CommandManagerService::CommandEntry* CommandManagerService::entry(const std::string& id) const
+{
+    for (const CommandEntry& entry : entries_) {
+        if (entry.commandId == id) return &entry;
+    }
+    return nullptr;
+}
+
+void CommandManagerService::deleteButtons(CommandEntry& entry)
+{
+    delete entry.menuButton.data();
+    delete entry.mapButton.data();
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,23 @@
+#include "widgets/map_button.h"
+
+namespace vemo::kairon::pilot_deck {
+
+MapButton::MapButton(QWidget* parent, boost::shared_ptr<ICommand> command, boost::shared_ptr<context::IContext> context)
+    : ToolButtonBase(parent, std::move(command), std::move(context))
+{
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(32, 32));
+    setStyleSheet("QToolButton { background-color: rgb(62, 62, 64); border-width: 2px; border-color: rgb(0, 0, 0); "
+                  "width: 40px; height: 40px; }"
+                  "QToolButton:hover { background-color: rgb(62, 62, 64); }"
+                  "QToolButton:checked { background-color: rgb(119, 119, 119); }");
+}
+
+void MapButton::applyState()
+{
+    const bool shown = command()->isOnMap() && command()->isEnabled();
+    setVisible(shown);
+    setChecked(shown && command()->isChecked());
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,34 @@
+#include "widgets/prompt_runner.h"
+
+#include "widgets/qt_prompt_runner.h"
+
+#include <boost/make_shared.hpp>
+
+#include <utility>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+boost::shared_ptr<PromptRunner>& installed()
+{
+    static boost::shared_ptr<PromptRunner> runner = boost::make_shared<QtPromptRunner>();
+    return runner;
+}
+
+} // namespace
+
+PromptRunner::~PromptRunner() = default;
+
+PromptRunner& PromptRunner::current()
+{
+    return *installed();
+}
+
+boost::shared_ptr<PromptRunner> PromptRunner::install(boost::shared_ptr<PromptRunner> runner)
+{
+    if (!runner) runner = boost::make_shared<QtPromptRunner>();
+    std::swap(installed(), runner);
+    return runner;
+}
+
+} // namespace vemo::kairon::pilot_deck

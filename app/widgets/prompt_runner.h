@@ -1,0 +1,77 @@
+// The application's one seam for modal asks: message boxes of any icon and
+// button set, open and save file choosers, and the modal run of a dialog or a
+// popup menu. Host code and plug-ins ask the installed runner instead of
+// running Qt's modal loops themselves, so tests answer by script (see
+// tests/support/app) and never wait in a modal loop. The Qt runner is installed
+// by default. GUI thread only.
+//
+// A worker thread never asks here: it asks the main service's message box
+// (IPilotDeckMain::popUpMessageBox) and waits on the future with a deadline,
+// never while the GUI thread waits for that worker (the box needs the GUI
+// thread's event loop). A main service destroyed while a box is pending breaks
+// the promise, so the waiting worker gets boost::broken_promise.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+
+#include <map>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace vemo::kairon::pilot_deck {
+
+struct MessageBoxPrompt {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    // Shown as plain text.
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Own texts of some of the buttons.
+    std::map<QMessageBox::StandardButton, QString> buttonTexts;
+    QWidget* parent = nullptr;
+};
+
+struct FilePrompt {
+    QWidget* parent = nullptr;
+    QString caption;
+    QString directory;
+    // Qt's filter syntax: "Maps (*.nvcm);;All files (*)".
+    QString filter;
+    // The filter chosen at first; empty: the first one.
+    QString selectedFilter;
+};
+
+struct FileChoice {
+    // Empty when the chooser was cancelled.
+    QString path;
+    QString selectedFilter;
+};
+
+class PromptRunner {
+public:
+    virtual ~PromptRunner();
+
+    // The pressed button; QMessageBox::NoButton when the box was closed without one.
+    virtual QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) = 0;
+    virtual FileChoice chooseOpenFile(const FilePrompt& prompt) = 0;
+    virtual FileChoice chooseSaveFile(const FilePrompt& prompt) = 0;
+    // QDialog::Accepted or QDialog::Rejected (or the dialog's own done() code).
+    virtual int runDialog(QDialog& dialog) = 0;
+    // The triggered action; null when the menu closed without one.
+    virtual QAction* runMenu(QMenu& menu, const QPoint& globalPosition) = 0;
+
+    // The installed runner.
+    static PromptRunner& current();
+    // Installs runner (null: the Qt runner again) and returns the one it replaces.
+    static boost::shared_ptr<PromptRunner> install(boost::shared_ptr<PromptRunner> runner);
+};
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,59 @@
+// The prompt runner of the tests: answers message boxes, file choosers, dialog
+// and menu runs from a script, without any modal loop, and journals what was
+// asked ("box Upload Map: Overwrite?", "open Load Map", "save Export",
+// "dialog Move Options", "menu 3"). Unscripted asks get the answer of a user
+// who cancels (no button, no file, Rejected, no action). Install it for a
+// test's length with a Scope. GUI thread.
+#pragma once
+
+#include "widgets/prompt_runner.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+
+class ScriptedPromptRunner : public PromptRunner {
+public:
+    // Installs a fresh runner and puts the previous one back when it ends.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ScriptedPromptRunner& operator*() const { return *runner_; }
+        ScriptedPromptRunner* operator->() const { return runner_.get(); }
+
+    private:
+        boost::shared_ptr<ScriptedPromptRunner> runner_;
+        boost::shared_ptr<PromptRunner> previous_;
+    };
+
+    void answerBox(QMessageBox::StandardButton button) { boxAnswers_.push_back(button); }
+    void chooseFile(FileChoice choice) { files_.push_back(std::move(choice)); }
+    void answerDialog(int result) { dialogResults_.push_back(result); }
+    // The action with this text is triggered.
+    void chooseMenuAction(QString text) { menuChoices_.push_back(std::move(text)); }
+
+    const std::vector<std::string>& journal() const { return journal_; }
+    const std::vector<MessageBoxPrompt>& boxes() const { return boxes_; }
+
+    QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) override;
+    FileChoice chooseOpenFile(const FilePrompt& prompt) override;
+    FileChoice chooseSaveFile(const FilePrompt& prompt) override;
+    int runDialog(QDialog& dialog) override;
+    QAction* runMenu(QMenu& menu, const QPoint& globalPosition) override;
+
+private:
+
+    std::deque<QMessageBox::StandardButton> boxAnswers_;
+    std::deque<FileChoice> files_;
+    std::deque<int> dialogResults_;
+    std::deque<QString> menuChoices_;
+    std::vector<std::string> journal_;
+    std::vector<MessageBoxPrompt> boxes_;
+};
+
+} // namespace vemo::kairon::pilot_deck::test
