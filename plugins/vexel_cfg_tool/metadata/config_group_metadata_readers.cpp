@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/metadata/metadata_readers.h"
 
+#include "vexel_cfg_tool/helpers/config_any_node.h"
 #include "vexel_cfg_tool/helpers/localized_name.h"
 
 #include "system/config/config_parsers.h"
@@ -13,17 +14,6 @@ using system::config::parseConfigField;
 using system::config::parseConfigFieldWith;
 
 namespace {
-
-bool copyNode(const Json::Value& node, Json::Value& out)
-{
-    out = node;
-    return true;
-}
-
-bool anyField(const char* key, const Json::Value& record, Json::Value& out)
-{
-    return parseConfigFieldWith(copyNode, key, record, out, Json::Value());
-}
 
 bool localizedName(const Json::Value& record, std::string& out)
 {
@@ -68,13 +58,13 @@ bool parseConfigNode(const Json::Value& node, DataType& out)
 
 bool parseConfigNode(const Json::Value& node, EnumItemMetadata& out)
 {
-    return anyField("value", node, out.value) && localizedName(node, out.name);
+    return parseConfigAnyField("value", node, out.value) && localizedName(node, out.name);
 }
 
 bool parseConfigNode(const Json::Value& node, ConfigDependMetadata& out)
 {
     return parseConfigField("kairon_path", node, out.kairon_path, std::string()) &&
-           parseConfigField("base_path", node, out.base_path, std::string()) && anyField("value", node, out.value);
+           parseConfigField("base_path", node, out.base_path, std::string()) && parseConfigAnyField("value", node, out.value);
 }
 
 bool parseConfigNode(const Json::Value& node, ConfigItemMetadata& out)
@@ -82,7 +72,7 @@ bool parseConfigNode(const Json::Value& node, ConfigItemMetadata& out)
     return parseConfigField("kairon_path", node, out.kairon_path, std::string()) &&
            parseConfigField("base_path", node, out.base_path, std::string()) && localizedName(node, out.name) &&
            parseConfigField("display_type", node, out.display_type) &&
-           parseConfigField("data_type", node, out.data_type) && anyField("default_value", node, out.default_value) &&
+           parseConfigField("data_type", node, out.data_type) && parseConfigAnyField("default_value", node, out.default_value) &&
            parseConfigField("kairon_scale_factor", node, out.kairon_scale_factor, 1.0) &&
            parseConfigField("base_scale_factor", node, out.base_scale_factor, 1.0) &&
            parseConfigField("min_value", node, out.min_value, 0.0f) &&
@@ -109,7 +99,7 @@ bool parseGroupProperty(const Json::Value& node, ConfigGroupMetadata& out)
 
 bool parseConfigNode(const Json::Value& node, BuiltinConfigMetadata& out)
 {
-    return parseConfigFieldWith(parseBuiltinProperty, "property", node, out) && anyField("config", node, out.config);
+    return parseConfigFieldWith(parseBuiltinProperty, "property", node, out) && parseConfigAnyField("config", node, out.config);
 }
 
 bool parseConfigNode(const Json::Value& node, ConfigGroupMetadata& out)
