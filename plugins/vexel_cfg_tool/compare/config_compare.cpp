@@ -3,6 +3,7 @@
 #include "system/config/config_report.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -26,22 +27,37 @@ Json::Value leafCode(bool equal)
     return equal ? configEqual : configDiffers;
 }
 
+// Byte order, the order in which JsonCpp keeps the members of an object.
+int compareNames(const char* a, const char* aEnd, const char* b, const char* bEnd)
+{
+    const auto aSize = static_cast<std::size_t>(aEnd - a);
+    const auto bSize = static_cast<std::size_t>(bEnd - b);
+    const int common = std::memcmp(a, b, std::min(aSize, bSize));
+    if (common != 0)
+        return common;
+    return aSize < bSize ? -1 : (aSize > bSize ? 1 : 0);
+}
+
+// One merge pass over the two sorted member lists forms their union.
 bool compareObjects(const Json::Value& left, const Json::Value& right, Json::Value& result)
 {
     result = Json::Value(Json::objectValue);
-    // JsonCpp keeps members sorted by name, so one merge pass forms the union.
-    const auto leftNames = left.getMemberNames();
-    const auto rightNames = right.getMemberNames();
-    auto l = leftNames.begin();
-    auto r = rightNames.begin();
-    while (l != leftNames.end() || r != rightNames.end()) {
-        if (r == rightNames.end() || (l != leftNames.end() && *l < *r)) {
-            result[*l++] = configOnlyLeft;
-        } else if (l == leftNames.end() || *r < *l) {
-            result[*r++] = configOnlyRight;
+    auto l = left.begin();
+    auto r = right.begin();
+    while (l != left.end() || r != right.end()) {
+        const char* lEnd = nullptr;
+        const char* rEnd = nullptr;
+        const char* lName = l != left.end() ? l.memberName(&lEnd) : nullptr;
+        const char* rName = r != right.end() ? r.memberName(&rEnd) : nullptr;
+        const int order = lName == nullptr ? 1 : (rName == nullptr ? -1 : compareNames(lName, lEnd, rName, rEnd));
+        if (order < 0) {
+            *result.demand(lName, lEnd) = configOnlyLeft;
+            ++l;
+        } else if (order > 0) {
+            *result.demand(rName, rEnd) = configOnlyRight;
+            ++r;
         } else {
-            Json::Value& slot = result[*l];
-            if (!compareConfigValues(left[*l], right[*r], slot))
+            if (!compareConfigValues(*l, *r, *result.demand(lName, lEnd)))
                 return false;
             ++l;
             ++r;
