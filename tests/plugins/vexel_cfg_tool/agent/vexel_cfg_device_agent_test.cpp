@@ -189,6 +189,15 @@ TEST_F(VexelCfgDeviceAgentTest, configuration_bodies)
     EXPECT_EQ(results.lines[3], "config 1 null");
 }
 
+TEST_F(VexelCfgDeviceAgentTest, a_slow_reply_is_waited_for)
+{
+    confirm();
+    robot.on("GET", configTarget, FakeRestRobot::replyAfter(std::chrono::milliseconds(300), 200, R"({"slow": true})"));
+    agent->getConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], R"(config 0 {"slow":true})");
+}
+
 TEST_F(VexelCfgDeviceAgentTest, cancel_during_a_stalled_reply_gives_2)
 {
     confirm();
@@ -219,7 +228,6 @@ TEST_F(VexelCfgDeviceAgentTest, a_second_operation_makes_the_first_report_2_firs
 TEST_F(VexelCfgDeviceAgentTest, deleting_the_agent_waits_for_the_request_and_reports_2)
 {
     confirm();
-    robot.on("GET", resetTarget, FakeRestRobot::replyAfter(std::chrono::milliseconds(300), 200));
     robot.on("GET", configTarget, FakeRestRobot::never());
     agent->getConfig(nullptr, false);
     ASSERT_TRUE(robot.waitForRequests(2));
