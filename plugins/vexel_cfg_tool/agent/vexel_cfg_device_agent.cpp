@@ -36,14 +36,6 @@ std::string bodyForLog(const std::string& body)
     return body.substr(0, loggedBodyBytes) + "... (" + std::to_string(body.size()) + " bytes)";
 }
 
-// Only blocking transfers, each with a client of its own.
-struct BlockingTransfers {
-    static void onCompleted(system::util::HttpsTransferResult&&,
-                            const boost::shared_ptr<system::util::HttpsClient<BlockingTransfers>>&)
-    {
-    }
-};
-
 const char* methodName(VexelCfgDeviceAgent::method_t method)
 {
     switch (method) {
@@ -182,7 +174,8 @@ int VexelCfgDeviceAgent::performRequest(const request_t& request, response_t& re
     transfer.followRedirects = true;
     transfer.cancel = &cancel_;
 
-    system::util::HttpsClient<BlockingTransfers> client;
+    // A client per request: one handle, no connection kept between requests.
+    system::util::HttpsClient<system::util::BlockingTransfersOnly> client;
     system::util::HttpsTransferResult result = client.perform(std::move(transfer));
     for (const std::string& line : result.headerLines)
         response.header += line + "\r\n";

@@ -15,10 +15,6 @@ namespace {
 
 using pilotdeck::test::FakeRestRobot;
 
-struct BlockingOnly {
-    static void onCompleted(HttpsTransferResult&&, const boost::shared_ptr<HttpsClient<BlockingOnly>>&) {}
-};
-
 HttpsTransfer getOf(const FakeRestRobot& robot, const std::string& target)
 {
     HttpsTransfer transfer;
@@ -40,7 +36,7 @@ TEST(HttpsClientBlocking, a_cancel_flag_ends_a_stalled_transfer)
         if (robot.waitForRequests(1))
             cancel = true;
     });
-    HttpsClient<BlockingOnly> client;
+    HttpsClient<BlockingTransfersOnly> client;
     const HttpsTransferResult result = client.perform(std::move(transfer));
     canceller.join();
     EXPECT_EQ(result.outcome, HttpsTransferOutcome::failed);
@@ -54,7 +50,7 @@ TEST(HttpsClientBlocking, an_unset_cancel_flag_changes_nothing)
     std::atomic<bool> cancel{false};
     HttpsTransfer transfer = getOf(robot, "/ok");
     transfer.cancel = &cancel;
-    HttpsClient<BlockingOnly> client;
+    HttpsClient<BlockingTransfersOnly> client;
     const HttpsTransferResult result = client.perform(std::move(transfer));
     EXPECT_EQ(result.outcome, HttpsTransferOutcome::completed);
     EXPECT_EQ(result.status, 200);
