@@ -229,11 +229,14 @@ TEST_F(VexelCfgDeviceAgentTest, deleting_the_agent_waits_for_the_request_and_rep
 {
     confirm();
     robot.on("GET", configTarget, FakeRestRobot::never());
-    agent->getConfig(nullptr, false);
+    agent->getConfig(nullptr, true);
     ASSERT_TRUE(robot.waitForRequests(2));
     agent.reset();
     ASSERT_TRUE(results.waitFor(2));
     EXPECT_EQ(results.lines[1], "config 2 null");
+    // The panel outlived the agent: its Cancel finds no agent and does nothing.
+    main->pressCancel();
+    EXPECT_EQ(main->journal().back(), "pressCancel");
 }
 
 TEST_F(VexelCfgDeviceAgentTest, hide_progress_closes_only_its_own_panel)
