@@ -68,3 +68,16 @@ function(pilotdeck_uses_app source out_var)
   endif()
   set(${out_var} ${uses} PARENT_SCOPE)
 endfunction()
+
+# pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
+# headers the source includes ("vexel_cfg_tool/...", "lidar/..."), or empty.
+function(pilotdeck_plugin_core source out_var)
+  file(READ ${source} text)
+  set(core "")
+  if(text MATCHES "#include \"vexel_cfg_tool/")
+    set(core pilotdeck_vexel_cfg_tool)
+  elseif(text MATCHES "#include \"lidar/")
+    set(core pilotdeck_lidar)
+  endif()
+  set(${out_var} ${core} PARENT_SCOPE)
+endfunction()

@@ -31,4 +31,14 @@ boost::shared_ptr<PromptRunner> PromptRunner::install(boost::shared_ptr<PromptRu
     return runner;
 }
 
+void showCriticalMessage(QWidget* parent, const QString& title, const QString& text)
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Critical;
+    prompt.title = title;
+    prompt.text = text;
+    prompt.parent = parent;
+    PromptRunner::current().askMessageBox(prompt);
+}
+
 } // namespace vemo::kairon::pilot_deck

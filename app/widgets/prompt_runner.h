@@ -74,4 +74,7 @@ public:
     static boost::shared_ptr<PromptRunner> install(boost::shared_ptr<PromptRunner> runner);
 };
 
+// A critical box with the single button OK, through the installed runner.
+void showCriticalMessage(QWidget* parent, const QString& title, const QString& text);
+
 } // namespace vemo::kairon::pilot_deck

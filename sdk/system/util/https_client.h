@@ -53,4 +53,9 @@ private:
     detail::HttpsEngine engine_;
 };
 
+// The handler of a client that only runs blocking transfers (perform).
+struct BlockingTransfersOnly {
+    static void onCompleted(HttpsTransferResult&&, const boost::shared_ptr<HttpsClient<BlockingTransfersOnly>>&) {}
+};
+
 } // namespace vemo::system::util

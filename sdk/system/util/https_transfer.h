@@ -5,6 +5,7 @@
 
 #include <boost/optional.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,12 @@ struct HttpsTransfer {
     bool followRedirects = false;
     // Below 100 bytes per second for 5 s ends the transfer.
     bool lowSpeedAbort = false;
+    // Bounds connecting; 0: the client's default of 4.5 s.
+    std::chrono::milliseconds connectTimeout{0};
+    // Set from any thread while the transfer runs: it ends at libcurl's next
+    // progress call (about once a second when idle), failed with
+    // CURLE_ABORTED_BY_CALLBACK. Must outlive the transfer; null: no cancel.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class HttpsTransferOutcome {

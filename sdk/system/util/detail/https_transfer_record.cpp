@@ -74,7 +74,8 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
       followRedirects_(transfer.followRedirects),
       deadline_(transfer.totalTimeout.count() > 0 ? std::chrono::steady_clock::now() + transfer.totalTimeout
                                                   : std::chrono::steady_clock::time_point::max()),
-      owner_(std::move(owner))
+      owner_(std::move(owner)),
+      cancel_(transfer.cancel)
 {
     easy_ = reused != nullptr ? reused : curl_easy_init();
     if (easy_ != nullptr && !setUp(transfer, tls, share)) {
@@ -109,7 +110,13 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
         set(CURLOPT_DNS_CACHE_TIMEOUT, dnsCacheSeconds);
     }
     set(CURLOPT_BUFFERSIZE, receiveBufferBytes);
-    set(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    set(CURLOPT_CONNECTTIMEOUT_MS,
+        transfer.connectTimeout.count() > 0 ? static_cast<long>(transfer.connectTimeout.count()) : connectTimeoutMs);
+    if (cancel_ != nullptr) {
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &HttpsTransferRecord::onProgress);
+        set(CURLOPT_XFERINFODATA, this);
+    }
     if (transfer.lowSpeedAbort) {
         set(CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond);
         set(CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
@@ -154,6 +161,11 @@ std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_
     auto& body = static_cast<HttpsTransferRecord*>(user)->body_;
     body.insert(body.end(), reinterpret_cast<const uint8_t*>(data), reinterpret_cast<const uint8_t*>(data) + n);
     return n;
+}
+
+int HttpsTransferRecord::onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<HttpsTransferRecord*>(user)->cancel_->load() ? 1 : 0;
 }
 
 bool HttpsTransferRecord::aimAtRedirect(CURLcode code)

@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 #include <curl/curl.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -49,6 +50,7 @@ private:
     bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
+    static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
@@ -62,6 +64,7 @@ private:
     HttpHeaderLines headers_;
     std::vector<uint8_t> body_;
     boost::shared_ptr<void> owner_;
+    const std::atomic<bool>* cancel_;
 };
 
 } // namespace vemo::system::util::detail

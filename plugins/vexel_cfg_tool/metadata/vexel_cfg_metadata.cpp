@@ -1,0 +1,162 @@
+#include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
+
+#include "vexel_cfg_tool/metadata/metadata_file.h"
+#include "vexel_cfg_tool/metadata/metadata_readers.h"
+
+#include "plugin_host/i_plugin.h"
+#include "widgets/prompt_runner.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+void showLoadError(const QString& text)
+{
+    showCriticalMessage(nullptr, VexelCfgMetadata::tr("Error"), text);
+}
+
+template <typename List>
+const typename List::value_type* findByType(const List& list, int32_t type)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [type](const auto& entry) { return entry.type == type; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+const EnumItemMetadata* findByValueText(const std::vector<EnumItemMetadata>& list, const QString& key)
+{
+    const std::string text = key.toStdString();
+    const auto it = std::find_if(list.begin(), list.end(), [&text](const EnumItemMetadata& entry) {
+        return entry.value.isString() && entry.value.asString() == text;
+    });
+    return it == list.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+VexelCfgMetadata& VexelCfgMetadata::instance()
+{
+    static VexelCfgMetadata store;
+    return store;
+}
+
+bool VexelCfgMetadata::load(const boost::shared_ptr<plugin::IPlugin>& plugin)
+{
+    if (loaded_)
+        return true;
+    return loadFolder(QString::fromStdString(plugin->getPluginDirectory().string()) + "/res/metadata/");
+}
+
+bool VexelCfgMetadata::loadFolder(const QString& folder)
+{
+    if (loaded_)
+        return true;
+    models_.clear();
+    components_ = ComponentsMetadata();
+    configGroups_.clear();
+    if (!readComponents(folder) || !readModels(folder) || !readGroups(folder))
+        return false;
+    buildSensorTables();
+    loaded_ = true;
+    return true;
+}
+
+bool VexelCfgMetadata::readComponents(const QString& folder)
+{
+    QString error;
+    if (detail::readMetadataFile(folder + "components.json", components_, error))
+        return true;
+    showLoadError(tr("Load components.json failed: %1").arg(error));
+    return false;
+}
+
+bool VexelCfgMetadata::readModels(const QString& folder)
+{
+    for (const QString& path : detail::metadataFiles(folder + "vexel_models")) {
+        VexelModelMetadata model;
+        QString error;
+        if (!detail::readMetadataFile(path, model, error)) {
+            showLoadError(tr("Load Vexel Model failed: %1,\n%2").arg(error, path));
+            return false;
+        }
+        models_.push_back(std::move(model));
+    }
+    std::stable_sort(models_.begin(), models_.end(),
+                     [](const VexelModelMetadata& a, const VexelModelMetadata& b) { return a.type < b.type; });
+    return true;
+}
+
+bool VexelCfgMetadata::readGroups(const QString& folder)
+{
+    for (const QString& path : detail::metadataFiles(folder + "config_group")) {
+        ConfigGroupMetadata group;
+        QString error;
+        if (!detail::readMetadataFile(path, group, error)) {
+            showLoadError(tr("Load ConfigGroupMetadata failed: %1,\n%2").arg(error, path));
+            return false;
+        }
+        configGroups_.push_back(std::move(group));
+        if (!readBuiltins(path, configGroups_.back()))
+            return false;
+    }
+    return true;
+}
+
+bool VexelCfgMetadata::readBuiltins(const QString& groupPath, ConfigGroupMetadata& group)
+{
+    // "config_group" + "lidar": beside the group folder, not inside it.
+    const QFileInfo info(groupPath);
+    const QString builtinFolder = info.path() + info.completeBaseName();
+    for (const QString& path : detail::metadataFiles(builtinFolder)) {
+        BuiltinConfigMetadata builtin;
+        QString error;
+        if (!detail::readMetadataFile(path, builtin, error)) {
+            showLoadError(tr("Load builtin config of %1 failed: %2").arg(groupPath, error));
+            return false;
+        }
+        group.builtins.push_back(std::move(builtin));
+    }
+    return true;
+}
+
+const VexelModelMetadata* VexelCfgMetadata::findModel(int32_t type) const
+{
+    return findByType(models_, type);
+}
+
+const RangeComponentMetadata* VexelCfgMetadata::findRangeComponent(const std::vector<RangeComponentMetadata>& list,
+                                                                   int32_t type)
+{
+    return findByType(list, type);
+}
+
+const EnumItemMetadata* VexelCfgMetadata::findSensorKind(const QString& key) const
+{
+    return findByValueText(sensorKinds_, key);
+}
+
+const EnumItemMetadata* VexelCfgMetadata::findSensorBoard(const QString& key) const
+{
+    return findByValueText(sensorBoards_, key);
+}
+
+const EnumItemMetadata* VexelCfgMetadata::findComponentModel(const QString& kind, int32_t type) const
+{
+    const auto list = componentModelTable_.find(kind.toStdString());
+    if (list == componentModelTable_.end())
+        return nullptr;
+    const auto it = std::find_if(list->second.begin(), list->second.end(), [type](const EnumItemMetadata& entry) {
+        return entry.value.isInt() && entry.value.asInt() == type;
+    });
+    return it == list->second.end() ? nullptr : &*it;
+}
+
+std::vector<EnumItemMetadata> VexelCfgMetadata::componentModels(const QString& kind) const
+{
+    const auto list = componentModelTable_.find(kind.toStdString());
+    return list == componentModelTable_.end() ? std::vector<EnumItemMetadata>() : list->second;
+}
+
+} // namespace vemo::kairon::pilot_deck

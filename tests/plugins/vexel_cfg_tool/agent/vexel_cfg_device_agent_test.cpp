@@ -1,0 +1,288 @@
+#include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
+
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/default_log_capture.h"
+#include "support/fake_rest_robot.h"
+#include "support/json_text.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtTest/QTest>
+
+#include <boost/make_shared.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using pilotdeck::test::FakeRestRobot;
+using pilotdeck::test::parseJson;
+using test::FakePilotDeckMain;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::string configTarget = "/service/system/components/vexel.config?";
+const std::string uploadTarget = "/service/system/vexel/config";
+const std::string resetTarget = "/service/system/vexel/config/:reset?";
+constexpr int waitMs = 10000;
+
+// What reached the GUI thread, in order: "host 0 http://...", "config 1 null", "upload 2", "reset 0".
+class ResultJournal : public QObject {
+public:
+    explicit ResultJournal(VexelCfgDeviceAgent& agent)
+    {
+        connect(&agent, &VexelCfgDeviceAgent::signalResultGetHostInfo, this,
+                [this](int result, const QString& host) { note("host " + std::to_string(result) + " " + host.toStdString()); });
+        connect(&agent, &VexelCfgDeviceAgent::signalResultGetConfig, this, [this](int result, const Json::Value& value) {
+            note("config " + std::to_string(result) + " " + pilotdeck::test::compactJson(value));
+        });
+        connect(&agent, &VexelCfgDeviceAgent::signalResultUploadConfig, this,
+                [this](int result) { note("upload " + std::to_string(result)); });
+        connect(&agent, &VexelCfgDeviceAgent::signalResultResetConfig, this,
+                [this](int result) { note("reset " + std::to_string(result)); });
+    }
+
+    bool waitFor(std::size_t count) { return QTest::qWaitFor([&] { return lines.size() >= count; }, waitMs); }
+
+    std::vector<std::string> lines;
+    bool offGuiThread = false;
+
+private:
+    void note(const std::string& line)
+    {
+        offGuiThread = offGuiThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+        lines.push_back(line);
+    }
+};
+
+class VexelCfgDeviceAgentTest : public ::testing::Test {
+protected:
+    VexelCfgDeviceAgentTest()
+    {
+        robot.on("GET", "/?", FakeRestRobot::reply(200, "<html/>"));
+        robot.on("GET", configTarget, FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 3}}})"));
+        robot.on("PUT", uploadTarget, FakeRestRobot::reply(200, "ok"));
+        robot.on("GET", resetTarget, FakeRestRobot::reply(200));
+    }
+
+    std::string host() const { return "http://127.0.0.1:" + std::to_string(robot.port()); }
+
+    void confirm()
+    {
+        agent->getHostInfo(nullptr, QString::fromStdString(host()), false);
+        ASSERT_TRUE(results.waitFor(results.lines.size() + 1));
+        ASSERT_TRUE(agent->hasHost());
+    }
+
+    FakeRestRobot robot;
+    boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
+    bool mainPresent = true;
+    test::ScriptedPromptRunner::Scope prompts;
+    std::unique_ptr<VexelCfgDeviceAgent> agent = std::make_unique<VexelCfgDeviceAgent>(
+        [this]() -> boost::shared_ptr<IPilotDeckMain> { return mainPresent ? main : nullptr; });
+    ResultJournal results{*agent};
+};
+
+TEST_F(VexelCfgDeviceAgentTest, host_info_confirms_a_device_answering_200_on_its_root)
+{
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), true);
+    ASSERT_TRUE(results.waitFor(1));
+    EXPECT_THAT(results.lines, ElementsAre("host 0 " + host()));
+    EXPECT_FALSE(results.offGuiThread);
+    EXPECT_TRUE(agent->hasHost());
+    EXPECT_EQ(agent->host(), host());
+    EXPECT_THAT(main->journal(), ElementsAre("showProgressWidget GetHostInfo", "setProgressStatus Getting Info of " + host(),
+                                             "setProgressSuccess Succeed."));
+    const auto options = main->lastProgressOptions();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->minimumWidth, 300);
+    EXPECT_EQ(options->minimumHeight, 200);
+    EXPECT_TRUE(options->frameless);
+    EXPECT_FALSE(options->reserved);
+    EXPECT_TRUE(options->modal);
+    EXPECT_EQ(options->backgroundOpacity, 1.0);
+    EXPECT_EQ(options->parent, nullptr);
+}
+
+TEST_F(VexelCfgDeviceAgentTest, host_info_fails_on_404_and_leaves_no_host)
+{
+    confirm();
+    robot.on("GET", "/?", FakeRestRobot::reply(404));
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), true);
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], "host 1 " + host());
+    EXPECT_FALSE(agent->hasHost());
+    EXPECT_EQ(main->journal().back(), "setProgressError Failed.");
+}
+
+TEST_F(VexelCfgDeviceAgentTest, requests_are_exactly_those_of_the_device)
+{
+    // Without a scheme the host is reached over HTTP.
+    agent->getHostInfo(nullptr, QString::fromStdString("127.0.0.1:" + std::to_string(robot.port())), false);
+    ASSERT_TRUE(results.waitFor(1));
+    agent->getConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(2));
+    const Json::Value document = parseJson(R"({"kairond": {"a": 1.5}, "base": {"user": {}}, "agent": null})");
+    agent->uploadConfig(nullptr, document, false);
+    ASSERT_TRUE(results.waitFor(3));
+    agent->resetHostConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(4));
+    EXPECT_THAT(results.lines, ElementsAre("host 0 127.0.0.1:" + std::to_string(robot.port()),
+                                           R"(config 0 {"base":{"system":{"mode_type":3}}})", "upload 0", "reset 0"));
+    const auto requests = robot.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].method + " " + requests[0].target, "GET /?");
+    EXPECT_EQ(requests[1].method + " " + requests[1].target, "GET " + configTarget);
+    EXPECT_EQ(requests[2].method + " " + requests[2].target, "PUT " + uploadTarget);
+    EXPECT_EQ(requests[3].method + " " + requests[3].target, "GET " + resetTarget);
+    EXPECT_EQ(requests[2].body, R"({"agent":null,"base":{"user":{}},"kairond":{"a":1.5}})"
+                                "\n");
+    EXPECT_EQ(requests[2].header("Content-Type"), "application/x-www-form-urlencoded");
+    // The body goes at once: no "Expect: 100-continue" round trip.
+    EXPECT_FALSE(requests[2].header("Expect"));
+    EXPECT_TRUE(main->journal().empty());
+}
+
+TEST_F(VexelCfgDeviceAgentTest, refusals_show_a_box_and_start_nothing)
+{
+    agent->getConfig(nullptr, true);
+    agent->uploadConfig(nullptr, Json::Value(), false);
+    mainPresent = false;
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), true);
+    QTest::qWait(100);
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Error: vexel device not found!", "box Error: vexel device not found!",
+                                              "box Error: Service PdMain not found!"));
+    EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_THAT(results.lines, IsEmpty());
+    EXPECT_EQ(robot.requestCount(), 0u);
+}
+
+TEST_F(VexelCfgDeviceAgentTest, reset_without_a_confirmed_host_fails)
+{
+    agent->resetHostConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(1));
+    EXPECT_THAT(results.lines, ElementsAre("reset 1"));
+}
+
+TEST_F(VexelCfgDeviceAgentTest, configuration_bodies)
+{
+    confirm();
+    robot.on("GET", configTarget, FakeRestRobot::reply(200, "[1, 2]"));
+    agent->getConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], "config 0 [1,2]");
+    robot.on("GET", configTarget, FakeRestRobot::reply(200, "{\"a\": "));
+    agent->getConfig(nullptr, true);
+    ASSERT_TRUE(results.waitFor(3));
+    EXPECT_EQ(results.lines[2].substr(0, 9), "config 1 ");
+    const auto errors = main->journalOf("setProgressError");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("Syntax error"));
+    robot.on("GET", configTarget, FakeRestRobot::reply(500, "{}"));
+    agent->getConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(4));
+    EXPECT_EQ(results.lines[3], "config 1 null");
+}
+
+TEST_F(VexelCfgDeviceAgentTest, a_slow_reply_is_waited_for)
+{
+    confirm();
+    robot.on("GET", configTarget, FakeRestRobot::replyAfter(std::chrono::milliseconds(300), 200, R"({"slow": true})"));
+    agent->getConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], R"(config 0 {"slow":true})");
+}
+
+TEST_F(VexelCfgDeviceAgentTest, cancel_during_a_stalled_reply_gives_2)
+{
+    confirm();
+    robot.on("GET", configTarget, FakeRestRobot::never());
+    agent->getConfig(nullptr, true);
+    ASSERT_TRUE(robot.waitForRequests(2));
+    main->pressCancel();
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], "config 2 null");
+    EXPECT_EQ(main->journal().back(), "setProgressError Canceled.");
+    // The panel closed itself on Cancel: it is not this agent's to close any more.
+    agent->hideProgress();
+    EXPECT_THAT(main->journalOf("closeProgressWidget"), IsEmpty());
+}
+
+TEST_F(VexelCfgDeviceAgentTest, a_second_operation_makes_the_first_report_2_first)
+{
+    confirm();
+    robot.on("PUT", uploadTarget, FakeRestRobot::never());
+    agent->uploadConfig(nullptr, parseJson("{}"), false);
+    ASSERT_TRUE(robot.waitForRequests(2));
+    agent->getConfig(nullptr, false);
+    ASSERT_TRUE(results.waitFor(3));
+    EXPECT_EQ(results.lines[1], "upload 2");
+    EXPECT_EQ(results.lines[2], R"(config 0 {"base":{"system":{"mode_type":3}}})");
+}
+
+TEST_F(VexelCfgDeviceAgentTest, deleting_the_agent_waits_for_the_request_and_reports_2)
+{
+    confirm();
+    robot.on("GET", configTarget, FakeRestRobot::never());
+    agent->getConfig(nullptr, true);
+    ASSERT_TRUE(robot.waitForRequests(2));
+    agent.reset();
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], "config 2 null");
+    // The panel outlived the agent: its Cancel finds no agent and does nothing.
+    main->pressCancel();
+    EXPECT_EQ(main->journal().back(), "pressCancel");
+}
+
+TEST_F(VexelCfgDeviceAgentTest, hide_progress_closes_only_its_own_panel)
+{
+    agent->hideProgress();  // nothing opened yet: another owner's panel stays
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), false);
+    ASSERT_TRUE(results.waitFor(1));
+    agent->hideProgress();
+    EXPECT_THAT(main->journalOf("closeProgressWidget"), IsEmpty());
+    agent->getConfig(nullptr, true);
+    ASSERT_TRUE(results.waitFor(2));
+    agent->hideProgress();
+    agent->hideProgress();
+    EXPECT_THAT(main->journalOf("closeProgressWidget"), ElementsAre("closeProgressWidget"));
+}
+
+TEST_F(VexelCfgDeviceAgentTest, redirects_only_within_the_device)
+{
+    FakeRestRobot elsewhere;
+    elsewhere.onOther(FakeRestRobot::reply(200));
+    robot.on("GET", "/?", FakeRestRobot::redirect(302, "http://127.0.0.1:" + std::to_string(elsewhere.port()) + "/"));
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), false);
+    ASSERT_TRUE(results.waitFor(1));
+    EXPECT_EQ(results.lines[0], "host 1 " + host());
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+
+    robot.on("GET", "/?", FakeRestRobot::redirect(302, host() + "/home"));
+    robot.on("GET", "/home", FakeRestRobot::reply(200));
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), false);
+    ASSERT_TRUE(results.waitFor(2));
+    EXPECT_EQ(results.lines[1], "host 0 " + host());
+}
+
+TEST_F(VexelCfgDeviceAgentTest, logged_reply_bodies_are_cut)
+{
+    pilotdeck::test::DefaultLogCapture capture;
+    const std::string body = std::string(256, 'a') + std::string(744, 'b');
+    robot.on("GET", "/?", FakeRestRobot::reply(404, body));
+    agent->getHostInfo(nullptr, QString::fromStdString(host()), false);
+    ASSERT_TRUE(results.waitFor(1));
+    const auto lines = capture.textsFrom("vemo.kairon.pilot_deck.VexelCfgDeviceAgent");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "failed to get vexel host info, host = " + host() +
+                            ", iRes = 0, respCode = 404, strErr = Failed., respBody:\n" + std::string(256, 'a') +
+                            "... (1000 bytes)");
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,141 @@
+#include "vexel_cfg_tool/helpers/json_file.h"
+
+#include "support/json_text.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using pilotdeck::test::compactJson;
+using pilotdeck::test::TempFolder;
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(JsonFile, reads)
+{
+    TempFolder folder;
+    struct Case {
+        const char* label;
+        std::string bytes;
+        bool ok;
+        const char* value;  // or the error text
+    };
+    const Case cases[] = {
+        {"plain", R"({"a": 1})", true, R"({"a":1})"},
+        {"after a byte-order mark", "\xEF\xBB\xBF{}", true, "{}"},
+        {"with a comment", "// note\n[1]", true, "[1]"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", false, nullptr},
+        {"empty", "", false, "file content is empty"},
+        {"not JSON", "{", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeBytes(folder.file("f.json"), c.bytes);
+        QString error;
+        Json::Value value;
+        EXPECT_EQ(readJsonFile(error, value, QString::fromStdString(folder.file("f.json"))), c.ok);
+        if (c.ok)
+            EXPECT_EQ(value, pilotdeck::test::parseJson(c.value));
+        else if (c.value)
+            EXPECT_EQ(error.toStdString(), c.value);
+        else
+            EXPECT_FALSE(error.isEmpty());
+    }
+    QString error;
+    Json::Value value;
+    EXPECT_FALSE(readJsonFile(error, value, QString::fromStdString(folder.file("missing.json"))));
+    EXPECT_EQ(error.toStdString(), "failed to open file");
+}
+
+TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
+{
+    TempFolder folder;
+    QFile file(QString::fromStdString(folder.file("big.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(maxJsonFileBytes + 1));  // sparse
+    file.close();
+    QString error;
+    Json::Value value;
+    EXPECT_FALSE(readJsonFile(error, value, file.fileName()));
+    EXPECT_EQ(error.toStdString(), "file too large");
+}
+
+TEST(JsonFile, writes_compact_and_styled)
+{
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.file("out.json"));
+    Json::Value value;
+    value["b"] = 1;
+    value["a"]["c"] = "x";
+    ASSERT_TRUE(writeJsonFile(path, value, true));
+    EXPECT_EQ(readBytes(folder.file("out.json")), "{\"a\":{\"c\":\"x\"},\"b\":1}\n");
+    ASSERT_TRUE(writeJsonFile(path, value, false));
+    EXPECT_EQ(readBytes(folder.file("out.json")), value.toStyledString());
+}
+
+TEST(JsonFile, a_failed_write_leaves_the_previous_file)
+{
+    TempFolder folder;
+    writeBytes(folder.file("keep.json"), "{\"old\": true}");
+    Json::Value big(Json::arrayValue);
+    for (int i = 0; i < 20000; ++i)
+        big.append(i);
+
+    // The disk fills up half-way: the file size limit stands in for it.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeJsonFile(QString::fromStdString(folder.file("keep.json")), big, false);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(folder.file("keep.json")), "{\"old\": true}");
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files), QStringList{"keep.json"});
+
+    // A folder in the file's place, or a folder that does not exist.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("dir"))));
+    writeBytes(folder.file("dir/inside.json"), "[1]");
+    EXPECT_FALSE(writeJsonFile(QString::fromStdString(folder.file("dir")), big, true));
+    EXPECT_EQ(readBytes(folder.file("dir/inside.json")), "[1]");
+    EXPECT_FALSE(writeJsonFile(QString::fromStdString(folder.file("none/x.json")), big, true));
+}
+
+TEST(JsonFile, text_files)
+{
+    TempFolder folder;
+    writeBytes(folder.file("t.txt"), "line 1\r\nline 2");
+    QString text = "stale";
+    EXPECT_TRUE(readTextFile(text, QString::fromStdString(folder.file("t.txt"))));
+    EXPECT_EQ(text.toStdString(), "line 1\nline 2");
+    EXPECT_FALSE(readTextFile(text, QString::fromStdString(folder.file("none.txt"))));
+    EXPECT_TRUE(text.isEmpty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
