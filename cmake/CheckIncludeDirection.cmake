@@ -39,7 +39,12 @@ set(exceptions
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
   "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"
-  "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service")
+  "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service"
+  "app/widgets/tool_button_base.h|app/commands/i_command.h|a command button shows and runs the command it carries"
+  "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
+  "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
+  "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
+  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder")
 
 set(include_roots sdk app plugins .)
 

@@ -1,3 +1,4 @@
+#include "support/app/screenshot.h"
 #include "support/app/workspace_host.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,21 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
+QString screenshotPath(const QString& fileName)
+{
+    // Read at run time, not compiled in, so a checkout in another folder reuses cached objects.
+    QString folder = qEnvironmentVariable("PILOTDECK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/../screenshots";
+    folder = QDir::cleanPath(folder);
+    QDir().mkpath(folder);
+    return folder + "/" + fileName;
+}
+
 std::string saveScreenshot(QWidget& widget, const std::string& name)
 {
-    const QString folder = PILOTDECK_SCREENSHOT_DIR;
-    QDir().mkpath(folder);
     // Pending layouts and paints first, so the picture is what a user would see.
     QCoreApplication::processEvents();
-    const QString path = folder + "/" + QString::fromStdString(name) + ".png";
+    const QString path = screenshotPath(QString::fromStdString(name) + ".png");
     return widget.grab().save(path) ? path.toStdString() : std::string();
 }
 

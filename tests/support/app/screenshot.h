@@ -1,6 +1,9 @@
-// Saves what a widget shows as <build>/screenshots/<name>.png, for a person
-// to look at; the folder is made when missing. GUI thread.
+// Where tests save what a person should look at: build/test/screenshots/ (the
+// folder beside the test executables' folder, or PILOTDECK_SCREENSHOT_DIR when
+// set), made when missing. GUI thread.
 #pragma once
+
+#include <QString>
 
 #include <string>
 
@@ -8,7 +11,11 @@ class QWidget;
 
 namespace vemo::kairon::pilot_deck::test {
 
-// The saved file's path; empty when it could not be written.
+// The full path of fileName ("workspace_overlay.png") in the screenshot folder.
+QString screenshotPath(const QString& fileName);
+
+// Saves what the widget shows as <name>.png there; the saved file's path, or
+// empty when it could not be written.
 std::string saveScreenshot(QWidget& widget, const std::string& name);
 
 } // namespace vemo::kairon::pilot_deck::test
