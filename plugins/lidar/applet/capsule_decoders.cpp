@@ -1,5 +1,7 @@
 #include "lidar/applet/capsule_decoders.h"
 
+#include "lidar/applet/le_bytes.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,17 +13,6 @@ namespace {
 constexpr int32_t turnQ16 = 360 * 65536;
 // A full turn in 1/256 degree, the unit of the start angles.
 constexpr int32_t turnQ8 = 360 * 256;
-
-uint16_t readWord(const uint8_t* bytes)
-{
-    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-uint32_t readLong(const uint8_t* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
 
 // Products of the ultra correction wrap in 32 bits, as the lidar computes them.
 int32_t wrap32(int64_t value)

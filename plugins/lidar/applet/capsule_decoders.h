@@ -5,6 +5,7 @@
 // bit 15 new scan), the cabins from byte 4. Pure functions; any thread.
 #pragma once
 
+#include "lidar/applet/le_bytes.h"
 #include "lidar/applet/scan_sample.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ constexpr uint8_t defaultUltraParams[ultraParamsSize] = {0x00, 0x00, 0x61, 0x00,
 
 inline uint16_t capsuleStartWord(const uint8_t* capsule)
 {
-    return static_cast<uint16_t>(capsule[2] | (capsule[3] << 8));
+    return readWord(capsule + 2);
 }
 
 // ((byte 1 << 4) | low nibble of byte 0) against the xor of bytes 2 to the end.

@@ -23,11 +23,7 @@ bool frameCrcOk(const uint8_t* frame)
     crc.process_bytes(frame, frameCrcOffset);
     const uint8_t padding[3] = {0, 0, 0};
     crc.process_bytes(padding, sizeof padding);
-    const uint32_t stored = static_cast<uint32_t>(frame[frameCrcOffset]) |
-                            (static_cast<uint32_t>(frame[frameCrcOffset + 1]) << 8) |
-                            (static_cast<uint32_t>(frame[frameCrcOffset + 2]) << 16) |
-                            (static_cast<uint32_t>(frame[frameCrcOffset + 3]) << 24);
-    return crc.checksum() == stored;
+    return crc.checksum() == readLong(frame + frameCrcOffset);
 }
 
 uint32_t capsuleSize(uint8_t type)
@@ -37,7 +33,7 @@ uint32_t capsuleSize(uint8_t type)
 
 } // namespace
 
-ScanDecoder::ScanDecoder(sync::BinaryLock& driverLock, sync::Event& scanDataEvent, net::MessageEvents& events)
+ScanDecoder::ScanDecoder(sync::BinaryLock& driverLock, sync::Event& scanDataEvent, kx::net::MessageEvents& events)
     : lock_(driverLock), scanDataEvent_(scanDataEvent), events_(events)
 {
     for (auto& buffer : buffers_) buffer.reset(new ScanSample[capacity]);
@@ -87,8 +83,8 @@ void ScanDecoder::decodeStandardNodes(const uint8_t* payload, uint32_t length)
         if (decodeIndex_ < 5) continue;
         decodeIndex_ = 0;
         ScanSample sample;
-        sample.angle = sampleAngle((frame_[1] | (frame_[2] << 8)) >> 1);
-        sample.distance = static_cast<uint32_t>(frame_[3] | (frame_[4] << 8));
+        sample.angle = sampleAngle(readWord(frame_ + 1) >> 1);
+        sample.distance = readWord(frame_ + 3);
         sample.quality = frame_[0] & 0xFC;
         sample.flag = frame_[0] & 1;
         pushSample(sample);
@@ -196,7 +192,7 @@ void ScanDecoder::pushLocked(const ScanSample& sample, std::unique_lock<sync::Bi
             if (events_.handlerCount(revolutionCompleted) > 0) {
                 const uint32_t completedCount = counts_[completed_];
                 auto message =
-                    std::make_shared<net::Message>(answerStandardNodes, nullptr, completedCount * sampleRecordSize);
+                    std::make_shared<kx::net::Message>(answerStandardNodes, nullptr, completedCount * sampleRecordSize);
                 for (uint32_t i = 0; i < completedCount; ++i) {
                     writeSample(buffers_[completed_][i], message->data() + i * sampleRecordSize);
                 }
@@ -264,7 +260,7 @@ void ScanDecoder::publish(uint32_t eventId, uint32_t dataType, const uint8_t* by
         scanDataEvent_.set();
     }
     if (events_.handlerCount(eventId) == 0) return;
-    auto message = std::make_shared<net::Message>(static_cast<uint8_t>(dataType), bytes, length);
+    auto message = std::make_shared<kx::net::Message>(static_cast<uint8_t>(dataType), bytes, length);
     events_.dispatch(eventId, message);
 }
 

@@ -43,7 +43,7 @@ public:
     static constexpr uint32_t maxWords = 4096;
     static constexpr uint64_t defaultSampleDurationUs = 476;
 
-    ScanDecoder(sync::BinaryLock& driverLock, sync::Event& scanDataEvent, net::MessageEvents& events);
+    ScanDecoder(sync::BinaryLock& driverLock, sync::Event& scanDataEvent, kx::net::MessageEvents& events);
     ScanDecoder(const ScanDecoder&) = delete;
     ScanDecoder& operator=(const ScanDecoder&) = delete;
 
@@ -88,7 +88,7 @@ private:
 
     sync::BinaryLock& lock_;
     sync::Event& scanDataEvent_;
-    net::MessageEvents& events_;
+    kx::net::MessageEvents& events_;
 
     uint32_t lastDataType_ = dataNone;
     std::unique_ptr<ScanSample[]> buffers_[2];

@@ -3,6 +3,8 @@
 // packed and read from or written to bytes field by field, little-endian.
 #pragma once
 
+#include "lidar/applet/le_bytes.h"
+
 #include <cstdint>
 
 namespace kx::applet::kxlidar::drv {
@@ -31,9 +33,8 @@ constexpr uint8_t computedQuality = 0xBC;
 inline ScanSample readSample(const uint8_t* bytes)
 {
     ScanSample sample;
-    sample.angle = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-    sample.distance = static_cast<uint32_t>(bytes[2]) | (static_cast<uint32_t>(bytes[3]) << 8) |
-                      (static_cast<uint32_t>(bytes[4]) << 16) | (static_cast<uint32_t>(bytes[5]) << 24);
+    sample.angle = readWord(bytes);
+    sample.distance = readLong(bytes + 2);
     sample.quality = bytes[6];
     sample.flag = bytes[7];
     return sample;
@@ -41,9 +42,8 @@ inline ScanSample readSample(const uint8_t* bytes)
 
 inline void writeSample(const ScanSample& sample, uint8_t* bytes)
 {
-    bytes[0] = static_cast<uint8_t>(sample.angle);
-    bytes[1] = static_cast<uint8_t>(sample.angle >> 8);
-    for (int i = 0; i < 4; ++i) bytes[2 + i] = static_cast<uint8_t>(sample.distance >> (8 * i));
+    writeWord(sample.angle, bytes);
+    writeLong(sample.distance, bytes + 2);
     bytes[6] = sample.quality;
     bytes[7] = sample.flag;
 }
