@@ -19,6 +19,15 @@ bool atLeast(const MessagePtr& answer, uint32_t length)
     return answer && answer->length() >= length;
 }
 
+// A configuration request: the 32-bit key, then the bytes.
+std::vector<uint8_t> confRequest(uint32_t key, const uint8_t* bytes, uint32_t length)
+{
+    std::vector<uint8_t> request(4 + length);
+    writeLong(key, request.data());
+    std::copy(bytes, bytes + length, request.begin() + 4);
+    return request;
+}
+
 } // namespace
 
 KXLidar::KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol)
@@ -156,9 +165,7 @@ Result KXLidar::getUltraParams(uint8_t (&params)[ultraParamsSize])
 
 Result KXLidar::getLidarConf(uint32_t key, std::vector<uint8_t>& value, const uint8_t* parameter, uint32_t length)
 {
-    std::vector<uint8_t> request(4 + length);
-    writeLong(key, request.data());
-    std::copy(parameter, parameter + length, request.begin() + 4);
+    const std::vector<uint8_t> request = confRequest(key, parameter, length);
     MessagePtr answer;
     const Result result = sendCommandAndWait(commandGetConf, answerGetConf, answer, confTimeoutMs, request.data(),
                                              static_cast<uint32_t>(request.size()));
@@ -170,9 +177,7 @@ Result KXLidar::getLidarConf(uint32_t key, std::vector<uint8_t>& value, const ui
 
 Result KXLidar::setLidarConf(const uint8_t* data, uint32_t length, uint32_t& lidarResult)
 {
-    std::vector<uint8_t> request(4 + length);
-    writeLong(keySetConf, request.data());
-    std::copy(data, data + length, request.begin() + 4);
+    const std::vector<uint8_t> request = confRequest(keySetConf, data, length);
     MessagePtr answer;
     const Result result = sendCommandAndWait(commandSetConf, answerSetConf, answer, confTimeoutMs, request.data(),
                                              static_cast<uint32_t>(request.size()));

@@ -97,6 +97,8 @@ private:
     // The four mode keys into mode; ResultBadAnswer on any failure.
     Result readScanMode(uint16_t id, ScanMode& mode);
     Result getModeValue(uint32_t key, uint16_t mode, std::vector<uint8_t>& value, uint32_t atLeast);
+    // A value of at least 2 bytes, its first 16-bit word.
+    Result getConfWord(uint32_t key, uint16_t& word);
 
     kx::net::Channel& channel_;
     net::KXLidarProtocol& protocol_;

@@ -35,14 +35,19 @@ Result KXLidar::getModeValue(uint32_t key, uint16_t mode, std::vector<uint8_t>& 
     return value.size() >= atLeast ? ResultOk : ResultBadAnswer;
 }
 
-Result KXLidar::getScanModeCount(uint16_t& count)
+Result KXLidar::getConfWord(uint32_t key, uint16_t& word)
 {
     std::vector<uint8_t> value;
-    const Result result = getLidarConf(keyModeCount, value);
+    const Result result = getLidarConf(key, value);
     if (result != ResultOk) return result;
     if (value.size() < 2) return ResultBadAnswer;
-    count = readWord(value.data());
+    word = readWord(value.data());
     return ResultOk;
+}
+
+Result KXLidar::getScanModeCount(uint16_t& count)
+{
+    return getConfWord(keyModeCount, count);
 }
 
 Result KXLidar::getScanModeUsPerSample(uint16_t mode, float& usPerSample)
@@ -108,14 +113,7 @@ Result KXLidar::checkConfigSupport(bool& supported)
 
 Result KXLidar::typicalScanMode(bool confSupport, uint16_t& mode)
 {
-    if (confSupport) {
-        std::vector<uint8_t> value;
-        const Result result = getLidarConf(keyTypicalMode, value);
-        if (result != ResultOk) return result;
-        if (value.size() < 2) return ResultBadAnswer;
-        mode = readWord(value.data());
-        return ResultOk;
-    }
+    if (confSupport) return getConfWord(keyTypicalMode, mode);
     DeviceInfo info;
     const Result result = getDeviceInfo(info);
     if (result != ResultOk) return result;
