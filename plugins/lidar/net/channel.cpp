@@ -160,6 +160,9 @@ void Channel::transmit(TransmitNode& node, uint8_t* scratch)
 void Channel::receiveLoop()
 {
     sync::raiseThreadPriority();
+    // Reads land here and are queued at their own size, so an announced 64 KiB
+    // that brought a few bytes holds no more than those bytes in the queue.
+    std::vector<uint8_t> scratch;
     while (running_) {
         uint32_t available = 0;
         const Result waited = waitReadable(available);
@@ -169,14 +172,13 @@ void Channel::receiveLoop()
             break;
         }
         if (available == 0) continue;
-        std::vector<uint8_t> buffer(available);
+        if (scratch.size() < available) scratch.resize(available);
         uint32_t count = 0;
-        if (readBytes(buffer.data(), available, count) != ResultOk || count == 0) {
+        if (readBytes(scratch.data(), available, count) != ResultOk || count == 0) {
             loseLink();
             break;
         }
-        buffer.resize(count);
-        enqueueReceived(std::move(buffer));
+        enqueueReceived(std::vector<uint8_t>(scratch.begin(), scratch.begin() + count));
     }
     setFlags(receiveClosed);
 }

@@ -119,13 +119,7 @@ Result SocketAddress::rawAddress(uint8_t* buffer, size_t size) const
 
 void SocketAddress::setLoopback(uint32_t type)
 {
-    if (type == ipv6) {
-        setFamily(AF_INET6);
-        v6(storage_).sin6_addr = in6addr_loopback;
-    } else {
-        setFamily(AF_INET);
-        v4(storage_).sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    }
+    setFixed(type, in6addr_loopback, INADDR_LOOPBACK);
 }
 
 void SocketAddress::setBroadcast()
@@ -136,12 +130,17 @@ void SocketAddress::setBroadcast()
 
 void SocketAddress::setAny(uint32_t type)
 {
+    setFixed(type, in6addr_any, INADDR_ANY);
+}
+
+void SocketAddress::setFixed(uint32_t type, const in6_addr& ipv6Address, in_addr_t ipv4Address)
+{
     if (type == ipv6) {
         setFamily(AF_INET6);
-        v6(storage_).sin6_addr = in6addr_any;
+        v6(storage_).sin6_addr = ipv6Address;
     } else {
         setFamily(AF_INET);
-        v4(storage_).sin_addr.s_addr = htonl(INADDR_ANY);
+        v4(storage_).sin_addr.s_addr = htonl(ipv4Address);
     }
 }
 

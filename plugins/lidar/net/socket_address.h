@@ -5,6 +5,7 @@
 
 #include "lidar/result.h"
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
 private:
     // Switches the family, keeping the port.
     void setFamily(sa_family_t family);
+    // An IPv6 (type 2) or IPv4 address given in host order, keeping the port.
+    void setFixed(uint32_t type, const in6_addr& ipv6Address, in_addr_t ipv4Address);
 
     sockaddr_storage storage_;
 };

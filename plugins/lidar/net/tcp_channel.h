@@ -1,4 +1,5 @@
-// The channel over a connected TCP socket; reads up to 1024 bytes at a time.
+// The channel over a connected TCP socket; each read takes what has arrived,
+// up to 64 KiB, so a fast stream costs few hand-offs to the decode thread.
 // A peer that closes the connection ends reception with event 4.
 #pragma once
 
@@ -9,7 +10,7 @@ namespace kx::net {
 
 class TCPChannel final : public SocketChannel<StreamSocket> {
 public:
-    static constexpr uint32_t readSize = 1024;
+    static constexpr uint32_t readSize = 65536;
 
     explicit TCPChannel(Protocol& protocol) : SocketChannel(protocol, readSize) {}
     ~TCPChannel() override { detach(); }

@@ -150,6 +150,29 @@ TEST_F(TcpChannelTest, bytes_go_each_way_and_a_peer_close_loses_the_link_once)
     channel.detach();
 }
 
+TEST_F(TcpChannelTest, a_burst_arrives_whole_in_reads_larger_than_1024_bytes)
+{
+    ASSERT_EQ(channel.attach(connection.client.get()), kx::ResultOk);
+    Bytes burst(48 * 1024);
+    for (size_t i = 0; i < burst.size(); ++i) burst[i] = static_cast<uint8_t>(i);
+    ASSERT_EQ(connection.server->send(burst.data(), static_cast<uint32_t>(burst.size())), kx::ResultOk);
+    Bytes received;
+    size_t largest = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (size_t seen = 0; received.size() < burst.size() && std::chrono::steady_clock::now() < deadline;) {
+        if (!events.waitFor(seen + 1, std::chrono::milliseconds(100))) continue;
+        const auto all = events.events();
+        for (; seen < all.size(); ++seen) {
+            const auto& message = *all[seen].message;
+            received.insert(received.end(), message.data(), message.data() + message.length());
+            largest = std::max<size_t>(largest, message.length());
+        }
+    }
+    EXPECT_TRUE(received == burst);
+    EXPECT_GT(largest, 1024u);
+    channel.detach();
+}
+
 TEST_F(TcpChannelTest, a_send_to_a_closed_peer_reports_failure)
 {
     ASSERT_EQ(channel.attach(connection.client.get()), kx::ResultOk);
