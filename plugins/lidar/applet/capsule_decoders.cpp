@@ -118,7 +118,8 @@ bool decodeDenseCapsule(const uint8_t* previous, const uint8_t* next, uint64_t s
     const int32_t d = spanQ8(s0, startAngleQ8(next));
     const uint64_t rate = sampleDurationUs != 0 ? 1000000 / sampleDurationUs : 0;
     if (rate != 0 && static_cast<int64_t>(d) > static_cast<int64_t>((1440000 / rate) << 8)) return false;
-    const int32_t increment = (d << 8) / 40;
+    // A start angle word may claim more than a turn, so the span can be negative: multiplied, not shifted.
+    const int32_t increment = d * 256 / 40;
     int32_t running = s0 * 256;
     for (uint32_t i = 0; i < denseCapsuleSamples; ++i) {
         const bool start = wraps(running, increment, 2 * increment) && !previousStart;

@@ -248,6 +248,9 @@ TEST_F(ScanDecoderTest, dense_capsules_gate_on_the_span_and_survive_any_sample_d
         samples = decoded(ScanDecoder::answerDenseCapsules, concat({capsule(64), capsule(192)}));
         EXPECT_EQ(samples.size(), 40u);
     }
+    // A start angle beyond a turn (the word's 15 bits reach 512 degrees) followed by 0: a negative span.
+    decoder.setSampleDuration(476);
+    decoded(ScanDecoder::answerDenseCapsules, concat({capsule(0x7FFF), capsule(0), capsule(64)}));
 }
 
 TEST_F(ScanDecoderTest, ultra_cabins_decode_the_value_table_and_the_predictions)
