@@ -267,6 +267,8 @@ TEST_F(ScanDecoderTest, ultra_cabins_decode_the_value_table_and_the_predictions)
     cabins[20] = encodeUltraCabin(1000, 5, -3);
     // A = 0 takes its first prediction from the next cabin.
     cabins[22] = encodeUltraCabin(0, 2, 511);
+    // A prediction reaching below zero is no return, not a wrapped distance.
+    cabins[24] = encodeUltraCabin(10, -100, 511);
     const ScanBytes previous = pilotdeck::test::encodeCapsule(64, false, pilotdeck::test::encodeUltraCabins(cabins));
     const ScanBytes next = pilotdeck::test::encodeCapsule(128, false, ScanBytes(128, 0));
     const Samples samples = decoded(ScanDecoder::answerUltraCapsules, concat({previous, next}));
@@ -280,6 +282,8 @@ TEST_F(ScanDecoderTest, ultra_cabins_decode_the_value_table_and_the_predictions)
     EXPECT_EQ(uint32_t{samples[61].distance}, (1488u + 10) * 4);
     EXPECT_EQ(uint32_t{samples[62].distance}, (100u - 3) * 4);
     EXPECT_EQ(uint32_t{samples[67].distance}, (100u + 2) * 4);
+    EXPECT_EQ(uint32_t{samples[72].distance}, 40u);
+    EXPECT_EQ(uint32_t{samples[73].distance}, 0u);
     // Below 40 quarter millimetres the correction is 7.5 degrees.
     EXPECT_EQ(samples[27], computed((65536 + 27 * 682 - 491520) >> 10, 0));
 }
