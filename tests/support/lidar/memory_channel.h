@@ -2,8 +2,9 @@
 // scripts what each wait-and-read of the receive thread yields (bytes, a
 // failed wait, an announced read that returns 0 bytes) and sees every write.
 // A write can be made to never complete: it then takes its bound and answers
-// ResultTimeout, as a stuck serial line does. Test thread plus the channel's
-// threads; every wait of the test has a deadline.
+// ResultTimeout, as a stuck serial line does. A responder can answer each
+// write with reads, as a device does. Test thread plus the channel's threads;
+// every wait of the test has a deadline.
 #pragma once
 
 #include "lidar/net/channel.h"
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -45,6 +47,15 @@ public:
         stuckFor_ = bound;
     }
 
+    // Called on the transmit thread after each completed write; every buffer
+    // it returns becomes one read.
+    using Responder = std::function<std::vector<std::vector<uint8_t>>(const std::vector<uint8_t>& written)>;
+    void setResponder(Responder responder)
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        responder_ = std::move(responder);
+    }
+
     std::vector<std::vector<uint8_t>> writes() const
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -67,6 +78,12 @@ protected:
         }
         writes_.emplace_back(bytes, bytes + length);
         changed_.notify_all();
+        const Responder responder = responder_;
+        const std::vector<uint8_t> written = writes_.back();
+        guard.unlock();
+        if (responder) {
+            for (auto& read : responder(written)) pushRead(std::move(read));
+        }
         return kx::ResultOk;
     }
 
@@ -127,6 +144,7 @@ private:
     std::condition_variable changed_;
     std::deque<Step> script_;
     std::vector<std::vector<uint8_t>> writes_;
+    Responder responder_;
     std::chrono::milliseconds stuckFor_{0};
     bool interrupted_ = false;
 };
