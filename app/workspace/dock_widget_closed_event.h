@@ -3,7 +3,7 @@
 // MainUpdateEvent. GUI thread fires; any thread connects.
 #pragma once
 
-#include "robots/callback_event.h"
+#include "controller/callback_event.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 // Callers must not connect an empty callback.
 #pragma once
 
-#include "robots/callback_event.h"
+#include "controller/callback_event.h"
 
 namespace vemo::kairon::pilot_deck {
 
