@@ -6,6 +6,7 @@
 #include <boost/optional.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ struct HttpsTlsOptions {
 };
 
 struct HttpsTransfer {
+    // A reply body, announced or arriving, past `maxBodyBytes` ends the transfer as
+    // failed with no body; so do header blocks of more than this in all.
+    static constexpr std::size_t defaultMaxBodyBytes = std::size_t(16) << 20;
+    static constexpr std::size_t maxHeaderBytes = std::size_t(64) << 10;
+
     uint32_t requestId = 0;                // 0 for a blocking transfer
     std::string method;                    // sent on the request line whatever the body
     std::string url;                       // full URL: http or https only
@@ -29,11 +35,12 @@ struct HttpsTransfer {
     bool followRedirects = false;
     // Below 100 bytes per second for 5 s ends the transfer.
     bool lowSpeedAbort = false;
+    std::size_t maxBodyBytes = defaultMaxBodyBytes;
 };
 
 enum class HttpsTransferOutcome {
     completed,  // the exchange ended normally, whatever the HTTP status
-    failed,     // libcurl gave up: time-out, refused, TLS, cut reply, too many redirects
+    failed,     // time-out, refused, TLS, cut reply, too many redirects, reply past its limits
     abandoned,  // never ran to its end: the client stopped first, or no handle could be made
 };
 

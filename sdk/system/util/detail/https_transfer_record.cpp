@@ -74,6 +74,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
       followRedirects_(transfer.followRedirects),
       deadline_(transfer.totalTimeout.count() > 0 ? std::chrono::steady_clock::now() + transfer.totalTimeout
                                                   : std::chrono::steady_clock::time_point::max()),
+      body_(transfer.maxBodyBytes),
       owner_(std::move(owner))
 {
     easy_ = reused != nullptr ? reused : curl_easy_init();
@@ -141,19 +142,49 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
     return ok;
 }
 
+// Returning less than was handed over makes libcurl end the transfer at once.
 std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::size_t count, void* user)
 {
     const std::size_t n = size * count;
-    static_cast<HttpsTransferRecord*>(user)->headers_.add(data, n);
-    return n;
+    auto* record = static_cast<HttpsTransferRecord*>(user);
+    record->headerBytes_ += n;
+    if (record->headerBytes_ > HttpsTransfer::maxHeaderBytes) {
+        record->refuse("reply header", record->headerBytes_, HttpsTransfer::maxHeaderBytes);
+        return 0;
+    }
+    record->headers_.add(data, n);
+    const bool blockEnds = n > 0 && (data[0] == '\r' || data[0] == '\n');
+    return blockEnds && !record->acceptAnnouncedLength() ? 0 : n;
 }
 
 std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     const std::size_t n = size * count;
-    auto& body = static_cast<HttpsTransferRecord*>(user)->body_;
-    body.insert(body.end(), reinterpret_cast<const uint8_t*>(data), reinterpret_cast<const uint8_t*>(data) + n);
-    return n;
+    auto* record = static_cast<HttpsTransferRecord*>(user);
+    const std::size_t before = record->body_.size();
+    if (record->body_.append(data, n))
+        return n;
+    record->refuse("reply body", static_cast<unsigned long long>(before) + n, record->body_.limit());
+    return 0;
+}
+
+bool HttpsTransferRecord::acceptAnnouncedLength()
+{
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+        return true;
+    if (body_.expect(static_cast<uint64_t>(length)))
+        return true;
+    refuse("announced reply body", static_cast<unsigned long long>(length), body_.limit());
+    return false;
+}
+
+void HttpsTransferRecord::refuse(const char* what, unsigned long long size, std::size_t limit)
+{
+    refused_ = true;
+    body_.clear();
+    logger().warn("%s %s: %s of %llu bytes is past its limit of %zu bytes; the transfer ends", method_.c_str(),
+                  url_.c_str(), what, size, limit);
 }
 
 bool HttpsTransferRecord::aimAtRedirect(CURLcode code)
@@ -207,6 +238,8 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
 {
     if (code == CURLE_OK)
         code = redirectFailure_;
+    if (refused_)
+        code = CURLE_WRITE_ERROR;
     HttpsTransferResult result;
     result.requestId = requestId_;
     result.outcome = code == CURLE_OK ? HttpsTransferOutcome::completed : HttpsTransferOutcome::failed;
@@ -216,7 +249,7 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
         result.status = static_cast<int>(status);
     result.statusLine = headers_.statusLine();
     result.headerLines = headers_.takeLines();
-    result.body = std::move(body_);
+    result.body = body_.take();
     return result;
 }
 

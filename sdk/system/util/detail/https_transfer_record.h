@@ -4,6 +4,7 @@
 // blocking caller); not thread-safe.
 #pragma once
 
+#include "system/util/detail/https_reply_body.h"
 #include "system/util/http_header_lines.h"
 #include "system/util/https_transfer.h"
 
@@ -33,6 +34,8 @@ public:
     const std::string& method() const { return method_; }
     const std::string& url() const { return url_; }
     const boost::shared_ptr<void>& owner() const { return owner_; }
+    // When the transfer's time is up, counted from when it was made; max(): never.
+    std::chrono::steady_clock::time_point deadline() const { return deadline_; }
 
     // After libcurl ended a pass with `code`: true when a redirect to the same
     // scheme, host and port is to be followed; the handle then aims at it and
@@ -49,6 +52,10 @@ private:
     bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
+    // False when the header block just completed announces a body past the limit.
+    bool acceptAnnouncedLength();
+    // The one line that says why the reply was refused; never its content.
+    void refuse(const char* what, unsigned long long size, std::size_t limit);
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
@@ -60,7 +67,9 @@ private:
     int redirects_ = 0;
     CURLcode redirectFailure_ = CURLE_OK;
     HttpHeaderLines headers_;
-    std::vector<uint8_t> body_;
+    std::size_t headerBytes_ = 0;
+    HttpsReplyBody body_;
+    bool refused_ = false;  // past a limit: a failure, whatever libcurl says
     boost::shared_ptr<void> owner_;
 };
 
