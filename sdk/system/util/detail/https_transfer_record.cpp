@@ -78,7 +78,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
       owner_(std::move(owner))
 {
     easy_ = reused != nullptr ? reused : curl_easy_init();
-    if (easy_ != nullptr && !setUp(transfer, tls, share)) {
+    if (easy_ != nullptr && !setUp(transfer, tls, share, reused == nullptr)) {
         curl_easy_cleanup(easy_);
         easy_ = nullptr;
     }
@@ -91,11 +91,10 @@ HttpsTransferRecord::~HttpsTransferRecord()
     curl_slist_free_all(headerList_);
 }
 
-bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share)
+// What every transfer of a client sets alike: once per handle, which keeps it between transfers.
+template <typename Set>
+void HttpsTransferRecord::setUpHandle(const HttpsTlsOptions& tls, CURLSH* share, Set& set)
 {
-    bool ok = true;
-    // Every option that takes a long gets one: the arguments travel through varargs.
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
     set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
     // Without a scheme libcurl would guess one from the host name ("ftp.x" => ftp).
@@ -111,13 +110,22 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
     }
     set(CURLOPT_BUFFERSIZE, receiveBufferBytes);
     set(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    if (transfer.lowSpeedAbort) {
-        set(CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond);
-        set(CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
-    }
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_HEADERFUNCTION, &HttpsTransferRecord::onHeader);
+    set(CURLOPT_WRITEFUNCTION, &HttpsTransferRecord::onBody);
+}
+
+bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share, bool fresh)
+{
+    bool ok = true;
+    // Every option that takes a long gets one: the arguments travel through varargs.
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+    if (fresh)
+        setUpHandle(tls, share, set);
+    set(CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedAbort ? lowSpeedBytesPerSecond : 0L);
+    set(CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedAbort ? lowSpeedSeconds : 0L);
     set(CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
     set(CURLOPT_URL, transfer.url.c_str());
-    set(CURLOPT_NOSIGNAL, 1L);
     // An empty Expect header: libcurl never announces "100-continue" and waits for it.
     for (const std::string& line : transfer.headerLines) {
         curl_slist* list = curl_slist_append(headerList_, line.c_str());
@@ -132,15 +140,15 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
         set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
         set(CURLOPT_COPYPOSTFIELDS, reinterpret_cast<const char*>(transfer.body.data()));
+    } else {
+        set(CURLOPT_HTTPGET, 1L);  // a handle that sent a body before sends none now
     }
-    if (transfer.totalTimeout.count() > 0)
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
-    set(CURLOPT_HEADERFUNCTION, &HttpsTransferRecord::onHeader);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
     set(CURLOPT_HEADERDATA, this);
-    set(CURLOPT_WRITEFUNCTION, &HttpsTransferRecord::onBody);
     set(CURLOPT_WRITEDATA, this);
     return ok;
 }
+
 
 // Returning less than was handed over makes libcurl end the transfer at once.
 std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::size_t count, void* user)
@@ -230,7 +238,7 @@ CURL* HttpsTransferRecord::releaseHandle()
     CURL* easy = easy_;
     easy_ = nullptr;
     if (easy != nullptr)
-        curl_easy_reset(easy);  // before the header list it points to goes
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);  // the list goes with the record
     return easy;
 }
 

@@ -21,7 +21,8 @@ namespace vemo::system::util::detail {
 class HttpsTransferRecord {
 public:
     // The owner is kept alive with the record (the client itself on asynchronous
-    // transfers). A reused handle must have been reset; without one a new one is made.
+    // transfers). A reused handle comes from releaseHandle of a record of the same
+    // client; without one a new one is made.
     HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
                         boost::shared_ptr<void> owner, CURL* reused = nullptr);
     ~HttpsTransferRecord();
@@ -45,11 +46,15 @@ public:
     // The outcome of the ended transfer; the body and header lines move out.
     HttpsTransferResult takeResult(CURLcode code);
 
-    // The handle, reset for another transfer; the record keeps none. Out of any multi handle first.
+    // The handle, for another transfer of the same client; the record keeps none.
+    // Out of any multi handle first.
     CURL* releaseHandle();
 
 private:
-    bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share);
+    // Sets every option a transfer may change; a fresh handle gets the client's own first.
+    bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share, bool fresh);
+    template <typename Set>
+    static void setUpHandle(const HttpsTlsOptions& tls, CURLSH* share, Set& set);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
     // False when the header block just completed announces a body past the limit.
