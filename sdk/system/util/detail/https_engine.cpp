@@ -213,7 +213,7 @@ void HttpsEngine::wait()
             continue;
         }
         int mask = 0;
-        if ((event.events & (EPOLLIN | EPOLLHUP | EPOLLRDHUP)) != 0)
+        if ((event.events & (EPOLLIN | EPOLLHUP)) != 0)
             mask |= CURL_CSELECT_IN;
         if ((event.events & EPOLLOUT) != 0)
             mask |= CURL_CSELECT_OUT;
@@ -225,7 +225,7 @@ void HttpsEngine::wait()
 
 int HttpsEngine::waitMs() const
 {
-    TimePoint until = std::min(timerAt_, deadlines_.empty() ? TimePoint::max() : deadlines_.begin()->first);
+    const TimePoint until = std::min(timerAt_, deadlines_.empty() ? TimePoint::max() : deadlines_.begin()->first);
     const auto now = std::chrono::steady_clock::now();
     if (until == TimePoint::max())
         return idleWaitMs;
