@@ -232,7 +232,7 @@ int HttpsEngine::waitMs() const
     if (until <= now)
         return 0;
     // Rounded up: waking a little early would only spin until the time is there.
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now) + std::chrono::milliseconds(1);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
     return static_cast<int>(std::min<long long>(left.count(), idleWaitMs));
 }
 
