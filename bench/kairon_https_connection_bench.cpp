@@ -114,8 +114,11 @@ private:
     std::size_t awaited_ = 0;
 };
 
-// An iteration is 8 completed GETs, as in the references, whatever the number in flight.
-constexpr std::size_t getsPerIteration = 8;
+// An iteration is 64 completed GETs, as in the references, whatever the number in
+// flight: the waiting benchmark thread is woken once per 64, so it rarely takes
+// the worker's turn on a busy machine.
+constexpr std::size_t getsPerIteration = 64;
+constexpr std::size_t multiInFlight = 8;
 
 void connectionGets(benchmark::State& state, std::size_t inFlight)
 {
@@ -183,8 +186,8 @@ void curlMulti8InFlight(benchmark::State& state)
     curl_slist* headers = curl_slist_append(nullptr, "Accept: application/json");
     CURLM* multi = curl_multi_init();
     std::vector<CURL*> handles;
-    std::vector<Clock::time_point> sent(getsPerIteration);
-    for (std::size_t i = 0; i < getsPerIteration; ++i) {
+    std::vector<Clock::time_point> sent(multiInFlight);
+    for (std::size_t i = 0; i < multiInFlight; ++i) {
         handles.push_back(makeGetHandle(address, headers));
         curl_easy_setopt(handles.back(), CURLOPT_PRIVATE, reinterpret_cast<char*>(&sent[i]));
         sent[i] = Clock::now();
