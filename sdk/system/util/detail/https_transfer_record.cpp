@@ -149,7 +149,6 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
     return ok;
 }
 
-
 // Returning less than was handed over makes libcurl end the transfer at once.
 std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::size_t count, void* user)
 {

@@ -53,6 +53,15 @@ std::size_t allowedRise(std::size_t limit)
     return limit + limit / 8 + (std::size_t(8) << 20);
 }
 
+// A reply whose header block holds `kib` fields of about 1 KiB each.
+std::string manyHeaderFields(std::size_t kib)
+{
+    std::string reply = "HTTP/1.1 200 OK\r\n";
+    for (std::size_t i = 0; i < kib; ++i)
+        reply += "X-Field-" + std::to_string(i) + ": " + std::string(1000, 'v') + "\r\n";
+    return reply + "Content-Length: 2\r\n\r\n{}";
+}
+
 TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_requests_stay_bounded)
 {
     struct Case {
@@ -61,18 +70,22 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
         bool large;
         std::size_t requests;
         int error;
-        // Part of the one line that names why the reply was refused; none: nothing is refused.
+        // Part of the one line that names why the reply was refused, and the limit
+        // it names; none: nothing is refused.
         const char* refusal;
+        std::size_t refusedPast;
     };
+    const std::size_t ordinary = KaironHttpsRequest::defaultMaxReplyBytes;
+    const std::size_t large = KaironHttpsRequest::largeTransferMaxReplyBytes;
     const Case cases[] = {
-        {"small GET, endless body", FakeRestRobot::endlessBody(), false, 1, 8,
-         "reply body of"},
-        {"large transfer, endless body", FakeRestRobot::endlessBody(), true, 1, 8,
-         "reply body of"},
+        {"small GET, endless body", FakeRestRobot::endlessBody(), false, 1, 8, "reply body of", ordinary},
+        {"large transfer, endless body", FakeRestRobot::endlessBody(), true, 1, 8, "reply body of", large},
         {"2 GB announced", FakeRestRobot::endlessBody(uint64_t(2) << 30), true, 1, 8,
-         "announced reply body of 2147483648 bytes is past its limit of 268435456 bytes"},
+         "announced reply body of 2147483648 bytes", large},
+        {"70 KiB of header fields", FakeRestRobot::replyRaw(manyHeaderFields(70)), false, 1, 8, "reply header of",
+         system::util::HttpsTransfer::maxHeaderBytes},
         {"1000 at once, slow robot", FakeRestRobot::replyAfter(std::chrono::milliseconds(5), 200, "{}"), false, 1000,
-         0, nullptr},
+         0, nullptr, 0},
     };
     for (const Case& c : cases) {
         FakeRestRobot robot;
@@ -82,8 +95,7 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
         auto connection = makeKaironHttpsConnection();
         ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port())) << c.label;
         connection->start();
-        const std::size_t limit =
-            c.large ? KaironHttpsRequest::largeTransferMaxReplyBytes : KaironHttpsRequest::defaultMaxReplyBytes;
+        const std::size_t limit = c.large ? large : ordinary;
 
         MemoryRise rise;
         HttpsCompletions done;
@@ -115,7 +127,7 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
                     continue;
                 ++refusals;
                 EXPECT_NE(line.find(c.refusal), std::string::npos) << c.label << ": " << line;
-                EXPECT_NE(line.find("limit of " + std::to_string(limit) + " bytes"), std::string::npos) << line;
+                EXPECT_NE(line.find("limit of " + std::to_string(c.refusedPast) + " bytes"), std::string::npos) << line;
                 EXPECT_EQ(line.find("xxxx"), std::string::npos) << c.label << ": no body in the log";
             }
             EXPECT_EQ(refusals, 1u) << c.label;
