@@ -55,9 +55,15 @@ bool sendAll(int fd, iovec* parts, int count)
     return true;
 }
 
+constexpr char httpReply[] = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 31\r\n\r\n"
+                            "{\"x\":1.5,\"y\":-2.25,\"theta\":0.5}";
+
 class Answerer {
 public:
-    explicit Answerer(int fd) : fd_(fd), buffer_(std::size_t(4) << 20) {}
+    Answerer(int fd, LoopbackPeer::Protocol protocol)
+        : fd_(fd), protocol_(protocol), buffer_(std::size_t(4) << 20)
+    {
+    }
 
     void run()
     {
@@ -91,6 +97,10 @@ public:
 private:
     bool answer(const char* frame, std::size_t size)
     {
+        if (protocol_ == LoopbackPeer::Protocol::http) {
+            iovec part{const_cast<char*>(httpReply), sizeof httpReply - 1};
+            return sendAll(fd_, &part, 1);
+        }
         const long long id = numberAfter(frame, size, "\"request_id\":");
         const long long length = numberAfter(frame, size, "\"args\":");
         const std::string head = "{\"request_id\":" + std::to_string(id) + ",\"result\":\"";
@@ -111,12 +121,13 @@ private:
     }
 
     int fd_;
+    LoopbackPeer::Protocol protocol_;
     std::vector<char> buffer_;
     std::string pong_ = "pong";
     std::map<std::size_t, std::string> bodies_;
 };
 
-[[noreturn]] void serve(int listener)
+[[noreturn]] void serve(int listener, LoopbackPeer::Protocol protocol)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     for (;;) {
@@ -125,13 +136,13 @@ private:
             continue;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        std::thread([fd] { Answerer(fd).run(); }).detach();
+        std::thread([fd, protocol] { Answerer(fd, protocol).run(); }).detach();
     }
 }
 
 } // namespace
 
-LoopbackPeer::LoopbackPeer()
+LoopbackPeer::LoopbackPeer(Protocol protocol)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -146,7 +157,7 @@ LoopbackPeer::LoopbackPeer()
     if (child_ < 0)
         throw std::runtime_error("loopback peer: cannot fork");
     if (child_ == 0)
-        serve(listener);
+        serve(listener, protocol);
     ::close(listener);
 }
 

@@ -1,8 +1,9 @@
 // The robot of the connection benchmarks: a separate process on 127.0.0.1 that
-// answers each request frame at once (TCP_NODELAY, no script, no JSON parsing):
-// {"request_id":<id>,"result":"pong"}, or for a numeric "args" N a result string
-// of N bytes. It forks, so build it in main() before any thread starts; it ends
-// with the object.
+// answers each request at once (TCP_NODELAY, no script, no JSON parsing). Command
+// frames get {"request_id":<id>,"result":"pong"}, or for a numeric "args" N a
+// result string of N bytes. In HTTP mode every request without a body (keep-alive
+// HTTP/1.1) gets the same 200 with a Content-Length and a small JSON body. It
+// forks, so build it in main() before any thread starts; it ends with the object.
 #pragma once
 
 #include <sys/types.h>
@@ -13,7 +14,9 @@ namespace pilotdeck::bench {
 
 class LoopbackPeer {
 public:
-    LoopbackPeer();
+    enum class Protocol { commandFrames, http };
+
+    explicit LoopbackPeer(Protocol protocol = Protocol::commandFrames);
     ~LoopbackPeer();
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;

@@ -46,8 +46,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
         auto reference = reporter.seconds().find(ratio.reference);
         if (subject == reporter.seconds().end() || reference == reporter.seconds().end())
             continue;
-        std::printf("ratio %s vs %s: %.2fx (above 1: faster than the reference)\n",
-                    ratio.subject.c_str(), ratio.reference.c_str(),
+        const std::string shown = ratio.shownAs.empty() ? ratio.subject + " vs " + ratio.reference : ratio.shownAs;
+        std::printf("ratio %s: %.2fx (above 1: faster than the reference)\n", shown.c_str(),
                     reference->second / subject->second);
     }
     benchmark::Shutdown();

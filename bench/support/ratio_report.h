@@ -10,6 +10,8 @@ namespace pilotdeck::bench {
 struct Ratio {
     std::string subject;   // full benchmark run name, e.g. "BM_LogManager/threads:4"
     std::string reference;
+    // Printed instead of "<subject> vs <reference>" when given.
+    std::string shownAs = {};
 };
 
 int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);

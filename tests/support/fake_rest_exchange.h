@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ struct FakeRestReply {
     bool answer = true;                  // false: never answered, the connection stays open
     std::optional<std::string> raw;      // these bytes instead of a composed reply
     bool close = false;                  // the connection closes after the reply
+    // A 200 whose body never ends: bytes go out until the client leaves. It
+    // announces `announcedLength` as its Content-Length when given, else no length.
+    bool endless = false;
+    std::optional<uint64_t> announcedLength;
 };
 
 } // namespace pilotdeck::test

@@ -2,6 +2,7 @@
 
 #include "support/fake_rest_session.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pilotdeck::test {
@@ -54,15 +55,20 @@ void FakeRestRobot::accept()
         if (error)
             return;
         auto answer = [this](FakeRestRequest&& request) { return this->answer(std::move(request)); };
+        auto onClose = [this] { closed(); };
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            mostOpenConnections_ = std::max(mostOpenConnections_, ++openConnections_);
+        }
         std::shared_ptr<void> session;
         if (tls_) {
             auto tlsSession = std::make_shared<FakeRestSession<FakeRestTlsStream>>(
-                FakeRestTlsStream(FakeRestPlainStream(std::move(socket)), *tls_), answer);
+                FakeRestTlsStream(FakeRestPlainStream(std::move(socket)), *tls_), answer, onClose);
             tlsSession->start();
             session = tlsSession;
         } else {
-            auto plainSession =
-                std::make_shared<FakeRestSession<FakeRestPlainStream>>(FakeRestPlainStream(std::move(socket)), answer);
+            auto plainSession = std::make_shared<FakeRestSession<FakeRestPlainStream>>(
+                FakeRestPlainStream(std::move(socket)), answer, onClose);
             plainSession->start();
             session = plainSession;
         }
@@ -88,6 +94,12 @@ FakeRestReply FakeRestRobot::answer(FakeRestRequest&& request)
     }
     changed_.notify_all();
     return responder ? responder(request) : FakeRestReply{};
+}
+
+void FakeRestRobot::closed()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    --openConnections_;
 }
 
 void FakeRestRobot::on(const std::string& method, const std::string& target, Responder responder)
@@ -124,6 +136,12 @@ std::size_t FakeRestRobot::connectionCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return sessions_.size();
+}
+
+std::size_t FakeRestRobot::mostOpenConnections() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mostOpenConnections_;
 }
 
 bool FakeRestRobot::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
@@ -165,6 +183,16 @@ FakeRestRobot::Responder FakeRestRobot::replyRaw(std::string bytes)
         FakeRestReply reply;
         reply.raw = bytes;
         reply.close = true;
+        return reply;
+    };
+}
+
+FakeRestRobot::Responder FakeRestRobot::endlessBody(std::optional<uint64_t> announcedLength)
+{
+    return [announcedLength](const FakeRestRequest&) {
+        FakeRestReply reply;
+        reply.endless = true;
+        reply.announcedLength = announcedLength;
         return reply;
     };
 }

@@ -51,6 +51,8 @@ public:
     std::vector<FakeRestRequest> requests() const;
     std::size_t requestCount() const;
     std::size_t connectionCount() const;
+    // The most connections that were open at one time, as the robot saw them.
+    std::size_t mostOpenConnections() const;
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // Script building blocks.
@@ -60,12 +62,15 @@ public:
     static Responder redirect(int status, std::string location);
     // Exactly these bytes, then the connection closes.
     static Responder replyRaw(std::string bytes);
+    // A body that never ends, announced with this length or with none.
+    static Responder endlessBody(std::optional<uint64_t> announcedLength = std::nullopt);
     static Responder never();
 
 private:
     explicit FakeRestRobot(std::optional<boost::asio::ssl::context> tls);
     void accept();
     FakeRestReply answer(FakeRestRequest&& request);
+    void closed();
 
     boost::asio::io_context io_;
     std::optional<boost::asio::ssl::context> tls_;
@@ -79,6 +84,8 @@ private:
     bool recording_ = true;
     std::vector<FakeRestRequest> requests_;
     std::size_t requestCount_ = 0;
+    std::size_t openConnections_ = 0;
+    std::size_t mostOpenConnections_ = 0;
     // Every connection lives as long as the robot, answered or not.
     std::vector<std::shared_ptr<void>> sessions_;
     std::thread thread_;

@@ -5,6 +5,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -33,8 +34,8 @@ FakeRestRequest recorded(const http::request<http::string_body>& message)
 } // namespace
 
 template <typename Stream>
-FakeRestSession<Stream>::FakeRestSession(Stream stream, Answer answer)
-    : stream_(std::move(stream)), answer_(std::move(answer)), timer_(stream_.get_executor())
+FakeRestSession<Stream>::FakeRestSession(Stream stream, Answer answer, std::function<void()> onClose)
+    : stream_(std::move(stream)), answer_(std::move(answer)), onClose_(std::move(onClose)), timer_(stream_.get_executor())
 {
 }
 
@@ -94,6 +95,20 @@ void FakeRestSession<Stream>::send(const FakeRestReply& reply, bool keepAlive, u
 {
     auto self = this->shared_from_this();
     const bool keepOpen = keepAlive && !reply.close;
+    if (reply.endless) {
+        raw_ = "HTTP/1.1 200 OK\r\n";
+        raw_ += reply.announcedLength ? "Content-Length: " + std::to_string(*reply.announcedLength) + "\r\n"
+                                      : std::string("Connection: close\r\n");
+        raw_ += "\r\n";
+        boost::asio::async_write(stream_, boost::asio::buffer(raw_),
+                                 [self](const boost::system::error_code& error, std::size_t) {
+                                     if (error)
+                                         self->close();
+                                     else
+                                         self->writeEndlessBody();
+                                 });
+        return;
+    }
     if (reply.raw) {
         raw_ = *reply.raw;
         boost::asio::async_write(stream_, boost::asio::buffer(raw_),
@@ -125,8 +140,25 @@ void FakeRestSession<Stream>::afterWrite(const boost::system::error_code& error,
 }
 
 template <typename Stream>
+void FakeRestSession<Stream>::writeEndlessBody()
+{
+    static const std::string chunk(64 * 1024, 'x');
+    auto self = this->shared_from_this();
+    boost::asio::async_write(stream_, boost::asio::buffer(chunk), [self](const boost::system::error_code& error, std::size_t) {
+        if (error)
+            self->close();  // the client left
+        else
+            self->writeEndlessBody();
+    });
+}
+
+template <typename Stream>
 void FakeRestSession<Stream>::close()
 {
+    if (onClose_) {
+        onClose_();
+        onClose_ = nullptr;
+    }
     boost::system::error_code ignored;
     auto& socket = boost::beast::get_lowest_layer(stream_).socket();
     socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);

@@ -1,6 +1,7 @@
 // One client connection of the fake REST robot: reads requests one after the
 // other (keep-alive), asks the robot for each reply and writes it, after its
-// delay, as scripted. Over a plain or a TLS stream; runs on the robot's thread.
+// delay, as scripted, and tells the robot when it closed. Over a plain or a TLS
+// stream; runs on the robot's thread.
 #pragma once
 
 #include "support/fake_rest_exchange.h"
@@ -30,7 +31,7 @@ class FakeRestSession : public std::enable_shared_from_this<FakeRestSession<Stre
 public:
     using Answer = std::function<FakeRestReply(FakeRestRequest&& request)>;
 
-    FakeRestSession(Stream stream, Answer answer);
+    FakeRestSession(Stream stream, Answer answer, std::function<void()> onClose);
 
     // TLS streams shake hands first; a refused handshake ends the session.
     void start();
@@ -40,10 +41,12 @@ private:
     void onRequest(const boost::system::error_code& error);
     void send(const FakeRestReply& reply, bool keepAlive, unsigned version);
     void afterWrite(const boost::system::error_code& error, bool keepOpen);
+    void writeEndlessBody();
     void close();
 
     Stream stream_;
     Answer answer_;
+    std::function<void()> onClose_;  // emptied once called
     boost::asio::steady_timer timer_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;

@@ -87,6 +87,7 @@ bool uploadCustomizedConfig(const std::string& host, uint16_t port, const std::s
         return false;
     auto request = boost::make_shared<KaironHttpsRequest>("PUT", configServicePath);
     request->body = std::move(*body);
+    request->makeLargeTransfer();  // its time limit is the upload's own
     const auto response = connection->syncRequest(request, uploadTimeout, false, true);
     return response && response->status >= 200 && response->status < 300;
 }

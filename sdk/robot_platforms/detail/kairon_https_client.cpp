@@ -135,7 +135,7 @@ void KaironHttpsClient::send(KaironRowCall& call)
     auto request = boost::make_shared<KaironHttpsRequest>(call.method(), (upload ? uploadRoot : jsonRoot) + call.path());
     request->headers["Accept"] = upload ? uploadAccept : jsonAccept;
     if (call.isLargeTransfer())
-        request->totalTimeout = KaironHttpsRequest::largeTransferTimeout;
+        request->makeLargeTransfer();
     if (!upload) {
         setJsonBody(*request, call.routeBody());
     } else if (!call.uploadBody(request->body)) {

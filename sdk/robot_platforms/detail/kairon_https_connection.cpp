@@ -67,6 +67,7 @@ boost::optional<HttpsTransfer> KaironHttpsConnection::transferFor(const KaironHt
         transfer.headerLines.push_back(header.first + ": " + header.second);
     transfer.body = request.body;
     transfer.totalTimeout = request.totalTimeout;
+    transfer.maxBodyBytes = request.maxReplyBytes;
     transfer.lowSpeedAbort = true;
     return transfer;
 }

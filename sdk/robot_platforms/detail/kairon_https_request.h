@@ -1,9 +1,13 @@
 // One request of the REST robot client as handed to the robot connection:
-// method, target below the robot's address, headers, body and time limit.
+// method, target below the robot's address, headers, body, time limit and the
+// largest reply body it takes.
 // Built by the client's senders on any thread, then read-only.
 #pragma once
 
+#include "robot_platforms/detail/kairon_reply_frames.h"
+
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,6 +21,10 @@ struct KaironHttpsRequest {
     static constexpr std::chrono::milliseconds defaultTimeout{5000};
     // Map, camera image, configuration and firmware transfers carry large bodies.
     static constexpr std::chrono::milliseconds largeTransferTimeout{60000};
+    // A robot that sends more must not take the workstation's memory.
+    static constexpr std::size_t defaultMaxReplyBytes = std::size_t(16) << 20;
+    // As much as the TCP client takes in one reply.
+    static constexpr std::size_t largeTransferMaxReplyBytes = KaironReplyFrames::defaultMaxFrameSize;
 
     KaironHttpsRequest(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {}
 
@@ -25,6 +33,13 @@ struct KaironHttpsRequest {
     std::map<std::string, std::string> headers;  // sent in this (byte-wise) order as "name: value"
     std::vector<uint8_t> body;                   // empty: no body; sent with every method otherwise
     std::chrono::milliseconds totalTimeout = defaultTimeout;  // the whole exchange, connecting included
+    std::size_t maxReplyBytes = defaultMaxReplyBytes;         // of the reply body; more ends the exchange
+
+    void makeLargeTransfer()
+    {
+        totalTimeout = largeTransferTimeout;
+        maxReplyBytes = largeTransferMaxReplyBytes;
+    }
 };
 
 } // namespace vemo::robot_platforms::detail

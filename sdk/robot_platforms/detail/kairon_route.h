@@ -12,7 +12,7 @@
 namespace vemo::robot_platforms::detail {
 
 // Marks a route whose bodies may be large (maps, images, configurations): its
-// requests get the long time limit. Uploads always do.
+// requests get the long time limit and take large replies. Uploads always do.
 struct KaironLargeTransfer {};
 inline constexpr KaironLargeTransfer largeTransfer{};
 

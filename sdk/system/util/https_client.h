@@ -3,8 +3,10 @@
 // Handler::onCompleted(HttpsTransferResult&&, const boost::shared_ptr<HttpsClient>&),
 // on the worker thread, one at a time, with no lock of the client held.
 // Transfers may be started from any thread, before or after start(); they are
-// restricted to http and https, follow redirects only to their own origin, and
-// verify TLS peers. A blocking transfer runs on its caller's thread instead.
+// restricted to http and https, follow redirects only to their own origin,
+// verify TLS peers and end as failed when a reply passes its size limits. At
+// most 8 connections go to one host and 64 in all; further transfers wait for
+// one within their own time limit. A blocking transfer runs on its caller's thread instead.
 //
 // Life cycle: start once, stop once (final). The worker and every transfer keep
 // the client alive, so its owner calls stop() before letting go of it. Every

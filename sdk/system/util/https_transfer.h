@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ struct HttpsTlsOptions {
 };
 
 struct HttpsTransfer {
+    // A reply body, announced or arriving, past `maxBodyBytes` ends the transfer as
+    // failed with no body; so do header blocks of more than this in all.
+    static constexpr std::size_t defaultMaxBodyBytes = std::size_t(16) << 20;
+    static constexpr std::size_t maxHeaderBytes = std::size_t(64) << 10;
+
     uint32_t requestId = 0;                // 0 for a blocking transfer
     std::string method;                    // sent on the request line whatever the body
     std::string url;                       // full URL: http or https only
@@ -36,11 +42,12 @@ struct HttpsTransfer {
     // progress call (about once a second when idle), failed with
     // CURLE_ABORTED_BY_CALLBACK. Must outlive the transfer; null: no cancel.
     const std::atomic<bool>* cancel = nullptr;
+    std::size_t maxBodyBytes = defaultMaxBodyBytes;
 };
 
 enum class HttpsTransferOutcome {
     completed,  // the exchange ended normally, whatever the HTTP status
-    failed,     // libcurl gave up: time-out, refused, TLS, cut reply, too many redirects
+    failed,     // time-out, refused, TLS, cut reply, too many redirects, reply past its limits
     abandoned,  // never ran to its end: the client stopped first, or no handle could be made
 };
 

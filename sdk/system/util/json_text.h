@@ -9,8 +9,9 @@
 
 namespace vemo::system::util {
 
-// False when the text is not one JSON value or nests too deeply; `errors`
-// (when given) then holds the reader's message.
+// Reads the first JSON value of the text; whatever follows it is ignored
+// ("81 82 garbage" reads 81). False when the text does not start with a JSON
+// value or nests too deeply; `errors` (when given) then holds the reader's message.
 bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::string* errors = nullptr);
 bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors = nullptr);
 

@@ -4,6 +4,13 @@
 #include "system/util/detail/https_transfer_record.h"
 #include "system/util/guarded_call.h"
 
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <utility>
 
 namespace vemo::system::util::detail {
@@ -14,6 +21,8 @@ constexpr int idleWaitMs = 1000;
 // Enough for the requests a controller keeps in flight; a fresh handle costs microseconds.
 constexpr std::size_t maxIdleHandles = 16;
 constexpr long maxIdleConnections = 16;
+constexpr long maxHostConnections = 8;
+constexpr long maxTotalConnections = 64;
 
 HttpsTransferResult abandonedResult(const HttpsTransferRecord& record)
 {
@@ -38,6 +47,10 @@ HttpsEngine::~HttpsEngine()
         worker_.detach();
     for (CURL* easy : idle_)
         curl_easy_cleanup(easy);
+    if (epoll_ >= 0)
+        ::close(epoll_);
+    if (wakeUp_ >= 0)
+        ::close(wakeUp_);
 }
 
 void HttpsEngine::start(boost::shared_ptr<void> self)
@@ -45,14 +58,26 @@ void HttpsEngine::start(boost::shared_ptr<void> self)
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ != State::created)
         return;
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) {
+    epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+    wakeUp_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    epoll_event wakeEvent{};
+    wakeEvent.events = EPOLLIN;
+    wakeEvent.data.fd = wakeUp_;
+    if (epoll_ < 0 || wakeUp_ < 0 || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wakeUp_, &wakeEvent) != 0 ||
+        (multi_ = curl_multi_init()) == nullptr) {
         logger_.error("httpsclient start failed: no multi handle");
         return;
     }
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &HttpsEngine::onSocket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &HttpsEngine::onTimer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
     // Connections outlive their transfers; libcurl's own limit follows the number of
     // transfers running, so a robot polled in bursts would reconnect every burst.
     curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maxIdleConnections);
+    // A burst of requests queues instead of opening a connection each.
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, maxHostConnections);
+    curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxTotalConnections);
     try {
         // The last reference may go here, after run() touched the engine for the last time.
         worker_ = std::thread([this, self = std::move(self)]() mutable {
@@ -75,7 +100,7 @@ void HttpsEngine::stop()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (state_ == State::started) {
-            curl_multi_wakeup(multi_);
+            wake();
         } else if (state_ == State::created) {
             orphans.swap(table_);
             handedOver_.clear();
@@ -105,13 +130,16 @@ bool HttpsEngine::startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> 
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ == State::stopped)
         return false;
+    const bool onWorker = std::this_thread::get_id() == workerId_;
+    handedOver_.push_back(record.get());
     table_.emplace(easy, std::move(record));
-    handedOver_.push_back(easy);
     // One wake-up per batch: the worker takes every handle handed over since. A
     // handler on the worker itself needs none: the worker looks before it waits.
-    if (state_ == State::started && !wakePending_ && std::this_thread::get_id() != workerId_) {
+    if (onWorker) {
+        issuedOnWorker_ = true;
+    } else if (state_ == State::started && !wakePending_) {
         wakePending_ = true;
-        curl_multi_wakeup(multi_);
+        wake();
     }
     return true;
 }
@@ -133,55 +161,120 @@ HttpsTransferResult HttpsEngine::perform(HttpsTransfer transfer)
 void HttpsEngine::run()
 {
     this_thread::setThreadName("HttpsClient");
-    for (;;) {
-        addHandedOver();
-        if (stopAsked())
-            break;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
+    while (addHandedOver()) {
+        if (timerAt_ <= std::chrono::steady_clock::now())
+            act(CURL_SOCKET_TIMEOUT, 0);
         // After every pass, so that steady traffic never holds results back.
         deliverFinished();
-        const Next next = nextStep();
-        if (next == Next::stop)
-            break;
-        if (next == Next::work)
+        expireOverdue();
+        if (issuedOnWorker_)
             continue;
-        logger_.debug("my_curl_multi_wait_");
-        curl_multi_poll(multi_, nullptr, 0, idleWaitMs, nullptr);
+        wait();
     }
     abandonAll();
     logger_.info("httpsclient stop");
 }
 
-bool HttpsEngine::stopAsked()
+bool HttpsEngine::addHandedOver()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return state_ == State::stopped;
-}
-
-HttpsEngine::Next HttpsEngine::nextStep()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ == State::stopped)
-        return Next::stop;
-    return handedOver_.empty() ? Next::wait : Next::work;
-}
-
-void HttpsEngine::addHandedOver()
-{
-    std::vector<CURL*> handles;
+    std::vector<HttpsTransferRecord*> records;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        handles.swap(handedOver_);
+        if (state_ == State::stopped)
+            return false;
+        records.swap(handedOver_);
         wakePending_ = false;
+        issuedOnWorker_ = false;
     }
-    for (CURL* easy : handles) {
-        if (curl_multi_add_handle(multi_, easy) == CURLM_OK)
+    for (HttpsTransferRecord* record : records) {
+        CURL* easy = record->easy();
+        if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+            if (record->deadline() != TimePoint::max())
+                deadlines_.emplace(record->deadline(), easy);
             continue;
-        auto record = takeRecord(easy);
-        HttpsTransferResult result = abandonedResult(*record);
-        finish(std::move(record), std::move(result));
+        }
+        auto owned = takeRecord(easy);
+        HttpsTransferResult result = abandonedResult(*owned);
+        finish(std::move(owned), std::move(result));
     }
+    return true;
+}
+
+void HttpsEngine::wait()
+{
+    logger_.debug("my_curl_multi_wait_");
+    std::array<epoll_event, 64> events;
+    const int count = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), waitMs());
+    for (int i = 0; i < count; ++i) {
+        const epoll_event& event = events[static_cast<std::size_t>(i)];
+        if (event.data.fd == wakeUp_) {
+            uint64_t ignored = 0;
+            [[maybe_unused]] const ssize_t n = ::read(wakeUp_, &ignored, sizeof ignored);
+            continue;
+        }
+        int mask = 0;
+        if ((event.events & (EPOLLIN | EPOLLHUP)) != 0)
+            mask |= CURL_CSELECT_IN;
+        if ((event.events & EPOLLOUT) != 0)
+            mask |= CURL_CSELECT_OUT;
+        if ((event.events & EPOLLERR) != 0)
+            mask |= CURL_CSELECT_ERR;
+        act(event.data.fd, mask);
+    }
+}
+
+int HttpsEngine::waitMs() const
+{
+    const TimePoint until = std::min(timerAt_, deadlines_.empty() ? TimePoint::max() : deadlines_.begin()->first);
+    const auto now = std::chrono::steady_clock::now();
+    if (until == TimePoint::max())
+        return idleWaitMs;
+    if (until <= now)
+        return 0;
+    // Rounded up: waking a little early would only spin until the time is there.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+    return static_cast<int>(std::min<long long>(left.count(), idleWaitMs));
+}
+
+void HttpsEngine::act(curl_socket_t socket, int events)
+{
+    if (socket == CURL_SOCKET_TIMEOUT)
+        timerAt_ = TimePoint::max();  // libcurl sets the next one itself
+    int running = 0;
+    curl_multi_socket_action(multi_, socket, events, &running);
+}
+
+int HttpsEngine::onSocket(CURL*, curl_socket_t socket, int what, void* user, void* known)
+{
+    auto* engine = static_cast<HttpsEngine*>(user);
+    if (what == CURL_POLL_REMOVE) {
+        // A socket libcurl closed already has left epoll by itself.
+        ::epoll_ctl(engine->epoll_, EPOLL_CTL_DEL, socket, nullptr);
+        return 0;
+    }
+    epoll_event event{};
+    event.events = ((what & CURL_POLL_IN) != 0 ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) != 0 ? EPOLLOUT : 0u);
+    event.data.fd = socket;
+    if (known != nullptr && ::epoll_ctl(engine->epoll_, EPOLL_CTL_MOD, socket, &event) == 0)
+        return 0;
+    if (::epoll_ctl(engine->epoll_, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST)
+        ::epoll_ctl(engine->epoll_, EPOLL_CTL_MOD, socket, &event);
+    curl_multi_assign(engine->multi_, socket, engine);
+    return 0;
+}
+
+int HttpsEngine::onTimer(CURLM*, long timeoutMs, void* user)
+{
+    auto* engine = static_cast<HttpsEngine*>(user);
+    engine->timerAt_ = timeoutMs < 0 ? TimePoint::max()
+                                     : std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    return 0;
+}
+
+void HttpsEngine::wake()
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeUp_, &one, sizeof one);
 }
 
 void HttpsEngine::deliverFinished()
@@ -208,9 +301,23 @@ void HttpsEngine::deliverFinished()
                 continue;
             code = CURLE_OUT_OF_MEMORY;
         }
+        deadlines_.erase({record->deadline(), easy});
         auto owned = takeRecord(easy);
         HttpsTransferResult result = owned->takeResult(code);
         logger_.debug("receiveComplete");
+        finish(std::move(owned), std::move(result));
+    }
+}
+
+void HttpsEngine::expireOverdue()
+{
+    const auto now = std::chrono::steady_clock::now();
+    while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
+        CURL* easy = deadlines_.begin()->second;
+        deadlines_.erase(deadlines_.begin());
+        curl_multi_remove_handle(multi_, easy);
+        auto owned = takeRecord(easy);
+        HttpsTransferResult result = owned->takeResult(CURLE_OPERATION_TIMEDOUT);
         finish(std::move(owned), std::move(result));
     }
 }
@@ -240,6 +347,7 @@ void HttpsEngine::abandonAll()
         curl_multi_remove_handle(multi_, entry.first);
     curl_multi_cleanup(multi_);
     multi_ = nullptr;
+    deadlines_.clear();
     for (auto& entry : table) {
         HttpsTransferResult result = abandonedResult(*entry.second);
         finish(std::move(entry.second), std::move(result));

@@ -1,7 +1,9 @@
 // The machinery under HttpsClient: one libcurl multi handle driven by one
 // worker thread for the asynchronous transfers, the table of transfers not yet
 // delivered, and blocking transfers on their caller's thread. Any thread
-// submits; see HttpsClient for where results are delivered.
+// submits; see HttpsClient for where results are delivered. The worker sleeps
+// in epoll and hands libcurl only the sockets and timers that have work; at
+// most 8 connections go to one host and 64 in all, later transfers queue.
 #pragma once
 
 #include "system/util/detail/curl_share.h"
@@ -11,10 +13,13 @@
 #include <boost/shared_ptr.hpp>
 #include <curl/curl.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vemo::system::util::detail {
@@ -48,14 +53,22 @@ public:
 
 private:
     enum class State { created, started, stopped };
-    enum class Next { stop, work, wait };
     using Table = std::map<CURL*, std::unique_ptr<HttpsTransferRecord>>;
+    using TimePoint = std::chrono::steady_clock::time_point;
 
     void run();
-    bool stopAsked();
-    Next nextStep();
-    void addHandedOver();
+    // Adds what was handed over; false once stop was asked.
+    bool addHandedOver();
+    void wait();
+    int waitMs() const;
+    void act(curl_socket_t socket, int events);
     void deliverFinished();
+    // Ends the transfers whose time is up while they queue for a connection:
+    // libcurl times out only those that have one.
+    void expireOverdue();
+    void wake();
+    static int onSocket(CURL* easy, curl_socket_t socket, int what, void* engine, void* known);
+    static int onTimer(CURLM* multi, long timeoutMs, void* engine);
     void finish(std::unique_ptr<HttpsTransferRecord> record, HttpsTransferResult result);
     void abandonAll();
     std::unique_ptr<HttpsTransferRecord> takeRecord(CURL* easy);
@@ -70,13 +83,20 @@ private:
     std::mutex mutex_;  // guards everything below
     State state_ = State::created;
     CURLM* multi_ = nullptr;  // set at start; driven by the worker only
+    int epoll_ = -1;          // the worker's sockets; set at start
+    int wakeUp_ = -1;         // an eventfd in epoll_: other threads rouse the worker with it
     std::thread worker_;
     std::thread::id workerId_;  // kept after stop moved worker_ away: tells the worker's own calls
     Table table_;
-    std::vector<CURL*> handedOver_;  // registered, not yet in the multi handle
-    bool wakePending_ = false;       // a wake-up is on its way to the worker
+    std::vector<HttpsTransferRecord*> handedOver_;  // in the table, not yet in the multi handle
+    bool wakePending_ = false;                      // a wake-up is on its way to the worker
     // Finished handles kept for the next transfers (full: the extra ones are cleaned up).
     std::vector<CURL*> idle_;
+
+    // The worker's own, unlocked.
+    TimePoint timerAt_ = TimePoint::max();  // when libcurl wants its timeout action
+    bool issuedOnWorker_ = false;           // a handler handed a transfer over: no waiting
+    std::set<std::pair<TimePoint, CURL*>> deadlines_;
 };
 
 } // namespace vemo::system::util::detail

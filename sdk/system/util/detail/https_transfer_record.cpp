@@ -74,11 +74,12 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
       followRedirects_(transfer.followRedirects),
       deadline_(transfer.totalTimeout.count() > 0 ? std::chrono::steady_clock::now() + transfer.totalTimeout
                                                   : std::chrono::steady_clock::time_point::max()),
+      body_(transfer.maxBodyBytes),
       owner_(std::move(owner)),
       cancel_(transfer.cancel)
 {
     easy_ = reused != nullptr ? reused : curl_easy_init();
-    if (easy_ != nullptr && !setUp(transfer, tls, share)) {
+    if (easy_ != nullptr && !setUp(transfer, tls, share, reused == nullptr)) {
         curl_easy_cleanup(easy_);
         easy_ = nullptr;
     }
@@ -91,11 +92,10 @@ HttpsTransferRecord::~HttpsTransferRecord()
     curl_slist_free_all(headerList_);
 }
 
-bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share)
+// What every transfer of a client sets alike: once per handle, which keeps it between transfers.
+template <typename Set>
+void HttpsTransferRecord::setUpHandle(const HttpsTlsOptions& tls, CURLSH* share, Set& set)
 {
-    bool ok = true;
-    // Every option that takes a long gets one: the arguments travel through varargs.
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
     set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
     // Without a scheme libcurl would guess one from the host name ("ftp.x" => ftp).
@@ -110,20 +110,28 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
         set(CURLOPT_DNS_CACHE_TIMEOUT, dnsCacheSeconds);
     }
     set(CURLOPT_BUFFERSIZE, receiveBufferBytes);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_HEADERFUNCTION, &HttpsTransferRecord::onHeader);
+    set(CURLOPT_WRITEFUNCTION, &HttpsTransferRecord::onBody);
+    set(CURLOPT_XFERINFOFUNCTION, &HttpsTransferRecord::onProgress);
+}
+
+bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share, bool fresh)
+{
+    bool ok = true;
+    // Every option that takes a long gets one: the arguments travel through varargs.
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+    if (fresh)
+        setUpHandle(tls, share, set);
     set(CURLOPT_CONNECTTIMEOUT_MS,
         transfer.connectTimeout.count() > 0 ? static_cast<long>(transfer.connectTimeout.count()) : connectTimeoutMs);
-    if (cancel_ != nullptr) {
-        set(CURLOPT_NOPROGRESS, 0L);
-        set(CURLOPT_XFERINFOFUNCTION, &HttpsTransferRecord::onProgress);
-        set(CURLOPT_XFERINFODATA, this);
-    }
-    if (transfer.lowSpeedAbort) {
-        set(CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond);
-        set(CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
-    }
+    // Progress calls only for a transfer that can be cancelled.
+    set(CURLOPT_NOPROGRESS, cancel_ != nullptr ? 0L : 1L);
+    set(CURLOPT_XFERINFODATA, this);
+    set(CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedAbort ? lowSpeedBytesPerSecond : 0L);
+    set(CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedAbort ? lowSpeedSeconds : 0L);
     set(CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
     set(CURLOPT_URL, transfer.url.c_str());
-    set(CURLOPT_NOSIGNAL, 1L);
     // An empty Expect header: libcurl never announces "100-continue" and waits for it.
     for (const std::string& line : transfer.headerLines) {
         curl_slist* list = curl_slist_append(headerList_, line.c_str());
@@ -138,29 +146,58 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
         set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
         set(CURLOPT_COPYPOSTFIELDS, reinterpret_cast<const char*>(transfer.body.data()));
+    } else {
+        set(CURLOPT_HTTPGET, 1L);  // a handle that sent a body before sends none now
     }
-    if (transfer.totalTimeout.count() > 0)
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
-    set(CURLOPT_HEADERFUNCTION, &HttpsTransferRecord::onHeader);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
     set(CURLOPT_HEADERDATA, this);
-    set(CURLOPT_WRITEFUNCTION, &HttpsTransferRecord::onBody);
     set(CURLOPT_WRITEDATA, this);
     return ok;
 }
 
+// Returning less than was handed over makes libcurl end the transfer at once.
 std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::size_t count, void* user)
 {
     const std::size_t n = size * count;
-    static_cast<HttpsTransferRecord*>(user)->headers_.add(data, n);
-    return n;
+    auto* record = static_cast<HttpsTransferRecord*>(user);
+    record->headerBytes_ += n;
+    if (record->headerBytes_ > HttpsTransfer::maxHeaderBytes) {
+        record->refuse("reply header", record->headerBytes_, HttpsTransfer::maxHeaderBytes);
+        return 0;
+    }
+    record->headers_.add(data, n);
+    const bool blockEnds = n > 0 && (data[0] == '\r' || data[0] == '\n');
+    return blockEnds && !record->acceptAnnouncedLength() ? 0 : n;
 }
 
 std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     const std::size_t n = size * count;
-    auto& body = static_cast<HttpsTransferRecord*>(user)->body_;
-    body.insert(body.end(), reinterpret_cast<const uint8_t*>(data), reinterpret_cast<const uint8_t*>(data) + n);
-    return n;
+    auto* record = static_cast<HttpsTransferRecord*>(user);
+    const std::size_t before = record->body_.size();
+    if (record->body_.append(data, n))
+        return n;
+    record->refuse("reply body", static_cast<unsigned long long>(before) + n, record->body_.limit());
+    return 0;
+}
+
+bool HttpsTransferRecord::acceptAnnouncedLength()
+{
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+        return true;
+    if (body_.expect(static_cast<uint64_t>(length)))
+        return true;
+    refuse("announced reply body", static_cast<unsigned long long>(length), body_.limit());
+    return false;
+}
+
+void HttpsTransferRecord::refuse(const char* what, unsigned long long size, std::size_t limit)
+{
+    refused_ = true;
+    body_.clear();
+    logger().warn("%s %s: %s of %llu bytes is past its limit of %zu bytes; the transfer ends", method_.c_str(),
+                  url_.c_str(), what, size, limit);
 }
 
 int HttpsTransferRecord::onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -211,7 +248,7 @@ CURL* HttpsTransferRecord::releaseHandle()
     CURL* easy = easy_;
     easy_ = nullptr;
     if (easy != nullptr)
-        curl_easy_reset(easy);  // before the header list it points to goes
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);  // the list goes with the record
     return easy;
 }
 
@@ -219,6 +256,8 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
 {
     if (code == CURLE_OK)
         code = redirectFailure_;
+    if (refused_)
+        code = CURLE_WRITE_ERROR;
     HttpsTransferResult result;
     result.requestId = requestId_;
     result.outcome = code == CURLE_OK ? HttpsTransferOutcome::completed : HttpsTransferOutcome::failed;
@@ -228,7 +267,7 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
         result.status = static_cast<int>(status);
     result.statusLine = headers_.statusLine();
     result.headerLines = headers_.takeLines();
-    result.body = std::move(body_);
+    result.body = body_.take();
     return result;
 }
 

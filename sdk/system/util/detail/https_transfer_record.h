@@ -4,6 +4,7 @@
 // blocking caller); not thread-safe.
 #pragma once
 
+#include "system/util/detail/https_reply_body.h"
 #include "system/util/http_header_lines.h"
 #include "system/util/https_transfer.h"
 
@@ -21,7 +22,8 @@ namespace vemo::system::util::detail {
 class HttpsTransferRecord {
 public:
     // The owner is kept alive with the record (the client itself on asynchronous
-    // transfers). A reused handle must have been reset; without one a new one is made.
+    // transfers). A reused handle comes from releaseHandle of a record of the same
+    // client; without one a new one is made.
     HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
                         boost::shared_ptr<void> owner, CURL* reused = nullptr);
     ~HttpsTransferRecord();
@@ -34,6 +36,8 @@ public:
     const std::string& method() const { return method_; }
     const std::string& url() const { return url_; }
     const boost::shared_ptr<void>& owner() const { return owner_; }
+    // When the transfer's time is up, counted from when it was made; max(): never.
+    std::chrono::steady_clock::time_point deadline() const { return deadline_; }
 
     // After libcurl ended a pass with `code`: true when a redirect to the same
     // scheme, host and port is to be followed; the handle then aims at it and
@@ -43,14 +47,22 @@ public:
     // The outcome of the ended transfer; the body and header lines move out.
     HttpsTransferResult takeResult(CURLcode code);
 
-    // The handle, reset for another transfer; the record keeps none. Out of any multi handle first.
+    // The handle, for another transfer of the same client; the record keeps none.
+    // Out of any multi handle first.
     CURL* releaseHandle();
 
 private:
-    bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share);
+    // Sets every option a transfer may change; a fresh handle gets the client's own first.
+    bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share, bool fresh);
+    template <typename Set>
+    static void setUpHandle(const HttpsTlsOptions& tls, CURLSH* share, Set& set);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
     static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    // False when the header block just completed announces a body past the limit.
+    bool acceptAnnouncedLength();
+    // The one line that says why the reply was refused; never its content.
+    void refuse(const char* what, unsigned long long size, std::size_t limit);
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
@@ -62,7 +74,9 @@ private:
     int redirects_ = 0;
     CURLcode redirectFailure_ = CURLE_OK;
     HttpHeaderLines headers_;
-    std::vector<uint8_t> body_;
+    std::size_t headerBytes_ = 0;
+    HttpsReplyBody body_;
+    bool refused_ = false;  // past a limit: a failure, whatever libcurl says
     boost::shared_ptr<void> owner_;
     const std::atomic<bool>* cancel_;
 };

@@ -192,6 +192,22 @@ TEST(KaironHttpsClient, destroying_the_client_completes_a_waiting_request_with_8
     EXPECT_EQ(outcomes.text(0), "8|-");
 }
 
+inline constexpr KaironCommand<void(Json::Value)> getOrdinary{nullptr, {}, {"GET", "echo", bare}};
+inline constexpr KaironCommand<void(Json::Value)> getLarge{nullptr, {}, {largeTransfer, "GET", "echo", bare}};
+
+TEST(KaironHttpsClient, a_large_route_takes_a_reply_that_an_ordinary_route_refuses_with_8)
+{
+    FakeRestRobot robot;
+    robot.setRecording(false);
+    robot.onOther(FakeRestRobot::reply(200, "{}" + std::string(std::size_t(17) << 20, ' ')));  // past 16 MiB
+    RestOutcomes outcomes;
+    auto client = connectedProbeClient(robot);
+    client->sendRow(getOrdinary, [&](const auto& e) { outcomes.add(e, "-"); }, Json::Value());
+    EXPECT_EQ(outcomes.text(0), "8|-");
+    client->sendRow(getLarge, [&](const auto& e) { outcomes.add(e, "-"); }, Json::Value());
+    EXPECT_EQ(outcomes.text(1), "0|-");
+}
+
 // Network options may hold a passphrase: plain HTTP is warned about, the values never logged.
 TEST(KaironHttpsClient, network_options_over_plain_http_are_warned_about_without_their_values)
 {

@@ -12,6 +12,8 @@ TEST(JsonText, parses_a_value_and_refuses_text_that_is_not_json)
     Json::Value value;
     ASSERT_TRUE(parseJsonText(R"({"a":[1,2]})", value));
     EXPECT_EQ(value["a"][1].asInt(), 2);
+    ASSERT_TRUE(parseJsonText("81 82 garbage", value));  // text after the first value is not looked at
+    EXPECT_EQ(value.asInt(), 81);
     std::string errors;
     EXPECT_FALSE(parseJsonText("{\"a\":", value, &errors));
     EXPECT_FALSE(errors.empty());
