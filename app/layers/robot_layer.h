@@ -3,7 +3,7 @@
 // robot objects take them from here. GUI thread.
 #pragma once
 
-#include "layers/i_layer.h"
+#include "layers/layer_base.h"
 
 #include <boost/optional.hpp>
 #include <QRect>
@@ -14,7 +14,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class RobotLayer : public ILayer {
+class RobotLayer : public LayerBase {
 public:
     using Extents = std::pair<float, float>;
     static constexpr const char* layerId = "kairon.pilot_deck.layer.robot";
@@ -25,7 +25,7 @@ public:
         boost::optional<std::vector<Extents>> collisionMonitorShapes;
     };
 
-    std::string getId() const override { return layerId; }
+    RobotLayer() : LayerBase(layerId, "Robot", true) {}
 
     virtual void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
                                   const boost::optional<std::vector<Extents>>& shapes);

@@ -29,7 +29,7 @@ public:
     }
     boost::shared_ptr<ILayer> layerById(const std::string& id) override
     {
-        return layer_ && layer_->getId() == id ? layer_ : nullptr;
+        return layer_ && layer_->id() == id ? layer_ : nullptr;
     }
 
 protected:
