@@ -5,6 +5,8 @@
 
 #include "layers/i_layer.h"
 
+#include "core/pose.h"
+
 #include <boost/optional.hpp>
 
 #include <cstdint>
@@ -25,6 +27,10 @@ public:
     };
 
     std::string getId() const override { return layerId; }
+    // The layer makes no robot objects yet.
+    LayerObjects objects(ViewKey) override { return {}; }
+    // The stored poses of the robot objects held for the view, in held order.
+    virtual std::vector<core::Pose> robotPoses(ViewKey) const { return {}; }
 
     virtual void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
                                   const boost::optional<std::vector<Extents>>& shapes);

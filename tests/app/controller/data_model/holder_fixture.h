@@ -31,6 +31,10 @@ public:
     {
         return layer_ && layer_->getId() == id ? layer_ : nullptr;
     }
+    void attachRobot(IRobotData*, ViewKey) override {}
+    void updateLayers(IRobotData*, ViewKey) override {}
+    LayerObjects collectObjects(ViewKey) override { return {}; }
+    void detachRobot(ViewKey) override {}
 
 protected:
     bool onStart() override { return true; }
