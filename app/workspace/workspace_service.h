@@ -1,0 +1,152 @@
+// The workspace of the connected robot's map view: the workmode stack and the
+// routing of the view's mouse and wheel events into it, the host workmode
+// factories, the history manager, view geometry, the line selection, overlay
+// shapes, the selected areas and the cursor. The main window creates, adds and
+// starts it when a robot connects, and resets and removes it at disconnection.
+// GUI thread, no lock of its own.
+//
+// Each dispatch walks a copy of the stack and holds every workmode while it is
+// called, so a workmode may change the stack from inside its own event; one
+// that left the stack meanwhile is offered nothing more.
+#pragma once
+
+#include "context/base_service.h"
+#include "context/i_context.h"
+#include "workspace/area_selection.h"
+#include "workspace/i_workspace.h"
+#include "workspace/line_selection.h"
+#include "workspace/overlay_shapes.h"
+#include "workspace/view_cursor.h"
+
+#include <boost/enable_shared_from_this.hpp>
+
+#include <functional>
+#include <list>
+#include <memory>
+
+class QMouseEvent;
+class QWheelEvent;
+
+namespace vemo::kairon::pilot_deck {
+
+class IMainWindowShell;
+class IRobotController;
+class IWorkspaceView;
+
+class WorkspaceService : public context::BaseService<WorkspaceService>,
+                         public IWorkspace,
+                         public boost::enable_shared_from_this<WorkspaceService> {
+public:
+    // Drag trails keep points at least this far apart, pixels.
+    static constexpr int trailSpacing = 5;
+
+    // view and shell are not owned and outlive the workspace; context (the
+    // process's one by default) is where it finds the robot manager and layers.
+    static boost::shared_ptr<WorkspaceService> create(IWorkspaceView* view, IMainWindowShell* shell,
+                                                      boost::shared_ptr<context::IContext> context = nullptr);
+    WorkspaceService(IWorkspaceView* view, IMainWindowShell* shell, boost::shared_ptr<context::IContext> context);
+    ~WorkspaceService() override;
+
+    boost::shared_ptr<IHistoryManager> historyManager() override { return history_; }
+    void pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override;
+    void removeWorkmode(const std::string& id) override;
+    void popWorkmode() override;
+    void popToWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override;
+    boost::shared_ptr<IWorkmode> findWorkmode(const std::string& id) override;
+    boost::shared_ptr<IWorkmode> currentWorkmode() override;
+    void resetWorkmodes() override;
+
+    float viewZoom() override;
+    QSize viewSize() override;
+    bool screenToMap(const QPoint& widget, MapPoint& map) override;
+    bool mapToScreen(const MapPoint& map, QPoint& widget) override;
+    QPoint mapToGlobal(const QPoint& widget) override;
+    boost::shared_ptr<Robot> selectedRobot() override;
+
+    boost::shared_ptr<IWorkmode> createDefaultWorkmode() override;
+    // Until the editing workmodes exist these give null.
+    boost::shared_ptr<ICreateLineWorkmode> createCreateLineWorkmode(const std::string& owner) override;
+    boost::shared_ptr<ICreateLinesWorkmode> createCreateRectangleWorkmode(const std::string& owner) override;
+    boost::shared_ptr<ICreateLinesWorkmode> createCreateCurveWorkmode(const std::string& owner) override;
+    boost::shared_ptr<ICreateBoxWorkmode> createCreateBoxWorkmode(const std::string& owner) override;
+    boost::shared_ptr<ISelectWorkmode> createSelectWorkmode() override;
+    boost::shared_ptr<ISelectRectangleWorkmode> createSelectRectangleAreaWorkmode(const std::string& owner) override;
+    boost::shared_ptr<IMoveRectangleWorkmode> createMoveRectangleAreaWorkmode(const std::string& owner) override;
+    boost::shared_ptr<IMoveWorkmode> createMoveWorkmode() override;
+
+    void addOverlayRect(const OverlayRect& rect) override;
+    void clearOverlayRects() override;
+    void addOverlayPolyline(const OverlayPolyline& polyline) override;
+    void clearOverlayPolylines() override;
+
+    void addSelection(core::Line line, int32_t kind, uint32_t argb, bool toggle) override;
+    void removeSelection(int32_t kind, int32_t lineId) override;
+    std::vector<core::Line> selectionOfKind(int32_t kind) override;
+    void clearSelection() override;
+    void refreshSelection(int32_t kind) override;
+
+    void setCursorShape(WorkspaceCursor cursor) override;
+    WorkspaceCursor cursorShape() override;
+
+    void addAreaItem(int32_t usage, const RectangleArea& area) override;
+    void areaItemsOfKind(int32_t usage, std::vector<RectangleArea>& out) override;
+    void refreshAreaItems(int32_t usage) override;
+    void removeAreaItem(const RectangleArea& area) override;
+    void clearAreaItems() override;
+
+    // Called by the map view; true when a workmode took the event. A wheel
+    // turn that none takes is the view's to zoom.
+    bool dispatchMousePress(const QMouseEvent& event);
+    bool dispatchMouseRelease(const QMouseEvent& event);
+    bool dispatchMouseMove(const QMouseEvent& event);
+    bool dispatchWheel(const QWheelEvent& event);
+
+    IWorkspaceView* mapView() const { return view_; }
+    IMainWindowShell* mainWindowShell() const { return shell_; }
+    const boost::shared_ptr<context::IContext>& context() const { return context_; }
+    // Null without a selected robot or before its controller is set.
+    std::shared_ptr<IRobotController> selectedRobotController();
+    // Opaque black when that kind and line id are not selected.
+    uint32_t selectionColour(int32_t kind, int32_t lineId) const;
+    std::vector<PaintedRect> overlayRectsForPainting() const { return overlay_.rectsForPainting(); }
+    std::vector<PaintedPolyline> overlayPolylinesForPainting() const { return overlay_.polylinesForPainting(); }
+
+protected:
+    // Pushes a fresh default workmode.
+    bool onStart() override;
+    // Leaves the stack as it is.
+    bool onStop() override { return true; }
+
+private:
+    using WorkmodePtr = boost::shared_ptr<IWorkmode>;
+    using Offer = std::function<bool(IWorkmode&)>;
+
+    struct DragState {
+        bool active = false;
+        WorkmodeDragTrail trail;
+    };
+
+    WorkmodeMouseEvent recordAt(const QPoint& position, Qt::KeyboardModifiers modifiers) const;
+    // From the top down over a copy of the stack, skipping workmodes that left it.
+    bool offer(const Offer& call);
+    bool onStack(const WorkmodePtr& workmode) const;
+    // Deactivates the top, then removes that very workmode.
+    void dropTop();
+    static void extendTrail(DragState& drag, const WorkmodeMouseEvent& move);
+    const std::vector<core::Line>& currentLines(int32_t kind) const;
+
+    IWorkspaceView* const view_;
+    IMainWindowShell* const shell_;
+    const boost::shared_ptr<context::IContext> context_;
+    const boost::shared_ptr<IHistoryManager> history_;
+    std::list<WorkmodePtr> stack_;  // front is the top
+    WorkmodeMouseEvent mouse_;      // held buttons and the last move's position
+    DragState left_;
+    DragState right_;
+    OverlayShapes overlay_;
+    LineSelection selection_;
+    AreaSelection areas_;
+    ViewCursor cursor_;
+};
+
+} // namespace vemo::kairon::pilot_deck
