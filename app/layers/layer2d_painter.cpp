@@ -15,7 +15,8 @@ QColor fromArgb(uint32_t argb)
 
 constexpr int padX = 4;
 constexpr int padY = 2;
-constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop;
+// Laid out without a width or height limit.
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
 
 } // namespace
 
@@ -36,7 +37,10 @@ void Layer2dPainter::drawText(const Layer2dPoint& point, const std::wstring& tex
     const QString label = QString::fromStdWString(text);
     if (const auto* own = dynamic_cast<const Layer2dFont*>(font.get())) painter_->setFont(own->font());
 
-    const QRect measured = painter_->boundingRect(QRect(point.x + padX, point.y + padY, 0, 0), textFlags, label);
+    // Measured through the font, not the painter: a painter left with no pen
+    // measures every text as empty.
+    const QRect measured =
+        painter_->fontMetrics().boundingRect(QRect(point.x + padX, point.y + padY, 0, 0), textFlags, label);
     const QRect box(point.x, point.y, measured.width() + 2 * padX, measured.height() + 2 * padY);
     if (backgroundColor != 0) painter_->fillRect(box, fromArgb(backgroundColor));
     painter_->setPen(fromArgb(textColor));

@@ -1,6 +1,5 @@
 #include "layers/robot_layer.h"
 
-#include "context/application_context.h"
 #include "controller/data_model/i_robot_data.h"
 #include "layers/i_layer2d_painter.h"
 #include "layers/layer_manager_service.h"
@@ -21,23 +20,23 @@ using robot_platforms::kairon::gui::obj::RobotZones;
 constexpr double modelLift = 0.1;
 constexpr int iconSide = 32;
 
-template <class Service>
-boost::shared_ptr<Service> findService()
-{
-    return boost::dynamic_pointer_cast<Service>(
-        context::getApplicationContext()->findServiceByType(typeid(Service)));
-}
-
 } // namespace
 
-RobotLayer::RobotLayer()
-    : LayerBase(layerId, QCoreApplication::translate("QObject", "Robot").toStdString(), true)
+RobotLayer::RobotLayer(boost::shared_ptr<context::IContext> context)
+    : LayerBase(layerId, QCoreApplication::translate("QObject", "Robot").toStdString(), true),
+      context_(std::move(context))
 {
 }
 
-boost::shared_ptr<RobotLayer> RobotLayer::create()
+boost::shared_ptr<RobotLayer> RobotLayer::create(boost::shared_ptr<context::IContext> context)
 {
-    return boost::shared_ptr<RobotLayer>(new RobotLayer());
+    return boost::shared_ptr<RobotLayer>(new RobotLayer(std::move(context)));
+}
+
+template <class Service>
+boost::shared_ptr<Service> RobotLayer::findService() const
+{
+    return boost::dynamic_pointer_cast<Service>(context_->findServiceByType(typeid(Service)));
 }
 
 void RobotLayer::attachRobot(IRobotData* data, FrontEnd* frontEnd)

@@ -7,6 +7,7 @@
 // robot configuration changes. GUI thread.
 #pragma once
 
+#include "context/application_context.h"
 #include "core/pose.h"
 #include "layers/i_layer2d_image.h"
 #include "layers/layer_base.h"
@@ -34,7 +35,9 @@ public:
     static constexpr const char* layerId = "kairon.pilot_deck.layer.robot";
     static constexpr const char* warningImagePath = ":/NrvnPilotDeck/res/ExclamationPoint.png";
 
-    static boost::shared_ptr<RobotLayer> create();
+    // Layer manager and workspace are looked up in the context.
+    static boost::shared_ptr<RobotLayer> create(
+        boost::shared_ptr<context::IContext> context = context::getApplicationContext());
 
     // A model per view, made through the layer manager of the application context.
     void attachRobot(IRobotData* data, FrontEnd* frontEnd) override;
@@ -60,17 +63,20 @@ public:
     QRect iconRect() const { return iconRect_; }
 
 protected:
-    RobotLayer();
+    explicit RobotLayer(boost::shared_ptr<context::IContext> context = context::getApplicationContext());
 
 private:
     using ModelPtr = boost::shared_ptr<Robot3DObject>;
 
     boost::shared_ptr<Robot3DObject> modelOf(const LayerObjectPtr& object) const;
+    template <class Service>
+    boost::shared_ptr<Service> findService() const;
     template <class Visit>
     void forEachModel(Visit visit) const;
     void forgetDroppedModels();
     bool placeIcon();
 
+    const boost::shared_ptr<context::IContext> context_;
     std::map<ModelPtr, core::Pose, boost::owner_less<ModelPtr>> poses_;
     bool warningShown_ = false;
     QRect iconRect_{0, 0, 0, 0};

@@ -41,9 +41,12 @@ TEST_F(Layer2dPainterTest, the_label_box_is_the_measured_text_padded_by_four_and
     const QString text = "Robot 1";
     {
         QPainter painter(&image_);
+        // A painter the caller left without a pen still gets the whole label.
+        painter.setPen(Qt::NoPen);
         Layer2dPainter(&painter, image_.rect()).drawText({20, 30}, text.toStdWString(), font_, 0xFFFFFFFF, 0xFF000000, 0);
     }
-    const QRect measured = QFontMetrics(font_->font(), &image_).boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    const QSize measured = QFontMetrics(font_->font(), &image_).size(0, text);
+    ASSERT_GT(measured.width(), 30);
     EXPECT_EQ(changedArea(image_), QRect(20, 30, measured.width() + 8, measured.height() + 4));
 }
 
@@ -54,10 +57,13 @@ TEST_F(Layer2dPainterTest, text_alone_starts_four_pixels_right_of_and_two_below_
         Layer2dPainter(&painter, image_.rect()).drawText({20, 30}, L"Hg", font_, 0xFF000000, 0, 0);
     }
     const QRect drawn = changedArea(image_);
-    ASSERT_FALSE(drawn.isEmpty());
+    const QSize measured = QFontMetrics(font_->font(), &image_).size(0, "Hg");
+    ASSERT_GT(drawn.width(), measured.width() / 2);
     EXPECT_GE(drawn.left(), 24);
     EXPECT_GE(drawn.top(), 32);
     EXPECT_LT(drawn.left(), 30);
+    EXPECT_LE(drawn.right(), 24 + measured.width());
+    EXPECT_LE(drawn.bottom(), 32 + measured.height());
 }
 
 // Drawn in the source composition mode, so a fully transparent colour shows
