@@ -5,17 +5,12 @@
 // binding, append only. GUI thread.
 #pragma once
 
+#include "layers/scene_forward.h"
+
 #include <boost/shared_ptr.hpp>
 
 #include <string>
 #include <vector>
-
-namespace vemo::robot_platforms::kairon::gui {
-class IrrVisualFrontEndImpl;
-namespace obj {
-class Object3DBase;
-}
-} // namespace vemo::robot_platforms::kairon::gui
 
 namespace vemo::kairon::pilot_deck {
 

@@ -7,16 +7,10 @@
 #include "core/location.h"
 #include "core/pose.h"
 #include "core/rotation.h"
+#include "layers/scene_forward.h"
 
 #include <boost/shared_ptr.hpp>
 #include <irrlicht/vector3d.h>
-
-namespace vemo::robot_platforms::kairon::gui {
-class IrrVisualFrontEndImpl;
-namespace obj {
-class Object3DBase;
-}
-} // namespace vemo::robot_platforms::kairon::gui
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,9 +1,9 @@
 // The host's layer registry and the driver of its passes: the 3D scene of each
 // view attaches every layer once, updates them every frame, collects the 3D
 // objects of the visible ones and detaches them when the view goes; the view's
-// overlay lets every layer paint. A pass holds the layer it calls, so a layer
-// its owner drops meanwhile lives until the call returns; layers must not change
-// the list from inside a pass. GUI thread, no lock.
+// overlay lets every layer paint. A layer removed during a pass lives until the
+// pass ends, so a call into a layer its owner drops meanwhile returns on a live
+// object; layers must not change the list from inside a pass. GUI thread, no lock.
 #pragma once
 
 #include "context/base_service.h"
@@ -12,7 +12,6 @@
 
 #include <boost/enable_shared_from_this.hpp>
 
-#include <map>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -58,9 +57,18 @@ protected:
     bool onStop() override { return true; }
 
 private:
+    class Pass;
+
+    void dropAt(size_t index);
+
     std::vector<LayerPtr> layers_;
-    // Keyed by the layer object's identity; true once attached.
-    std::map<const ILayer*, bool> attached_;
+    // Beside each listed layer: true once attached.
+    std::vector<char> attached_;
+    // What the last collect pass returned, to reserve the next one.
+    size_t lastCollected_ = 0;
+    // Passes running (they may nest), and the layers removed meanwhile.
+    int passes_ = 0;
+    std::vector<LayerPtr> retired_;
 };
 
 } // namespace vemo::kairon::pilot_deck
