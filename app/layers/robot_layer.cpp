@@ -42,7 +42,7 @@ boost::shared_ptr<Service> RobotLayer::findService() const
 void RobotLayer::attachRobot(IRobotData* data, FrontEnd* frontEnd)
 {
     const auto manager = boost::dynamic_pointer_cast<LayerManagerService>(findService<ILayerManager>());
-    if (!manager) return;
+    if (!manager || !data) return;
     const ModelPtr model(new Robot3DObject(static_cast<Object3DManager*>(frontEnd)));
     model->setPosition(core::Location{1.0, 1.0, 3.0});
     holdObject(manager->createLayerObject(frontEnd, model));
@@ -54,6 +54,7 @@ void RobotLayer::attachRobot(IRobotData* data, FrontEnd* frontEnd)
 
 void RobotLayer::update(IRobotData* data, FrontEnd* frontEnd)
 {
+    if (!data) return;
     for (const LayerObjectPtr& object : heldObjects()) {
         if (object->frontEnd() != frontEnd) continue;
         core::Pose target = data->getPose();
@@ -84,7 +85,7 @@ void RobotLayer::clearObjects()
 
 void RobotLayer::paintOverlay(IRobotData* data, ILayer2dPainter* painter)
 {
-    if (!warningImage_) return;
+    if (!warningImage_ || !data) return;
     warningShown_ = !data->getBaseHealthInfo().errors.empty();
     if (!warningShown_ || !placeIcon()) return;
     painter->drawImage({iconRect_.x(), iconRect_.y(), iconRect_.width(), iconRect_.height()}, warningImage_);

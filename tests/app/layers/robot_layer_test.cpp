@@ -88,6 +88,15 @@ TEST_F(RobotLayerTest, attaching_makes_one_model_per_view_starting_at_the_report
     EXPECT_EQ(model->discColor(), 0x660000FFu);
 }
 
+TEST_F(RobotLayerTest, a_view_without_robot_data_gets_no_model)
+{
+    layers_->attachRobot(nullptr, a_);
+    layers_->updateLayers(nullptr, a_);
+    layers_->paintLayerOverlays(nullptr, nullptr);
+    EXPECT_THAT(layer_->objects(a_), IsEmpty());
+    EXPECT_FALSE(layer_->warningShown());
+}
+
 TEST_F(RobotLayerTest, each_views_model_approaches_the_raised_pose_on_its_own_frames)
 {
     layers_->attachRobot(&data(), a_);
