@@ -21,17 +21,19 @@ using namespace vemo::kairon::pilot_deck;
 using Object3DPtr = ILayer::Object3DPtr;
 using FrontEnd = ILayer::FrontEnd;
 
-// A layer that does nothing on update and hands out what it holds.
+// A layer that does nothing on update and hands out what it holds. Its calls
+// stay out of line, so the plain loop, which sees this class, makes the same
+// calls as the manager in its library.
 class HoldingLayer : public ILayer {
 public:
     explicit HoldingLayer(std::string id) : id_(std::move(id)) {}
     std::string id() const override { return id_; }
     std::string name() const override { return id_; }
-    bool isVisible() const override { return true; }
+    __attribute__((noinline)) bool isVisible() const override { return true; }
     void setVisible(bool) override {}
     void attachRobot(IRobotData*, FrontEnd*) override {}
-    void update(IRobotData*, FrontEnd*) override { benchmark::ClobberMemory(); }
-    std::vector<Object3DPtr> objects(FrontEnd*) override { return objects_; }
+    __attribute__((noinline)) void update(IRobotData*, FrontEnd*) override { benchmark::ClobberMemory(); }
+    __attribute__((noinline)) std::vector<Object3DPtr> objects(FrontEnd*) override { return objects_; }
     void removeRobotObjects(FrontEnd*) override {}
     void clearObjects() override {}
 
