@@ -41,7 +41,7 @@ public:
     void script(FrontEnd* frontEnd, std::vector<Object3DPtr> objects) { scripts_[frontEnd] = std::move(objects); }
     // Runs inside the call, before it is journalled.
     void setHook(Call call, std::function<void()> hook) { hooks_[call] = std::move(hook); }
-    // Counts destructions into a flag the test owns.
+    // Sets the test's flag when the layer is destroyed.
     void noteDestructionIn(std::shared_ptr<bool> destroyed) { destroyed_ = std::move(destroyed); }
 
     const Journal& journal() const { return *journal_; }
