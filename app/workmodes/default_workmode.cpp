@@ -66,16 +66,16 @@ bool DefaultWorkmode::onLeftClick(WorkspaceService& workspace, const WorkmodeMou
     // Off the map there is no point to go to; the click is still taken.
     if (!controller || !event.mapValid) return true;
 
-    using features::motion_planner::MoveOptions;
-    MoveOptions options(0, features::motion_planner::MOVE_OPTION_MILESTONE | features::motion_planner::MOVE_OPTION_PRECISE);
+    namespace motion = features::motion_planner;
+    motion::MoveOptions options(0, motion::MOVE_OPTION_MILESTONE | motion::MOVE_OPTION_PRECISE);
     if (event.modifiers & WorkmodeModifier::Shift) {
-        options.addFlag(features::motion_planner::MOVE_OPTION_APPENDING);
+        options.addFlag(motion::MOVE_OPTION_APPENDING);
     } else if (event.modifiers & WorkmodeModifier::Ctrl) {
         if (!shell) return false;
         const boost::shared_ptr<Robot> robot = workspace.selectedRobot();
         const IRobotData* data = robot ? robot->getRobotData() : nullptr;
-        const boost::optional<MoveOptions> chosen =
-            shell->runMoveOptionsDialog(data ? data->getDeviceInfo() : robot_platforms::kairon::ctrl::ControllerDeviceInfo());
+        const boost::optional<motion::MoveOptions> chosen = shell->runMoveOptionsDialog(
+            data ? data->getDeviceInfo() : robot_platforms::kairon::ctrl::ControllerDeviceInfo());
         if (!chosen) return false;
         options = *chosen;
     }

@@ -41,7 +41,7 @@ public:
 
     virtual boost::shared_ptr<IHistoryManager> historyManager() = 0;
 
-    // Pushes and activates, unless the top has the same id; the one below stays active.
+    // Pushes and activates, unless the top has the same id; the one below stays active. Null is ignored.
     virtual void pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode) = 0;
     // Deactivates and drops everything above the topmost workmode with that id, then it.
     virtual void removeWorkmode(const std::string& id) = 0;

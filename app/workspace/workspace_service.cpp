@@ -40,6 +40,8 @@ bool WorkspaceService::onStart()
 
 void WorkspaceService::pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode)
 {
+    // A factory that cannot build its workmode yet gives null; pushing it is a no-op, not a crash.
+    if (!workmode) return;
     if (!stack_.empty() && workmode->id() == stack_.front()->id()) return;
     stack_.push_front(workmode);
     workmode->activate();

@@ -47,7 +47,8 @@ TEST_F(DefaultWorkmodeTest, a_left_click_sends_the_robot_to_the_point_with_the_m
         {"shift appends", Qt::ShiftModifier, boost::none, true, {"moveToLocation 1.5 2.5 0x13"}, 0},
         {"ctrl, dialog accepted", Qt::ControlModifier, chosen, true, {"moveToLocation 1.5 2.5 0x30"}, 1},
         {"ctrl, dialog cancelled", Qt::ControlModifier, boost::none, false, {}, 1},
-        {"shift wins over ctrl", Qt::ControlModifier | Qt::ShiftModifier, chosen, true, {"moveToLocation 1.5 2.5 0x13"}, 0},
+        {"shift wins over ctrl", Qt::ControlModifier | Qt::ShiftModifier, chosen, true,
+         {"moveToLocation 1.5 2.5 0x13"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -83,7 +83,9 @@ TEST(WorkspaceSelection, refresh_re_binds_renumbered_lines_within_the_tolerance_
 {
     WorkspaceHost host;
     IWorkspace& workspace = *host.workspace;
-    for (int32_t id : {1, 2, 3, 4, 5}) workspace.addSelection(line(id, static_cast<float>(id)), 1, 0xFF000000u + id, false);
+    for (int32_t id : {1, 2, 3, 4, 5}) {
+        workspace.addSelection(line(id, static_cast<float>(id)), 1, 0xFF000000u + id, false);
+    }
     workspace.addSelection(line(6, 6), 2, 6, false);
     host.robots->robotData().walls = {
         line(13, 3, 0.001f),   // renumbered and moved by 1 mm: dropped

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBitmap>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -136,7 +138,8 @@ TEST(WorkspaceOverlay, screenshot_of_a_rubber_band_and_a_way_point_stroke_at_zoo
     OverlayPolyline stroke{0xFF1E90FF, 2.9f, {}};
     for (int i = 0; i <= 40; ++i) {
         const double t = i / 40.0;
-        stroke.points.push_back(QPoint(static_cast<int>(430 + 300 * t), static_cast<int>(420 - 260 * t + 60 * std::sin(t * 6.3))));
+        const double y = 420 - 260 * t + 60 * std::sin(t * 6.3);
+        stroke.points.push_back(QPoint(static_cast<int>(430 + 300 * t), static_cast<int>(y)));
     }
     workspace.addOverlayPolyline(stroke);
 

@@ -26,7 +26,8 @@ const boost::shared_ptr<Robot>& FakeRobotManager::connectRobot()
 {
     if (!robot_) {
         controller_ = std::make_shared<RecordingController>();
-        robot_ = boost::make_shared<Robot>("SN-1", "Robot SN-1", NrvnRobotTcpConnectSession{"robot", "127.0.0.1", 1445});
+        robot_ = boost::make_shared<Robot>("SN-1", "Robot SN-1",
+                                           NrvnRobotTcpConnectSession{"robot", "127.0.0.1", 1445});
         robot_->setRobotControllerAndData(controller_, &data_);
     }
     selected_ = robot_;

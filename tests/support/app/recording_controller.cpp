@@ -207,7 +207,8 @@ RecordingController::RequestFuture<bool> RecordingController::setMapAndPose(cons
 RecordingController::RequestFuture<bool> RecordingController::setMapData(const Map&, MapType type, MapKind kind,
                                                                          bool partially)
 {
-    return reply<bool>("setMapData " + std::to_string(static_cast<int>(type)) + " " + number(kind) + " " + word(partially));
+    return reply<bool>("setMapData " + std::to_string(static_cast<int>(type)) + " " + number(kind) + " " +
+                       word(partially));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setHomePose(const Pose& pose)
