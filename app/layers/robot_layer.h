@@ -8,6 +8,7 @@
 #include "core/pose.h"
 
 #include <boost/optional.hpp>
+#include <QRect>
 
 #include <cstdint>
 #include <utility>
@@ -39,10 +40,16 @@ public:
 
     const Geometry& getRobotGeometry() const { return geometry_; }
     uint32_t getRobotColor() const { return color_; }
+    // The warning icon over the robot (widget pixels) and whether it is drawn;
+    // a left click inside a shown icon opens the health form.
+    bool warningShown() const { return warningShown_; }
+    QRect iconRect() const { return iconRect_; }
 
 private:
     Geometry geometry_;
     uint32_t color_ = 0;
+    bool warningShown_ = false;
+    QRect iconRect_;
 };
 
 } // namespace vemo::kairon::pilot_deck

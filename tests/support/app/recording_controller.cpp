@@ -23,6 +23,26 @@ std::string number(features::location_provider::MapKind kind)
     return std::to_string(static_cast<int>(kind));
 }
 
+// "0x12": the flags word as the move options write it.
+std::string flagsWord(const features::motion_planner::MoveOptions& options)
+{
+    std::ostringstream word;
+    word << "0x" << std::hex << options.flags;
+    return word.str();
+}
+
+template <typename X>
+X doneValue()
+{
+    return X{};
+}
+
+template <>
+bool doneValue<bool>()
+{
+    return true;
+}
+
 } // namespace
 
 RecordingController::RecordingController()
@@ -90,10 +110,11 @@ void RecordingController::record(const std::string& line)
     if (hook) hook(line);
 }
 
-RecordingController::RequestFuture<bool> RecordingController::reply(const std::string& line)
+template <typename X>
+RecordingController::RequestFuture<X> RecordingController::reply(const std::string& line)
 {
-    boost::promise<RobotAsyncRequestPromiseResult<bool>> promise;
-    RequestFuture<bool> future = promise.get_future().share();
+    auto promise = std::make_shared<boost::promise<RobotAsyncRequestPromiseResult<X>>>();
+    RequestFuture<X> future = promise->get_future().share();
     Answer scripted = Answer::Done;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -101,19 +122,43 @@ RecordingController::RequestFuture<bool> RecordingController::reply(const std::s
         if (found != answers_.end()) scripted = found->second;
     }
     switch (scripted) {
-    case Answer::Done: promise.set_value({true, 0}); break;
-    case Answer::Refused: promise.set_value({false, 7}); break;
+    case Answer::Done: promise->set_value({doneValue<X>(), 0}); break;
+    case Answer::Refused: promise->set_value({X{}, 7}); break;
     case Answer::Failed:
-        promise.set_exception(robot_platforms::ConnectionFailException("connection fail"));
+        promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
         break;
     case Answer::Held: {
         std::lock_guard<std::mutex> lock(mutex_);
-        held_.push_back(std::move(promise));
+        held_.push_back(promise);
         break;
     }
     }
     record(line);
     return future;
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveToLocation(const Location& target,
+                                                                                          const MoveOptions& options)
+{
+    std::ostringstream line;
+    line << "moveToLocation " << target.x << " " << target.y << " " << flagsWord(options);
+    return reply<actions::MoveAction>(line.str());
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveTo(
+    const std::vector<Location>& points, const MoveOptions& options)
+{
+    return reply<actions::MoveAction>("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveBy(const core::Direction& direction)
+{
+    return reply<actions::MoveAction>("moveBy " + std::to_string(direction.value()));
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::backHome()
+{
+    return reply<actions::MoveAction>("backHome");
 }
 
 void RecordingController::cancelCurrentAction()
@@ -123,17 +168,17 @@ void RecordingController::cancelCurrentAction()
 
 RecordingController::RequestFuture<bool> RecordingController::setMapUpdate(bool enable, MapKind kind)
 {
-    return reply("setMapUpdate " + word(enable) + " " + number(kind));
+    return reply<bool>("setMapUpdate " + word(enable) + " " + number(kind));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setMapLocalization(bool enable)
 {
-    return reply("setMapLocalization " + word(enable));
+    return reply<bool>("setMapLocalization " + word(enable));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::clearMap(MapKind kind)
 {
-    return reply("clearMap " + number(kind));
+    return reply<bool>("clearMap " + number(kind));
 }
 
 RecordingController::Future<std::vector<RecordingController::MapKind>> RecordingController::getMapKinds()
@@ -151,41 +196,41 @@ RecordingController::RequestFuture<bool> RecordingController::setPose(const Pose
 {
     std::ostringstream line;
     line << "setPose " << pose.x << " " << pose.y << " " << pose.yaw;
-    return reply(line.str());
+    return reply<bool>(line.str());
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setMapAndPose(const Pose&, const Map&)
 {
-    return reply("setMapAndPose");
+    return reply<bool>("setMapAndPose");
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setMapData(const Map&, MapType type, MapKind kind,
                                                                          bool partially)
 {
-    return reply("setMapData " + std::to_string(static_cast<int>(type)) + " " + number(kind) + " " + word(partially));
+    return reply<bool>("setMapData " + std::to_string(static_cast<int>(type)) + " " + number(kind) + " " + word(partially));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setHomePose(const Pose& pose)
 {
     std::ostringstream line;
     line << "setHomePose " << pose.x << " " << pose.y;
-    return reply(line.str());
+    return reply<bool>(line.str());
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setHomeDocks(const std::vector<PoseEntry>& docks)
 {
-    return reply("setHomeDocks " + std::to_string(docks.size()));
+    return reply<bool>("setHomeDocks " + std::to_string(docks.size()));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::addLines(const std::vector<Line>& lines,
                                                                        ArtifactUsage usage)
 {
-    return reply("addLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
+    return reply<bool>("addLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setPois(const PoseEntryMap& pois)
 {
-    return reply("setPois " + std::to_string(pois.size()));
+    return reply<bool>("setPois " + std::to_string(pois.size()));
 }
 
 void RecordingController::requestFullMapSync()

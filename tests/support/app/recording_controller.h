@@ -1,5 +1,6 @@
-// A connected robot controller that records the map, pose and artifact
-// requests a caller makes ("clearMap 0", "setMapData 1 20 true") and answers
+// A connected robot controller that records the map, pose, artifact and move
+// requests a caller makes ("clearMap 0", "setMapData 1 20 true",
+// "moveToLocation 1.5 2 0x12" with the options' flags) and answers
 // each at once from a per-request script: done, refused, held (never
 // answered) or failed with ConnectionFailException. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -49,6 +51,10 @@ public:
     bool isRectangleAreaMapSupported() const override { return areas_; }
     void getCachedDeviceInfo(robot_platforms::kairon::ctrl::ControllerDeviceInfo& info) override;
 
+    RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) override;
+    RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>& points, const MoveOptions& options) override;
+    RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override;
+    RequestFuture<actions::MoveAction> backHome() override;
     void cancelCurrentAction() override;
     RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
     RequestFuture<bool> setMapLocalization(bool enable) override;
@@ -66,12 +72,14 @@ public:
 
 private:
     void record(const std::string& line);
-    RequestFuture<bool> reply(const std::string& line);
+    template <typename X>
+    RequestFuture<X> reply(const std::string& line);
 
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
-    std::vector<boost::promise<RobotAsyncRequestPromiseResult<bool>>> held_;
+    // Promises of held requests, of any result type: kept unanswered.
+    std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
