@@ -58,6 +58,9 @@ public:
         irr::scene::ISceneManager* scene = manager->sceneManager();
         irr::video::SMaterial material;
         material.setTexture(0, texture);
+        // No seams: the edge texels must not blend with the opposite edge.
+        material.TextureLayer[0].TextureWrapU = irr::video::ETC_CLAMP_TO_EDGE;
+        material.TextureLayer[0].TextureWrapV = irr::video::ETC_CLAMP_TO_EDGE;
         irr::scene::IMesh* mesh =
             scene->getGeometryCreator()->createPlaneMesh({size, size}, {1, 1}, &material, {1, 1});
         setSceneNode(detachedMeshNode(scene, mesh));
