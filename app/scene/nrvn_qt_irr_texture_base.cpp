@@ -5,6 +5,16 @@
 #include <cstring>
 
 namespace vemo::robot_platforms::kairon::gui {
+namespace {
+
+bool isTransparent(const QImage& image)
+{
+    const uchar* bits = image.constBits();
+    const auto size = static_cast<size_t>(image.sizeInBytes());
+    return size == 0 || (bits[0] == 0 && std::memcmp(bits, bits + 1, size - 1) == 0);
+}
+
+} // namespace
 
 NrvnQtIrrTextureBase::NrvnQtIrrTextureBase(irr::IrrlichtDevice* device, std::string name,
                                            boost::optional<irr::core::dimension2du> maxTexture)
@@ -67,8 +77,12 @@ irr::video::ITexture* NrvnQtIrrTextureBase::createTile(const OverlayTile& tile)
 {
     irr::video::IVideoDriver* driver = device_->getVideoDriver();
     const irr::core::dimension2du size(tile.width, tile.height);
+    // Drawn 1:1 and rewritten every frame: mipmaps would only be rebuilt for nothing.
+    const bool mipmaps = driver->getTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS);
+    driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
     irr::video::ITexture* texture =
         driver->addTexture(size, (name_ + "." + std::to_string(tile.index)).c_str(), irr::video::ECF_A8R8G8B8);
+    driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, mipmaps);
     if (!texture)
         return nullptr;
     const irr::core::dimension2du storage = texture->getSize();
@@ -89,6 +103,7 @@ irr::video::ITexture* NrvnQtIrrTextureBase::createTile(const OverlayTile& tile)
 
 void NrvnQtIrrTextureBase::releaseTiles()
 {
+    lastPaintEmpty_ = false;
     irr::video::IVideoDriver* driver = device_->getVideoDriver();
     for (irr::video::ITexture* texture : tiles_) {
         texture->drop();
@@ -106,6 +121,12 @@ void NrvnQtIrrTextureBase::upload()
         return;
     image_->fill(Qt::transparent);
     paint(*image_);
+    // Most frames paint nothing; the tiles already hold the last empty paint.
+    const bool empty = isTransparent(*image_);
+    const bool unchanged = empty && lastPaintEmpty_;
+    lastPaintEmpty_ = empty;
+    if (unchanged)
+        return;
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const OverlayTile& tile = layout_.tiles[i];
         auto* bits = static_cast<unsigned char*>(tiles_[i]->lock(irr::video::ETLM_WRITE_ONLY, 0));
@@ -126,6 +147,9 @@ void NrvnQtIrrTextureBase::draw()
         upload();
         dirty_ = false;
     }
+    // A transparent overlay changes no pixel of the frame.
+    if (lastPaintEmpty_)
+        return;
     irr::video::IVideoDriver* driver = device_->getVideoDriver();
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const OverlayTile& tile = layout_.tiles[i];

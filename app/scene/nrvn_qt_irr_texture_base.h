@@ -32,7 +32,8 @@ public:
     int create(const QSize& size);
     void resize(const QSize& size);
     void invalidate() { dirty_ = true; }
-    // Uploads when invalidated, then draws every tile.
+    // Uploads when invalidated, then draws every tile; an empty overlay is
+    // neither uploaded again nor drawn.
     void draw();
     // (−1, −1) without an image.
     QSize imageSize() const;
@@ -57,6 +58,8 @@ private:
     OverlayTileLayout layout_;
     std::vector<irr::video::ITexture*> tiles_;
     bool dirty_ = false;
+    // The previous paint left the image empty, so the tiles hold zeros.
+    bool lastPaintEmpty_ = false;
     boost::optional<QImage> image_;
 };
 

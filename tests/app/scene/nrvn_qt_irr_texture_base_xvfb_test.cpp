@@ -21,11 +21,14 @@ class PatternOverlay : public NrvnQtIrrTextureBase {
 public:
     using NrvnQtIrrTextureBase::NrvnQtIrrTextureBase;
     int paints = 0;
+    bool blank = false;
 
 protected:
     void paint(QImage& image) override
     {
         ++paints;
+        if (blank)
+            return;
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -74,6 +77,36 @@ TEST(NrvnQtIrrTextureBase, six_tiles_show_the_overlay_pixel_for_pixel)
     EXPECT_EQ(readBackBuffer(600, 400), frame);
     driver->endScene();
     EXPECT_EQ(overlay.paints, 1);
+}
+
+// Draws one frame of the overlay alone over the clear colour and reads it back.
+QImage overlayFrame(irr::IrrlichtDevice* device, NrvnQtIrrTextureBase& overlay, const QSize& size)
+{
+    irr::video::IVideoDriver* driver = device->getVideoDriver();
+    driver->beginScene(true, true, irr::video::SColor(0xFF102030));
+    overlay.invalidate();
+    overlay.draw();
+    QImage frame = readBackBuffer(size.width(), size.height());
+    driver->endScene();
+    return frame;
+}
+
+TEST(NrvnQtIrrTextureBase, an_empty_paint_after_content_clears_what_was_shown)
+{
+    EngineWindow window(64, 64);
+    ASSERT_NE(window.device(), nullptr);
+    PatternOverlay overlay(window.device(), "Test.Empty", irr::core::dimension2du(32, 32));
+    ASSERT_EQ(overlay.create(QSize(64, 64)), 0);
+    QImage clear(64, 64, QImage::Format_ARGB32);
+    clear.fill(0xFF102030);
+    const QImage painted = overlayFrame(window.device(), overlay, QSize(64, 64));
+    EXPECT_EQ(painted.pixel(40, 10), qRgb(40, 10, 0));
+    overlay.blank = true;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(overlayFrame(window.device(), overlay, QSize(64, 64)), clear) << i;
+    overlay.blank = false;
+    EXPECT_EQ(overlayFrame(window.device(), overlay, QSize(64, 64)), painted);
+    EXPECT_EQ(overlay.paints, 5);
 }
 
 TEST(NrvnQtIrrTextureBase, resizing_to_the_same_size_keeps_the_image_clean)

@@ -5,6 +5,7 @@
 
 #include "support/app/fake_layer_manager.h"
 #include "support/app/gl_back_buffer.h"
+#include "support/app/office_floor.h"
 #include "support/app/recording_layer.h"
 #include "support/app/stand_in_objects.h"
 
@@ -25,9 +26,7 @@ using pilotdeck::test::RecordingLayer;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
-constexpr int cells = 4000;
-constexpr float resolution = 0.05f;
-constexpr float origin = -100;
+using pilotdeck::test::OfficeFloor;
 
 // Reads the finished frame before it is swapped.
 class CapturingView : public NrvnMainFrmMapView {
@@ -36,44 +35,6 @@ public:
     void onGuiDrawn() override { frame = pilotdeck::test::readBackBuffer(frameWidth, frameHeight); }
     QImage frame;
 };
-
-// Rooms of 8 m with 1 m doors inside an explored square of 80 m; unknown outside.
-std::vector<int8_t> officeFloor()
-{
-    std::vector<int8_t> grid(static_cast<size_t>(cells) * cells, 0);
-    for (int r = 0; r < cells; ++r) {
-        const float y = origin + r * resolution;
-        for (int c = 0; c < cells; ++c) {
-            const float x = origin + c * resolution;
-            if (std::fabs(x) > 40 || std::fabs(y) > 40)
-                continue;
-            const float wx = std::fabs(std::remainder(x - 4, 8.0f));
-            const float wy = std::fabs(std::remainder(y - 4, 8.0f));
-            const bool wall = (wx < 0.1f && std::fabs(std::remainder(y, 8.0f)) > 0.5f) ||
-                              (wy < 0.1f && std::fabs(std::remainder(x, 8.0f)) > 0.5f);
-            grid[static_cast<size_t>(r) * cells + c] = wall ? -128 : 127;
-        }
-    }
-    return grid;
-}
-
-// 1440 beams from the robot to the first wall cell, at most 12 m.
-std::vector<float> scanFrom(const std::vector<int8_t>& grid, float x, float y, float yaw)
-{
-    std::vector<float> ranges(1440);
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        const float angle = yaw + 2 * 3.14159265f * static_cast<float>(i) / 1440;
-        float range = 0.05f;
-        for (; range < 12; range += 0.025f) {
-            const int c = static_cast<int>((x + range * std::cos(angle) - origin) / resolution);
-            const int r = static_cast<int>((y + range * std::sin(angle) - origin) / resolution);
-            if (grid[static_cast<size_t>(r) * cells + c] < 0)
-                break;
-        }
-        ranges[i] = range;
-    }
-    return ranges;
-}
 
 bool near(QRgb a, QRgb b, int tolerance)
 {
@@ -124,11 +85,12 @@ TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     ASSERT_EQ(view->initialize(model.get()), 0);
     IrrVisualFrontEndImpl* frontEnd = view->frontEnd();
 
-    const std::vector<int8_t> grid = officeFloor();
-    mapLayer->scripted = {boost::make_shared<pilotdeck::test::GroundTilesObject3D>(frontEnd, grid, cells, cells,
-                                                                                  resolution, origin, origin, 1000)};
+    const OfficeFloor floor;
+    mapLayer->scripted = {boost::make_shared<pilotdeck::test::GroundTilesObject3D>(
+        frontEnd, floor.grid, OfficeFloor::cells, OfficeFloor::cells, OfficeFloor::resolution, OfficeFloor::corner,
+        OfficeFloor::corner, 1000)};
     const auto scan = boost::make_shared<pilotdeck::test::LaserFanObject3D>(
-        frontEnd, scanFrom(grid, 1.2f, 0.8f, 0.5235988f), 0x66FF2020);
+        frontEnd, floor.scanFrom(1.2f, 0.8f, 0.5235988f), 0x66FF2020);
     scan->setPose({robot.x, robot.y, 0.02, robot.yaw, 0, 0});
     laserLayer->scripted = {scan};
     const auto body = pilotdeck::test::BoxObject3D::make(frontEnd, 0.5f, 0xFF2080FF);
