@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -288,10 +289,12 @@ int main(int argc, char** argv)
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    const std::string view = "BM_MainFrameViewFrame/min_time:2.000";
     const int result = pilotdeck::bench::runWithRatios(argc, argv,
-                                                       {{"BM_MainFrameViewFrame", "BM_EngineDirectFrame"},
-                                                        {"BM_MainFrameViewFrame", "BM_EmptyEngineFrame"},
-                                                        {"BM_OverlayUpload", "BM_OverlayMemcpy"}});
+                                                       {{view, "BM_EngineDirectFrame/min_time:2.000"},
+                                                        {view, "BM_EmptyEngineFrame/min_time:2.000"},
+                                                        {"BM_OverlayUpload/min_time:1.000",
+                                                         "BM_OverlayMemcpy/min_time:1.000"}});
     viewSceneHolder.reset();
     directSceneHolder.reset();
     return result;
