@@ -213,25 +213,26 @@ void BM_MainFrameViewFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MainFrameViewFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BM_EngineDirectFrame(benchmark::State& state)
+// withScene false: the engine's floor, an empty frame.
+void runDirectFrames(benchmark::State& state, bool withScene)
 {
     DirectScene& scene = directScene();
     if (!scene.ready) {
         state.SkipWithError("no engine device on Xvfb");
         return;
     }
-    runFrames(state, [&] { scene.frame(true); });
+    runFrames(state, [&] { scene.frame(withScene); });
+}
+
+void BM_EngineDirectFrame(benchmark::State& state)
+{
+    runDirectFrames(state, true);
 }
 BENCHMARK(BM_EngineDirectFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_EmptyEngineFrame(benchmark::State& state)
 {
-    DirectScene& scene = directScene();
-    if (!scene.ready) {
-        state.SkipWithError("no engine device on Xvfb");
-        return;
-    }
-    runFrames(state, [&] { scene.frame(false); });
+    runDirectFrames(state, false);
 }
 BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -285,8 +286,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "main_frame_view_bench: could not start Xvfb\n");
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const std::string view = "BM_MainFrameViewFrame/min_time:2.000";

@@ -49,6 +49,8 @@ bool XvfbServer::start()
         return false;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     return true;
 }
 

@@ -15,7 +15,8 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
     ~XvfbServer() { stop(); }
 
-    // True once the server accepts clients and DISPLAY names it.
+    // True once the server accepts clients and DISPLAY names it; Qt is then
+    // pointed at its xcb platform and Mesa at its software renderer.
     bool start();
     void stop();
 

@@ -7,6 +7,7 @@
 
 #include "support/app/fake_layer_manager.h"
 #include "support/app/null_engine.h"
+#include "support/app/scripted_device_factory.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,35 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace vemo::robot_platforms::kairon::gui {
 namespace {
 
 using ::vemo::kairon::pilot_deck::NrvnRobotClientDataModel;
-
-// Device creation scripted per test; by default the engine's own answers.
-class ScriptedDeviceFactory : public IIrrDeviceFactory {
-public:
-    bool isDriverSupported(irr::video::E_DRIVER_TYPE type) const override
-    {
-        return supported ? supported(type) : engine.isDriverSupported(type);
-    }
-    irr::IrrlichtDevice* createDevice(const irr::SIrrlichtCreationParameters& params) override
-    {
-        ++creations;
-        lastParams = params;
-        return create ? create(params) : engine.createDevice(params);
-    }
-
-    std::function<bool(irr::video::E_DRIVER_TYPE)> supported;
-    std::function<irr::IrrlichtDevice*(const irr::SIrrlichtCreationParameters&)> create;
-    int creations = 0;
-    irr::SIrrlichtCreationParameters lastParams;
-
-private:
-    IrrDeviceFactory engine;
-};
+using pilotdeck::test::ScriptedDeviceFactory;
 
 class MainFrameView : public ::testing::Test {
 protected:

@@ -10,7 +10,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -19,8 +18,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xvfb tests: could not start Xvfb (is the xvfb package installed?)\n");
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     int result = 1;
     {
         QApplication app(argc, argv);
