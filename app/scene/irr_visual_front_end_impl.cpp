@@ -39,7 +39,11 @@ bool IrrVisualFrontEndImpl::initialise(const Rect& window, bool follow, bool hea
     follow_ = follow;
     headingLock_ = headingLocked;
     windowRect_ = window;
-    device_ = host_.device;
+    // Nothing to draw with: the host reports the front end as failed.
+    irr::IrrlichtDevice* device = host_.device;
+    if (!device || !device->getVideoDriver() || !device->getSceneManager() || !device->getGUIEnvironment())
+        return false;
+    device_ = device;
     driver_ = device_->getVideoDriver();
     driver_->OnResize(sizeOf(window));
     Rect reference = window;

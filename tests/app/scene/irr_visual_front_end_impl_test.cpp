@@ -69,6 +69,17 @@ std::vector<std::wstring> staticTexts(irr::gui::IGUIEnvironment* gui)
     return texts;
 }
 
+TEST_F(FrontEndTest, without_a_device_it_does_not_start_and_answers_nothing)
+{
+    host.device = nullptr;
+    EXPECT_FALSE(frontEnd.initialise({0, 0, 800, 600}, false, false));
+    EXPECT_EQ(frontEnd.sceneManager(), nullptr);
+    EXPECT_EQ(frontEnd.rootSceneNode(), nullptr);
+    EXPECT_EQ(frontEnd.trackingMode(), 0);
+    irr::core::line3df ray;
+    EXPECT_FALSE(frontEnd.pickRay(1, 1, ray));
+}
+
 TEST_F(FrontEndTest, objects_join_and_leave_the_root_in_the_frame_their_layer_returns_or_drops_them)
 {
     start();

@@ -1,10 +1,8 @@
 #include "views/irr_device_factory.h"
 #include "views/native_window_embedding.h"
 
+#include "support/app/engine_window.h"
 #include "support/app/gl_back_buffer.h"
-
-#include <QTest>
-#include <QWidget>
 
 #include <irrlicht/irrlicht.h>
 
@@ -13,26 +11,16 @@
 namespace vemo::robot_platforms::kairon::gui {
 namespace {
 
+using pilotdeck::test::EngineWindow;
 using pilotdeck::test::readBackBuffer;
 using pilotdeck::test::screenshotPath;
-
-class EngineWidget : public QWidget {
-public:
-    EngineWidget() { prepareEngineWidget(*this); }
-    QPaintEngine* paintEngine() const override { return nullptr; }
-};
 
 TEST(NativeWindowEmbedding, engine_renders_one_frame_into_a_qt_widget)
 {
     ASSERT_TRUE(canEmbedEngine()) << "the frame tests need Qt's xcb platform";
-    EngineWidget widget;
-    widget.resize(320, 240);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-
-    IrrDeviceFactory factory;
-    ASSERT_TRUE(factory.isDriverSupported(irr::video::EDT_OPENGL));
-    irr::IrrlichtDevice* device = factory.createDevice(engineCreationParameters(widget, irr::video::EDT_OPENGL));
+    ASSERT_TRUE(IrrDeviceFactory().isDriverSupported(irr::video::EDT_OPENGL));
+    EngineWindow window(320, 240);
+    irr::IrrlichtDevice* device = window.device();
     ASSERT_NE(device, nullptr);
     irr::video::IVideoDriver* driver = device->getVideoDriver();
     EXPECT_EQ(driver->getDriverType(), irr::video::EDT_OPENGL);
@@ -46,8 +34,9 @@ TEST(NativeWindowEmbedding, engine_renders_one_frame_into_a_qt_widget)
 
     EXPECT_EQ(frame.pixel(200, 200), 0xFF7F7F7Fu);
     EXPECT_EQ(frame.pixel(50, 30), 0xFFFF0000u);
-    device->closeDevice();
-    device->drop();
+    const irr::core::rect<irr::s32> rect = nativeWindowRect(window);
+    EXPECT_EQ(rect.getWidth(), 320);
+    EXPECT_EQ(rect.UpperLeftCorner.X, window.mapToGlobal(QPoint(0, 0)).x());
 }
 
 } // namespace
