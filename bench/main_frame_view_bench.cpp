@@ -2,13 +2,14 @@
 // map, a robot, a 1440-beam scan, the overlay) against the same meshes drawn by
 // the engine alone, and the overlay upload against filling and copying the same
 // bytes. Runs on its own Xvfb with Mesa's software renderer.
+#include "context/application_context.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "layers/layer_manager_service.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/nrvn_qt_irr_texture_base.h"
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "support/app/engine_window.h"
-#include "support/app/fake_layer_manager.h"
 #include "support/app/office_floor.h"
 #include "support/app/recording_layer.h"
 #include "support/app/stand_in_objects.h"
@@ -35,7 +36,8 @@ namespace {
 
 using namespace vemo::robot_platforms::kairon::gui;
 using pilotdeck::test::OfficeFloor;
-using pilotdeck::test::RecordingLayer;
+using vemo::kairon::pilot_deck::LayerManagerService;
+using vemo::kairon::pilot_deck::test::RecordingLayer;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
@@ -70,6 +72,7 @@ struct SceneObjects {
 struct ViewScene {
     ViewScene()
     {
+        vemo::context::getApplicationContext()->addService(layers);
         layers->addLayer(mapLayer);
         layers->addLayer(laserLayer);
         model->data().pose = {1.2, 0.8, 0, 0.52, 0, 0};
@@ -81,8 +84,8 @@ struct ViewScene {
         if (!ready)
             return;
         objects = std::make_unique<SceneObjects>(view->frontEnd());
-        mapLayer->scripted = {objects->ground};
-        laserLayer->scripted = {objects->scan, objects->robot};
+        mapLayer->script(view->frontEnd(), {objects->ground});
+        laserLayer->script(view->frontEnd(), {objects->scan, objects->robot});
         view->centerOnRobot();
         for (int i = 0; i < 40; ++i)
             frame();
@@ -94,7 +97,9 @@ struct ViewScene {
         view->renderFrame();
     }
 
-    boost::shared_ptr<pilotdeck::test::FakeLayerManager> layers = pilotdeck::test::FakeLayerManager::install();
+    ~ViewScene() { vemo::context::getApplicationContext()->removeService(layers); }
+
+    boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
     boost::shared_ptr<RecordingLayer> mapLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
     boost::shared_ptr<RecordingLayer> laserLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.laser");
     std::shared_ptr<vemo::kairon::pilot_deck::NrvnRobotClientDataModel> model =

@@ -3,7 +3,8 @@
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "scene/irr_visual_front_end_impl.h"
 
-#include "support/app/fake_layer_manager.h"
+#include "context/application_context.h"
+#include "layers/layer_manager_service.h"
 #include "support/app/gl_back_buffer.h"
 #include "support/app/office_floor.h"
 #include "support/app/recording_layer.h"
@@ -22,7 +23,8 @@ namespace vemo::robot_platforms::kairon::gui {
 namespace {
 
 using ::vemo::kairon::pilot_deck::NrvnRobotClientDataModel;
-using pilotdeck::test::RecordingLayer;
+using ::vemo::kairon::pilot_deck::LayerManagerService;
+using ::vemo::kairon::pilot_deck::test::RecordingLayer;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
@@ -64,7 +66,8 @@ int pixelsNear(const QImage& frame, const QRect& area, QRgb color, int tolerance
 
 TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
 {
-    const auto layers = pilotdeck::test::FakeLayerManager::install();
+    const auto layers = LayerManagerService::create();
+    context::getApplicationContext()->addService(layers);
     const auto mapLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
     const auto laserLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.laser");
     const auto robotLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.robot");
@@ -86,16 +89,16 @@ TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     IrrVisualFrontEndImpl* frontEnd = view->frontEnd();
 
     const OfficeFloor floor;
-    mapLayer->scripted = {boost::make_shared<pilotdeck::test::GroundTilesObject3D>(
+    mapLayer->script(frontEnd, {boost::make_shared<pilotdeck::test::GroundTilesObject3D>(
         frontEnd, floor.grid, OfficeFloor::cells, OfficeFloor::cells, OfficeFloor::resolution, OfficeFloor::corner,
-        OfficeFloor::corner, 1000)};
+        OfficeFloor::corner, 1000)});
     const auto scan = boost::make_shared<pilotdeck::test::LaserFanObject3D>(
         frontEnd, floor.scanFrom(1.2f, 0.8f, 0.5235988f), 0x66FF2020);
     scan->setPose({robot.x, robot.y, 0.02, robot.yaw, 0, 0});
-    laserLayer->scripted = {scan};
+    laserLayer->script(frontEnd, {scan});
     const auto body = pilotdeck::test::BoxObject3D::make(frontEnd, 0.5f, 0xFF2080FF);
     body->setPose({robot.x, robot.y, 0.25, robot.yaw, 0, 0});
-    robotLayer->scripted = {body};
+    robotLayer->script(frontEnd, {body});
 
     view->centerOnRobot();
     for (int i = 0; i < 40; ++i)
@@ -128,7 +131,7 @@ TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_EQ(far.pixel(frameWidth - 3, frameHeight - 3), 0xFF7F7F7Fu);
 
     view->shutdown();
-    pilotdeck::test::FakeLayerManager::uninstall(layers);
+    context::getApplicationContext()->removeService(layers);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "scene/irr_visual_front_end_impl.h"
 #include "views/nrvn_main_frm_map_view_front_layer.h"
 
-#include "support/app/fake_layer_manager.h"
+#include "context/application_context.h"
+#include "layers/layer_manager_service.h"
 #include "support/app/null_engine.h"
 #include "support/app/scripted_device_factory.h"
 
@@ -27,6 +28,7 @@ class MainFrameView : public ::testing::Test {
 protected:
     MainFrameView()
     {
+        context::getApplicationContext()->addService(layers);
         top.resize(640, 480);
         view = new NrvnMainFrmMapView(&top, factory);
         view->setGeometry(0, 0, 640, 480);
@@ -36,10 +38,11 @@ protected:
     ~MainFrameView() override
     {
         view->shutdown();
-        pilotdeck::test::FakeLayerManager::uninstall(layers);
+        context::getApplicationContext()->removeService(layers);
     }
 
-    boost::shared_ptr<pilotdeck::test::FakeLayerManager> layers = pilotdeck::test::FakeLayerManager::install();
+    boost::shared_ptr<::vemo::kairon::pilot_deck::LayerManagerService> layers =
+        ::vemo::kairon::pilot_deck::LayerManagerService::create();
     std::shared_ptr<ScriptedDeviceFactory> factory = std::make_shared<ScriptedDeviceFactory>();
     std::shared_ptr<NrvnRobotClientDataModel> model = NrvnRobotClientDataModel::create();
     QWidget top;
