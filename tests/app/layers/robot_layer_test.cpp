@@ -5,6 +5,7 @@
 #include "layers/layer_manager_service.h"
 #include "scene/objects/robot3d_object.h"
 #include "support/app/null_view.h"
+#include "support/app/screenshot_path.h"
 #include "support/app/workspace_host.h"
 
 #include <boost/make_shared.hpp>
@@ -20,6 +21,7 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using ::testing::IsEmpty;
+using pilotdeck::test::screenshotPath;
 using robot_platforms::kairon::gui::obj::Robot3DObject;
 using FrontEnd = ILayer::FrontEnd;
 

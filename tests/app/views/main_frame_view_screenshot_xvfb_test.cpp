@@ -8,6 +8,7 @@
 #include "support/app/gl_back_buffer.h"
 #include "support/app/office_floor.h"
 #include "support/app/recording_layer.h"
+#include "support/app/screenshot_path.h"
 #include "support/app/stand_in_objects.h"
 
 #include <QPainter>

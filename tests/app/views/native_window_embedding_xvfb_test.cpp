@@ -3,6 +3,7 @@
 
 #include "support/app/engine_window.h"
 #include "support/app/gl_back_buffer.h"
+#include "support/app/screenshot_path.h"
 
 #include <irrlicht/irrlicht.h>
 

@@ -1,3 +1,4 @@
+#include "support/app/screenshot_path.h"
 #include "support/app/workspace_host.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+using pilotdeck::test::screenshotPath;
 
 // As the map view's front layer paints the workspace's shapes: each rectangle
 // outlined, then filled one pixel larger at the bottom right; each polyline

@@ -1,7 +1,5 @@
 #include "support/app/gl_back_buffer.h"
 
-#include <QDir>
-
 #include <GL/gl.h>
 
 namespace pilotdeck::test {
@@ -13,13 +11,6 @@ QImage readBackBuffer(int width, int height)
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
     return image.mirrored(false, true).convertToFormat(QImage::Format_ARGB32);
-}
-
-QString screenshotPath(const QString& file)
-{
-    const QString folder = QStringLiteral(PILOTDECK_SCREENSHOT_DIR);
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + file;
 }
 
 } // namespace pilotdeck::test

@@ -4,14 +4,10 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
 
 namespace pilotdeck::test {
 
 // The bottom-left-origin GL rows flipped into a top-down ARGB32 image.
 QImage readBackBuffer(int width, int height);
-
-// build/test/screenshots/<file>, the folder made on first use.
-QString screenshotPath(const QString& file);
 
 } // namespace pilotdeck::test

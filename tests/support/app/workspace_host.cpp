@@ -2,7 +2,6 @@
 
 #include "workspace/wheel_zoom.h"
 
-#include <QDir>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -62,13 +61,6 @@ bool WorkspaceHost::click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifie
 {
     press(button, at, modifiers);
     return release(button, at, modifiers);
-}
-
-QString screenshotPath(const QString& name)
-{
-    const QString folder = QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots");
-    QDir().mkpath(folder);
-    return folder + "/" + name;
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -36,7 +36,4 @@ struct WorkspaceHost {
     boost::shared_ptr<WorkspaceService> workspace;
 };
 
-// build/test/screenshots/<name>, the folder made on first use.
-QString screenshotPath(const QString& name);
-
 } // namespace vemo::kairon::pilot_deck::test
