@@ -1,6 +1,7 @@
 // The main-frame map view's 2D overlay: each repaint draws, over the cleared
-// image, the workspace's overlay shapes while a workspace and the layer
-// manager are registered. The view creates it after its front end, resizes it
+// image, while a workspace and the layer manager are registered, the layers'
+// overlays (once the main window is there), then the workspace's rectangles,
+// then its paths. The view creates it after its front end, resizes it
 // with the window and draws it between the 3D scene and the engine's GUI.
 // GUI thread, inside the frame.
 #pragma once
@@ -13,12 +14,15 @@ class NrvnMainFrmMapView;
 
 class NrvnMainFrmMapViewFrontLayer : public NrvnQtIrrTextureBase {
 public:
-    // The view's scale is what the workspace's paths will widen with.
+    // The view's scale is what the workspace's paths widen with; the view must outlive the layer.
     NrvnMainFrmMapViewFrontLayer(NrvnMainFrmMapView* view, irr::IrrlichtDevice* device, std::string name,
                                  boost::optional<irr::core::dimension2du> maxTexture = boost::none);
 
 protected:
     void paint(QImage& image) override;
+
+private:
+    NrvnMainFrmMapView* const view_;
 };
 
 } // namespace vemo::robot_platforms::kairon::gui

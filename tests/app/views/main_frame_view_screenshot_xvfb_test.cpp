@@ -10,6 +10,8 @@
 #include "support/app/recording_layer.h"
 #include "support/app/screenshot_path.h"
 #include "support/app/stand_in_objects.h"
+#include "support/app/stub_main_window_shell.h"
+#include "workspace/workspace_service.h"
 
 #include <QPainter>
 #include <QTest>
@@ -18,12 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vemo::robot_platforms::kairon::gui {
 namespace {
 
 using ::vemo::kairon::pilot_deck::NrvnRobotClientDataModel;
+using ::vemo::kairon::pilot_deck::IMainWindowShell;
 using ::vemo::kairon::pilot_deck::LayerManagerService;
 using ::vemo::kairon::pilot_deck::test::RecordingLayer;
 
@@ -133,6 +137,76 @@ TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
 
     view->shutdown();
     context::getApplicationContext()->removeService(layers);
+}
+
+// The layers paint first (only once the main window is there), then the
+// workspace's rubber band, then its path, widened with the view's zoom.
+TEST(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_rectangles_then_paths)
+{
+    using ::vemo::kairon::pilot_deck::OverlayPolyline;
+    using ::vemo::kairon::pilot_deck::OverlayRect;
+    using ::vemo::kairon::pilot_deck::WorkspaceService;
+    using ::vemo::kairon::pilot_deck::test::StubMainWindowShell;
+
+    const auto context = context::getApplicationContext();
+    const auto layers = LayerManagerService::create();
+    context->addService(layers);
+    const auto layer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
+    layers->addLayer(layer);
+    const auto model = NrvnRobotClientDataModel::create();
+
+    QWidget top;
+    top.resize(frameWidth, frameHeight);
+    auto* view = new CapturingView(&top);
+    view->setGeometry(0, 0, frameWidth, frameHeight);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_EQ(view->initialize(model.get()), 0);
+
+    const auto paints = [&] {
+        return std::count(layer->journal().begin(), layer->journal().end(), "kairon.pilot_deck.layer.map paint");
+    };
+    const auto paintFrames = [&] {
+        for (int i = 0; i < 3; ++i) {
+            view->markOverlayDirty();
+            view->renderFrame();
+        }
+        return view->frame;
+    };
+
+    // Without a workspace the overlay stays empty and no layer is asked to paint.
+    paintFrames();
+    EXPECT_EQ(paints(), 0);
+
+    StubMainWindowShell shell;
+    for (IMainWindowShell* windowShell : {static_cast<IMainWindowShell*>(nullptr), static_cast<IMainWindowShell*>(&shell)}) {
+        const auto workspace = WorkspaceService::create(view, windowShell, context);
+        context->addService(workspace);
+        // A band of 200 × 100 pixels with its bottom edge at y 300, a path crossing it.
+        workspace->addOverlayRect(OverlayRect{0xFF000000, 1, 0xFFFF00FF, 100, 300, 200, 100});
+        workspace->addOverlayPolyline(OverlayPolyline{0xFF00FF00, 2, {QPoint(80, 250), QPoint(400, 250)}});
+        const auto paintsBefore = paints();
+        const QImage frame = paintFrames();
+        context->removeService(workspace);
+
+        if (windowShell) {
+            frame.save(pilotdeck::test::screenshotPath(QStringLiteral("main_frame_view_overlay_shapes.png")));
+            EXPECT_EQ(paints(), paintsBefore + 3);
+            ASSERT_FALSE(layer->robotData().empty());
+            EXPECT_EQ(layer->robotData().back(), model.get());
+        } else {
+            EXPECT_EQ(paints(), paintsBefore);
+        }
+        // The fill covers the outline and one pixel more at the right; the path lies over it.
+        for (const int x : {100, 200, 300})
+            EXPECT_TRUE(near(frame.pixel(x, 220), qRgb(255, 0, 255), 8)) << x << " " << std::hex << frame.pixel(x, 220);
+        EXPECT_FALSE(near(frame.pixel(302, 220), qRgb(255, 0, 255), 8)) << std::hex << frame.pixel(302, 220);
+        EXPECT_TRUE(near(frame.pixel(200, 250), qRgb(0, 255, 0), 8)) << std::hex << frame.pixel(200, 250);
+        EXPECT_TRUE(near(frame.pixel(90, 250), qRgb(0, 255, 0), 8)) << std::hex << frame.pixel(90, 250);
+    }
+
+    view->shutdown();
+    context->removeService(layers);
 }
 
 } // namespace
