@@ -69,28 +69,48 @@ int pixelsNear(const QImage& frame, const QRect& area, QRgb color, int tolerance
     return count;
 }
 
-TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
+// A shown view of the frame size over the fixture's model, with the layer
+// manager registered while the test runs.
+class MainFrameViewScreenshot : public ::testing::Test {
+protected:
+    MainFrameViewScreenshot() { context::getApplicationContext()->addService(layers); }
+    ~MainFrameViewScreenshot() override
+    {
+        if (view)
+            view->shutdown();
+        context::getApplicationContext()->removeService(layers);
+    }
+    void show()
+    {
+        top.resize(frameWidth, frameHeight);
+        view = new CapturingView(&top);
+        view->setGeometry(0, 0, frameWidth, frameHeight);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        ASSERT_EQ(view->initialize(model.get()), 0);
+    }
+
+    boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
+    std::shared_ptr<NrvnRobotClientDataModel> model = NrvnRobotClientDataModel::create();
+    QWidget top;
+    CapturingView* view = nullptr;
+};
+
+TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
 {
-    const auto layers = LayerManagerService::create();
-    context::getApplicationContext()->addService(layers);
     const auto mapLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
     const auto laserLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.laser");
     const auto robotLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.robot");
     layers->addLayer(mapLayer);
     layers->addLayer(laserLayer);
     layers->addLayer(robotLayer);
-    const auto model = NrvnRobotClientDataModel::create();
     const core::Pose robot{1.2, 0.8, 0, 0.5235988, 0, 0};
     model->data().pose = robot;
     model->data().deviceInfo.kdkVersion = "3.1.0-rtm";
 
-    QWidget top;
-    top.resize(frameWidth, frameHeight);
-    auto* view = new CapturingView(&top);
-    view->setGeometry(0, 0, frameWidth, frameHeight);
-    top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
-    ASSERT_EQ(view->initialize(model.get()), 0);
+    show();
+    if (HasFatalFailure())
+        return;
     IrrVisualFrontEndImpl* frontEnd = view->frontEnd();
 
     const OfficeFloor floor;
@@ -135,13 +155,11 @@ TEST(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_EQ(far.pixel(3, frameHeight / 2), 0xFF7F7F7Fu);
     EXPECT_EQ(far.pixel(frameWidth - 3, frameHeight - 3), 0xFF7F7F7Fu);
 
-    view->shutdown();
-    context::getApplicationContext()->removeService(layers);
 }
 
 // The layers paint first (only once the main window is there), then the
 // workspace's rubber band, then its path, widened with the view's zoom.
-TEST(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_rectangles_then_paths)
+TEST_F(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_rectangles_then_paths)
 {
     using ::vemo::kairon::pilot_deck::OverlayPolyline;
     using ::vemo::kairon::pilot_deck::OverlayRect;
@@ -149,19 +167,12 @@ TEST(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_r
     using ::vemo::kairon::pilot_deck::test::StubMainWindowShell;
 
     const auto context = context::getApplicationContext();
-    const auto layers = LayerManagerService::create();
-    context->addService(layers);
     const auto layer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
     layers->addLayer(layer);
-    const auto model = NrvnRobotClientDataModel::create();
 
-    QWidget top;
-    top.resize(frameWidth, frameHeight);
-    auto* view = new CapturingView(&top);
-    view->setGeometry(0, 0, frameWidth, frameHeight);
-    top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
-    ASSERT_EQ(view->initialize(model.get()), 0);
+    show();
+    if (HasFatalFailure())
+        return;
 
     const auto paints = [&] {
         return std::count(layer->journal().begin(), layer->journal().end(), "kairon.pilot_deck.layer.map paint");
@@ -174,12 +185,13 @@ TEST(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_r
         return view->frame;
     };
 
-    // Without a workspace the overlay stays empty and no layer is asked to paint.
+    // Without a workspace no layer is asked to paint.
     paintFrames();
     EXPECT_EQ(paints(), 0);
 
     StubMainWindowShell shell;
-    for (IMainWindowShell* windowShell : {static_cast<IMainWindowShell*>(nullptr), static_cast<IMainWindowShell*>(&shell)}) {
+    IMainWindowShell* const shells[] = {nullptr, &shell};
+    for (IMainWindowShell* windowShell : shells) {
         const auto workspace = WorkspaceService::create(view, windowShell, context);
         context->addService(workspace);
         // A band of 200 × 100 pixels with its bottom edge at y 300, a path crossing it.
@@ -204,9 +216,6 @@ TEST(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_r
         EXPECT_TRUE(near(frame.pixel(200, 250), qRgb(0, 255, 0), 8)) << std::hex << frame.pixel(200, 250);
         EXPECT_TRUE(near(frame.pixel(90, 250), qRgb(0, 255, 0), 8)) << std::hex << frame.pixel(90, 250);
     }
-
-    view->shutdown();
-    context->removeService(layers);
 }
 
 } // namespace
