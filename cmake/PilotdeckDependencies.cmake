@@ -12,6 +12,12 @@ find_package(Eigen3 REQUIRED NO_MODULE)
 # DNS-SD through the daemon's compatibility library.
 find_library(DNS_SD_LIBRARY dns_sd REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Concurrent Network)
+# The 3D engine of the scene view; Debian ships it without a CMake or pkg-config file.
+find_path(IRRLICHT_INCLUDE_DIR irrlicht.h PATH_SUFFIXES irrlicht REQUIRED)
+find_library(IRRLICHT_LIBRARY Irrlicht REQUIRED)
+add_library(Irrlicht::Irrlicht UNKNOWN IMPORTED)
+set_target_properties(Irrlicht::Irrlicht PROPERTIES
+  IMPORTED_LOCATION ${IRRLICHT_LIBRARY} INTERFACE_INCLUDE_DIRECTORIES ${IRRLICHT_INCLUDE_DIR})
 if(PILOTDECK_TESTS)
   find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
   # Qt's test-data lookup (QFINDTESTDATA, QTEST_MAIN), which no test uses, puts
@@ -22,6 +28,8 @@ if(PILOTDECK_TESTS)
     list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
     set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
   endif()
+  # Frame tests read the 3D view's back buffer.
+  find_package(OpenGL REQUIRED)
 endif()
 if(PILOTDECK_TESTS)
   find_package(GTest REQUIRED)

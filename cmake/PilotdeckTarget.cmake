@@ -33,10 +33,11 @@ endfunction()
 # process takes about a second to start).
 set(PILOTDECK_TEST_SHARDS 4 CACHE STRING "CTest tests per test executable")
 
-# pilotdeck_test(NAME name SOURCES ... LIBS ... [MAIN main.cpp] [NO_CTEST]);
-# without MAIN, GoogleTest's own main.
+# pilotdeck_test(NAME name SOURCES ... LIBS ... [MAIN main.cpp] [NO_CTEST] [XVFB]);
+# without MAIN, GoogleTest's own main. XVFB: the executable renders on Qt's xcb
+# platform (its main starts its own X server) and carries the CTest label xvfb.
 function(pilotdeck_test)
-  cmake_parse_arguments(T "NO_CTEST" "NAME;MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_CTEST;XVFB" "NAME;MAIN" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES} ${T_MAIN})
   pilotdeck_target(${T_NAME})
   if(T_MAIN)
@@ -47,11 +48,18 @@ function(pilotdeck_test)
   if(T_NO_CTEST)
     return()
   endif()
+  set(platform "QT_QPA_PLATFORM=offscreen")
+  if(T_XVFB)
+    set(platform "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1")
+  endif()
   math(EXPR last "${PILOTDECK_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
     set_tests_properties(${T_NAME}.${shard} PROPERTIES ENVIRONMENT
-      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QPA_PLATFORM=offscreen")
+      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;${platform}")
+    if(T_XVFB)
+      set_tests_properties(${T_NAME}.${shard} PROPERTIES LABELS xvfb)
+    endif()
   endforeach()
 endfunction()
 

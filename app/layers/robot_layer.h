@@ -1,49 +1,86 @@
-// The layer that draws the watched robot. The data model's holder gives it the
-// robot's geometry and colour whenever the robot configuration changes; its
-// robot objects take them from here. GUI thread.
+// The layer that shows the robot model of each view and moves it smoothly toward
+// the reported pose, half the remaining distance per frame. The sensor layers
+// and the main scene read the smoothed poses. While the robot's base reports
+// errors it draws a warning icon over the robot on the overlay; the default
+// workmode treats a click inside the shown icon as a request for the health
+// form. The data model's holder pushes the robot's shape and colour whenever the
+// robot configuration changes. GUI thread.
 #pragma once
 
-#include "layers/i_layer.h"
+#include "context/application_context.h"
+#include "core/pose.h"
+#include "layers/i_layer2d_image.h"
+#include "layers/layer_base.h"
 
+#include <boost/enable_shared_from_this.hpp>
 #include <boost/optional.hpp>
+#include <boost/smart_ptr/owner_less.hpp>
 #include <QRect>
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
+namespace vemo::robot_platforms::kairon::gui::obj {
+class Robot3DObject;
+}
+
 namespace vemo::kairon::pilot_deck {
 
-class RobotLayer : public ILayer {
+class RobotLayer : public boost::enable_shared_from_this<RobotLayer>, public LayerBase {
 public:
     using Extents = std::pair<float, float>;
+    using Robot3DObject = robot_platforms::kairon::gui::obj::Robot3DObject;
     static constexpr const char* layerId = "kairon.pilot_deck.layer.robot";
+    static constexpr const char* warningImagePath = ":/NrvnPilotDeck/res/ExclamationPoint.png";
 
-    struct Geometry {
-        float size = 0;  // diameter, metres
-        boost::optional<Extents> footprint;
-        boost::optional<std::vector<Extents>> collisionMonitorShapes;
-    };
+    // Layer manager and workspace are looked up in the context.
+    static boost::shared_ptr<RobotLayer> create(
+        boost::shared_ptr<context::IContext> context = context::getApplicationContext());
 
-    std::string getId() const override { return layerId; }
+    // A model per view, made through the layer manager of the application context.
+    void attachRobot(IRobotData* data, FrontEnd* frontEnd) override;
+    // Every frame: the view's models approach the reported pose raised by 0.1 m.
+    void update(IRobotData* data, FrontEnd* frontEnd) override;
+    // These also forget the smoothed poses of the models they drop.
+    void removeRobotObjects(FrontEnd* frontEnd) override;
+    void clearObjects() override;
+    void paintOverlay(IRobotData* data, ILayer2dPainter* painter) override;
 
-    virtual void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
-                                  const boost::optional<std::vector<Extents>>& shapes);
-    // ARGB.
+    // The smoothed pose of each of the view's models, in held order.
+    virtual std::vector<core::Pose> robotPoses(FrontEnd* frontEnd) const;
+    // Reaches every model present, of every view; frontAreas are the zones ahead
+    // of the robot (slow-down first, then stop).
+    virtual void setRobotShape(float size, const boost::optional<Extents>& footprint,
+                               const boost::optional<std::vector<Extents>>& frontAreas);
+    // The disc colour of every model present, ARGB.
     virtual void setRobotColor(uint32_t argb);
 
-    const Geometry& getRobotGeometry() const { return geometry_; }
-    uint32_t getRobotColor() const { return color_; }
-    // The warning icon over the robot (widget pixels) and whether it is drawn;
-    // a left click inside a shown icon opens the health form.
+    // Whether the last overlay paint found base errors, and where the icon was
+    // last placed (widget pixels, 32 × 32).
     bool warningShown() const { return warningShown_; }
     QRect iconRect() const { return iconRect_; }
 
+protected:
+    explicit RobotLayer(boost::shared_ptr<context::IContext> context = context::getApplicationContext());
+
 private:
-    Geometry geometry_;
-    uint32_t color_ = 0;
+    using ModelPtr = boost::shared_ptr<Robot3DObject>;
+
+    boost::shared_ptr<Robot3DObject> modelOf(const LayerObjectPtr& object) const;
+    template <class Service>
+    boost::shared_ptr<Service> findService() const;
+    template <class Visit>
+    void forEachModel(Visit visit) const;
+    void forgetDroppedModels();
+    bool placeIcon();
+
+    const boost::shared_ptr<context::IContext> context_;
+    std::map<ModelPtr, core::Pose, boost::owner_less<ModelPtr>> poses_;
     bool warningShown_ = false;
-    QRect iconRect_;
+    QRect iconRect_{0, 0, 0, 0};
+    boost::shared_ptr<ILayer2dImage> warningImage_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+class QMouseEvent;
+class QWheelEvent;
+
 namespace vemo::kairon::pilot_deck {
 
 class IHistoryManager;
@@ -110,6 +113,13 @@ public:
     virtual void removeAreaItem(const RectangleArea& area) = 0;
     // Marks the overlay dirty.
     virtual void clearAreaItems() = 0;
+
+    // The map view's mouse and wheel events, top workmode first; true when a
+    // workmode took the event. A wheel turn that none takes is the view's to zoom.
+    virtual bool dispatchMousePress(const QMouseEvent& event) = 0;
+    virtual bool dispatchMouseRelease(const QMouseEvent& event) = 0;
+    virtual bool dispatchMouseMove(const QMouseEvent& event) = 0;
+    virtual bool dispatchWheel(const QWheelEvent& event) = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -94,12 +94,10 @@ public:
     void removeAreaItem(const RectangleArea& area) override;
     void clearAreaItems() override;
 
-    // Called by the map view; true when a workmode took the event. A wheel
-    // turn that none takes is the view's to zoom.
-    bool dispatchMousePress(const QMouseEvent& event);
-    bool dispatchMouseRelease(const QMouseEvent& event);
-    bool dispatchMouseMove(const QMouseEvent& event);
-    bool dispatchWheel(const QWheelEvent& event);
+    bool dispatchMousePress(const QMouseEvent& event) override;
+    bool dispatchMouseRelease(const QMouseEvent& event) override;
+    bool dispatchMouseMove(const QMouseEvent& event) override;
+    bool dispatchWheel(const QWheelEvent& event) override;
 
     IWorkspaceView* mapView() const { return view_; }
     IMainWindowShell* mainWindowShell() const { return shell_; }

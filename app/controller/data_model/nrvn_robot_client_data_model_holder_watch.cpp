@@ -112,11 +112,9 @@ void NrvnRobotClientDataModelHolder::refreshRobotLayer()
     if (!layers) return;
     const auto layer = boost::dynamic_pointer_cast<RobotLayer>(layers->layerById(RobotLayer::layerId));
     if (!layer) return;
-    const auto footprint = model_.getRobotFootprint();
-    const auto shapes = model_.getCollisionMonitorShapes();
     float size = 0;
     const bool configured = model_.getRobotSize(size);
-    layer->setRobotGeometry(size, footprint, shapes);
+    layer->setRobotShape(size, model_.getRobotFootprint(), model_.getCollisionMonitorShapes());
     layer->setRobotColor(configured ? configuredRobotColor : estimatedRobotColor);
 }
 

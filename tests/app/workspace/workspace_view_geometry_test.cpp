@@ -12,6 +12,8 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
+using vemo::kairon::pilot_deck::test::screenshotPath;
+
 // As the map view's front layer paints the workspace's shapes: each rectangle
 // outlined, then filled one pixel larger at the bottom right; each polyline
 // with its pen scaled by the zoom, at least 1 pixel.

@@ -8,7 +8,7 @@
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "features/location_provider/bitmap_map.h"
-#include "layers/i_layer_manager.h"
+#include "layers/layer_manager_service.h"
 #include "layers/robot_layer.h"
 #include "robots/robot.h"
 
@@ -20,24 +20,23 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-// Hands out the one robot layer it was given, or none.
-class StubLayerManager : public context::BaseService<StubLayerManager>, public ILayerManager {
+// The robot layer keeping the last shape and colour the holder pushed.
+class RecordingRobotLayer : public RobotLayer {
 public:
-    explicit StubLayerManager(boost::shared_ptr<ILayer> layer) : layer_(std::move(layer))
+    struct Shape {
+        float size = 0;
+        boost::optional<Extents> footprint;
+        boost::optional<std::vector<Extents>> frontAreas;
+    };
+    void setRobotShape(float size, const boost::optional<Extents>& footprint,
+                       const boost::optional<std::vector<Extents>>& frontAreas) override
     {
-        addProvide(typeid(ILayerManager));
+        shape = Shape{size, footprint, frontAreas};
     }
-    boost::shared_ptr<ILayer> layerById(const std::string& id) override
-    {
-        return layer_ && layer_->getId() == id ? layer_ : nullptr;
-    }
+    void setRobotColor(uint32_t argb) override { color = argb; }
 
-protected:
-    bool onStart() override { return true; }
-    bool onStop() override { return true; }
-
-private:
-    boost::shared_ptr<ILayer> layer_;
+    Shape shape;
+    uint32_t color = 0;
 };
 
 // A grid piece of width x height cells of one value, its corner at (x, y).
@@ -74,6 +73,14 @@ protected:
         holder_.clearChangeFlags();
         holder_.applyPendingUpdates();
         return holder_.model().data();
+    }
+
+    // The real layer manager in the holder's registry, holding the layer when one is given.
+    void installLayerManager(const boost::shared_ptr<ILayer>& layer)
+    {
+        auto manager = LayerManagerService::create();
+        if (layer) manager->addLayer(layer);
+        context_->addService(manager);
     }
 
     boost::shared_ptr<context::ApplicationContext> context_ = boost::make_shared<context::ApplicationContext>();

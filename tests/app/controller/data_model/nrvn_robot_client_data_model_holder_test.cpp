@@ -284,8 +284,8 @@ TEST_F(HolderFrameTest, points_of_interest_wait_for_a_robot_version_that_shows_t
 
 TEST_F(HolderFrameTest, a_new_robot_configuration_refreshes_the_robot_layer)
 {
-    auto layer = boost::make_shared<RobotLayer>();
-    context_->addService(boost::make_shared<StubLayerManager>(layer));
+    auto layer = boost::make_shared<RecordingRobotLayer>();
+    installLayerManager(layer);
     Json::Value config;
     config["base"]["robot_size"] = 0.55;
     config["motion_plan"]["robot_model"]["collision_model"]["shape"][0][0] = 0.3;
@@ -293,24 +293,24 @@ TEST_F(HolderFrameTest, a_new_robot_configuration_refreshes_the_robot_layer)
     emit emitter().signalRobotConfigChanged(config);
     frame();
     EXPECT_EQ(holder_.model().getRobotConfig(), config);
-    EXPECT_FLOAT_EQ(layer->getRobotGeometry().size, 0.55f);
-    ASSERT_TRUE(layer->getRobotGeometry().footprint);
-    EXPECT_FLOAT_EQ(layer->getRobotGeometry().footprint->first, 0.6f);
-    EXPECT_FALSE(layer->getRobotGeometry().collisionMonitorShapes);
-    EXPECT_EQ(layer->getRobotColor(), 0x660000FFu);
+    EXPECT_FLOAT_EQ(layer->shape.size, 0.55f);
+    ASSERT_TRUE(layer->shape.footprint);
+    EXPECT_FLOAT_EQ(layer->shape.footprint->first, 0.6f);
+    EXPECT_FALSE(layer->shape.frontAreas);
+    EXPECT_EQ(layer->color, 0x660000FFu);
 
     Json::Value estimated;
     estimated["other"] = 1;
     emit emitter().signalRobotConfigChanged(estimated);
     frame();
-    EXPECT_FLOAT_EQ(layer->getRobotGeometry().size, 0.36f);
-    EXPECT_EQ(layer->getRobotColor(), 0x668A2BE2u);
+    EXPECT_FLOAT_EQ(layer->shape.size, 0.36f);
+    EXPECT_EQ(layer->color, 0x668A2BE2u);
 }
 
 TEST_F(HolderTest, refreshing_without_a_layer_manager_or_robot_layer_does_nothing)
 {
     holder_.refreshRobotLayer();
-    context_->addService(boost::make_shared<StubLayerManager>(nullptr));
+    installLayerManager(nullptr);
     holder_.refreshRobotLayer();
     NrvnRobotClientDataModelHolder withoutContext{nullptr};
     withoutContext.refreshRobotLayer();

@@ -39,8 +39,8 @@ TEST_F(HolderTest, watching_a_connected_robot_seeds_the_model_from_the_controlle
     auto robot = boost::make_shared<Robot>("seeded", "seeded", NrvnRobotTcpConnectSession{});
     robot->setRobotControllerAndData(controller, &holder_.model(), &holder_);
     robots_.push_back(robot);
-    auto layer = boost::make_shared<RobotLayer>();
-    context_->addService(boost::make_shared<StubLayerManager>(layer));
+    auto layer = boost::make_shared<RecordingRobotLayer>();
+    installLayerManager(layer);
     ASSERT_FALSE(controller->isFullMapSyncPending());
 
     holder_.addWatchRobot(robot);
@@ -58,8 +58,8 @@ TEST_F(HolderTest, watching_a_connected_robot_seeds_the_model_from_the_controlle
     EXPECT_EQ(model.getCtrlFlags(), controller->getCtrlFlags());
     EXPECT_TRUE(controller->isFullMapSyncPending());
     // The seeded configuration reached the robot layer.
-    EXPECT_FLOAT_EQ(layer->getRobotGeometry().size, 0.42f);
-    EXPECT_EQ(layer->getRobotColor(), 0x660000FFu);
+    EXPECT_FLOAT_EQ(layer->shape.size, 0.42f);
+    EXPECT_EQ(layer->color, 0x660000FFu);
     controller->disconnect();
 }
 

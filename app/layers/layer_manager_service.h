@@ -1,0 +1,74 @@
+// The host's layer registry and the driver of its passes: the 3D scene of each
+// view attaches every layer once, updates them every frame, collects the 3D
+// objects of the visible ones and detaches them when the view goes; the view's
+// overlay lets every layer paint. A layer removed during a pass lives until the
+// pass ends, so a call into a layer its owner drops meanwhile returns on a live
+// object; layers must not change the list from inside a pass. GUI thread, no lock.
+#pragma once
+
+#include "context/base_service.h"
+#include "layers/i_layer_manager.h"
+#include "layers/i_layer_object.h"
+
+#include <boost/enable_shared_from_this.hpp>
+
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+class LayerManagerService : public context::BaseService<LayerManagerService>,
+                            public ILayerManager,
+                            public boost::enable_shared_from_this<LayerManagerService> {
+public:
+    using FrontEnd = ILayer::FrontEnd;
+    using Object3DPtr = ILayer::Object3DPtr;
+
+    static boost::shared_ptr<LayerManagerService> create();
+
+    void addLayer(LayerPtr layer) override;
+    void removeLayerById(std::string id) override;
+    void removeLayer(LayerPtr layer) override;
+    void removeAllLayers() override;
+    int layerCount() override { return int(layers_.size()); }
+    LayerPtr layerByName(std::string name) override;
+    LayerPtr layerById(const std::string& id) override;
+    const std::vector<LayerPtr>& layers() override { return layers_; }
+    boost::shared_ptr<IMapManager> createMapManager() override;
+    boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
+    boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
+
+    // Every layer, visible or not.
+    virtual void attachRobot(IRobotData* data, FrontEnd* frontEnd);
+    // A layer added since the last attach pass is attached first, once.
+    virtual void updateLayers(IRobotData* data, FrontEnd* frontEnd);
+    // Visible layers only: layers in list order, each in its own order.
+    virtual std::vector<Object3DPtr> collectObjects(FrontEnd* frontEnd);
+    // Leaves the marks: the next attach pass attaches everything again.
+    virtual void detachRobot(FrontEnd* frontEnd);
+
+    // A plain layer object; the object must not be null.
+    boost::shared_ptr<ILayerObject> createLayerObject(FrontEnd* frontEnd, Object3DPtr object);
+    // Every layer, visible or not.
+    void paintLayerOverlays(IRobotData* data, ILayer2dPainter* painter);
+
+protected:
+    LayerManagerService();
+    bool onStart() override { return true; }
+    bool onStop() override { return true; }
+
+private:
+    class Pass;
+
+    void dropAt(size_t index);
+
+    std::vector<LayerPtr> layers_;
+    // Beside each listed layer: true once attached.
+    std::vector<char> attached_;
+    // What the last collect pass returned, to reserve the next one.
+    size_t lastCollected_ = 0;
+    // Passes running (they may nest), and the layers removed meanwhile.
+    int passes_ = 0;
+    std::vector<LayerPtr> retired_;
+};
+
+} // namespace vemo::kairon::pilot_deck

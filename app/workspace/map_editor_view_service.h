@@ -1,0 +1,59 @@
+// The host side of the map-editor view: the registry of the plug-ins' layer
+// editors in ascending key order, and the calls of the map editor and its canvas
+// that reach them. Area and point-of-interest editors are told apart by run-time
+// type; a missing editor or one of the other kind makes a call do nothing (false).
+// Each call holds the editor while it runs. GUI thread, no lock.
+#pragma once
+
+#include "context/base_service.h"
+#include "workspace/i_map_editor_view.h"
+#include "workspace/i_poi_layer_editor.h"
+#include "workspace/i_rectange_area_layer_editor.h"
+
+#include <map>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+class MapEditorViewService : public context::BaseService<MapEditorViewService>, public IMapEditorView {
+public:
+    using RectangleArea = features::artifact_provider::RectangleArea;
+
+    static boost::shared_ptr<MapEditorViewService> create();
+
+    void registerLayerEditor(int key, boost::shared_ptr<ILayerEditor> editor) override;
+    void unregisterLayerEditor(int key) override;
+    QPointF mapPointToView(const core::Vector2f* point) override;
+    QPointF mapQPointToView(const QPointF& point) override;
+    QRectF mapRectToView(const core::RectangleF* rect) override;
+    QPolygonF areaToPolygon(const core::OrientedRect* area) override;
+    double scaleLength(double length) override { return scale_ * length; }
+    double scale() override { return scale_; }
+
+    void updateLayerEditors(IRobotData* data);
+    void paintLayerEditors(QPainter* painter);
+    bool createAreaFromLine(int usage, const core::Line& line, RectangleArea* out);
+    // The editor under the area's own usage.
+    bool editArea(RectangleArea* area);
+    void setRectangleAreas(int usage, const std::vector<RectangleArea>& areas);
+    bool addPoi(int key, const core::Pose& pose, core::PoseEntry* out);
+    bool addQueuePoi(int key, const core::Pose& pose, core::PoseEntry* out);
+    bool editPoi(int key, core::PoseEntry* poi);
+    // Only area editors are called.
+    void clearSelectedAreas();
+    std::vector<int> areaEditorKeys() const;
+
+protected:
+    MapEditorViewService();
+    bool onStart() override;
+    bool onStop() override { return true; }
+
+private:
+    template <class Editor>
+    boost::shared_ptr<Editor> editorOf(int key) const;
+
+    std::map<int, boost::shared_ptr<ILayerEditor>> editors_;
+    double scale_ = 50.0;
+};
+
+} // namespace vemo::kairon::pilot_deck
