@@ -70,6 +70,11 @@ public:
     void removeAreaItem(const RectangleArea&) override {}
     void clearAreaItems() override {}
 
+    bool dispatchMousePress(const QMouseEvent&) override { return false; }
+    bool dispatchMouseRelease(const QMouseEvent&) override { return false; }
+    bool dispatchMouseMove(const QMouseEvent&) override { return false; }
+    bool dispatchWheel(const QWheelEvent&) override { return false; }
+
 protected:
     bool onStart() override { return true; }
     bool onStop() override { return true; }
