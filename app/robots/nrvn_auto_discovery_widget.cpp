@@ -7,6 +7,7 @@
 #include "robots/nrvn_device_entry_view.h"
 #include "robots/robot_manager.h"
 #include "services/i_robot_info_manager.h"
+#include "widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -385,11 +385,8 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
                 currentEntry_->setConnected(false);
                 currentEntry_ = nullptr;
             }
-            // The name comes from the network: shown as plain text.
-            QMessageBox box(QMessageBox::Critical, tr("Connection Failed"), tr("Could not connect to ") + name,
-                            QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
+            // The name comes from the network: the runner shows it as plain text.
+            showCriticalMessage(this, tr("Connection Failed"), tr("Could not connect to ") + name);
         }
         setMainWindowEnabled(true);
         return;

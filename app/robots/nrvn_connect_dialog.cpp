@@ -3,12 +3,12 @@
 #include "context/application_context.h"
 #include "robots/robot_manager.h"
 #include "services/i_robot_info_manager.h"
+#include "widgets/prompt_runner.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -127,7 +127,7 @@ void NrvnConnectDialog::onSigRobotConnectResult(QString, bool, QString errMsg, N
         QDialog::accept();
         return;
     }
-    QMessageBox::critical(this, tr("Connection Failed"), tr("Could not connect to ") + ip, QMessageBox::Ok);
+    showCriticalMessage(this, tr("Connection Failed"), tr("Could not connect to ") + ip);
     setEditable(true);
 }
 

@@ -4,7 +4,7 @@
 #include "robots/nrvn_connect_dialog.h"
 #include "robots/nrvn_device_entry_view.h"
 #include "support/app/fake_dns_sd_client.h"
-#include "support/app/message_box_closer.h"
+#include "support/app/scripted_prompt_runner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -238,11 +238,11 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, AFailedConnectionSaysSoAndEnablesTheWindow)
     makeList();
     discover("Robot <A>", "10.0.0.7");
     ASSERT_TRUE(waitForRows(list->localCategory(), 1));
-    MessageBoxCloser closer;
+    ScriptedPromptRunner::Scope prompts;
     controllers->script({1, "refused", "SN-1"});
     press(list->localCategory(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.boxes.empty() && mainWindow.isEnabled(); }, 5000));
-    EXPECT_THAT(closer.boxes, ElementsAre("Connection Failed: Could not connect to Robot <A>"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->journal().empty() && mainWindow.isEnabled(); }, 5000));
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Failed: Could not connect to Robot <A>"));
     EXPECT_EQ(list->currentEntry(), nullptr);
     EXPECT_EQ(state(entry(list->localCategory(), 0)), "Disconnected");
     EXPECT_TRUE(list->menuActions().at(0)->isEnabled());

@@ -1,11 +1,10 @@
 #include "robots/nrvn_connect_dialog.h"
 
 #include "app/robots/robot_manager_fixture.h"
-#include "support/app/message_box_closer.h"
+#include "support/app/scripted_prompt_runner.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -95,19 +94,19 @@ TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_and_lets_the_op
         const char* box;
     } cases[] = {
         {"a port that is not a number", "10.0.0.9", "x1445", "10.0.0.9:0",
-         "Connection Failed: Could not connect to 10.0.0.9"},
-        {"an empty address", "", "1445", ":1445", "Connection Failed: Could not connect to "},
+         "box Connection Failed: Could not connect to 10.0.0.9"},
+        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to "},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);
         const std::size_t before = controllers->attempts().size();
-        MessageBoxCloser closer;
+        ScriptedPromptRunner::Scope prompts;
         controllers->script({1, "refused"});
         type(address, failure.address);
         type(port, failure.port);
         QTest::mouseClick(connectButton, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.boxes.empty() && editable(); }, 5000));
-        EXPECT_THAT(closer.boxes, ElementsAre(failure.box));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->journal().empty() && editable(); }, 5000));
+        EXPECT_THAT(prompts->journal(), ElementsAre(failure.box));
         EXPECT_EQ(controllers->attempts().at(before), failure.attempt);
         EXPECT_TRUE(dialog->isVisible());
     }
