@@ -7,6 +7,7 @@
 #include "plugin_host/plugin_manager_service.h"
 #include "support/app/fake_cloud_plugin_manager.h"
 #include "support/temp_folder.h"
+#include "support/test_executable.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
@@ -21,7 +22,7 @@
 namespace pilotdeck::test {
 
 // <root>/<id>/plugin.json and <root>/<id>/bin/<id>.so for every fixture id.
-inline const std::string fixtureRoot = PILOTDECK_FIXTURE_PLUGINS;
+inline const std::string fixtureRoot = besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
 inline const std::string hostLogSource =
     "vemo.kairon.pilot_deck.PluginManagerService#com.norvane.kairon.pilot_deck.plugin_manager";
 inline const std::string loaderLogSource = "vemo.kairon.pilotdeck.PluginLoader";

@@ -6,6 +6,7 @@
 #include "support/app/fake_plugin_host.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
+#include "support/test_executable.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,7 @@ namespace {
 
 using pilotdeck::test::DefaultLogCapture;
 using pilotdeck::test::TempFolder;
+using pilotdeck::test::besideTestExecutable;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -31,7 +33,8 @@ using vemo::kairon::pilot_deck::test::FakePluginHost;
 using vemo::plugin::PluginState;
 
 // The French file pilotdeck_plugin compiled for the fixture plug-in.
-const std::string frenchFile = PILOTDECK_FIXTURE_PLUGINS "/framework.fixture/res/lang/plugin_fr.qm";
+const std::string frenchFile =
+    besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS "/framework.fixture/res/lang/plugin_fr.qm");
 
 class ToyService : public vemo::context::BaseService<ToyService> {
 public:
