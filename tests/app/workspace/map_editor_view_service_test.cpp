@@ -1,6 +1,7 @@
 #include "workspace/map_editor_view_service.h"
 
 #include "context/application_context.h"
+#include "support/test_executable.h"
 
 #include <boost/make_shared.hpp>
 #include <dlfcn.h>
@@ -177,7 +178,8 @@ TEST_F(MapEditorViewTest, the_service_is_found_by_its_class_and_by_its_interface
 // The editors are classes of a library loaded at run time, as a plug-in's are.
 TEST_F(MapEditorViewTest, editors_of_a_loaded_library_get_the_requests_of_their_kind)
 {
-    void* library = ::dlopen(PILOTDECK_MAP_EDITOR_FIXTURE, RTLD_NOW | RTLD_LOCAL);
+    const std::string file = pilotdeck::test::besideTestExecutable(PILOTDECK_MAP_EDITOR_FIXTURE);
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << ::dlerror();
     using Register = void (*)(IMapEditorView*);
     const auto registerEditors = reinterpret_cast<Register>(::dlsym(library, "registerFixtureEditors"));

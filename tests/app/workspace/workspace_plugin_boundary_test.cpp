@@ -1,4 +1,5 @@
 #include "support/app/workspace_host.h"
+#include "support/test_executable.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 TEST(WorkspacePluginBoundary, a_library_loaded_like_a_plug_in_finds_the_workspace_and_pushes_its_workmode)
 {
     WorkspaceHost host;
-    void* library = dlopen(WORKSPACE_FIXTURE_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(pilotdeck::test::besideTestExecutable(WORKSPACE_FIXTURE_PLUGIN).c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     const auto push = reinterpret_cast<bool (*)(context::IContext*)>(dlsym(library, "pushFixtureWorkmode"));
     ASSERT_NE(push, nullptr) << dlerror();
