@@ -82,13 +82,13 @@ TEST(ConfigJsonFiles, failed_save_leaves_the_old_file)
     const TempFolder folder;
     const std::string path = folder.file("robot.krconf");
     writeBytes(path, "old");
-    Json::Value big(Json::arrayValue);
-    for (int i = 0; i < 20000; ++i)
-        big.append(i);
+    // A configuration file of a few hundred bytes, which the file buffer holds whole.
+    Json::Value document;
+    document["base"]["model_name"] = std::string(300, 'k');
     bool saved = true;
     {
-        const FileSizeLimit diskFull(4096);
-        saved = saveJsonFile(QString::fromStdString(path), big, true);
+        const FileSizeLimit diskFull(100);
+        saved = saveJsonFile(QString::fromStdString(path), document, true);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes(path), "old");
