@@ -2,6 +2,7 @@
 // the per-item parse report. Plain values; lengths in metres, angles in radians.
 #pragma once
 
+#include "core/pose.h"
 #include "vexel_cfg_tool/model/device_config_records.h"
 
 #include <json/json.h>
@@ -11,14 +12,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-struct InstallationPose {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    double yaw = 0;
-    double pitch = 0;
-    double roll = 0;
-};
+// Where a part sits on the robot: "x", "y", "z", "yaw", "pitch", "roll".
+using InstallationPose = core::Pose;
 
 // One angular range of the lidar scan the robot uses: start, then size. The
 // device-configuration tool's aperture record, so both tools share one reader.

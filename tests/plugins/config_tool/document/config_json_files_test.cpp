@@ -2,33 +2,23 @@
 // save that fails leaving the old file as it was.
 #include "config_tool/document/config_json_files.h"
 
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 using pilotdeck::test::FileSizeLimit;
+using pilotdeck::test::readFileBytes;
+using pilotdeck::test::writeFileBytes;
 using pilotdeck::test::parseJson;
 using pilotdeck::test::TempFolder;
 using vemo::kairon::pilot_deck::loadJsonFile;
 using vemo::kairon::pilot_deck::saveJsonFile;
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(ConfigJsonFiles, load_outcomes)
 {
@@ -50,7 +40,7 @@ TEST(ConfigJsonFiles, load_outcomes)
         SCOPED_TRACE(row.label);
         const std::string path = folder.file(std::string(row.label) + ".krconf");
         if (row.bytes)
-            writeBytes(path, row.bytes);
+            writeFileBytes(path, row.bytes);
         QString error = "untouched";
         Json::Value out("kept");
         EXPECT_EQ(loadJsonFile(error, out, QString::fromStdString(path)), row.ok);
@@ -72,16 +62,16 @@ TEST(ConfigJsonFiles, compact_save_is_one_line_with_a_single_line_feed)
     document["base"]["model_name"] = "K";
     document["base"]["robot_size"] = 0.5;
     ASSERT_TRUE(saveJsonFile(QString::fromStdString(path), document, true));
-    EXPECT_EQ(readBytes(path), "{\"base\":{\"model_name\":\"K\",\"robot_size\":0.5}}\n");
+    EXPECT_EQ(readFileBytes(path), "{\"base\":{\"model_name\":\"K\",\"robot_size\":0.5}}\n");
     ASSERT_TRUE(saveJsonFile(QString::fromStdString(path), document, false));
-    EXPECT_EQ(readBytes(path), document.toStyledString());
+    EXPECT_EQ(readFileBytes(path), document.toStyledString());
 }
 
 TEST(ConfigJsonFiles, failed_save_leaves_the_old_file)
 {
     const TempFolder folder;
     const std::string path = folder.file("robot.krconf");
-    writeBytes(path, "old");
+    writeFileBytes(path, "old");
     // A configuration file of a few hundred bytes, which the file buffer holds whole.
     Json::Value document;
     document["base"]["model_name"] = std::string(300, 'k');
@@ -91,7 +81,7 @@ TEST(ConfigJsonFiles, failed_save_leaves_the_old_file)
         saved = saveJsonFile(QString::fromStdString(path), document, true);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_EQ(readFileBytes(path), "old");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config_tool/export/config_c_source.h"
 
 #include "config_tool/binary/config_binary.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
@@ -10,30 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 
 namespace {
 
 using pilotdeck::test::FileSizeLimit;
+using pilotdeck::test::readFileBytes;
+using pilotdeck::test::writeFileBytes;
 using pilotdeck::test::parseJson;
 using pilotdeck::test::TempFolder;
 using vemo::kairon::pilot_deck::composeConfigCSource;
 using vemo::kairon::pilot_deck::configBinaryPath;
 using vemo::kairon::pilot_deck::writeConfigBinaryFile;
 using vemo::kairon::pilot_deck::writeConfigCSource;
-
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::vector<uint8_t> encode(const Json::Value& document)
 {
@@ -117,14 +107,14 @@ TEST(ConfigCSource, files_hold_the_text_and_the_raw_bytes)
     const std::vector<uint8_t> bytes{0x0A, 0x0D, 0x0A, 0x00, 0xFF};
 
     ASSERT_TRUE(writeConfigCSource(cPath, document, bytes));
-    const std::string text = readBytes(cPath.toStdString());
+    const std::string text = readFileBytes(cPath.toStdString());
     EXPECT_EQ(text, composeConfigCSource(document, bytes));
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_NE(text.find("{\n0x0a,0x0d,0x0a,0x00,0xff\n};"), std::string::npos);
 
     QString error;
     ASSERT_TRUE(writeConfigBinaryFile(error, configBinaryPath(cPath), bytes));
-    EXPECT_EQ(readBytes(folder.file("config.c.bin")), std::string("\x0A\x0D\x0A\x00\xFF", 5));
+    EXPECT_EQ(readFileBytes(folder.file("config.c.bin")), std::string("\x0A\x0D\x0A\x00\xFF", 5));
 }
 
 TEST(ConfigCSource, failed_writes_leave_the_earlier_files)
@@ -132,8 +122,8 @@ TEST(ConfigCSource, failed_writes_leave_the_earlier_files)
     const TempFolder folder;
     const std::string cPath = folder.file("config.c");
     const std::string binPath = folder.file("config.c.bin");
-    writeBytes(cPath, "old c");
-    writeBytes(binPath, "old bin");
+    writeFileBytes(cPath, "old c");
+    writeFileBytes(binPath, "old bin");
     const std::vector<uint8_t> bytes(600, 0x41);
     bool cWritten = true;
     bool binWritten = true;
@@ -146,8 +136,8 @@ TEST(ConfigCSource, failed_writes_leave_the_earlier_files)
     EXPECT_FALSE(cWritten);
     EXPECT_FALSE(binWritten);
     EXPECT_EQ(error, "failed to save .bin file");
-    EXPECT_EQ(readBytes(cPath), "old c");
-    EXPECT_EQ(readBytes(binPath), "old bin");
+    EXPECT_EQ(readFileBytes(cPath), "old c");
+    EXPECT_EQ(readFileBytes(binPath), "old bin");
 
     EXPECT_FALSE(writeConfigCSource(QString::fromStdString(folder.file("none/config.c")), Json::Value(), bytes));
     EXPECT_FALSE(writeConfigBinaryFile(error, QString::fromStdString(folder.file("none/config.c.bin")), bytes));
@@ -167,17 +157,17 @@ TEST(ConfigCSource, compiled_source_gives_the_bin_bytes_and_no_injected_code)
     QString error;
     ASSERT_TRUE(writeConfigBinaryFile(error, configBinaryPath(cPath), bytes));
 
-    const std::string text = readBytes(cPath.toStdString());
+    const std::string text = readFileBytes(cPath.toStdString());
     EXPECT_EQ(text.find("*/"), text.find("\n*/\n") + 1) << "the comment closes early";
     EXPECT_NE(text.find(R"(R1 *\/ int injected)"), std::string::npos);
 
-    writeBytes(folder.file("main.c"), "#include <stdio.h>\n#include \"config.c\"\n"
+    writeFileBytes(folder.file("main.c"), "#include <stdio.h>\n#include \"config.c\"\n"
                                       "int main(void) { fwrite(kairon_config, 1, kairon_config_size, stdout); return 0; }\n");
     const std::string in = "cd '" + folder.path() + "' && ";
     ASSERT_EQ(std::system((in + "gcc -std=c99 -o dump main.c").c_str()), 0);
     ASSERT_EQ(std::system((in + "./dump > dumped.bin && cmp dumped.bin config.c.bin").c_str()), 0);
     ASSERT_EQ(std::system((in + "gcc -std=c99 -c -o config.o config.c && nm config.o > symbols.txt").c_str()), 0);
-    const std::string symbols = readBytes(folder.file("symbols.txt"));
+    const std::string symbols = readFileBytes(folder.file("symbols.txt"));
     EXPECT_EQ(symbols.find(" T "), std::string::npos) << symbols;
     EXPECT_EQ(symbols.find(" t "), std::string::npos) << symbols;
     EXPECT_EQ(symbols.find("injected"), std::string::npos) << symbols;
