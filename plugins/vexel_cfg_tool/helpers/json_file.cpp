@@ -77,11 +77,7 @@ bool writeJsonFile(const QString& path, const Json::Value& value, bool compact)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (!writeAllToDevice(file, text.data(), static_cast<qint64>(text.size()))) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeAllAndCommit(file, text.data(), static_cast<qint64>(text.size()));
 }
 
 bool readTextFile(QString& text, const QString& path)
@@ -106,6 +102,17 @@ bool writeAllToDevice(QIODevice& device, const char* data, qint64 size)
         written += n;
     }
     return true;
+}
+
+bool writeAllAndCommit(QSaveFile& file, const char* data, qint64 size)
+{
+    // A write that fits the buffer fails only at the flush, and commit alone
+    // would not notice: it would put the cut file in place of the old one.
+    if (!writeAllToDevice(file, data, size) || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace vemo::kairon::pilot_deck

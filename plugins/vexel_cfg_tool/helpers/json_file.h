@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 class QIODevice;
+class QSaveFile;
 
 namespace vemo::kairon::pilot_deck {
 
@@ -25,5 +26,9 @@ bool writeJsonFile(const QString& path, const Json::Value& value, bool compact);
 bool readTextFile(QString& text, const QString& path);
 // False at the first write that moves no byte.
 bool writeAllToDevice(QIODevice& device, const char* data, qint64 size);
+// Writes everything into the opened file and commits it; on any failure,
+// including one that shows only when the buffer is flushed, the write is
+// cancelled and the old file stays.
+bool writeAllAndCommit(QSaveFile& file, const char* data, qint64 size);
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,23 +1,10 @@
 #include "system/config/config_report.h"
 
+#include "system/util/json_text.h"
+
 #include <cstdarg>
 
 namespace vemo::system::config {
-
-namespace {
-
-// The styled writer's layout (indent 3, margin 74, final line feed) is the one
-// that readers of these lines know; it has no non-deprecated equal.
-std::string styledText(const Json::Value& node)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledWriter writer;
-    return writer.write(node);
-#pragma GCC diagnostic pop
-}
-
-} // namespace
 
 const util::Logger& configLogger()
 {
@@ -31,7 +18,7 @@ bool reportParseError(const Json::Value& node, const char* format, ...)
     va_start(args, format);
     configLogger().logv(util::LOG_LEVEL_WARN, format, args);
     va_end(args);
-    configLogger().warn("Config content: %s", styledText(node).c_str());
+    configLogger().warn("Config content: %s", util::styledJsonText(node).c_str());
     return false;
 }
 

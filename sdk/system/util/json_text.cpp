@@ -1,6 +1,7 @@
 #include "system/util/json_text.h"
 
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <memory>
 
@@ -23,6 +24,15 @@ bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::
 bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors)
 {
     return parseJsonText(text.data(), text.data() + text.size(), value, errors);
+}
+
+std::string styledJsonText(const Json::Value& value)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    return writer.write(value);
+#pragma GCC diagnostic pop
 }
 
 } // namespace vemo::system::util

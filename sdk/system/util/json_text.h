@@ -1,6 +1,7 @@
-// Parses JSON text that comes from outside (files, metadata, peers). The
-// reader throws when the nesting passes its depth limit; here that is one more
-// text that does not parse. Pure, any thread.
+// Parses JSON text that comes from outside (files, metadata, peers), and
+// writes the styled text people read. The reader throws when the nesting
+// passes its depth limit; here that is one more text that does not parse.
+// Pure, any thread.
 #pragma once
 
 #include <json/value.h>
@@ -14,5 +15,9 @@ namespace vemo::system::util {
 // value or nests too deeply; `errors` (when given) then holds the reader's message.
 bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::string* errors = nullptr);
 bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors = nullptr);
+
+// JsonCpp's StyledWriter layout (indent 3, right margin 74, final line feed),
+// which log readers and generated sources show; it has no non-deprecated equal.
+std::string styledJsonText(const Json::Value& value);
 
 } // namespace vemo::system::util

@@ -1,0 +1,21 @@
+// The configuration tool's own JSON files: configuration files (".krconf",
+// saved compact) and the public-item list. On the shared file helpers of the
+// configuration tools, whose readTextFile the tool uses as it is. GUI thread;
+// never throws.
+#pragma once
+
+#include <QString>
+
+#include <json/json.h>
+
+namespace vemo::kairon::pilot_deck {
+
+// A leading byte-order mark and comments are accepted. On failure out is left
+// as it was and error holds "failed to open file", "file content is empty",
+// "file too large" or the reader's messages.
+bool loadJsonFile(QString& error, Json::Value& out, const QString& path);
+// Compact: one line ending in a single "\n"; else the styled form. The old
+// file stays as it was unless every byte was written.
+bool saveJsonFile(const QString& path, const Json::Value& document, bool compact);
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,101 @@
+// The built library pilotdeck.plugin.config_tool as the host meets it: opened
+// by the host's own loader through dlopen, in the folder layout it ships in.
+#include "app/plugin_host/plugin_host_harness.h"
+#include "commands/i_command.h"
+#include "plugin_host/plugin_loader.h"
+#include "support/app/recording_command_manager.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using pilotdeck::test::PluginHostHarness;
+using pilotdeck::test::fixtureRoot;
+using testing::Contains;
+using vemo::kairon::pilot_deck::ICommand;
+using vemo::kairon::pilot_deck::PluginLoader;
+using vemo::kairon::pilot_deck::test::RecordingCommandManager;
+using vemo::plugin::PluginState;
+
+const std::string pluginId = "pilotdeck.plugin.config_tool";
+const std::string pluginFolder = fixtureRoot + "/" + pluginId;
+
+class ConfigToolLibraryTest : public testing::Test {
+protected:
+    std::unique_ptr<PluginLoader> loader() { return std::make_unique<PluginLoader>(harness.host, pluginFolder, pluginId); }
+
+    PluginHostHarness harness;
+};
+
+TEST_F(ConfigToolLibraryTest, folder_holds_the_library_and_the_command_icon)
+{
+    EXPECT_TRUE(boost::filesystem::is_regular_file(pluginFolder + "/bin/" + pluginId + ".so"));
+    EXPECT_TRUE(boost::filesystem::is_regular_file(pluginFolder + "/res/images/icons/kairon_config_tool.png"));
+}
+
+TEST_F(ConfigToolLibraryTest, exports_name_the_plugin_and_create_it_only_for_6913)
+{
+    struct Row {
+        const char* label;
+        int hostMin;
+        int hostMax;
+        bool created;
+    };
+    const Row rows[] = {
+        {"exactly 6913", 6913, 6913, true},
+        {"wide range", 6000, 7000, true},
+        {"range above", 6914, 7000, false},
+        {"range below", 6000, 6912, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        harness.host->setApiVersion(row.hostMin, row.hostMax);
+        auto plugins = loader();
+        EXPECT_EQ(plugins->getIdentifier(), pluginId);
+        EXPECT_EQ(plugins->getName(), "Kairon Config Tool");
+        const auto plugin = plugins->getOrCreatePlugin();
+        EXPECT_EQ(plugin != nullptr, row.created);
+        EXPECT_EQ(plugins->getStatus(), row.created ? PluginState::created : PluginState::negotiationFailed);
+        if (plugin) {
+            EXPECT_EQ(plugin->getIdentifier(), pluginId);
+            EXPECT_EQ(plugin->getName(), "Kairon Config Tool");
+        }
+    }
+}
+
+TEST_F(ConfigToolLibraryTest, loaded_plugin_registers_its_command_with_the_host_and_removes_it_again)
+{
+    const auto manager = boost::make_shared<RecordingCommandManager>();
+    harness.context->addService(manager);
+    auto plugins = loader();
+    const auto plugin = plugins->getOrCreatePlugin();
+    ASSERT_NE(plugin, nullptr);
+    plugin->setPluginDirectory(pluginFolder);
+
+    ASSERT_TRUE(plugin->initialize(harness.host));
+    EXPECT_EQ(plugin->getState(), PluginState::running);
+    boost::shared_ptr<ICommand> command;
+    for (const auto& service : harness.context->getAllServices()) {
+        if (const auto found = boost::dynamic_pointer_cast<ICommand>(service))
+            command = found;
+    }
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getId(), "pilotdeck.plugin.config_tool.kairon_config_tool");
+    EXPECT_EQ(command->getCategory(), "File");
+    EXPECT_EQ(command->getPlugin(), plugin);
+    command.reset();
+
+    plugin->finalize();
+    EXPECT_EQ(plugin->getState(), PluginState::finalized);
+    EXPECT_THAT(manager->journal(), Contains("removeCommand pilotdeck.plugin.config_tool.kairon_config_tool"));
+    harness.context->removeService(manager);
+}
+
+} // namespace
