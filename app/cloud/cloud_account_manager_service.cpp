@@ -2,6 +2,7 @@
 
 #include "cloud/cloud_form_value.h"
 #include "cloud/cloud_token_reply.h"
+#include "cloud/service_lookup.h"
 #include "context/application_context.h"
 #include "services/i_config_manager.h"
 #include "system/util/base64.h"
@@ -40,9 +41,14 @@ CloudAccountManagerService::CloudAccountManagerService(CloudAccountOptions optio
     addProvide(typeid(ICloudAccountManager));
 }
 
+boost::shared_ptr<context::IContext> CloudAccountManagerService::context() const
+{
+    return options_.context ? options_.context : context::getApplicationContext();
+}
+
 CloudSettings CloudAccountManagerService::settings() const
 {
-    return readCloudSettings(options_.context ? options_.context : context::getApplicationContext());
+    return readCloudSettings(context());
 }
 
 int64_t CloudAccountManagerService::now() const
@@ -228,8 +234,7 @@ bool CloudAccountManagerService::accountExists(const std::string& account)
 
 void CloudAccountManagerService::saveLoginRecord()
 {
-    const auto context = options_.context ? options_.context : context::getApplicationContext();
-    const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
+    const auto config = serviceOf<IConfigManager>(context());
     if (!config)
         return;
     auto access = sealer_.seal(accessToken_);
@@ -245,8 +250,7 @@ void CloudAccountManagerService::saveLoginRecord()
 
 void CloudAccountManagerService::loadLoginRecord()
 {
-    const auto context = options_.context ? options_.context : context::getApplicationContext();
-    const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
+    const auto config = serviceOf<IConfigManager>(context());
     if (!config)
         return;
     const auto text = config->getValue(recordKey);

@@ -76,6 +76,7 @@ private:
     Reply postToken(const CloudSettings& settings, const std::string& body);
     Reply getJson(const CloudSettings& settings, const std::string& path, const std::string& token, bool withStatus);
     CloudHttpOptions httpOptions() const;
+    boost::shared_ptr<context::IContext> context() const;
     CloudSettings settings() const;
     int64_t now() const;
 

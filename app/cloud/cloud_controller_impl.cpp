@@ -3,6 +3,7 @@
 #include "cloud/cloud_form_value.h"
 #include "cloud/cloud_http_client.h"
 #include "cloud/i_cloud_account_manager.h"
+#include "cloud/service_lookup.h"
 #include "context/application_context.h"
 #include "system/util/json_text.h"
 #include "system/util/url_path_segment.h"
@@ -41,8 +42,7 @@ CloudControllerImpl::CloudControllerImpl(boost::shared_ptr<context::IContext> co
 
 boost::shared_ptr<vemo::kairon::pilot_deck::ICloudAccountManager> CloudControllerImpl::accountManager() const
 {
-    return boost::dynamic_pointer_cast<vemo::kairon::pilot_deck::ICloudAccountManager>(
-        context_->findServiceByType(typeid(vemo::kairon::pilot_deck::ICloudAccountManager)));
+    return vemo::kairon::pilot_deck::serviceOf<vemo::kairon::pilot_deck::ICloudAccountManager>(context_);
 }
 
 bool CloudControllerImpl::isCloudReachable()

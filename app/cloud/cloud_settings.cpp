@@ -1,6 +1,6 @@
 #include "cloud/cloud_settings.h"
 
-#include "context/i_context.h"
+#include "cloud/service_lookup.h"
 #include "services/i_config_manager.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -8,9 +8,7 @@ namespace vemo::kairon::pilot_deck {
 CloudSettings readCloudSettings(const boost::shared_ptr<context::IContext>& context)
 {
     CloudSettings settings;
-    const auto config =
-        context ? boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)))
-                : nullptr;
+    const auto config = serviceOf<IConfigManager>(context);
     if (!config)
         return settings;
     const auto text = [&](const char* key) { return config->getValue(key).value_or(QString()); };

@@ -5,8 +5,9 @@
 #include "cloud/i_cloud_account_manager.h"
 #include "cloud/i_login_main_window.h"
 #include "cloud/nrvn_line_edit.h"
+#include "cloud/saved_login_keys.h"
+#include "cloud/service_lookup.h"
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
 #include "services/i_log_record_manager.h"
 #include "system/util/clocks.h"
 #include "widgets/nrvn_clicked_label.h"
@@ -47,12 +48,6 @@ QString dialogText(const char* text)
 QString sharedText(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
-}
-
-template <typename Service>
-boost::shared_ptr<Service> serviceOf(const boost::shared_ptr<context::IContext>& context)
-{
-    return boost::dynamic_pointer_cast<Service>(context->findServiceByType(typeid(Service)));
 }
 
 QSpacerItem* expandingRow()
@@ -260,18 +255,6 @@ void NrvnCloudLoginDlg::recordAttempt(const QString& account, bool success)
         qDebug() << "last login:" << last->toString(Qt::TextDate);
 }
 
-bool NrvnCloudLoginDlg::writeLoginKeys(bool status, const QString& userInfo)
-{
-    const auto config = serviceOf<IConfigManager>(context_);
-    if (!config)
-        return false;
-    bool written = config->setValue("login_status", status);
-    written = config->setValue("login_userInfo", userInfo) && written;
-    if (!status)
-        written = config->setValue("login_userToken", QString()) && written;
-    return written;
-}
-
 void NrvnCloudLoginDlg::onBtnLoginClicked()
 {
     btnLogin_->setEnabled(false);
@@ -310,7 +293,7 @@ void NrvnCloudLoginDlg::onBtnLoginClicked()
         endFailedLogin();
         return;
     }
-    writeLoginKeys(true, QString::fromStdString(Json::StyledWriter().write(profile)));
+    writeSignedIn(context_, QString::fromStdString(Json::StyledWriter().write(profile)));
     recordAttempt(account, true);
     pageState_ = loggedIn;
     afterLogin();
@@ -349,7 +332,7 @@ void NrvnCloudLoginDlg::waitMainWindowAndResetLogin()
         mainWindow_->applyWindowSettings();
         mainWindow_->window()->setEnabled(false);
     }
-    writeLoginKeys(false, QString());
+    writeSignedOut(context_);
     close();
     if (mainWindow_ != nullptr)
         mainWindow_->window()->setEnabled(true);

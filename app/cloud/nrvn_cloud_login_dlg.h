@@ -77,7 +77,6 @@ private:
     void endFailedLogin();
     void recordAttempt(const QString& account, bool success);
     void afterLogin();
-    bool writeLoginKeys(bool status, const QString& userInfo);
     int64_t now() const;
 
     const CloudLoginOptions options_;

@@ -4,24 +4,16 @@
 
 namespace vemo::kairon::pilot_deck {
 
-NrvnClickedLabel::NrvnClickedLabel(QWidget* parent, const QString& text) : QLabel(text, parent) {}
+NrvnClickedLabel::NrvnClickedLabel(QWidget* parent, const QString& text) : QLabel(text, parent)
+{
+    // Shown while the mouse is over the label, the arrow elsewhere.
+    setCursor(Qt::PointingHandCursor);
+}
 
 void NrvnClickedLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     emit clicked(this);
-}
-
-void NrvnClickedLabel::enterEvent(QEvent* event)
-{
-    setCursor(Qt::PointingHandCursor);
-    QLabel::enterEvent(event);
-}
-
-void NrvnClickedLabel::leaveEvent(QEvent* event)
-{
-    setCursor(Qt::ArrowCursor);
-    QLabel::leaveEvent(event);
 }
 
 } // namespace vemo::kairon::pilot_deck
