@@ -186,22 +186,23 @@ bool CloudAccountManagerService::refreshUserToken(const CloudSettings& settings)
     return true;
 }
 
-boost::optional<std::string> CloudAccountManagerService::getUserAccount()
+boost::optional<std::string> CloudAccountManagerService::renewedUserField(std::string CloudAccountManagerService::*field)
 {
     const CloudSettings current = settings();
     std::lock_guard<std::mutex> lock(mutex_);
     if (!refreshUserToken(current))
         return boost::none;
-    return account_;
+    return this->*field;
+}
+
+boost::optional<std::string> CloudAccountManagerService::getUserAccount()
+{
+    return renewedUserField(&CloudAccountManagerService::account_);
 }
 
 boost::optional<std::string> CloudAccountManagerService::getUserToken()
 {
-    const CloudSettings current = settings();
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!refreshUserToken(current))
-        return boost::none;
-    return accessToken_;
+    return renewedUserField(&CloudAccountManagerService::accessToken_);
 }
 
 Json::Value CloudAccountManagerService::getUser()

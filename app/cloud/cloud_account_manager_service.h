@@ -70,6 +70,8 @@ private:
     bool refreshUserToken(const CloudSettings& settings);
     bool applyUserTokenReply(const std::string& account, const std::string& body);
     bool userTokenValid() const;
+    // The field once the user token is valid or was renewed.
+    boost::optional<std::string> renewedUserField(std::string CloudAccountManagerService::*field);
     void saveLoginRecord();
     void loadLoginRecord();
 

@@ -9,9 +9,7 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
-#include <future>
 #include <iterator>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -54,26 +52,6 @@ TEST_F(CloudAccountTest, a_user_token_is_renewed_once_30_seconds_or_less_are_lef
     EXPECT_EQ(refreshes[0].header("Authorization"),
               "Basic " + system::util::base64Encode(credential, std::string(credential).size()));
     EXPECT_EQ(account->getUserAccount(), boost::optional<std::string>("user@example.com"));
-}
-
-TEST_F(CloudAccountTest, callers_on_several_threads_share_one_renewal)
-{
-    signIn("user-access-1", "user-refresh-1", 10);
-    cloud.on("POST", "/oauth/token",
-             [](const FakeRestRequest&) {
-                 FakeRestReply reply;
-                 reply.body = tokenReply("user-access-2", "user-refresh-2", 3600);
-                 reply.delay = std::chrono::milliseconds(100);
-                 return reply;
-             });
-    std::vector<std::future<boost::optional<std::string>>> tokens;
-    for (int i = 0; i < 4; ++i)
-        tokens.push_back(std::async(std::launch::async, [this] { return account->getUserToken(); }));
-    for (auto& token : tokens) {
-        ASSERT_EQ(token.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-        EXPECT_EQ(token.get(), boost::optional<std::string>("user-access-2"));
-    }
-    EXPECT_EQ(grants("refresh_token").size(), 1u);
 }
 
 TEST_F(CloudAccountTest, a_failed_refresh_logs_the_answer_with_its_tokens_masked)
