@@ -1,5 +1,6 @@
 #include "cloud/cloud_http_client.h"
 
+#include "system/util/loggable_url.h"
 #include "system/util/logger.h"
 
 #include <boost/make_shared.hpp>
@@ -84,7 +85,7 @@ int CloudHttpClient::perform(const std::string& verb, const std::string& url, co
                 *status = -1;
             }
         }
-        logger().info("%s %s result:%d", verb.c_str(), loggableUrl(url).c_str(), code);
+        logger().info("%s %s result:%d", verb.c_str(), system::util::loggableUrl(url).c_str(), code);
         return code;
     }
 }
@@ -117,11 +118,6 @@ int CloudHttpClient::del(const std::string& url, const std::string& body, std::s
                          const std::vector<std::string>& headers, const CloudHttpOptions& options, long* status)
 {
     return perform("DELETE", url, body, response, headers, options, status);
-}
-
-std::string loggableUrl(const std::string& url)
-{
-    return url.substr(0, url.find_first_of("?#"));
 }
 
 } // namespace vemo::kairon::pilot_deck

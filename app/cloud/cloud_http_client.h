@@ -76,7 +76,4 @@ private:
     boost::shared_ptr<system::util::HttpsClient<system::util::BlockingTransfersOnly>> engine_;
 };
 
-// The URL as it may be logged: the query holds account data, so it goes.
-std::string loggableUrl(const std::string& url);
-
 } // namespace vemo::kairon::pilot_deck

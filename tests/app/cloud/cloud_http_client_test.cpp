@@ -1,6 +1,7 @@
 #include "cloud/cloud_http_client.h"
 
 #include "support/fake_rest_robot.h"
+#include "support/default_log_capture.h"
 #include "support/source_log_capture.h"
 #include "support/temp_folder.h"
 #include "support/test_certificate.h"
@@ -253,6 +254,24 @@ TEST_F(CloudHttpClientTls, a_redirect_to_another_https_origin_is_followed_withou
     ASSERT_EQ(icons.requests().size(), 1u);
     EXPECT_EQ(icons.requests()[0].header("Authorization"), std::nullopt);
     EXPECT_EQ(icons.requests()[0].header("Accept"), std::optional<std::string>("*/*"));
+}
+
+TEST(CloudHttpClient, no_log_line_holds_the_query_of_a_url)
+{
+    FakeRestRobot robot;
+    FakeRestRobot elsewhere;
+    robot.on("GET", "/api/devices?user=a%40b.c", FakeRestRobot::redirect(302, urlOf(elsewhere, "/x?user=a%40b.c")));
+    pilotdeck::test::DefaultLogCapture log;
+    CloudHttpOptions options;
+    options.followLocation = true;  // a plain-HTTP origin elsewhere is refused
+    std::string response;
+    long status = 0;
+    EXPECT_EQ(CloudHttpClient().get(urlOf(robot, "/api/devices?user=a%40b.c"), response, {}, options, &status), 0);
+    EXPECT_EQ(status, 302);
+    const auto engine = log.textsFrom("vemo.system.util.HttpsClient");
+    EXPECT_THAT(engine, ElementsAre("GET " + urlOf(robot, "/api/devices") + ": redirect to another host not followed"));
+    for (const std::string& line : log.textsFrom("NrvnHttpClient"))
+        EXPECT_THAT(line, ::testing::Not(HasSubstr("a%40b.c")));
 }
 
 TEST(CloudHttpClient, a_resolve_entry_reaches_a_named_host_on_loopback)

@@ -1,5 +1,6 @@
 #include "system/util/detail/https_transfer_record.h"
 
+#include "system/util/loggable_url.h"
 #include "system/util/logger.h"
 #include "system/util/text_transform.h"
 
@@ -72,7 +73,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
                                          boost::shared_ptr<void> owner, CURL* reused)
     : requestId_(transfer.requestId),
       method_(transfer.method),
-      url_(transfer.url),
+      url_(loggableUrl(transfer.url)),
       followRedirects_(transfer.followRedirects),
       redirectPolicy_(transfer.redirects),
       reusable_(!transfer.upload && !transfer.caPath && transfer.pinnedPublicKey.empty() && transfer.resolve.empty()),

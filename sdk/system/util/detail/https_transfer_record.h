@@ -37,6 +37,7 @@ public:
     CURL* easy() const { return easy_; }
     uint32_t requestId() const { return requestId_; }
     const std::string& method() const { return method_; }
+    // Without its query, for log lines.
     const std::string& url() const { return url_; }
     const boost::shared_ptr<void>& owner() const { return owner_; }
     // When the transfer's time is up, counted from when it was made; max(): never.
