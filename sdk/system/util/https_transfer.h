@@ -19,6 +19,21 @@ struct HttpsTlsOptions {
     boost::optional<std::string> caPath;
 };
 
+// A request body read from a file: from `offset`, `length` bytes, or to the
+// file's end sent with chunked encoding when no length is given. Read again
+// from `offset` on every run of a transfer and on every redirect.
+struct HttpsUpload {
+    std::string path;
+    uint64_t offset = 0;
+    boost::optional<uint64_t> length;
+};
+
+enum class HttpsRedirects {
+    sameOrigin,  // only to the same scheme, host and port
+    // also to any https origin; Authorization lines are not sent there
+    sameOriginOrHttps,
+};
+
 struct HttpsTransfer {
     // A reply body, announced or arriving, past `maxBodyBytes` ends the transfer as
     // failed with no body; so do header blocks of more than this in all.
@@ -32,8 +47,9 @@ struct HttpsTransfer {
     std::vector<uint8_t> body;             // empty: no body and no length
     // Bounds the whole transfer, connecting and redirects included; 0: no bound.
     std::chrono::milliseconds totalTimeout{0};
-    // Redirects are followed only to the same scheme, host and port, at most 5.
+    // At most 5 redirects, to where `redirects` allows.
     bool followRedirects = false;
+    HttpsRedirects redirects = HttpsRedirects::sameOrigin;
     // Below 100 bytes per second for 5 s ends the transfer.
     bool lowSpeedAbort = false;
     // Bounds connecting; 0: the client's default of 4.5 s.
@@ -43,6 +59,16 @@ struct HttpsTransfer {
     // CURLE_ABORTED_BY_CALLBACK. Must outlive the transfer; null: no cancel.
     const std::atomic<bool>* cancel = nullptr;
     std::size_t maxBodyBytes = defaultMaxBodyBytes;
+    // The body comes from here instead of `body`; sent whatever the method.
+    boost::optional<HttpsUpload> upload;
+    // This transfer's CA file instead of the client's.
+    boost::optional<std::string> caPath;
+    // libcurl's pinned-key form "sha256//<base64>"; empty: no pin.
+    std::string pinnedPublicKey;
+    // Names reached without a lookup, as libcurl's "host:port:address" entries.
+    std::vector<std::string> resolve;
+    // Keep every header line as it arrived (see HttpsTransferResult::receivedHeaderLines).
+    bool keepReceivedHeaderLines = false;
 };
 
 enum class HttpsTransferOutcome {
@@ -58,6 +84,9 @@ struct HttpsTransferResult {
     int status = 0;                        // numeric status of the last response; 0: none
     std::string statusLine;                // of the last complete header block, no CR LF
     std::vector<std::string> headerLines;  // of every header block, in arrival order
+    // With keepReceivedHeaderLines: every line as libcurl handed it over, status
+    // lines and line ends included, also those of a failed transfer.
+    std::vector<std::string> receivedHeaderLines;
     std::vector<uint8_t> body;
 };
 

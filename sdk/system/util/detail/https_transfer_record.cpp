@@ -1,10 +1,13 @@
 #include "system/util/detail/https_transfer_record.h"
 
+#include "system/util/loggable_url.h"
 #include "system/util/logger.h"
 #include "system/util/text_transform.h"
 
 #include <boost/optional.hpp>
 
+#include <algorithm>
+#include <sys/types.h>
 #include <utility>
 
 namespace vemo::system::util::detail {
@@ -70,8 +73,12 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
                                          boost::shared_ptr<void> owner, CURL* reused)
     : requestId_(transfer.requestId),
       method_(transfer.method),
-      url_(transfer.url),
+      url_(loggableUrl(transfer.url)),
       followRedirects_(transfer.followRedirects),
+      redirectPolicy_(transfer.redirects),
+      reusable_(!transfer.upload && !transfer.caPath && transfer.pinnedPublicKey.empty() && transfer.resolve.empty()),
+      keepReceived_(transfer.keepReceivedHeaderLines),
+      upload_(transfer.upload),
       deadline_(transfer.totalTimeout.count() > 0 ? std::chrono::steady_clock::now() + transfer.totalTimeout
                                                   : std::chrono::steady_clock::time_point::max()),
       body_(transfer.maxBodyBytes),
@@ -90,6 +97,9 @@ HttpsTransferRecord::~HttpsTransferRecord()
     if (easy_ != nullptr)
         curl_easy_cleanup(easy_);
     curl_slist_free_all(headerList_);
+    curl_slist_free_all(resolveList_);
+    if (uploadFile_ != nullptr)
+        std::fclose(uploadFile_);
 }
 
 // What every transfer of a client sets alike: once per handle, which keeps it between transfers.
@@ -132,17 +142,22 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
     set(CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedAbort ? lowSpeedSeconds : 0L);
     set(CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
     set(CURLOPT_URL, transfer.url.c_str());
-    // An empty Expect header: libcurl never announces "100-continue" and waits for it.
-    for (const std::string& line : transfer.headerLines) {
-        curl_slist* list = curl_slist_append(headerList_, line.c_str());
+    requestHeaders_ = transfer.headerLines;
+    ok = ok && buildHeaderList();
+    if (transfer.caPath)
+        set(CURLOPT_CAINFO, transfer.caPath->c_str());
+    if (!transfer.pinnedPublicKey.empty())
+        set(CURLOPT_PINNEDPUBLICKEY, transfer.pinnedPublicKey.c_str());
+    for (const std::string& entry : transfer.resolve) {
+        curl_slist* list = curl_slist_append(resolveList_, entry.c_str());
         ok = ok && list != nullptr;
-        headerList_ = list != nullptr ? list : headerList_;
+        resolveList_ = list != nullptr ? list : resolveList_;
     }
-    curl_slist* list = curl_slist_append(headerList_, "Expect:");
-    ok = ok && list != nullptr;
-    headerList_ = list != nullptr ? list : headerList_;
-    set(CURLOPT_HTTPHEADER, headerList_);
-    if (!transfer.body.empty()) {
+    if (resolveList_ != nullptr)
+        set(CURLOPT_RESOLVE, resolveList_);
+    if (upload_) {
+        ok = ok && setUpUpload(*upload_);
+    } else if (!transfer.body.empty()) {
         set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
         set(CURLOPT_COPYPOSTFIELDS, reinterpret_cast<const char*>(transfer.body.data()));
@@ -153,6 +168,75 @@ bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOpt
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEDATA, this);
     return ok;
+}
+
+bool HttpsTransferRecord::buildHeaderList()
+{
+    curl_slist_free_all(headerList_);
+    headerList_ = nullptr;
+    bool ok = true;
+    auto append = [&](const std::string& line) {
+        curl_slist* list = curl_slist_append(headerList_, line.c_str());
+        ok = ok && list != nullptr;
+        headerList_ = list != nullptr ? list : headerList_;
+    };
+    for (const std::string& line : requestHeaders_) {
+        // A bearer token must not travel to a host it was not meant for.
+        if (leftOrigin_ && toLower(line.substr(0, 14)) == "authorization:")
+            continue;
+        append(line);
+    }
+    // An empty Expect header: libcurl never announces "100-continue" and waits for it.
+    append("Expect:");
+    return ok && curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_) == CURLE_OK;
+}
+
+bool HttpsTransferRecord::setUpUpload(const HttpsUpload& upload)
+{
+    // A file that cannot be read fails the transfer from the read callback.
+    uploadFile_ = std::fopen(upload.path.c_str(), "rb");
+    bool ok = uploadFile_ == nullptr || rewindUpload(0);
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+    set(CURLOPT_UPLOAD, 1L);
+    set(CURLOPT_READFUNCTION, &HttpsTransferRecord::onUpload);
+    set(CURLOPT_READDATA, this);
+    set(CURLOPT_SEEKFUNCTION, &HttpsTransferRecord::onUploadSeek);
+    set(CURLOPT_SEEKDATA, this);
+    // Unknown size: libcurl sends the body chunked.
+    set(CURLOPT_INFILESIZE_LARGE, upload.length ? static_cast<curl_off_t>(*upload.length) : curl_off_t(-1));
+    return ok;
+}
+
+bool HttpsTransferRecord::rewindUpload(uint64_t position)
+{
+    if (uploadFile_ == nullptr || (upload_->length && position > *upload_->length))
+        return false;
+    uploadSent_ = position;
+    return fseeko(uploadFile_, static_cast<off_t>(upload_->offset + position), SEEK_SET) == 0;
+}
+
+std::size_t HttpsTransferRecord::onUpload(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* record = static_cast<HttpsTransferRecord*>(user);
+    if (record->uploadFile_ == nullptr)
+        return CURL_READFUNC_ABORT;
+    std::size_t wanted = size * count;
+    if (record->upload_->length)
+        wanted = static_cast<std::size_t>(
+            std::min<uint64_t>(wanted, *record->upload_->length - record->uploadSent_));
+    const std::size_t n = wanted > 0 ? std::fread(data, 1, wanted, record->uploadFile_) : 0;
+    if (n < wanted && std::ferror(record->uploadFile_))
+        return CURL_READFUNC_ABORT;
+    record->uploadSent_ += n;
+    return n;
+}
+
+int HttpsTransferRecord::onUploadSeek(void* user, curl_off_t offset, int origin)
+{
+    auto* record = static_cast<HttpsTransferRecord*>(user);
+    if (origin != SEEK_SET || offset < 0)
+        return CURL_SEEKFUNC_CANTSEEK;
+    return record->rewindUpload(static_cast<uint64_t>(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
 // Returning less than was handed over makes libcurl end the transfer at once.
@@ -166,6 +250,8 @@ std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::siz
         return 0;
     }
     record->headers_.add(data, n);
+    if (record->keepReceived_)
+        record->received_.emplace_back(data, n);
     const bool blockEnds = n > 0 && (data[0] == '\r' || data[0] == '\n');
     return blockEnds && !record->acceptAnnouncedLength() ? 0 : n;
 }
@@ -216,7 +302,12 @@ bool HttpsTransferRecord::aimAtRedirect(CURLcode code)
     const auto from = originOf(effective);
     const auto to = originOf(location);
     // A reply could otherwise send the request, body and all, to any host.
-    if (!from || !to || !(*from == *to)) {
+    if (!from || !to) {
+        logger().warn("%s %s: redirect to another host not followed", method_.c_str(), url_.c_str());
+        return false;
+    }
+    const bool sameOrigin = *from == *to;
+    if (!sameOrigin && !(redirectPolicy_ == HttpsRedirects::sameOriginOrHttps && to->scheme == "https")) {
         logger().warn("%s %s: redirect to another host not followed", method_.c_str(), url_.c_str());
         return false;
     }
@@ -238,6 +329,17 @@ bool HttpsTransferRecord::aimAtRedirect(CURLcode code)
         redirectFailure_ = CURLE_URL_MALFORMAT;
         return false;
     }
+    if (!sameOrigin && !leftOrigin_) {
+        leftOrigin_ = true;
+        if (!buildHeaderList()) {
+            redirectFailure_ = CURLE_OUT_OF_MEMORY;
+            return false;
+        }
+    }
+    if (upload_ && !rewindUpload(0)) {
+        redirectFailure_ = CURLE_READ_ERROR;
+        return false;
+    }
     ++redirects_;
     body_.clear();  // the redirect's own body is not the answer
     return true;
@@ -247,6 +349,10 @@ CURL* HttpsTransferRecord::releaseHandle()
 {
     CURL* easy = easy_;
     easy_ = nullptr;
+    if (easy != nullptr && !reusable_) {
+        curl_easy_cleanup(easy);
+        return nullptr;
+    }
     if (easy != nullptr)
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);  // the list goes with the record
     return easy;
@@ -267,6 +373,7 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
         result.status = static_cast<int>(status);
     result.statusLine = headers_.statusLine();
     result.headerLines = headers_.takeLines();
+    result.receivedHeaderLines = std::move(received_);
     result.body = body_.take();
     return result;
 }

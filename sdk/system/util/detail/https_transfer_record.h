@@ -1,5 +1,5 @@
 // One transfer of the HTTP client on its libcurl easy handle: the options, the
-// header and body callbacks, the same-origin redirects and the result. Owned by
+// header, body and upload callbacks, the redirects and the result. Owned by
 // the thread that runs the transfer (the worker once handed over, or a
 // blocking caller); not thread-safe.
 #pragma once
@@ -8,12 +8,15 @@
 #include "system/util/http_header_lines.h"
 #include "system/util/https_transfer.h"
 
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <curl/curl.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,21 +37,23 @@ public:
     CURL* easy() const { return easy_; }
     uint32_t requestId() const { return requestId_; }
     const std::string& method() const { return method_; }
+    // Without its query, for log lines.
     const std::string& url() const { return url_; }
     const boost::shared_ptr<void>& owner() const { return owner_; }
     // When the transfer's time is up, counted from when it was made; max(): never.
     std::chrono::steady_clock::time_point deadline() const { return deadline_; }
 
-    // After libcurl ended a pass with `code`: true when a redirect to the same
-    // scheme, host and port is to be followed; the handle then aims at it and
-    // runs again. A redirect elsewhere is not followed: its reply is the result.
+    // After libcurl ended a pass with `code`: true when a redirect the transfer
+    // allows is to be followed; the handle then aims at it and runs again. Any
+    // other redirect is not followed: its reply is the result.
     bool aimAtRedirect(CURLcode code);
 
     // The outcome of the ended transfer; the body and header lines move out.
     HttpsTransferResult takeResult(CURLcode code);
 
     // The handle, for another transfer of the same client; the record keeps none.
-    // Out of any multi handle first.
+    // Null when the transfer set options of its own (TLS, names, upload): that
+    // handle is cleaned up, so no later transfer inherits them. Out of any multi handle first.
     CURL* releaseHandle();
 
 private:
@@ -59,6 +64,12 @@ private:
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
     static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static std::size_t onUpload(char* data, std::size_t size, std::size_t count, void* user);
+    static int onUploadSeek(void* user, curl_off_t offset, int origin);
+    // The request's header list, Authorization lines left out once the transfer left its origin.
+    bool buildHeaderList();
+    bool setUpUpload(const HttpsUpload& upload);
+    bool rewindUpload(uint64_t position);
     // False when the header block just completed announces a body past the limit.
     bool acceptAnnouncedLength();
     // The one line that says why the reply was refused; never its content.
@@ -66,10 +77,20 @@ private:
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
+    curl_slist* resolveList_ = nullptr;
+    std::vector<std::string> requestHeaders_;
+    bool leftOrigin_ = false;
     uint32_t requestId_;
     std::string method_;
     std::string url_;
     bool followRedirects_;
+    HttpsRedirects redirectPolicy_;
+    bool reusable_;
+    bool keepReceived_;
+    std::vector<std::string> received_;
+    boost::optional<HttpsUpload> upload_;
+    std::FILE* uploadFile_ = nullptr;
+    uint64_t uploadSent_ = 0;
     std::chrono::steady_clock::time_point deadline_;  // max(): no bound
     int redirects_ = 0;
     CURLcode redirectFailure_ = CURLE_OK;

@@ -1,6 +1,7 @@
 #include "system/util/https_client.h"
 
 #include "support/fake_rest_robot.h"
+#include "support/temp_folder.h"
 
 #include <curl/curl.h>
 
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace vemo::system::util {
@@ -55,6 +57,39 @@ TEST(HttpsClientBlocking, an_unset_cancel_flag_changes_nothing)
     EXPECT_EQ(result.outcome, HttpsTransferOutcome::completed);
     EXPECT_EQ(result.status, 200);
     EXPECT_EQ(std::string(result.body.begin(), result.body.end()), "fine");
+}
+
+TEST(HttpsClientBlocking, an_upload_sends_its_byte_range_with_a_length_or_to_the_end_chunked)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string file = folder.file("object.bin");
+    std::ofstream(file, std::ios::binary) << "0123456789abcdef";
+    FakeRestRobot robot;
+    robot.onOther(FakeRestRobot::reply(200));
+    struct Case {
+        uint64_t offset;
+        boost::optional<uint64_t> length;
+        const char* body;
+        bool chunked;
+    };
+    const Case cases[] = {{4, uint64_t(6), "456789", false}, {10, boost::none, "abcdef", true}, {0, uint64_t(0), "", false}};
+    HttpsClient<BlockingTransfersOnly> client;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        HttpsTransfer transfer = getOf(robot, "/object");
+        transfer.method = "PUT";
+        transfer.upload = HttpsUpload{file, c.offset, c.length};
+        EXPECT_EQ(client.perform(std::move(transfer)).status, 200);
+        const auto request = robot.requests().back();
+        EXPECT_EQ(request.method, "PUT");
+        EXPECT_EQ(request.body, c.body);
+        EXPECT_EQ(request.header("Transfer-Encoding").has_value(), c.chunked);
+    }
+    // A file that cannot be read fails the transfer.
+    HttpsTransfer missing = getOf(robot, "/object");
+    missing.method = "PUT";
+    missing.upload = HttpsUpload{folder.file("missing.bin"), 0, boost::none};
+    EXPECT_EQ(client.perform(std::move(missing)).outcome, HttpsTransferOutcome::failed);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+// The blocking HTTP(S) client of every cloud request: one object per exchange,
+// on its owner's stack, one verb call, then the libcurl code, the HTTP status
+// and the body. A thin facade over the SDK's blocking transfers that adds the
+// cloud's rules: verbs, time-outs in seconds, immediate retries only when the
+// caller asks for the status, TLS with an optional pinned key, and one log line
+// per request (source "NrvnHttpClient"). One thread per object; objects share nothing.
+#pragma once
+
+#include "system/util/https_client.h"
+
+#include <boost/optional.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+// Per request, passed by value: the caller's copy never changes.
+struct CloudHttpOptions {
+    bool useTls = false;        // apply caBundlePath, and with verifyServer the pinned key
+    bool verifyServer = false;  // with useTls: pin the public key when one is set
+    bool followLocation = false;  // same origin, or any https origin without Authorization
+    int connectTimeout = 3;     // seconds
+    int timeout = 3;            // seconds, the whole transfer
+    int attempt = 0;            // attempts already made; advanced on a retry
+    int maxRetries = 2;         // further attempts after a libcurl failure
+    bool uploadFromFile = false;
+    // The uploaded body, read from its start on every attempt; sent chunked.
+    boost::optional<std::string> uploadFile;
+    // Receives every response header line as it arrived, status lines and line ends included.
+    std::vector<std::string>* responseHeaders = nullptr;
+    // libcurl "host:port:address" entries: names reached without a lookup.
+    std::vector<std::string> resolve;
+};
+
+struct CloudTlsSettings {
+    // Empty: the system's trust store.
+    std::string caBundlePath;
+    // libcurl's form "sha256//<base64>"; empty: no pin.
+    std::string pinnedPublicKey;
+};
+
+class CloudHttpClient {
+public:
+    // libcurl's code for a handle that could not be made.
+    static constexpr int initialisationFailed = 2;
+
+    explicit CloudHttpClient(CloudTlsSettings tls = {});
+
+    // The libcurl code of the request: 0 when an answer came, whatever its HTTP
+    // status (then stored in *status). With status given a failure is retried
+    // at once up to maxRetries times and ends with *status = -1. The body is
+    // appended to response. A "GET" sends no body; a "POST" with uploadFromFile
+    // goes out as PUT (the cloud's peers rely on it).
+    int perform(const std::string& verb, const std::string& url, const std::string& body, std::string& response,
+                const std::vector<std::string>& headers, CloudHttpOptions options, long* status = nullptr);
+
+    int get(const std::string& url, std::string& response, const std::vector<std::string>& headers,
+            const CloudHttpOptions& options, long* status = nullptr);
+    int post(const std::string& url, const std::string& body, std::string& response,
+             const std::vector<std::string>& headers, const CloudHttpOptions& options, long* status = nullptr);
+    int patch(const std::string& url, const std::string& body, std::string& response,
+              const std::vector<std::string>& headers, const CloudHttpOptions& options, long* status = nullptr);
+    int put(const std::string& url, const std::string& body, std::string& response,
+            const std::vector<std::string>& headers, const CloudHttpOptions& options, long* status = nullptr);
+    int del(const std::string& url, const std::string& body, std::string& response,
+            const std::vector<std::string>& headers, const CloudHttpOptions& options, long* status = nullptr);
+
+    // The engine transfer one attempt of the request runs.
+    system::util::HttpsTransfer transferOf(const std::string& verb, const std::string& url, const std::string& body,
+                                           const std::vector<std::string>& headers,
+                                           const CloudHttpOptions& options) const;
+
+private:
+    CloudTlsSettings tls_;
+    boost::shared_ptr<system::util::HttpsClient<system::util::BlockingTransfersOnly>> engine_;
+};
+
+} // namespace vemo::kairon::pilot_deck

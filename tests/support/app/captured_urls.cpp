@@ -1,0 +1,24 @@
+#include "support/app/captured_urls.h"
+
+#include <QDesktopServices>
+
+namespace vemo::kairon::pilot_deck::test {
+
+CapturedUrls::CapturedUrls()
+{
+    QDesktopServices::setUrlHandler("https", this, "open");
+    QDesktopServices::setUrlHandler("http", this, "open");
+}
+
+CapturedUrls::~CapturedUrls()
+{
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+void CapturedUrls::open(const QUrl& url)
+{
+    urls_.push_back(url.toString());
+}
+
+} // namespace vemo::kairon::pilot_deck::test
