@@ -1,5 +1,5 @@
 // The map view for workspace and workmode tests: a linear projection (one map
-// metre is 100 pixels on both axes, no flip), a settable widget region that
+// metre is 100 pixels on both axes unless the test zooms it, no flip), a settable widget region that
 // converts in neither direction, a settable zoom factor, and journals of the
 // zoom steps, camera moves and overlay marks. Its widget is real, for size and
 // cursor. GUI thread.
@@ -35,6 +35,8 @@ public:
     // Pixels inside it (and map points projecting inside it) do not convert.
     void setDeadRegion(const QRect& region) { dead_ = region; }
     void setZoomFactor(float zoom) { zoom_ = zoom; }
+    // Changes the projection, as a zoom of the real view does.
+    void setPixelsPerMetre(float pixels) { scale_ = pixels; }
     void setRobotData(IRobotData* data) { robotData_ = data; }
 
     const std::vector<int>& zoomSteps() const { return zoomSteps_; }
@@ -48,6 +50,7 @@ private:
     QWidget widget_;
     QRect dead_;
     float zoom_ = 1;
+    float scale_ = pixelsPerMetre;
     IRobotData* robotData_ = nullptr;
     std::vector<int> zoomSteps_;
     std::vector<std::string> cameraCalls_;

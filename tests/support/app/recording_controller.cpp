@@ -148,7 +148,17 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveTo(
     const std::vector<Location>& points, const MoveOptions& options)
 {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        wayPoints_ = points;
+    }
     return reply<actions::MoveAction>("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
+}
+
+std::vector<RecordingController::Location> RecordingController::lastWayPoints() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return wayPoints_;
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveBy(const core::Direction& direction)

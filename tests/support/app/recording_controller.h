@@ -35,6 +35,8 @@ public:
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
+    // The points of the last moveTo.
+    std::vector<Location> lastWayPoints() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -81,6 +83,7 @@ private:
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
+    std::vector<Location> wayPoints_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
 

@@ -1,0 +1,110 @@
+#include "commands/motion_commands.h"
+
+#include "actions/move_action.h"
+#include "controller/i_robot_controller.h"
+#include "workmodes/set_way_point_workmode.h"
+#include "workmodes/workmode_mouse_event.h"
+#include "workspace/workspace_service.h"
+
+#include <boost/make_shared.hpp>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+const CommandRow setWayPointRow = menuRow(SetWayPointCommand::commandId, "Set Way Point", "Set Way\nPoint",
+                                          ":/NrvnPilotDeck/res/SetWayPoints.png", "Motion", 11);
+const CommandRow goHomeRow = menuRow("com.norvane.kairon.pilot_deck.command_gohome", "Go Home", "Go\nHome",
+                                     ":/NrvnPilotDeck/res/GoHome.png", "Motion", 12);
+const CommandRow turnLeftRow = menuRow("com.norvane.kairon.pilot_deck.command_turnleft", "Turn Left", "Turn\nLeft",
+                                       ":/NrvnPilotDeck/res/TurnLeft.png", "Motion", 13);
+const CommandRow turnRightRow = menuRow("com.norvane.kairon.pilot_deck.command_turnright", "Turn Right",
+                                        "Turn\nRight", ":/NrvnPilotDeck/res/TurnRight.png", "Motion", 14);
+const CommandRow moveForwardRow = menuRow("com.norvane.kairon.pilot_deck.command_moveforward", "Move Forward",
+                                          "Move\nForward", ":/NrvnPilotDeck/res/MoveForward.png", "Motion", 15);
+// The id is spelled so; saved layouts and plug-ins know it.
+const CommandRow moveBackwardRow = menuRow("com.norvane.kairon.pilot_deck.command_movebackword", "Move Backward",
+                                           "Move\nBackward", ":/NrvnPilotDeck/res/MoveBackward.png", "Motion", 16);
+const CommandRow cancelActionRow = mapRow("com.norvane.kairon.pilot_deck.command_cancelaction", "Cancel Action",
+                                          "Cancel Action", ":/NrvnPilotDeck/res/CancelAction.png", 11, 15);
+
+} // namespace
+
+template <class T>
+void DriveCommand<T>::onPressed(const CommandButtonEvent& event)
+{
+    if (!(event.buttons & WorkmodeMouseButton::Left)) return;
+    if (const auto controller = this->environment().controller()) controller->moveBy(direction_);
+}
+
+template <class T>
+void DriveCommand<T>::onReleased(const CommandButtonEvent& event)
+{
+    if (event.buttons & WorkmodeMouseButton::Left) return;
+    if (const auto controller = this->environment().controller()) controller->cancelCurrentAction();
+}
+
+template class DriveCommand<MoveForwardCommand>;
+template class DriveCommand<MoveBackwardCommand>;
+template class DriveCommand<TurnRightCommand>;
+template class DriveCommand<TurnLeftCommand>;
+
+MoveForwardCommand::MoveForwardCommand(CommandContextPtr context)
+    : DriveCommand(moveForwardRow, core::Direction::Forward, std::move(context))
+{
+}
+
+MoveBackwardCommand::MoveBackwardCommand(CommandContextPtr context)
+    : DriveCommand(moveBackwardRow, core::Direction::Backward, std::move(context))
+{
+}
+
+TurnRightCommand::TurnRightCommand(CommandContextPtr context)
+    : DriveCommand(turnRightRow, core::Direction::TurnRight, std::move(context))
+{
+}
+
+TurnLeftCommand::TurnLeftCommand(CommandContextPtr context)
+    : DriveCommand(turnLeftRow, core::Direction::TurnLeft, std::move(context))
+{
+}
+
+GoHomeCommand::GoHomeCommand(CommandContextPtr context) : RowCommand(goHomeRow, std::move(context)) {}
+
+int GoHomeCommand::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto controller = environment().controller();
+    if (!controller) return 1;
+    controller->backHome();
+    return 0;
+}
+
+CancelActionCommand::CancelActionCommand(CommandContextPtr context) : RowCommand(cancelActionRow, std::move(context))
+{
+}
+
+int CancelActionCommand::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto controller = environment().controller();
+    if (!controller) return 1;
+    controller->cancelCurrentAction();
+    return 0;
+}
+
+SetWayPointCommand::SetWayPointCommand(CommandContextPtr context) : RowCommand(setWayPointRow, std::move(context)) {}
+
+int SetWayPointCommand::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
+    if (!workspace) return 1;
+    if (isChecked()) {
+        setChecked(false);
+        workspace->removeWorkmode(SetWayPointWorkmode::workmodeId);
+    } else {
+        setChecked(true);
+        workspace->resetWorkmodes();
+        workspace->pushWorkmode(boost::make_shared<SetWayPointWorkmode>(workspace));
+    }
+    return 0;
+}
+
+} // namespace vemo::kairon::pilot_deck
