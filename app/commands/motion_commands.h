@@ -12,8 +12,6 @@
 
 namespace vemo::kairon::pilot_deck {
 
-using CommandContextPtr = boost::shared_ptr<context::IContext>;
-
 // Auto-repeat buttons: execute is never called and returns 1.
 template <class T>
 class DriveCommand : public RowCommand<UncheckableMenuCommandBase<T>> {

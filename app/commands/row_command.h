@@ -17,6 +17,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
+using CommandContextPtr = boost::shared_ptr<context::IContext>;
+
 // Rows are constants of the command families; the side a command is not
 // placed on keeps the conventional 255 (and no tab, "").
 struct CommandRow {
@@ -62,7 +64,7 @@ public:
     std::string getText(const std::string&) override { return translatedText(row_.text); }
 
 protected:
-    RowCommand(const CommandRow& row, boost::shared_ptr<context::IContext> context)
+    RowCommand(const CommandRow& row, CommandContextPtr context)
         : row_(row), environment_(std::move(context))
     {
     }

@@ -186,6 +186,16 @@ RecordingController::RequestFuture<bool> RecordingController::setMapLocalization
     return reply<bool>("setMapLocalization " + word(enable));
 }
 
+RecordingController::RequestFuture<bool> RecordingController::setLoopClosure(bool enable)
+{
+    return reply<bool>("setLoopClosure " + word(enable));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearLines(ArtifactUsage usage)
+{
+    return reply<bool>("clearLines " + std::to_string(static_cast<int>(usage)));
+}
+
 RecordingController::RequestFuture<bool> RecordingController::clearMap(MapKind kind)
 {
     return reply<bool>("clearMap " + number(kind));
