@@ -2,11 +2,7 @@
 
 #include "actions/move_action.h"
 #include "controller/i_robot_controller.h"
-#include "workmodes/set_way_point_workmode.h"
 #include "workmodes/workmode_mouse_event.h"
-#include "workspace/workspace_service.h"
-
-#include <boost/make_shared.hpp>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -90,21 +86,9 @@ int CancelActionCommand::execute(boost::shared_ptr<IHistoryManager>)
     return 0;
 }
 
-SetWayPointCommand::SetWayPointCommand(CommandContextPtr context) : RowCommand(setWayPointRow, std::move(context)) {}
-
-int SetWayPointCommand::execute(boost::shared_ptr<IHistoryManager>)
+SetWayPointCommand::SetWayPointCommand(CommandContextPtr context)
+    : WorkmodeToggleCommand(setWayPointRow, std::move(context))
 {
-    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
-    if (!workspace) return 1;
-    if (isChecked()) {
-        setChecked(false);
-        workspace->removeWorkmode(SetWayPointWorkmode::workmodeId);
-    } else {
-        setChecked(true);
-        workspace->resetWorkmodes();
-        workspace->pushWorkmode(boost::make_shared<SetWayPointWorkmode>(workspace));
-    }
-    return 0;
 }
 
 } // namespace vemo::kairon::pilot_deck

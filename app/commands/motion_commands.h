@@ -7,8 +7,10 @@
 
 #include "commands/command_bases.h"
 #include "commands/row_command.h"
+#include "commands/workmode_toggle_command.h"
 #include "context/application_context.h"
 #include "core/direction.h"
+#include "workmodes/set_way_point_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -69,15 +71,12 @@ public:
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 
-// Pressed unchecked it resets the stack and pushes a way-point workmode;
-// pressed checked it removes that workmode and everything above it.
-class SetWayPointCommand : public RowCommand<CheckableMenuCommandBase<SetWayPointCommand>> {
+class SetWayPointCommand
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<SetWayPointCommand>, SetWayPointWorkmode> {
 public:
     static constexpr const char* commandId = "com.norvane.kairon.pilot_deck.command_setwaypoint";
 
     explicit SetWayPointCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
-    int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 
 } // namespace vemo::kairon::pilot_deck
