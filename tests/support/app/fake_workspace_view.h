@@ -2,7 +2,7 @@
 // metre is 100 pixels on both axes unless the test zooms it, no flip), a settable widget region that
 // converts in neither direction, a settable zoom factor, and journals of the
 // zoom steps, camera moves and overlay marks. Its widget is real, for size and
-// cursor. GUI thread.
+// cursor. It counts robot centerings and cycles a follow mode. GUI thread.
 #pragma once
 
 #include "workspace/i_workspace_view.h"
@@ -31,6 +31,9 @@ public:
     void markOverlayDirty() override { ++overlayMarks_; }
     IRobotData* robotData() const override { return robotData_; }
     QWidget* viewWidget() override { return &widget_; }
+    void centerOnRobot() override { ++centerings_; }
+    int trackingMode() const override { return trackingMode_; }
+    void cycleTrackingMode() override { trackingMode_ = trackingMode_ == 0 ? 1 : trackingMode_ == 1 ? 2 : 0; }
 
     // Pixels inside it (and map points projecting inside it) do not convert.
     void setDeadRegion(const QRect& region) { dead_ = region; }
@@ -43,6 +46,8 @@ public:
     // "rotateCamera 0 0 10 5", "translateCamera …", in call order.
     const std::vector<std::string>& cameraCalls() const { return cameraCalls_; }
     int overlayMarks() const { return overlayMarks_; }
+    int centerings() const { return centerings_; }
+    void setTrackingMode(int mode) { trackingMode_ = mode; }
 
 private:
     void noteCamera(const char* call, int x0, int y0, int x1, int y1);
@@ -55,6 +60,8 @@ private:
     std::vector<int> zoomSteps_;
     std::vector<std::string> cameraCalls_;
     int overlayMarks_ = 0;
+    int centerings_ = 0;
+    int trackingMode_ = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck::test
