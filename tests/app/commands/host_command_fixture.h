@@ -1,6 +1,7 @@
 // The host commands over a workspace with a connected, selected robot (a
 // recording controller and fake data) and a recording command manager in the
 // workspace's context; bare() is a context without any workspace. GUI thread.
+// HostCommandHost is the same set-up for a test that needs several.
 #pragma once
 
 #include "commands/i_command.h"
@@ -16,9 +17,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-class HostCommandFixture : public testing::Test {
-protected:
-    HostCommandFixture()
+struct HostCommandHost {
+    HostCommandHost()
     {
         host.robots->connectRobot();
         host.context->addService(commands);
@@ -54,5 +54,7 @@ protected:
     WorkspaceHost host;
     boost::shared_ptr<RecordingCommandManager> commands = boost::make_shared<RecordingCommandManager>();
 };
+
+struct HostCommandFixture : testing::Test, HostCommandHost {};
 
 } // namespace vemo::kairon::pilot_deck::test
