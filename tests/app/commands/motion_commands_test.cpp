@@ -1,9 +1,13 @@
 #include "commands/motion_commands.h"
 
+#include "commands/command_manager_service.h"
 #include "host_command_fixture.h"
+#include "widgets/menu_button.h"
 #include "support/app/recording_workmode.h"
 #include "workmodes/default_workmode.h"
 #include "workmodes/set_way_point_workmode.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,29 @@ TEST_F(MotionCommandsTest, the_drive_hooks_move_on_a_left_press_and_cancel_when_
         }
         EXPECT_EQ(run(*drive.command), 1) << "an auto-repeat button never runs";
     }
+}
+
+// The toolkit's own auto-repeat on a real button: moves while held, one cancel at the release.
+TEST_F(MotionCommandsTest, holding_a_drive_button_repeats_the_move_and_letting_go_cancels_once)
+{
+    const auto command = make<MoveForwardCommand>();
+    const auto manager = CommandManagerService::create(host.shell, host.context);
+    manager->addCommand(command);
+    manager->rebuildCategoryTabs();
+    host.shell.mainWindow()->show();
+    manager->updateCommands();
+    MenuButton* button = manager->menuButton(command->getId());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->autoRepeat());
+    ASSERT_TRUE(button->isEnabled());
+
+    QTest::mousePress(button, Qt::LeftButton);
+    const auto moves = [this] { return sent({"moveBy"}).size(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moves() >= 2; }, 10000)) << moves();
+    EXPECT_TRUE(sent({"cancelCurrentAction"}).empty()) << "a repeat is no release";
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(sent({"cancelCurrentAction"}).size(), 1u);
+    for (const std::string& line : sent({"moveBy"})) EXPECT_EQ(line, "moveBy 0");
 }
 
 TEST_F(MotionCommandsTest, without_a_workspace_nothing_moves_and_the_commands_are_disabled)
