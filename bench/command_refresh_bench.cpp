@@ -101,23 +101,6 @@ struct Scene {
     std::vector<boost::shared_ptr<SampleCommand>> commands;
 };
 
-void BM_UpdateCommands(benchmark::State& state)
-{
-    Scene scene;
-    for (auto _ : state) scene.manager->updateCommands();
-}
-
-void BM_CommandCalls(benchmark::State& state)
-{
-    Scene scene;
-    for (auto _ : state) {
-        for (const auto& command : scene.commands) {
-            refreshCalls(*command, true);
-            if (command->isOnMap()) refreshCalls(*command, false);
-        }
-    }
-}
-
 // The host commands in the context of a workspace over a connected robot.
 struct HostScene {
     HostScene()
@@ -138,15 +121,17 @@ struct HostScene {
     std::vector<boost::shared_ptr<ICommand>> commands;
 };
 
-void BM_UpdateHostCommands(benchmark::State& state)
+template <class S>
+void BM_UpdateCommands(benchmark::State& state)
 {
-    HostScene scene;
+    S scene;
     for (auto _ : state) scene.manager->updateCommands();
 }
 
-void BM_HostCommandCalls(benchmark::State& state)
+template <class S>
+void BM_CommandCalls(benchmark::State& state)
 {
-    HostScene scene;
+    S scene;
     for (auto _ : state) {
         for (const auto& command : scene.commands) {
             refreshCalls(*command, true);
@@ -155,11 +140,10 @@ void BM_HostCommandCalls(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_UpdateCommands)->Name("update_commands")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandCalls)->Name("command_calls")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateHostCommands)->Name("update_host_commands")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HostCommandCalls)->Name("host_command_calls")->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_TEMPLATE(BM_UpdateCommands, Scene)->Name("update_commands")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_CommandCalls, Scene)->Name("command_calls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_UpdateCommands, HostScene)->Name("update_host_commands")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_CommandCalls, HostScene)->Name("host_command_calls")->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // Qt's offscreen platform plug-in never frees its screen objects.

@@ -25,6 +25,15 @@ public:
     bool hasWorkspace() const;
     boost::shared_ptr<WorkspaceService> workspace() const;
     std::shared_ptr<IRobotController> controller() const;
+    // Runs call with the controller; false, without calling, when there is none.
+    template <class Call>
+    bool withController(Call&& call) const
+    {
+        const std::shared_ptr<IRobotController> found = controller();
+        if (!found) return false;
+        call(*found);
+        return true;
+    }
     IRobotData* robotData() const;
     // The service registered under interface T; null when none is or it is no T.
     template <class T>

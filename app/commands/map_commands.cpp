@@ -76,10 +76,8 @@ ToggleMappingCommand::ToggleMappingCommand(CommandContextPtr context)
 
 bool ToggleMappingCommand::send(bool enable)
 {
-    const auto controller = environment().controller();
-    if (!controller) return false;
-    controller->setMapUpdate(enable, MapKind::Explorer);
-    return true;
+    return environment().withController(
+        [enable](IRobotController& robot) { robot.setMapUpdate(enable, MapKind::Explorer); });
 }
 
 ClearWallsCommand::ClearWallsCommand(CommandContextPtr context) : RowCommand(clearWallsRow, std::move(context)) {}

@@ -29,14 +29,14 @@ template <class T>
 void DriveCommand<T>::onPressed(const CommandButtonEvent& event)
 {
     if (!(event.buttons & WorkmodeMouseButton::Left)) return;
-    if (const auto controller = this->environment().controller()) controller->moveBy(direction_);
+    this->environment().withController([this](IRobotController& robot) { robot.moveBy(direction_); });
 }
 
 template <class T>
 void DriveCommand<T>::onReleased(const CommandButtonEvent& event)
 {
     if (event.buttons & WorkmodeMouseButton::Left) return;
-    if (const auto controller = this->environment().controller()) controller->cancelCurrentAction();
+    this->environment().withController([](IRobotController& robot) { robot.cancelCurrentAction(); });
 }
 
 template class DriveCommand<MoveForwardCommand>;
@@ -68,10 +68,7 @@ GoHomeCommand::GoHomeCommand(CommandContextPtr context) : RowCommand(goHomeRow, 
 
 int GoHomeCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto controller = environment().controller();
-    if (!controller) return 1;
-    controller->backHome();
-    return 0;
+    return environment().withController([](IRobotController& robot) { robot.backHome(); }) ? 0 : 1;
 }
 
 CancelActionCommand::CancelActionCommand(CommandContextPtr context) : RowCommand(cancelActionRow, std::move(context))
@@ -80,10 +77,7 @@ CancelActionCommand::CancelActionCommand(CommandContextPtr context) : RowCommand
 
 int CancelActionCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto controller = environment().controller();
-    if (!controller) return 1;
-    controller->cancelCurrentAction();
-    return 0;
+    return environment().withController([](IRobotController& robot) { robot.cancelCurrentAction(); }) ? 0 : 1;
 }
 
 SetWayPointCommand::SetWayPointCommand(CommandContextPtr context)

@@ -38,10 +38,7 @@ ToggleLocalizationCommand::ToggleLocalizationCommand(CommandContextPtr context)
 
 bool ToggleLocalizationCommand::send(bool enable)
 {
-    const auto controller = environment().controller();
-    if (!controller) return false;
-    controller->setMapLocalization(enable);
-    return true;
+    return environment().withController([enable](IRobotController& robot) { robot.setMapLocalization(enable); });
 }
 
 ToggleLoopClosureCommand::ToggleLoopClosureCommand(CommandContextPtr context)
@@ -78,20 +75,15 @@ bool ToggleAuxiliaryMappingCommand::isEnabled()
 
 bool ToggleAuxiliaryMappingCommand::send(bool enable)
 {
-    const auto controller = environment().controller();
-    if (!controller) return false;
-    controller->setMapUpdate(enable, MapKind::Uwb);
-    return true;
+    return environment().withController(
+        [enable](IRobotController& robot) { robot.setMapUpdate(enable, MapKind::Uwb); });
 }
 
 SyncMapCommand::SyncMapCommand(CommandContextPtr context) : RowCommand(syncMapRow, std::move(context)) {}
 
 int SyncMapCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto controller = environment().controller();
-    if (!controller) return 1;
-    controller->requestFullMapSync();
-    return 0;
+    return environment().withController([](IRobotController& robot) { robot.requestFullMapSync(); }) ? 0 : 1;
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -35,7 +35,8 @@ SetWayPointWorkmode::SetWayPointWorkmode(const boost::shared_ptr<WorkspaceServic
 
 void SetWayPointWorkmode::deactivate()
 {
-    if (const auto workspace = workspace_.lock()) uncheckOwnerCommand(*workspace->context(), SetWayPointCommand::commandId);
+    if (const auto workspace = workspace_.lock())
+        uncheckOwnerCommand(*workspace->context(), SetWayPointCommand::commandId);
 }
 
 bool SetWayPointWorkmode::onMousePress(const WorkmodeMouseEvent& event)

@@ -7,7 +7,8 @@ namespace vemo::kairon::pilot_deck {
 void uncheckOwnerCommand(context::IContext& context, const std::string& commandId)
 {
     if (commandId.empty()) return;
-    const auto manager = boost::dynamic_pointer_cast<ICommandManager>(context.findServiceByType(typeid(ICommandManager)));
+    const auto manager =
+        boost::dynamic_pointer_cast<ICommandManager>(context.findServiceByType(typeid(ICommandManager)));
     if (!manager) return;
     const boost::shared_ptr<ICommand> command = manager->command(commandId);
     if (!command) return;

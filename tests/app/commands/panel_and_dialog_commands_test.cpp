@@ -174,7 +174,8 @@ TEST_F(ReplaceApConnectTest, with_no_access_point_command_it_only_adds_the_robot
     context->addService(commands);
     facade->replaceApConnectCommand();
     EXPECT_EQ(robotsCommands(), 1u);
-    EXPECT_EQ(commands->journal(), (Lines{"command com.norvane.kairon.pilot_deck.command_apconnect", "reloadCommands"}));
+    EXPECT_EQ(commands->journal(),
+              (Lines{"command com.norvane.kairon.pilot_deck.command_apconnect", "reloadCommands"}));
     context->removeAllServices();
 }
 
