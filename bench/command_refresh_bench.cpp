@@ -2,10 +2,15 @@
 // commands whose texts and icons do not change, 15 of them also on the map
 // toolbar over the shown map page, against a loop that makes the same ICommand
 // calls in the same run without touching any button. The commands translate
-// their text on every call, as the host's commands do.
+// their text on every call, as the host's commands do. The same pair again
+// over the host's robot-facing commands with a connected robot, which read
+// the workspace, the controller and the robot data on every call.
 #include "commands/command_manager_service.h"
 #include "context/application_context.h"
+#include "support/app/fake_dns_sd_client.h"
+#include "support/app/host_commands.h"
 #include "support/app/stub_main_window_shell.h"
+#include "support/app/workspace_host.h"
 #include "support/ratio_report.h"
 
 #include <QApplication>
@@ -96,15 +101,37 @@ struct Scene {
     std::vector<boost::shared_ptr<SampleCommand>> commands;
 };
 
+// The host commands in the context of a workspace over a connected robot.
+struct HostScene {
+    HostScene()
+    {
+        host.robots->connectRobot();
+        host.robots->robotData().walls = {vemo::core::Line{0, 0, 1, 0, 3}};
+        commands = vemo::kairon::pilot_deck::test::makeHostCommands(
+            &host.shell, host.context, vemo::kairon::pilot_deck::test::FakeDnsSdClient::create());
+        for (const auto& command : commands) manager->addCommand(command);
+        host.shell.mainWindow()->show();
+        manager->rebuildCategoryTabs();
+        manager->updateCommands();
+        QCoreApplication::processEvents();
+    }
+
+    vemo::kairon::pilot_deck::test::WorkspaceHost host;
+    boost::shared_ptr<CommandManagerService> manager = CommandManagerService::create(host.shell, host.context);
+    std::vector<boost::shared_ptr<ICommand>> commands;
+};
+
+template <class S>
 void BM_UpdateCommands(benchmark::State& state)
 {
-    Scene scene;
+    S scene;
     for (auto _ : state) scene.manager->updateCommands();
 }
 
+template <class S>
 void BM_CommandCalls(benchmark::State& state)
 {
-    Scene scene;
+    S scene;
     for (auto _ : state) {
         for (const auto& command : scene.commands) {
             refreshCalls(*command, true);
@@ -113,9 +140,10 @@ void BM_CommandCalls(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_UpdateCommands)->Name("update_commands")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandCalls)->Name("command_calls")->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_TEMPLATE(BM_UpdateCommands, Scene)->Name("update_commands")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_CommandCalls, Scene)->Name("command_calls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_UpdateCommands, HostScene)->Name("update_host_commands")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_CommandCalls, HostScene)->Name("host_command_calls")->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // Qt's offscreen platform plug-in never frees its screen objects.
@@ -128,5 +156,8 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    return pilotdeck::bench::runWithRatios(argc, argv, {{"update_commands", "command_calls"}});
+    return pilotdeck::bench::runWithRatios(
+        argc, argv,
+        {{"update_commands", "command_calls"},
+         {"update_host_commands", "host_command_calls", "update_commands vs command_calls (host commands)"}});
 }

@@ -5,9 +5,24 @@
 #pragma once
 
 #include "controller/grid_map/i_map_manager.h"
+#include "layers/i_arrow_layer_object.h"
+#include "layers/i_customized_model_layer_object.h"
+#include "layers/i_home_docks_layer_object.h"
+#include "layers/i_laser_area_layer_object.h"
 #include "layers/i_layer.h"
 #include "layers/i_layer2d_font.h"
 #include "layers/i_layer2d_image.h"
+#include "layers/i_line_layer_object.h"
+#include "layers/i_map_layer_object.h"
+#include "layers/i_marker_layer_object.h"
+#include "layers/i_point_layer_object.h"
+#include "layers/i_rectangle_area_map_layer_object.h"
+#include "layers/i_robot_layer_object.h"
+#include "layers/i_sparse_grid_map_layer_object.h"
+#include "layers/i_trace_layer_object.h"
+#include "layers/map_display_options.h"
+#include "layers/rectangle_area_style.h"
+#include "layers/sparse_grid.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -19,6 +34,7 @@ namespace vemo::kairon::pilot_deck {
 class ILayerManager {
 public:
     using LayerPtr = boost::shared_ptr<ILayer>;
+    using FrontEnd = ILayerObject::FrontEnd;
 
     virtual ~ILayerManager();
 
@@ -37,6 +53,35 @@ public:
     virtual const std::vector<LayerPtr>& layers() = 0;
     // A new, empty store; the caller keeps it.
     virtual boost::shared_ptr<IMapManager> createMapManager() = 0;
+    // New layer objects for one view, set up with the arguments; the caller
+    // keeps them, nothing adds them to a layer or a scene.
+    virtual boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
+                                                                     float height) = 0;
+    // Plain boxes.
+    virtual boost::shared_ptr<ILineLayerObject> createLine3DObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                                   float height) = 0;
+    // Walls joined where they meet.
+    virtual boost::shared_ptr<ILineLayerObject> createStyleLineObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                                      float height) = 0;
+    virtual boost::shared_ptr<ILaserAreaLayerObject> createLaserAreaObject(FrontEnd* frontEnd, uint32_t argb) = 0;
+    virtual boost::shared_ptr<IMapLayerObject> createMapLayerObject(FrontEnd* frontEnd,
+                                                                    const MapDisplayOptions& options,
+                                                                    float height) = 0;
+    virtual boost::shared_ptr<ISparseGridMapLayerObject> createSparseGridMapObject(FrontEnd* frontEnd,
+                                                                                   const SparseGridStyle& style,
+                                                                                   float height) = 0;
+    virtual boost::shared_ptr<ITraceLayerObject> createTrace3DObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                                     float height) = 0;
+    // An empty path loads nothing.
+    virtual boost::shared_ptr<ICustomizedModelLayerObject> createCustomizedModelObject(
+        FrontEnd* frontEnd, const std::string& modelPath) = 0;
+    virtual boost::shared_ptr<IHomeDocksLayerObject> createHomeDocksObject(FrontEnd* frontEnd) = 0;
+    virtual boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) = 0;
+    virtual boost::shared_ptr<IMarkerLayerObject> createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb, int shape,
+                                                                        float size) = 0;
+    virtual boost::shared_ptr<IRectangleAreaMapLayerObject> createRectangleAreaMapObject(
+        FrontEnd* frontEnd, const RectangleAreaStyle& style) = 0;
+    virtual boost::shared_ptr<IArrowLayerObject> createArrowObject(FrontEnd* frontEnd) = 0;
     // An unreadable path still gives an image, of size 0 × 0.
     virtual boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) = 0;
     virtual boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) = 0;

@@ -74,6 +74,67 @@ boost::shared_ptr<IMapManager> LayerManagerService::createMapManager()
     return boost::make_shared<robot_platforms::kairon::data::MapManager>();
 }
 
+boost::shared_ptr<IPointLayerObject> LayerManagerService::createPoint3DObject(FrontEnd*, uint32_t, float, float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<ILineLayerObject> LayerManagerService::createLine3DObject(FrontEnd*, uint32_t, float, float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<ILineLayerObject> LayerManagerService::createStyleLineObject(FrontEnd*, uint32_t, float, float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<ILaserAreaLayerObject> LayerManagerService::createLaserAreaObject(FrontEnd*, uint32_t)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<IMapLayerObject> LayerManagerService::createMapLayerObject(FrontEnd*, const MapDisplayOptions&,
+                                                                             float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<ISparseGridMapLayerObject> LayerManagerService::createSparseGridMapObject(FrontEnd*,
+                                                                                            const SparseGridStyle&,
+                                                                                            float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(FrontEnd*, uint32_t, float, float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustomizedModelObject(FrontEnd*,
+                                                                                                const std::string&)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<IHomeDocksLayerObject> LayerManagerService::createHomeDocksObject(FrontEnd*) { return nullptr; }
+
+boost::shared_ptr<IRobotLayerObject> LayerManagerService::createRobotLayerObject(FrontEnd*) { return nullptr; }
+
+boost::shared_ptr<IMarkerLayerObject> LayerManagerService::createMarkerMapObject(FrontEnd*, uint32_t, int, float)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<IRectangleAreaMapLayerObject> LayerManagerService::createRectangleAreaMapObject(
+    FrontEnd*, const RectangleAreaStyle&)
+{
+    return nullptr;
+}
+
+boost::shared_ptr<IArrowLayerObject> LayerManagerService::createArrowObject(FrontEnd*) { return nullptr; }
+
 boost::shared_ptr<ILayer2dImage> LayerManagerService::createLayer2dImage(const std::wstring& path)
 {
     return boost::make_shared<Layer2dImage>(path);

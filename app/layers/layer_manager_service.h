@@ -34,6 +34,31 @@ public:
     LayerPtr layerById(const std::string& id) override;
     const std::vector<LayerPtr>& layers() override { return layers_; }
     boost::shared_ptr<IMapManager> createMapManager() override;
+    // No typed layer-object kind is built into the host yet: each of these
+    // factories gives an empty pointer, which callers check as for a lookup.
+    boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
+                                                             float height) override;
+    boost::shared_ptr<ILineLayerObject> createLine3DObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                           float height) override;
+    boost::shared_ptr<ILineLayerObject> createStyleLineObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                              float height) override;
+    boost::shared_ptr<ILaserAreaLayerObject> createLaserAreaObject(FrontEnd* frontEnd, uint32_t argb) override;
+    boost::shared_ptr<IMapLayerObject> createMapLayerObject(FrontEnd* frontEnd, const MapDisplayOptions& options,
+                                                            float height) override;
+    boost::shared_ptr<ISparseGridMapLayerObject> createSparseGridMapObject(FrontEnd* frontEnd,
+                                                                           const SparseGridStyle& style,
+                                                                           float height) override;
+    boost::shared_ptr<ITraceLayerObject> createTrace3DObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                             float height) override;
+    boost::shared_ptr<ICustomizedModelLayerObject> createCustomizedModelObject(FrontEnd* frontEnd,
+                                                                               const std::string& modelPath) override;
+    boost::shared_ptr<IHomeDocksLayerObject> createHomeDocksObject(FrontEnd* frontEnd) override;
+    boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) override;
+    boost::shared_ptr<IMarkerLayerObject> createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb, int shape,
+                                                                float size) override;
+    boost::shared_ptr<IRectangleAreaMapLayerObject> createRectangleAreaMapObject(
+        FrontEnd* frontEnd, const RectangleAreaStyle& style) override;
+    boost::shared_ptr<IArrowLayerObject> createArrowObject(FrontEnd* frontEnd) override;
     boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
     boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 

@@ -64,9 +64,9 @@ public:
     // 10 ÷ the camera's target distance; 1 without a front end.
     float viewScale() const;
     int zoomLevel() const;
-    int trackingMode() const;
+    int trackingMode() const override;
     void setTrackingMode(int mode);
-    void cycleTrackingMode();
+    void cycleTrackingMode() override;
     // "OpenGL", "BURNINGSVIDEO", … or "No Graphics Driver" before a driver is chosen.
     const char* driverName() const;
     // Connects signalRealPosOfMapView to the receiver's onRealPosOfMapView(QPointF).

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace vemo::kairon::pilot_deck {
 
+class IWorkspaceView;
+
 class IMainWindowShell {
 public:
     virtual ~IMainWindowShell();
@@ -45,6 +47,23 @@ public:
     // closable unless it is the map view.
     virtual void addWorkspaceTab(QWidget* widget, const QString& title) = 0;
     virtual QMainWindow* mainWindow() = 0;
+    // The workspace widget's live map view; null before it exists.
+    virtual IWorkspaceView* workspaceMapView() = 0;
+    // Leaving full screen restores the saved normal geometry and maximised state.
+    virtual void toggleFullScreen() = 0;
+    virtual bool isFullScreen() = 0;
+    // Creates the map editor window on first use; a later call brings it to the front.
+    virtual void showMapEditor() = 0;
+    virtual void showMultiFloorMapEditor() = 0;
+    // Each builds its dialog over the main window, runs it modally and
+    // destroys it when it closes.
+    virtual void runAboutDialog() = 0;
+    virtual void runPluginManagerDialog() = 0;
+    virtual void runReleaseNotesDialog() = 0;
+    virtual void runLanguageDialog() = 0;
+    // New panels, owned by the caller (or by parent).
+    virtual QWidget* createLayerSettingWidget(QWidget* parent) = 0;
+    virtual QWidget* createRobotSpeedWidget() = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -32,6 +32,13 @@ public:
     // The data model the view was initialised with; null before.
     virtual IRobotData* robotData() const = 0;
     virtual QWidget* viewWidget() = 0;
+    // Moves the camera target to the robot's current position.
+    virtual void centerOnRobot() = 0;
+    // How the camera follows the robot: 0 free view, 1 position locked,
+    // 2 position and heading locked.
+    virtual int trackingMode() const = 0;
+    // 0 to 1, 1 to 2, anything else to 0.
+    virtual void cycleTrackingMode() = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

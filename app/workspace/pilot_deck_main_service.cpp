@@ -1,5 +1,7 @@
 #include "workspace/pilot_deck_main_service.h"
 
+#include "commands/i_command_manager.h"
+#include "commands/panel_commands.h"
 #include "context/application_context.h"
 #include "services/i_config_manager.h"
 #include "widgets/dock_widget.h"
@@ -41,6 +43,9 @@ QString buttonText(bool shown, const std::string& text, const char* fallback)
     return QString::fromStdString(text);
 }
 
+// Registered by no host command; a plug-in may bring it.
+constexpr const char* apConnectCommandId = "com.norvane.kairon.pilot_deck.command_apconnect";
+
 } // namespace
 
 boost::shared_ptr<PilotDeckMainService> PilotDeckMainService::create(IMainWindowShell& shell,
@@ -52,6 +57,7 @@ boost::shared_ptr<PilotDeckMainService> PilotDeckMainService::create(IMainWindow
 PilotDeckMainService::PilotDeckMainService(IMainWindowShell& shell,
                                            const boost::shared_ptr<context::IContext>& context)
     : shell_(shell),
+      context_(context),
       configDirectory_((QCoreApplication::applicationDirPath() + "/conf").toStdWString())
 {
     const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
@@ -64,6 +70,22 @@ PilotDeckMainService::PilotDeckMainService(IMainWindowShell& shell,
 PilotDeckMainService::~PilotDeckMainService()
 {
     delete progress_.data();
+}
+
+void PilotDeckMainService::replaceApConnectCommand()
+{
+    const boost::shared_ptr<context::IContext> context = context_.lock();
+    if (!context) return;
+    const auto commands =
+        boost::dynamic_pointer_cast<ICommandManager>(context->findServiceByType(typeid(ICommandManager)));
+    if (!commands) return;
+    if (const boost::shared_ptr<ICommand> old = commands->command(apConnectCommandId)) {
+        commands->removeCommand(old);
+        if (const auto service = boost::dynamic_pointer_cast<context::IService>(old)) context->removeService(service);
+    }
+    context->addService(boost::make_shared<ConnectRobotsCommand>(&shell_, context));
+    context->startAllServices();
+    commands->reloadCommands();
 }
 
 void PilotDeckMainService::addDockWidget(QWidget* widget, const std::string& title, int area, int minimumWidth,

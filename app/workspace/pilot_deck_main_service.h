@@ -22,6 +22,8 @@
 
 #include <boost/enable_shared_from_this.hpp>
 
+#include <boost/weak_ptr.hpp>
+
 #include <atomic>
 #include <string>
 
@@ -64,8 +66,10 @@ public:
     void setProgressValue(int value) override;
     void closeProgressWidget() override;
     boost::shared_future<int> popUpMessageBox(const MessageBoxRequest& request) override;
-    // Nothing yet: the access-point connect command does not exist.
-    void replaceApConnectCommand() override {}
+    // Needs the context's command manager: drops a registered access-point
+    // connect command from it and from the context, then adds, starts and
+    // loads a new robots command.
+    void replaceApConnectCommand() override;
     QMainWindow* mainWindow() override;
     MainUpdateEvent& updateBeginEvent() override { return updateBegin_; }
     MainUpdateEvent& updateEvent() override { return update_; }
@@ -109,6 +113,8 @@ private:
     void dropProgressWidget();
 
     IMainWindowShell& shell_;
+    // Weak: the context holds this service.
+    const boost::weak_ptr<context::IContext> context_;
     std::wstring configDirectory_;
     std::string language_;
     MainUpdateEvent updateBegin_;

@@ -12,14 +12,14 @@ FakeWorkspaceView::FakeWorkspaceView()
 bool FakeWorkspaceView::screenToMap(int x, int y, float out[2])
 {
     if (dead_.contains(x, y)) return false;
-    out[0] = x / pixelsPerMetre;
-    out[1] = y / pixelsPerMetre;
+    out[0] = x / scale_;
+    out[1] = y / scale_;
     return true;
 }
 
 bool FakeWorkspaceView::mapToScreen(QPointF& out, const float in[2])
 {
-    const QPointF pixel(in[0] * pixelsPerMetre, in[1] * pixelsPerMetre);
+    const QPointF pixel(in[0] * scale_, in[1] * scale_);
     if (dead_.contains(static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y())))) {
         return false;
     }

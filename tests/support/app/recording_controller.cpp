@@ -148,7 +148,17 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveTo(
     const std::vector<Location>& points, const MoveOptions& options)
 {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        wayPoints_ = points;
+    }
     return reply<actions::MoveAction>("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
+}
+
+std::vector<RecordingController::Location> RecordingController::lastWayPoints() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return wayPoints_;
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveBy(const core::Direction& direction)
@@ -174,6 +184,16 @@ RecordingController::RequestFuture<bool> RecordingController::setMapUpdate(bool 
 RecordingController::RequestFuture<bool> RecordingController::setMapLocalization(bool enable)
 {
     return reply<bool>("setMapLocalization " + word(enable));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::setLoopClosure(bool enable)
+{
+    return reply<bool>("setLoopClosure " + word(enable));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearLines(ArtifactUsage usage)
+{
+    return reply<bool>("clearLines " + std::to_string(static_cast<int>(usage)));
 }
 
 RecordingController::RequestFuture<bool> RecordingController::clearMap(MapKind kind)

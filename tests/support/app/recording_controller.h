@@ -1,5 +1,6 @@
 // A connected robot controller that records the map, pose, artifact and move
-// requests a caller makes ("clearMap 0", "setMapData 1 20 true",
+// requests a caller makes ("clearMap 0", "setMapData 1 20 true", "clearLines 0",
+// "setLoopClosure false", "requestFullMapSync",
 // "moveToLocation 1.5 2 0x12" with the options' flags) and answers
 // each at once from a per-request script: done, refused, held (never
 // answered) or failed with ConnectionFailException. Capabilities, map kinds,
@@ -35,11 +36,14 @@ public:
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
+    // The points of the last moveTo.
+    std::vector<Location> lastWayPoints() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
     void setVirtualTrackSupported(bool supported) { tracks_ = supported; }
     void setRectangleAreaMapSupported(bool supported) { areas_ = supported; }
+    void setLoopClosureSupported(bool supported) { loopClosure_ = supported; }
     void setMapKinds(std::vector<MapKind> kinds);
     // How many checks after a sync request still see it pending; -1: forever.
     void setSyncPendingChecks(int checks) { syncChecks_ = checks; }
@@ -49,6 +53,7 @@ public:
     bool isUwbMapSupported() const override { return uwb_; }
     bool isVirtualTrackSupported() const override { return tracks_; }
     bool isRectangleAreaMapSupported() const override { return areas_; }
+    bool isLoopClosureSupported() const override { return loopClosure_; }
     void getCachedDeviceInfo(robot_platforms::kairon::ctrl::ControllerDeviceInfo& info) override;
 
     RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) override;
@@ -59,6 +64,8 @@ public:
     RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
     RequestFuture<bool> setMapLocalization(bool enable) override;
     RequestFuture<bool> clearMap(MapKind kind) override;
+    RequestFuture<bool> setLoopClosure(bool enable) override;
+    RequestFuture<bool> clearLines(ArtifactUsage usage) override;
     Future<std::vector<MapKind>> getMapKinds() override;
     RequestFuture<bool> setPose(const Pose& pose) override;
     RequestFuture<bool> setMapAndPose(const Pose& pose, const Map& map) override;
@@ -81,6 +88,7 @@ private:
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
+    std::vector<Location> wayPoints_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
 
@@ -88,6 +96,7 @@ private:
     std::atomic<bool> uwb_{true};
     std::atomic<bool> tracks_{true};
     std::atomic<bool> areas_{true};
+    std::atomic<bool> loopClosure_{true};
     std::atomic<int> syncChecks_{0};
     mutable std::atomic<int> syncLeft_{0};
 };

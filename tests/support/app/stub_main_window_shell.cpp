@@ -79,4 +79,16 @@ void StubMainWindowShell::addWorkspaceTab(QWidget* widget, const QString& title)
     tabs_->setCurrentIndex(tabs_->addTab(widget, title));
 }
 
+QWidget* StubMainWindowShell::createLayerSettingWidget(QWidget* parent)
+{
+    calls_.push_back("createLayerSettingWidget");
+    return new QWidget(parent);
+}
+
+QWidget* StubMainWindowShell::createRobotSpeedWidget()
+{
+    calls_.push_back("createRobotSpeedWidget");
+    return new QWidget();
+}
+
 } // namespace vemo::kairon::pilot_deck::test

@@ -3,7 +3,9 @@
 // top menu's tab widget, the workspace tab widget with a map-view page and the
 // floating map-toolbar layout over it), while the move-options dialog answers
 // from a script without showing anything and every dialog run and health-form
-// request is counted. Nothing is shown until the test shows mainWindow().
+// request is counted. Full screen is a flag; the map editors, dialogs and
+// panel factories are journalled, the panels being plain widgets. Nothing is
+// shown until the test shows mainWindow().
 // GUI thread.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -39,6 +42,26 @@ public:
     QWidget* mapViewPage() override { return mapView_; }
     void addWorkspaceTab(QWidget* widget, const QString& title) override;
     QMainWindow* mainWindow() override { return &window_; }
+    IWorkspaceView* workspaceMapView() override { return mapViewPort_; }
+    void toggleFullScreen() override
+    {
+        fullScreen_ = !fullScreen_;
+        calls_.push_back("toggleFullScreen");
+    }
+    bool isFullScreen() override { return fullScreen_; }
+    void showMapEditor() override { calls_.push_back("showMapEditor"); }
+    void showMultiFloorMapEditor() override { calls_.push_back("showMultiFloorMapEditor"); }
+    void runAboutDialog() override { calls_.push_back("runAboutDialog"); }
+    void runPluginManagerDialog() override { calls_.push_back("runPluginManagerDialog"); }
+    void runReleaseNotesDialog() override { calls_.push_back("runReleaseNotesDialog"); }
+    void runLanguageDialog() override { calls_.push_back("runLanguageDialog"); }
+    // Plain widgets standing in for the panels.
+    QWidget* createLayerSettingWidget(QWidget* parent) override;
+    QWidget* createRobotSpeedWidget() override;
+
+    void setWorkspaceMapView(IWorkspaceView* view) { mapViewPort_ = view; }
+    // "showMapEditor", "runAboutDialog", "createLayerSettingWidget", … in call order.
+    const std::vector<std::string>& calls() const { return calls_; }
 
     // None (the default): the dialog is cancelled.
     void answerMoveOptions(boost::optional<MoveOptions> options) { moveOptions_ = std::move(options); }
@@ -50,6 +73,9 @@ private:
     boost::optional<MoveOptions> moveOptions_;
     std::vector<DeviceInfo> dialogDevices_;
     int healthForms_ = 0;
+    IWorkspaceView* mapViewPort_ = nullptr;
+    bool fullScreen_ = false;
+    std::vector<std::string> calls_;
 
     // Owns every widget below.
     QMainWindow window_;

@@ -1,0 +1,31 @@
+#include "commands/command_environment.h"
+
+#include "controller/i_robot_controller.h"
+#include "workspace/i_workspace_view.h"
+#include "workspace/workspace_service.h"
+
+namespace vemo::kairon::pilot_deck {
+
+CommandEnvironment::CommandEnvironment(boost::shared_ptr<context::IContext> context) : context_(std::move(context)) {}
+
+bool CommandEnvironment::hasWorkspace() const { return context_->findServiceByType(typeid(IWorkspace)) != nullptr; }
+
+boost::shared_ptr<WorkspaceService> CommandEnvironment::workspace() const
+{
+    return boost::dynamic_pointer_cast<WorkspaceService>(context_->findServiceByType(typeid(IWorkspace)));
+}
+
+std::shared_ptr<IRobotController> CommandEnvironment::controller() const
+{
+    const boost::shared_ptr<WorkspaceService> found = workspace();
+    return found ? found->selectedRobotController() : nullptr;
+}
+
+IRobotData* CommandEnvironment::robotData() const
+{
+    const boost::shared_ptr<WorkspaceService> found = workspace();
+    IWorkspaceView* view = found ? found->mapView() : nullptr;
+    return view ? view->robotData() : nullptr;
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,50 @@
+// What a host command finds in its application context, afresh on every call:
+// the workspace (present only while a robot is connected), the selected
+// robot's controller and the robot data the workspace's map view shows. A
+// missing service or a workspace that is not the host's counts as absent.
+// GUI thread.
+#pragma once
+
+#include "context/i_context.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+
+namespace vemo::kairon::pilot_deck {
+
+class IRobotController;
+class IRobotData;
+class WorkspaceService;
+
+class CommandEnvironment {
+public:
+    explicit CommandEnvironment(boost::shared_ptr<context::IContext> context);
+
+    // Any IWorkspace, the host's or not.
+    bool hasWorkspace() const;
+    boost::shared_ptr<WorkspaceService> workspace() const;
+    std::shared_ptr<IRobotController> controller() const;
+    // Runs call with the controller; false, without calling, when there is none.
+    template <class Call>
+    bool withController(Call&& call) const
+    {
+        const std::shared_ptr<IRobotController> found = controller();
+        if (!found) return false;
+        call(*found);
+        return true;
+    }
+    IRobotData* robotData() const;
+    // The service registered under interface T; null when none is or it is no T.
+    template <class T>
+    boost::shared_ptr<T> find() const
+    {
+        return boost::dynamic_pointer_cast<T>(context_->findServiceByType(typeid(T)));
+    }
+    const boost::shared_ptr<context::IContext>& context() const { return context_; }
+
+private:
+    const boost::shared_ptr<context::IContext> context_;
+};
+
+} // namespace vemo::kairon::pilot_deck

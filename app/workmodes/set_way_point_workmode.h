@@ -1,0 +1,63 @@
+// Sends the robot along a path drawn over the map: a left click sends it to
+// the clicked point, a left drag draws a stroke (a thin black polyline that
+// follows the view when it moves or zooms) which at the release is thinned to
+// points more than half a metre apart and sent as way points. Every move is
+// appended to what the robot already does. Deactivation unchecks the Set Way
+// Point command. GUI thread.
+//
+// Trail points off the map join no stroke, and a click off the map sends
+// nothing. A release at the press pixel is a click only when the drag added no
+// stroke point: a stroke that returns to its start is still sent as a stroke.
+// The workspace is held weakly, so a removed workspace is not kept alive by its
+// stack.
+#pragma once
+
+#include "workmodes/i_workmode.h"
+#include "workspace/map_point.h"
+
+#include <QPoint>
+
+#include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+class WorkspaceService;
+
+class SetWayPointWorkmode : public IWorkmode {
+public:
+    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_setwaypoint";
+    // Way points are farther apart than this, metres.
+    static constexpr float spacing = 0.5f;
+
+    explicit SetWayPointWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+
+    std::string id() const override { return workmodeId; }
+    std::string name() const override { return "Set Way Point"; }
+    void activate() override {}
+    void deactivate() override;
+    bool onMousePress(const WorkmodeMouseEvent& event) override;
+    bool onMouseRelease(const WorkmodeMouseEvent& event) override;
+    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
+    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
+    bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
+    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
+
+    // The first point, then each one farther than spacing from the last taken.
+    static std::vector<MapPoint> thinStroke(const std::vector<MapPoint>& stroke);
+
+private:
+    // Re-projects the stroke when its first point no longer lies under its pixel.
+    void followView(WorkspaceService& workspace);
+    void endStroke(WorkspaceService& workspace);
+
+    const boost::weak_ptr<WorkspaceService> workspace_;
+    QPoint press_;
+    std::vector<QPoint> pixels_;
+    std::vector<MapPoint> points_;  // beside pixels_
+    size_t consumed_ = 0;
+};
+
+} // namespace vemo::kairon::pilot_deck
