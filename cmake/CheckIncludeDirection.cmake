@@ -44,7 +44,11 @@ set(exceptions
   "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
   "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
-  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder")
+  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
+  "app/workmodes/uncheck_owner_command.cpp|app/commands/i_command_manager.h|a work mode that ends unchecks the command that started it"
+  "app/workmodes/set_way_point_workmode.cpp|app/commands/motion_commands.h|the way-point work mode unchecks its own command by its id"
+  "app/workspace/pilot_deck_main_service.cpp|app/commands/i_command_manager.h|the main service replaces the connect command once the robot list exists"
+  "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists")
 
 set(include_roots sdk app plugins .)
 
