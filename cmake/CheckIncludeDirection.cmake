@@ -44,7 +44,8 @@ set(exceptions
   "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
   "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
-  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder")
+  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
+  "app/widgets/nrvn_workspace_widget.cpp|app/views/nrvn_main_frm_map_view.h|the workspace widget owns the live 3D view and keeps its device on the widget")
 
 set(include_roots sdk app plugins .)
 
