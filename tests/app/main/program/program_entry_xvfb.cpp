@@ -45,11 +45,13 @@ protected:
         };
     }
 
-    int run()
+    int run(std::vector<std::string> arguments = {})
     {
-        char name[] = "pilotdeck";
-        char* argv[] = {name, nullptr};
-        return runPilotDeck(1, argv, hooks);
+        arguments.insert(arguments.begin(), "pilotdeck");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return runPilotDeck(int(arguments.size()), argv.data(), hooks);
     }
 
     pilotdeck::test::TempFolder folder;
@@ -130,6 +132,19 @@ TEST_F(ProgramEntryTest, ExitCode888StartsTheProgramOnceMoreAndReturns0)
     EXPECT_TRUE(launches.front().program.endsWith("/app_main_program_xvfb_tests"));
     EXPECT_TRUE(launches.front().arguments.isEmpty());
     EXPECT_TRUE(waitForLog(data, "exit code: 888."));
+}
+
+TEST_F(ProgramEntryTest, HelpAfterAnOptionStoresTheOptionShowsTheUsageAndEnds)
+{
+    bool built = false;
+    hooks.windowShown = [&built](NrvnPilotDeckMainWindow&) { built = true; };
+    EXPECT_EQ(run({"--fullscreen", "-h"}), 0);
+    EXPECT_FALSE(built);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().title, "Help");
+    EXPECT_TRUE(prompts->boxes().front().text.startsWith("Norvane Pilot Deck\n\nCommand Line Option Usage:"));
+    EXPECT_EQ(storedSetting(data, "window.full_screen_mode"), "true");
+    EXPECT_TRUE(context::getApplicationContext()->getAllServices().empty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -75,6 +76,48 @@ TEST_F(ProgramProcessTest, ShowsItsWindowAndATerminationSignalClosesItCleanly)
     EXPECT_TRUE(waitForLog(data, "exit code: 0."));
     EXPECT_EQ(storedSetting(data, "window.width"), "1024");
     EXPECT_EQ(storedSetting(data, "window.full_screen_mode"), "false");
+}
+
+// A program folder that cannot be written: a copy of the executable in a
+// read-only folder, run unprivileged (root is never refused), finds its data
+// folder in the user's own application data and relaunches nothing.
+TEST_F(ProgramProcessTest, AReadOnlyProgramFolderUsesThePerUserDataFolder)
+{
+    const QString root = QString::fromStdString(folder.path());
+    const QString programFolder = root + "/program";
+    const QString home = root + "/home";
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QFile::copy(PILOTDECK_EXECUTABLE, programFolder + "/pilotdeck"));
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readOnly = all & ~(QFile::WriteOwner | QFile::WriteUser);
+    QFile::setPermissions(root, all);
+    QFile::setPermissions(home, all | QFile::WriteGroup | QFile::WriteOther);
+    QFile::setPermissions(programFolder, readOnly);
+
+    QProcessEnvironment env;
+    env.insert("HOME", home);
+    env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    program.setProcessEnvironment(env);
+    QStringList command = {programFolder + "/pilotdeck"};
+    if (::geteuid() == 0) command = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + command;
+    program.start(::geteuid() == 0 ? "setpriv" : command.takeFirst(), command);
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const QString perUser = home + "/.local/share/Norvane/Pilotdeck";
+    const bool shown = waitForLog(perUser, "main window shown", std::chrono::seconds(60));
+    ::kill(program.processId(), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(shown) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(logText(perUser).contains("the program folder is not writable; using the data folder " + perUser));
+    EXPECT_TRUE(QFile::exists(perUser + "/data.db"));
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"pilotdeck"});
+    QFile::setPermissions(programFolder, all);
 }
 
 } // namespace
