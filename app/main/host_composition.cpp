@@ -86,13 +86,8 @@ const std::vector<HostServiceRow>& hostServices()
 {
     using ServicePtr = boost::shared_ptr<context::IService>;
     static const std::vector<HostServiceRow> rows = {
-        // The manager reports connections to the window from the start.
-        {"", "RobotManager", true,
-         [](NrvnPilotDeckMainWindow& window) {
-             auto manager = RobotManager::create();
-             manager->setMainWindow(&window);
-             return ServicePtr(manager);
-         }},
+        // The window makes itself the manager's main window once it is registered.
+        {"", "RobotManager", false, [](NrvnPilotDeckMainWindow&) { return ServicePtr(RobotManager::create()); }},
         {"", "CloudAccountManagerService", false, nullptr},
         {"", "CloudPluginManagerService", false, nullptr},
         // Stands in for the cloud catalogue, which the plug-in host needs to start.

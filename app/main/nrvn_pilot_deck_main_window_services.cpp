@@ -51,7 +51,10 @@ void NrvnPilotDeckMainWindow::setupServices()
         if (!row.make) continue;
         const auto service = row.make(*this);
         context->addService(service);
-        if (const auto manager = boost::dynamic_pointer_cast<RobotManager>(service)) robotManager_ = manager;
+        if (const auto manager = boost::dynamic_pointer_cast<RobotManager>(service)) {
+            manager->setMainWindow(this);
+            robotManager_ = manager;
+        }
     }
 
     context->startAllServices();

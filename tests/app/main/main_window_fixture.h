@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -39,6 +41,15 @@ protected:
         options.dataFolder = folderPath();
         options.disconnectWait = disconnectWait;
         window = std::make_unique<NrvnPilotDeckMainWindow>(nullptr, nullptr, options);
+    }
+
+    // "Title: text" of every box asked for, in order.
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxPrompt& box : prompts->boxes())
+            texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+        return texts;
     }
 
     IConfigManager& config()

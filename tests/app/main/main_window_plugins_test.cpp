@@ -34,14 +34,6 @@ protected:
     }
     std::string subfolder(const std::string& name) const { return folder.file(name); }
 
-    std::vector<std::string> boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageBoxPrompt& box : prompts->boxes())
-            texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
-        return texts;
-    }
-
     plugin::PluginState stateOf(const std::string& id)
     {
         const auto host = boost::dynamic_pointer_cast<PluginManagerService>(

@@ -125,14 +125,6 @@ protected:
         makeWindow(std::chrono::seconds(5));
     }
 
-    std::vector<std::string> boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageBoxPrompt& box : prompts->boxes())
-            texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
-        return texts;
-    }
-
     std::string whatWasDone()
     {
         const auto& calls = commands->journal();
