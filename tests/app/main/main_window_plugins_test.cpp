@@ -4,10 +4,13 @@
 
 #include <QDir>
 
+#include <boost/make_shared.hpp>
+
 #include "app/plugin_host/plugin_host_harness.h"
 
 #include "plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
+#include "support/app/recording_command_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"
 
 #include <string>
@@ -18,7 +21,12 @@ namespace {
 
 class PluginStartupTest : public MainWindowFixture {
 protected:
-    PluginStartupTest() { makeWindow(); }
+    // The recording manager is registered first, so the window's lookups find it.
+    PluginStartupTest()
+    {
+        context->addService(commands);
+        makeWindow();
+    }
 
     void place(const std::string& id, const std::string& folder)
     {
@@ -34,6 +42,8 @@ protected:
     }
     std::string subfolder(const std::string& name) const { return folder.file(name); }
 
+    boost::shared_ptr<RecordingCommandManager> commands = boost::make_shared<RecordingCommandManager>();
+
     plugin::PluginState stateOf(const std::string& id)
     {
         const auto host = boost::dynamic_pointer_cast<PluginManagerService>(
@@ -42,11 +52,15 @@ protected:
     }
 };
 
-TEST_F(PluginStartupTest, EmptyOrMissingFoldersShowNoBox)
+TEST_F(PluginStartupTest, EmptyOrMissingFoldersShowNoBoxButStartServicesAndReloadCommands)
 {
     QDir().mkpath(QString::fromStdString(subfolder("plugins")));
+    const auto late = boost::make_shared<RecordingCommandManager>();
+    context->addService(late);
     EXPECT_EQ(window->startPlugins(), 0);
     EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(late->getStatus(), context::ServiceStatus::Started);
+    EXPECT_EQ(commands->journal(), std::vector<std::string>{"reloadCommands"});
 }
 
 TEST_F(PluginStartupTest, EachIncompatiblePluginGetsItsBoxInRecordOrder)
