@@ -6,6 +6,7 @@
 #include "context/base_service.h"
 #include "plugin_host/i_plugin.h"
 #include "plugin_host/i_plugin_host.h"
+#include "robots/robot.h"
 #include "robots/robot_manager.h"
 #include "support/app/connect_replies.h"
 #include "support/app/recording_command_manager.h"
@@ -185,6 +186,23 @@ TEST_F(ShutdownTest, TheRobotConnectionEndsBeforeAnyServiceStops)
     EXPECT_EQ(window->connectionLabel()->text(), "Connected");
     window->close();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "probe stopped after the hang-up"), journal.end());
+}
+
+using StuckRobotTest = MainWindowFixture;
+
+TEST_F(StuckRobotTest, ARobotThatIsNotLetGoIsLoggedAndTheShutdownGoesOn)
+{
+    makeWindow(std::chrono::milliseconds(200));
+    const auto manager = boost::dynamic_pointer_cast<RobotManager>(context->findServiceByType(typeid(IRobotManager)));
+    ASSERT_TRUE(manager);
+    // Registered but not selected: dropping the current connection leaves it.
+    manager->addRobot(boost::make_shared<Robot>("SN-STUCK", "Stuck", NrvnRobotTcpConnectSession{}));
+    window->close();
+    EXPECT_TRUE(context->getAllServices().empty());
+    const auto texts = log.textsFrom("vemo.kairon.pilot_deck.NrvnPilotDeckMainWindow");
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "the robot connection did not end within 200 ms; shutting down anyway"),
+              texts.end());
 }
 
 } // namespace
