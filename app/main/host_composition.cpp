@@ -101,7 +101,8 @@ const std::vector<HostServiceRow>& hostServices()
              return ServicePtr(boost::make_shared<PluginManagerService>("com.norvane.kairon.pilot_deck.plugin_manager",
                                                                         "Pilot Deck Plugin Manager"));
          }},
-        {"", "MapHandlerService", false, [](NrvnPilotDeckMainWindow&) { return ServicePtr(MapHandlerService::create()); }},
+        {"", "MapHandlerService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(MapHandlerService::create()); }},
         {"", "SystemEventDiagnosisService", false,
          [](NrvnPilotDeckMainWindow&) { return ServicePtr(SystemEventDiagnosisService::create()); }},
     };

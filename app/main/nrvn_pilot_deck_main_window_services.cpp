@@ -16,7 +16,8 @@ namespace {
 void applyStoredVisibility(ILayerManager& layers, IConfigManager* config)
 {
     std::vector<QString> keys;
-    for (const auto& layer : layers.layers()) keys.push_back("layers." + QString::fromStdString(layer->id()) + ".visible");
+    for (const auto& layer : layers.layers())
+        keys.push_back("layers." + QString::fromStdString(layer->id()) + ".visible");
     const auto values = config ? config->getValues(keys) : std::map<QString, boost::optional<QString>>{};
     for (size_t i = 0; i < keys.size(); ++i) {
         const auto found = values.find(keys[i]);

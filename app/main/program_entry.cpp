@@ -91,7 +91,8 @@ private:
     boost::shared_ptr<PromptRunner> previous_;
 };
 
-int runApplication(QApplication& app, ShutdownSignals& terminationSignals, char** argv, int argc, const ProgramHooks& hooks)
+int runApplication(QApplication& app, ShutdownSignals& terminationSignals, char** argv, int argc,
+                   const ProgramHooks& hooks)
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     if (!QDir::setCurrent(programFolder)) {

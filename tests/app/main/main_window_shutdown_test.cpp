@@ -31,7 +31,8 @@ using Journal = std::vector<std::string>;
 // A plug-in whose stop either reaches the finalised state or does not.
 class StoppingPlugin : public plugin::IPlugin {
 public:
-    StoppingPlugin(std::string id, plugin::PluginState state, bool stops) : id_(std::move(id)), state_(state), stops_(stops)
+    StoppingPlugin(std::string id, plugin::PluginState state, bool stops)
+        : id_(std::move(id)), state_(state), stops_(stops)
     {
     }
     std::string getIdentifier() override { return id_; }

@@ -53,8 +53,9 @@ protected:
             boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
         Settings stored;
         for (const auto& entry :
-             config->getValues({"window.full_screen_mode", "window.width", "window.height", "display.target_follow_mode",
-                                "display.target_heading_locked_mode", "display.frames_per_second"})) {
+             config->getValues({"window.full_screen_mode", "window.width", "window.height",
+                                "display.target_follow_mode", "display.target_heading_locked_mode",
+                                "display.frames_per_second"})) {
             if (entry.second) stored[entry.first] = *entry.second;
         }
         return stored;
