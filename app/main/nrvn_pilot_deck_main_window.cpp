@@ -1,5 +1,6 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
+#include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_top_menu_widget.h"
@@ -60,7 +61,14 @@ NrvnPilotDeckMainWindow::NrvnPilotDeckMainWindow(QWidget* parent, QApplication* 
     topMenu_ = new NrvnTopMenuWidget(this);
     setMenuWidget(topMenu_);
 
-    setupServices();
+    try {
+        setupServices();
+    } catch (...) {
+        // No destructor runs for a window whose construction failed: nothing may point at it.
+        if (const auto manager = robotManager_.lock()) manager->setMainWindow(nullptr);
+        instance_ = nullptr;
+        throw;
+    }
     addStatusLabels();
     updateStatusBar();
     statusBar()->hide();

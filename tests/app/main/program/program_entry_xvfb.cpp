@@ -7,6 +7,7 @@
 
 #include "robots/robot_manager.h"
 #include "context/application_context.h"
+#include "context/base_service.h"
 #include "support/app/connect_replies.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -145,6 +146,27 @@ TEST_F(ProgramEntryTest, HelpAfterAnOptionStoresTheOptionShowsTheUsageAndEnds)
     EXPECT_TRUE(prompts->boxes().front().text.startsWith("Norvane Pilot Deck\n\nCommand Line Option Usage:"));
     EXPECT_EQ(storedSetting(data, "window.full_screen_mode"), "true");
     EXPECT_TRUE(context::getApplicationContext()->getAllServices().empty());
+}
+
+// A service already holding the plug-in host's id makes the context refuse
+// the host: the start-up fails with code 1 and leaves no window behind.
+class IdTaker : public context::BaseService<IdTaker> {
+protected:
+    bool onStart() override { return true; }
+    bool onStop() override { return true; }
+};
+
+TEST_F(ProgramEntryTest, AFailingCompositionEndsWithCode1AndNoWindow)
+{
+    const auto context = context::getApplicationContext();
+    const auto taker = boost::make_shared<IdTaker>();
+    taker->setServiceId("com.norvane.kairon.pilot_deck.plugin_manager");
+    context->addService(taker);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(NrvnPilotDeckMainWindow::instance(), nullptr);
+    EXPECT_TRUE(waitForLog(data, "start-up failed: duplicate service id"));
+    context->stopAllServices();
+    context->removeAllServices();
 }
 
 } // namespace
