@@ -16,23 +16,13 @@
 #include <QVBoxLayout>
 
 namespace vemo::kairon::pilot_deck {
-namespace {
+NrvnPilotDeckMainWindow* NrvnPilotDeckMainWindow::instance_ = nullptr;
 
-const system::util::Logger& windowLog()
+const system::util::Logger& NrvnPilotDeckMainWindow::log()
 {
     static const system::util::Logger logger("vemo.kairon.pilot_deck.NrvnPilotDeckMainWindow");
     return logger;
 }
-
-// Until the window that a call opens is part of the program.
-void notBuiltYet(const char* what)
-{
-    windowLog().info("%s: not available in this build", what);
-}
-
-} // namespace
-
-NrvnPilotDeckMainWindow* NrvnPilotDeckMainWindow::instance_ = nullptr;
 
 NrvnPilotDeckMainWindow::NrvnPilotDeckMainWindow(QWidget* parent, QApplication* application,
                                                  MainWindowOptions options)
@@ -139,7 +129,8 @@ void NrvnPilotDeckMainWindow::timerEvent(QTimerEvent* event)
 boost::optional<features::motion_planner::MoveOptions> NrvnPilotDeckMainWindow::runMoveOptionsDialog(
     const robot_platforms::kairon::ctrl::ControllerDeviceInfo&)
 {
-    notBuiltYet("move options dialog");
+    // Until the dialog is part of the program.
+    log().info("move options dialog: not available in this build");
     return boost::none;
 }
 
@@ -219,7 +210,8 @@ void NrvnPilotDeckMainWindow::removeWatchRobot(const boost::shared_ptr<IRobot>& 
 
 void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 {
-    notBuiltYet("base health form");
+    // Until the form is part of the program.
+    log().info("base health form: not available in this build");
 }
 
 void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose() {}

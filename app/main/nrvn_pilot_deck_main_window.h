@@ -27,6 +27,10 @@ class QApplication;
 class QLabel;
 class QVBoxLayout;
 
+namespace vemo::system::util {
+class Logger;
+}
+
 namespace vemo::robot_platforms::kairon::gui {
 class NrvnMainFrmMapView;
 }
@@ -132,6 +136,9 @@ private:
     void stopPlugins();
     void waitForRobotsToLetGo();
     void killTimers();
+
+    // The window's log source, shared by its files.
+    static const system::util::Logger& log();
 
     static NrvnPilotDeckMainWindow* instance_;
 

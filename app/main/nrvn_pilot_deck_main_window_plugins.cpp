@@ -72,8 +72,7 @@ int NrvnPilotDeckMainWindow::startPlugins()
         try {
             started = host->initializePlugin(plugin->getIdentifier());
         } catch (const std::exception& error) {
-            system::util::Logger("vemo.kairon.pilot_deck.NrvnPilotDeckMainWindow")
-                .error("plug-in %s threw while starting: %s", plugin->getIdentifier().c_str(), error.what());
+            log().error("plug-in %s threw while starting: %s", plugin->getIdentifier().c_str(), error.what());
         }
         if (!started) {
             showCriticalMessage(this, tr("Warning"),

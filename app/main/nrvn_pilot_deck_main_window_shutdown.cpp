@@ -25,12 +25,6 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-const system::util::Logger& shutdownLog()
-{
-    static const system::util::Logger logger("vemo.kairon.pilot_deck.NrvnPilotDeckMainWindow");
-    return logger;
-}
-
 template <class Service>
 boost::shared_ptr<Service> findService(context::IContext& context)
 {
@@ -99,7 +93,7 @@ void NrvnPilotDeckMainWindow::waitForRobotsToLetGo()
     waited.start();
     while (!manager->getRobots().empty() || manager->getSelectedRobot()) {
         if (waited.elapsed() >= options_.disconnectWait.count()) {
-            shutdownLog().warn("the robot connection did not end within %lld ms; shutting down anyway",
+            log().warn("the robot connection did not end within %lld ms; shutting down anyway",
                                static_cast<long long>(options_.disconnectWait.count()));
             return;
         }
@@ -119,7 +113,7 @@ void NrvnPilotDeckMainWindow::stopPlugins()
             host->stopPlugin(plugin->getIdentifier());
             stopped = plugin->getState() == plugin::PluginState::finalized;
         } catch (const std::exception& error) {
-            shutdownLog().error("plug-in %s threw while stopping: %s", plugin->getIdentifier().c_str(), error.what());
+            log().error("plug-in %s threw while stopping: %s", plugin->getIdentifier().c_str(), error.what());
         }
         if (!stopped) {
             showCriticalMessage(this, tr("Warning"),
