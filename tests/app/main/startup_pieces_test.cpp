@@ -217,14 +217,16 @@ TEST(StartupSettingsTest, DatabaseCredentialsDefaultAndStayOwnerOnly)
     EXPECT_EQ(first.passwordOrEmpty(), "k57Tbnq86");
     const QString file = data + "/startup.ini";
     EXPECT_EQ(QFileInfo(file).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+    // Of another size than the defaults: within the same second, Qt's settings
+    // cache sees a rewrite only by its size.
     {
         QFile ini(file);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write("[database]\nuser=operator\npassword=changed\n");
+        ini.write("[database]\nuser=operator\npassword=changed by the operator\n");
     }
     const auto stored = readDatabaseCredentials(data);
     EXPECT_EQ(stored.userOrEmpty(), "operator");
-    EXPECT_EQ(stored.passwordOrEmpty(), "changed");
+    EXPECT_EQ(stored.passwordOrEmpty(), "changed by the operator");
 }
 
 } // namespace
