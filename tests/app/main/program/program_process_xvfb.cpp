@@ -7,6 +7,7 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -76,6 +77,9 @@ TEST_F(ProgramProcessTest, ShowsItsWindowAndATerminationSignalClosesItCleanly)
     EXPECT_TRUE(waitForLog(data, "exit code: 0."));
     EXPECT_EQ(storedSetting(data, "window.width"), "1024");
     EXPECT_EQ(storedSetting(data, "window.full_screen_mode"), "false");
+    // The database and the credentials beside it are the user's alone.
+    for (const char* file : {"/data.db", "/startup.ini"})
+        EXPECT_EQ(QFileInfo(data + file).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser) << file;
 }
 
 // A program folder that cannot be written: a copy of the executable in a
