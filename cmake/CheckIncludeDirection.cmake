@@ -48,7 +48,8 @@ set(exceptions
   "app/workmodes/uncheck_owner_command.cpp|app/commands/i_command_manager.h|a work mode that ends unchecks the command that started it"
   "app/workmodes/set_way_point_workmode.cpp|app/commands/motion_commands.h|the way-point work mode unchecks its own command by its id"
   "app/workspace/pilot_deck_main_service.cpp|app/commands/i_command_manager.h|the main service replaces the connect command once the robot list exists"
-  "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists")
+  "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists"
+  "app/widgets/nrvn_workspace_widget.cpp|app/views/nrvn_main_frm_map_view.h|the workspace widget owns the live 3D view and keeps its device on the widget")
 
 set(include_roots sdk app plugins .)
 

@@ -1,0 +1,168 @@
+// The program's one main window and its composition root: the constructor
+// builds the window's fixed parts (top menu, workspace with the live 3D view,
+// status labels) and registers and starts every host service, layer and
+// command in the application context. After it, startPlugins and
+// applyWindowSettings finish the start; closing the window saves its settings
+// and tears the system down in a fixed order, which the destructor runs again
+// and finds done. It is the shell the workspace, the commands and the facade
+// reach it through, and the robot manager's main window. GUI thread only.
+#pragma once
+
+#include "controller/data_model/nrvn_robot_client_data_model_holder.h"
+#include "robots/i_main_window_hooks.h"
+#include "workspace/i_main_window_shell.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <boost/weak_ptr.hpp>
+
+#include <chrono>
+#include <memory>
+
+class QApplication;
+class QLabel;
+class QVBoxLayout;
+
+namespace vemo::system::util {
+class Logger;
+}
+
+namespace vemo::robot_platforms::kairon::gui {
+class NrvnMainFrmMapView;
+}
+
+namespace vemo::kairon::pilot_deck {
+
+class NrvnTopMenuWidget;
+class NrvnWorkspaceWidget;
+
+class RobotManager;
+
+struct MainWindowOptions {
+    // Empty: the executable's folder. Holds "spec_plugins" and "internal_plugins".
+    QString programFolder;
+    // Empty: the program folder. Holds user-installed "plugins" and "temp".
+    QString dataFolder;
+    // How long the shutdown waits for the robot manager to let go of its robots.
+    std::chrono::milliseconds disconnectWait{5000};
+};
+
+class NrvnPilotDeckMainWindow : public QMainWindow, public IMainWindowShell, public IMainWindowHooks {
+    Q_OBJECT
+
+public:
+    static constexpr int pluginApiVersion = 6913;
+    static constexpr int noPluginHost = 30004;
+
+    NrvnPilotDeckMainWindow(QWidget* parent, QApplication* application, MainWindowOptions options = {});
+    ~NrvnPilotDeckMainWindow() override;
+
+    // The process's main window from the end of the constructor's first steps
+    // to the start of the destructor; null otherwise.
+    static NrvnPilotDeckMainWindow* instance() { return instance_; }
+
+    bool isReady() const { return ready_; }
+    // 0, or noPluginHost. Runs once per start.
+    int startPlugins();
+    // Sizes and shows the window from the stored settings, full screen when
+    // stored so, and puts the account name into the top menu.
+    void applyWindowSettings();
+    // "window.height", "window.width" (never below 768 × 1024), "window.full_screen_mode".
+    void saveWindowSettings();
+    // The teardown; safe to run again, when it finds nothing left to do.
+    void shutdown();
+    void showDisconnectedStatus();
+    void updateStatusBar();
+    void updateWorkspaceTabs();
+
+    NrvnTopMenuWidget* topMenu() const { return topMenu_; }
+    NrvnWorkspaceWidget* workspaceWidget() const { return workspace_; }
+    QLabel* connectionLabel() const { return labels_.front(); }
+    const QList<QLabel*>& statusLabels() const { return labels_; }
+    const QRect& savedNormalGeometry() const { return savedGeometry_; }
+    Qt::WindowStates savedWindowState() const { return savedState_; }
+
+    // IMainWindowShell
+    boost::optional<features::motion_planner::MoveOptions> runMoveOptionsDialog(
+        const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device) override;
+    void showBaseHealthInfoForm() override;
+    QWidget* createCategoryPage(const QString& title) override;
+    QTabWidget* topMenuWidget() override;
+    QVBoxLayout* mapToolbarLayout() override { return mapToolbar_.get(); }
+    QWidget* mapToolbarParent() override;
+    QTabWidget* workspaceTabWidget() override;
+    QWidget* mapViewPage() override;
+    void addWorkspaceTab(QWidget* widget, const QString& title) override;
+    QMainWindow* mainWindow() override { return this; }
+
+    // IMainWindowHooks
+    void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override;
+    void onRobotDisconnected() override;
+    void showConnectedStatus() override;
+    void showReconnectingStatus(int attempt) override;
+    IRobotData* robotData() override;
+    NrvnRobotClientDataModelHolder* dataModelHolder() override { return &robotData_; }
+    void addWatchRobot(const boost::shared_ptr<IRobot>& robot) override;
+    void removeWatchRobot(const boost::shared_ptr<IRobot>& robot) override;
+
+signals:
+    void signalShowBaseHealthInfoForm();
+    void signalBaseHealthInfoFormClose();
+    void signalMapEditorCloseEventFired();
+    void signalMultiMapEditorCloseEventFired();
+    void signalPluginStatusChanged();
+
+public slots:
+    void onReqShowBaseHealthInfoForm();
+    void onBaseHealthInfoFormClose();
+    void onMapEditorCloseEventFired();
+    void onMultiMapEditorCloseEventFired();
+    void onRealPosOfMapView(QPointF position);
+    void onSetStatusBarVisible(bool visible);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void setupUi();
+    void setupServices();
+    void addStatusLabels();
+    void showConnectionText(const QString& text);
+    void stopPlugins();
+    void waitForRobotsToLetGo();
+    void killTimers();
+
+    // The window's log source, shared by its files.
+    static const system::util::Logger& log();
+
+    static NrvnPilotDeckMainWindow* instance_;
+
+    QApplication* application_ = nullptr;
+    MainWindowOptions options_;
+    Qt::WindowStates savedState_ = Qt::WindowNoState;
+    QRect savedGeometry_;
+    bool ready_ = false;
+    int frameTimer_ = 0;
+    int statusTimer_ = 0;
+    int keyPollTimer_ = 0;
+    bool closing_ = false;
+    bool pluginsStarted_ = false;
+    NrvnTopMenuWidget* topMenu_ = nullptr;
+    NrvnWorkspaceWidget* workspace_ = nullptr;
+    // Connection first, then action, eraser, localisation, temperature,
+    // battery, DC in, charging, dock, map size, scale, graphics driver.
+    QList<QLabel*> labels_;
+    NrvnRobotClientDataModelHolder robotData_;
+    // No widget's layout: the command manager sets its geometry.
+    std::unique_ptr<QVBoxLayout> mapToolbar_;
+    QList<int> heldKeys_;
+    // Told to forget this window when the window goes.
+    boost::weak_ptr<RobotManager> robotManager_;
+};
+
+} // namespace vemo::kairon::pilot_deck

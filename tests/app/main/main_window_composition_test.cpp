@@ -1,0 +1,116 @@
+// The main window's constructor as the composition root, in the real
+// application context on the offscreen platform.
+#include "main_window_fixture.h"
+
+#include "main/host_composition.h"
+
+#include "views/nrvn_main_frm_map_view.h"
+
+#include "layers/i_layer_manager.h"
+#include "widgets/nrvn_top_menu_widget.h"
+#include "widgets/nrvn_workspace_widget.h"
+#include "workspace/i_workspace.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using CompositionTest = MainWindowFixture;
+
+std::string className(const std::string& serviceType)
+{
+    return serviceType.substr(serviceType.rfind('.') + 1);
+}
+
+TEST_F(CompositionTest, RegistersTheServicesInOrderAndEndsReady)
+{
+    makeWindow();
+    std::vector<std::string> expected = {"SqliteConnectionPool", "ConfigManagerService", "LogRecordManagerService",
+                                         "RobotInfoManagerService", "MapEditorViewService", "GreyMagicService",
+                                         "PilotDeckMainService", "LayerManagerService", "CommandManagerService"};
+    for (const auto& rows : {hostCommands(), hostServices()}) {
+        for (const HostServiceRow& row : rows) {
+            if (row.make) expected.push_back(row.className);
+        }
+    }
+    std::vector<std::string> registered;
+    for (const auto& service : context->getAllServices()) {
+        registered.push_back(className(service->getServiceType()));
+        EXPECT_EQ(service->getStatus(), context::ServiceStatus::Started) << registered.back();
+    }
+    EXPECT_EQ(registered, expected);
+    EXPECT_FALSE(context->findServiceByType(typeid(IWorkspace)));
+    EXPECT_EQ(context->findServiceById("com.norvane.kairon.pilot_deck.plugin_manager")->getServiceType(),
+              "vemo.kairon.pilot_deck.PluginManagerService");
+
+    EXPECT_TRUE(window->isReady());
+    EXPECT_EQ(NrvnPilotDeckMainWindow::instance(), window.get());
+    EXPECT_TRUE(window->statusBar()->isHidden());
+    EXPECT_EQ(window->statusLabels().size(), 12);
+    EXPECT_EQ(window->connectionLabel()->text(), "Disconnected");
+    EXPECT_EQ(window->windowTitle(), "Norvane Pilotdeck");
+    EXPECT_EQ(window->size(), QSize(1024, 768));
+    EXPECT_EQ(window->minimumSize(), QSize(1024, 768));
+    EXPECT_EQ(window->centralWidget(), window->workspaceWidget());
+    EXPECT_EQ(window->menuWidget(), window->topMenu());
+    EXPECT_EQ(window->topMenuWidget(), window->topMenu()->tabWidget());
+    EXPECT_EQ(window->mapViewPage(), static_cast<QWidget*>(window->workspaceWidget()->mapView()));
+    EXPECT_FALSE(window->windowIcon().isNull());
+
+    window.reset();
+    EXPECT_EQ(NrvnPilotDeckMainWindow::instance(), nullptr);
+    EXPECT_TRUE(context->getAllServices().empty());
+}
+
+TEST_F(CompositionTest, LayerVisibilityComesFromTheStoredSettings)
+{
+    struct Case {
+        const char* stored;
+        bool visible;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"true", true}, Case{"false", false}, Case{"True", false}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        const QString key = "layers.kairon.pilot_deck.layer.robot.visible";
+        c.stored ? config().setValue(key, QString(c.stored)) : config().removeValue(key);
+        makeWindow();
+        const auto layers =
+            boost::dynamic_pointer_cast<ILayerManager>(context->findServiceByType(typeid(ILayerManager)));
+        ASSERT_TRUE(layers);
+        ASSERT_EQ(layers->layerCount(), 1);
+        EXPECT_EQ(layers->layers().front()->id(), "kairon.pilot_deck.layer.robot");
+        EXPECT_EQ(layers->layers().front()->isVisible(), c.visible);
+        window.reset();
+        startCoreServices(*context, folderPath(), {});
+    }
+}
+
+TEST_F(CompositionTest, TheTablesKeepTheHostIdsInOrder)
+{
+    ASSERT_EQ(hostLayers().size(), 13u);
+    ASSERT_EQ(hostCommands().size(), 43u);
+    EXPECT_STREQ(hostLayers().front().idSuffix, "home_dock");
+    EXPECT_STREQ(hostLayers().back().idSuffix, "magtape");
+    EXPECT_STREQ(hostCommands()[17].idSuffix, "command_movebackword");
+    EXPECT_STREQ(hostCommands()[26].className, "ClearAuxilialyMapCommand");
+    EXPECT_STREQ(hostCommands().back().idSuffix, "command_removehomedock");
+}
+
+TEST_F(CompositionTest, WorkspacePagesAndTheMapPositionGoThroughTheWindow)
+{
+    makeWindow();
+    auto* page = new QLabel("Page");
+    window->addWorkspaceTab(page, "Page");
+    EXPECT_EQ(window->workspaceTabWidget()->currentWidget(), page);
+    window->onRealPosOfMapView(QPointF(1.5, -2.25));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "(1.500, -2.250)");
+    QWidget* category = window->createCategoryPage("Robot");
+    EXPECT_EQ(category->parentWidget(), window->topMenu()->tabWidget());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

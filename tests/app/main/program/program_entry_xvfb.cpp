@@ -1,0 +1,173 @@
+// The program's entry function as a user meets it, on the xcb platform of the
+// run's Xvfb: the window comes up, connects to a fake robot on 127.0.0.1,
+// closes, and leaves its log and settings behind; exit code 888 relaunches.
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "main/program_entry.h"
+#include "program_files.h"
+
+#include "robots/robot_manager.h"
+#include "context/application_context.h"
+#include "context/base_service.h"
+#include "support/app/connect_replies.h"
+#include "support/app/screenshot.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/fake_robot.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+struct Launch {
+    QString program;
+    QStringList arguments;
+};
+
+class ProgramEntryTest : public ::testing::Test {
+protected:
+    ProgramEntryTest()
+    {
+        hooks.dataFolder = data;
+        hooks.promptRunner = prompts;
+        hooks.launcher = [this](const QString& program, const QStringList& arguments) {
+            launches.push_back({program, arguments});
+            return true;
+        };
+    }
+
+    int run(std::vector<std::string> arguments = {})
+    {
+        arguments.insert(arguments.begin(), "pilotdeck");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return runPilotDeck(int(arguments.size()), argv.data(), hooks);
+    }
+
+    pilotdeck::test::TempFolder folder;
+    const QString data = QString::fromStdString(folder.path());
+    boost::shared_ptr<ScriptedPromptRunner> prompts = boost::make_shared<ScriptedPromptRunner>();
+    std::vector<Launch> launches;
+    ProgramHooks hooks;
+};
+
+// Polls every 50 ms on the event loop until done() holds or the deadline passes, then finishes.
+void whenReady(std::function<bool()> done, std::function<void(bool)> finish, int deadlineMs)
+{
+    auto* timer = new QTimer;
+    auto* elapsed = new QElapsedTimer;
+    elapsed->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        const bool ready = done();
+        if (!ready && elapsed->elapsed() < deadlineMs) return;
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+        finish(ready);
+    });
+    timer->start(50);
+}
+
+TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
+{
+    pilotdeck::test::FakeRobot robot;
+    pilotdeck::test::answerConnectRequests(robot);
+    bool connected = false;
+    bool shown = false;
+    std::string screenshot;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        shown = window.isVisible() && window.isEnabled() && window.isReady();
+        const auto manager = boost::dynamic_pointer_cast<RobotManager>(
+            context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+        ASSERT_TRUE(manager);
+        manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+        whenReady(
+            [&window, manager] {
+                return manager->getSelectedRobot() && manager->getRobots().size() == 1 &&
+                       window.connectionLabel()->text() == "Connected";
+            },
+            [&](bool ready) {
+                connected = ready;
+                QApplication::processEvents();
+                const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+                const QString path = screenshotPath("main_window.png");
+                if (screen.copy(window.frameGeometry()).save(path)) screenshot = path.toStdString();
+                window.close();
+            },
+            20000);
+    };
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(connected);
+    EXPECT_FALSE(screenshot.empty());
+    EXPECT_TRUE(robot.waitForHangUps(1, std::chrono::seconds(10)));
+    EXPECT_TRUE(waitForLog(data, "exit code: 0."));
+    EXPECT_EQ(storedSetting(data, "window.width"), "1024");
+    EXPECT_EQ(storedSetting(data, "window.height"), "768");
+    EXPECT_EQ(storedSetting(data, "window.full_screen_mode"), "false");
+    EXPECT_EQ(storedSetting(data, "login_status"), "false");
+    EXPECT_TRUE(launches.empty());
+    EXPECT_TRUE(prompts->boxes().empty());
+    EXPECT_TRUE(context::getApplicationContext()->getAllServices().empty());
+}
+
+TEST_F(ProgramEntryTest, ExitCode888StartsTheProgramOnceMoreAndReturns0)
+{
+    hooks.windowShown = [](NrvnPilotDeckMainWindow&) {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(restartExitCode); });
+    };
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_TRUE(launches.front().program.endsWith("/app_main_program_xvfb_tests"));
+    EXPECT_TRUE(launches.front().arguments.isEmpty());
+    EXPECT_TRUE(waitForLog(data, "exit code: 888."));
+}
+
+TEST_F(ProgramEntryTest, HelpAfterAnOptionStoresTheOptionShowsTheUsageAndEnds)
+{
+    bool built = false;
+    hooks.windowShown = [&built](NrvnPilotDeckMainWindow&) { built = true; };
+    EXPECT_EQ(run({"--fullscreen", "-h"}), 0);
+    EXPECT_FALSE(built);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().title, "Help");
+    EXPECT_TRUE(prompts->boxes().front().text.startsWith("Norvane Pilot Deck\n\nCommand Line Option Usage:"));
+    EXPECT_EQ(storedSetting(data, "window.full_screen_mode"), "true");
+    EXPECT_TRUE(context::getApplicationContext()->getAllServices().empty());
+}
+
+// A service already holding the plug-in host's id makes the context refuse
+// the host: the start-up fails with code 1 and leaves no window behind.
+class IdTaker : public context::BaseService<IdTaker> {
+protected:
+    bool onStart() override { return true; }
+    bool onStop() override { return true; }
+};
+
+TEST_F(ProgramEntryTest, AFailingCompositionEndsWithCode1AndNoWindow)
+{
+    const auto context = context::getApplicationContext();
+    const auto taker = boost::make_shared<IdTaker>();
+    taker->setServiceId("com.norvane.kairon.pilot_deck.plugin_manager");
+    context->addService(taker);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(NrvnPilotDeckMainWindow::instance(), nullptr);
+    EXPECT_TRUE(waitForLog(data, "start-up failed: duplicate service id"));
+    context->stopAllServices();
+    context->removeAllServices();
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

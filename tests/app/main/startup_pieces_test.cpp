@@ -1,0 +1,233 @@
+// The start-up's pieces on a real data.db: the command line stored as
+// settings, the usage text, the log folders and file names, the data folder
+// chosen from the write probe, and the database credentials file.
+#include "main/command_line.h"
+#include "main/core_services.h"
+#include "main/log_files.h"
+#include "main/program_paths.h"
+#include "main/startup_settings.h"
+
+#include "context/application_context.h"
+#include "services/i_config_manager.h"
+#include "support/app/qt_printers.h"
+#include "support/default_log_capture.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using Settings = std::map<QString, QString>;
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() { startCoreServices(*context, QString::fromStdString(folder.path()), {}); }
+    ~CommandLineTest() override
+    {
+        context->stopAllServices();
+        context->removeAllServices();
+    }
+
+    // The stored values of the command line's keys after parsing arguments.
+    Settings parse(std::vector<std::string> arguments, bool* result = nullptr, int* argcAfter = nullptr)
+    {
+        arguments.insert(arguments.begin(), "pilotdeck");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        int argc = int(argv.size());
+        const bool parsed = parseCommandLine(&argc, argv.data(), *context);
+        if (result) *result = parsed;
+        if (argcAfter) *argcAfter = argc;
+        const auto config =
+            boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
+        Settings stored;
+        for (const auto& entry :
+             config->getValues({"window.full_screen_mode", "window.width", "window.height",
+                                "display.target_follow_mode", "display.target_heading_locked_mode",
+                                "display.frames_per_second"})) {
+            if (entry.second) stored[entry.first] = *entry.second;
+        }
+        return stored;
+    }
+
+    pilotdeck::test::TempFolder folder;
+    pilotdeck::test::DefaultLogCapture log;
+    boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
+};
+
+TEST_F(CommandLineTest, StoresEachOptionAsItsSetting)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        Settings stored;
+    };
+    const std::vector<Case> cases = {
+        {{"--size", "800x600"}, {{"window.height", "768"}, {"window.width", "1024"}}},
+        {{"--size", "1920x1080"}, {{"window.height", "1080"}, {"window.width", "1920"}}},
+        {{"--size", "1920x0"}, {}},
+        {{"--size", "big"}, {}},
+        {{"--fps", "5"}, {{"display.frames_per_second", "10"}}},
+        {{"--fps", "250"}, {{"display.frames_per_second", "100"}}},
+        {{"--fps", "60"}, {{"display.frames_per_second", "60"}}},
+        {{"--fps", "fast"}, {{"display.frames_per_second", "10"}}},
+        {{"--autofollow"}, {{"display.target_follow_mode", "true"}}},
+        {{"--autofollow-headinglocked"},
+         {{"display.target_follow_mode", "true"}, {"display.target_heading_locked_mode", "true"}}},
+        {{"--fullscreen", "10.0.0.7"}, {{"window.full_screen_mode", "true"}}},
+        {{"--size=1920x1080", "--FULLSCREEN"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        context->stopAllServices();
+        context->removeAllServices();
+        QFile::remove(QString::fromStdString(folder.file("data.db")));
+        startCoreServices(*context, QString::fromStdString(folder.path()), {});
+        bool result = false;
+        int argc = 0;
+        EXPECT_EQ(parse(c.arguments, &result, &argc), c.stored);
+        EXPECT_TRUE(result);
+        EXPECT_EQ(argc, 1);
+    }
+}
+
+TEST_F(CommandLineTest, StopsForHelpAndForAMissingValueKeepingWhatCameBefore)
+{
+    bool result = true;
+    EXPECT_EQ(parse({"--fullscreen", "-h", "--autofollow"}, &result), (Settings{{"window.full_screen_mode", "true"}}));
+    EXPECT_FALSE(result);
+    for (const char* option : {"--size", "--fps"}) {
+        result = true;
+        parse({option}, &result);
+        EXPECT_FALSE(result) << option;
+    }
+}
+
+TEST(UsageTest, IsTheProgramsHelpText)
+{
+    std::ostringstream usage;
+    writeUsage(usage);
+    EXPECT_EQ(usage.str(), "Norvane Pilot Deck\n\n"
+                           "Command Line Option Usage:\n"
+                           "   pilot_deck [options] [targetAddress]\n"
+                           "\n"
+                           "Options:\n"
+                           "  -h                           show this help. \n"
+                           "  --fullscreen                 enable full screen mode.\n"
+                           "  --autofollow                 enable auto follow mode.\n"
+                           "  --autofollow-headinglocked   enable auto follow mode with heading locked.\n"
+                           "  --size  WxH                  specify the display size.\n"
+                           "  --fps  FPS                   specify the Frames per second (range: [10, 100], "
+                           "default: 30).\n"
+                           "\n");
+}
+
+TEST(LogFilesTest, PrunesDayFoldersOlderThanTheKeptDays)
+{
+    pilotdeck::test::TempFolder folder;
+    const QDir log(QString::fromStdString(folder.path()));
+    const std::map<QString, bool> survives = {
+        {"PD.20230511", false}, {"PD.20230301", false}, {"PD.20230512", true}, {"PD.20230527", true},
+        {"PD.2023051", true},   {"PD.2023051x", true},  {"PD.202305110", true}, {"XX.20230101", true},
+    };
+    for (const auto& entry : survives) ASSERT_TRUE(log.mkpath(entry.first + "/inner"));
+    QFile(log.filePath("PD.20230101.txt")).open(QIODevice::WriteOnly);
+
+    removeExpiredLogFolders(log.path(), QDate(2023, 5, 27), keptLogDays);
+
+    for (const auto& entry : survives) EXPECT_EQ(log.exists(entry.first), entry.second) << entry.first.toStdString();
+    EXPECT_TRUE(QFile::exists(log.filePath("PD.20230101.txt")));
+}
+
+TEST(LogFilesTest, NamesTheFileFromTheStartAndTheSteadyClock)
+{
+    const QDateTime start(QDate(2023, 5, 27), QTime(9, 5, 3));
+    EXPECT_EQ(logFileName(start, 1234000042), "20230527_090503.000042.log");
+    EXPECT_EQ(logFileName(start, 999999), "20230527_090503.999999.log");
+    EXPECT_EQ(logDayFolderName(start.date()), "PD.20230527");
+}
+
+TEST(LogFilesTest, WritesOneFileWithAByteOrderMarkInTodaysFolder)
+{
+    pilotdeck::test::TempFolder folder;
+    const QString data = QString::fromStdString(folder.path());
+    QDir().mkpath(data + "/log/PD.20230401");
+    {
+        system::util::LogManager manager;
+        const auto appender =
+            setupFileLogging(data, QDateTime(QDate(2023, 5, 27), QTime(14, 25, 1)), 42, manager);
+        ASSERT_TRUE(appender);
+        manager.enqueue("main", system::util::LOG_LEVEL_DEBUG, "hidden", 6);
+        manager.enqueue("main", system::util::LOG_LEVEL_INFO, "shown", 5);
+    }
+    EXPECT_FALSE(QDir(data + "/log/PD.20230401").exists());
+    QFile file(data + "/log/PD.20230527/20230527_142501.000042.log");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF")) << text.toStdString();
+    EXPECT_TRUE(text.contains("shown"));
+    EXPECT_FALSE(text.contains("hidden"));
+}
+
+TEST(ProgramPathsTest, ChoosesTheDataFolderFromTheWriteProbe)
+{
+    pilotdeck::test::TempFolder folder;
+    const QString program = QString::fromStdString(folder.file("program"));
+    const QString user = QString::fromStdString(folder.file("user/Norvane/Pilotdeck"));
+    const QString forced = QString::fromStdString(folder.file("forced"));
+    struct Case {
+        LockOutcome outcome;
+        QString forced;
+        QString data;
+    };
+    for (const Case& c : {Case{LockOutcome::locked, "", program}, Case{LockOutcome::otherFailure, "", program},
+                          Case{LockOutcome::permissionDenied, "", user},
+                          Case{LockOutcome::permissionDenied, forced, forced}}) {
+        const ProgramPaths paths = chooseProgramPaths(program, c.outcome, c.forced, user);
+        EXPECT_EQ(paths.programFolder, program);
+        EXPECT_EQ(paths.dataFolder, c.data);
+    }
+    EXPECT_EQ(QFileInfo(user).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+TEST(ProgramPathsTest, TheProbeLocksAWritableFolderAndLeavesNoFile)
+{
+    pilotdeck::test::TempFolder folder;
+    const QString path = QString::fromStdString(folder.path());
+    EXPECT_EQ(probeWriteAccess(path), LockOutcome::locked);
+    EXPECT_FALSE(QFile::exists(path + "/auth.trying"));
+}
+
+TEST(StartupSettingsTest, DatabaseCredentialsDefaultAndStayOwnerOnly)
+{
+    pilotdeck::test::TempFolder folder;
+    const QString data = QString::fromStdString(folder.path());
+    const auto first = readDatabaseCredentials(data);
+    EXPECT_EQ(first.userOrEmpty(), "pddber");
+    EXPECT_EQ(first.passwordOrEmpty(), "k57Tbnq86");
+    const QString file = data + "/startup.ini";
+    EXPECT_EQ(QFileInfo(file).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+    // Of another size than the defaults: within the same second, Qt's settings
+    // cache sees a rewrite only by its size.
+    {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[database]\nuser=operator\npassword=changed by the operator\n");
+    }
+    const auto stored = readDatabaseCredentials(data);
+    EXPECT_EQ(stored.userOrEmpty(), "operator");
+    EXPECT_EQ(stored.passwordOrEmpty(), "changed by the operator");
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
