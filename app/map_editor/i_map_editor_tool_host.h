@@ -1,0 +1,21 @@
+// What the map editor's tool manager and its tools reach of the editor window:
+// the canvas and the edited copy of the map. The form implements it. GUI thread.
+#pragma once
+
+namespace vemo::robot_platforms::kairon::gui {
+class NrvnMapEditorMapView;
+}
+
+namespace vemo::kairon::pilot_deck {
+
+class NrvnRobotClientDataModel;
+
+class IMapEditorToolHost {
+public:
+    virtual ~IMapEditorToolHost();
+
+    virtual robot_platforms::kairon::gui::NrvnMapEditorMapView& mapView() = 0;
+    virtual NrvnRobotClientDataModel& editedModel() = 0;
+};
+
+} // namespace vemo::kairon::pilot_deck
