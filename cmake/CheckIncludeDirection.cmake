@@ -44,7 +44,8 @@ set(exceptions
   "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
   "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
-  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder")
+  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
+  "app/map_editor/nrvn_map_editor_form.cpp|app/main/format_speed_factor.h|the editor's zoom label reads as the main window's")
 
 set(include_roots sdk app plugins .)
 

@@ -1,5 +1,6 @@
 // What the map editor's tool manager and its tools reach of the editor window:
-// the canvas and the edited copy of the map. The form implements it. GUI thread.
+// the canvas, the edited copy of the map and the announcement that walls,
+// tracks, areas or points of interest changed. The form implements it. GUI thread.
 #pragma once
 
 namespace vemo::robot_platforms::kairon::gui {
@@ -16,6 +17,7 @@ public:
 
     virtual robot_platforms::kairon::gui::NrvnMapEditorMapView& mapView() = 0;
     virtual NrvnRobotClientDataModel& editedModel() = 0;
+    virtual void announceArtifactChanged() = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/line.h"
+#include "core/location.h"
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "features/artifact_provider/rectangle_area.h"
@@ -78,6 +79,17 @@ public:
     void resetSelection();
     void exchangeSelectionBuffers();
 
+    // The form's one-shot edits of the selection (nrvn_map_editor_frm_cmd_mgr_edits.cpp).
+    void eraseSelectedWalls();
+    void eraseSelectedTracks();
+    // Only while an area select or move tool is current.
+    void eraseSelectedAreas();
+    // The edited map's area with the same id and usage becomes the copy.
+    void replaceRectangleArea(const RectangleArea& area);
+    // Into the one selected area's metadata; nothing unless exactly one is selected.
+    void setElevatorSchedulingPoints(bool rear, const std::vector<core::Location>& points);
+    void setRestrictedSchedulingPoints(const std::vector<core::Location>& points);
+
     // The recorded mouse state, as the tools read it.
     QPoint previousPosition() const { return previous_; }
     QPoint currentPosition() const { return current_; }
@@ -113,6 +125,7 @@ private:
     void record(const QMouseEvent& event);
     MapEditorTool dispatch(QMouseEvent* event, Operation operation);
     void switchTo(MapEditorTool tool);
+    void storeSelectedArea(const RectangleArea& area);
 
     IMapEditorToolHost& host_;
     boost::shared_ptr<MapEditorViewService> service_;

@@ -23,6 +23,7 @@ struct EditorToolHost : EditorViewFixture, IMapEditorToolHost {
 
     robot_platforms::kairon::gui::NrvnMapEditorMapView& mapView() override { return view; }
     NrvnRobotClientDataModel& editedModel() override { return *model; }
+    void announceArtifactChanged() override { ++artifactChanges; }
 
     // A journalling tool in place of the table's entry.
     class ScriptedTool;
@@ -30,6 +31,7 @@ struct EditorToolHost : EditorViewFixture, IMapEditorToolHost {
 
     QMouseEvent mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
 
+    int artifactChanges = 0;
     std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
     NrvnMapEditorFrmCmdMgr manager;
 };

@@ -3,10 +3,14 @@
 // top menu's tab widget, the workspace tab widget with a map-view page and the
 // floating map-toolbar layout over it), while the move-options dialog answers
 // from a script without showing anything and every dialog run and health-form
-// request is counted. Nothing is shown until the test shows mainWindow().
+// request is counted. For the map editor it hands out the selected robot, its
+// controller and the live data model the test sets, two small style sheets,
+// and counts the editor's closes. Nothing is shown until the test shows mainWindow().
 // GUI thread.
 #pragma once
 
+#include "controller/i_robot_controller.h"
+#include "services/i_robot.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QMainWindow>
@@ -39,6 +43,20 @@ public:
     QWidget* mapViewPage() override { return mapView_; }
     void addWorkspaceTab(QWidget* widget, const QString& title) override;
     QMainWindow* mainWindow() override { return &window_; }
+    boost::shared_ptr<IRobot> selectedRobot() override { return robot_; }
+    std::shared_ptr<IRobotController> selectedRobotController() override { return controller_; }
+    NrvnRobotClientDataModel* liveDataModel() override { return liveModel_; }
+    QString mapViewStyleSheet() override;
+    QString categoryTabsStyleSheet() override;
+    void mapEditorClosed() override { ++editorCloses_; }
+
+    void selectRobot(boost::shared_ptr<IRobot> robot, std::shared_ptr<IRobotController> controller)
+    {
+        robot_ = std::move(robot);
+        controller_ = std::move(controller);
+    }
+    void setLiveDataModel(NrvnRobotClientDataModel* model) { liveModel_ = model; }
+    int editorCloses() const { return editorCloses_; }
 
     // None (the default): the dialog is cancelled.
     void answerMoveOptions(boost::optional<MoveOptions> options) { moveOptions_ = std::move(options); }
@@ -50,6 +68,10 @@ private:
     boost::optional<MoveOptions> moveOptions_;
     std::vector<DeviceInfo> dialogDevices_;
     int healthForms_ = 0;
+    boost::shared_ptr<IRobot> robot_;
+    std::shared_ptr<IRobotController> controller_;
+    NrvnRobotClientDataModel* liveModel_ = nullptr;
+    int editorCloses_ = 0;
 
     // Owns every widget below.
     QMainWindow window_;
