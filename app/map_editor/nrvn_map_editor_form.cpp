@@ -1,5 +1,6 @@
 #include "map_editor/nrvn_map_editor_form.h"
 
+#include "map_editor/artifact_usage_meta_type.h"
 #include "context/application_context.h"
 #include "controller/grid_map/brush_painting.h"
 #include "controller/grid_map/rectangle_helpers.h"
@@ -24,8 +25,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-Q_DECLARE_METATYPE(vemo::features::artifact_provider::ArtifactUsage)
 
 namespace vemo::kairon::pilot_deck {
 

@@ -3,6 +3,7 @@
 // that enables, shows and hides the buttons after every change.
 #include "map_editor/nrvn_map_editor_form.h"
 
+#include "map_editor/artifact_usage_meta_type.h"
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 #include "services/i_robot.h"
@@ -15,8 +16,6 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QToolButton>
-
-Q_DECLARE_METATYPE(vemo::features::artifact_provider::ArtifactUsage)
 
 namespace vemo::kairon::pilot_deck {
 
