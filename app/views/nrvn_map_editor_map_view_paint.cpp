@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vemo::robot_platforms::kairon::gui {
@@ -39,6 +40,15 @@ void drawLineOrPoint(QPainter& painter, const QLineF& line)
         painter.drawPoint(line.p1());
     else
         painter.drawLine(line);
+}
+
+// In one call when no line is a point, as nearly always.
+void drawLinesOrPoints(QPainter& painter, const QVector<QLineF>& lines)
+{
+    const bool anyPoint =
+        std::any_of(lines.begin(), lines.end(), [](const QLineF& line) { return line.p1() == line.p2(); });
+    if (!anyPoint) return painter.drawLines(lines);
+    for (const auto& line : lines) drawLineOrPoint(painter, line);
 }
 
 // The robot's dart: nose, two wings at 130° and a notch a fifth of the radius behind.
@@ -144,15 +154,19 @@ void NrvnMapEditorMapView::paintSelectedPois(QPainter& painter)
 
 void NrvnMapEditorMapView::paintLaser(QPainter& painter)
 {
+    // Points off the canvas are left out: zoomed in, most of the scan is.
+    const double half = size::laserHalfSize * baseScale_;
+    const QRectF visible = inverseTransform_.mapRect(QRectF(rect())).adjusted(-half, -half, half, half);
     const auto scan = [&](const core::Pose& pose, const QBrush& brush) {
-        const double half = size::laserHalfSize * baseScale_;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(brush);
+        QVector<QRectF> squares;
         for (const auto& point : data_->getLaserPoints()) {
             if (!point.valid) continue;
             const QPointF at = along(QPointF(pose.x, pose.y), pose.yaw + point.angle, point.distance) * baseScale_;
-            painter.drawRect(QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half));
+            if (visible.contains(at)) squares.push_back(QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half));
         }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        painter.drawRects(squares);
     };
     scan(data_->getPose(), kit_.laserBrush);
     if (toolManager_ != nullptr
@@ -163,9 +177,9 @@ void NrvnMapEditorMapView::paintLaser(QPainter& painter)
 void NrvnMapEditorMapView::paintWallsAndAreas(QPainter& painter)
 {
     painter.setPen(kit_.wallPen);
-    for (const auto& line : wallLines_) drawLineOrPoint(painter, line);
+    drawLinesOrPoints(painter, wallLines_);
     painter.setPen(kit_.trackPen);
-    for (const auto& line : trackLines_) drawLineOrPoint(painter, line);
+    drawLinesOrPoints(painter, trackLines_);
     painter.save();
     for (const auto& area : areas_) {
         // Unknown kinds keep the pen and brush of the area before.
@@ -263,8 +277,10 @@ void NrvnMapEditorMapView::paintRobot(QPainter& painter)
 void NrvnMapEditorMapView::paintLabel(QPainter& painter, const QPointF& canvasPoint, const QString& text,
                                       const QPen& pen, bool centred, const QBrush* box)
 {
-    // Upright text: drawn in widget pixels at the canvas point's place.
+    // Upright text: drawn in widget pixels at the canvas point's place; none
+    // when that lies far off the canvas.
     const QPointF at = transform_.map(canvasPoint);
+    if (!QRectF(rect()).adjusted(-200, -50, 200, 50).contains(at)) return;
     painter.save();
     painter.resetTransform();
     painter.setFont(kit_.labelFont);
