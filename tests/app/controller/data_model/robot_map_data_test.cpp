@@ -235,7 +235,9 @@ TEST(RobotMapDataTest, restricted_points_read_only_a_list_of_x_y_objects)
         core::Metadata metadata{{restrictedSchedulingPointsKey, c.text}};
         std::vector<core::Location> points{{9, 9, 9}};
         EXPECT_EQ(readRestrictedPoints(metadata, points), c.read) << c.text;
-        if (!c.read) EXPECT_EQ(points.size(), 1u) << c.text;
+        if (!c.read) {
+            EXPECT_EQ(points.size(), 1u) << c.text;
+        }
     }
 }
 
