@@ -316,31 +316,34 @@ void NrvnMapEditorMapView::updateHandles()
 
 void NrvnMapEditorMapView::mousePressEvent(QMouseEvent* event)
 {
-    if (toolManager_ != nullptr) {
-        switch (event->button()) {
-        case Qt::LeftButton: toolManager_->onLeftButtonPress(event); break;
-        case Qt::RightButton: toolManager_->onRightButtonPress(event); break;
-        case Qt::MiddleButton: toolManager_->onMiddleButtonPress(event); break;
-        default: break;
-        }
-    }
-    if (event->button() == Qt::LeftButton)
-        emit signalMousePressed(event->x(), event->y(), mapPointAt(event->pos()));
-    lastMouse_ = event->pos();
+    forwardClick(event, true);
 }
 
 void NrvnMapEditorMapView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (toolManager_ != nullptr) {
-        switch (event->button()) {
-        case Qt::LeftButton: toolManager_->onLeftButtonRelease(event); break;
-        case Qt::RightButton: toolManager_->onRightButtonRelease(event); break;
-        case Qt::MiddleButton: toolManager_->onMiddleButtonRelease(event); break;
-        default: break;
-        }
+    forwardClick(event, false);
+}
+
+void NrvnMapEditorMapView::forwardClick(QMouseEvent* event, bool press)
+{
+    using Entry = ::vemo::kairon::pilot_deck::MapEditorTool (ToolManager::*)(QMouseEvent*);
+    Entry entry = nullptr;
+    switch (event->button()) {
+    case Qt::LeftButton: entry = press ? &ToolManager::onLeftButtonPress : &ToolManager::onLeftButtonRelease; break;
+    case Qt::RightButton: entry = press ? &ToolManager::onRightButtonPress : &ToolManager::onRightButtonRelease; break;
+    case Qt::MiddleButton:
+        entry = press ? &ToolManager::onMiddleButtonPress : &ToolManager::onMiddleButtonRelease;
+        break;
+    default: break;
     }
-    if (event->button() == Qt::LeftButton)
-        emit signalMouseReleased(event->x(), event->y(), mapPointAt(event->pos()));
+    if (toolManager_ != nullptr && entry != nullptr) (toolManager_->*entry)(event);
+    if (event->button() == Qt::LeftButton) {
+        const QPointF at = mapPointAt(event->pos());
+        if (press)
+            emit signalMousePressed(event->x(), event->y(), at);
+        else
+            emit signalMouseReleased(event->x(), event->y(), at);
+    }
     lastMouse_ = event->pos();
 }
 

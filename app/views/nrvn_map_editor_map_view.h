@@ -100,6 +100,8 @@ private:
     };
 
     QPointF mapPointAt(const QPoint& position) const;
+    // A press or release to the tool entry of its button, then the left-button signals.
+    void forwardClick(QMouseEvent* event, bool press);
     void updateViewGeometry();
     void updateHandles();
     void buildMapImage();

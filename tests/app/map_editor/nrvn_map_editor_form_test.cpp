@@ -275,5 +275,16 @@ TEST_F(EditorForm, closing_tells_the_main_window)
     EXPECT_EQ(shell.editorCloses(), 1);
 }
 
+// The real box, through the Qt runner, closed by the closer.
+TEST(EditorFormBox, the_missing_home_dock_box_is_a_real_critical_box)
+{
+    FormFixture fixture;
+    ASSERT_EQ(fixture.form->open(*fixture.live, true), 0);
+    MessageBoxCloser closer;
+    fixture.form->ui().btnUploadHomeDockPose->click();
+    ASSERT_THAT(closer.boxes, ElementsAre("Upload Home Pose to Kairon Failed: Home dock does not exist"));
+    EXPECT_THAT(fixture.handler->journal(), IsEmpty());
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck::test

@@ -2,7 +2,9 @@
 
 #include "support/app/editor_tool_host.h"
 
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,6 +71,21 @@ TEST_F(ToolManager, tool_one_hands_over_to_a_pose_tool_and_gets_it_back)
     EXPECT_TRUE(normal.isChecked());
     EXPECT_THAT(taken(), ElementsAre("1 leftPress", "1 deactivate", "5 activate", "5 mouseMove", "5 mouseMove",
                                      "5 leftRelease", "5 deactivate", "1 activate"));
+}
+
+TEST_F(ToolManager, the_canvas_hands_presses_releases_and_moves_to_the_current_tool)
+{
+    script(Tool::Prepare);
+    QSignalSpy released(&view, &robot_platforms::kairon::gui::NrvnMapEditorMapView::signalMouseReleased);
+    QTest::mousePress(&view, Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
+    QTest::mouseRelease(&view, Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 40), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(35, 40));
+    EXPECT_THAT(taken(), ElementsAre("1 rightPress", "1 rightRelease", "1 leftPress", "1 mouseMove", "1 leftRelease"));
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_EQ(released.at(0).at(0).toInt(), 35);
 }
 
 TEST_F(ToolManager, a_result_of_zero_or_of_the_current_tool_switches_nothing)
