@@ -1,4 +1,5 @@
 #include "map_editor/nvrn_points_manager_widget.h"
+#include "map_editor/nvrn_restricted_points_manager_widget.h"
 
 #include "controller/data_model/elevator_scheduling_points.h"
 #include "map_editor/input_point_dlg.h"
@@ -205,6 +206,21 @@ TEST(PointsListDialog, edit_takes_the_typed_point_in_single_precision)
     EXPECT_EQ(points[0].x(), 0.10000000149011612);
     EXPECT_EQ(points[0].y(), static_cast<double>(-2.4f));
     EXPECT_EQ(list.names(), QStringList({"Front-2nd"}));
+}
+
+TEST(RestrictedPointsList, loads_only_a_restricted_area_and_names_its_points_in_order)
+{
+    NvrnRestrictedPointsManagerWidget list;
+    RectangleArea area(core::Vector2f(0, 0), core::Vector2f(2, 0), 1, ArtifactUsage::RestrictedArea);
+    writeRestrictedPoints(area.metadata, {core::Location{1, 2, 0}, core::Location{3, 4, 0}});
+    EXPECT_FALSE(list.loadRestrictedArea(elevator("0", false, 1)));
+    ASSERT_TRUE(list.loadRestrictedArea(area));
+    EXPECT_EQ(list.points(), QList<QPointF>({QPointF(1, 2), QPointF(3, 4)}));
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(1)->text(), "2nd");
+    area.metadata[restrictedSchedulingPointsKey] = "not json";
+    ASSERT_TRUE(list.loadRestrictedArea(area));
+    EXPECT_EQ(list.count(), 0);
 }
 
 TEST(PointsListDialog, screenshot_of_the_point_dialog)

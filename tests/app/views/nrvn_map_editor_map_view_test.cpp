@@ -211,6 +211,20 @@ TEST_F(EditorView, painting_samples_of_robot_dock_wall_and_areas)
     EXPECT_EQ(image.pixel(pixelOf(-2, 0)), qRgb(255, 255, 255));
 }
 
+TEST_F(EditorView, points_of_the_points_map_are_discs_on_the_point_brush)
+{
+    features::location_provider::PointsMap points(1);
+    points.resize(1);
+    points.pointAt(0).id = 7;
+    points.pointAt(0).location = core::Location{-2, -1.5, 0};
+    data().uwbMap = points;
+    open();
+    const QImage image = render();
+    // Left of the white id text, inside the 0.25 m disc.
+    EXPECT_TRUE(nearColour(image.pixel(pixelOf(-2.15, -1.35)), QColor(39, 51, 200)));
+    EXPECT_EQ(image.pixel(pixelOf(-2, -1.8)), qRgb(255, 255, 255));
+}
+
 TEST_F(EditorView, shutdown_drops_the_content_but_keeps_the_navigation)
 {
     data().virtualWalls = {core::Line{-2, -0.5f, 2, -0.5f, 1}};
