@@ -1,6 +1,7 @@
 #include "map_editor/nrvn_map_editor_form.h"
 
 #include "map_editor/artifact_usage_meta_type.h"
+#include "map_editor/map_editor_text.h"
 #include "context/application_context.h"
 #include "controller/grid_map/brush_painting.h"
 #include "controller/grid_map/rectangle_helpers.h"
@@ -381,7 +382,8 @@ void NrvnMapEditorForm::onBtnUploadHomeDockPoseClicked()
     onReqModifyHomeDockPoseByUiLineEdit();
     const auto& desc = dataModel_->data().homeDockDesc;
     if (!desc) {
-        showCriticalMessage(this, tr("Upload Home Pose to Kairon Failed"), tr("Home dock does not exist"));
+        showCriticalMessage(this, mapEditorText("Upload Home Pose to Kairon Failed"),
+                            mapEditorText("Home dock does not exist"));
         return;
     }
     if (!robotConnected()) return;

@@ -4,6 +4,7 @@
 #include "map_editor/nrvn_map_editor_form.h"
 
 #include "map_editor/artifact_usage_meta_type.h"
+#include "map_editor/map_editor_text.h"
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 #include "services/i_robot.h"
@@ -45,16 +46,16 @@ std::vector<core::Location> locationsOf(const QList<QPointF>& points, bool singl
 QString NrvnMapEditorForm::areaTypeName(int usage)
 {
     switch (static_cast<ArtifactUsage>(usage)) {
-    case ArtifactUsage::VirtualWall: return tr("Virtual Wall");
-    case ArtifactUsage::VirtualTrack: return tr("Virtual Track");
-    case ArtifactUsage::ScheduleArea: return tr("Schedule Area");
-    case ArtifactUsage::MaintenanceArea: return tr("Maintenance Area");
-    case ArtifactUsage::ForbiddenArea: return tr("Forbidden Area");
-    case ArtifactUsage::UltrasonicDisableArea: return tr("Ultrasonic Disable Area");
-    case ArtifactUsage::ElevatorArea: return tr("Elevator Area");
-    case ArtifactUsage::DangerousArea: return tr("Dangerous Area");
-    case ArtifactUsage::CoverageArea: return tr("Coverage Area");
-    case ArtifactUsage::RestrictedArea: return tr("Restricted Area");
+    case ArtifactUsage::VirtualWall: return mapEditorText("Virtual Wall");
+    case ArtifactUsage::VirtualTrack: return mapEditorText("Virtual Track");
+    case ArtifactUsage::ScheduleArea: return mapEditorText("Schedule Area");
+    case ArtifactUsage::MaintenanceArea: return mapEditorText("Maintenance Area");
+    case ArtifactUsage::ForbiddenArea: return mapEditorText("Forbidden Area");
+    case ArtifactUsage::UltrasonicDisableArea: return mapEditorText("Ultrasonic Disable Area");
+    case ArtifactUsage::ElevatorArea: return mapEditorText("Elevator Area");
+    case ArtifactUsage::DangerousArea: return mapEditorText("Dangerous Area");
+    case ArtifactUsage::CoverageArea: return mapEditorText("Coverage Area");
+    case ArtifactUsage::RestrictedArea: return mapEditorText("Restricted Area");
     default: return QString();
     }
 }
@@ -352,8 +353,9 @@ void NrvnMapEditorForm::onBtnPoiEditClicked()
         if (dataModel_->getPoi(edited.name, existing)) {
             MessageBoxPrompt prompt;
             prompt.icon = QMessageBox::Warning;
-            prompt.title = tr("Edit POI");
-            prompt.text = tr("A point of interest named \"%1\" exists already.").arg(QString::fromStdString(edited.name));
+            prompt.title = mapEditorText("Edit POI");
+            prompt.text = mapEditorText("A point of interest named \"%1\" exists already.")
+                              .arg(QString::fromStdString(edited.name));
             prompt.parent = this;
             PromptRunner::current().askMessageBox(prompt);
             return;
@@ -446,7 +448,7 @@ void NrvnMapEditorForm::updateButtonStates()
 
     ui_.btnEraseHomeDock->setEnabled(data.homeDocks.size() > 1);
     if (!liveMode_) {
-        ui_.btnSaveFile->setText(tr("Save"));
+        ui_.btnSaveFile->setText(mapEditorText("Save"));
         ui_.btnLoadFile->hide();
     }
 }

@@ -1,5 +1,6 @@
 #include "map_editor/nrvn_map_editor_form_ui.h"
 
+#include "map_editor/map_editor_text.h"
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 #include "views/nrvn_map_editor_map_view.h"
@@ -24,11 +25,6 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("NrvnMapEditorForm", source);
-}
-
 QIcon resourceIcon(const char* file)
 {
     return QIcon(QString(":/NrvnPilotDeck/res/") + file);
@@ -43,7 +39,7 @@ QToolButton* viewButton(QWidget* parent, const char* name, QPoint at, const char
     button->setIconSize(QSize(32, 32));
     button->setCursor(Qt::ArrowCursor);
     button->setText("...");
-    button->setToolTip(text(tip));
+    button->setToolTip(mapEditorText(tip));
     button->setIcon(resourceIcon(icon));
     button->setCheckable(checkable);
     return button;
@@ -53,7 +49,7 @@ QToolButton* toolButton(QWidget* page, const char* name, const char* caption, co
 {
     auto* button = new QToolButton(page);
     button->setObjectName(name);
-    button->setText(text(caption));
+    button->setText(mapEditorText(caption));
     button->setIcon(resourceIcon(icon));
     button->setIconSize(QSize(32, 32));
     button->setFixedHeight(48);
@@ -67,13 +63,13 @@ QWidget* page(QTabWidget* tabs, const char* name, const char* title)
 {
     auto* widget = new QWidget(tabs);
     widget->setObjectName(name);
-    tabs->addTab(widget, text(title));
+    tabs->addTab(widget, mapEditorText(title));
     return widget;
 }
 
 QLabel* centredLabel(QWidget* parent, const char* name, const char* caption)
 {
-    auto* label = new QLabel(text(caption), parent);
+    auto* label = new QLabel(mapEditorText(caption), parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -88,7 +84,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name)
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const char* title, int minimumWidth)
 {
-    auto* box = new QGroupBox(text(title), parent);
+    auto* box = new QGroupBox(mapEditorText(title), parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setMinimumWidth(minimumWidth);
@@ -98,7 +94,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const char* title, int mi
 QDockWidget* dock(QMainWindow* window, const char* name, const char* title, const char* contentName,
                   QWidget*& content, int contentWidth)
 {
-    auto* widget = new QDockWidget(text(title), window);
+    auto* widget = new QDockWidget(mapEditorText(title), window);
     widget->setObjectName(name);
     widget->setAllowedAreas(Qt::RightDockWidgetArea);
     widget->setFeatures(QDockWidget::DockWidgetClosable);
@@ -145,7 +141,7 @@ void NrvnMapEditorFormUi::setupUi(QMainWindow* window, boost::shared_ptr<MapEdit
     window->setObjectName("NrvnMapEditorForm");
     window->resize(1265, 600);
     window->setMinimumSize(900, 600);
-    window->setWindowTitle(text("Norvane Map Editor"));
+    window->setWindowTitle(mapEditorText("Norvane Map Editor"));
     window->setWindowIcon(resourceIcon("MapEditor.png"));
 
     centralWidget = new QWidget(window);
@@ -166,7 +162,7 @@ void NrvnMapEditorFormUi::setupUi(QMainWindow* window, boost::shared_ptr<MapEdit
 
     toolBar = new QToolBar(window);
     toolBar->setObjectName("toolBar");
-    toolBar->setWindowTitle(text("toolBar"));
+    toolBar->setWindowTitle(mapEditorText("toolBar"));
     toolBar->setAllowedAreas(Qt::TopToolBarArea);
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
@@ -247,7 +243,7 @@ void NrvnMapEditorFormUi::setupUi(QMainWindow* window, boost::shared_ptr<MapEdit
     btnClearTracks = toolButton(tabVirtualTrack, "btnClearTracks", "Clear\nTracks", "ClearWalls.png", false);
 
     tabRectangleArea = page(mapEditorTabWidget, "tabRectangleArea", "Rectangle Area");
-    lblType = new QLabel(text("Type\uff1a"), tabRectangleArea);
+    lblType = new QLabel(mapEditorText("Type\uff1a"), tabRectangleArea);
     lblType->setObjectName("lblType");
     lblType->setStyleSheet("QLabel { background-color : rgb(64, 64, 64); }");
     cmbBoxType = new QComboBox(tabRectangleArea);

@@ -36,7 +36,8 @@ int buttonCode(Qt::MouseButton button)
 
 } // namespace
 
-NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host, boost::shared_ptr<MapEditorViewService> service)
+NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
+                                               boost::shared_ptr<MapEditorViewService> service)
     : host_(host),
       service_(service ? std::move(service) : lookUpService()),
       eraserCursor_(":/NrvnPilotDeck/res/EraserCursor.png"),

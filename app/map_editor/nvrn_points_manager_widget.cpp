@@ -7,6 +7,7 @@
 #include "widgets/prompt_runner.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace vemo::kairon::pilot_deck {
@@ -29,19 +30,25 @@ Json::Value metadataJson(const core::Metadata& metadata, const char* key)
     return value;
 }
 
+// The list's texts under its class name, as its translations are filed.
+QString listText(const char* source)
+{
+    return QCoreApplication::translate("NvrnPointsManagerWidget", source);
+}
+
 } // namespace
 
 NvrnPointsManagerWidget::NvrnPointsManagerWidget(QWidget* parent) : QListWidget(parent)
 {
     setStyleSheet(styleSheetText);
-    create_ = new QAction(tr("Create"), this);
+    create_ = new QAction(listText("Create"), this);
     create_->setCheckable(true);
-    move_ = new QAction(tr("Move"), this);
+    move_ = new QAction(listText("Move"), this);
     move_->setCheckable(true);
-    removeAll_ = new QAction(tr("Remove All"), this);
-    edit_ = new QAction(tr("Edit") + "...", this);
+    removeAll_ = new QAction(listText("Remove All"), this);
+    edit_ = new QAction(listText("Edit") + "...", this);
     edit_->setCheckable(true);
-    remove_ = new QAction(tr("Remove"), this);
+    remove_ = new QAction(listText("Remove"), this);
     remove_->setCheckable(true);
     connect(create_, &QAction::toggled, this, &NvrnPointsManagerWidget::onCreateSchePoint);
     connect(move_, &QAction::toggled, this, &NvrnPointsManagerWidget::onMoveSchePoints);

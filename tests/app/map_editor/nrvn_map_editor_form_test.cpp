@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QAction>
 #include <QLabel>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -273,6 +275,31 @@ TEST_F(EditorForm, closing_tells_the_main_window)
     openLive();
     form->close();
     EXPECT_EQ(shell.editorCloses(), 1);
+}
+
+// Marks every text of the two contexts the window's translations are filed under.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString name(context);
+        if (name == "NrvnMapEditorForm" || name == "NvrnPointsManagerWidget") return "~" + QString(source);
+        return QString();
+    }
+};
+
+TEST(EditorFormTexts, texts_are_translated_in_the_window_s_own_contexts)
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    FormFixture fixture;
+    const auto& ui = fixture.form->ui();
+    EXPECT_EQ(ui.btnRectAdd->text(), "~Add");
+    EXPECT_EQ(fixture.form->windowTitle(), "~Norvane Map Editor");
+    EXPECT_EQ(NrvnMapEditorForm::areaTypeName(6), "~Elevator Area");
+    EXPECT_EQ(ui.frontElePointsListWidget->createAction()->text(), "~Create");
+    EXPECT_EQ(ui.frontElePointsListWidget->editAction()->text(), "~Edit...");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // The real box, through the Qt runner, closed by the closer.

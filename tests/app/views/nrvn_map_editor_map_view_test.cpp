@@ -49,7 +49,8 @@ TEST_F(EditorView, zoom_stays_within_its_limits_and_reports_the_clamped_level)
         int steps;
         int level;
         double factor;
-    } cases[] = {{40, 31, 32}, {-40, -9, 0.1}, {-40, -31, 1.0 / 32}, {0, -31, 1.0 / 32}, {31, 0, 1}, {-1, -1, 0.5}, {3, 2, 3}};
+    } cases[] = {{40, 31, 32}, {-40, -9, 0.1}, {-40, -31, 1.0 / 32}, {0, -31, 1.0 / 32},
+                 {31, 0, 1},   {-1, -1, 0.5},  {3, 2, 3}};
     for (const auto& c : cases) {
         view.zoomBy(c.steps);
         EXPECT_EQ(view.zoomLevel(), c.level);
