@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -206,6 +207,29 @@ TEST(PointsListDialog, edit_takes_the_typed_point_in_single_precision)
     EXPECT_EQ(points[0].x(), 0.10000000149011612);
     EXPECT_EQ(points[0].y(), static_cast<double>(-2.4f));
     EXPECT_EQ(list.names(), QStringList({"Front-2nd"}));
+}
+
+// The real menu, run by the Qt runner and answered by a timer.
+TEST(PointsListDialog, the_real_context_menu_offers_create_on_empty_space)
+{
+    NvrnPointsManagerWidget list;
+    list.resize(161, 261);
+    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false), false));
+    QStringList offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) offered << action->text();
+        menu->actions().front()->trigger();
+        menu->close();
+    });
+    answer.start(10);
+    const QPoint at(5, 250);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &event);
+    EXPECT_EQ(offered, QStringList({"Create", "Remove All"}));
+    EXPECT_EQ(list.toolMode(), NvrnPointsManagerWidget::ToolMode::Create);
 }
 
 TEST(RestrictedPointsList, loads_only_a_restricted_area_and_names_its_points_in_order)
