@@ -270,6 +270,19 @@ TEST_F(EditorForm, a_dock_request_needs_a_selected_dock)
     EXPECT_EQ(edited().homeDocks[0].pose.x, docks[0].pose.x);
 }
 
+TEST_F(EditorForm, an_eraser_stroke_paints_the_cells_within_its_radius)
+{
+    openLive();
+    auto& grid = edited().exploreMap;
+    // The wall cells along x = 0 (a room wall at 8 m spacing from -16).
+    ASSERT_LT(grid.getCellAt(0.02f, 2.0f), 0);
+    form->paintEraserStroke({QPointF(0, 1.8), QPointF(0, 2.2)}, 127, 0.3f);
+    EXPECT_EQ(grid.getCellAt(0.02f, 2.0f), 127);
+    EXPECT_EQ(grid.getCellAt(0.02f, 1.6f), 127);
+    EXPECT_LT(grid.getCellAt(0.02f, 2.8f), 0);
+    EXPECT_EQ(form->ui().nrvnMapView->mapImage()->width(), grid.getDimension().x());
+}
+
 TEST_F(EditorForm, closing_tells_the_main_window)
 {
     openLive();
