@@ -76,7 +76,7 @@ void fillEditorScene(RobotMapData& data, int cells)
                              {core::Location{4.5, -3.5, 0}, core::Location{6, -3.5, 0}});
     writeLocationsToMetadata(elevator.metadata, "elevator_extra_rear_scheduling_points",
                              {core::Location{5.5, -6.5, 0}});
-    auto schedule = area(8, -5, -5, -1, -5, 0.7f, ArtifactUsage::ScheduleArea);
+    auto schedule = area(8, -6.5f, -1, -4, -1, 0.5f, ArtifactUsage::ScheduleArea);
     schedule.metadata[features::artifact_provider::RECTANGLE_AREA_TYPE_KEY] = "3";
     areas.appendAreas({area(6, -6, 2, -3, 2, 0.6f, ArtifactUsage::MaintenanceArea),
                        area(7, 7, 1, 10, 3, 0.5f, ArtifactUsage::MaintenanceArea), schedule, elevator});
