@@ -8,6 +8,9 @@
 #include "features/motion_planner/move_options.h"
 
 #include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
 
 class QMainWindow;
 class QString;
@@ -18,6 +21,9 @@ class QWidget;
 namespace vemo::kairon::pilot_deck {
 
 class IWorkspaceView;
+class IRobot;
+class IRobotController;
+class NrvnRobotClientDataModel;
 
 class IMainWindowShell {
 public:
@@ -64,6 +70,19 @@ public:
     // New panels, owned by the caller (or by parent).
     virtual QWidget* createLayerSettingWidget(QWidget* parent) = 0;
     virtual QWidget* createRobotSpeedWidget() = 0;
+
+    // For the map editor. The robot selected in the robot manager and its
+    // controller; null when none is selected.
+    virtual boost::shared_ptr<IRobot> selectedRobot() = 0;
+    virtual std::shared_ptr<IRobotController> selectedRobotController() = 0;
+    // The data model the main window fills from the connected robot; null before one connects.
+    virtual NrvnRobotClientDataModel* liveDataModel() = 0;
+    // The texts of the map-view buttons' and the category pages' style sheets.
+    virtual QString mapViewStyleSheet() = 0;
+    virtual QString categoryTabsStyleSheet() = 0;
+    // The map editor window was closed; the main window answers queued
+    // (signalMapEditorCloseEventFired) and deletes it.
+    virtual void mapEditorClosed() = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,6 +1,7 @@
-// The extra scheduling points of an elevator area, kept in the area's metadata
-// as the compact JSON text of a point list. Read and written by the origin
-// shift and the area editors; pure functions, any thread.
+// The scheduling points of an area, kept in the area's metadata as compact
+// JSON text: an elevator area's extra points as a list of [x, y] arrays, a
+// restricted area's points as a list of {"x", "y"} objects. Read and written by
+// the origin shift, the map editor and the area editors; pure functions, any thread.
 #pragma once
 
 #include "core/location.h"
@@ -17,5 +18,12 @@ bool readLocationsFromMetadata(const core::Metadata& metadata, const std::string
 // Compact text, coordinates rounded to two decimals.
 void writeLocationsToMetadata(core::Metadata& metadata, const std::string& key,
                               const std::vector<core::Location>& points);
+
+constexpr const char* restrictedSchedulingPointsKey = "restricted_scheduling_points";
+
+// False, points untouched, when the key is absent or its text is no list of
+// objects with numeric "x" and "y"; coordinates in single precision.
+bool readRestrictedPoints(const core::Metadata& metadata, std::vector<core::Location>& points);
+void writeRestrictedPoints(core::Metadata& metadata, const std::vector<core::Location>& points);
 
 } // namespace vemo::kairon::pilot_deck

@@ -48,6 +48,11 @@ void shiftArea(features::artifact_provider::RectangleArea& area, float dx, float
     shift(area.rect.endX, dx);
     shift(area.rect.endY, dy);
     area.rect.boundingBox();
+    std::vector<core::Location> restricted;
+    if (readRestrictedPoints(area.metadata, restricted) && !restricted.empty()) {
+        shiftLocations(restricted, dx, dy);
+        writeRestrictedPoints(area.metadata, restricted);
+    }
     if (area.usage != features::artifact_provider::ArtifactUsage::ElevatorArea) return;
     for (const char* key : schedulingPointKeys) {
         std::vector<core::Location> points;

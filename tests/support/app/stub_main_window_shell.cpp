@@ -73,6 +73,19 @@ QWidget* StubMainWindowShell::createCategoryPage(const QString&)
     return page;
 }
 
+QString StubMainWindowShell::mapViewStyleSheet()
+{
+    return "QToolButton { background-color: rgba(64, 64, 64, 200); border: 1px solid rgb(90, 90, 90); "
+           "border-radius: 4px; } QToolButton:checked { background-color: rgb(30, 110, 180); }";
+}
+
+QString StubMainWindowShell::categoryTabsStyleSheet()
+{
+    return "QWidget { background-color: rgb(64, 64, 64); color: rgb(230, 230, 230); } "
+           "QToolButton { border: none; padding: 2px; } QToolButton:checked { background-color: rgb(30, 110, 180); } "
+           "QToolButton:disabled { color: rgb(120, 120, 120); } QLineEdit { background-color: rgb(38, 38, 38); }";
+}
+
 void StubMainWindowShell::addWorkspaceTab(QWidget* widget, const QString& title)
 {
     if (tabs_->indexOf(widget) >= 0) return;

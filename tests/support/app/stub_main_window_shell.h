@@ -4,11 +4,15 @@
 // floating map-toolbar layout over it), while the move-options dialog answers
 // from a script without showing anything and every dialog run and health-form
 // request is counted. Full screen is a flag; the map editors, dialogs and
-// panel factories are journalled, the panels being plain widgets. Nothing is
-// shown until the test shows mainWindow().
+// panel factories are journalled, the panels being plain widgets. For the map
+// editor it hands out the selected robot, its controller and the live data
+// model the test sets, two small style sheets, and counts the editor's closes.
+// Nothing is shown until the test shows mainWindow().
 // GUI thread.
 #pragma once
 
+#include "controller/i_robot_controller.h"
+#include "services/i_robot.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QMainWindow>
@@ -62,6 +66,20 @@ public:
     void setWorkspaceMapView(IWorkspaceView* view) { mapViewPort_ = view; }
     // "showMapEditor", "runAboutDialog", "createLayerSettingWidget", … in call order.
     const std::vector<std::string>& calls() const { return calls_; }
+    boost::shared_ptr<IRobot> selectedRobot() override { return robot_; }
+    std::shared_ptr<IRobotController> selectedRobotController() override { return controller_; }
+    NrvnRobotClientDataModel* liveDataModel() override { return liveModel_; }
+    QString mapViewStyleSheet() override;
+    QString categoryTabsStyleSheet() override;
+    void mapEditorClosed() override { ++editorCloses_; }
+
+    void selectRobot(boost::shared_ptr<IRobot> robot, std::shared_ptr<IRobotController> controller)
+    {
+        robot_ = std::move(robot);
+        controller_ = std::move(controller);
+    }
+    void setLiveDataModel(NrvnRobotClientDataModel* model) { liveModel_ = model; }
+    int editorCloses() const { return editorCloses_; }
 
     // None (the default): the dialog is cancelled.
     void answerMoveOptions(boost::optional<MoveOptions> options) { moveOptions_ = std::move(options); }
@@ -76,6 +94,10 @@ private:
     IWorkspaceView* mapViewPort_ = nullptr;
     bool fullScreen_ = false;
     std::vector<std::string> calls_;
+    boost::shared_ptr<IRobot> robot_;
+    std::shared_ptr<IRobotController> controller_;
+    NrvnRobotClientDataModel* liveModel_ = nullptr;
+    int editorCloses_ = 0;
 
     // Owns every widget below.
     QMainWindow window_;

@@ -208,6 +208,39 @@ TEST(RobotMapDataTest, origin_shift_moves_every_coordinate_by_the_cell_corner_in
     EXPECT_EQ(data.rectangleAreaMap.areaAt(0).metadata.at("elevator_extra_rear_scheduling_points"), "not json");
 }
 
+TEST(RobotMapDataTest, origin_shift_moves_a_restricted_area_s_scheduling_points_with_it)
+{
+    RobotMapData data = filledRecord();
+    auto& area = data.rectangleAreaMap.areaAt(1);
+    area.usage = features::artifact_provider::ArtifactUsage::RestrictedArea;
+    area.metadata[restrictedSchedulingPointsKey] = "[{\"x\":1.5,\"y\":-2}]";
+    data.modifyMapOriginPoint(1.23f, -0.07f);
+    std::vector<core::Location> points;
+    ASSERT_TRUE(readRestrictedPoints(data.rectangleAreaMap.areaAt(1).metadata, points));
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<float>(points[0].x), 1.5f - 1.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(points[0].y), -2.0f + 0.1f);
+    // The stored form stays a list of {"x", "y"} objects.
+    EXPECT_EQ(data.rectangleAreaMap.areaAt(1).metadata.at(restrictedSchedulingPointsKey).find("\"x\":"), 2u);
+}
+
+TEST(RobotMapDataTest, restricted_points_read_only_a_list_of_x_y_objects)
+{
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{"[{\"x\":1,\"y\":2}]", true}, {"[]", true}, {"[[1,2]]", false}, {"[{\"x\":1}]", false},
+                 {"{\"x\":1,\"y\":2}", false}, {"[{", false}};
+    for (const auto& c : cases) {
+        core::Metadata metadata{{restrictedSchedulingPointsKey, c.text}};
+        std::vector<core::Location> points{{9, 9, 9}};
+        EXPECT_EQ(readRestrictedPoints(metadata, points), c.read) << c.text;
+        if (!c.read) {
+            EXPECT_EQ(points.size(), 1u) << c.text;
+        }
+    }
+}
+
 TEST(RobotMapDataTest, scheduling_points_read_only_a_point_list)
 {
     core::Metadata metadata{{"a", "[[1.234,2],[3,4]]"}, {"b", "{\"x\":1}"}, {"c", "[[\"x\",1]]"}, {"d", "[1,"}};

@@ -1,0 +1,218 @@
+#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+
+#include "context/application_context.h"
+#include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "map_editor/cmd_base.h"
+#include "map_editor/i_map_editor_tool_host.h"
+#include "workspace/map_editor_view_service.h"
+
+#include <boost/make_shared.hpp>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+using Tool = MapEditorTool;
+
+boost::shared_ptr<MapEditorViewService> lookUpService()
+{
+    return boost::dynamic_pointer_cast<MapEditorViewService>(
+        context::getApplicationContext()->findServiceByType(typeid(MapEditorViewService)));
+}
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
+                                               boost::shared_ptr<MapEditorViewService> service)
+    : host_(host),
+      service_(service ? std::move(service) : lookUpService()),
+      eraserCursor_(":/NrvnPilotDeck/res/EraserCursor.png"),
+      selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png")
+{
+    toolTable_.resize(mapEditorToolCount + 1);
+    for (int index = 1; index <= mapEditorToolCount; ++index) {
+        const auto tool = static_cast<Tool>(index);
+        switch (tool) {
+        case Tool::SelectWall:
+        case Tool::SelectTrack:
+        case Tool::SelectArea:
+        case Tool::SelectPoi: toolTable_[index] = boost::make_shared<CmdSelectArtifact>(*this, tool); break;
+        case Tool::MoveWall:
+        case Tool::MoveTrack:
+        case Tool::MoveArea: toolTable_[index] = boost::make_shared<CmdMoveArtifact>(*this, tool); break;
+        case Tool::LineWall:
+        case Tool::RectangleWall:
+        case Tool::LineTrack:
+        case Tool::NewArea: toolTable_[index] = boost::make_shared<ArtifactCmd>(*this, tool); break;
+        default: toolTable_[index] = boost::make_shared<CmdBase>(*this); break;
+        }
+    }
+}
+
+NrvnMapEditorFrmCmdMgr::~NrvnMapEditorFrmCmdMgr() = default;
+
+NrvnMapEditorFrmCmdMgr::CmdBase& NrvnMapEditorFrmCmdMgr::tool(MapEditorTool index) const
+{
+    return *toolTable_.at(static_cast<size_t>(index));
+}
+
+void NrvnMapEditorFrmCmdMgr::installTool(MapEditorTool index, boost::shared_ptr<CmdBase> tool)
+{
+    const auto slot = static_cast<size_t>(index);
+    if (slot == 0 || slot >= toolTable_.size() || !tool) return;
+    toolTable_[slot] = std::move(tool);
+}
+
+void NrvnMapEditorFrmCmdMgr::record(const QMouseEvent& event)
+{
+    previous_ = current_;
+    current_ = event.pos();
+    eventButton_ = buttonCode(event.button());
+    heldButtons_ = static_cast<int>(event.buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+    modifiers_ = static_cast<int>(event.modifiers());
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::dispatch(QMouseEvent* event, Operation operation)
+{
+    record(*event);
+    const Tool next = (tool(currentTool_).*operation)();
+    if (next == Tool::Stay || next == currentTool_) return next;
+    switchTo(next);
+    return next;
+}
+
+void NrvnMapEditorFrmCmdMgr::switchTo(MapEditorTool next)
+{
+    tool(currentTool_).deactivate();
+    currentTool_ = next;
+    tool(currentTool_).activate();
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onMouseMove(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::mouseMove);
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onLeftButtonPress(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::leftPress);
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onRightButtonPress(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::rightPress);
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onMiddleButtonPress(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::middlePress);
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onLeftButtonRelease(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::leftRelease);
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onRightButtonRelease(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::rightRelease);
+}
+
+MapEditorTool NrvnMapEditorFrmCmdMgr::onMiddleButtonRelease(QMouseEvent* event)
+{
+    return dispatch(event, &CmdBase::middleRelease);
+}
+
+void NrvnMapEditorFrmCmdMgr::selectTool(MapEditorTool index, QAbstractButton* button)
+{
+    if (index != currentTool_) {
+        tool(currentTool_).deactivate();
+        currentTool_ = index;
+    }
+    tool(currentTool_).setButton(button);
+    tool(currentTool_).activate();
+}
+
+void NrvnMapEditorFrmCmdMgr::selectToolWithKind(MapEditorTool index, QAbstractButton* button, int kind)
+{
+    selectTool(index, button);
+    if (auto* artifact = dynamic_cast<ArtifactCmd*>(&tool(currentTool_))) artifact->setKind(kind);
+}
+
+bool NrvnMapEditorFrmCmdMgr::canMoveWalls() const
+{
+    return !lineSelection_.empty() && (currentTool_ == Tool::SelectWall || currentTool_ == Tool::MoveWall);
+}
+
+bool NrvnMapEditorFrmCmdMgr::canMoveTracks() const
+{
+    return !lineSelection_.empty() && (currentTool_ == Tool::SelectTrack || currentTool_ == Tool::MoveTrack);
+}
+
+void NrvnMapEditorFrmCmdMgr::syncIdCounter()
+{
+    const auto& data = host_.editedModel();
+    const auto raise = [this](uint32_t id) { idCounter_ = std::max(idCounter_, id); };
+    for (const auto& line : data.getVirtualWalls()) raise(static_cast<uint32_t>(line.id));
+    for (const auto& line : data.getVirtualTracks()) raise(static_cast<uint32_t>(line.id));
+    const auto& areas = data.getRectangleAreaMap();
+    if (areas.isNull()) return;
+    for (size_t i = 0; i < areas.getAreaCount(); ++i) raise(areas.areaAt(i).id);
+}
+
+bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines,
+                                         MapEditorTool& current)
+{
+    if (areaSelection_.empty() && !movedAreas_.empty() && service_) service_->clearSelectedAreas();
+    if (dragStart_ == dragEnd_ && lineSelection_.empty()) return false;
+    start = dragStart_;
+    end = dragEnd_;
+    lines = lineSelection_;
+    current = currentTool_;
+    return true;
+}
+
+LineEnd NrvnMapEditorFrmCmdMgr::pickLineEnd(const QPointF& point, const core::Line& line) const
+{
+    const float qx = static_cast<float>(point.x());
+    const float qy = static_cast<float>(point.y());
+    const float s = (qx - line.startX) * (qx - line.startX) + (qy - line.startY) * (qy - line.startY);
+    const float e = (qx - line.endX) * (qx - line.endX) + (qy - line.endY) * (qy - line.endY);
+    constexpr float reach = 0.0025f;
+    if (s > reach && e > reach) return LineEnd::None;
+    if (e > reach) return LineEnd::Start;
+    if (std::abs(e - s) <= 1.1920929e-7f) return LineEnd::Both;
+    return e < s ? LineEnd::End : LineEnd::Start;
+}
+
+void NrvnMapEditorFrmCmdMgr::resetSelection()
+{
+    lineSelection_.clear();
+    lineStash_.clear();
+    areaSelection_.clear();
+    movedAreas_.clear();
+    if (service_) service_->clearSelectedAreas();
+    poiSelection_.clear();
+}
+
+void NrvnMapEditorFrmCmdMgr::exchangeSelectionBuffers()
+{
+    lineSelection_.swap(lineStash_);
+    areaSelection_.swap(movedAreas_);
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,155 @@
+// The map editor's tool manager: owns the fixed table of 28 tools, knows the
+// current one, hands it every mouse event of the canvas and switches to the
+// tool an event answers; keeps what the tools share and the canvas paints (the
+// drag, the poses in edit, the selections, the id counter). A plain member of
+// the editor window; GUI thread, no lock.
+#pragma once
+
+#include "core/line.h"
+#include "core/location.h"
+#include "core/pose.h"
+#include "core/pose_entry.h"
+#include "features/artifact_provider/rectangle_area.h"
+#include "map_editor/map_editor_tool.h"
+
+#include <boost/shared_ptr.hpp>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+
+#include <cstdint>
+#include <vector>
+
+class QAbstractButton;
+class QMouseEvent;
+
+namespace vemo::kairon::pilot_deck {
+
+class IMapEditorToolHost;
+class MapEditorViewService;
+
+class NrvnMapEditorFrmCmdMgr {
+public:
+    class CmdBase;
+    class ArtifactCmd;
+    class CmdSelectArtifact;
+    class CmdMoveArtifact;
+
+    using RectangleArea = features::artifact_provider::RectangleArea;
+
+    // service null: the one registered in the application context.
+    explicit NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host, boost::shared_ptr<MapEditorViewService> service = {});
+    ~NrvnMapEditorFrmCmdMgr();
+    NrvnMapEditorFrmCmdMgr(const NrvnMapEditorFrmCmdMgr&) = delete;
+    NrvnMapEditorFrmCmdMgr& operator=(const NrvnMapEditorFrmCmdMgr&) = delete;
+
+    // The canvas's entries; each answers the tool current afterwards, or Stay.
+    MapEditorTool onMouseMove(QMouseEvent* event);
+    MapEditorTool onLeftButtonPress(QMouseEvent* event);
+    MapEditorTool onRightButtonPress(QMouseEvent* event);
+    MapEditorTool onMiddleButtonPress(QMouseEvent* event);
+    MapEditorTool onLeftButtonRelease(QMouseEvent* event);
+    MapEditorTool onRightButtonRelease(QMouseEvent* event);
+    MapEditorTool onMiddleButtonRelease(QMouseEvent* event);
+
+    // Selecting the current tool again activates it once more, without a deactivation.
+    void selectTool(MapEditorTool tool, QAbstractButton* button);
+    // As selectTool; an artifact tool then takes the kind (0 walls, 1 tracks, an area usage).
+    void selectToolWithKind(MapEditorTool tool, QAbstractButton* button, int kind);
+    // Where the tools of the table plug in; the tool at the index is replaced
+    // without an activation or deactivation.
+    void installTool(MapEditorTool index, boost::shared_ptr<CmdBase> tool);
+    CmdBase& tool(MapEditorTool index) const;
+    MapEditorTool currentTool() const { return currentTool_; }
+
+    bool canMoveWalls() const;
+    bool canMoveTracks() const;
+    int selectedAreaCount() const { return static_cast<int>(areaSelection_.size()); }
+    // Raises the id counter to the largest wall, track or area id of the edited map.
+    void syncIdCounter();
+    uint32_t idCounter() const { return idCounter_; }
+
+    // False when no drag runs and no line is selected; otherwise the drag in
+    // widget pixels, the selected lines and the current tool.
+    bool dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines, MapEditorTool& tool);
+    std::vector<core::PoseEntry> selectedPois() const { return poiSelection_; }
+    // Within 0.05 m of an end, in single precision; Both when the two ends are as near.
+    LineEnd pickLineEnd(const QPointF& point, const core::Line& line) const;
+
+    void resetSelection();
+    void exchangeSelectionBuffers();
+
+    // The form's one-shot edits of the selection (nrvn_map_editor_frm_cmd_mgr_edits.cpp).
+    void eraseSelectedWalls();
+    void eraseSelectedTracks();
+    // Only while an area select or move tool is current.
+    void eraseSelectedAreas();
+    // The edited map's area with the same id and usage becomes the copy.
+    void replaceRectangleArea(const RectangleArea& area);
+    // Into the one selected area's metadata; nothing unless exactly one is selected.
+    void setElevatorSchedulingPoints(bool rear, const std::vector<core::Location>& points);
+    void setRestrictedSchedulingPoints(const std::vector<core::Location>& points);
+
+    // The recorded mouse state, as the tools read it.
+    QPoint previousPosition() const { return previous_; }
+    QPoint currentPosition() const { return current_; }
+    // 1 left, 2 right, 4 middle.
+    int eventButton() const { return eventButton_; }
+    int heldButtons() const { return heldButtons_; }
+    int modifiers() const { return modifiers_; }
+
+    IMapEditorToolHost& host() const { return host_; }
+    MapEditorViewService* viewService() const { return service_.get(); }
+    const QPixmap& eraserCursor() const { return eraserCursor_; }
+    const QPixmap& selectCursor() const { return selectCursor_; }
+
+    core::PoseEntry& homeDockInEdit() { return homeDockInEdit_; }
+    const core::PoseEntry& homeDockInEdit() const { return homeDockInEdit_; }
+    core::Pose& robotPoseInEdit() { return robotPoseInEdit_; }
+    const core::Pose& robotPoseInEdit() const { return robotPoseInEdit_; }
+    QPointF& mapOriginShift() { return mapOriginShift_; }
+    QPointF mapOriginShift() const { return mapOriginShift_; }
+    QPoint& dragStart() { return dragStart_; }
+    QPoint& dragEnd() { return dragEnd_; }
+    std::vector<core::Line>& lineSelection() { return lineSelection_; }
+    std::vector<RectangleArea>& areaSelection() { return areaSelection_; }
+    const std::vector<RectangleArea>& areaSelection() const { return areaSelection_; }
+    std::vector<RectangleArea>& movedAreas() { return movedAreas_; }
+    std::vector<core::PoseEntry>& poiSelection() { return poiSelection_; }
+    // A new wall, track or area takes the counter plus one.
+    uint32_t nextId() { return ++idCounter_; }
+
+private:
+    using Operation = MapEditorTool (CmdBase::*)();
+
+    void record(const QMouseEvent& event);
+    MapEditorTool dispatch(QMouseEvent* event, Operation operation);
+    void switchTo(MapEditorTool tool);
+    void storeSelectedArea(const RectangleArea& area);
+
+    IMapEditorToolHost& host_;
+    boost::shared_ptr<MapEditorViewService> service_;
+    // Entry 0 stays empty.
+    std::vector<boost::shared_ptr<CmdBase>> toolTable_;
+    MapEditorTool currentTool_ = MapEditorTool::Prepare;
+    QPoint previous_;
+    QPoint current_;
+    int eventButton_ = 0;
+    int heldButtons_ = 0;
+    int modifiers_ = 0;
+    core::PoseEntry homeDockInEdit_;
+    core::Pose robotPoseInEdit_;
+    QPointF mapOriginShift_;
+    QPixmap eraserCursor_;
+    QPixmap selectCursor_;
+    QPoint dragStart_;
+    QPoint dragEnd_;
+    std::vector<core::Line> lineSelection_;
+    std::vector<core::Line> lineStash_;
+    uint32_t idCounter_ = 0;
+    std::vector<RectangleArea> areaSelection_;
+    std::vector<RectangleArea> movedAreas_;
+    std::vector<core::PoseEntry> poiSelection_;
+};
+
+} // namespace vemo::kairon::pilot_deck
