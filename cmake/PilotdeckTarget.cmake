@@ -58,7 +58,9 @@ function(pilotdeck_test)
   endif()
   set(platform "QT_QPA_PLATFORM=offscreen")
   if(T_XVFB)
-    set(platform "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1")
+    # Mesa renders on the test's own thread: its worker threads, still ending
+    # at exit, could crash LeakSanitizer's thread suspension.
+    set(platform "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0")
   endif()
   math(EXPR last "${PILOTDECK_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})

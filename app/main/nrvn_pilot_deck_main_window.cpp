@@ -1,5 +1,6 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
+#include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_tab_bar.h"
@@ -216,7 +217,10 @@ void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 
 void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose() {}
 
-void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired() {}
+void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired()
+{
+    delete mapEditor_.data();
+}
 
 void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired() {}
 

@@ -9,10 +9,12 @@
 #pragma once
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
+#include "map_editor/nrvn_map_editor_form.h"
 #include "robots/i_main_window_hooks.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMainWindow>
 #include <QPointF>
 #include <QRect>
@@ -98,6 +100,24 @@ public:
     QWidget* mapViewPage() override;
     void addWorkspaceTab(QWidget* widget, const QString& title) override;
     QMainWindow* mainWindow() override { return this; }
+    IWorkspaceView* workspaceMapView() override;
+    void toggleFullScreen() override;
+    bool isFullScreen() override { return QMainWindow::isFullScreen(); }
+    void showMapEditor() override;
+    void showMultiFloorMapEditor() override;
+    void runAboutDialog() override;
+    void runPluginManagerDialog() override;
+    void runReleaseNotesDialog() override;
+    void runLanguageDialog() override;
+    QWidget* createLayerSettingWidget(QWidget* parent) override;
+    QWidget* createRobotSpeedWidget() override;
+    boost::shared_ptr<IRobot> selectedRobot() override;
+    std::shared_ptr<IRobotController> selectedRobotController() override;
+    NrvnRobotClientDataModel* liveDataModel() override { return &robotData_.model(); }
+    QString mapViewStyleSheet() override;
+    QString categoryTabsStyleSheet() override;
+    void mapEditorClosed() override { emit signalMapEditorCloseEventFired(); }
+    NrvnMapEditorForm* mapEditor() const { return mapEditor_; }
 
     // IMainWindowHooks
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override;
@@ -163,6 +183,8 @@ private:
     QList<int> heldKeys_;
     // Told to forget this window when the window goes.
     boost::weak_ptr<RobotManager> robotManager_;
+    // Owned; created on request, deleted when it closes.
+    QPointer<NrvnMapEditorForm> mapEditor_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -12,6 +12,9 @@ class MapButton : public ToolButtonBase {
     Q_OBJECT
 
 public:
+    // Its style sheet, which other windows give their buttons of the same look.
+    static QString styleSheetText();
+
     MapButton(QWidget* parent, boost::shared_ptr<ICommand> command, boost::shared_ptr<context::IContext> context);
 
 protected:

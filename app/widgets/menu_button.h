@@ -11,6 +11,9 @@ class MenuButton : public ToolButtonBase {
     Q_OBJECT
 
 public:
+    // Its style sheet, which other windows give their buttons of the same look.
+    static QString styleSheetText();
+
     MenuButton(QWidget* parent, boost::shared_ptr<ICommand> command, boost::shared_ptr<context::IContext> context);
 
 protected:

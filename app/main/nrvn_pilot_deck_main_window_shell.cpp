@@ -1,0 +1,122 @@
+// What the commands, the workspace and the map editor reach of the main window
+// through its shell: the live map view, full screen, the secondary windows and
+// the selected robot.
+#include "main/nrvn_pilot_deck_main_window.h"
+
+#include "controller/controller.h"
+#include "map_editor/nrvn_map_editor_form.h"
+#include "robots/robot.h"
+#include "robots/robot_manager.h"
+#include "views/nrvn_main_frm_map_view.h"
+#include "widgets/map_button.h"
+#include "widgets/menu_button.h"
+#include "widgets/nrvn_workspace_widget.h"
+
+#include "system/util/logger.h"
+
+#include <QScreen>
+
+namespace vemo::kairon::pilot_deck {
+
+IWorkspaceView* NrvnPilotDeckMainWindow::workspaceMapView()
+{
+    return workspace_ != nullptr ? workspace_->mapView() : nullptr;
+}
+
+void NrvnPilotDeckMainWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        if (savedGeometry_.isValid()) setGeometry(savedGeometry_);
+        if (savedState_ & Qt::WindowMaximized) showMaximized();
+        return;
+    }
+    savedState_ = windowState();
+    if (!(savedState_ & (Qt::WindowMaximized | Qt::WindowMinimized))) savedGeometry_ = geometry();
+    showFullScreen();
+    // Some window managers keep the frame: step out and back in a pixel smaller.
+    if (screen() != nullptr && geometry() != screen()->geometry()) {
+        showNormal();
+        const QRect base = savedGeometry_.isValid() ? savedGeometry_ : geometry();
+        savedGeometry_ = base.adjusted(1, 1, -1, -1);
+        setGeometry(savedGeometry_);
+        showFullScreen();
+    }
+}
+
+void NrvnPilotDeckMainWindow::showMapEditor()
+{
+    if (mapEditor_ == nullptr) {
+        auto* editor = new NrvnMapEditorForm(this, this);
+        if (editor->open(robotData_.model(), true) != 0) {
+            delete editor;
+            return;
+        }
+        mapEditor_ = editor;
+    }
+    mapEditor_->show();
+    mapEditor_->activateWindow();
+    mapEditor_->raise();
+}
+
+void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
+{
+    log().info("multi-floor map editor: not available in this build");
+}
+
+void NrvnPilotDeckMainWindow::runAboutDialog()
+{
+    log().info("about dialog: not available in this build");
+}
+
+void NrvnPilotDeckMainWindow::runPluginManagerDialog()
+{
+    log().info("plug-in manager dialog: not available in this build");
+}
+
+void NrvnPilotDeckMainWindow::runReleaseNotesDialog()
+{
+    log().info("release notes dialog: not available in this build");
+}
+
+void NrvnPilotDeckMainWindow::runLanguageDialog()
+{
+    log().info("language dialog: not available in this build");
+}
+
+QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget*)
+{
+    log().info("layer settings panel: not available in this build");
+    return nullptr;
+}
+
+QWidget* NrvnPilotDeckMainWindow::createRobotSpeedWidget()
+{
+    log().info("motion strategy panel: not available in this build");
+    return nullptr;
+}
+
+boost::shared_ptr<IRobot> NrvnPilotDeckMainWindow::selectedRobot()
+{
+    const auto manager = robotManager_.lock();
+    return manager ? manager->getSelectedRobot() : nullptr;
+}
+
+std::shared_ptr<IRobotController> NrvnPilotDeckMainWindow::selectedRobotController()
+{
+    const auto robot = boost::dynamic_pointer_cast<Robot>(selectedRobot());
+    if (!robot) return nullptr;
+    return robot->getController();
+}
+
+QString NrvnPilotDeckMainWindow::mapViewStyleSheet()
+{
+    return MapButton::styleSheetText();
+}
+
+QString NrvnPilotDeckMainWindow::categoryTabsStyleSheet()
+{
+    return "QWidget { background-color: rgb(64, 64, 64); color: rgb(230, 230, 230); }" + MenuButton::styleSheetText();
+}
+
+} // namespace vemo::kairon::pilot_deck
