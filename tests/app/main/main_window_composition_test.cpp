@@ -4,6 +4,8 @@
 
 #include "main/host_composition.h"
 
+#include "map_editor/nrvn_map_editor_form.h"
+
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "layers/i_layer_manager.h"
@@ -11,7 +13,9 @@
 #include "widgets/nrvn_workspace_widget.h"
 #include "workspace/i_workspace.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 
 #include <string>
@@ -110,6 +114,32 @@ TEST_F(CompositionTest, WorkspacePagesAndTheMapPositionGoThroughTheWindow)
     EXPECT_EQ(window->statusBar()->currentMessage(), "(1.500, -2.250)");
     QWidget* category = window->createCategoryPage("Robot");
     EXPECT_EQ(category->parentWidget(), window->topMenu()->tabWidget());
+}
+
+// The map editor command's window: made once, brought back while it lives, and
+// deleted after its close is announced; the main window's map view is the workspace's.
+TEST_F(CompositionTest, TheMapEditorIsMadeOnceAndGoesWhenItCloses)
+{
+    makeWindow();
+    EXPECT_EQ(window->workspaceMapView(), window->workspaceWidget()->mapView());
+    window->showMapEditor();
+    QPointer<NrvnMapEditorForm> editor = window->mapEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isLive());
+    window->showMapEditor();
+    EXPECT_EQ(window->mapEditor(), editor.data());
+    window->mapEditorClosed();
+    QCoreApplication::sendPostedEvents(window.get());
+    EXPECT_EQ(editor, nullptr);
+    EXPECT_EQ(window->mapEditor(), nullptr);
+}
+
+TEST_F(CompositionTest, PanelsOfLaterWindowsAreRefusedWithoutAWidget)
+{
+    makeWindow();
+    EXPECT_EQ(window->createLayerSettingWidget(window.get()), nullptr);
+    EXPECT_EQ(window->createRobotSpeedWidget(), nullptr);
+    EXPECT_EQ(window->selectedRobotController(), nullptr);
 }
 
 } // namespace
