@@ -73,7 +73,7 @@ bool LidarBase::connect()
     const uint64_t generation = ++generation_;
     workFuture_ = host_->runTask(keepingAlive([generation](LidarBase& lidar) { lidar.workTask(generation); }));
     // In slices: the task wakes this wait just before its future becomes ready.
-    const auto deadline = std::chrono::steady_clock::now() + connectWait;
+    const auto deadline = std::chrono::steady_clock::now() + connectWait_;
     bool ended = false;
     while (!running_ && !ended && std::chrono::steady_clock::now() < deadline) {
         waitFor(connectSlice, [this] { return running_.load(); });

@@ -95,6 +95,9 @@ public:
     float getTypicalRange() override;
     bool setIpConfig(const LidarIpConfig& config) override;
 
+    // How long connect waits for the work task (connectWait unless set).
+    void setConnectWait(std::chrono::milliseconds wait) { connectWait_ = wait; }
+
     // Opens the link and creates the driver; true at once when already open.
     virtual bool openDevice();
     // Stops a running stream, deletes the driver and releases the link,
@@ -168,6 +171,7 @@ private:
     // of an older generation opens nothing or ends at once.
     std::atomic<uint64_t> generation_{0};
     std::future<void> workFuture_;
+    std::chrono::milliseconds connectWait_ = connectWait;
     bool configSupport_ = false;
     uint16_t selectedMode_ = 0;
     uint16_t currentMode_ = 0;
