@@ -81,4 +81,31 @@ TEST(LidarBase, a_revolution_without_returns_gives_no_points_but_a_frequency)
     lidar->disconnect();
 }
 
+TEST(LidarBase, every_scan_format_streamed_by_the_fake_becomes_points)
+{
+    FakeLidarProfile profile;
+    profile.modes = {{0, 476, 12, 0x81, "Standard"}, {1, 238, 12, 0x82, "Express"}, {2, 125, 16, 0x85, "Dense"},
+                     {3, 62, 25, 0x84, "Ultra"}, {4, 100, 25, 0x83, "Frames"}};
+    const std::vector<std::pair<uint16_t, uint8_t>> formats = {{0, 0x81}, {1, 0x82}, {2, 0x85}, {3, 0x84}, {4, 0x83}};
+    auto fake = FakeLidar::onTcp();
+    fake->load(profile);
+    auto lidar = boost::make_shared<TCPLidar>(fake->port(), "127.0.0.1", boost::make_shared<ThreadTaskHost>());
+    ASSERT_TRUE(lidar->probe());
+    // 1920 samples: whole capsules and frames of every format.
+    const auto samples = pilotdeck::test::revolutionSamples(1920);
+    for (const auto& format : formats) {
+        fake->setScan(format.second, samples);
+        lidar->setScanMode(format.first);
+        ASSERT_TRUE(lidar->connect()) << int(format.second);
+        lidar->startScan();
+        EXPECT_EQ(lidar->getCurrentScanMode(), format.first);
+        // The stop of the format before left its points but cleared the frequency.
+        EXPECT_TRUE(eventually([&] { return lidar->getScanFrequency() > 0; })) << int(format.second);
+        EXPECT_GT(lidar->getScanPoints().size(), 1000u) << int(format.second);
+        EXPECT_NEAR(lidar->getScanFrequency(), 1000000.0f / (profile.modes[format.first].usPerSample * 1920), 0.5f)
+            << int(format.second);
+        lidar->disconnect();
+    }
+}
+
 } // namespace
