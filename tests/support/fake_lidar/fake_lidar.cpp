@@ -26,26 +26,13 @@ constexpr uint8_t answerGetConf = 0x20;
 constexpr uint8_t answerSetConf = 0x21;
 constexpr size_t streamChunk = 1024;
 
-void putWord(FakeLidar::Bytes& bytes, uint32_t value)
-{
-    bytes.push_back(static_cast<uint8_t>(value));
-    bytes.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void putLong(FakeLidar::Bytes& bytes, uint32_t value)
-{
-    putWord(bytes, value & 0xFFFF);
-    putWord(bytes, value >> 16);
-}
+using kx::applet::kxlidar::drv::readLong;
+using scan_encoding::putLong;
+using scan_encoding::putWord;
 
 void putText(FakeLidar::Bytes& bytes, const std::string& text, size_t width)
 {
     for (size_t i = 0; i < width; ++i) bytes.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
-}
-
-uint32_t readLong(const uint8_t* bytes)
-{
-    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
 bool isScanStart(uint8_t code)

@@ -79,6 +79,31 @@ TEST_F(TcpLidarTest, is_named_by_address_and_port_and_available_while_listening)
     EXPECT_FALSE(makeLidar(port)->isAvailable());
 }
 
+TEST_F(TcpLidarTest, opening_twice_or_closing_twice_touches_the_link_once)
+{
+    auto lidar = makeLidar();
+    StatusRecorder statuses(*lidar);
+    ASSERT_TRUE(lidar->openDevice());
+    ASSERT_TRUE(eventually([&] { return fake->hasConnection(); }));
+    EXPECT_TRUE(lidar->openDevice());
+    EXPECT_TRUE(lidar->closeDevice());
+    EXPECT_TRUE(lidar->closeDevice());
+    EXPECT_EQ(statuses.statuses(), (std::vector<int>{ILidar::statusConnected, ILidar::statusDisconnected}));
+    EXPECT_EQ(fake->requestCodes(), std::vector<uint8_t>{0x25}) << "one close, one stop";
+}
+
+TEST_F(TcpLidarTest, an_ip_configuration_is_sent_as_one_configuration_record)
+{
+    auto lidar = makeLidar();
+    EXPECT_FALSE(lidar->setIpConfig({0x0A00A8C0, 0x00FFFFFF, 0x0100A8C0})) << "not connected";
+    ASSERT_TRUE(lidar->openDevice());
+    EXPECT_TRUE(lidar->setIpConfig({0x0A00A8C0, 0x00FFFFFF, 0x0100A8C0}));
+    const auto request = lastRequest(0x85);
+    EXPECT_EQ(request.payload, (std::vector<uint8_t>{0xC0, 0xCC, 0x01, 0x00, 0xC0, 0xA8, 0x00, 0x0A, 0xFF, 0xFF,
+                                                     0xFF, 0x00, 0xC0, 0xA8, 0x00, 0x01}));
+    lidar->closeDevice();
+}
+
 struct ProbeCase {
     const char* label;
     uint8_t model;
