@@ -74,16 +74,30 @@ TEST_F(UsbLidarTest, opens_closes_and_opens_again)
     EXPECT_EQ(backend->liveTransfers(), 0);
 }
 
-TEST_F(UsbLidarTest, a_refused_interface_fails_the_open_and_leaves_nothing_open)
+TEST_F(UsbLidarTest, a_failed_open_leaves_nothing_open_or_claimed)
 {
-    FakeUsbBackend::DeviceSpec spec;
-    spec.address = 7;
-    spec.claimResult = -6;
-    backend->addDevice(spec);
-    auto lidar = makeLidar(1, 7);
-    EXPECT_FALSE(lidar->probe());
-    EXPECT_EQ(backend->counts().closes, backend->counts().opens);
-    EXPECT_EQ(backend->liveReferences(), 0);
+    FakeUsbBackend::DeviceSpec refused;
+    refused.address = 7;
+    refused.claimResult = -6;
+    FakeUsbBackend::DeviceSpec noEndpoints;
+    noEndpoints.address = 8;
+    noEndpoints.inPacketSize = 0;
+    noEndpoints.outPacketSize = 0;
+    FakeUsbBackend::DeviceSpec closed;
+    closed.address = 9;
+    closed.opens = false;
+    int refusedClaims = 0;
+    for (const FakeUsbBackend::DeviceSpec& spec : {refused, noEndpoints, closed}) {
+        if (spec.claimResult != 0) ++refusedClaims;
+        backend->addDevice(spec);
+        auto lidar = makeLidar(1, spec.address);
+        EXPECT_FALSE(lidar->probe()) << int(spec.address);
+        EXPECT_EQ(lidar->getStatus(), ILidar::statusDisconnected) << int(spec.address);
+        const FakeUsbBackend::Counts counts = backend->counts();
+        EXPECT_EQ(counts.closes, counts.opens) << int(spec.address);
+        EXPECT_EQ(counts.releases, counts.claims - refusedClaims) << int(spec.address);
+        EXPECT_EQ(backend->liveReferences(), 0) << int(spec.address);
+    }
 }
 
 TEST_F(UsbLidarTest, an_unplugged_lidar_is_lost_once)
