@@ -50,7 +50,8 @@ void lidar_revolution_handoff(benchmark::State& state)
     kx::sync::Event scanData;
     kx::net::MessageEvents events;
     ScanDecoder decoder(driverLock, scanData, events);
-    auto lidar = boost::make_shared<vemo::kairon::pilot_deck::TCPLidar>(20108, "127.0.0.1", boost::make_shared<NoHost>());
+    auto lidar =
+        boost::make_shared<vemo::kairon::pilot_deck::TCPLidar>(20108, "127.0.0.1", boost::make_shared<NoHost>());
     const std::vector<ScanSample> published = revolution();
     // The first revolution after a start is withheld, so two fill the buffer.
     decoder.pushSamples(published.data(), samples);

@@ -298,14 +298,14 @@ void LidarBase::reset()
 int LidarBase::getMinMotorSpeed()
 {
     Guard guard(deviceLock_);
-    if (motorKind_ != motorSpeed) return 0;
+    if (motorKind_ != LidarModel::speedControl) return 0;
     return LidarModel::isFamily(model_, LidarModel::familyB) ? motorSpeedLowest : motorSpeedLowestC;
 }
 
 int LidarBase::getMaxMotorSpeed()
 {
     Guard guard(deviceLock_);
-    if (motorKind_ != motorSpeed) return motorPowerHighest;
+    if (motorKind_ != LidarModel::speedControl) return motorPowerHighest;
     return LidarModel::isFamily(model_, LidarModel::familyB) ? motorSpeedHighestB : motorSpeedHighestC;
 }
 
@@ -313,10 +313,11 @@ void LidarBase::setMotorSpeed(int value)
 {
     Guard guard(deviceLock_);
     if (!driver_) return;
-    if (motorKind_ == motorSpeed) {
+    if (motorKind_ == LidarModel::speedControl) {
         // A speed is an unsigned 16-bit number on the wire: -5 is far above the range, not below it.
         const int speed = static_cast<uint16_t>(value);
-        driver_->setMotorSpeed(static_cast<uint16_t>(std::max(getMinMotorSpeed(), std::min(getMaxMotorSpeed(), speed))));
+        const int clamped = std::max(getMinMotorSpeed(), std::min(getMaxMotorSpeed(), speed));
+        driver_->setMotorSpeed(static_cast<uint16_t>(clamped));
     } else {
         driver_->setMotorPower(static_cast<uint16_t>(std::max(0, std::min(motorPowerHighest, value))));
     }

@@ -38,8 +38,6 @@ public:
     using KXLidar = kx::applet::kxlidar::drv::KXLidar;
     using ScanSample = kx::applet::kxlidar::drv::ScanSample;
 
-    enum MotorKind : int { motorUnknown = 0, motorPower = 1, motorSpeed = 2 };
-
     static constexpr uint32_t revolutionCapacity = 8192;
     static constexpr std::chrono::milliseconds connectWait{5000};
     static constexpr std::chrono::milliseconds connectSlice{20};
@@ -163,7 +161,8 @@ private:
     bool optionFlag_ = false;
     bool forceScan_ = false;
     const int linkType_;
-    int motorKind_ = motorUnknown;
+    // A LidarModel::MotorKind, from the device information.
+    int motorKind_ = 0;
     std::atomic<int> status_{statusDisconnected};
     int health_ = healthUnknown;
     std::atomic<bool> running_{false};

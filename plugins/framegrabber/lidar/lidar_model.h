@@ -14,9 +14,8 @@ class LidarModel {
 public:
     enum Family : char { familyA = 'A', familyB = 'B', familyC = 'C' };
     static constexpr char separator = 'R';
-    // Motor-control kinds: 1 power, 2 speed in revolutions per minute.
-    static constexpr int powerControl = 1;
-    static constexpr int speedControl = 2;
+    // Speed control: the motor value is revolutions per minute; power control: a power value.
+    enum MotorKind : int { motorUnknown = 0, powerControl = 1, speedControl = 2 };
 
     static QString name(uint8_t model);
     static int motorKind(uint8_t model);
