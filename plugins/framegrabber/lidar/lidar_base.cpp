@@ -157,12 +157,17 @@ void LidarBase::onScanDataChanged(const ScanSample* buffer, size_t count)
 {
     const int duration = getSampleDuration();
     std::lock_guard<std::mutex> guard(dataLock_);
-    points_.clear();
+    // Filled as a local, keeping the member's room: the loop then keeps the
+    // vector's ends in registers rather than in this object.
+    std::vector<LidarScanPoint> points;
+    points.swap(points_);
+    points.clear();
     for (size_t i = 0; i < count; ++i) {
         const ScanSample& sample = buffer[i];
         if (sample.distance == 0) continue;
-        points_.push_back({sample.quality, sample.angle * 90.0f / 16384.0f, sample.distance * 0.25f});
+        points.push_back({sample.quality, sample.angle * 90.0f / 16384.0f, sample.distance * 0.25f});
     }
+    points_.swap(points);
     const double divisor = static_cast<double>(duration) * static_cast<double>(count);
     scanFrequency_ = divisor > 0 ? static_cast<float>(1000000.0 / divisor) : 0.0f;
 }
