@@ -67,4 +67,22 @@ TEST(SerialPortLidar, probes_at_the_lidars_baud_scans_and_goes_unavailable_with_
     EXPECT_FALSE(boost::make_shared<SerialPortLidar>("../" + port, 115200, host)->isAvailable());
 }
 
+TEST(SerialPortLidar, a_vanished_port_is_a_lost_link)
+{
+    SocatPtyPair pair;
+    auto fake = FakeLidar::onPty(pair.farEnd());
+    fake->load(FakeLidarProfile());
+    auto host = boost::make_shared<ThreadTaskHost>();
+    auto lidar = boost::make_shared<SerialPortLidar>(portNameOf(pair.nearEnd()), 115200, host);
+    ASSERT_TRUE(lidar->probe());
+    ASSERT_TRUE(lidar->connect());
+    fake.reset();
+    pair.cut();
+    ASSERT_TRUE(host->waitLosses(1));
+    EXPECT_EQ(lidar->getStatus(), ILidar::statusLinkLost);
+    lidar->disconnect();
+    EXPECT_EQ(host->losses(), 1u);
+    EXPECT_EQ(lidar->getStatus(), ILidar::statusLinkLost);
+}
+
 } // namespace
