@@ -81,6 +81,16 @@ TEST(LidarBase, a_revolution_without_returns_gives_no_points_but_a_frequency)
     lidar->disconnect();
 }
 
+TEST(LidarBase, a_revolution_with_no_sample_duration_has_frequency_zero)
+{
+    // Never probed: no scan mode, so no sample duration to divide by.
+    auto lidar = boost::make_shared<TCPLidar>(20108, "127.0.0.1", boost::make_shared<ThreadTaskHost>());
+    const auto samples = pilotdeck::test::revolutionSamples(8);
+    emit lidar->scanDataChanged(samples.data(), samples.size());
+    EXPECT_EQ(lidar->getScanPoints().size(), 6u);
+    EXPECT_EQ(lidar->getScanFrequency(), 0.0f);
+}
+
 TEST(LidarBase, every_scan_format_streamed_by_the_fake_becomes_points)
 {
     FakeLidarProfile profile;
