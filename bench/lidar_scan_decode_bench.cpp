@@ -49,28 +49,12 @@ std::vector<ScanSample> samples()
     return all;
 }
 
-uint32_t payloadSize(uint8_t type)
-{
-    switch (type) {
-    case ScanDecoder::answerStandardNodes: return 5;
-    case ScanDecoder::answerSampleFrames: return ScanDecoder::frameSize;
-    case ScanDecoder::answerUltraCapsules: return drv::ultraCapsuleSize;
-    default: return drv::expressCapsuleSize;
-    }
-}
-
 const ScanBytes& stream(uint8_t type)
 {
     static std::map<uint8_t, ScanBytes> streams;
     auto found = streams.find(type);
     if (found != streams.end()) return found->second;
-    const std::vector<ScanSample> all = samples();
-    const ScanBytes payloads = type == ScanDecoder::answerStandardNodes  ? pilotdeck::test::encodeStandardNodes(all)
-                               : type == ScanDecoder::answerSampleFrames ? pilotdeck::test::encodeSampleFrames(all)
-                                                                         : pilotdeck::test::encodeCapsules(type, all);
-    ScanBytes bytes = pilotdeck::test::encodeAnswerHeader(type, payloadSize(type), true);
-    bytes.insert(bytes.end(), payloads.begin(), payloads.end());
-    return streams.emplace(type, std::move(bytes)).first->second;
+    return streams.emplace(type, pilotdeck::test::encodeScanStream(type, samples())).first->second;
 }
 
 struct Driver {
@@ -125,7 +109,7 @@ struct Samples {
 void reference_decode(benchmark::State& state, uint8_t type)
 {
     const ScanBytes& bytes = stream(type);
-    const uint32_t size = payloadSize(type);
+    const uint32_t size = pilotdeck::test::scanAnswerSize(type);
     const int32_t distanceConstant = drv::ultraDistanceConstant(drv::defaultUltraParams);
     const int16_t angleParam = drv::ultraAngleParam(drv::defaultUltraParams);
     Samples out;

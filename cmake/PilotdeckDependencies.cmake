@@ -9,6 +9,8 @@ pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 # Header-only; reads large replies into JsonCpp values.
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 find_package(Eigen3 REQUIRED NO_MODULE)
+# USB lidars.
+pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
 # DNS-SD through the daemon's compatibility library.
 find_library(DNS_SD_LIBRARY dns_sd REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Concurrent Network)

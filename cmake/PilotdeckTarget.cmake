@@ -88,7 +88,7 @@ function(pilotdeck_uses_app source out_var)
 endfunction()
 
 # pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
-# headers the source includes ("vexel_cfg_tool/...", "lidar/..."), or empty.
+# headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/..."), or empty.
 function(pilotdeck_plugin_core source out_var)
   file(READ ${source} text)
   set(core "")
@@ -96,6 +96,8 @@ function(pilotdeck_plugin_core source out_var)
     set(core pilotdeck_vexel_cfg_tool)
   elseif(text MATCHES "#include \"config_tool/")
     set(core pilotdeck_config_tool)
+  elseif(text MATCHES "#include \"framegrabber/")
+    set(core pilotdeck_framegrabber_core)
   elseif(text MATCHES "#include \"lidar/")
     set(core pilotdeck_lidar)
   endif()

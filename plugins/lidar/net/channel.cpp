@@ -90,7 +90,7 @@ Result Channel::writeTo(uint32_t, const uint8_t* bytes, uint32_t length)
 void Channel::start()
 {
     if (running_.exchange(true)) return;
-    if (!(flags_ & transmitClosed)) transmitThread_ = std::thread(&Channel::transmitLoop, this);
+    if (!(flags_ & transmitClosed) && usesTransmitThread()) transmitThread_ = std::thread(&Channel::transmitLoop, this);
     if (!(flags_ & receiveClosed)) {
         receiveThread_ = std::thread(&Channel::receiveLoop, this);
         decodeThread_ = std::thread(&Channel::decodeLoop, this);

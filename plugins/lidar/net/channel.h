@@ -65,6 +65,8 @@ protected:
     virtual Result waitReadable(uint32_t& available) = 0;
     // Called by stop once running is false, to cut a transport wait short.
     virtual void interruptWaits() {}
+    // False for a transport whose sends run on the caller's thread.
+    virtual bool usesTransmitThread() const { return true; }
 
     // A transport that (re)opened its link clears the closed-side flags.
     void clearClosedFlags() { flags_ &= ~uint32_t(receiveClosed | transmitClosed); }

@@ -54,8 +54,9 @@ protected:
         return waited == ResultOk || waited == ResultTimeout ? waited : ResultFailed;
     }
 
-    // Valid while the channel runs.
+    // Valid while the channel runs with a socket attached.
     S& socket() const { return *socket_; }
+    bool attached() const { return socket_ != nullptr; }
 
 private:
     const uint32_t readSize_;

@@ -1,6 +1,7 @@
 // The channel over a connected TCP socket; each read takes what has arrived,
 // up to 64 KiB, so a fast stream costs few hand-offs to the decode thread.
-// A peer that closes the connection ends reception with event 4.
+// A peer that closes the connection ends reception with event 4. stop shuts
+// the receive side, so the receive thread's wait ends at once.
 #pragma once
 
 #include "lidar/net/socket_channel.h"
@@ -20,6 +21,10 @@ protected:
     Result readBytes(uint8_t* buffer, uint32_t capacity, uint32_t& count) override
     {
         return socket().recv(buffer, capacity, count);
+    }
+    void interruptWaits() override
+    {
+        if (attached()) socket().shutdown(StreamSocket::shutdownReceive);
     }
 };
 

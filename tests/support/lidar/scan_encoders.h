@@ -262,4 +262,33 @@ inline ScanBytes encodeCapsules(uint8_t type, const std::vector<ScanSample>& sam
     return bytes;
 }
 
+// The payload length of one answer of the scan format.
+inline uint32_t scanAnswerSize(uint8_t type)
+{
+    using namespace kx::applet::kxlidar::drv;
+    switch (type) {
+    case ScanDecoder::answerStandardNodes:
+        return 5;
+    case ScanDecoder::answerSampleFrames:
+        return ScanDecoder::frameSize;
+    case ScanDecoder::answerUltraCapsules:
+        return ultraCapsuleSize;
+    default:
+        return expressCapsuleSize;
+    }
+}
+
+// What a lidar streams after a scan start: one repeated-answer header, then
+// the samples in the format of the answer type.
+inline ScanBytes encodeScanStream(uint8_t type, const std::vector<ScanSample>& samples)
+{
+    using kx::applet::kxlidar::drv::ScanDecoder;
+    const ScanBytes payloads = type == ScanDecoder::answerStandardNodes ? encodeStandardNodes(samples)
+                               : type == ScanDecoder::answerSampleFrames ? encodeSampleFrames(samples)
+                                                                         : encodeCapsules(type, samples);
+    ScanBytes bytes = encodeAnswerHeader(type, scanAnswerSize(type), true);
+    bytes.insert(bytes.end(), payloads.begin(), payloads.end());
+    return bytes;
+}
+
 } // namespace pilotdeck::test

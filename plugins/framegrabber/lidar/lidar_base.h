@@ -1,0 +1,188 @@
+// The lidars driven directly with the lidar protocol, over a serial port, TCP,
+// UDP or USB: owns the driver while connected, runs a connection's work task
+// (holds it open) and status task (fetches each completed revolution at most
+// every 17 ms) on the manager's threads, turns samples into scan points, reads
+// the device information and carries out scan start, stop, reset and motor
+// control. The link classes only open and release their link.
+//
+// Threads: the GUI thread (actions, getters), the two tasks, and the link's
+// receive thread, which on link loss only marks the lidar lost and tells the
+// manager. The device lock (recursive) guards the driver and the device
+// fields; the data lock guards points and scan frequency; order: device lock,
+// then data lock. Lidars live in boost shared pointers: the tasks keep theirs alive.
+#pragma once
+
+#include "framegrabber/lidar/i_lidar.h"
+#include "framegrabber/lidar/i_lidar_task_host.h"
+
+#include "lidar/applet/kx_lidar.h"
+#include "lidar/applet/kx_lidar_protocol.h"
+#include "lidar/applet/scan_sample.h"
+
+#include <boost/enable_shared_from_this.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+
+namespace vemo::kairon::pilot_deck {
+
+class LidarBase : public ILidar, public boost::enable_shared_from_this<LidarBase> {
+    Q_OBJECT
+public:
+    using KXLidar = kx::applet::kxlidar::drv::KXLidar;
+    using ScanSample = kx::applet::kxlidar::drv::ScanSample;
+
+    static constexpr uint32_t revolutionCapacity = 8192;
+    static constexpr std::chrono::milliseconds connectWait{5000};
+    static constexpr std::chrono::milliseconds connectSlice{20};
+    static constexpr std::chrono::milliseconds workPeriod{100};
+    static constexpr std::chrono::milliseconds statusPeriod{4};
+    static constexpr std::chrono::milliseconds statusInterval{17};
+    static constexpr std::chrono::milliseconds stopPause{100};
+    static constexpr std::chrono::milliseconds motorPause{500};
+    static constexpr uint32_t deviceInfoTimeoutMs = 60;
+    static constexpr int defaultMotorSpeed = 600;
+    static constexpr float builtInTypicalRange = 16.0f;
+
+    LidarBase(LidarTaskHostPtr host, int linkType);
+    ~LidarBase() override;
+
+    int getType() override { return linkType_; }
+    int getStatus() override { return status_; }
+    int getHealthStatus() override;
+    bool isConnected() override;
+    QString getModel() override;
+    QString getSerialNumber() override;
+    QString getFirmwareVersion() override;
+    QString getFirmwareBuildTime() override;
+    QString getHardwareVersion() override;
+    QString getMacAddress() override;
+    LidarSpareRecord1 getSpareRecord1() override { return {}; }
+    LidarSpareRecord2 getSpareRecord2() override { return {}; }
+    LidarSpareRecord3 getSpareRecord3() override { return {}; }
+    bool getSpareFlag() override { return false; }
+    bool isMotorControlSupported() override;
+    bool probe() override;
+    bool connect() override;
+    void disconnect() override;
+    bool setOptionFlag(bool flag) override;
+    bool setForceScan(bool force) override;
+    bool getOptionFlag() override;
+    bool isForceScan() override;
+    void startScan() override;
+    void stopScan() override;
+    void reset() override;
+    int getMinMotorSpeed() override;
+    int getMaxMotorSpeed() override;
+    int getDefaultMotorSpeed() override { return defaultMotorSpeed; }
+    void setMotorSpeed(int value) override;
+    float getScanFrequency() override;
+    int getSampleDuration() override;
+    std::vector<LidarScanPoint> getScanPoints() override;
+    uint16_t getCurrentScanMode() override;
+    void setScanMode(uint16_t mode) override;
+    std::vector<LidarScanMode> getScanModes() override;
+    int getOptionValue() override;
+    void setOptionValue(int value) override;
+    float getTypicalRange() override;
+    bool setIpConfig(const LidarIpConfig& config) override;
+
+    // How long connect waits for the work task (connectWait unless set).
+    void setConnectWait(std::chrono::milliseconds wait) { connectWait_ = wait; }
+
+    // Opens the link and creates the driver; true at once when already open.
+    virtual bool openDevice();
+    // Stops a running stream, deletes the driver and releases the link,
+    // whatever the status; status 0 with the signal unless the link was lost.
+    virtual bool closeDevice();
+    virtual void workTask(uint64_t generation);
+    virtual void statusTask();
+
+signals:
+    // Delivered directly on the status task; the buffer lives during the call.
+    void scanDataChanged(const kx::applet::kxlidar::drv::kxlidar_response_measurement_node_hq_t* buffer,
+                         size_t count);
+
+protected slots:
+    void onScanDataChanged(const kx::applet::kxlidar::drv::kxlidar_response_measurement_node_hq_t* buffer,
+                           size_t count);
+
+protected:
+    // Opens the link: the channel to drive, owned by the link class, or null
+    // (with nothing left open). Device lock held.
+    virtual kx::net::Channel* openLink() = 0;
+    // Releases channel and link; called from a thread other than the channel's. Device lock held.
+    virtual void releaseLink() = 0;
+    // Subscribes the link-loss handler to the channel's event 4.
+    void watchLinkLoss(kx::net::Channel& channel);
+    kx::applet::kxlidar::net::KXLidarProtocol& protocol() { return protocol_; }
+    std::recursive_mutex& deviceLock() { return deviceLock_; }
+
+private:
+    void setStatus(int status);
+    bool readDeviceInfo();
+    void readFirmwareTexts(const kx::applet::kxlidar::drv::DeviceInfo& info);
+    bool readScanModes();
+    void readModelAndMotor(const kx::applet::kxlidar::drv::DeviceInfo& info);
+    // Health check before a scan; false ends the start.
+    bool checkHealth();
+    void sendStop();
+    void updateStatus();
+    // Receive thread: marks the lidar lost and tells the manager, never waiting for the tasks.
+    int onLinkEvent(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& message);
+    // Interruptible wait of the tasks and of connect; true when pred held.
+    template <class Pred>
+    bool waitFor(std::chrono::milliseconds period, Pred pred);
+    void wake();
+    // The task, holding this lidar alive while it runs.
+    std::function<void()> keepingAlive(std::function<void(LidarBase&)> task);
+    bool current(uint64_t generation) const { return generation_ == generation; }
+
+    const LidarTaskHostPtr host_;
+    // Before the driver: the driver and the link's channel use it.
+    kx::applet::kxlidar::net::KXLidarProtocol protocol_;
+    std::mutex dataLock_;
+    std::recursive_mutex deviceLock_;
+    std::unique_ptr<KXLidar> driver_;
+    kx::net::Channel* link_ = nullptr;
+    QString serialNumber_;
+    QString model_;
+    QString firmwareVersion_;
+    QString firmwareBuild_;
+    QString hardwareVersion_;
+    QString macAddress_;
+    bool motorControl_ = false;
+    bool optionFlag_ = false;
+    bool forceScan_ = false;
+    const int linkType_;
+    // A LidarModel::MotorKind, from the device information.
+    int motorKind_ = 0;
+    std::atomic<int> status_{statusDisconnected};
+    int health_ = healthUnknown;
+    std::atomic<bool> running_{false};
+    // Bumped by every connect, disconnect and connect time-out: a work task
+    // of an older generation opens nothing or ends at once.
+    std::atomic<uint64_t> generation_{0};
+    std::future<void> workFuture_;
+    std::chrono::milliseconds connectWait_ = connectWait;
+    bool configSupport_ = false;
+    uint16_t selectedMode_ = 0;
+    uint16_t currentMode_ = 0;
+    LidarScanMode currentModeRecord_;
+    std::vector<LidarScanMode> scanModes_;
+    float typicalRange_ = 0;
+    int optionValue_ = 0;
+    std::chrono::steady_clock::time_point lastStatusUpdate_{};
+    std::vector<LidarScanPoint> points_;
+    float scanFrequency_ = 0;
+    std::mutex wakeLock_;
+    std::condition_variable woken_;
+};
+
+} // namespace vemo::kairon::pilot_deck

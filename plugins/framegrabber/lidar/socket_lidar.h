@@ -1,0 +1,66 @@
+// The part the TCP and UDP lidars share: a socket made and connected on each
+// open (a datagram socket's connect only sets its peer), the channel attached
+// to it, both released on close. The name is the address and port joined by
+// a colon ("127.0.0.1:20108").
+#pragma once
+
+#include "framegrabber/lidar/lidar_base.h"
+
+#include "lidar/net/socket_address.h"
+
+#include <memory>
+
+namespace vemo::kairon::pilot_deck {
+
+template <class Socket, class LinkChannel>
+class SocketLidar : public LidarBase {
+public:
+    QString getName() override
+    {
+        return QString::fromStdString(address_.addressText()) + QLatin1Char(':') + QString::number(address_.port());
+    }
+
+protected:
+    SocketLidar(uint16_t port, const QString& host, LidarTaskHostPtr taskHost, int linkType, bool watchLoss)
+        : LidarBase(std::move(taskHost), linkType), address_(port, host.toStdString()), watchLoss_(watchLoss)
+    {
+    }
+
+    // Connects the fresh socket to the address.
+    virtual kx::Result connectSocket(Socket& socket) = 0;
+
+    kx::net::Channel* openLink() override
+    {
+        socket_ = Socket::create();
+        if (!socket_ || connectSocket(*socket_) != kx::ResultOk) {
+            socket_.reset();
+            return nullptr;
+        }
+        if (!channel_) {
+            channel_ = std::make_unique<LinkChannel>(protocol());
+            if (watchLoss_) watchLinkLoss(*channel_);
+        }
+        if (channel_->attach(socket_.get()) != kx::ResultOk) {
+            channel_.reset();
+            socket_.reset();
+            return nullptr;
+        }
+        return channel_.get();
+    }
+
+    void releaseLink() override
+    {
+        channel_.reset();
+        socket_.reset();
+    }
+
+    const kx::net::SocketAddress& address() const { return address_; }
+
+private:
+    const kx::net::SocketAddress address_;
+    const bool watchLoss_;
+    std::unique_ptr<Socket> socket_;
+    std::unique_ptr<LinkChannel> channel_;
+};
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,135 @@
+// The one fake lidar of the tests: speaks the lidar wire protocol over a real
+// transport, on 127.0.0.1 TCP or UDP (ephemeral ports) or on the far end of a
+// socat pty pair. Answers are scripted per command code and per configuration
+// key (load fills them from a profile); it can stay silent, close the link,
+// or answer only while the near end runs at a given baud. It records every
+// request frame in order, and on a scan start streams scan answers of the
+// chosen format built by the same encoders the decoder tests use. One server
+// thread of its own; the test thread scripts and reads; every wait has a deadline.
+#pragma once
+
+#include "support/fake_lidar/fake_lidar_profile.h"
+#include "support/lidar/scan_encoders.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pilotdeck::test {
+
+struct LidarRequest {
+    uint8_t code = 0;
+    std::vector<uint8_t> payload;
+};
+
+class FakeLidar {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    static std::unique_ptr<FakeLidar> onTcp();
+    static std::unique_ptr<FakeLidar> onUdp();
+    // Opens the far end; with a baud above 0, answers only while the near
+    // end is set to it.
+    static std::unique_ptr<FakeLidar> onPty(const std::string& farEnd, const std::string& nearEnd = {},
+                                            uint32_t baud = 0);
+    // No transport of its own: feed hands it what a link wrote (a USB
+    // transfer) and returns what it answers. No thread.
+    static std::unique_ptr<FakeLidar> detached();
+    ~FakeLidar();
+    FakeLidar(const FakeLidar&) = delete;
+    FakeLidar& operator=(const FakeLidar&) = delete;
+
+    // The TCP or UDP port on 127.0.0.1.
+    uint16_t port() const { return port_; }
+    // TCP: a connection is accepted and open.
+    bool hasConnection() const { return connected_; }
+
+    // Scripted answers: code -> answer type and payload (replacing any before).
+    void answer(uint8_t code, uint8_t type, Bytes payload);
+    void forget(uint8_t code);
+    // Answers to 0x84 for the key: the value after the repeated key; per scan
+    // mode (the request's 16-bit parameter), or for any when none is given.
+    void answerConf(uint32_t key, Bytes value);
+    void answerConf(uint32_t key, uint16_t mode, Bytes value);
+    void load(const FakeLidarProfile& profile);
+    // Every request from now on goes unanswered.
+    void setSilent(bool silent);
+    // Closes the TCP connection (the lidar sees its link go), waiting up to a
+    // second for one to be accepted.
+    void closeLink();
+    // What a scan start (0x20, 0x21, 0x82) streams: revolutions copies of the
+    // samples in the format of the answer type, each copy starting a revolution.
+    void setScan(uint8_t answerType, std::vector<ScanSample> samples, uint32_t revolutions = 4);
+
+    // Detached: the answers to the written bytes, one buffer per answer (scan streams are not sent).
+    std::vector<Bytes> feed(const Bytes& written);
+
+    std::vector<LidarRequest> requests() const;
+    std::vector<uint8_t> requestCodes() const;
+    void clearRequests();
+    // False when fewer requests of the code came within the deadline.
+    bool waitForRequest(uint8_t code, size_t count = 1, std::chrono::milliseconds deadline = std::chrono::seconds(5));
+
+    // The bytes a scan of the format streams after its answer header.
+    static Bytes encodeScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions);
+
+private:
+    enum class Kind { tcp, udp, pty, detached };
+    struct Answer {
+        uint8_t type;
+        Bytes payload;
+    };
+
+    FakeLidar(Kind kind, int fd);
+    void serve();
+    void pollOnce();
+    void readLink();
+    void dropConnection();
+    void onBytes(const uint8_t* bytes, size_t count);
+    void onRequest(const LidarRequest& request);
+    void respond(const LidarRequest& request);
+    bool confAnswer(const LidarRequest& request, Bytes& payload);
+    void sendBytes(const Bytes& bytes);
+    void streamSome();
+    bool baudMatches() const;
+    int linkFd() const;
+
+    const Kind kind_;
+    int fd_ = -1;
+    int connection_ = -1;
+    uint16_t port_ = 0;
+    std::string nearEnd_;
+    uint32_t baud_ = 0;
+    // UDP: where the last request came from.
+    std::vector<uint8_t> peer_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable requested_;
+    std::map<uint8_t, Answer> answers_;
+    std::map<std::pair<uint32_t, int32_t>, Bytes> conf_;
+    std::vector<LidarRequest> requests_;
+    bool silent_ = false;
+    bool closeRequested_ = false;
+    uint8_t scanType_ = 0x81;
+    std::vector<ScanSample> scanSamples_;
+    uint32_t scanRevolutions_ = 4;
+
+    // Server thread (or the caller of feed) only.
+    Bytes parse_;
+    std::vector<Bytes> outbox_;
+    Bytes stream_;
+    size_t streamed_ = 0;
+
+    std::atomic<bool> running_{true};
+    std::atomic<bool> connected_{false};
+    std::thread thread_;
+};
+
+} // namespace pilotdeck::test
