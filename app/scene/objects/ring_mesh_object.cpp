@@ -3,6 +3,7 @@
 #include "scene/objects/flat_mesh_node.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
