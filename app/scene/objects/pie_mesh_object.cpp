@@ -1,6 +1,5 @@
 #include "scene/objects/pie_mesh_object.h"
 
-#include "scene/objects/flat_mesh_node.h"
 #include "scene/objects/mesh_colors.h"
 
 #include <cmath>
@@ -38,16 +37,11 @@ irr::scene::SMeshBuffer* pieBuffer(const PieMeshOptions& o)
 } // namespace
 
 PieMeshObject::PieMeshObject(Object3DManager* manager, const PieMeshOptions& options)
-    : Object3DBase(manager),
-      meshNode_(createFlatMeshNode(manager, pieBuffer(options), options.colour, options.transparentPass))
+    : FlatMeshObject(manager, pieBuffer(options), options.colour, options.transparentPass)
 {
-    setSceneNode(meshNode_);
 }
 
-PieMeshObject::~PieMeshObject()
-{
-    meshNode_ = nullptr;
-}
+PieMeshObject::~PieMeshObject() = default;
 
 boost::shared_ptr<PieMeshObject> PieMeshObject::create(Object3DManager* manager, const PieMeshOptions& options)
 {
@@ -56,7 +50,7 @@ boost::shared_ptr<PieMeshObject> PieMeshObject::create(Object3DManager* manager,
 
 void PieMeshObject::setColor(uint32_t argb)
 {
-    setStandardVertexColors(meshNode_->getMesh(), 0, irr::video::SColor(argb));
+    setStandardVertexColors(meshNode()->getMesh(), 0, irr::video::SColor(argb));
 }
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

@@ -3,8 +3,7 @@
 // circle marker and UWB discs. GUI thread only.
 #pragma once
 
-#include "scene/objects/nrvn_mesh_scene_node.h"
-#include "scene/objects/object3d_base.h"
+#include "scene/objects/flat_mesh_object.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -23,7 +22,7 @@ struct PieMeshOptions {
     float endAngle = 6.2831855f;
 };
 
-class PieMeshObject : public Object3DBase {
+class PieMeshObject : public FlatMeshObject {
 public:
     PieMeshObject(Object3DManager* manager, const PieMeshOptions& options);
     ~PieMeshObject() override;
@@ -32,10 +31,6 @@ public:
     // Every vertex, the centre included; the material stays as built, so a pie
     // made opaque stays solid.
     void setColor(uint32_t argb);
-    irr::scene::NrvnMeshSceneNode* meshNode() const { return meshNode_; }
-
-private:
-    irr::scene::NrvnMeshSceneNode* meshNode_;
 };
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

@@ -1,6 +1,5 @@
 #include "scene/objects/ring_mesh_object.h"
 
-#include "scene/objects/flat_mesh_node.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -36,16 +35,11 @@ irr::scene::SMeshBuffer* ringBuffer(const RingMeshOptions& o)
 } // namespace
 
 RingMeshObject::RingMeshObject(Object3DManager* manager, const RingMeshOptions& options)
-    : Object3DBase(manager),
-      meshNode_(createFlatMeshNode(manager, ringBuffer(options), options.colour, options.transparentPass))
+    : FlatMeshObject(manager, ringBuffer(options), options.colour, options.transparentPass)
 {
-    setSceneNode(meshNode_);
 }
 
-RingMeshObject::~RingMeshObject()
-{
-    meshNode_ = nullptr;
-}
+RingMeshObject::~RingMeshObject() = default;
 
 boost::shared_ptr<RingMeshObject> RingMeshObject::create(Object3DManager* manager, const RingMeshOptions& options)
 {

@@ -3,8 +3,7 @@
 // uncertainty circle. GUI thread only.
 #pragma once
 
-#include "scene/objects/nrvn_mesh_scene_node.h"
-#include "scene/objects/object3d_base.h"
+#include "scene/objects/flat_mesh_object.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -23,16 +22,11 @@ struct RingMeshOptions {
     float endAngle = 6.2831855f;
 };
 
-class RingMeshObject : public Object3DBase {
+class RingMeshObject : public FlatMeshObject {
 public:
     RingMeshObject(Object3DManager* manager, const RingMeshOptions& options);
     ~RingMeshObject() override;
     static boost::shared_ptr<RingMeshObject> create(Object3DManager* manager, const RingMeshOptions& options);
-
-    irr::scene::NrvnMeshSceneNode* meshNode() const { return meshNode_; }
-
-private:
-    irr::scene::NrvnMeshSceneNode* meshNode_;
 };
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

@@ -8,17 +8,10 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
 using pilotdeck::test::NullEngine;
+using test::boxInParent;
 using test::expectNear;
 
 constexpr double pi = 3.141592653589793;
-
-irr::core::aabbox3df boxInParent(irr::scene::ISceneNode* node)
-{
-    irr::core::aabbox3df box = node->getBoundingBox();
-    node->updateAbsolutePosition();
-    node->getRelativeTransformation().transformBoxEx(box);
-    return box;
-}
 
 TEST(HomeDock3DObject, is_a_plate_across_the_dock_and_a_bar_along_its_heading)
 {

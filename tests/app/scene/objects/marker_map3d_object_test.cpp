@@ -86,9 +86,7 @@ TEST(MarkerMap3DObject, square_markers_are_a_flat_box_a_label_and_a_small_triad)
     ASSERT_EQ(marker.sceneNode()->getChildren().size(), 3u);
     irr::scene::ISceneNode* square = *marker.sceneNode()->getChildren().begin();
     EXPECT_EQ(square->getType(), irr::scene::ESNT_CUBE);
-    irr::core::aabbox3df box = square->getBoundingBox();
-    square->updateAbsolutePosition();
-    square->getRelativeTransformation().transformBoxEx(box);
+    const irr::core::aabbox3df box = test::boxInParent(square);
     EXPECT_NEAR(box.getExtent().X, 0.3, 1e-5);
     EXPECT_NEAR(box.getExtent().Z, 0.3, 1e-5);
     EXPECT_NEAR(box.getExtent().Y, 0.0003, 1e-6);

@@ -1,5 +1,5 @@
-// Reading engine meshes back in tests: vertices of a standard buffer and the
-// node holding a mesh.
+// Reading engine meshes back in tests: vertices of a standard buffer, the
+// node holding a mesh and boxes of nodes.
 #pragma once
 
 #include <irrlicht/irrlicht.h>
@@ -33,6 +33,15 @@ inline bool allVerticesHave(irr::scene::IMeshBuffer* buffer, irr::u32 argb)
             return false;
     }
     return true;
+}
+
+// The node's box moved into its parent's frame.
+inline irr::core::aabbox3df boxInParent(irr::scene::ISceneNode* node)
+{
+    irr::core::aabbox3df box = node->getBoundingBox();
+    node->updateAbsolutePosition();
+    node->getRelativeTransformation().transformBoxEx(box);
+    return box;
 }
 
 } // namespace vemo::robot_platforms::kairon::gui::obj::test

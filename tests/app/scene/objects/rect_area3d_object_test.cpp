@@ -14,6 +14,7 @@ namespace {
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 using pilotdeck::test::NullEngine;
+using test::boxInParent;
 using test::expectNear;
 
 irr::scene::ISceneNode* childAt(irr::scene::ISceneNode* node, int index)
@@ -22,15 +23,6 @@ irr::scene::ISceneNode* childAt(irr::scene::ISceneNode* node, int index)
     for (int i = 0; i < index; ++i)
         ++it;
     return *it;
-}
-
-// Local box of the node's mesh moved into its parent's frame.
-irr::core::aabbox3df boxInParent(irr::scene::ISceneNode* node)
-{
-    irr::core::aabbox3df box = node->getBoundingBox();
-    node->updateAbsolutePosition();
-    node->getRelativeTransformation().transformBoxEx(box);
-    return box;
 }
 
 struct AreaCase {

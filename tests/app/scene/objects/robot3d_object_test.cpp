@@ -22,11 +22,7 @@ using test::expectNear;
 // The plane's extent along local X and Z, in the robot's own units.
 irr::core::aabbox3df planeBox(const RectArea3DObject& area)
 {
-    irr::scene::ISceneNode* plane = *area.sceneNode()->getChildren().begin();
-    irr::core::aabbox3df box = plane->getBoundingBox();
-    plane->updateAbsolutePosition();
-    plane->getRelativeTransformation().transformBoxEx(box);
-    return box;
+    return test::boxInParent(*area.sceneNode()->getChildren().begin());
 }
 
 TEST(Robot3DObject, is_a_translucent_disc_under_a_heading_arrow)
