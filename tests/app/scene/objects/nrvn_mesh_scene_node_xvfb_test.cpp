@@ -1,6 +1,9 @@
 #include "scene/objects/nrvn_mesh_scene_node.h"
 
+#include "scene/objects/object3d_manager.h"
+#include "scene/objects/pie_mesh_object.h"
 #include "support/app/engine_window.h"
+#include "support/app/gl_back_buffer.h"
 
 #include <irrlicht/irrlicht.h>
 
@@ -87,6 +90,57 @@ TEST(NrvnMeshSceneNode, a_forced_pass_registers_once_and_draws_only_translucent_
         EXPECT_EQ(driver->getPrimitiveCountDrawn(0), c.drawn);
         node->remove();
         node->drop();
+    }
+}
+
+// The window's engine as the objects' manager, nodes under the scene root.
+class WindowObjects : public vemo::robot_platforms::kairon::gui::obj::Object3DManager {
+public:
+    explicit WindowObjects(IrrlichtDevice* device) : device_(device) {}
+    ISceneManager* sceneManager() override { return device_->getSceneManager(); }
+    ISceneNode* rootSceneNode() override { return device_->getSceneManager()->getRootSceneNode(); }
+
+private:
+    IrrlichtDevice* device_;
+};
+
+// Half-red glass 1 m above a half-blue pie, seen from above over black: the
+// ordinary transparent pass draws the farther pie first, so the glass tints
+// it red; the effect pass draws the pie last, on top.
+TEST(NrvnMeshSceneNode, a_translucent_pie_in_the_effect_pass_draws_over_nearer_glass)
+{
+    using vemo::robot_platforms::kairon::gui::obj::PieMeshObject;
+    EngineWindow window(200, 200);
+    ASSERT_NE(window.device(), nullptr) << "no X11 device on Xvfb";
+    ISceneManager* scene = window.device()->getSceneManager();
+    video::IVideoDriver* driver = window.device()->getVideoDriver();
+    ICameraSceneNode* camera = scene->addCameraSceneNode(nullptr, core::vector3df(0, 10, 0), core::vector3df(0, 0, 0));
+    camera->setUpVector(core::vector3df(0, 0, 1));
+    IMesh* glassMesh = scene->getGeometryCreator()->createHillPlaneMesh({4, 4}, {1, 1}, nullptr, 0, {0, 0}, {1, 1});
+    scene->getMeshManipulator()->setVertexColors(glassMesh, video::SColor(0x80FF0000));
+    IMeshSceneNode* glass = scene->addMeshSceneNode(glassMesh, nullptr, -1, core::vector3df(0, 1, 0));
+    glassMesh->drop();
+    glass->setMaterialFlag(video::EMF_LIGHTING, false);
+    glass->setMaterialType(video::EMT_TRANSPARENT_VERTEX_ALPHA);
+    // Only the drawing order may decide, not depth left by the glass.
+    glass->setMaterialFlag(video::EMF_ZWRITE_ENABLE, false);
+    WindowObjects objects(window.device());
+    for (const bool effectPass : {false, true}) {
+        SCOPED_TRACE(effectPass ? "effect pass" : "transparent pass");
+        PieMeshObject pie(&objects, {effectPass, 1, 0x800000FF, 32, 0, 6.2831855f});
+        EXPECT_EQ(pie.meshNode()->forcedRenderPass, effectPass ? ESNRP_TRANSPARENT_EFFECT : 0);
+        scene->getRootSceneNode()->addChild(pie.sceneNode());
+        driver->beginScene(true, true, video::SColor(0xFF000000));
+        scene->drawAll();
+        const QImage frame = pilotdeck::test::readBackBuffer(200, 200);
+        driver->endScene();
+        pie.sceneNode()->remove();
+        const QRgb middle = frame.pixel(100, 100);
+        // Whichever comes last keeps half of its own colour.
+        if (effectPass)
+            EXPECT_GT(qBlue(middle), qRed(middle) + 40) << std::hex << middle;
+        else
+            EXPECT_GT(qRed(middle), qBlue(middle) + 40) << std::hex << middle;
     }
 }
 
