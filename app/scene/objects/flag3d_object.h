@@ -1,5 +1,5 @@
-// A flag marker (pole and pennant); placed and turned with the base operations. Available to
-// layers. GUI thread only.
+// A flag marker (pole and pennant), placed and turned with the base
+// operations. Available to layers. GUI thread only.
 #pragma once
 
 #include "scene/objects/coloured_node_object.h"

@@ -1,5 +1,5 @@
-// A flat arrow on the ground; turned by yaw it points along that heading. Available to
-// layers. GUI thread only.
+// A flat arrow on the ground; turned by a yaw it points along that heading.
+// Available to layers. GUI thread only.
 #pragma once
 
 #include "scene/objects/coloured_node_object.h"

@@ -38,8 +38,10 @@ TEST(RectArea3DObject, a_plane_in_the_effect_pass_with_a_fence_that_overlaps_at_
     const AreaCase cases[] = {
         {"centred", {0.5f, 0.25f, 0x997092BE, 0.05f, 0.05f, 0xFF4958A9}, false, 5, {-0.5f, 0, -0.25f, 0.5f, 0, 0.25f}},
         {"forward", {0.4f, 0.2f, 0x11FFA07A, 0.02f, 0.01f, 0x22FFA07A}, true, 5, {0, 0, -0.2f, 0.8f, 0, 0.2f}},
-        {"no thickness, no fence", {0.5f, 0.5f, 0x997092BE, 0.05f, 0, 0xFF4958A9}, false, 1, {-0.5f, 0, -0.5f, 0.5f, 0, 0.5f}},
-        {"no height, no fence", {0.5f, 0.5f, 0x997092BE, 0, 0.05f, 0xFF4958A9}, false, 1, {-0.5f, 0, -0.5f, 0.5f, 0, 0.5f}},
+        {"no thickness, no fence", {0.5f, 0.5f, 0x997092BE, 0.05f, 0, 0xFF4958A9}, false, 1,
+         {-0.5f, 0, -0.5f, 0.5f, 0, 0.5f}},
+        {"no height, no fence", {0.5f, 0.5f, 0x997092BE, 0, 0.05f, 0xFF4958A9}, false, 1,
+         {-0.5f, 0, -0.5f, 0.5f, 0, 0.5f}},
         {"zero length", {0.5f, 0, 0x997092BE, 0.05f, 0.05f, 0xFF4958A9}, false, 5, {-0.5f, 0, 0, 0.5f, 0, 0}},
     };
     NullEngine engine;
