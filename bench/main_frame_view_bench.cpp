@@ -7,6 +7,7 @@
 #include "layers/layer_manager_service.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/nrvn_qt_irr_texture_base.h"
+#include "scene/objects/robot3d_object.h"
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "support/app/engine_window.h"
@@ -60,8 +61,12 @@ struct SceneObjects {
         scan = boost::make_shared<pilotdeck::test::LaserFanObject3D>(manager, floor.scanFrom(1.2f, 0.8f, 0.52f),
                                                                       0x66FF2020);
         scan->setPose({1.2, 0.8, 0.02, 0.52, 0, 0});
-        robot = pilotdeck::test::BoxObject3D::make(manager, 0.5f, 0xFF2080FF);
-        robot->setPose({1.2, 0.8, 0.25, 0.52, 0, 0});
+        const auto glyph = obj::Robot3DObject::create(manager);
+        glyph->setSize(0.5f);
+        glyph->setFootprint({true, 0.6f, 0.4f});
+        glyph->setZones({true, {{0.8f, 0.5f}, {0.4f, 0.5f}}});
+        glyph->setPose({1.2, 0.8, 0.01, 0.52, 0, 0});
+        robot = glyph;
     }
     boost::shared_ptr<pilotdeck::test::GroundTilesObject3D> ground;
     boost::shared_ptr<obj::Object3DBase> scan;

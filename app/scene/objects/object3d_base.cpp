@@ -1,5 +1,6 @@
 #include "scene/objects/object3d_base.h"
 
+#include "scene/objects/engine_axes.h"
 #include "scene/objects/object3d_manager.h"
 
 #include <irrlicht/ISceneCollisionManager.h>
@@ -10,11 +11,6 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
 constexpr double degreesPerRadian = 180 / 3.141592653589793;
-
-irr::core::vector3df swapYZ(const irr::core::vector3df& v)
-{
-    return {v.X, v.Z, v.Y};
-}
 
 } // namespace
 
@@ -56,8 +52,7 @@ void Object3DBase::setPosition(const core::Location& location)
     if (!node_)
         return;
     dirty_ = true;
-    node_->setPosition(irr::core::vector3df(static_cast<float>(location.x), static_cast<float>(location.z),
-                                            static_cast<float>(location.y)));
+    node_->setPosition(toEnginePosition(location));
 }
 
 void Object3DBase::setRotation(const core::Rotation& rotation)

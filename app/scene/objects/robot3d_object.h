@@ -1,17 +1,23 @@
-// The robot glyph of the 3D view: a container scaled uniformly by the robot's
-// size, carrying its disc colour, collision footprint and up to two zones ahead
-// of it. The robot layer feeds it from the robot configuration. This form keeps
-// the values; the disc, arrow and rectangle children are built by the geometric
-// object kinds. GUI thread only.
+// The robot glyph of the 3D view: a translucent disc of the robot's size with
+// a heading arrow above it, the collision footprint and up to two zones ahead
+// of it. The container is scaled uniformly by the robot's size and its
+// children are built in units of it. The robot layer feeds it from the robot
+// configuration (size first, then footprint and zones). GUI thread only.
 #pragma once
 
 #include "scene/objects/object3d_container.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
+
+class PieMeshObject;
+class RectArea3DObject;
+class SharpArrow3DObject;
 
 // Metres; length along the robot's heading, width across it.
 struct RobotFootprint {
@@ -33,22 +39,41 @@ public:
 
     explicit Robot3DObject(Object3DManager* manager);
     ~Robot3DObject() override;
+    static boost::shared_ptr<Robot3DObject> create(Object3DManager* manager);
 
     // Below 1.1920929e-7 (zero and negative sizes included) the default size.
     void setSize(float size);
     // Starts at 1, the initial scale, so extents divide by it before any setSize.
     float size() const { return size_; }
+    // Rebuilt at the size stored now; show unset removes it.
     void setFootprint(const RobotFootprint& footprint);
+    // Pairs with both extents below 1e-6 are skipped; a third used pair is ignored.
     void setZones(const RobotZones& zones);
     // ARGB.
     void setDiscColor(uint32_t argb);
+    // The arrow's solid body; its wireframe stays grey.
+    void setArrowColor(uint32_t argb);
 
     const RobotFootprint& footprint() const { return footprint_; }
     const RobotZones& zones() const { return zones_; }
     uint32_t discColor() const { return discColor_; }
+    const boost::shared_ptr<SharpArrow3DObject>& arrow() const { return arrow_; }
+    const boost::shared_ptr<PieMeshObject>& disc() const { return disc_; }
+    // Empty while not shown.
+    const boost::shared_ptr<RectArea3DObject>& footprintArea() const { return footprintArea_; }
+    const boost::shared_ptr<RectArea3DObject>& zone(int index) const { return index ? zone2_ : zone1_; }
 
 private:
+    void removeArea(boost::shared_ptr<RectArea3DObject>& area);
+    boost::shared_ptr<RectArea3DObject> addArea(float length, float width, uint32_t fill, uint32_t border,
+                                                bool forward);
+
     float size_ = 1;
+    boost::shared_ptr<SharpArrow3DObject> arrow_;
+    boost::shared_ptr<PieMeshObject> disc_;
+    boost::shared_ptr<RectArea3DObject> footprintArea_;
+    boost::shared_ptr<RectArea3DObject> zone1_;
+    boost::shared_ptr<RectArea3DObject> zone2_;
     RobotFootprint footprint_;
     RobotZones zones_;
     uint32_t discColor_ = defaultDiscColor;

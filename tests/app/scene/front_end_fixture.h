@@ -1,6 +1,7 @@
-// A visual front end on the null device, showing its main scene over a
-// data model and the layer manager service with recording layers, with
-// recording frame hooks.
+// A visual front end on the null device (or, for frame tests under Xvfb, on
+// another engine with a device()), showing its main scene over a data model
+// and the layer manager service with recording layers, with recording frame
+// hooks.
 #pragma once
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
@@ -39,9 +40,10 @@ private:
     std::vector<std::string>& log_;
 };
 
-class FrontEndTest : public ::testing::Test {
+template <class Engine>
+class FrontEndTestOn : public ::testing::Test {
 protected:
-    FrontEndTest()
+    FrontEndTestOn()
     {
         ::vemo::context::getApplicationContext()->addService(layers);
         layers->addLayer(robotLayer);
@@ -51,7 +53,7 @@ protected:
         host.data = model.get();
         host.hooks = &hooks;
     }
-    ~FrontEndTest() override
+    ~FrontEndTestOn() override
     {
         frontEnd.shutdown();
         ::vemo::context::getApplicationContext()->removeService(layers);
@@ -67,7 +69,7 @@ protected:
             frontEnd.renderFrame();
     }
 
-    pilotdeck::test::NullEngine engine;
+    Engine engine;
     std::shared_ptr<::vemo::kairon::pilot_deck::NrvnRobotClientDataModel> model = ::vemo::kairon::pilot_deck::NrvnRobotClientDataModel::create();
     using RecordingLayer = ::vemo::kairon::pilot_deck::test::RecordingLayer;
     using ScriptedRobotLayer = ::vemo::kairon::pilot_deck::test::ScriptedRobotLayer;
@@ -85,5 +87,7 @@ protected:
     FrontEndHost host;
     IrrVisualFrontEndImpl frontEnd{host};
 };
+
+using FrontEndTest = FrontEndTestOn<pilotdeck::test::NullEngine>;
 
 } // namespace vemo::robot_platforms::kairon::gui::test

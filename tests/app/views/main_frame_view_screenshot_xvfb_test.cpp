@@ -9,6 +9,7 @@
 #include "support/app/office_floor.h"
 #include "support/app/recording_layer.h"
 #include "support/app/screenshot.h"
+#include "scene/objects/robot3d_object.h"
 #include "support/app/stand_in_objects.h"
 #include "support/app/stub_main_window_shell.h"
 #include "workspace/workspace_service.h"
@@ -121,8 +122,11 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
         frontEnd, floor.scanFrom(1.2f, 0.8f, 0.5235988f), 0x66FF2020);
     scan->setPose({robot.x, robot.y, 0.02, robot.yaw, 0, 0});
     laserLayer->script(frontEnd, {scan});
-    const auto body = pilotdeck::test::BoxObject3D::make(frontEnd, 0.5f, 0xFF2080FF);
-    body->setPose({robot.x, robot.y, 0.25, robot.yaw, 0, 0});
+    const auto body = obj::Robot3DObject::create(frontEnd);
+    body->setSize(0.5f);
+    body->setFootprint({true, 0.6f, 0.4f});
+    body->setZones({true, {{0.8f, 0.5f}, {0.4f, 0.5f}}});
+    body->setPose({robot.x, robot.y, 0.01, robot.yaw, 0, 0});
     robotLayer->script(frontEnd, {body});
 
     view->centerOnRobot();
@@ -142,8 +146,17 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_GT(hudPixels, 20);
     if (hudPixels <= 20)
         markFailure(frame, hud, QStringLiteral("main_frame_view_hud_failed.png"));
-    // The robot's box in the middle of the view, the scan's red around it.
-    EXPECT_GT(pixelsNear(frame, QRect(frameWidth / 2 - 10, frameHeight / 2 - 10, 20, 20), qRgb(32, 128, 255), 40), 100);
+    // The robot's translucent blue disc and footprint in the middle of the
+    // view, over the scan's red, which lies all around it.
+    const QRect middle(frameWidth / 2 - 20, frameHeight / 2 - 20, 40, 40);
+    int blue = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            blue += qBlue(frame.pixel(x, y)) - qRed(frame.pixel(x, y)) > 40;
+    }
+    EXPECT_GT(blue, 100);
+    if (blue <= 100)
+        markFailure(frame, middle, QStringLiteral("main_frame_view_robot_failed.png"));
     EXPECT_GT(pixelsNear(frame, QRect(0, 0, frameWidth, frameHeight), qRgb(255, 120, 120), 60), 1000);
 
     // Far out the whole map shows, with the clear colour around it.
