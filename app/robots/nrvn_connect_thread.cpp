@@ -48,6 +48,7 @@ NrvnConnectThread::~NrvnConnectThread()
 
 void NrvnConnectThread::reset()
 {
+    std::lock_guard<std::mutex> outcome(outcomeMutex_);
     controller_.reset();
     canceled_ = false;
     maxReconnectTimes_ = 0;
@@ -85,7 +86,25 @@ void NrvnConnectThread::cancel()
     cancelled_.notify_all();
 }
 
+const NrvnConnectThread::ControllerPtr& NrvnConnectThread::controller() const
+{
+    std::lock_guard<std::mutex> outcome(outcomeMutex_);
+    return controller_;
+}
+
+const QString& NrvnConnectThread::errMsg() const
+{
+    std::lock_guard<std::mutex> outcome(outcomeMutex_);
+    return errMsg_;
+}
+
 void NrvnConnectThread::run()
+{
+    runAttempts_();
+    const std::lock_guard<std::mutex> published(outcomeMutex_);
+}
+
+void NrvnConnectThread::runAttempts_()
 {
     // A limit below 1 makes one immediate attempt, also for a reconnect.
     const bool reconnecting = maxReconnectTimes_ >= 1;

@@ -44,8 +44,8 @@ public:
     const QString& ip() const { return ip_; }
     const QString& reconnectRobotId() const { return reconnectRobotId_; }
     // After a run: the connected controller, or null with the reason in errMsg.
-    const ControllerPtr& controller() const { return controller_; }
-    const QString& errMsg() const { return errMsg_; }
+    const ControllerPtr& controller() const;
+    const QString& errMsg() const;
 
 signals:
     // Connect thread; 1 for the first attempt.
@@ -60,6 +60,7 @@ private:
         std::string message;
     };
 
+    void runAttempts_();
     bool doTryConnect_();
     Attempt attempt_(const std::string& address);
     // False when cancelled during the pause.
@@ -72,6 +73,10 @@ private:
     const std::chrono::milliseconds reconnectPause_;
 
     ControllerPtr controller_;
+    // Taken by the run as it ends and by the GUI thread before it reads the
+    // outcome: the hand-off does not rest on Qt's own wait alone, which the
+    // thread sanitizer cannot see.
+    mutable std::mutex outcomeMutex_;
     std::atomic<bool> canceled_{false};
     std::mutex cancelMutex_;
     std::condition_variable cancelled_;

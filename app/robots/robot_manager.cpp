@@ -10,13 +10,13 @@
 #include "services/i_config_manager.h"
 
 #include <QMetaObject>
-#include <QtConcurrent>
 
 #include <boost/make_shared.hpp>
 
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -362,10 +362,12 @@ void RobotManager::finishInBackground(std::function<void()> work)
 {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
-    QtConcurrent::run([work = std::move(work), done] {
+    // A thread of its own rather than Qt's pool: its start orders the hand-off
+    // where the thread sanitizer can see it, and a stuck controller holds no pool thread.
+    std::thread([work = std::move(work), done] {
         work();
         done->set_value();
-    });
+    }).detach();
     if (finished.wait_for(options_.stopWait) != std::future_status::ready)
         logger().error("a controller did not stop within %lld ms; it goes on stopping in the background.",
                        static_cast<long long>(options_.stopWait.count()));
