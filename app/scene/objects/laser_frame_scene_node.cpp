@@ -88,27 +88,37 @@ void LaserFrameSceneNode::render()
     drawMarks(*buffer);
 }
 
+std::vector<LaserMark> laserMarks(const std::vector<irr::core::position2di>& screen)
+{
+    std::vector<LaserMark> marks;
+    if (screen.size() < 2)
+        return marks;
+    irr::core::position2di previous = screen.back();
+    for (size_t i = 1; i < screen.size(); ++i) {
+        if (screen[i] == offScreen)
+            continue;
+        marks.push_back({previous, screen[i]});
+        previous = screen[i];
+    }
+    return marks;
+}
+
 void LaserFrameSceneNode::drawMarks(const irr::scene::IMeshBuffer& buffer)
 {
     irr::video::IVideoDriver* driver = SceneManager->getVideoDriver();
     irr::scene::ISceneCollisionManager* collision = SceneManager->getSceneCollisionManager();
     const auto* vertices = static_cast<const irr::video::S3DVertex*>(buffer.getVertices());
-    const irr::u32 n = buffer.getVertexCount();
-    const auto screenOf = [&](irr::u32 i) {
+    std::vector<irr::core::position2di> screen(buffer.getVertexCount());
+    for (size_t i = 0; i < screen.size(); ++i) {
         irr::core::vector3df world = vertices[i].Pos;
         AbsoluteTransformation.transformVect(world);
-        return collision->getScreenCoordinatesFrom3DPosition(world);
-    };
+        screen[i] = collision->getScreenCoordinatesFrom3DPosition(world);
+    }
     const irr::video::SColor square(color_ | 0xC0000000);
     const irr::video::SColor line(color_ | 0x30000000);
-    irr::core::position2di previous = screenOf(n - 1);
-    for (irr::u32 i = 1; i < n; ++i) {
-        const irr::core::position2di at = screenOf(i);
-        if (at == offScreen)
-            continue;
-        driver->draw2DRectangle(square, {at.X - 2, at.Y - 2, at.X + 2, at.Y + 2});
-        driver->draw2DLine(previous, at, line);
-        previous = at;
+    for (const LaserMark& mark : laserMarks(screen)) {
+        driver->draw2DRectangle(square, {mark.at.X - 2, mark.at.Y - 2, mark.at.X + 2, mark.at.Y + 2});
+        driver->draw2DLine(mark.from, mark.at, line);
     }
 }
 

@@ -14,6 +14,17 @@
 
 namespace vemo::robot_platforms::kairon::gui::obj {
 
+// One point's 2D marks: a square around `at` and a line from `from` to it.
+struct LaserMark {
+    irr::core::position2di from;
+    irr::core::position2di at;
+};
+
+// The marks of a fan whose vertices (origin first) lie at these screen
+// positions: a walk from the last vertex over vertices 1 … n-1, skipping those
+// the engine cannot show (-10000, -10000), so the outline closes.
+std::vector<LaserMark> laserMarks(const std::vector<irr::core::position2di>& screen);
+
 class LaserFrameSceneNode : public irr::scene::IMeshSceneNode {
 public:
     using LaserPoint = features::system_resource::LaserPoint;
