@@ -26,7 +26,7 @@ BitmapPanelSceneNode::BitmapPanelSceneNode(irr::scene::ISceneNode* parent, irr::
                                            irr::s32 id, int renderPassSelector,
                                            const irr::core::vector3df& position,
                                            const irr::core::vector3df& rotation, const irr::core::vector3df& scale)
-    : IMeshSceneNode(parent, manager, id, position, rotation, scale), selector_(renderPassSelector)
+    : OwnMeshSceneNode(parent, manager, id, position, rotation, scale), selector_(renderPassSelector)
 {
     setRectangle(-1000, -1000, 2000, 2000);
 }
@@ -135,9 +135,7 @@ bool BitmapPanelSceneNode::setBitmap(irr::u32 width, irr::u32 height, irr::video
 
 void BitmapPanelSceneNode::OnRegisterSceneNode()
 {
-    if (IsVisible)
-        SceneManager->registerNodeForRendering(this, bitmapPanelRenderPass(selector_));
-    ISceneNode::OnRegisterSceneNode();
+    registerIn(bitmapPanelRenderPass(selector_));
 }
 
 void BitmapPanelSceneNode::render()

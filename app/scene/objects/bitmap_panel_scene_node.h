@@ -4,10 +4,11 @@
 // handle. GUI thread only.
 #pragma once
 
+#include "scene/objects/own_mesh_scene_node.h"
+
 #include <irrlicht/IVideoDriver.h>
 #include <irrlicht/SMesh.h>
 #include <irrlicht/ISceneManager.h>
-#include <irrlicht/IMeshSceneNode.h>
 #include <irrlicht/ITexture.h>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -15,7 +16,7 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 // Selector 0 or less: automatic pass; 1: transparent; 2 or more: transparent effect.
 irr::scene::E_SCENE_NODE_RENDER_PASS bitmapPanelRenderPass(int selector);
 
-class BitmapPanelSceneNode : public irr::scene::IMeshSceneNode {
+class BitmapPanelSceneNode : public OwnMeshSceneNode {
 public:
     BitmapPanelSceneNode(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
                          int renderPassSelector, const irr::core::vector3df& position = {0, 0, 0},
@@ -45,14 +46,7 @@ public:
     irr::video::SMaterial& getMaterial(irr::u32 i) override;
     irr::u32 getMaterialCount() const override { return 1; }
     irr::scene::ISceneNode* clone(irr::scene::ISceneNode* newParent, irr::scene::ISceneManager* newManager) override;
-    void setMesh(irr::scene::IMesh*) override {}
     irr::scene::IMesh* getMesh() override { return mesh_; }
-    irr::scene::IShadowVolumeSceneNode* addShadowVolumeSceneNode(const irr::scene::IMesh*, irr::s32, bool, irr::f32) override
-    {
-        return nullptr;
-    }
-    void setReadOnlyMaterials(bool) override {}
-    bool isReadOnlyMaterials() const override { return false; }
 
 private:
     void createMesh(float width, float height);

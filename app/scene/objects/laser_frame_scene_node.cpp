@@ -19,7 +19,7 @@ const irr::core::position2di offScreen(-10000, -10000);
 LaserFrameSceneNode::LaserFrameSceneNode(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager,
                                          irr::s32 id, const irr::core::vector3df& position,
                                          const irr::core::vector3df& rotation, const irr::core::vector3df& scale)
-    : IMeshSceneNode(parent, manager, id, position, rotation, scale), mesh_(new irr::scene::SMesh)
+    : OwnMeshSceneNode(parent, manager, id, position, rotation, scale), mesh_(new irr::scene::SMesh)
 {
 }
 
@@ -62,16 +62,12 @@ void LaserFrameSceneNode::setScan(const std::vector<LaserPoint>& points)
 
 void LaserFrameSceneNode::OnRegisterSceneNode()
 {
-    if (IsVisible)
-        SceneManager->registerNodeForRendering(this, irr::scene::ESNRP_TRANSPARENT_EFFECT);
-    ISceneNode::OnRegisterSceneNode();
+    registerIn(irr::scene::ESNRP_TRANSPARENT_EFFECT);
 }
 
 irr::video::SMaterial& LaserFrameSceneNode::getMaterial(irr::u32 i)
 {
-    if (i < mesh_->getMeshBufferCount())
-        return mesh_->getMeshBuffer(i)->getMaterial();
-    return ISceneNode::getMaterial(i);
+    return bufferMaterial(mesh_, i);
 }
 
 void LaserFrameSceneNode::render()

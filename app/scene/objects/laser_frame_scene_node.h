@@ -4,9 +4,10 @@
 // GUI thread (the engine renders there).
 #pragma once
 
+#include "scene/objects/own_mesh_scene_node.h"
+
 #include "features/system_resource/laser_point.h"
 
-#include <irrlicht/IMeshSceneNode.h>
 #include <irrlicht/SMesh.h>
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct LaserMark {
 // the engine cannot show (-10000, -10000), so the outline closes.
 std::vector<LaserMark> laserMarks(const std::vector<irr::core::position2di>& screen);
 
-class LaserFrameSceneNode : public irr::scene::IMeshSceneNode {
+class LaserFrameSceneNode : public OwnMeshSceneNode {
 public:
     using LaserPoint = features::system_resource::LaserPoint;
 
@@ -47,14 +48,7 @@ public:
     irr::video::SMaterial& getMaterial(irr::u32 i) override;
     irr::u32 getMaterialCount() const override { return mesh_->getMeshBufferCount(); }
     irr::scene::ISceneNode* clone(irr::scene::ISceneNode* newParent, irr::scene::ISceneManager* newManager) override;
-    void setMesh(irr::scene::IMesh*) override {}
     irr::scene::IMesh* getMesh() override { return mesh_; }
-    irr::scene::IShadowVolumeSceneNode* addShadowVolumeSceneNode(const irr::scene::IMesh*, irr::s32, bool, irr::f32) override
-    {
-        return nullptr;
-    }
-    void setReadOnlyMaterials(bool) override {}
-    bool isReadOnlyMaterials() const override { return false; }
 
 private:
     void drawMarks(const irr::scene::IMeshBuffer& buffer);

@@ -9,7 +9,7 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 MultiDotsSceneNode::MultiDotsSceneNode(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager,
                                        irr::s32 id, const irr::core::vector3df& position,
                                        const irr::core::vector3df& rotation, const irr::core::vector3df& scale)
-    : IMeshSceneNode(parent, manager, id, position, rotation, scale)
+    : OwnMeshSceneNode(parent, manager, id, position, rotation, scale)
 {
     setAutomaticCulling(irr::scene::EAC_OFF);
     setDotStyle(0.2f, 0.5f, 0x0FFF0000);
@@ -31,16 +31,12 @@ void MultiDotsSceneNode::setDotStyle(float radius, float length, uint32_t argb)
 
 void MultiDotsSceneNode::OnRegisterSceneNode()
 {
-    if (IsVisible)
-        SceneManager->registerNodeForRendering(this, irr::scene::ESNRP_AUTOMATIC);
-    ISceneNode::OnRegisterSceneNode();
+    registerIn(irr::scene::ESNRP_AUTOMATIC);
 }
 
 irr::video::SMaterial& MultiDotsSceneNode::getMaterial(irr::u32 i)
 {
-    if (i < dot_->getMeshBufferCount())
-        return dot_->getMeshBuffer(i)->getMaterial();
-    return ISceneNode::getMaterial(i);
+    return bufferMaterial(dot_, i);
 }
 
 void MultiDotsSceneNode::render()

@@ -5,10 +5,11 @@
 // GUI thread; the list must not change while a frame renders.
 #pragma once
 
+#include "scene/objects/own_mesh_scene_node.h"
+
 #include "core/location.h"
 
 #include <irrlicht/IMesh.h>
-#include <irrlicht/IMeshSceneNode.h>
 
 #include <boost/shared_ptr.hpp>
 
@@ -17,7 +18,7 @@
 
 namespace vemo::robot_platforms::kairon::gui::obj {
 
-class MultiDotsSceneNode : public irr::scene::IMeshSceneNode {
+class MultiDotsSceneNode : public OwnMeshSceneNode {
 public:
     using Points = boost::shared_ptr<const std::vector<core::Location>>;
 
@@ -37,14 +38,7 @@ public:
     irr::video::SMaterial& getMaterial(irr::u32 i) override;
     irr::u32 getMaterialCount() const override { return dot_->getMeshBufferCount(); }
     irr::scene::ISceneNode* clone(irr::scene::ISceneNode* newParent, irr::scene::ISceneManager* newManager) override;
-    void setMesh(irr::scene::IMesh*) override {}
     irr::scene::IMesh* getMesh() override { return dot_; }
-    irr::scene::IShadowVolumeSceneNode* addShadowVolumeSceneNode(const irr::scene::IMesh*, irr::s32, bool, irr::f32) override
-    {
-        return nullptr;
-    }
-    void setReadOnlyMaterials(bool) override {}
-    bool isReadOnlyMaterials() const override { return false; }
 
 private:
     irr::scene::IMesh* dot_ = nullptr;
