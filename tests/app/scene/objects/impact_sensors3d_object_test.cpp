@@ -94,8 +94,9 @@ TEST_F(ImpactSensors, sonars_trigger_strictly_below_the_distance_and_scale_by_it
         values[3].value = c.value;
         set(sensors, 2);
         EXPECT_EQ(shown(3), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_NEAR(marker(3).marker->getScale().X, c.scale, 1e-5);
+        }
         EXPECT_FLOAT_EQ(marker(3).marker->getScale().Y, 1);
     }
     EXPECT_EQ(std::wstring(marker(3).label->getText()), L"Sonar#3");
