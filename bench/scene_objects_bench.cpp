@@ -183,6 +183,8 @@ void BM_SparseTilesUpdate(benchmark::State& state)
         return;
     SparseGirdMap3DObject sparse(&e->manager, sparseOptions());
     const SparseGridMapData map = sparseMap(static_cast<int>(state.range(0)));
+    // Steady state: the panels exist, every call rewrites all their texels.
+    sparse.updateTiles(map, 0, 0, 0, 0);
     for (auto _ : state) {
         sparse.updateTiles(map, 0, 0, 0, 0);
         glFinish();

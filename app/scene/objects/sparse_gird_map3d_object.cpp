@@ -74,6 +74,10 @@ void SparseGirdMap3DObject::updateTiles(const SparseGridMapData& map, int32_t ar
         lastResolution_ = map.resolution;
     }
     removeVanished(map);
+    if (!options_.colourOf) {
+        for (int v = 0; v < 256; ++v)
+            alphaTexels_[static_cast<size_t>(v)] = texelOf(options_, static_cast<uint8_t>(v));
+    }
     const float size = tileCells * map.resolution;
     const Area area{areaX, areaY, areaWidth, areaHeight};
     for (const auto& [key, cells] : map.tiles) {
@@ -116,19 +120,29 @@ void SparseGirdMap3DObject::writeTexels(SparseGirdMapTile3DObject& panel, const 
     auto* texels = static_cast<uint32_t*>(panel.lockTexture());
     if (!texels)
         return;
+    // A cell is drawn when its centre lies in the area, borders included;
+    // columns and rows are tested once each.
     const bool clipped = area.width > 0 || area.height > 0;
-    const float left = area.x * resolution;
-    const float right = (area.x + area.width) * resolution;
-    const float bottom = area.y * resolution;
-    const float top = (area.y + area.height) * resolution;
+    bool columnInside[tileCells];
+    bool rowInside[tileCells];
+    for (int i = 0; i < tileCells; ++i) {
+        const float centre = static_cast<float>(i) + 0.5f;
+        const float x = resolution * centre + x0;
+        const float y = resolution * centre + y0;
+        columnInside[i] = !clipped || (x >= area.x * resolution && x <= (area.x + area.width) * resolution);
+        rowInside[i] = !clipped || (y >= area.y * resolution && y <= (area.y + area.height) * resolution);
+    }
     const size_t n = std::min(cells.size(), tileTexels);
     for (size_t i = 0; i < n; ++i) {
-        const float x = resolution * (static_cast<float>(i % tileCells) + 0.5f) + x0;
-        const float y = resolution * (static_cast<float>(i / tileCells) + 0.5f) + y0;
-        const bool outside = clipped && (x < left || x > right || y > top || y < bottom);
-        texels[i] = outside ? 0 : texelOf(options_, cells[i]);
+        const bool inside = rowInside[i / tileCells] && columnInside[i % tileCells];
+        texels[i] = inside ? texel(cells[i]) : 0;
     }
     panel.unlockTexture();
+}
+
+uint32_t SparseGirdMap3DObject::texel(uint8_t cell) const
+{
+    return options_.colourOf ? options_.colourOf(cell) : alphaTexels_[cell];
 }
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

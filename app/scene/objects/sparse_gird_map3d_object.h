@@ -10,6 +10,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <array>
 #include <unordered_map>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -45,11 +46,14 @@ private:
     void dropAll();
     void removeVanished(const SparseGridMapData& map);
     SparseGirdMapTile3DObject& panelFor(const TileKey& key, float x0, float y0, float size);
+    uint32_t texel(uint8_t cell) const;
     void writeTexels(SparseGirdMapTile3DObject& panel, const std::vector<uint8_t>& cells, float x0, float y0,
                      float resolution, const Area& area);
 
     SparseGridMapOptions options_;
     float lastResolution_ = 0;
+    // The texel of each cell value under the options, while there is no colourOf.
+    std::array<uint32_t, 256> alphaTexels_{};
     std::unordered_map<TileKey, boost::shared_ptr<SparseGirdMapTile3DObject>, TileKeyHash> index_;
 };
 
