@@ -11,9 +11,8 @@
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "support/app/engine_window.h"
-#include "support/app/office_floor.h"
+#include "support/app/office_scene.h"
 #include "support/app/recording_layer.h"
-#include "support/app/stand_in_objects.h"
 #include "support/ratio_report.h"
 #include "support/xvfb_server.h"
 
@@ -36,7 +35,7 @@
 namespace {
 
 using namespace vemo::robot_platforms::kairon::gui;
-using pilotdeck::test::OfficeFloor;
+using pilotdeck::test::OfficeScene;
 using vemo::kairon::pilot_deck::LayerManagerService;
 using vemo::kairon::pilot_deck::test::RecordingLayer;
 
@@ -44,34 +43,7 @@ constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
 constexpr double budgetMs = 30;
 
-const OfficeFloor& floorPlan()
-{
-    static const OfficeFloor floor;
-    return floor;
-}
-
-// The objects of the realistic scene, made through one object manager.
-struct SceneObjects {
-    explicit SceneObjects(obj::Object3DManager* manager)
-    {
-        const OfficeFloor& floor = floorPlan();
-        ground = boost::make_shared<pilotdeck::test::GroundTilesObject3D>(
-            manager, floor.grid, OfficeFloor::cells, OfficeFloor::cells, OfficeFloor::resolution,
-            OfficeFloor::corner, OfficeFloor::corner, 1000);
-        scan = boost::make_shared<pilotdeck::test::LaserFanObject3D>(manager, floor.scanFrom(1.2f, 0.8f, 0.52f),
-                                                                      0x66FF2020);
-        scan->setPose({1.2, 0.8, 0.02, 0.52, 0, 0});
-        const auto glyph = obj::Robot3DObject::create(manager);
-        glyph->setSize(0.5f);
-        glyph->setFootprint({true, 0.6f, 0.4f});
-        glyph->setZones({true, {{0.8f, 0.5f}, {0.4f, 0.5f}}});
-        glyph->setPose({1.2, 0.8, 0.01, 0.52, 0, 0});
-        robot = glyph;
-    }
-    boost::shared_ptr<pilotdeck::test::GroundTilesObject3D> ground;
-    boost::shared_ptr<obj::Object3DBase> scan;
-    boost::shared_ptr<obj::Object3DBase> robot;
-};
+using SceneObjects = OfficeScene;
 
 // The view with its layers returning the scene, settled after the first frames.
 struct ViewScene {
@@ -80,7 +52,7 @@ struct ViewScene {
         vemo::context::getApplicationContext()->addService(layers);
         layers->addLayer(mapLayer);
         layers->addLayer(laserLayer);
-        model->data().pose = {1.2, 0.8, 0, 0.52, 0, 0};
+        model->data().pose = {OfficeScene::robotX, OfficeScene::robotY, 0, OfficeScene::robotYaw, 0, 0};
         top.resize(frameWidth, frameHeight);
         view = new NrvnMainFrmMapView(&top);
         view->setGeometry(0, 0, frameWidth, frameHeight);
@@ -89,8 +61,8 @@ struct ViewScene {
         if (!ready)
             return;
         objects = std::make_unique<SceneObjects>(view->frontEnd());
-        mapLayer->script(view->frontEnd(), {objects->ground});
-        laserLayer->script(view->frontEnd(), {objects->scan, objects->robot});
+        mapLayer->script(view->frontEnd(), {objects->map});
+        laserLayer->script(view->frontEnd(), {objects->laser, objects->walls, objects->robot});
         view->centerOnRobot();
         for (int i = 0; i < 40; ++i)
             frame();
@@ -102,7 +74,16 @@ struct ViewScene {
         view->renderFrame();
     }
 
-    ~ViewScene() { vemo::context::getApplicationContext()->removeService(layers); }
+    ~ViewScene()
+    {
+        // Objects with textures go before the view's device.
+        if (view) {
+            mapLayer->script(view->frontEnd(), {});
+            laserLayer->script(view->frontEnd(), {});
+        }
+        objects.reset();
+        vemo::context::getApplicationContext()->removeService(layers);
+    }
 
     boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
     boost::shared_ptr<RecordingLayer> mapLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
@@ -137,9 +118,10 @@ struct DirectScene {
         irr::scene::ISceneManager* scene = device->getSceneManager();
         objects = std::make_unique<SceneObjects>(&manager);
         irr::scene::ISceneNode* root = scene->getRootSceneNode();
-        for (const auto& tile : objects->ground->children())
+        for (const auto& tile : objects->map->children())
             root->addChild(tile->sceneNode());
-        root->addChild(objects->scan->sceneNode());
+        root->addChild(objects->laser->sceneNode());
+        root->addChild(objects->walls->sceneNode());
         root->addChild(objects->robot->sceneNode());
         irr::scene::ICameraSceneNode* camera = scene->addCameraSceneNode(nullptr, {1.2f, 10, 0.8f}, {1.2f, 0, 0.8f});
         camera->setUpVector({0, 0, 1});

@@ -21,6 +21,15 @@ void ContainerSceneNode::OnRegisterSceneNode()
         ISceneNode::OnRegisterSceneNode();
 }
 
+void ContainerSceneNode::recomputeBoundingBox()
+{
+    box_.reset(0, 0, 0);
+    for (irr::scene::ISceneNode* child : getChildren()) {
+        box_.addInternalPoint(child->getBoundingBox().MaxEdge);
+        box_.addInternalPoint(child->getBoundingBox().MinEdge);
+    }
+}
+
 irr::scene::ISceneNode* ContainerSceneNode::clone(irr::scene::ISceneNode* newParent,
                                                   irr::scene::ISceneManager* newManager)
 {

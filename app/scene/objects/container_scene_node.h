@@ -17,6 +17,10 @@ public:
     const irr::core::aabbox3df& getBoundingBox() const override { return box_; }
     irr::scene::ESCENE_NODE_TYPE getType() const override { return irr::scene::ESNT_EMPTY; }
     irr::scene::ISceneNode* clone(irr::scene::ISceneNode* newParent, irr::scene::ISceneManager* newManager) override;
+    // The point (0, 0, 0) grown by each engine child's box as the child reports
+    // it in its own coordinates (positions not applied); map kinds call it when
+    // their tile set changes.
+    void recomputeBoundingBox();
 
 private:
     irr::core::aabbox3df box_{-1, -1, -1, 1, 1, 1};

@@ -2,14 +2,17 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "scene/irr_visual_front_end_impl.h"
+#include "scene/objects/impact_sensors3d_object.h"
+#include "scene/objects/path3d_object.h"
+#include "scene/objects/sparse_gird_map3d_object.h"
+#include "scene/objects/trace3d_object.h"
 
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/gl_back_buffer.h"
-#include "support/app/office_floor.h"
+#include "support/app/office_scene.h"
 #include "support/app/recording_layer.h"
 #include "support/app/screenshot.h"
-#include "scene/objects/robot3d_object.h"
 #include "support/app/stand_in_objects.h"
 #include "support/app/stub_main_window_shell.h"
 #include "workspace/workspace_service.h"
@@ -34,7 +37,7 @@ using ::vemo::kairon::pilot_deck::test::RecordingLayer;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
-using pilotdeck::test::OfficeFloor;
+using pilotdeck::test::OfficeScene;
 
 // Reads the finished frame before it is swapped.
 class CapturingView : public NrvnMainFrmMapView {
@@ -77,6 +80,11 @@ protected:
     MainFrameViewScreenshot() { context::getApplicationContext()->addService(layers); }
     ~MainFrameViewScreenshot() override
     {
+        // Objects with textures go before the view's device.
+        for (const auto& layer : scripted) {
+            if (view)
+                layer->script(view->frontEnd(), {});
+        }
         if (view)
             view->shutdown();
         context::getApplicationContext()->removeService(layers);
@@ -91,7 +99,17 @@ protected:
         ASSERT_EQ(view->initialize(model.get()), 0);
     }
 
+    // A recording layer whose script the fixture clears before the view goes.
+    boost::shared_ptr<RecordingLayer> addLayer(const std::string& name)
+    {
+        const auto layer = boost::make_shared<RecordingLayer>(name);
+        layers->addLayer(layer);
+        scripted.push_back(layer);
+        return layer;
+    }
+
     boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
+    std::vector<boost::shared_ptr<RecordingLayer>> scripted;
     std::shared_ptr<NrvnRobotClientDataModel> model = NrvnRobotClientDataModel::create();
     QWidget top;
     CapturingView* view = nullptr;
@@ -99,13 +117,11 @@ protected:
 
 TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
 {
-    const auto mapLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.map");
-    const auto laserLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.laser");
-    const auto robotLayer = boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.robot");
-    layers->addLayer(mapLayer);
-    layers->addLayer(laserLayer);
-    layers->addLayer(robotLayer);
-    const core::Pose robot{1.2, 0.8, 0, 0.5235988, 0, 0};
+    const auto mapLayer = addLayer("kairon.pilot_deck.layer.map");
+    const auto laserLayer = addLayer("kairon.pilot_deck.layer.laser");
+    const auto wallLayer = addLayer("kairon.pilot_deck.layer.virtual_wall");
+    const auto robotLayer = addLayer("kairon.pilot_deck.layer.robot");
+    const core::Pose robot{OfficeScene::robotX, OfficeScene::robotY, 0, OfficeScene::robotYaw, 0, 0};
     model->data().pose = robot;
     model->data().deviceInfo.kdkVersion = "3.1.0-rtm";
 
@@ -114,20 +130,11 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
         return;
     IrrVisualFrontEndImpl* frontEnd = view->frontEnd();
 
-    const OfficeFloor floor;
-    mapLayer->script(frontEnd, {boost::make_shared<pilotdeck::test::GroundTilesObject3D>(
-        frontEnd, floor.grid, OfficeFloor::cells, OfficeFloor::cells, OfficeFloor::resolution, OfficeFloor::corner,
-        OfficeFloor::corner, 1000)});
-    const auto scan = boost::make_shared<pilotdeck::test::LaserFanObject3D>(
-        frontEnd, floor.scanFrom(1.2f, 0.8f, 0.5235988f), 0x66FF2020);
-    scan->setPose({robot.x, robot.y, 0.02, robot.yaw, 0, 0});
-    laserLayer->script(frontEnd, {scan});
-    const auto body = obj::Robot3DObject::create(frontEnd);
-    body->setSize(0.5f);
-    body->setFootprint({true, 0.6f, 0.4f});
-    body->setZones({true, {{0.8f, 0.5f}, {0.4f, 0.5f}}});
-    body->setPose({robot.x, robot.y, 0.01, robot.yaw, 0, 0});
-    robotLayer->script(frontEnd, {body});
+    const OfficeScene scene(frontEnd);
+    mapLayer->script(frontEnd, {scene.map});
+    laserLayer->script(frontEnd, {scene.laser});
+    wallLayer->script(frontEnd, {scene.walls});
+    robotLayer->script(frontEnd, {scene.robot});
 
     view->centerOnRobot();
     for (int i = 0; i < 40; ++i)
@@ -157,7 +164,12 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_GT(blue, 100);
     if (blue <= 100)
         markFailure(frame, middle, QStringLiteral("main_frame_view_robot_failed.png"));
-    EXPECT_GT(pixelsNear(frame, QRect(0, 0, frameWidth, frameHeight), qRgb(255, 120, 120), 60), 1000);
+    // The scan's translucent red over the free floor, its marks, the walls' amber.
+    const int scanPixels = pixelsNear(frame, QRect(0, 0, frameWidth, frameHeight), qRgb(254, 221, 221), 12);
+    EXPECT_GT(scanPixels, 1000);
+    EXPECT_GT(pixelsNear(frame, QRect(0, 0, frameWidth, frameHeight), qRgb(224, 160, 0), 30), 500);
+    // The map's black room walls.
+    EXPECT_GT(pixelsNear(frame, QRect(0, 0, frameWidth, frameHeight), qRgb(0, 0, 0), 10), 500);
 
     // Far out the whole map shows, with the clear colour around it.
     view->zoomBy(-20);
@@ -168,6 +180,83 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_EQ(far.pixel(3, frameHeight / 2), 0xFF7F7F7Fu);
     EXPECT_EQ(far.pixel(frameWidth - 3, frameHeight - 3), 0xFF7F7F7Fu);
 
+}
+
+// Close up on a robot at the origin: joined walls, a trace, a path, a sparse
+// map and a triggered bumper and sonar with their labels.
+TEST_F(MainFrameViewScreenshot, live_objects_close_up)
+{
+    using namespace obj;
+    using features::impact_sensor::ImpactSensorInfo;
+    using features::impact_sensor::ImpactSensorType;
+    const auto layer = addLayer("kairon.pilot_deck.layer.map");
+    model->data().pose = core::Pose{};
+    show();
+    if (HasFatalFailure())
+        return;
+    IrrVisualFrontEndImpl* frontEnd = view->frontEnd();
+
+    const auto walls = VirtualWallList3DObject::create(frontEnd);
+    walls->setColor(0xFFE0A000);
+    walls->setSize(0.05f, 0.1f);
+    walls->setWalls({{-2, -1.5f, 2, -1.5f, 1}, {2, -1.5f, 2, 1.2f, 2}, {0, -1.5f, 0, -0.6f, 3}, {-2, 1, -2, -1.5f, 4}});
+    const auto trace = Trace3DObject::create(frontEnd);
+    trace->setColor(0xFF20A040);
+    std::vector<core::Location> driven;
+    for (int i = 0; i <= 30; ++i)
+        driven.push_back({-1.6 + 0.05 * i, -1.1 + 0.6 * std::sin(i * 0.12), 0});
+    trace->setTrace(boost::make_shared<std::vector<core::Location>>(driven));
+    const auto path = Path3DObject::create(frontEnd);
+    path->setColor(0xFF8000FF);
+    auto planned = boost::make_shared<std::vector<core::Location>>();
+    for (int i = 1; i <= 12; ++i)
+        planned->push_back({0.12 * i, 0.08 * i, 0});
+    path->setPath(planned);
+    SparseGridMapOptions options;
+    options.colour = 0xFF0070FF;
+    options.maxAlpha = 180;
+    options.maxValue = 100;
+    const auto sparse = SparseGirdMap3DObject::create(frontEnd, options);
+    SparseGridMapData sparseMap;
+    for (const TileKey key : {TileKey{-2, 0}, TileKey{-1, 0}})
+        for (int i = 0; i < 1024; ++i)
+            sparseMap.tiles[key].push_back(static_cast<uint8_t>((i % 32) * 4 + (i / 32)));
+    sparse->updateTiles(sparseMap, 0, 0, 0, 0);
+    const auto robot = pilotdeck::test::BoxObject3D::make(frontEnd, 0.3f, 0xFF2080FF);
+    robot->setPose({0, 0, 0.15, 0, 0, 0});
+    layer->script(frontEnd, {sparse, walls, trace, path, robot});
+
+    ImpactSensors3DObject bumpers(frontEnd);
+    ImpactSensors3DObject sonars(frontEnd);
+    ImpactSensorInfo bumper;
+    bumper.id = 1;
+    bumper.coreSensorType = ImpactSensorType::bumper;
+    bumper.pose = {0.25, 0, 0.05, 0, 0, 0};
+    ImpactSensorInfo sonar;
+    sonar.id = 2;
+    sonar.type = 1;
+    sonar.coreSensorType = ImpactSensorType::sonar;
+    sonar.pose = {0.15, 0.15, 0.1, 0.785398, 0, 0};
+    const std::vector<ImpactSensorInfo> sensors{bumper, sonar};
+    ImpactSensors3DObject::SensorValues values;
+    values[1].value = 0;
+    values[2].value = 1.1f;
+
+    view->centerOnRobot();
+    view->zoomBy(1);
+    for (int i = 0; i < 40; ++i) {
+        bumpers.setSensors(model->data().pose, sensors, values, DisplayOptions{}, 0, true);
+        sonars.setSensors(model->data().pose, sensors, values, DisplayOptions{}, 2, true);
+        view->renderFrame();
+    }
+    const QImage frame = view->frame;
+    frame.save(vemo::kairon::pilot_deck::test::screenshotPath(QStringLiteral("live_objects.png")));
+    const QRect all(0, 0, frameWidth, frameHeight);
+    EXPECT_GT(pixelsNear(frame, all, qRgb(224, 160, 0), 30), 2000) << "walls";
+    EXPECT_GT(pixelsNear(frame, all, qRgb(32, 160, 64), 30), 300) << "trace";
+    EXPECT_GT(pixelsNear(frame, all, qRgb(255, 0, 0), 40), 100) << "sonar fan";
+    EXPECT_TRUE(bumpers.markers().at(1).label->isVisible());
+    EXPECT_TRUE(sonars.markers().at(2).marker->isVisible());
 }
 
 // The layers paint first (only once the main window is there), then the
