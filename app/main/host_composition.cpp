@@ -1,5 +1,14 @@
 #include "main/host_composition.h"
 
+#include "commands/dialog_commands.h"
+#include "commands/map_commands.h"
+#include "commands/motion_commands.h"
+#include "commands/panel_commands.h"
+#include "commands/slam_state_commands.h"
+#include "commands/view_commands.h"
+#include "commands/view_mode_commands.h"
+#include "commands/window_commands.h"
+#include "context/application_context.h"
 #include "layers/robot_layer.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/offline_plugin_catalogue.h"
@@ -11,6 +20,23 @@
 #include <boost/make_shared.hpp>
 
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+using ServicePtr = boost::shared_ptr<context::IService>;
+
+template <class Command>
+ServicePtr withContext(NrvnPilotDeckMainWindow&)
+{
+    return boost::make_shared<Command>(context::getApplicationContext());
+}
+
+template <class Command>
+ServicePtr withWindow(NrvnPilotDeckMainWindow& window)
+{
+    return boost::make_shared<Command>(&window, context::getApplicationContext());
+}
+
+} // namespace
 
 const std::vector<HostLayerRow>& hostLayers()
 {
@@ -35,47 +61,47 @@ const std::vector<HostLayerRow>& hostLayers()
 const std::vector<HostServiceRow>& hostCommands()
 {
     static const std::vector<HostServiceRow> rows = {
-        {"command_connect_robots", "ConnectRobotsCommand", true, nullptr},
-        {"command_mapeditor", "MapEditorCommand", true, nullptr},
-        {"command_multimapeditor", "MultiMapEditorCommand", true, nullptr},
-        {"command_focusrobot", "FocusRobotCommand", true, nullptr},
-        {"command_togglelocalization", "ToggleLocalizationCommand", false, nullptr},
-        {"command_togglemapping", "ToggleMappingCommand", false, nullptr},
-        {"command_toggleloopclosure", "ToggleLoopClosureCommand", false, nullptr},
+        {"command_connect_robots", "ConnectRobotsCommand", true, &withWindow<ConnectRobotsCommand>},
+        {"command_mapeditor", "MapEditorCommand", true, &withWindow<MapEditorCommand>},
+        {"command_multimapeditor", "MultiMapEditorCommand", true, &withWindow<MultiMapEditorCommand>},
+        {"command_focusrobot", "FocusRobotCommand", true, &withWindow<FocusRobotCommand>},
+        {"command_togglelocalization", "ToggleLocalizationCommand", false, &withContext<ToggleLocalizationCommand>},
+        {"command_togglemapping", "ToggleMappingCommand", false, &withContext<ToggleMappingCommand>},
+        {"command_toggleloopclosure", "ToggleLoopClosureCommand", false, &withContext<ToggleLoopClosureCommand>},
         {"command_maperaser_white", "MapEraserWhiteCommand", false, nullptr},
         {"command_maperaser_grey", "MapEraserGreyCommand", false, nullptr},
         {"command_maperaser_black", "MapEraserBlackCommand", false, nullptr},
-        {"command_clearmap", "ClearMapCommand", true, nullptr},
-        {"command_syncmap", "SyncMapCommand", false, nullptr},
-        {"command_setwaypoint", "SetWayPointCommand", false, nullptr},
-        {"command_gohome", "GoHomeCommand", false, nullptr},
-        {"command_turnleft", "TurnLeftCommand", false, nullptr},
-        {"command_turnright", "TurnRightCommand", false, nullptr},
-        {"command_moveforward", "MoveForwardCommand", false, nullptr},
-        {"command_movebackword", "MoveBackwardCommand", false, nullptr},
+        {"command_clearmap", "ClearMapCommand", true, &withContext<ClearMapCommand>},
+        {"command_syncmap", "SyncMapCommand", false, &withContext<SyncMapCommand>},
+        {"command_setwaypoint", "SetWayPointCommand", false, &withContext<SetWayPointCommand>},
+        {"command_gohome", "GoHomeCommand", false, &withContext<GoHomeCommand>},
+        {"command_turnleft", "TurnLeftCommand", false, &withContext<TurnLeftCommand>},
+        {"command_turnright", "TurnRightCommand", false, &withContext<TurnRightCommand>},
+        {"command_moveforward", "MoveForwardCommand", false, &withContext<MoveForwardCommand>},
+        {"command_movebackword", "MoveBackwardCommand", false, &withContext<MoveBackwardCommand>},
         {"command_drawlinewall", "DrawLineWallCommand", false, nullptr},
         {"command_drawrectanglewall", "DrawRectangleWallCommand", false, nullptr},
         {"command_drawcurvewall", "DrawCurveWallCommand", false, nullptr},
         {"command_selectwall", "SelectWallCommand", false, nullptr},
         {"command_movewall", "MoveWallCommand", false, nullptr},
         {"command_erasewall", "EraseWallCommand", false, nullptr},
-        {"command_clearwalls", "ClearWallsCommand", false, nullptr},
-        {"command_toggleauxiliary", "ToggleAuxiliaryMappingCommand", false, nullptr},
-        {"command_clearauxiliarymap", "ClearAuxilialyMapCommand", true, nullptr},
-        {"command_about", "AboutCommand", true, nullptr},
-        {"command_releasenote", "ReleaseNoteCommand", true, nullptr},
-        {"command_language", "LanguageCommand", true, nullptr},
-        {"command_plugin_manager", "PluginManagerCommand", true, nullptr},
-        {"command_fullscreen", "FullScreenCommand", true, nullptr},
-        {"command_robottracking", "RobotTrackingCommand", true, nullptr},
-        {"command_zoomout", "ZoomOutCommand", true, nullptr},
-        {"command_zoomin", "ZoomInCommand", true, nullptr},
-        {"command_cancelaction", "CancelActionCommand", false, nullptr},
-        {"command_moveto", "MoveToCommand", false, nullptr},
-        {"command_cameratranslate", "CameraTranslateCommand", false, nullptr},
-        {"command_camerarotate", "CameraRotateCommand", false, nullptr},
-        {"command_displaysetting", "DisplaySettingCommand", true, nullptr},
-        {"command_motion_strategy", "RobotSpeedCommand", false, nullptr},
+        {"command_clearwalls", "ClearWallsCommand", false, &withContext<ClearWallsCommand>},
+        {"command_toggleauxiliary", "ToggleAuxiliaryMappingCommand", false, &withContext<ToggleAuxiliaryMappingCommand>},
+        {"command_clearauxiliarymap", "ClearAuxilialyMapCommand", true, &withContext<ClearAuxilialyMapCommand>},
+        {"command_about", "AboutCommand", true, &withWindow<AboutCommand>},
+        {"command_releasenote", "ReleaseNoteCommand", true, &withWindow<ReleaseNoteCommand>},
+        {"command_language", "LanguageCommand", true, &withWindow<LanguageCommand>},
+        {"command_plugin_manager", "PluginManagerCommand", true, &withWindow<PluginManagerCommand>},
+        {"command_fullscreen", "FullScreenCommand", true, &withWindow<FullScreenCommand>},
+        {"command_robottracking", "RobotTrackingCommand", true, &withContext<RobotTrackingCommand>},
+        {"command_zoomout", "ZoomOutCommand", true, &withContext<ZoomOutCommand>},
+        {"command_zoomin", "ZoomInCommand", true, &withContext<ZoomInCommand>},
+        {"command_cancelaction", "CancelActionCommand", false, &withContext<CancelActionCommand>},
+        {"command_moveto", "MoveToCommand", false, &withContext<MoveToCommand>},
+        {"command_cameratranslate", "CameraTranslateCommand", false, &withContext<CameraTranslateCommand>},
+        {"command_camerarotate", "CameraRotateCommand", false, &withContext<CameraRotateCommand>},
+        {"command_displaysetting", "DisplaySettingCommand", true, &withWindow<DisplaySettingCommand>},
+        {"command_motion_strategy", "RobotSpeedCommand", false, &withWindow<RobotSpeedCommand>},
         {"command_registerhomedock", "RegisterHomeDockCommand", false, nullptr},
         {"command_removehomedock", "RemoveHomeDockCommand", false, nullptr},
     };
@@ -84,7 +110,6 @@ const std::vector<HostServiceRow>& hostCommands()
 
 const std::vector<HostServiceRow>& hostServices()
 {
-    using ServicePtr = boost::shared_ptr<context::IService>;
     static const std::vector<HostServiceRow> rows = {
         // The window makes itself the manager's main window once it is registered.
         {"", "RobotManager", false, [](NrvnPilotDeckMainWindow&) { return ServicePtr(RobotManager::create()); }},

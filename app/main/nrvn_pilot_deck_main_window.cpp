@@ -1,5 +1,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
+#include "commands/i_command_manager.h"
+#include "context/application_context.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
@@ -99,7 +101,22 @@ void NrvnPilotDeckMainWindow::addStatusLabels()
 void NrvnPilotDeckMainWindow::updateStatusBar() {}
 
 // The map view's tab follows the selected robot once the connection slots are built.
-void NrvnPilotDeckMainWindow::updateWorkspaceTabs() {}
+void NrvnPilotDeckMainWindow::updateWorkspaceTabs()
+{
+    QWidget* mapView = workspace_->mapView();
+    if (selectedRobot())
+        workspace_->addWorkspaceTab(mapView, tr("Robot"));
+    else
+        workspace_->removeWorkspaceTab(mapView);
+    const auto context = context::getApplicationContext();
+    const auto commands =
+        context ? boost::dynamic_pointer_cast<ICommandManager>(context->findServiceByType(typeid(ICommandManager)))
+                : nullptr;
+    if (!commands) return;
+    commands->rebuildCategoryTabs();
+    topMenu_->setFixedHeight(topMenu_->tabWidget()->sizeHint().height());
+    commands->updateCommands();
+}
 
 void NrvnPilotDeckMainWindow::showConnectionText(const QString& text)
 {

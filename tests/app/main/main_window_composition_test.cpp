@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 
 #include <string>
 #include <vector>
@@ -132,6 +133,19 @@ TEST_F(CompositionTest, TheMapEditorIsMadeOnceAndGoesWhenItCloses)
     QCoreApplication::sendPostedEvents(window.get());
     EXPECT_EQ(editor, nullptr);
     EXPECT_EQ(window->mapEditor(), nullptr);
+}
+
+// Without a robot the live view is no tab, and the host commands' categories
+// with an enabled command become the top menu's tabs at its hinted height.
+TEST_F(CompositionTest, TheTabRefreshShowsTheCategoriesOfEnabledCommands)
+{
+    makeWindow();
+    window->updateWorkspaceTabs();
+    QTabWidget* tabs = window->topMenuWidget();
+    ASSERT_GT(tabs->count(), 0);
+    EXPECT_EQ(tabs->tabText(0), "File");
+    EXPECT_EQ(window->topMenu()->height(), tabs->sizeHint().height());
+    EXPECT_EQ(window->workspaceTabWidget()->indexOf(window->mapViewPage()), -1);
 }
 
 TEST_F(CompositionTest, PanelsOfLaterWindowsAreRefusedWithoutAWidget)
