@@ -6,6 +6,8 @@
 #include "config_tool/document/robot_config.h"
 #include "config_tool/export/config_c_source.h"
 
+#include "json_or_text.h"
+
 #include <json/json.h>
 
 #include <cstddef>
@@ -15,23 +17,6 @@
 #include <string>
 
 namespace {
-
-Json::Value parsed(const uint8_t* data, size_t size)
-{
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value value;
-    std::string errors;
-    const char* text = reinterpret_cast<const char*>(data);
-    try {
-        if (reader->parse(text, text + size, &value, &errors))
-            return value;
-    } catch (const Json::Exception&) {
-    }
-    // Text that is no JSON still reaches the comment, as a string.
-    return Json::Value(std::string(text, size));
-}
 
 void exportInMemory(const Json::Value& document)
 {
@@ -49,7 +34,7 @@ void exportInMemory(const Json::Value& document)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vemo::kairon::pilot_deck;
-    const Json::Value document = parsed(data, size);
+    const Json::Value document = jsonOrText(data, size);
     RobotConfig config;
     ConfigItemSet selected;
     config.fromJson(document, selected);

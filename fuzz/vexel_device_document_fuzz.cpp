@@ -5,35 +5,19 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 
+#include "json_or_text.h"
+
 #include <json/json.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-
-namespace {
-
-Json::Value parsed(const uint8_t* data, size_t size)
-{
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value value;
-    std::string errors;
-    const char* text = reinterpret_cast<const char*>(data);
-    if (!reader->parse(text, text + size, &value, &errors))
-        return Json::Value(std::string(text, size));
-    return value;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vemo::kairon::pilot_deck;
     static const VexelCfgMetadata noModels;
-    const Json::Value document = parsed(data, size);
+    const Json::Value document = jsonOrText(data, size);
     VexelCfgUiHelper helper(noModels);
     helper.loadFromDevice(document);
     VexelCfgToolFile file;
