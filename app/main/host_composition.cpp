@@ -1,5 +1,6 @@
 #include "main/host_composition.h"
 
+#include "cloud/cloud_account_manager_service.h"
 #include "commands/dialog_commands.h"
 #include "commands/map_commands.h"
 #include "commands/motion_commands.h"
@@ -113,7 +114,12 @@ const std::vector<HostServiceRow>& hostServices()
     static const std::vector<HostServiceRow> rows = {
         // The window makes itself the manager's main window once it is registered.
         {"", "RobotManager", false, [](NrvnPilotDeckMainWindow&) { return ServicePtr(RobotManager::create()); }},
-        {"", "CloudAccountManagerService", false, nullptr},
+        {"", "CloudAccountManagerService", false,
+         [](NrvnPilotDeckMainWindow& window) {
+             CloudAccountOptions options;
+             options.tokenKeyFile = (window.dataFolder() + "/cloud_login.key").toStdString();
+             return ServicePtr(CloudAccountManagerService::create(std::move(options)));
+         }},
         {"", "CloudPluginManagerService", false, nullptr},
         // Stands in for the cloud catalogue, which the plug-in host needs to start.
         {"", "OfflinePluginCatalogue", false,

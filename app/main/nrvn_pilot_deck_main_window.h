@@ -68,6 +68,8 @@ public:
     static NrvnPilotDeckMainWindow* instance() { return instance_; }
 
     bool isReady() const { return ready_; }
+    // Holds the user's plug-ins, settings and sealed login.
+    const QString& dataFolder() const { return options_.dataFolder; }
     // 0, or noPluginHost. Runs once per start.
     int startPlugins();
     // Sizes and shows the window from the stored settings, full screen when
