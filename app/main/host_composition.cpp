@@ -1,14 +1,17 @@
 #include "main/host_composition.h"
 
+#include "cloud/cloud_account_manager_service.h"
+#include "cloud/cloud_plugin_manager_service.h"
 #include "layers/robot_layer.h"
 #include "main/nrvn_pilot_deck_main_window.h"
-#include "main/offline_plugin_catalogue.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "robots/robot_manager.h"
 #include "robots/system_event_diagnosis_service.h"
 #include "services/map_handler_service.h"
 
 #include <boost/make_shared.hpp>
+
+#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -88,11 +91,14 @@ const std::vector<HostServiceRow>& hostServices()
     static const std::vector<HostServiceRow> rows = {
         // The window makes itself the manager's main window once it is registered.
         {"", "RobotManager", false, [](NrvnPilotDeckMainWindow&) { return ServicePtr(RobotManager::create()); }},
-        {"", "CloudAccountManagerService", false, nullptr},
-        {"", "CloudPluginManagerService", false, nullptr},
-        // Stands in for the cloud catalogue, which the plug-in host needs to start.
-        {"", "OfflinePluginCatalogue", false,
-         [](NrvnPilotDeckMainWindow&) { return ServicePtr(OfflinePluginCatalogue::create()); }},
+        {"", "CloudAccountManagerService", false,
+         [](NrvnPilotDeckMainWindow& window) {
+             CloudAccountOptions options;
+             options.tokenKeyFile = (window.options().dataFolder + "/cloud_login.key").toStdString();
+             return ServicePtr(CloudAccountManagerService::create(std::move(options)));
+         }},
+        {"", "CloudPluginManagerService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudPluginManagerService::create()); }},
         {"", "CloudMapOptimizeService", false, nullptr},
         {"", "AliOssManagerService", false, nullptr},
         {"", "CloudSweepService", false, nullptr},

@@ -68,6 +68,7 @@ public:
     static NrvnPilotDeckMainWindow* instance() { return instance_; }
 
     bool isReady() const { return ready_; }
+    const MainWindowOptions& options() const { return options_; }
     // 0, or noPluginHost. Runs once per start.
     int startPlugins();
     // Sizes and shows the window from the stored settings, full screen when
