@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -293,45 +294,50 @@ void NrvnPluginManagerWidget::afterStatusChange()
     }
 }
 
-bool NrvnPluginManagerWidget::runPlugin(const boost::shared_ptr<plugin::IPlugin>& plugin)
+bool NrvnPluginManagerWidget::changePluginState(const boost::shared_ptr<plugin::IPlugin>& plugin,
+                                                const std::function<bool(PluginManagerService&)>& change,
+                                                const QString& failure)
 {
     const auto plugins = host();
     if (!plugins || !plugin)
         return false;
     try {
-        const auto started = plugins->initializePlugin(plugin->getIdentifier());
-        if (started && started->getState() == plugin::PluginState::running) {
-            context_->startAllServices();
+        if (change(*plugins)) {
             afterStatusChange();
             return true;
         }
     } catch (const std::exception&) {
-        // Reported below like any other failed start.
+        // Reported below like any other failure.
     }
     refreshStatuses();
-    showCriticalMessage(this, tr("Warning"),
-                        tr("Plugin loaded failure: %1").arg(QString::fromStdString(plugin->getName())));
+    showCriticalMessage(this, tr("Warning"), failure.arg(QString::fromStdString(plugin->getName())));
     return false;
+}
+
+bool NrvnPluginManagerWidget::runPlugin(const boost::shared_ptr<plugin::IPlugin>& plugin)
+{
+    return changePluginState(
+        plugin,
+        [&](PluginManagerService& plugins) {
+            const auto started = plugins.initializePlugin(plugin->getIdentifier());
+            if (!started || started->getState() != plugin::PluginState::running)
+                return false;
+            // Services the plug-in registered start now.
+            context_->startAllServices();
+            return true;
+        },
+        tr("Plugin loaded failure: %1"));
 }
 
 bool NrvnPluginManagerWidget::stopPlugin(const boost::shared_ptr<plugin::IPlugin>& plugin)
 {
-    const auto plugins = host();
-    if (!plugins || !plugin)
-        return false;
-    try {
-        plugins->stopPlugin(plugin->getIdentifier());
-        if (plugin->getState() == plugin::PluginState::finalized) {
-            afterStatusChange();
-            return true;
-        }
-    } catch (const std::exception&) {
-        // Reported below like any other failed stop.
-    }
-    refreshStatuses();
-    showCriticalMessage(this, tr("Warning"),
-                        tr("Plugin stopped failure: %1").arg(QString::fromStdString(plugin->getName())));
-    return false;
+    return changePluginState(
+        plugin,
+        [&](PluginManagerService& plugins) {
+            plugins.stopPlugin(plugin->getIdentifier());
+            return plugin->getState() == plugin::PluginState::finalized;
+        },
+        tr("Plugin stopped failure: %1"));
 }
 
 QPixmap NrvnPluginManagerWidget::pluginAvatar(NrvnPluginInfoWidget& row, int size)

@@ -16,6 +16,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,6 +99,9 @@ private:
     void addRow(QListWidget* list, const boost::shared_ptr<PluginInfo>& entry);
     void filterList(QListWidget* list, const QString& category);
     void afterStatusChange();
+    // Runs change on the host; unless it answers true, refreshes and shows failure (with "%1").
+    bool changePluginState(const boost::shared_ptr<plugin::IPlugin>& plugin,
+                           const std::function<bool(PluginManagerService&)>& change, const QString& failure);
     boost::shared_ptr<PluginManagerService> host() const;
     QString dependsOnHtml() const;
     QString providesHtml() const;
