@@ -133,11 +133,14 @@ TEST_F(MainWindowPluginManager, the_dialog_runs_through_the_prompt_runner_and_fo
         auto* row = qobject_cast<NrvnPluginInfoWidget*>(dialog->installedList()->itemWidget(dialog->installedList()->item(0)));
         ASSERT_NE(row, nullptr);
         row->stopButton()->click();
+        EXPECT_EQ(changed.count(), 1);
+        row->runButton()->click();
     });
     window->runPluginManagerDialog();
     EXPECT_THAT(prompts->journal(), Contains("dialog Plugin Manager"));
     EXPECT_EQ(atOpen, 0);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(boxes().size(), 0u);
 }
 
 } // namespace
