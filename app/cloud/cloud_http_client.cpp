@@ -44,6 +44,7 @@ HttpsTransfer CloudHttpClient::transferOf(const std::string& verb, const std::st
         transfer.body.assign(body.begin(), body.end());
     transfer.connectTimeout = std::chrono::seconds(options.connectTimeout);
     transfer.totalTimeout = std::chrono::seconds(options.timeout);
+    transfer.lowSpeedAbort = options.lowSpeedAbort;
     transfer.followRedirects = options.followLocation;
     transfer.redirects = system::util::HttpsRedirects::sameOriginOrHttps;
     transfer.keepReceivedHeaderLines = options.responseHeaders != nullptr;

@@ -1,6 +1,7 @@
 #include "main/host_composition.h"
 
 #include "cloud/cloud_account_manager_service.h"
+#include "cloud/cloud_plugin_manager_service.h"
 #include "commands/dialog_commands.h"
 #include "commands/map_commands.h"
 #include "commands/motion_commands.h"
@@ -12,13 +13,14 @@
 #include "context/application_context.h"
 #include "layers/robot_layer.h"
 #include "main/nrvn_pilot_deck_main_window.h"
-#include "main/offline_plugin_catalogue.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "robots/robot_manager.h"
 #include "robots/system_event_diagnosis_service.h"
 #include "services/map_handler_service.h"
 
 #include <boost/make_shared.hpp>
+
+#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -120,10 +122,8 @@ const std::vector<HostServiceRow>& hostServices()
              options.tokenKeyFile = (window.dataFolder() + "/cloud_login.key").toStdString();
              return ServicePtr(CloudAccountManagerService::create(std::move(options)));
          }},
-        {"", "CloudPluginManagerService", false, nullptr},
-        // Stands in for the cloud catalogue, which the plug-in host needs to start.
-        {"", "OfflinePluginCatalogue", false,
-         [](NrvnPilotDeckMainWindow&) { return ServicePtr(OfflinePluginCatalogue::create()); }},
+        {"", "CloudPluginManagerService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudPluginManagerService::create()); }},
         {"", "CloudMapOptimizeService", false, nullptr},
         {"", "AliOssManagerService", false, nullptr},
         {"", "CloudSweepService", false, nullptr},

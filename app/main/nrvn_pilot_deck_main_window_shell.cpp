@@ -4,6 +4,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "controller/controller.h"
+#include "main/nrvn_plugin_manager_widget.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot.h"
 #include "robots/robot_manager.h"
@@ -11,6 +12,7 @@
 #include "widgets/map_button.h"
 #include "widgets/menu_button.h"
 #include "widgets/nrvn_workspace_widget.h"
+#include "widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 
@@ -71,7 +73,9 @@ void NrvnPilotDeckMainWindow::runAboutDialog()
 
 void NrvnPilotDeckMainWindow::runPluginManagerDialog()
 {
-    log().info("plug-in manager dialog: not available in this build");
+    // A fresh dialog each time: it reads the host and the catalogue anew.
+    NrvnPluginManagerWidget dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runReleaseNotesDialog()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ struct FakeRestReply {
     // announces `announcedLength` as its Content-Length when given, else no length.
     bool endless = false;
     std::optional<uint64_t> announcedLength;
+    // A 200 with `body` announced whole and sent `paceBytes` at a time, `pace`
+    // apart, then the connection closes (a slow but steady download).
+    std::size_t paceBytes = 0;
+    std::chrono::milliseconds pace{0};
 };
 
 } // namespace pilotdeck::test

@@ -197,6 +197,18 @@ FakeRestRobot::Responder FakeRestRobot::endlessBody(std::optional<uint64_t> anno
     };
 }
 
+FakeRestRobot::Responder FakeRestRobot::replyPaced(std::string body, std::size_t chunkBytes,
+                                                   std::chrono::milliseconds interval)
+{
+    return [body = std::move(body), chunkBytes, interval](const FakeRestRequest&) {
+        FakeRestReply reply;
+        reply.body = body;
+        reply.paceBytes = chunkBytes;
+        reply.pace = interval;
+        return reply;
+    };
+}
+
 FakeRestRobot::Responder FakeRestRobot::never()
 {
     return [](const FakeRestRequest&) {

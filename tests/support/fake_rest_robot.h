@@ -65,6 +65,8 @@ public:
     // A body that never ends, announced with this length or with none.
     static Responder endlessBody(std::optional<uint64_t> announcedLength = std::nullopt);
     static Responder never();
+    // A 200 of `body`, `chunkBytes` at a time, `interval` apart.
+    static Responder replyPaced(std::string body, std::size_t chunkBytes, std::chrono::milliseconds interval);
 
 private:
     explicit FakeRestRobot(std::optional<boost::asio::ssl::context> tls);

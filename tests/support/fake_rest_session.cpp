@@ -4,6 +4,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -109,6 +110,21 @@ void FakeRestSession<Stream>::send(const FakeRestReply& reply, bool keepAlive, u
                                  });
         return;
     }
+    if (reply.paceBytes > 0) {
+        raw_ = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.body.size()) +
+               "\r\nConnection: close\r\n\r\n";
+        body_ = reply.body;
+        const std::size_t step = reply.paceBytes;
+        const auto pace = reply.pace;
+        boost::asio::async_write(stream_, boost::asio::buffer(raw_),
+                                 [self, step, pace](const boost::system::error_code& error, std::size_t) {
+                                     if (error)
+                                         self->close();
+                                     else
+                                         self->writePacedBody(0, step, pace);
+                                 });
+        return;
+    }
     if (reply.raw) {
         raw_ = *reply.raw;
         boost::asio::async_write(stream_, boost::asio::buffer(raw_),
@@ -149,6 +165,27 @@ void FakeRestSession<Stream>::writeEndlessBody()
             self->close();  // the client left
         else
             self->writeEndlessBody();
+    });
+}
+
+template <typename Stream>
+void FakeRestSession<Stream>::writePacedBody(std::size_t offset, std::size_t step, std::chrono::milliseconds pace)
+{
+    if (offset >= body_.size()) {
+        close();
+        return;
+    }
+    auto self = this->shared_from_this();
+    timer_.expires_after(pace);
+    timer_.async_wait([self, offset, step, pace](const boost::system::error_code&) {
+        const std::size_t length = std::min(step, self->body_.size() - offset);
+        boost::asio::async_write(self->stream_, boost::asio::buffer(self->body_.data() + offset, length),
+                                 [self, offset, length, step, pace](const boost::system::error_code& error, std::size_t) {
+                                     if (error)
+                                         self->close();
+                                     else
+                                         self->writePacedBody(offset + length, step, pace);
+                                 });
     });
 }
 

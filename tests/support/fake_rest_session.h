@@ -16,6 +16,8 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,7 @@ private:
     void send(const FakeRestReply& reply, bool keepAlive, unsigned version);
     void afterWrite(const boost::system::error_code& error, bool keepOpen);
     void writeEndlessBody();
+    void writePacedBody(std::size_t offset, std::size_t step, std::chrono::milliseconds pace);
     void close();
 
     Stream stream_;
@@ -52,6 +55,7 @@ private:
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     boost::beast::http::response<boost::beast::http::string_body> response_;
     std::string raw_;
+    std::string body_;
 };
 
 } // namespace pilotdeck::test

@@ -8,12 +8,16 @@ CapturedUrls::CapturedUrls()
 {
     QDesktopServices::setUrlHandler("https", this, "open");
     QDesktopServices::setUrlHandler("http", this, "open");
+    QDesktopServices::setUrlHandler("mailto", this, "open");
+    QDesktopServices::setUrlHandler("file", this, "open");
 }
 
 CapturedUrls::~CapturedUrls()
 {
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler("file");
 }
 
 void CapturedUrls::open(const QUrl& url)

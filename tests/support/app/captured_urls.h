@@ -1,6 +1,6 @@
 // Catches what the program asks the desktop to open: while it lives, every
-// "https" and "http" URL given to QDesktopServices::openUrl is kept here
-// instead of reaching a browser. GUI thread.
+// "https", "http", "mailto" and "file" URL given to QDesktopServices::openUrl is kept here
+// instead of reaching a browser or mail program. GUI thread.
 #pragma once
 
 #include <QObject>

@@ -34,6 +34,7 @@ QMessageBox::StandardButton ScriptedPromptRunner::askMessageBox(const MessageBox
 {
     journal_.push_back("box " + prompt.title.toStdString() + ": " + prompt.text.toStdString());
     boxes_.push_back(prompt);
+    if (boxHook_) boxHook_(prompt);
     return takeFront(boxAnswers_, QMessageBox::NoButton);
 }
 
@@ -52,6 +53,7 @@ FileChoice ScriptedPromptRunner::chooseSaveFile(const FilePrompt& prompt)
 int ScriptedPromptRunner::runDialog(QDialog& dialog)
 {
     journal_.push_back("dialog " + dialog.windowTitle().toStdString());
+    if (dialogHook_) dialogHook_(dialog);
     const int result = takeFront(dialogResults_, static_cast<int>(QDialog::Rejected));
     dialog.setResult(result);
     return result;

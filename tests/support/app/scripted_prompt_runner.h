@@ -9,6 +9,7 @@
 #include "widgets/prompt_runner.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     void answerDialog(int result) { dialogResults_.push_back(result); }
     // The action with this text is triggered.
     void chooseMenuAction(QString text) { menuChoices_.push_back(std::move(text)); }
+    // Runs whenever a box is asked for, before it is answered (what is on screen then).
+    void onBox(std::function<void(const MessageBoxPrompt&)> hook) { boxHook_ = std::move(hook); }
+    // Runs with the dialog while it is "modal", before its result is given.
+    void onDialog(std::function<void(QDialog&)> hook) { dialogHook_ = std::move(hook); }
 
     const std::vector<std::string>& journal() const { return journal_; }
     const std::vector<MessageBoxPrompt>& boxes() const { return boxes_; }
@@ -54,6 +59,8 @@ private:
     std::deque<QString> menuChoices_;
     std::vector<std::string> journal_;
     std::vector<MessageBoxPrompt> boxes_;
+    std::function<void(const MessageBoxPrompt&)> boxHook_;
+    std::function<void(QDialog&)> dialogHook_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test
