@@ -5,6 +5,7 @@
 #include "config_tool/form/config_form_fields.h"
 #include "config_tool/form/config_unit_texts.h"
 #include "config_tool/plugin/config_tool_plugin.h"
+#include "framework/json_meta_type.h"
 #include "widgets/prompt_runner.h"
 
 #include "ui_nrvn_config_tool_form.h"
@@ -54,9 +55,13 @@ NrvnConfigToolForm::NrvnConfigToolForm(boost::shared_ptr<ConfigToolPlugin> plugi
     initFormWidgets();
     showConfigDocument(Json::Value(), true);
     editTracking_ = true;
+    plugin::registerJsonMetaType();
 }
 
-NrvnConfigToolForm::~NrvnConfigToolForm() = default;
+NrvnConfigToolForm::~NrvnConfigToolForm()
+{
+    stopWorkers();
+}
 
 void NrvnConfigToolForm::loadStyleSheet()
 {
@@ -395,6 +400,7 @@ void NrvnConfigToolForm::showConfigDocument(const Json::Value& document, bool qu
     const bool tracking = std::exchange(editTracking_, false);
     resetSensorEditor();
     resetApertureEditor();
+    lastShownDocument_ = document;
     RobotConfig config;
     selectedItems_.clear();
     const ConfigParseReport report = config.fromJson(document, selectedItems_);

@@ -10,8 +10,10 @@
 #pragma once
 
 #include "config_tool/document/robot_config.h"
+#include "config_tool/worker/nrvn_get_robot_config_task_worker.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <boost/shared_ptr.hpp>
@@ -63,12 +65,24 @@ public:
     void resetApertureEditor();
     QVariant buildSensorDetail(int type) const;
     void showParseReport(const ConfigParseReport& report);
+    // The sensor-id check: false, with error set, at the first id seen twice.
+    bool checkConfig(QString& error, const Json::Value& document) const;
+    // For the retrieval workers started after the call.
+    void setRobotConfigTiming(const GetRobotConfigTiming& timing) { workerTiming_ = timing; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
+    void onGetRobotConfigCompleted(const Json::Value& jsnCfg);
     void onConfigMenuTabButtonClicked();
+    void onGetBinaryConfigButtonClicked();
+    void onGetRobotConfigButtonClicked();
+    void onUpdateRobotConfigButtonClicked();
+    void onBtnShowAllConfigClicked();
+    void onLoadFileButtonClicked();
+    void onSaveFileButtonClicked();
+    void onExportConfigButtonClicked();
 
     void onSensorAddButtonClicked();
     void onSensorModifyButtonClicked();
@@ -129,6 +143,9 @@ private:
     bool mayShowListButtons(const char* key) const;
     void fillSensorRow(int row);
     void fillApertureRow(int row);
+    // The document Save and Export write: public items only in public mode.
+    Json::Value fileDocument();
+    void stopWorkers();
 
     const boost::shared_ptr<ConfigToolPlugin> plugin_;
     std::unique_ptr<Ui::NrvnConfigToolForm> ui_;
@@ -139,6 +156,10 @@ private:
     Json::Value publicConfig_;
     ConfigItemSet selectedItems_;
     bool editTracking_ = false;
+    // What the last shown document held; Update keeps what the form cannot show.
+    Json::Value lastShownDocument_;
+    GetRobotConfigTiming workerTiming_;
+    std::vector<QPointer<NrvnGetRobotConfigTaskWorker>> workers_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -6,12 +6,16 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"
 #include "context/application_context.h"
+#include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/fake_robot_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/app/recording_config_facade.h"
 #include "support/app/scripted_prompt_runner.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <boost/make_shared.hpp>
 
@@ -55,12 +59,35 @@ protected:
     void showEmpty() { form->showConfigDocument(Json::Value(Json::objectValue), true); }
     bool isSelected(const std::string& key) const { return form->selectedItems().count(key) != 0; }
     static void settle() { QCoreApplication::processEvents(); }
+    // Runs the GUI thread's events until done holds; false after the deadline.
+    template <class Done>
+    static bool settleUntil(Done done, int deadlineMilliseconds = 5000)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!done()) {
+            if (elapsed.elapsed() > deadlineMilliseconds)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        return true;
+    }
+    // A connected robot and the host's main service.
+    void addRobotHost()
+    {
+        context->addService(robots);
+        context->addService(main);
+        robots->connectRobot();
+    }
 
     ScriptedPromptRunner::Scope prompts;
     boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
     boost::shared_ptr<FakePluginHost> host = boost::make_shared<FakePluginHost>(context);
     boost::shared_ptr<ConfigToolPlugin> plugin = boost::make_shared<ConfigToolPlugin>();
     boost::shared_ptr<RecordingConfigFacade> facade = boost::make_shared<RecordingConfigFacade>();
+    boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
+    boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
     std::unique_ptr<NrvnConfigToolForm> form;
 };
 

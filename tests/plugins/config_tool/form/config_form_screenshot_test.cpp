@@ -1,6 +1,7 @@
 // What the operator sees: the editor on each page, filled from a robot's
 // configuration, in the dark look the window's colours are made for.
 #include "support/app/screenshot.h"
+#include "config_tool/plugin/nrvn_show_config_form.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
 
 #include <QApplication>
@@ -70,6 +71,18 @@ TEST_F(ConfigFormScreenshotTest, internal_mode_and_the_depth_camera_editor)
     child<QTableWidget>("tableSensorsList").selectRow(3);
     EXPECT_EQ(child<QComboBox>("cmbxSensorType").currentText(), "Depth Camera");
     shoot("config_tool_sensor_editor_depth_camera");
+}
+
+TEST_F(ConfigFormScreenshotTest, the_whole_robot_configuration_as_text)
+{
+    NrvnShowConfigForm dialog;
+    EXPECT_EQ(dialog.windowTitle(), "NrvnShowConfigForm");
+    EXPECT_EQ(dialog.size(), QSize(590, 479));
+    Json::StreamWriterBuilder styled;
+    styled["indentation"] = "   ";
+    dialog.setText(QString::fromStdString(Json::writeString(styled, realisticConfig())));
+    dialog.show();
+    EXPECT_FALSE(saveScreenshot(dialog, "config_tool_show_config").empty());
 }
 
 } // namespace
