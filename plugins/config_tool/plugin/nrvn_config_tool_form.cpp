@@ -75,11 +75,7 @@ void NrvnConfigToolForm::loadPublicConfig()
     QString error;
     if (!loadJsonFile(error, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
         publicConfig_ = Json::Value(Json::objectValue);
-        MessageBoxPrompt prompt;
-        prompt.icon = QMessageBox::Warning;
-        prompt.title = QStringLiteral("Warning");
-        prompt.text = tr("Failed to load config file");
-        PromptRunner::current().askMessageBox(prompt);
+        showWarningMessage(nullptr, QStringLiteral("Warning"), tr("Failed to load config file"));
     }
 }
 
@@ -448,13 +444,9 @@ void NrvnConfigToolForm::showParseReport(const ConfigParseReport& report)
         if (result.found && !result.ok)
             keys << QString::fromStdString(result.key);
     }
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Warning;
-    prompt.title = tr("parsing from JSON");
-    prompt.text = tr("There may be some problem(s) in the following node(s) when parsing from JSON object:\n") +
-                  keys.join(QStringLiteral(", ")) + QStringLiteral(".");
-    prompt.parent = this;
-    PromptRunner::current().askMessageBox(prompt);
+    showWarningMessage(this, tr("parsing from JSON"),
+                       tr("There may be some problem(s) in the following node(s) when parsing from JSON object:\n") +
+                           keys.join(QStringLiteral(", ")) + QStringLiteral("."));
 }
 
 // ---- helpers -------------------------------------------------------------

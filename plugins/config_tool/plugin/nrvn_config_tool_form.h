@@ -34,6 +34,7 @@ class NrvnConfigToolForm;
 namespace vemo::kairon::pilot_deck {
 
 class ConfigToolPlugin;
+class IRobotData;
 
 class NrvnConfigToolForm : public QMainWindow {
     Q_OBJECT
@@ -146,6 +147,8 @@ private:
     // The document Save and Export write: public items only in public mode.
     Json::Value fileDocument();
     void stopWorkers();
+    // Null without a selected robot or its data.
+    IRobotData* currentRobotData() const;
 
     const boost::shared_ptr<ConfigToolPlugin> plugin_;
     std::unique_ptr<Ui::NrvnConfigToolForm> ui_;

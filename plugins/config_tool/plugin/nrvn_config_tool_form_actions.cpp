@@ -21,16 +21,6 @@ namespace {
 
 const QString configFileFilter = QStringLiteral("Kairon Configuration (*.krconf)");
 
-void showWarningMessage(QWidget* parent, const QString& title, const QString& text)
-{
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Warning;
-    prompt.title = title;
-    prompt.text = text;
-    prompt.parent = parent;
-    PromptRunner::current().askMessageBox(prompt);
-}
-
 QString chooseFile(QWidget* parent, bool save, const QString& caption, const QString& filter)
 {
     FilePrompt prompt;
@@ -71,10 +61,15 @@ Json::Value NrvnConfigToolForm::fileDocument()
     return document;
 }
 
-void NrvnConfigToolForm::onGetBinaryConfigButtonClicked()
+IRobotData* NrvnConfigToolForm::currentRobotData() const
 {
     const auto robot = plugin_->getCurrentRobot();
-    IRobotData* data = robot ? robot->getRobotData() : nullptr;
+    return robot ? robot->getRobotData() : nullptr;
+}
+
+void NrvnConfigToolForm::onGetBinaryConfigButtonClicked()
+{
+    IRobotData* data = currentRobotData();
     if (!data) {
         showCriticalMessage(this, tr("Error"), tr("failed to get robot data."));
         return;
@@ -132,8 +127,7 @@ void NrvnConfigToolForm::onUpdateRobotConfigButtonClicked()
 
 void NrvnConfigToolForm::onBtnShowAllConfigClicked()
 {
-    const auto robot = plugin_->getCurrentRobot();
-    IRobotData* data = robot ? robot->getRobotData() : nullptr;
+    IRobotData* data = currentRobotData();
     if (!data) {
         showCriticalMessage(this, tr("Error"), tr("failed to get robot config."));
         return;

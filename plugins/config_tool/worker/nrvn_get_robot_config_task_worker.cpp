@@ -35,13 +35,8 @@ bool NrvnGetRobotConfigTaskWorker::startTask(QWidget* parent)
     const auto main = plugin_->getPilotDeckMain();
     if (!main)
         return false;
+    // The defaults are the panel this request needs: 400 x 200, frameless, modal, 0.8.
     ProgressWidgetOptions options;
-    options.minimumWidth = 400;
-    options.minimumHeight = 200;
-    options.frameless = true;
-    options.reserved = false;
-    options.modal = true;
-    options.backgroundOpacity = 0.8;
     options.parent = parent;
     options.onCancel = [running = running_] { *running = false; };
     main->showProgressWidget(tr("Get Robot Config").toStdString(), std::move(options));
