@@ -48,8 +48,9 @@ TEST_F(ConfigWorkerConcurrencyTest, cancel_while_the_answer_arrives_applies_noth
     EXPECT_TRUE(settleUntil([&] { return panelHas("setProgressError") || panelHas("setProgressSuccess"); }));
     settleUntil([] { return false; }, 50);
     // Either the answer was in before the cancel, or it is never applied.
-    if (panelHas("setProgressError"))
+    if (panelHas("setProgressError")) {
         EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), "<default>");
+    }
 }
 
 TEST_F(ConfigWorkerConcurrencyTest, destroying_the_editor_while_the_worker_waits)
