@@ -13,7 +13,7 @@
 #include "vexel_cfg_tool/helpers/json_path.h"
 #include "widgets/prompt_runner.h"
 
-#include <limits>
+#include <algorithm>
 #include <set>
 
 namespace vemo::kairon::pilot_deck {
@@ -85,6 +85,8 @@ void NrvnConfigToolForm::onGetRobotConfigButtonClicked()
         delete worker;
         return;
     }
+    // Finished workers have deleted themselves.
+    workers_.erase(std::remove(workers_.begin(), workers_.end(), nullptr), workers_.end());
     workers_.emplace_back(worker);
 }
 

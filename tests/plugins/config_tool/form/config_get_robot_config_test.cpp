@@ -63,6 +63,19 @@ TEST_F(ConfigGetRobotConfigTest, an_answer_fills_the_editor_then_the_panel_shows
     EXPECT_EQ(options.backgroundOpacity, 0.8);
 }
 
+TEST_F(ConfigGetRobotConfigTest, two_requests_one_after_the_other_each_get_their_own_worker)
+{
+    boost::promise<std::string> answer;
+    answer.set_value(robotText);
+    answerWith(answer);
+    press();
+    ASSERT_TRUE(panelEnded("setProgressSuccess "));
+    press();
+    ASSERT_TRUE(settleUntil([&] { return main->journalOf("setProgressSuccess").size() == 2; }));
+    EXPECT_EQ(main->journalOf("showProgressWidget").size(), 2u);
+    EXPECT_EQ(robots->controller()->journalOf({"getRobotConfig"}).size(), 2u);
+}
+
 TEST_F(ConfigGetRobotConfigTest, each_failure_reaches_the_panel_and_the_log_and_changes_nothing)
 {
     struct Row {

@@ -135,6 +135,21 @@ TEST_F(ConfigListsTest, deleting_the_last_sensor_writes_an_empty_list)
     EXPECT_EQ(written["base"]["sensors"], Json::Value(Json::arrayValue));
 }
 
+TEST_F(ConfigListsTest, public_list_items_switch_their_buttons_in_public_mode_too)
+{
+    open();
+    ASSERT_TRUE(form->isPublicMode());
+    form->showConfigDocument(realisticConfig(), true);
+    selectSensor(1);
+    EXPECT_FALSE(child<QPushButton>("btnDeleteSensor").isHidden());
+    EXPECT_TRUE(child<QPushButton>("btnAddSensor").isHidden());
+    apertures().selectRow(0);
+    EXPECT_FALSE(child<QPushButton>("btnLidarModifyAperture").isHidden());
+    form->showConfigDocument(realisticConfig(), true);
+    EXPECT_TRUE(child<QPushButton>("btnDeleteSensor").isHidden());
+    EXPECT_FALSE(child<QPushButton>("btnLidarAddAperture").isHidden());
+}
+
 TEST_F(ConfigListsTest, apertures_are_added_changed_and_removed)
 {
     open();
