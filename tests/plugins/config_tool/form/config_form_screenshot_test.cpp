@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -65,6 +66,7 @@ TEST_F(ConfigFormScreenshotTest, internal_mode_and_the_depth_camera_editor)
     open();
     form->showConfigDocument(realisticConfig(), true);
     form->show();
+    child<QTabWidget>("topMenuTabWidget").setCurrentIndex(1);
     shoot("config_tool_robot_internal");
 
     showPage(1);
