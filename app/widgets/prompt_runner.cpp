@@ -31,14 +31,28 @@ boost::shared_ptr<PromptRunner> PromptRunner::install(boost::shared_ptr<PromptRu
     return runner;
 }
 
-void showCriticalMessage(QWidget* parent, const QString& title, const QString& text)
+namespace {
+
+void showOkMessage(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
 {
     MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Critical;
+    prompt.icon = icon;
     prompt.title = title;
     prompt.text = text;
     prompt.parent = parent;
     PromptRunner::current().askMessageBox(prompt);
+}
+
+} // namespace
+
+void showCriticalMessage(QWidget* parent, const QString& title, const QString& text)
+{
+    showOkMessage(QMessageBox::Critical, parent, title, text);
+}
+
+void showWarningMessage(QWidget* parent, const QString& title, const QString& text)
+{
+    showOkMessage(QMessageBox::Warning, parent, title, text);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -76,5 +76,7 @@ public:
 
 // A critical box with the single button OK, through the installed runner.
 void showCriticalMessage(QWidget* parent, const QString& title, const QString& text);
+// The same as a warning box.
+void showWarningMessage(QWidget* parent, const QString& title, const QString& text);
 
 } // namespace vemo::kairon::pilot_deck

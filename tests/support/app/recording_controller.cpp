@@ -268,4 +268,17 @@ bool RecordingController::isFullMapSyncPending() const
     return true;
 }
 
+void RecordingController::setRobotConfigFuture(Future<std::string> future)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    robotConfig_ = std::move(future);
+}
+
+IRobotController::Future<std::string> RecordingController::getRobotConfig()
+{
+    record("getRobotConfig");
+    std::lock_guard<std::mutex> lock(mutex_);
+    return robotConfig_;
+}
+
 } // namespace vemo::kairon::pilot_deck::test

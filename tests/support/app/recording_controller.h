@@ -48,6 +48,9 @@ public:
     // How many checks after a sync request still see it pending; -1: forever.
     void setSyncPendingChecks(int checks) { syncChecks_ = checks; }
     void setDeviceInfo(const robot_platforms::kairon::ctrl::ControllerDeviceInfo& info);
+    // What getRobotConfig returns (and journals "getRobotConfig"); an empty
+    // future until set.
+    void setRobotConfigFuture(Future<std::string> future);
 
     bool isConnected() const override { return connected_; }
     bool isUwbMapSupported() const override { return uwb_; }
@@ -75,6 +78,7 @@ public:
     RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
     RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
     void requestFullMapSync() override;
+    Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
 
 private:
@@ -91,6 +95,7 @@ private:
     std::vector<Location> wayPoints_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
+    Future<std::string> robotConfig_;
 
     std::atomic<bool> connected_{true};
     std::atomic<bool> uwb_{true};

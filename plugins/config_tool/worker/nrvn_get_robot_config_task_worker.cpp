@@ -1,0 +1,153 @@
+#include "config_tool/worker/nrvn_get_robot_config_task_worker.h"
+
+#include "config_tool/plugin/config_tool_plugin.h"
+#include "controller/controller.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "system/util/logger.h"
+#include "workspace/i_pilot_deck_main.h"
+
+#include <QElapsedTimer>
+
+#include <utility>
+
+namespace vemo::kairon::pilot_deck {
+
+NrvnGetRobotConfigTaskWorker::NrvnGetRobotConfigTaskWorker(boost::shared_ptr<ConfigToolPlugin> plugin,
+                                                           GetRobotConfigTiming timing)
+    : plugin_(std::move(plugin)), timing_(timing)
+{
+    connect(this, &NrvnGetRobotConfigTaskWorker::errorOccurs, this, &NrvnGetRobotConfigTaskWorker::onErrorOccurs_);
+    connect(this, &NrvnGetRobotConfigTaskWorker::report, this, &NrvnGetRobotConfigTaskWorker::onReport_);
+    connect(this, &QThread::finished, this, &NrvnGetRobotConfigTaskWorker::onFinished_);
+}
+
+NrvnGetRobotConfigTaskWorker::~NrvnGetRobotConfigTaskWorker()
+{
+    pendingResult_ = boost::shared_future<std::string>();
+    controller_.reset();
+    *running_ = false;
+}
+
+bool NrvnGetRobotConfigTaskWorker::startTask(QWidget* parent)
+{
+    if (*running_)
+        return false;
+    const auto main = plugin_->getPilotDeckMain();
+    if (!main)
+        return false;
+    // The defaults are the panel this request needs: 400 x 200, frameless, modal, 0.8.
+    ProgressWidgetOptions options;
+    options.parent = parent;
+    options.onCancel = [running = running_] { *running = false; };
+    main->showProgressWidget(tr("Get Robot Config").toStdString(), std::move(options));
+    // Set before the thread runs, so a Cancel at once is not lost.
+    *running_ = true;
+    start(QThread::InheritPriority);
+    return true;
+}
+
+void NrvnGetRobotConfigTaskWorker::cancel()
+{
+    *running_ = false;
+}
+
+void NrvnGetRobotConfigTaskWorker::run()
+{
+    emit report(tr("Getting..."), 20);
+    controller_ = plugin_->getCurrentRobotController();
+    if (!controller_ || !controller_->isConnected()) {
+        emit errorOccurs(QStringLiteral("robot disconnected"), tr("Robot disconnected."), true);
+        return;
+    }
+    pendingResult_ = controller_->getRobotConfig();
+    if (!pendingResult_.valid()) {
+        emit errorOccurs(QStringLiteral("future invalid"), tr("Get robot config failure."), true);
+        return;
+    }
+    QString message;
+    if (!waitForResult(message, timing_.waitCount, timing_.waitMilliseconds)) {
+        emit errorOccurs(message, message, true);
+        return;
+    }
+    succeeded_ = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < timing_.doneDelayMilliseconds)
+        msleep(static_cast<unsigned long>(std::min<qint64>(100, timing_.doneDelayMilliseconds - elapsed.elapsed())));
+    emit report(tr("Done"), 100);
+    *running_ = false;
+}
+
+bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned waits, int waitMilliseconds)
+{
+    try {
+        for (unsigned wait = 0; wait < waits; ++wait) {
+            if (pendingResult_.wait_for(boost::chrono::milliseconds(waitMilliseconds)) ==
+                boost::future_status::ready) {
+                // An answer that arrives while the user cancels is never applied.
+                if (!*running_) {
+                    message = tr("canceled");
+                    return false;
+                }
+                const std::string text = pendingResult_.get();
+                Json::Value document;
+                Json::Reader reader;
+                if (!reader.parse(text, document, true)) {
+                    message = QString::fromStdString(reader.getFormattedErrorMessages());
+                    return false;
+                }
+                emit taskComplete(document);
+                return true;
+            }
+            if (!*running_) {
+                message = tr("canceled");
+                return false;
+            }
+            if (controller_ && !controller_->isConnected()) {
+                message = tr("disconnected");
+                return false;
+            }
+        }
+    } catch (const robot_platforms::UnsupportedCommandException&) {
+        message = tr("command not supported");
+        return false;
+    } catch (const robot_platforms::OperationFailException&) {
+        message = tr("operation failed");
+        return false;
+    } catch (...) {
+        message = tr("exception when performing");
+        return false;
+    }
+    message = tr("operation timeout");
+    return false;
+}
+
+void NrvnGetRobotConfigTaskWorker::onErrorOccurs_(const QString& log, const QString& warning, bool)
+{
+    static const system::util::Logger logger("get_robot_config");
+    logger.error("%s", log.toStdString().c_str());
+    if (warning.isEmpty())
+        return;
+    *running_ = false;
+    if (const auto main = plugin_->getPilotDeckMain())
+        main->setProgressError(warning.toStdString());
+}
+
+void NrvnGetRobotConfigTaskWorker::onReport_(const QString& status, int progress)
+{
+    if (const auto main = plugin_->getPilotDeckMain()) {
+        main->setProgressStatus(status.toStdString());
+        main->setProgressValue(progress);
+    }
+}
+
+void NrvnGetRobotConfigTaskWorker::onFinished_()
+{
+    if (succeeded_) {
+        if (const auto main = plugin_->getPilotDeckMain())
+            main->setProgressSuccess(std::string());
+    }
+    deleteLater();
+}
+
+} // namespace vemo::kairon::pilot_deck

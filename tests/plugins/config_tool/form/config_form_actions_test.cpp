@@ -1,0 +1,246 @@
+// The action buttons with scripted file choices in a temporary folder: load,
+// save, export, the robot's documents and the hand-over to the facade.
+#include "config_tool/binary/config_binary.h"
+#include "plugins/config_tool/form/config_form_fixture.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <fstream>
+#include <sstream>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using pilotdeck::test::TempFolder;
+
+class ConfigFormActionsTest : public ConfigFormFixture {
+protected:
+    void press(const char* button) { child<QToolButton>(button).click(); }
+    void choose(const std::string& path) { prompts->chooseFile({QString::fromStdString(path), {}}); }
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = folder.file(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    static Json::Value parsed(const std::string& text)
+    {
+        Json::Value document;
+        EXPECT_TRUE(Json::Reader().parse(text, document)) << text;
+        return document;
+    }
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : prompts->journal()) {
+            if (line.rfind("box ", 0) == 0)
+                out.push_back(line);
+        }
+        return out;
+    }
+    int sensorRows() const { return child<QTableWidget>("tableSensorsList").rowCount(); }
+
+    TempFolder folder;
+};
+
+const std::string twoSensorsWithId3 =
+    R"({"base": {"sensors": [{"id": 3, "type": "bumper"}, {"id": 3, "type": "cliff"}]}})";
+
+TEST_F(ConfigFormActionsTest, load_reports_what_it_cannot_read)
+{
+    open();
+    struct Row {
+        const char* label;
+        std::string bytes;
+        std::vector<std::string> boxes;
+        QString modelId;
+    };
+    const Row rows[] = {
+        {"byte order mark", "\xEF\xBB\xBF{\"base\": {\"model_id\": 7}}\n", {}, "7"},
+        {"empty", "", {"box failed to load config file: file content is empty"}, "<default>"},
+        {"string as number", R"({"base": {"model_id": 8, "robot_size": "wide"}})",
+         {"box parsing from JSON: There may be some problem(s) in the following node(s) when parsing from JSON "
+          "object:\nbase.robot_size."},
+         "8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        showEmpty();
+        const size_t before = boxes().size();
+        choose(write("in.krconf", row.bytes));
+        press("btnLoadFromFile");
+        const std::vector<std::string> all = boxes();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), row.boxes);
+        EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), row.modelId);
+    }
+
+    const size_t before = boxes().size();
+    choose(write("bad.krconf", "{\"base\": "));
+    press("btnLoadFromFile");
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().rfind("box failed to load config file: ", 0), 0u);
+}
+
+TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
+{
+    open();
+    choose(write("dup.krconf", twoSensorsWithId3));
+    press("btnLoadFromFile");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"box check config: sensor id 3 duplicated"});
+    EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Warning);
+    EXPECT_EQ(sensorRows(), 2);
+
+    choose(folder.file("out.krconf"));
+    press("btnSaveToFile");
+    choose(folder.file("robot.c"));
+    press("btnExportConfig");
+    EXPECT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts->boxes().back().title, "check config");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("out.krconf"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c"))));
+
+    // Elements without an integer id are no part of the check.
+    QString error;
+    EXPECT_TRUE(form->checkConfig(error, parsed(R"({"base": {"sensors": [{"id": 1}, {"id": "1"}, {"id": 1.5},
+        {"id": 4294967296}, {"id": 4294967296}, 7, {}]}})")));
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST_F(ConfigFormActionsTest, save_in_public_mode_writes_public_items_only)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    ASSERT_TRUE(isSelected("docking.dock_supported"));
+    choose(folder.file("public.krconf"));
+    press("btnSaveToFile");
+    const std::string text = read(folder.file("public.krconf"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    EXPECT_EQ(text.back(), '\n');
+    const Json::Value saved = parsed(text);
+    EXPECT_FALSE(saved["docking"].isMember("dock_supported"));
+    EXPECT_FALSE(saved["base"].isMember("low_battery_percentage_for_charging"));
+    EXPECT_EQ(saved["base"]["model_id"], 4098);
+    EXPECT_EQ(saved["base"]["sensors"].size(), 5u);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ConfigFormActionsTest, save_with_a_facade_writes_every_selected_item)
+{
+    addFacade();
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    choose(folder.file("all.krconf"));
+    press("btnSaveToFile");
+    const Json::Value saved = parsed(read(folder.file("all.krconf")));
+    EXPECT_EQ(saved["docking"]["dock_supported"], true);
+    EXPECT_EQ(saved["base"]["high_battery_percentage_for_resume"].asFloat(), 0.8f);
+}
+
+TEST_F(ConfigFormActionsTest, export_writes_the_c_source_and_the_encoded_bytes)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    choose(folder.file("robot.c"));
+    press("btnExportConfig");
+    // Save writes the same document, so its encoding is what the .bin must hold.
+    choose(folder.file("same.krconf"));
+    press("btnSaveToFile");
+    EXPECT_TRUE(boxes().empty());
+    std::vector<uint8_t> encoded;
+    std::string error;
+    ASSERT_TRUE(serializeConfigBinary(parsed(read(folder.file("same.krconf"))), encoded, error)) << error;
+    EXPECT_NE(std::find(encoded.begin(), encoded.end(), uint8_t{0x0A}), encoded.end());
+    EXPECT_EQ(read(folder.file("robot.c.bin")), std::string(encoded.begin(), encoded.end()));
+    EXPECT_NE(read(folder.file("robot.c")).find("kairon_config_size"), std::string::npos);
+}
+
+TEST_F(ConfigFormActionsTest, an_encoding_refusal_shows_the_encoder_text_and_writes_nothing)
+{
+    open();
+    Json::Value document;
+    document["base"]["model_name"] = std::string(300, 'k');
+    form->showConfigDocument(document, true);
+    choose(folder.file("robot.c"));
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].title, "Error");
+    EXPECT_NE(prompts->boxes()[0].text.indexOf("base.model_name"), -1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c.bin"))));
+}
+
+TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    press("btnLoadFromFile");
+    press("btnSaveToFile");
+    press("btnExportConfig");
+    // Without a facade Update does nothing, even when triggered directly.
+    QMetaObject::invokeMethod(form.get(), "onUpdateRobotConfigButtonClicked");
+    EXPECT_EQ(prompts->journal(), (std::vector<std::string>{"open Load File", "save Save File", "save Save File"}));
+    EXPECT_EQ(sensorRows(), 5);
+    EXPECT_TRUE(QDir(QString::fromStdString(folder.path())).isEmpty());
+
+    press("btnGetBinaryConfig");
+    QMetaObject::invokeMethod(form.get(), "onBtnShowAllConfigClicked");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.",
+                                                 "box Error: failed to get robot config."}));
+}
+
+TEST_F(ConfigFormActionsTest, the_robot_documents_are_shown)
+{
+    addFacade();
+    addRobotHost();
+    robots->robotData().binaryConfig = realisticConfig();
+    robots->robotData().robotConfig = parsed(R"({"base": {"model_name": "Kairon KDK"}})");
+    open();
+    press("btnGetBinaryConfig");
+    EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), "4098");
+    press("btnShowAllConfig");
+    EXPECT_EQ(prompts->journal(), std::vector<std::string>{"dialog NrvnShowConfigForm"});
+}
+
+TEST_F(ConfigFormActionsTest, update_checks_first_and_keeps_what_the_form_cannot_show)
+{
+    addFacade();
+    open();
+    Json::Value shown = realisticConfig();
+    shown["base"]["serial_number"] = "SN-1";
+    shown["vendor"]["tuning"] = 3;
+    shown["base"]["sensors"][2]["installation_pose"]["roll"] = 0.1;
+    shown["base"]["sensors"][2]["sensor_detail_config"]["beam_angle"] = 0.4;
+    form->showConfigDocument(shown, true);
+    press("btnUpdateRobotConfig");
+    ASSERT_EQ(facade->calls().size(), 1u);
+    const RecordingConfigFacade::Call& call = facade->calls()[0];
+    EXPECT_EQ(call.parent, form.get());
+    EXPECT_EQ(call.mode, 0);
+    EXPECT_EQ(call.config["base"]["serial_number"], "SN-1");
+    EXPECT_EQ(call.config["vendor"]["tuning"], 3);
+    EXPECT_EQ(call.config["lidar"]["installation_pose"]["z"], 0.2);
+    EXPECT_EQ(call.config["base"]["sensors"][2]["installation_pose"]["roll"], 0.1);
+    EXPECT_EQ(call.config["base"]["sensors"][2]["sensor_detail_config"]["beam_angle"], 0.4);
+    EXPECT_EQ(call.config["base"]["model_id"], 4098);
+
+    form->showConfigDocument(parsed(twoSensorsWithId3), true);
+    press("btnUpdateRobotConfig");
+    EXPECT_EQ(facade->calls().size(), 1u);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"box check config: sensor id 3 duplicated"});
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,91 @@
+// What the operator sees: the editor on each page, filled from a robot's
+// configuration, in the dark look the window's colours are made for.
+#include "support/app/screenshot.h"
+#include "config_tool/plugin/nrvn_show_config_form.h"
+#include "plugins/config_tool/form/config_form_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+class ConfigFormScreenshotTest : public ConfigFormFixture {
+protected:
+    ConfigFormScreenshotTest() : previous_(QApplication::palette())
+    {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(55, 55, 55));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~ConfigFormScreenshotTest() override { QApplication::setPalette(previous_); }
+
+    void showPage(int index)
+    {
+        const QListWidget& menu = child<QListWidget>("lstAllCfgPages");
+        menu.itemWidget(menu.item(index))->findChild<QPushButton*>()->click();
+        settle();
+    }
+    void shoot(const std::string& name) { EXPECT_FALSE(saveScreenshot(*form, name).empty()) << name; }
+
+private:
+    QPalette previous_;
+};
+
+TEST_F(ConfigFormScreenshotTest, each_page_filled_from_a_robot_configuration)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    form->show();
+    const char* const pages[] = {"robot", "sensors", "lidar", "motion_plan", "feature", "docking"};
+    for (int index = 0; index < 6; ++index) {
+        showPage(index);
+        EXPECT_EQ(child<QStackedWidget>("stkAllCfgPages").currentIndex(), index);
+        shoot(std::string("config_tool_") + pages[index]);
+    }
+}
+
+TEST_F(ConfigFormScreenshotTest, internal_mode_and_the_depth_camera_editor)
+{
+    addFacade();
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    form->show();
+    child<QTabWidget>("topMenuTabWidget").setCurrentIndex(1);
+    shoot("config_tool_robot_internal");
+
+    showPage(1);
+    child<QTableWidget>("tableSensorsList").selectRow(3);
+    EXPECT_EQ(child<QComboBox>("cmbxSensorType").currentText(), "Depth Camera");
+    shoot("config_tool_sensor_editor_depth_camera");
+}
+
+TEST_F(ConfigFormScreenshotTest, the_whole_robot_configuration_as_text)
+{
+    NrvnShowConfigForm dialog;
+    EXPECT_EQ(dialog.windowTitle(), "NrvnShowConfigForm");
+    EXPECT_EQ(dialog.size(), QSize(590, 479));
+    Json::StreamWriterBuilder styled;
+    styled["indentation"] = "   ";
+    dialog.setText(QString::fromStdString(Json::writeString(styled, realisticConfig())));
+    dialog.show();
+    EXPECT_FALSE(saveScreenshot(dialog, "config_tool_show_config").empty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
