@@ -58,9 +58,11 @@ function(pilotdeck_test)
   endif()
   set(platform "QT_QPA_PLATFORM=offscreen")
   if(T_XVFB)
-    # Mesa renders on the test's own thread: its worker threads, still ending
-    # at exit, could crash LeakSanitizer's thread suspension.
+    # Mesa renders on the test's own thread, and its software driver is kept
+    # loaded to the end (support/qt_main/thread_local_libraries.h).
     set(platform "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0")
+    target_compile_definitions(${T_NAME} PRIVATE
+      PILOTDECK_SOFTWARE_GL_DRIVER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
   endif()
   math(EXPR last "${PILOTDECK_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
