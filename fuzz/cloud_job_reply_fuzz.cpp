@@ -1,7 +1,8 @@
 // What the cloud's job service and the path-planning service answer: a job, a
-// job list, a job's storage credentials. Any bytes give an answer; a job or
-// token is either whole or empty.
+// job list, a job's storage credentials, the planned paths. Any bytes give
+// an answer; a job or token is either whole or empty.
 #include "cloud/cloud_job_reply.h"
+#include "cloud/cloud_sweep_lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,5 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const OssToken token = parseOssToken(text);
     if (!token.endpoint.empty() && token.securityToken.empty())
         __builtin_trap();
+    if (const auto paths = parseSweepReply(text))
+        for (const auto& path : *paths)
+            if (!path || path->empty())
+                __builtin_trap();
     return 0;
 }
