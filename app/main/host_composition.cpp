@@ -1,5 +1,9 @@
 #include "main/host_composition.h"
 
+#include "cloud/ali_oss_manager_service.h"
+#include "cloud/cloud_account_manager_service.h"
+#include "cloud/cloud_map_optimize_service.h"
+#include "cloud/cloud_sweep_service.h"
 #include "layers/robot_layer.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/offline_plugin_catalogue.h"
@@ -9,6 +13,8 @@
 #include "services/map_handler_service.h"
 
 #include <boost/make_shared.hpp>
+
+#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -88,14 +94,22 @@ const std::vector<HostServiceRow>& hostServices()
     static const std::vector<HostServiceRow> rows = {
         // The window makes itself the manager's main window once it is registered.
         {"", "RobotManager", false, [](NrvnPilotDeckMainWindow&) { return ServicePtr(RobotManager::create()); }},
-        {"", "CloudAccountManagerService", false, nullptr},
+        {"", "CloudAccountManagerService", false,
+         [](NrvnPilotDeckMainWindow& window) {
+             CloudAccountOptions options;
+             options.tokenKeyFile = (window.dataFolder() + "/cloud_login.key").toStdString();
+             return ServicePtr(CloudAccountManagerService::create(std::move(options)));
+         }},
         {"", "CloudPluginManagerService", false, nullptr},
         // Stands in for the cloud catalogue, which the plug-in host needs to start.
         {"", "OfflinePluginCatalogue", false,
          [](NrvnPilotDeckMainWindow&) { return ServicePtr(OfflinePluginCatalogue::create()); }},
-        {"", "CloudMapOptimizeService", false, nullptr},
-        {"", "AliOssManagerService", false, nullptr},
-        {"", "CloudSweepService", false, nullptr},
+        {"", "CloudMapOptimizeService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudMapOptimizeService::create()); }},
+        {"", "AliOssManagerService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(AliOssManagerService::create()); }},
+        {"", "CloudSweepService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudSweepService::create()); }},
         {"", "PluginManagerService", false,
          [](NrvnPilotDeckMainWindow&) {
              return ServicePtr(boost::make_shared<PluginManagerService>("com.norvane.kairon.pilot_deck.plugin_manager",

@@ -68,6 +68,8 @@ public:
     static NrvnPilotDeckMainWindow* instance() { return instance_; }
 
     bool isReady() const { return ready_; }
+    // Where user data lives (the cloud login's key file among it).
+    const QString& dataFolder() const { return options_.dataFolder; }
     // 0, or noPluginHost. Runs once per start.
     int startPlugins();
     // Sizes and shows the window from the stored settings, full screen when
