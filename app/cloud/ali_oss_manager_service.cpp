@@ -280,8 +280,8 @@ bool AliOssManagerService::completeMultipartUpload(const OssToken& token, const 
         }
         ++expected;
     }
-    const Reply reply = send(token, "POST", formType, "?uploadId=" + uploadId, Body{ossCompletionDocument(parts), {}, 0, 0},
-                             shortTimeout, nullptr);
+    const Body document{ossCompletionDocument(parts), {}, 0, 0};
+    const Reply reply = send(token, "POST", formType, "?uploadId=" + uploadId, document, shortTimeout, nullptr);
     if (!reply.ok(200)) {
         logger_.warn("failed to complete a multipart upload, response code: %ld", reply.status);
         return false;

@@ -10,12 +10,18 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
+
+#include <boost/thread/future.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -235,7 +241,8 @@ TEST_F(AliOssTest, five_failures_ask_the_operator_retry_sends_again_and_cancel_a
     EXPECT_EQ(boxes[0].yesText, "Retry");
     EXPECT_EQ(boxes[0].noText, "Cancel");
     EXPECT_THAT(log.textsFrom(ossSource),
-                ::testing::Contains("upload error. (response code: 500, response: <Error><Code>InternalError</Code></Error>)"));
+                ::testing::Contains("upload error. (response code: 500, response: "
+                                    "<Error><Code>InternalError</Code></Error>)"));
 
     struct Case {
         const char* name;
@@ -257,6 +264,56 @@ TEST_F(AliOssTest, five_failures_ask_the_operator_retry_sends_again_and_cancel_a
             EXPECT_THAT(log.textsFrom(ossSource), ::testing::Contains(c.line));
     }
     EXPECT_THAT(log.textsFrom(ossSource), ::testing::Contains("success to abort a multipart upload"));
+}
+
+// Answers each box from the GUI thread's event loop, as the real main service
+// does; a watchdog answers No after 10 s so a blocked loop fails instead of hanging.
+class LaterAnsweringMain : public FakePilotDeckMain {
+public:
+    ~LaterAnsweringMain() override
+    {
+        for (std::thread& watchdog : watchdogs_)
+            watchdog.join();
+    }
+
+    boost::shared_future<int> popUpMessageBox(const MessageBoxRequest& request) override
+    {
+        FakePilotDeckMain::popUpMessageBox(request);
+        auto promise = std::make_shared<boost::promise<int>>();
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        const auto answer = [promise, answered](int button) {
+            if (!answered->exchange(true))
+                promise->set_value(button);
+        };
+        QTimer::singleShot(20, QCoreApplication::instance(), [this, answer] {
+            ++fromEventLoop;
+            answer(QMessageBox::Yes);
+        });
+        watchdogs_.emplace_back([answered, answer] {
+            for (int i = 0; i < 1000 && !*answered; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            answer(QMessageBox::No);
+        });
+        return promise->get_future().share();
+    }
+
+    std::atomic<int> fromEventLoop{0};
+
+private:
+    std::vector<std::thread> watchdogs_;
+};
+
+TEST_F(AliOssTest, on_the_gui_thread_the_question_is_answered_through_the_event_loop)
+{
+    auto later = boost::make_shared<LaterAnsweringMain>();
+    context.stopService(main);
+    context.removeService(main);
+    context.addService(later);
+    ASSERT_TRUE(context.startService(later));
+    failRequests("PUT", "?partNumber=1&", 500, 5);
+    EXPECT_TRUE(oss->uploadFile(token(), writeFile("map.bin", 10), true));
+    EXPECT_EQ(later->boxes().size(), 1u);
+    EXPECT_EQ(later->fromEventLoop.load(), 1);
 }
 
 TEST_F(AliOssTest, cancel_from_another_thread_takes_effect_after_the_current_part_and_the_abort_is_repeated)
