@@ -260,8 +260,9 @@ TEST_F(AliOssTest, five_failures_ask_the_operator_retry_sends_again_and_cancel_a
         EXPECT_FALSE(oss->uploadFile(token(), writeFile("map.bin", 10), true));
         EXPECT_EQ(main->boxes().size(), boxesBefore + 1);
         EXPECT_EQ(requestsOf("DELETE", "?uploadId=").size(), deletesBefore + 1);
-        if (c.line)
+        if (c.line) {
             EXPECT_THAT(log.textsFrom(ossSource), ::testing::Contains(c.line));
+        }
     }
     EXPECT_THAT(log.textsFrom(ossSource), ::testing::Contains("success to abort a multipart upload"));
 }

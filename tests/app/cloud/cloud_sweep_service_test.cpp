@@ -72,8 +72,9 @@ TEST(CloudSweepLines, paths_are_read_by_their_rules)
         SCOPED_TRACE(c.name);
         const auto paths = parseSweepReply(c.json);
         ASSERT_EQ(bool(paths), c.valid);
-        if (paths)
+        if (paths) {
             EXPECT_EQ(flat(*paths), c.paths);
+        }
     }
 }
 
