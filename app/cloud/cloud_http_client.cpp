@@ -39,7 +39,8 @@ HttpsTransfer CloudHttpClient::transferOf(const std::string& verb, const std::st
     transfer.url = url;
     transfer.headerLines = headers;
     if (upload)
-        transfer.upload = system::util::HttpsUpload{options.uploadFile.value_or(std::string()), 0, boost::none};
+        transfer.upload = system::util::HttpsUpload{options.uploadFile.value_or(std::string()), options.uploadOffset,
+                                                     options.uploadLength};
     else if (verb != "GET")
         transfer.body.assign(body.begin(), body.end());
     transfer.connectTimeout = std::chrono::seconds(options.connectTimeout);

@@ -10,6 +10,7 @@
 
 #include <boost/optional.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@ struct CloudHttpOptions {
     int attempt = 0;            // attempts already made; advanced on a retry
     int maxRetries = 2;         // further attempts after a libcurl failure
     bool uploadFromFile = false;
-    // The uploaded body, read from its start on every attempt; sent chunked.
+    // The uploaded body, read from uploadOffset on every attempt; sent chunked
+    // unless uploadLength gives its size.
     boost::optional<std::string> uploadFile;
+    uint64_t uploadOffset = 0;
+    boost::optional<uint64_t> uploadLength;
+    // Below 100 bytes per second for 5 s ends the transfer (long downloads).
+    bool lowSpeedAbort = false;
     // Receives every response header line as it arrived, status lines and line ends included.
     std::vector<std::string>* responseHeaders = nullptr;
     // libcurl "host:port:address" entries: names reached without a lookup.

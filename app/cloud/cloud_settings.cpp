@@ -13,8 +13,10 @@ CloudSettings readCloudSettings(const boost::shared_ptr<context::IContext>& cont
         return settings;
     const auto text = [&](const char* key) { return config->getValue(key).value_or(QString()); };
     settings.baseUrl = text(CloudSettingKeys::baseUrl).toStdString();
-    while (!settings.baseUrl.empty() && settings.baseUrl.back() == '/')
-        settings.baseUrl.pop_back();
+    settings.sweepBaseUrl = text(CloudSettingKeys::sweepBaseUrl).toStdString();
+    for (std::string* url : {&settings.baseUrl, &settings.sweepBaseUrl})
+        while (!url->empty() && url->back() == '/')
+            url->pop_back();
     settings.tls.caBundlePath = text(CloudSettingKeys::caBundlePath).toStdString();
     settings.tls.pinnedPublicKey = text(CloudSettingKeys::pinnedPublicKey).toStdString();
     settings.clientCredential = text(CloudSettingKeys::clientCredential).toStdString();

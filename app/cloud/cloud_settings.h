@@ -23,6 +23,7 @@ struct CloudSettingKeys {
     static constexpr const char* pinnedPublicKey = "cloud.pinned_public_key";
     static constexpr const char* clientCredential = "cloud.client_credential";
     static constexpr const char* accountWebPagePattern = "cloud.account_web_page_pattern";
+    static constexpr const char* sweepBaseUrl = "cloud.sweep_base_url";
 };
 
 struct CloudSettings {
@@ -33,6 +34,8 @@ struct CloudSettings {
     std::string clientCredential;
     // The account web pages: "%1" stands for the page ("account/signup").
     QString accountWebPagePattern;
+    // The path-planning service: https, or http on a local network; no trailing slash.
+    std::string sweepBaseUrl;
 };
 
 // From the context's settings store; all empty without one.

@@ -1,7 +1,10 @@
 #include "main/host_composition.h"
 
+#include "cloud/ali_oss_manager_service.h"
 #include "cloud/cloud_account_manager_service.h"
+#include "cloud/cloud_map_optimize_service.h"
 #include "cloud/cloud_plugin_manager_service.h"
+#include "cloud/cloud_sweep_service.h"
 #include "commands/dialog_commands.h"
 #include "commands/map_commands.h"
 #include "commands/motion_commands.h"
@@ -124,9 +127,12 @@ const std::vector<HostServiceRow>& hostServices()
          }},
         {"", "CloudPluginManagerService", false,
          [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudPluginManagerService::create()); }},
-        {"", "CloudMapOptimizeService", false, nullptr},
-        {"", "AliOssManagerService", false, nullptr},
-        {"", "CloudSweepService", false, nullptr},
+        {"", "CloudMapOptimizeService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudMapOptimizeService::create()); }},
+        {"", "AliOssManagerService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(AliOssManagerService::create()); }},
+        {"", "CloudSweepService", false,
+         [](NrvnPilotDeckMainWindow&) { return ServicePtr(CloudSweepService::create()); }},
         {"", "PluginManagerService", false,
          [](NrvnPilotDeckMainWindow&) {
              return ServicePtr(boost::make_shared<PluginManagerService>("com.norvane.kairon.pilot_deck.plugin_manager",

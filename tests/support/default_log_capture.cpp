@@ -71,6 +71,17 @@ std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
     return textsFromAny({source});
 }
 
+std::vector<std::string> DefaultLogCapture::texts()
+{
+    flush();
+    std::vector<std::string> texts;
+    const auto records = appender_->records();
+    for (std::size_t i = skipped_; i < records.size(); ++i)
+        if (records[i]->logSource != markerSource)
+            texts.push_back(records[i]->stringOfLog);
+    return texts;
+}
+
 void DefaultLogCapture::clear()
 {
     flush();

@@ -20,6 +20,8 @@ public:
 
     // Texts of one source, in order, logged since construction or the last clear.
     std::vector<std::string> textsFrom(const std::string& source);
+    // Texts of every source but the capture's own markers, in order.
+    std::vector<std::string> texts();
     // Texts of any of these sources, interleaved in the order they were logged.
     std::vector<std::string> textsFromAny(const std::vector<std::string>& sources);
     // The same records whole (level, time, JSON value).

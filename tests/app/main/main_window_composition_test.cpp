@@ -4,6 +4,11 @@
 
 #include "main/host_composition.h"
 
+#include "cloud/i_ali_oss_manager.h"
+#include "cloud/i_cloud_account_manager.h"
+#include "cloud/i_cloud_map_optimize.h"
+#include "cloud/i_cloud_sweep.h"
+
 #include "map_editor/nrvn_map_editor_form.h"
 
 #include "views/nrvn_main_frm_map_view.h"
@@ -50,6 +55,11 @@ TEST_F(CompositionTest, RegistersTheServicesInOrderAndEndsReady)
     }
     EXPECT_EQ(registered, expected);
     EXPECT_FALSE(context->findServiceByType(typeid(IWorkspace)));
+    // The cloud services plug-ins look up by interface.
+    EXPECT_TRUE(context->findServiceByType(typeid(ICloudAccountManager)));
+    EXPECT_TRUE(context->findServiceByType(typeid(ICloudMapOptimize)));
+    EXPECT_TRUE(context->findServiceByType(typeid(IAliOssManager)));
+    EXPECT_TRUE(context->findServiceByType(typeid(ICloudSweep)));
     EXPECT_EQ(context->findServiceById("com.norvane.kairon.pilot_deck.plugin_manager")->getServiceType(),
               "vemo.kairon.pilot_deck.PluginManagerService");
 

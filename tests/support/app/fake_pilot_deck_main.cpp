@@ -46,6 +46,12 @@ void FakePilotDeckMain::setMessageBoxAnswer(boost::optional<int> button)
     answer_ = button;
 }
 
+void FakePilotDeckMain::queueMessageBoxAnswers(std::vector<int> buttons)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    queuedAnswers_.assign(buttons.begin(), buttons.end());
+}
+
 std::vector<MessageBoxRequest> FakePilotDeckMain::boxes() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -134,6 +140,10 @@ boost::shared_future<int> FakePilotDeckMain::popUpMessageBox(const MessageBoxReq
         std::lock_guard<std::mutex> lock(mutex_);
         boxes_.push_back(request);
         answer = answer_;
+        if (!queuedAnswers_.empty()) {
+            answer = queuedAnswers_.front();
+            queuedAnswers_.pop_front();
+        }
     }
     note("popUpMessageBox " + request.title);
     if (!answer) return {};

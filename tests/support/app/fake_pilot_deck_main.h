@@ -17,6 +17,7 @@
 
 #include <boost/optional.hpp>
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,6 +38,8 @@ public:
     void pressCancel();
     // Every box is answered at once with this button; none: no answer handle.
     void setMessageBoxAnswer(boost::optional<int> button);
+    // The next boxes are answered with these buttons in turn, before the standing answer.
+    void queueMessageBoxAnswers(std::vector<int> buttons);
     std::vector<MessageBoxRequest> boxes() const;
     // Before anyone reads it (language() hands out a reference).
     void setLanguage(const std::string& language) { language_ = language; }
@@ -81,6 +84,7 @@ private:
     std::vector<std::string> journal_;
     boost::optional<ProgressWidgetOptions> options_;
     boost::optional<int> answer_;
+    std::deque<int> queuedAnswers_;
     std::vector<MessageBoxRequest> boxes_;
     std::map<QWidget*, Dock> docks_;
     std::map<QWidget*, std::string> tabs_;
