@@ -23,7 +23,6 @@ struct CloudHttpOptions {
     bool followLocation = false;  // same origin, or any https origin without Authorization
     int connectTimeout = 3;     // seconds
     int timeout = 3;            // seconds, the whole transfer
-    bool lowSpeedAbort = false;  // also end a transfer below 100 bytes/s for 5 s
     int attempt = 0;            // attempts already made; advanced on a retry
     int maxRetries = 2;         // further attempts after a libcurl failure
     bool uploadFromFile = false;
