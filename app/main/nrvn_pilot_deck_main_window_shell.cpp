@@ -14,6 +14,7 @@
 
 #include "system/util/logger.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace vemo::kairon::pilot_deck {
@@ -35,6 +36,8 @@ void NrvnPilotDeckMainWindow::toggleFullScreen()
         savedState_ = windowState();
         if (!(savedState_ & (Qt::WindowMaximized | Qt::WindowMinimized))) savedGeometry_ = geometry();
         showFullScreen();
+        // The platform's answer to the new state arrives as a window-system event.
+        QGuiApplication::sync();
         // Without a window manager that grants it: step out and back in a pixel smaller.
         if (screen() != nullptr && geometry() != screen()->geometry()) {
             showNormal();
