@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "map_editor/nrvn_map_editor_form.h"
+#include "support/app/screenshot.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_workspace_widget.h"
 #include "workspace/i_workspace.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -90,6 +92,30 @@ TEST_F(ConnectionTest, AConnectionWithoutA3DDeviceStillRunsTheTimersAndTheWorksp
     EXPECT_EQ(window->connectionLabel()->text(), "Reconnecting(2)");
     window->showConnectedStatus();
     EXPECT_EQ(window->connectionLabel()->text(), "Connected");
+}
+
+TEST_F(ConnectionTest, TheStatusBarShowsTheRobotsState)
+{
+    RobotMapData& data = window->liveDataModel()->data();
+    data.deviceStatus.powerStatus = {true, features::system_resource::DockingStatus::on_dock, true, 64};
+    data.deviceStatus.boardTemperature = 385;
+    data.deviceStatus.localizationQuality = 91;
+    data.currentActionStatus = core::ActionStatus(3);
+    const std::vector<int8_t> cells(250 * 160, 100);
+    data.exploreMap.mergeCells(-5.0f, -4.0f, 0.05f, 250, 160, cells.data());
+    window->onRobotConnected(nullptr);
+    window->updateStatusBar();
+    QStringList texts;
+    for (QLabel* label : window->statusLabels()) texts << label->text();
+    EXPECT_EQ(texts, (QStringList{"Connected", "Action Paused", "Eraser: 0", "Localization Quality: 91",
+                                  QString::fromUtf8("38℃"), "Battery: 64%", "DC In", "Charging", "On Dock",
+                                  "12.500x8.000m", "1 x ", "No Graphics Driver"}));
+    // The program's dark theme behind the white connection text.
+    window->statusBar()->setStyleSheet("QStatusBar { background-color: rgb(45, 45, 45); } QLabel { color: white; }");
+    window->statusBar()->show();
+    window->resize(1280, 768);
+    window->show();
+    EXPECT_FALSE(saveScreenshot(*window->statusBar(), "status_bar").empty());
 }
 
 TEST_F(ConnectionTest, NoTimerWorkRunsAfterTheCloseEvenWithATickQueued)
