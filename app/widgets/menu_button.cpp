@@ -15,7 +15,7 @@ MenuButton::MenuButton(QWidget* parent, boost::shared_ptr<ICommand> command,
                        boost::shared_ptr<context::IContext> context)
     : ToolButtonBase(parent, std::move(command), std::move(context))
 {
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(32, 32));
     setStyleSheet(styleSheetText());
 }
