@@ -102,3 +102,24 @@ TEST(CommandButtons, MenuAndMapButtonsWithADockedPanel)
 
 } // namespace
 } // namespace vemo::kairon::pilot_deck
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+TEST(CommandButtons, AButtonWithoutACommandDoesNothing)
+{
+    QWidget parent;
+    MenuButton menu(&parent, nullptr, nullptr);
+    MapButton map(&parent, nullptr, nullptr);
+    parent.show();
+    for (ToolButtonBase* button : {static_cast<ToolButtonBase*>(&menu), static_cast<ToolButtonBase*>(&map)}) {
+        button->refresh();
+        button->click();
+        EXPECT_TRUE(button->text().isEmpty());
+    }
+    EXPECT_FALSE(menu.isEnabled());
+    EXPECT_TRUE(map.isHidden());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
