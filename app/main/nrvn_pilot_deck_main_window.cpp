@@ -1,8 +1,6 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "commands/i_command_manager.h"
 #include "context/application_context.h"
-#include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_tab_bar.h"

@@ -88,7 +88,6 @@ public:
     void handleConnectResult(const QString& error);
     bool isKeyHeld(int key) const { return heldKeys_.contains(key); }
     const QList<int>& heldKeys() const { return heldKeys_; }
-    const ArrowKeyDrive& arrowKeyDrive() const { return drive_; }
     bool timersRunning() const { return frameTimer_ != 0 && statusTimer_ != 0 && keyPollTimer_ != 0; }
     // Takes the floor editor's robot data and the map its save built (empty when not saved).
     using FloorMapCallback = std::function<void(const std::shared_ptr<NrvnRobotClientDataModel>&,
