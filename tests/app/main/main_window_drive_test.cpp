@@ -45,7 +45,9 @@ TEST(ArrowKeyDriveTest, TheHeldArrowKeysGiveTheHeadingTable)
     for (const HeadingCase& c : cases) {
         const auto heading = arrowKeysHeading(c.held);
         ASSERT_EQ(heading.has_value(), c.heading.has_value()) << c.held.size();
-        if (heading) EXPECT_NEAR(*heading, *c.heading, 1e-6) << c.held.size();
+        if (heading) {
+            EXPECT_NEAR(*heading, *c.heading, 1e-6) << c.held.size();
+        }
     }
 }
 

@@ -119,7 +119,9 @@ TEST_F(WindowSettingsTest, SizeAndFullScreenFromTheStoredSettings)
         EXPECT_EQ(window->savedNormalGeometry().size(), c.size);
         EXPECT_FALSE(window->savedWindowState().testFlag(Qt::WindowFullScreen));
         EXPECT_EQ(window->isFullScreen(), std::string(c.fullScreen ? c.fullScreen : "") == "true");
-        if (!window->isFullScreen()) EXPECT_EQ(window->size(), c.size);
+        if (!window->isFullScreen()) {
+            EXPECT_EQ(window->size(), c.size);
+        }
         window.reset();
         startCoreServices(*context, folderPath(), {});
     }
