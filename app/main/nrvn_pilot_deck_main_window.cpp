@@ -1,8 +1,6 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "commands/i_command_manager.h"
 #include "context/application_context.h"
-#include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_tab_bar.h"
@@ -83,6 +81,7 @@ void NrvnPilotDeckMainWindow::setupUi()
     bar->setObjectName("statusBar");
     setStatusBar(bar);
     setWindowTitle(QCoreApplication::translate("NrvnPilotDeckMainWindowClass", "Norvane Pilotdeck"));
+    QMetaObject::connectSlotsByName(this);
 }
 
 void NrvnPilotDeckMainWindow::addStatusLabels()
@@ -95,53 +94,6 @@ void NrvnPilotDeckMainWindow::addStatusLabels()
         statusBar()->addPermanentWidget(label, 0);
         labels_.push_back(label);
     }
-}
-
-// The frame loop's refresh of the labels comes with the robot connection.
-void NrvnPilotDeckMainWindow::updateStatusBar() {}
-
-// The map view's tab follows the selected robot once the connection slots are built.
-void NrvnPilotDeckMainWindow::updateWorkspaceTabs()
-{
-    QWidget* mapView = workspace_->mapView();
-    if (selectedRobot())
-        workspace_->addWorkspaceTab(mapView, tr("Robot"));
-    else
-        workspace_->removeWorkspaceTab(mapView);
-    const auto context = context::getApplicationContext();
-    const auto commands =
-        context ? boost::dynamic_pointer_cast<ICommandManager>(context->findServiceByType(typeid(ICommandManager)))
-                : nullptr;
-    if (!commands) return;
-    commands->rebuildCategoryTabs();
-    topMenu_->setFixedHeight(topMenu_->tabWidget()->sizeHint().height());
-    commands->updateCommands();
-}
-
-void NrvnPilotDeckMainWindow::showConnectionText(const QString& text)
-{
-    connectionLabel()->setStyleSheet("QLabel { color: white; }");
-    connectionLabel()->setText(text);
-}
-
-void NrvnPilotDeckMainWindow::showDisconnectedStatus()
-{
-    showConnectionText(tr("Disconnected"));
-    killTimers();
-}
-
-void NrvnPilotDeckMainWindow::killTimers()
-{
-    for (int* timer : {&statusTimer_, &frameTimer_, &keyPollTimer_}) {
-        if (*timer != 0) killTimer(*timer);
-        *timer = 0;
-    }
-}
-
-void NrvnPilotDeckMainWindow::timerEvent(QTimerEvent* event)
-{
-    if (closing_) return;
-    QMainWindow::timerEvent(event);
 }
 
 boost::optional<features::motion_planner::MoveOptions> NrvnPilotDeckMainWindow::runMoveOptionsDialog(
@@ -191,26 +143,6 @@ void NrvnPilotDeckMainWindow::addWorkspaceTab(QWidget* widget, const QString& ti
     workspace_->addWorkspaceTab(widget, title);
 }
 
-void NrvnPilotDeckMainWindow::onRobotConnected(const boost::shared_ptr<IRobot>&)
-{
-    showConnectionText(tr("Connected"));
-}
-
-void NrvnPilotDeckMainWindow::onRobotDisconnected()
-{
-    showDisconnectedStatus();
-}
-
-void NrvnPilotDeckMainWindow::showConnectedStatus()
-{
-    showConnectionText(tr("Connected"));
-}
-
-void NrvnPilotDeckMainWindow::showReconnectingStatus(int attempt)
-{
-    showConnectionText(tr("Reconnecting(%1)").arg(attempt));
-}
-
 IRobotData* NrvnPilotDeckMainWindow::robotData()
 {
     return &robotData_.model();
@@ -234,21 +166,6 @@ void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 
 void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose() {}
 
-void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired()
-{
-    delete mapEditor_.data();
-}
-
 void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired() {}
-
-void NrvnPilotDeckMainWindow::onRealPosOfMapView(QPointF position)
-{
-    statusBar()->showMessage(QString::asprintf("(%.3f, %.3f)", position.x(), position.y()));
-}
-
-void NrvnPilotDeckMainWindow::onSetStatusBarVisible(bool visible)
-{
-    statusBar()->setVisible(visible);
-}
 
 } // namespace vemo::kairon::pilot_deck

@@ -9,8 +9,10 @@
 #pragma once
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
+#include "main/arrow_key_drive.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/i_main_window_hooks.h"
+#include "services/nrvn_robot_tcp_connect_session.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QList>
@@ -23,6 +25,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -43,6 +46,7 @@ class NrvnTopMenuWidget;
 class NrvnWorkspaceWidget;
 
 class RobotManager;
+class WorkspaceService;
 
 struct MainWindowOptions {
     // Empty: the executable's folder. Holds "spec_plugins" and "internal_plugins".
@@ -82,6 +86,16 @@ public:
     void showDisconnectedStatus();
     void updateStatusBar();
     void updateWorkspaceTabs();
+    // Re-enables the window; a non-empty error shows the access-point box with it.
+    void handleConnectResult(const QString& error);
+    bool isKeyHeld(int key) const { return heldKeys_.contains(key); }
+    const QList<int>& heldKeys() const { return heldKeys_; }
+    bool timersRunning() const { return frameTimer_ != 0 && statusTimer_ != 0 && keyPollTimer_ != 0; }
+    // Takes the floor editor's robot data and the map its save built (empty when not saved).
+    using FloorMapCallback = std::function<void(const std::shared_ptr<NrvnRobotClientDataModel>&,
+                                                const boost::shared_ptr<robot_platforms::objects::CompositeMap>&)>;
+    // Opens the map editor window-modal on a floor's data; callback runs when it closes.
+    void editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback);
 
     NrvnTopMenuWidget* topMenu() const { return topMenu_; }
     NrvnWorkspaceWidget* workspaceWidget() const { return workspace_; }
@@ -145,10 +159,16 @@ public slots:
     void onMultiMapEditorCloseEventFired();
     void onRealPosOfMapView(QPointF position);
     void onSetStatusBarVisible(bool visible);
+    void onSigRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,
+                                 NrvnRobotTcpConnectSession connInfo);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupUi();
@@ -158,6 +178,10 @@ private:
     void stopPlugins();
     void waitForRobotsToLetGo();
     void killTimers();
+    void startTimers();
+    void runFrame();
+    void refreshCommands();
+    void openWorkspace();
 
     // The window's log source, shared by its files.
     static const system::util::Logger& log();
@@ -173,6 +197,8 @@ private:
     int statusTimer_ = 0;
     int keyPollTimer_ = 0;
     bool closing_ = false;
+    bool viewInitialised_ = false;
+    ArrowKeyDrive drive_;
     bool pluginsStarted_ = false;
     NrvnTopMenuWidget* topMenu_ = nullptr;
     NrvnWorkspaceWidget* workspace_ = nullptr;
@@ -187,6 +213,7 @@ private:
     boost::weak_ptr<RobotManager> robotManager_;
     // Owned; created on request, deleted when it closes.
     QPointer<NrvnMapEditorForm> mapEditor_;
+    FloorMapCallback floorMapCallback_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -16,6 +16,7 @@
 
 #include "system/util/logger.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace vemo::kairon::pilot_deck {
@@ -30,24 +31,34 @@ void NrvnPilotDeckMainWindow::toggleFullScreen()
     if (isFullScreen()) {
         showNormal();
         if (savedGeometry_.isValid()) setGeometry(savedGeometry_);
+        savedGeometry_ = geometry();
         if (savedState_ & Qt::WindowMaximized) showMaximized();
-        return;
-    }
-    savedState_ = windowState();
-    if (!(savedState_ & (Qt::WindowMaximized | Qt::WindowMinimized))) savedGeometry_ = geometry();
-    showFullScreen();
-    // Some window managers keep the frame: step out and back in a pixel smaller.
-    if (screen() != nullptr && geometry() != screen()->geometry()) {
-        showNormal();
-        const QRect base = savedGeometry_.isValid() ? savedGeometry_ : geometry();
-        savedGeometry_ = base.adjusted(1, 1, -1, -1);
-        setGeometry(savedGeometry_);
+        savedState_ = windowState();
+    } else {
+        savedState_ = windowState();
+        if (!(savedState_ & (Qt::WindowMaximized | Qt::WindowMinimized))) savedGeometry_ = geometry();
         showFullScreen();
+        // The platform's answer to the new state arrives as a window-system event.
+        QGuiApplication::sync();
+        // Without a window manager that grants it: step out and back in a pixel smaller.
+        if (screen() != nullptr && geometry() != screen()->geometry()) {
+            showNormal();
+            QRect base = savedGeometry_.isValid() ? savedGeometry_ : geometry();
+            if (base.height() > 1) base.setBottom(base.bottom() - 1);
+            if (base.height() > 1) base.setTop(base.top() + 1);
+            if (base.width() > 1) base.setRight(base.right() - 1);
+            if (base.width() > 1) base.setLeft(base.left() + 1);
+            setGeometry(base);
+            savedGeometry_ = geometry();
+            showFullScreen();
+        }
     }
+    refreshCommands();
 }
 
 void NrvnPilotDeckMainWindow::showMapEditor()
 {
+    floorMapCallback_ = nullptr;
     if (mapEditor_ == nullptr) {
         auto* editor = new NrvnMapEditorForm(this, this);
         if (editor->open(robotData_.model(), true) != 0) {
@@ -59,6 +70,22 @@ void NrvnPilotDeckMainWindow::showMapEditor()
     mapEditor_->show();
     mapEditor_->activateWindow();
     mapEditor_->raise();
+}
+
+void NrvnPilotDeckMainWindow::editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback)
+{
+    floorMapCallback_ = std::move(callback);
+    if (mapEditor_ == nullptr) mapEditor_ = new NrvnMapEditorForm(this, this);
+    mapEditor_->setWindowModality(Qt::WindowModal);
+    if (mapEditor_->open(floor, false) != 0) delete mapEditor_.data();
+}
+
+void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired()
+{
+    if (mapEditor_ == nullptr) return;
+    // The callback stays: the next showMapEditor drops it, the next editFloorMap replaces it.
+    if (floorMapCallback_) floorMapCallback_(mapEditor_->dataModel(), mapEditor_->resultMap());
+    delete mapEditor_.data();
 }
 
 void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()

@@ -1,4 +1,5 @@
 // Closing the main window: settings saved, then the system torn down in a fixed order.
+#include "main/find_service.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "commands/i_command_manager.h"
@@ -23,16 +24,6 @@
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
-namespace {
-
-template <class Service>
-boost::shared_ptr<Service> findService(context::IContext& context)
-{
-    return boost::dynamic_pointer_cast<Service>(context.findServiceByType(typeid(Service)));
-}
-
-} // namespace
-
 NrvnPilotDeckMainWindow::~NrvnPilotDeckMainWindow()
 {
     if (application_) application_->removeEventFilter(this);

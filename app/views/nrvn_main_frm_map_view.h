@@ -74,6 +74,8 @@ public:
     // Display flags, set by the main window before initialize.
     void setFollowTarget(bool follow) { followTarget_ = follow; }
     void setHeadingLocked(bool locked) { headingLocked_ = locked; }
+    bool followsTarget() const { return followTarget_; }
+    bool headingLocked() const { return headingLocked_; }
 
     void onSceneDrawn() override;
 

@@ -12,7 +12,7 @@ class DockWidget : public QDockWidget {
     Q_OBJECT
 
 public:
-    DockWidget(const QString& title, QWidget* parent);
+    DockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
 signals:
     void signalDockWidgetClosed();

@@ -13,6 +13,7 @@ QString MapButton::styleSheetText()
 MapButton::MapButton(QWidget* parent, boost::shared_ptr<ICommand> command, boost::shared_ptr<context::IContext> context)
     : ToolButtonBase(parent, std::move(command), std::move(context))
 {
+    if (!this->command()) return;
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(32, 32));
     setStyleSheet(styleSheetText());
@@ -20,7 +21,7 @@ MapButton::MapButton(QWidget* parent, boost::shared_ptr<ICommand> command, boost
 
 void MapButton::applyState()
 {
-    const bool shown = command()->isOnMap() && command()->isEnabled();
+    const bool shown = command() && command()->isOnMap() && command()->isEnabled();
     setVisible(shown);
     setChecked(shown && command()->isChecked());
 }

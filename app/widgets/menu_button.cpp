@@ -15,14 +15,15 @@ MenuButton::MenuButton(QWidget* parent, boost::shared_ptr<ICommand> command,
                        boost::shared_ptr<context::IContext> context)
     : ToolButtonBase(parent, std::move(command), std::move(context))
 {
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (!this->command()) return;
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(32, 32));
     setStyleSheet(styleSheetText());
 }
 
 void MenuButton::applyState()
 {
-    const bool enabled = command()->isInMenu() && command()->isEnabled();
+    const bool enabled = command() && command()->isInMenu() && command()->isEnabled();
     setEnabled(enabled);
     setChecked(enabled && command()->isChecked());
 }

@@ -8,77 +8,91 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimerEvent>
 #include <QVBoxLayout>
-
-#include <chrono>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr std::chrono::milliseconds clockTick{100};
+constexpr int clockTick = 100;
+const char* const largeText = "font-size: 14pt;";
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(shownText(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 } // namespace
 
 ProgressWidget::ProgressWidget(const QString& title, QWidget* parent, bool frameless, bool withProgressBar,
-                               double backgroundOpacity)
+                               double backgroundOpacity, Clock clock)
     : QWidget(parent, frameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window),
-      backgroundOpacity_(backgroundOpacity)
+      backgroundOpacity_(backgroundOpacity), clock_(std::move(clock)), started_(clock_())
 {
+    setStyleSheet("QPushButton { border-width: 2px; border-style: solid; border-color: rgb(119, 119, 119); "
+                  "border-radius: 6px; padding-top: 2px; padding-bottom: 2px; padding-left: 8px; "
+                  "padding-right: 8px; background-color: rgba(0, 0, 0, 0); color: rgb(119, 119, 119); }"
+                  "QPushButton:hover { border-width: 2px; border-style: solid; border-color: white; "
+                  "border-radius: 6px;  padding-bottom: 2px; padding-left: 8px; padding-right: 8px; "
+                  "background-color: rgba(0, 0, 0, 0); color: white;}"
+                  "QProgressBar { border: none; background: rgb(68, 69, 73); }"
+                  "QProgressBar:chunk { background: #36E4DC; width: 1px; }");
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet("QLabel { color: rgb(220, 220, 220); }"
-                  "QPushButton { color: rgb(220, 220, 220); background-color: rgb(62, 62, 64); padding: 4px 16px; }"
-                  "QProgressBar { background-color: rgb(62, 62, 64); border: none; max-height: 4px; }"
-                  "QProgressBar::chunk { background-color: rgb(0, 122, 204); }");
     buildForm(title, frameless, withProgressBar);
-    connect(&clock_, &QTimer::timeout, this, &ProgressWidget::updateElapsed);
-    started_.start();
-    clock_.start(clockTick);
+    clockTimer_ = startTimer(clockTick);
 }
 
 ProgressWidget::~ProgressWidget()
 {
+    stopClock();
     enableAncestors();
 }
 
 void ProgressWidget::buildForm(const QString& title, bool frameless, bool withProgressBar)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 16);
+    layout->addSpacerItem(new QSpacerItem(1, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    status_ = plainLabel(tr("idle"), this);
     if (frameless) {
         QLabel* heading = plainLabel(title, this);
-        heading->setStyleSheet("font-size: 20px; font-weight: bold;");
+        heading->setStyleSheet(largeText);
         layout->addWidget(heading);
     } else {
         setWindowTitle(shownText(title));
+        status_->setStyleSheet(largeText);
     }
-    status_ = plainLabel("idle", this);
     layout->addWidget(status_);
-    bar_ = new QProgressBar(this);
-    bar_->setRange(0, 100);
-    bar_->setValue(0);
-    bar_->setTextVisible(false);
-    bar_->setVisible(withProgressBar);
-    layout->addWidget(bar_);
-    elapsed_ = plainLabel(QString(), this);
-    updateElapsed();
-    layout->addWidget(elapsed_);
-    layout->addStretch(1);
+    if (withProgressBar) {
+        bar_ = new QProgressBar(this);
+        bar_->setAttribute(Qt::WA_TranslucentBackground);
+        bar_->setFixedHeight(6);
+        bar_->setTextVisible(false);
+        bar_->setValue(0);
+        layout->addSpacing(7);
+        layout->addWidget(bar_);
+        layout->addSpacing(12);
+    } else {
+        layout->addSpacing(25);
+    }
+    result_ = plainLabel(QString("%1s").arg(0), this);
+    result_->setStyleSheet(largeText);
+    layout->addWidget(result_);
+    layout->addSpacing(10);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
     confirm_ = new QPushButton(tr("Confirm"), this);
     confirm_->hide();
     cancel_ = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(confirm_);
     buttons->addWidget(cancel_);
+    buttons->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addLayout(buttons);
+    layout->addSpacerItem(new QSpacerItem(1, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
     connect(confirm_, &QPushButton::clicked, this, &ProgressWidget::confirmed);
     connect(cancel_, &QPushButton::clicked, this, &ProgressWidget::canceled);
 }
@@ -94,14 +108,14 @@ QString ProgressWidget::statusText() const
     return status_->text();
 }
 
-QString ProgressWidget::elapsedText() const
+QString ProgressWidget::resultText() const
 {
-    return elapsed_->text();
+    return result_->text();
 }
 
 int ProgressWidget::progressValue() const
 {
-    return bar_->value();
+    return bar_ != nullptr ? bar_->value() : 0;
 }
 
 bool ProgressWidget::confirmShown() const
@@ -116,27 +130,29 @@ void ProgressWidget::onStatusChanged_(const QString& text)
 
 void ProgressWidget::onProgressChanged_(int value)
 {
-    if (value >= 0 && value <= 100) bar_->setValue(value);
+    if (bar_ != nullptr && value >= 0 && value <= 100) bar_->setValue(value);
 }
 
 void ProgressWidget::onProgressWidgetError_(const QString& text)
 {
-    finish(text, "rgb(230, 70, 70)");
+    finish(text, true);
 }
 
 void ProgressWidget::onProgressWidgetSuccess_(const QString& text)
 {
-    finish(text.isEmpty() ? tr("Success") : text, "rgb(220, 220, 220)");
+    finish(text.isEmpty() ? tr("Success") : text, false);
 }
 
-void ProgressWidget::finish(const QString& text, const char* color)
+void ProgressWidget::finish(const QString& text, bool error)
 {
-    clock_.stop();
-    updateElapsed();
+    stopClock();
+    // Still modal: an ancestor enabled meanwhile is disabled again until the close.
+    if (modal_ && isVisible()) disableAncestors();
     cancel_->hide();
     confirm_->show();
-    status_->setStyleSheet(QString("color: %1;").arg(color));
-    status_->setText(shownText(text));
+    // Plain text in red, in place of rich text that could carry outside markup.
+    result_->setStyleSheet(error ? "font-size: 9pt; color: red;" : "font-size: 9pt;");
+    result_->setText(shownText(text));
 }
 
 QString ProgressWidget::formatElapsed(qint64 seconds)
@@ -144,9 +160,17 @@ QString ProgressWidget::formatElapsed(qint64 seconds)
     return seconds < 60 ? tr("%1 s").arg(seconds) : tr("%1 m %2 s").arg(seconds / 60).arg(seconds % 60);
 }
 
-void ProgressWidget::updateElapsed()
+void ProgressWidget::timerEvent(QTimerEvent* event)
 {
-    elapsed_->setText(formatElapsed(started_.isValid() ? started_.elapsed() / 1000 : 0));
+    if (event->timerId() != clockTimer_) return QWidget::timerEvent(event);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock_() - started_);
+    result_->setText(formatElapsed(elapsed.count()));
+}
+
+void ProgressWidget::stopClock()
+{
+    if (clockTimer_ != 0) killTimer(clockTimer_);
+    clockTimer_ = 0;
 }
 
 void ProgressWidget::showEvent(QShowEvent* event)
@@ -164,9 +188,7 @@ void ProgressWidget::closeEvent(QCloseEvent* event)
 void ProgressWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QColor background(45, 45, 45);
-    background.setAlphaF(qBound(0.0, backgroundOpacity_, 1.0));
-    painter.fillRect(rect(), background);
+    painter.fillRect(rect(), QColor(45, 45, 45, int(qBound(0.0, backgroundOpacity_, 1.0) * 255)));
 }
 
 void ProgressWidget::disableAncestors()

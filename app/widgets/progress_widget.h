@@ -1,18 +1,18 @@
 // The progress panel of a long task: a top-level panel over a dark background
 // of the given opacity, with the title (as a large label when frameless,
-// otherwise as the window title), a status line, a thin bar (0 to 100), the
-// elapsed time and Cancel; an error or a success stops the clock and swaps
-// Cancel for Confirm. Texts are shown as plain text, cut at 2,000 characters.
-// A modal panel disables its enabled ancestors while shown and enables exactly
-// those again when it closes. GUI thread; other threads reach the slots through
-// queued signals.
+// otherwise as the window title), a status line, an optional thin bar (0 to
+// 100), the elapsed time and Cancel; an error or a success stops the clock,
+// puts its text in place of the time and swaps Cancel for Confirm. Texts are
+// shown as plain text, cut at 2,000 characters. A modal panel disables its
+// enabled ancestors while shown and enables exactly those again when it
+// closes. GUI thread; other threads reach the slots through queued signals.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -25,8 +25,11 @@ class ProgressWidget : public QWidget {
     Q_OBJECT
 
 public:
+    // The elapsed time's source; a steady clock.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     ProgressWidget(const QString& title, QWidget* parent, bool frameless, bool withProgressBar,
-                   double backgroundOpacity);
+                   double backgroundOpacity, Clock clock = &std::chrono::steady_clock::now);
     ~ProgressWidget() override;
 
     void setModal(bool modal);
@@ -34,7 +37,9 @@ public:
     static QString formatElapsed(qint64 seconds);
 
     QString statusText() const;
-    QString elapsedText() const;
+    // The elapsed time while running, the final message after the end.
+    QString resultText() const;
+    // 0 without a bar.
     int progressValue() const;
     bool confirmShown() const;
 
@@ -54,23 +59,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void buildForm(const QString& title, bool frameless, bool withProgressBar);
-    void finish(const QString& text, const char* color);
-    void updateElapsed();
+    void finish(const QString& text, bool error);
+    void stopClock();
     void disableAncestors();
     void enableAncestors();
 
     const double backgroundOpacity_;
+    const Clock clock_;
+    const std::chrono::steady_clock::time_point started_;
     bool modal_ = false;
+    int clockTimer_ = 0;
     QLabel* status_ = nullptr;
     QProgressBar* bar_ = nullptr;
-    QLabel* elapsed_ = nullptr;
+    QLabel* result_ = nullptr;
     QPushButton* confirm_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QTimer clock_;
-    QElapsedTimer started_;
     // The ancestors this panel disabled.
     std::vector<QPointer<QWidget>> disabled_;
 };

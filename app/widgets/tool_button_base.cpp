@@ -20,17 +20,19 @@ ToolButtonBase::ToolButtonBase(QWidget* parent, boost::shared_ptr<ICommand> comm
                                boost::shared_ptr<context::IContext> context)
     : QToolButton(parent), command_(std::move(command)), context_(std::move(context))
 {
-    callGuarded("?", "getId", [&] { commandId_ = command_->getId(); });
-    callGuarded(commandId_, "getButtonFlags", [&] {
-        const int flags = command_->getButtonFlags();
-        setCheckable((flags & checkableFlag) != 0);
-        if (!isCheckable() && (flags & autoRepeatFlag) != 0) {
-            setAutoRepeat(true);
-            setAutoRepeatDelay(command_->getAutoRepeatDelay());
-            setAutoRepeatInterval(command_->getAutoRepeatInterval());
-        }
-    });
-    refreshIconAndText();
+    if (command_) {
+        callGuarded("?", "getId", [&] { commandId_ = command_->getId(); });
+        callGuarded(commandId_, "getButtonFlags", [&] {
+            const int flags = command_->getButtonFlags();
+            setCheckable((flags & checkableFlag) != 0);
+            if (!isCheckable() && (flags & autoRepeatFlag) != 0) {
+                setAutoRepeat(true);
+                setAutoRepeatDelay(command_->getAutoRepeatDelay());
+                setAutoRepeatInterval(command_->getAutoRepeatInterval());
+            }
+        });
+        refreshIconAndText();
+    }
     connect(this, &QToolButton::clicked, this, &ToolButtonBase::click);
     if (autoRepeat()) {
         connect(this, &QToolButton::pressed, this, &ToolButtonBase::onPressed);
@@ -41,12 +43,12 @@ ToolButtonBase::ToolButtonBase(QWidget* parent, boost::shared_ptr<ICommand> comm
 void ToolButtonBase::refresh()
 {
     callGuarded(commandId_, "refresh", [&] { applyState(); });
-    refreshIconAndText();
+    if (command_) refreshIconAndText();
 }
 
 void ToolButtonBase::click()
 {
-    if (autoRepeat()) return;
+    if (autoRepeat() || !command_) return;
     boost::shared_ptr<IHistoryManager> history;
     if (context_) {
         if (const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(context_->findServiceByType(typeid(IWorkspace))))

@@ -103,7 +103,7 @@ TEST_F(MainProgressTest, an_error_or_success_swaps_cancel_for_confirm_which_clos
             main().setProgressError("Sync map timeout.");
         else
             main().setProgressSuccess("");
-        EXPECT_EQ(panel.statusText(), error ? "Sync map timeout." : "Success");
+        EXPECT_EQ(panel.resultText(), error ? "Sync map timeout." : "Success");
         EXPECT_TRUE(panel.confirmShown());
         EXPECT_TRUE(button(panel, "Cancel")->isHidden());
         button(panel, "Confirm")->click();

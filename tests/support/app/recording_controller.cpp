@@ -127,6 +127,9 @@ RecordingController::RequestFuture<X> RecordingController::reply(const std::stri
     case Answer::Failed:
         promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
         break;
+    case Answer::Unsupported:
+        promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
+        break;
     case Answer::Held: {
         std::lock_guard<std::mutex> lock(mutex_);
         held_.push_back(promise);
@@ -164,6 +167,13 @@ std::vector<RecordingController::Location> RecordingController::lastWayPoints() 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveBy(const core::Direction& direction)
 {
     return reply<actions::MoveAction>("moveBy " + std::to_string(direction.value()));
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveByTheta(float theta)
+{
+    std::ostringstream line;
+    line << "moveByTheta " << theta;
+    return reply<actions::MoveAction>(line.str());
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::backHome()

@@ -1,9 +1,9 @@
 // A connected robot controller that records the map, pose, artifact and move
 // requests a caller makes ("clearMap 0", "setMapData 1 20 true", "clearLines 0",
 // "setLoopClosure false", "requestFullMapSync",
-// "moveToLocation 1.5 2 0x12" with the options' flags) and answers
+// "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398") and answers
 // each at once from a per-request script: done, refused, held (never
-// answered) or failed with ConnectionFailException. Capabilities, map kinds,
+// answered), failed with ConnectionFailException or UnsupportedCommandException. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -20,7 +20,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-enum class Answer { Done, Refused, Held, Failed };
+enum class Answer { Done, Refused, Held, Failed, Unsupported };
 
 class RecordingController : public FakeController {
 public:
@@ -62,6 +62,7 @@ public:
     RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) override;
     RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>& points, const MoveOptions& options) override;
     RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override;
+    RequestFuture<actions::MoveAction> moveByTheta(float theta) override;
     RequestFuture<actions::MoveAction> backHome() override;
     void cancelCurrentAction() override;
     RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;

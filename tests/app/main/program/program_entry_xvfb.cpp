@@ -6,6 +6,7 @@
 #include "program_files.h"
 
 #include "robots/robot_manager.h"
+#include "workspace/pilot_deck_main_service.h"
 #include "context/application_context.h"
 #include "context/base_service.h"
 #include "support/app/connect_replies.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <boost/make_shared.hpp>
@@ -85,20 +87,30 @@ TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
     pilotdeck::test::answerConnectRequests(robot);
     bool connected = false;
     bool shown = false;
+    bool robotTab = false;
+    int frames = 0;
     std::string screenshot;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         shown = window.isVisible() && window.isEnabled() && window.isReady();
-        const auto manager = boost::dynamic_pointer_cast<RobotManager>(
-            context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+        const auto context = context::getApplicationContext();
+        const auto manager =
+            boost::dynamic_pointer_cast<RobotManager>(context->findServiceByType(typeid(IRobotManager)));
         ASSERT_TRUE(manager);
+        const auto facade =
+            boost::dynamic_pointer_cast<PilotDeckMainService>(context->findServiceByType(typeid(IPilotDeckMain)));
+        ASSERT_TRUE(facade);
+        QObject::connect(facade.get(), &PilotDeckMainService::signalPDMainUpdate, [&frames] { ++frames; });
         manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+        // Connected, and a second's worth of frames drawn since.
         whenReady(
-            [&window, manager] {
+            [&window, &frames, manager] {
                 return manager->getSelectedRobot() && manager->getRobots().size() == 1 &&
-                       window.connectionLabel()->text() == "Connected";
+                       window.connectionLabel()->text() == "Connected" && frames >= 30;
             },
             [&](bool ready) {
                 connected = ready;
+                robotTab = window.workspaceTabWidget()->currentWidget() == window.mapViewPage() &&
+                           window.workspaceTabWidget()->tabText(0) == "Robot";
                 QApplication::processEvents();
                 const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
                 const QString path = screenshotPath("main_window.png");
@@ -110,7 +122,8 @@ TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
 
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(connected);
+    EXPECT_TRUE(connected) << frames << " frames";
+    EXPECT_TRUE(robotTab);
     EXPECT_FALSE(screenshot.empty());
     EXPECT_TRUE(robot.waitForHangUps(1, std::chrono::seconds(10)));
     EXPECT_TRUE(waitForLog(data, "exit code: 0."));

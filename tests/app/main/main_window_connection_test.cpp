@@ -1,0 +1,225 @@
+// The main window's life with a robot on the offscreen platform, where the 3D
+// view cannot make its device: the timers and the workspace follow connect and
+// disconnect, the keys are bookkept, the connect result and the secondary
+// windows are handled, and the window settings and full screen round-trip.
+#include "main_window_fixture.h"
+
+#include "map_editor/nrvn_map_editor_form.h"
+#include "support/app/screenshot.h"
+#include "views/nrvn_main_frm_map_view.h"
+#include "widgets/nrvn_workspace_widget.h"
+#include "workspace/i_workspace.h"
+#include "workspace/pilot_deck_main_service.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+class ConnectionTest : public MainWindowFixture {
+protected:
+    ConnectionTest()
+    {
+        makeWindow();
+        facade = boost::dynamic_pointer_cast<PilotDeckMainService>(context->findServiceByType(typeid(IPilotDeckMain)));
+        QObject::connect(facade.get(), &PilotDeckMainService::signalPDMainUpdate, [this] { ++frames; });
+    }
+
+    bool hasWorkspace() const { return context->findServiceByType(typeid(IWorkspace)) != nullptr; }
+    robot_platforms::kairon::gui::NrvnMainFrmMapView& view() const { return *window->workspaceWidget()->mapView(); }
+    // The application's filter, as QObject offers it.
+    QObject& filter() const { return *window; }
+    QLabel* driverLabel() const { return window->statusLabels().back(); }
+
+    void key(QEvent::Type type, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(type, code, modifiers);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+
+    boost::shared_ptr<PilotDeckMainService> facade;
+    int frames = 0;
+};
+
+TEST_F(ConnectionTest, AConnectionWithoutA3DDeviceStillRunsTheTimersAndTheWorkspace)
+{
+    config().setValue("display.target_follow_mode", QString("true"));
+    config().setValue("display.target_heading_locked_mode", QString("TRUE"));
+    EXPECT_FALSE(window->timersRunning());
+    window->onRobotConnected(nullptr);
+    EXPECT_TRUE(window->timersRunning());
+    EXPECT_TRUE(hasWorkspace());
+    EXPECT_EQ(window->connectionLabel()->text(), "Connected");
+    EXPECT_TRUE(view().followsTarget());
+    EXPECT_FALSE(view().headingLocked());
+    EXPECT_EQ(driverLabel()->text(), "No Graphics Driver");
+    EXPECT_EQ(driverLabel()->styleSheet(), "QLabel { color: red; }");
+    const auto logged = log.textsFrom("vemo.kairon.pilot_deck.NrvnPilotDeckMainWindow");
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "3D view initialisation failed with error 30004"), logged.end())
+        << ::testing::PrintToString(logged);
+
+    // Frames run without the render; the status refresh fills the labels.
+    QElapsedTimer waited;
+    waited.start();
+    while (frames < 3 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(frames, 3);
+    window->updateStatusBar();
+    EXPECT_EQ(window->statusLabels()[10]->text(), "1 x ");
+    EXPECT_EQ(window->statusLabels()[9]->text(), "0.000x0.000m");
+
+    window->onRobotDisconnected();
+    EXPECT_FALSE(window->timersRunning());
+    EXPECT_FALSE(hasWorkspace());
+    EXPECT_EQ(window->connectionLabel()->text(), "Disconnected");
+    window->onRobotDisconnected();
+    EXPECT_EQ(window->connectionLabel()->text(), "Disconnected");
+
+    // A later connection reads no settings again.
+    config().setValue("display.target_follow_mode", QString("false"));
+    window->onRobotConnected(nullptr);
+    EXPECT_TRUE(view().followsTarget());
+    EXPECT_TRUE(window->timersRunning());
+    EXPECT_TRUE(hasWorkspace());
+    window->showReconnectingStatus(2);
+    EXPECT_EQ(window->connectionLabel()->text(), "Reconnecting(2)");
+    window->showConnectedStatus();
+    EXPECT_EQ(window->connectionLabel()->text(), "Connected");
+}
+
+TEST_F(ConnectionTest, TheStatusBarShowsTheRobotsState)
+{
+    RobotMapData& data = window->liveDataModel()->data();
+    data.deviceStatus.powerStatus = {true, features::system_resource::DockingStatus::on_dock, true, 64};
+    data.deviceStatus.boardTemperature = 385;
+    data.deviceStatus.localizationQuality = 91;
+    data.currentActionStatus = core::ActionStatus(3);
+    const std::vector<int8_t> cells(250 * 160, 100);
+    data.exploreMap.mergeCells(-5.0f, -4.0f, 0.05f, 250, 160, cells.data());
+    window->onRobotConnected(nullptr);
+    window->updateStatusBar();
+    QStringList texts;
+    for (QLabel* label : window->statusLabels()) texts << label->text();
+    EXPECT_EQ(texts, (QStringList{"Connected", "Action Paused", "Eraser: 0", "Localization Quality: 91",
+                                  QString::fromUtf8("38℃"), "Battery: 64%", "DC In", "Charging", "On Dock",
+                                  "12.500x8.000m", "1 x ", "No Graphics Driver"}));
+    // The program's dark theme behind the white connection text.
+    window->statusBar()->setStyleSheet("QStatusBar { background-color: rgb(45, 45, 45); } QLabel { color: white; }");
+    window->statusBar()->show();
+    window->resize(1280, 768);
+    window->show();
+    EXPECT_FALSE(saveScreenshot(*window->statusBar(), "status_bar").empty());
+}
+
+TEST_F(ConnectionTest, NoTimerWorkRunsAfterTheCloseEvenWithATickQueued)
+{
+    window->onRobotConnected(nullptr);
+    while (frames < 1) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    window->close();
+    const int before = frames;
+    // Any id: the window handles none after its close.
+    for (int id = 1; id < 64; ++id) QCoreApplication::postEvent(window.get(), new QTimerEvent(id));
+    QCoreApplication::sendPostedEvents(window.get());
+    EXPECT_EQ(frames, before);
+}
+
+TEST_F(ConnectionTest, TheConnectResultReEnablesTheWindowAndShowsTheCause)
+{
+    window->setEnabled(false);
+    window->onSigRobotConnectResult("robot", true, "", {});
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(boxes().empty());
+
+    window->setEnabled(false);
+    window->onSigRobotConnectResult("robot", false, "connection refused", {});
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes()[0], "Error: Failed to start AP mode. \nPlease check the connection to the KAIRON wifi "
+                          "network.\n\nconnection refused");
+}
+
+TEST_F(ConnectionTest, HeldKeysAreBookkeptAndADeactivationWithKeysHeldClearsThem)
+{
+    key(QEvent::KeyPress, Qt::Key_Right);
+    key(QEvent::KeyPress, Qt::Key_Up);
+    key(QEvent::KeyPress, Qt::Key_Right);
+    key(QEvent::KeyPress, Qt::Key_BracketLeft, Qt::ControlModifier);
+    EXPECT_EQ(window->heldKeys(), (QList<int>{Qt::Key_Right, Qt::Key_Up, Qt::Key_BracketLeft}));
+    EXPECT_TRUE(window->isKeyHeld(Qt::Key_Up));
+    key(QEvent::KeyRelease, Qt::Key_Down);
+    EXPECT_EQ(window->heldKeys().size(), 3);
+    key(QEvent::KeyRelease, Qt::Key_BracketLeft);
+    EXPECT_EQ(window->heldKeys(), (QList<int>{Qt::Key_Right, Qt::Key_Up}));
+
+    QEvent deactivate(QEvent::WindowDeactivate);
+    EXPECT_FALSE(filter().eventFilter(&view(), &deactivate));
+    EXPECT_TRUE(filter().eventFilter(window.get(), &deactivate));
+    EXPECT_TRUE(window->heldKeys().isEmpty());
+    EXPECT_FALSE(filter().eventFilter(window.get(), &deactivate));
+}
+
+TEST_F(ConnectionTest, AFloorEditHandsItsResultBackAndALiveEditorRunsNoCallback)
+{
+    int calls = 0;
+    std::shared_ptr<NrvnRobotClientDataModel> handed;
+    NrvnRobotClientDataModel floor;
+    window->editFloorMap(floor, [&](const std::shared_ptr<NrvnRobotClientDataModel>& data,
+                                    const boost::shared_ptr<robot_platforms::objects::CompositeMap>& map) {
+        ++calls;
+        handed = data;
+        EXPECT_FALSE(map);
+    });
+    QPointer<NrvnMapEditorForm> editor = window->mapEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isLive());
+    EXPECT_EQ(editor->windowModality(), Qt::WindowModal);
+    window->mapEditorClosed();
+    QCoreApplication::sendPostedEvents(window.get());
+    EXPECT_EQ(editor, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(handed);
+
+    window->showMapEditor();
+    ASSERT_NE(window->mapEditor(), nullptr);
+    window->mapEditorClosed();
+    QCoreApplication::sendPostedEvents(window.get());
+    EXPECT_EQ(window->mapEditor(), nullptr);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ConnectionTest, ASmallWindowIsSavedAtTheLeastSize)
+{
+    window->setMinimumSize(0, 0);
+    window->resize(800, 600);
+    window->saveWindowSettings();
+    EXPECT_EQ(config().getValue("window.width"), QString("1024"));
+    EXPECT_EQ(config().getValue("window.height"), QString("768"));
+    EXPECT_EQ(config().getValue("window.full_screen_mode"), QString("false"));
+}
+
+TEST_F(ConnectionTest, FullScreenTwiceReturnsToTheSavedGeometry)
+{
+    // Smaller than the offscreen screen, so that full screen takes.
+    window->setMinimumSize(0, 0);
+    window->setGeometry(40, 30, 600, 400);
+    window->show();
+    const QRect normal = window->geometry();
+    window->toggleFullScreen();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(window->savedNormalGeometry(), normal);
+    window->toggleFullScreen();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->geometry(), normal);
+    EXPECT_EQ(window->savedNormalGeometry(), normal);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
