@@ -23,6 +23,7 @@ NrvnGetRobotConfigTaskWorker::NrvnGetRobotConfigTaskWorker(boost::shared_ptr<Con
 
 NrvnGetRobotConfigTaskWorker::~NrvnGetRobotConfigTaskWorker()
 {
+    const std::lock_guard<std::mutex> outcome(outcomeMutex_);
     pendingResult_ = boost::shared_future<std::string>();
     controller_.reset();
     *running_ = false;
@@ -52,6 +53,12 @@ void NrvnGetRobotConfigTaskWorker::cancel()
 }
 
 void NrvnGetRobotConfigTaskWorker::run()
+{
+    runTask_();
+    const std::lock_guard<std::mutex> published(outcomeMutex_);
+}
+
+void NrvnGetRobotConfigTaskWorker::runTask_()
 {
     emit report(tr("Getting..."), 20);
     controller_ = plugin_->getCurrentRobotController();
@@ -143,7 +150,12 @@ void NrvnGetRobotConfigTaskWorker::onReport_(const QString& status, int progress
 
 void NrvnGetRobotConfigTaskWorker::onFinished_()
 {
-    if (succeeded_) {
+    bool succeeded = false;
+    {
+        const std::lock_guard<std::mutex> outcome(outcomeMutex_);
+        succeeded = succeeded_;
+    }
+    if (succeeded) {
         if (const auto main = plugin_->getPilotDeckMain())
             main->setProgressSuccess(std::string());
     }

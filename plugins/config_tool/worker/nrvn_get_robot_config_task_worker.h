@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace vemo::kairon::pilot_deck {
@@ -62,12 +63,18 @@ protected:
     void run() override;
 
 private:
+    void runTask_();
+
     // Shared with the panel's cancel action, which may outlive the worker.
     const std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<IRobotController> controller_;
     boost::shared_ptr<ConfigToolPlugin> plugin_;
     boost::shared_future<std::string> pendingResult_;
     bool succeeded_ = false;
+    // Taken by the run as it ends and by the GUI thread before it touches what
+    // the run wrote: the hand-off does not rest on Qt's own wait alone, which
+    // the thread sanitizer cannot see.
+    std::mutex outcomeMutex_;
     const GetRobotConfigTiming timing_;
 };
 
