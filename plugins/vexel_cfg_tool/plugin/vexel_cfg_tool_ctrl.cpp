@@ -2,8 +2,11 @@
 
 #include "system/util/logger.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_compare_form.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_settings.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_plugin.h"
+#include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
 #include "workspace/i_pilot_deck_main.h"
@@ -66,14 +69,31 @@ void VexelCfgToolCtrl::onSigRequestDestroyCfgInitForm_()
 
 void VexelCfgToolCtrl::openWorkForm()
 {
-    // The advanced form of work mode 1 is not part of this tool yet.
-    log().info("work mode %d opens no window; the run ends", static_cast<int>(workMode));
-    close();
+    QWidget* window = nullptr;
+    if (workMode == VexelCfgWorkMode::Upload) {
+        batchUploadForm_ = std::make_unique<VexelCfgBatchUploadForm>(shared_from_this());
+        window = batchUploadForm_.get();
+    } else if (workMode == VexelCfgWorkMode::Compare) {
+        compareForm_ = std::make_unique<VexelCfgCompareForm>(shared_from_this());
+        window = compareForm_.get();
+    }
+    if (!window) {
+        // Work mode 1's advanced form is not part of the tool yet.
+        log().info("work mode %d opens no window; the run ends", static_cast<int>(workMode));
+        close();
+        return;
+    }
+    window->show();
+    window->activateWindow();
 }
 
 QWidget* VexelCfgToolCtrl::firstWindow() const
 {
-    return initForm_;
+    if (initForm_)
+        return initForm_;
+    if (batchUploadForm_)
+        return batchUploadForm_.get();
+    return compareForm_.get();
 }
 
 void VexelCfgToolCtrl::bringToFront()
@@ -96,6 +116,8 @@ void VexelCfgToolCtrl::close()
 
 void VexelCfgToolCtrl::reset()
 {
+    compareForm_.reset();
+    batchUploadForm_.reset();
     delete initForm_;
     initForm_ = nullptr;
     uiHelper_.reset();

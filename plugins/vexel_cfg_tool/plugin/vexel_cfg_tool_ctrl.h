@@ -17,6 +17,8 @@ class QWidget;
 
 namespace vemo::kairon::pilot_deck {
 
+class VexelCfgBatchUploadForm;
+class VexelCfgCompareForm;
 class VexelCfgDeviceAgent;
 class VexelCfgInitForm;
 class VexelCfgToolPlugin;
@@ -50,6 +52,8 @@ public:
 
     // Each null when absent.
     VexelCfgInitForm* initForm() const { return initForm_; }
+    VexelCfgBatchUploadForm* batchUploadForm() const { return batchUploadForm_.get(); }
+    VexelCfgCompareForm* compareForm() const { return compareForm_.get(); }
 
 private slots:
     void onSigRequestDestroyCfgInitForm_();
@@ -65,6 +69,8 @@ private:
     boost::shared_ptr<VexelCfgUiHelper> uiHelper_;
     // Deleted later when it finishes: it emits from its own handlers.
     VexelCfgInitForm* initForm_ = nullptr;
+    std::unique_ptr<VexelCfgBatchUploadForm> batchUploadForm_;
+    std::unique_ptr<VexelCfgCompareForm> compareForm_;
 };
 
 } // namespace vemo::kairon::pilot_deck

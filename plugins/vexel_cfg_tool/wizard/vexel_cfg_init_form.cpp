@@ -3,7 +3,6 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
-#include "vexel_cfg_tool/resources/vexel_cfg_tool_resources.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_loading_widget.h"
@@ -19,19 +18,14 @@
 namespace vemo::kairon::pilot_deck {
 
 VexelCfgInitForm::VexelCfgInitForm(boost::shared_ptr<VexelCfgToolCtrl> controller)
-    : controller_(std::move(controller)), steps_(new QStackedWidget(this)),
+    : VexelCfgToolWindow("VexelCfgInitForm", tr("Vexel Initialization")), controller_(std::move(controller)), steps_(new QStackedWidget(this)),
       loading_(new VexelCfgLoadingWidget(controller_->timing().loadingMs, controller_->timing().loadingStepMs, this)),
       modeSelection_(new VexelCfgModeSelectionWidget(controller_, this)),
       referenceLoad_(new VexelCfgReferenceLoadWidget(controller_, this)),
       modelSelect_(new VexelCfgModelSelectWidget(controller_, this)),
       host_(new VexelCfgHostWidget(controller_->defaultDeviceAddress(), this)),
-      connecting_(new VexelCfgConnectingWidget(controller_, this)), close_(new QPushButton(this))
+      connecting_(new VexelCfgConnectingWidget(controller_, this))
 {
-    setObjectName("VexelCfgInitForm");
-    setWindowTitle(tr("Vexel Initialization"));
-    setWindowFlags(Qt::FramelessWindowHint);
-    setFixedSize(1280, 720);
-    setStyleSheet(vexelCfgToolStyleSheet());
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -42,11 +36,8 @@ VexelCfgInitForm::VexelCfgInitForm(boost::shared_ptr<VexelCfgToolCtrl> controlle
         steps_->addWidget(step);
     steps_->setCurrentWidget(loading_);
 
-    close_->setObjectName("closeButton");
-    close_->setFixedSize(16, 16);
-    close_->move(1248, 16);
-    close_->raise();
-    connect(close_, &QPushButton::clicked, this, &VexelCfgInitForm::onBtnCloseClicked);
+    raiseCloseButton();
+    connect(&closeButton(), &QPushButton::clicked, this, &VexelCfgInitForm::onBtnCloseClicked);
 
     connect(loading_, &VexelCfgLoadingWidget::finished, this, &VexelCfgInitForm::onLoadFinished_,
             Qt::QueuedConnection);
@@ -139,21 +130,6 @@ void VexelCfgInitForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit finished();
-}
-
-void VexelCfgInitForm::mousePressEvent(QMouseEvent* event)
-{
-    drag_.press(*event);
-}
-
-void VexelCfgInitForm::mouseMoveEvent(QMouseEvent* event)
-{
-    drag_.move(*event);
-}
-
-void VexelCfgInitForm::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release(*event);
 }
 
 void VexelCfgInitForm::succeed()

@@ -4,13 +4,10 @@
 // tells the controller whether to open the chosen work window. GUI thread.
 #pragma once
 
-#include "vexel_cfg_tool/wizard/frameless_drag.h"
-
-#include <QWidget>
+#include "vexel_cfg_tool/wizard/vexel_cfg_tool_window.h"
 
 #include <boost/shared_ptr.hpp>
 
-class QPushButton;
 class QStackedWidget;
 
 namespace vemo::kairon::pilot_deck {
@@ -23,7 +20,7 @@ class VexelCfgModelSelectWidget;
 class VexelCfgReferenceLoadWidget;
 class VexelCfgToolCtrl;
 
-class VexelCfgInitForm : public QWidget {
+class VexelCfgInitForm : public VexelCfgToolWindow {
     Q_OBJECT
 
 public:
@@ -38,7 +35,6 @@ public:
     VexelCfgModelSelectWidget& modelSelect() const { return *modelSelect_; }
     VexelCfgHostWidget& host() const { return *host_; }
     VexelCfgConnectingWidget& connecting() const { return *connecting_; }
-    QPushButton& closeButton() const { return *close_; }
 
 signals:
     void finished();
@@ -54,9 +50,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void succeed();
@@ -65,7 +58,6 @@ private:
 
     boost::shared_ptr<VexelCfgToolCtrl> controller_;
     bool success_ = false;
-    FramelessDrag drag_{*this};
     QStackedWidget* steps_;
     VexelCfgLoadingWidget* loading_;
     VexelCfgModeSelectionWidget* modeSelection_;
@@ -73,7 +65,6 @@ private:
     VexelCfgModelSelectWidget* modelSelect_;
     VexelCfgHostWidget* host_;
     VexelCfgConnectingWidget* connecting_;
-    QPushButton* close_;
 };
 
 } // namespace vemo::kairon::pilot_deck

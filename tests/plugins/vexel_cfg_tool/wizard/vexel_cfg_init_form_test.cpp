@@ -3,6 +3,8 @@
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "support/app/screenshot.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_compare_form.h"
 #include "support/temp_folder.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
@@ -57,7 +59,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return wizard() == nullptr || form.currentStep() != &form.connecting(); },
                                     waitMs));
     }
-    // The wizard ended with success: the run goes on without it (no work window yet).
+    // The wizard ended with success: the run goes on without it.
     void expectSucceeded(QSignalSpy& finished, const QPointer<VexelCfgInitForm>& form)
     {
         EXPECT_EQ(finished.count(), 1);
@@ -107,7 +109,12 @@ TEST_F(VexelCfgInitFormTest, upload_and_compare_end_the_wizard_at_once)
         EXPECT_EQ(controller()->workMode, mode);
         EXPECT_TRUE(controller()->uiHelper()->baseSystemCfg.isNull());
         expectSucceeded(finished, form);
+        // Only the chosen work window opens.
+        EXPECT_EQ(controller()->batchUploadForm() != nullptr, mode == VexelCfgWorkMode::Upload);
+        EXPECT_EQ(controller()->compareForm() != nullptr, mode == VexelCfgWorkMode::Compare);
+        controller()->close();
         settle();
+        EXPECT_EQ(plugin->controller(), nullptr);
     }
 }
 
