@@ -2,20 +2,62 @@
 
 #include "vexel_cfg_tool/compare/config_compare.h"
 
+#include <json/writer.h>
+
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-QString indent(int count)
+void appendIndent(QString& output, int count)
 {
-    return count > 0 ? QString("&nbsp;").repeated(count) : QString();
+    for (int i = 0; i < count; ++i)
+        output += QLatin1String("&nbsp;");
 }
 
-QString plainText(const Json::Value& value)
+// The JSON text of a value as the styled writer gives it, without its final line feed.
+std::string jsonText(const Json::Value& value)
 {
-    QString text = escapeHtml(QString::fromStdString(value.toStyledString()));
-    if (text.endsWith("<br>"))
-        text.chop(4);
-    return text;
+    switch (value.type()) {
+    case Json::nullValue:
+        return "null";
+    case Json::intValue:
+        return Json::valueToString(value.asLargestInt());
+    case Json::uintValue:
+        return Json::valueToString(value.asLargestUInt());
+    case Json::realValue:
+        return Json::valueToString(value.asDouble());
+    case Json::stringValue:
+        return Json::valueToQuotedString(value.asCString());
+    case Json::booleanValue:
+        return Json::valueToString(value.asBool());
+    default: {
+        std::string text = value.toStyledString();
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+    }
+}
+
+void appendEscaped(QString& output, const QString& text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': output += QLatin1String("&amp;"); break;
+        case '>': output += QLatin1String("&gt;"); break;
+        case '<': output += QLatin1String("&lt;"); break;
+        case '"': output += QLatin1String("&quot;"); break;
+        case '\'': output += QLatin1String("&#39;"); break;
+        case ' ': output += QLatin1String("&nbsp;"); break;
+        case '\n':
+        case '\r': output += QLatin1String("<br>"); break;
+        default: output += c;
+        }
+    }
+}
+
+void appendPlain(QString& output, const Json::Value& value)
+{
+    appendEscaped(output, QString::fromStdString(jsonText(value)));
 }
 
 void colourize(const Json::Value& node, bool isLeft, QString& line)
@@ -52,7 +94,7 @@ void renderValue(const Json::Value& comparison, const Json::Value& value, bool i
         const int inner = level + 1;
         for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
             if (value[index].isObject())
-                output += indent(3 * inner);
+                appendIndent(output, 3 * inner);
             const Json::Value& node = nodeOf(comparison, index);
             QString line;
             renderValue(node, value[index], isLeft, line, inner + 1);
@@ -61,24 +103,28 @@ void renderValue(const Json::Value& comparison, const Json::Value& value, bool i
             colourize(node, isLeft, line);
             output += line + "<br>";
         }
-        output += indent(3 * level) + "]";
+        appendIndent(output, 3 * level);
+        output += ']';
     } else if (value.isObject()) {
         output += "{<br>";
         const auto names = value.getMemberNames();
         for (std::size_t index = 0; index < names.size(); ++index) {
-            output += indent(3 * level);
+            appendIndent(output, 3 * level);
             const Json::Value& member = value[names[index]];
             const Json::Value& node = nodeOf(comparison, names[index]);
-            QString line = "&quot;" + escapeHtml(QString::fromStdString(names[index])) + "&quot;&nbsp;:&nbsp;";
+            QString line = QLatin1String("&quot;");
+            appendEscaped(line, QString::fromStdString(names[index]));
+            line += QLatin1String("&quot;&nbsp;:&nbsp;");
             renderValue(node, member, isLeft, line, member.isObject() ? level + 1 : level);
             if (index + 1 < names.size())
                 line += ",";
             colourize(node, isLeft, line);
             output += line + "<br>";
         }
-        output += indent(3 * level - 3) + "}";
+        appendIndent(output, 3 * level - 3);
+        output += '}';
     } else {
-        output += plainText(value);
+        appendPlain(output, value);
     }
 }
 
@@ -86,23 +132,19 @@ void renderValue(const Json::Value& comparison, const Json::Value& value, bool i
 
 QString escapeHtml(const QString& text)
 {
-    QString escaped = text;
-    escaped.replace("&", "&amp;");
-    escaped.replace(">", "&gt;");
-    escaped.replace("<", "&lt;");
-    escaped.replace("\"", "&quot;");
-    escaped.replace("'", "&#39;");
-    escaped.replace(" ", "&nbsp;");
-    escaped.replace("\n", "<br>");
-    escaped.replace("\r", "<br>");
+    QString escaped;
+    escaped.reserve(text.size());
+    appendEscaped(escaped, text);
     return escaped;
 }
 
 QString renderComparedSide(const Json::Value& comparison, const Json::Value& value, bool isLeft)
 {
-    if (!comparison.isObject())
-        return plainText(value);
     QString output;
+    if (!comparison.isObject()) {
+        appendPlain(output, value);
+        return output;
+    }
     renderValue(comparison, value, isLeft, output, 1);
     return output;
 }
