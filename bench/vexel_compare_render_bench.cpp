@@ -6,6 +6,7 @@
 #include "vexel_cfg_tool/compare/config_compare_html.h"
 
 #include "support/ratio_report.h"
+#include "support/vexel_device_documents.h"
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -13,48 +14,18 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
 
 namespace {
 
-// Sections of sensor-like records: numbers, reals, texts, booleans and lists.
-Json::Value deviceDocument()
-{
-    Json::Value document(Json::objectValue);
-    for (int s = 0; s < 100; ++s) {
-        Json::Value& section = document["section_" + std::to_string(s)];
-        for (int r = 0; r < 90; ++r) {
-            Json::Value& record = section["record_" + std::to_string(r)];
-            record["type"] = r;
-            record["yaw"] = r * 1.5;
-            record["name"] = "sensor " + std::to_string(s) + "." + std::to_string(r);
-            record["enabled"] = (r % 2) == 0;
-            for (int p = 0; p < 8; ++p)
-                record["points"].append(p * 100 + r);
-        }
-    }
-    return document;
-}
-
 struct Documents {
-    Documents() : left(deviceDocument()), right(left)
+    Documents()
     {
-        right["section_3"]["record_7"]["yaw"] = 99.0;
-        right["section_20"]["record_1"]["name"] = "renamed";
-        right["section_99"]["record_89"]["points"][3] = -1;
-        Json::StreamWriterBuilder compact;
-        compact["indentation"] = "";
-        if (Json::writeString(compact, left).size() < 1000000)
-            std::abort();
         Json::Value comparison;
-        vemo::kairon::pilot_deck::compareConfigValues(left, right, comparison);
-        leftHtml = vemo::kairon::pilot_deck::renderComparedSide(comparison, left, true);
-        rightHtml = vemo::kairon::pilot_deck::renderComparedSide(comparison, right, false);
+        vemo::kairon::pilot_deck::compareConfigValues(device.left, device.right, comparison);
+        leftHtml = vemo::kairon::pilot_deck::renderComparedSide(comparison, device.left, true);
+        rightHtml = vemo::kairon::pilot_deck::renderComparedSide(comparison, device.right, false);
     }
-    Json::Value left;
-    Json::Value right;
+    pilotdeck::bench::VexelDeviceDocuments device;
     QString leftHtml;
     QString rightHtml;
 };
@@ -81,9 +52,9 @@ void compareRender(benchmark::State& state)
     const Documents& docs = documents();
     for (auto _ : state) {
         Json::Value comparison;
-        vemo::kairon::pilot_deck::compareConfigValues(docs.left, docs.right, comparison);
-        browsers().left.setHtml(vemo::kairon::pilot_deck::renderComparedSide(comparison, docs.left, true));
-        browsers().right.setHtml(vemo::kairon::pilot_deck::renderComparedSide(comparison, docs.right, false));
+        vemo::kairon::pilot_deck::compareConfigValues(docs.device.left, docs.device.right, comparison);
+        browsers().left.setHtml(vemo::kairon::pilot_deck::renderComparedSide(comparison, docs.device.left, true));
+        browsers().right.setHtml(vemo::kairon::pilot_deck::renderComparedSide(comparison, docs.device.right, false));
     }
 }
 

@@ -7,14 +7,14 @@
 
 namespace vemo::kairon::pilot_deck {
 
-CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QWidget(parent), editor_(new QCheckBox(this))
+CheckBoxWidget::CheckBoxWidget(QWidget* parent) : BasicConfigWidget(parent), editor_(new QCheckBox(this))
 {
     valueKind = DataType::Bool;
     build({});
 }
 
 CheckBoxWidget::CheckBoxWidget(const ConfigItemMetadata& item, QWidget* parent)
-    : QWidget(parent), WidgetBase(item), editor_(new QCheckBox(this))
+    : BasicConfigWidget(item, parent), editor_(new QCheckBox(this))
 {
     build(item.name);
 }
@@ -27,20 +27,9 @@ void CheckBoxWidget::build(const std::string& name)
     connect(editor_, &QCheckBox::stateChanged, this, [this] { noteChange(); });
 }
 
-void CheckBoxWidget::setHidden(bool hidden)
+Json::Value CheckBoxWidget::editedValue(double) const
 {
-    WidgetBase::setHidden(hidden);
-    QWidget::setVisible(!hidden);
-}
-
-bool CheckBoxWidget::loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper*)
-{
-    return loadValue(type, document, [this](const Json::Value* value) { return show(value); });
-}
-
-bool CheckBoxWidget::saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper*)
-{
-    return saveValue(type, document, [this] { return Json::Value(editor_->checkState() == Qt::Checked); });
+    return editor_->checkState() == Qt::Checked;
 }
 
 bool CheckBoxWidget::isDefault() const
@@ -48,7 +37,7 @@ bool CheckBoxWidget::isDefault() const
     return editor_->checkState() == Qt::PartiallyChecked;
 }
 
-bool CheckBoxWidget::show(const Json::Value* value)
+bool CheckBoxWidget::showValue(const Json::Value* value, double)
 {
     // Only booleans and numbers read as a flag.
     const bool readable = value && (value->isBool() || value->isNumeric());

@@ -2,16 +2,14 @@
 // default state. GUI thread.
 #pragma once
 
-#include "vexel_cfg_tool/widgets/widget_base.h"
-
-#include <QWidget>
+#include "vexel_cfg_tool/widgets/config_widget.h"
 
 class QCheckBox;
 class QLabel;
 
 namespace vemo::kairon::pilot_deck {
 
-class CheckBoxWidget : public QWidget, public WidgetBase {
+class CheckBoxWidget : public BasicConfigWidget {
     Q_OBJECT
 
 public:
@@ -19,10 +17,6 @@ public:
     explicit CheckBoxWidget(QWidget* parent);
     CheckBoxWidget(const ConfigItemMetadata& item, QWidget* parent);
 
-    void setHidden(bool hidden) override;
-    bool isHidden() const override { return WidgetBase::isHidden(); }
-    bool loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper* helper) override;
-    bool saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper* helper) override;
     bool isDefault() const override;
 
     QLabel* label() const { return label_; }
@@ -30,7 +24,8 @@ public:
 
 private:
     void build(const std::string& name);
-    bool show(const Json::Value* value);
+    bool showValue(const Json::Value* value, double factor) override;
+    Json::Value editedValue(double factor) const override;
 
     QCheckBox* editor_;
     QLabel* label_ = nullptr;

@@ -8,21 +8,21 @@
 namespace vemo::kairon::pilot_deck {
 
 CombinedConfigWidget::CombinedConfigWidget(QWidget* parent)
-    : QFrame(parent), listLayout_(new QVBoxLayout(this)), label_(new QLabel(this))
+    : ConfigWidget(parent), listLayout_(new QVBoxLayout(this)), label_(new QLabel(this))
 {
     valueKind = DataType::Object;
     build();
 }
 
 CombinedConfigWidget::CombinedConfigWidget(QWidget* parent, DetachedList)
-    : QFrame(parent), listLayout_(new QVBoxLayout), label_(new QLabel(this))
+    : ConfigWidget(parent), listLayout_(new QVBoxLayout), label_(new QLabel(this))
 {
     valueKind = DataType::Object;
     build();
 }
 
 CombinedConfigWidget::CombinedConfigWidget(const ConfigItemMetadata& item, QWidget* parent)
-    : QFrame(parent), WidgetBase(item), listLayout_(new QVBoxLayout(this)), label_(new QLabel(this))
+    : ConfigWidget(item, parent), listLayout_(new QVBoxLayout(this)), label_(new QLabel(this))
 {
     build();
     label_->setText(QString::fromStdString(item.name));
@@ -37,12 +37,6 @@ void CombinedConfigWidget::build()
     bold.setBold(true);
     label_->setFont(bold);
     listLayout_->addWidget(label_);
-}
-
-void CombinedConfigWidget::setHidden(bool hidden)
-{
-    WidgetBase::setHidden(hidden);
-    QWidget::setVisible(!hidden);
 }
 
 bool CombinedConfigWidget::loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper*)

@@ -2,7 +2,7 @@
 // saved together. The page widget derives from it. GUI thread.
 #pragma once
 
-#include "vexel_cfg_tool/widgets/widget_base.h"
+#include "vexel_cfg_tool/widgets/config_widget.h"
 
 #include <QFrame>
 
@@ -14,15 +14,13 @@ class QVBoxLayout;
 
 namespace vemo::kairon::pilot_deck {
 
-class CombinedConfigWidget : public QFrame, public WidgetBase {
+class CombinedConfigWidget : public ConfigWidget<QFrame> {
     Q_OBJECT
 
 public:
     explicit CombinedConfigWidget(QWidget* parent);
     CombinedConfigWidget(const ConfigItemMetadata& item, QWidget* parent);
 
-    void setHidden(bool hidden) override;
-    bool isHidden() const override { return WidgetBase::isHidden(); }
     // Every child is asked, even after one answered false; true when all answered true.
     bool loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper* helper) override;
     bool saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper* helper) override;

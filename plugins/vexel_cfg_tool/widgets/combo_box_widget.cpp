@@ -10,7 +10,7 @@
 namespace vemo::kairon::pilot_deck {
 
 ComboBoxWidget::ComboBoxWidget(const ConfigItemMetadata& item, QWidget* parent)
-    : QWidget(parent), WidgetBase(item), editor_(new QComboBox(this)), label_(addLabelledRow(*this, *editor_, item.name))
+    : BasicConfigWidget(item, parent), editor_(new QComboBox(this)), label_(addLabelledRow(*this, *editor_, item.name))
 {
     editor_->addItem(defaultDisplayText(), defaultDisplayText());
     for (const EnumItemMetadata& entry : item.enums)
@@ -21,20 +21,9 @@ ComboBoxWidget::ComboBoxWidget(const ConfigItemMetadata& item, QWidget* parent)
     styleDefaultState(*editor_, isDefault());
 }
 
-void ComboBoxWidget::setHidden(bool hidden)
+Json::Value ComboBoxWidget::editedValue(double) const
 {
-    WidgetBase::setHidden(hidden);
-    QWidget::setVisible(!hidden);
-}
-
-bool ComboBoxWidget::loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper*)
-{
-    return loadValue(type, document, [this](const Json::Value* value) { return show(value); });
-}
-
-bool ComboBoxWidget::saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper*)
-{
-    return saveValue(type, document, [this] { return variantToJson(editor_->currentData()); });
+    return variantToJson(editor_->currentData());
 }
 
 bool ComboBoxWidget::isDefault() const
@@ -47,7 +36,7 @@ bool ComboBoxWidget::isDefault() const
     return variantToJson(data).isNull();
 }
 
-bool ComboBoxWidget::show(const Json::Value* value)
+bool ComboBoxWidget::showValue(const Json::Value* value, double)
 {
     if (!value) {
         editor_->setCurrentIndex(0);

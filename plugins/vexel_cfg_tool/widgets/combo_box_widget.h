@@ -2,26 +2,19 @@
 // the default state. GUI thread.
 #pragma once
 
-#include "vexel_cfg_tool/widgets/widget_base.h"
-
-#include <QWidget>
+#include "vexel_cfg_tool/widgets/config_widget.h"
 
 class QComboBox;
 class QLabel;
 
 namespace vemo::kairon::pilot_deck {
 
-class ComboBoxWidget : public QWidget, public WidgetBase {
+class ComboBoxWidget : public BasicConfigWidget {
     Q_OBJECT
 
 public:
     ComboBoxWidget(const ConfigItemMetadata& item, QWidget* parent);
 
-    void setHidden(bool hidden) override;
-    bool isHidden() const override { return WidgetBase::isHidden(); }
-    // False for a stored value that matches no entry; the value is kept.
-    bool loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper* helper) override;
-    bool saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper* helper) override;
     bool isDefault() const override;
 
     QLabel* label() const { return label_; }
@@ -31,7 +24,9 @@ public slots:
     void onCmbBoxSelectionChanged(int iCurrIdx);
 
 private:
-    bool show(const Json::Value* value);
+    // False for a stored value that matches no entry; the value is kept.
+    bool showValue(const Json::Value* value, double factor) override;
+    Json::Value editedValue(double factor) const override;
 
     QComboBox* editor_;
     QLabel* label_;

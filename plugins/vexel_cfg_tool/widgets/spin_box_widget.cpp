@@ -22,7 +22,7 @@ int clampedRound(double value)
 }
 
 SpinBoxWidget::SpinBoxWidget(const ConfigItemMetadata& item, QWidget* parent)
-    : QWidget(parent), WidgetBase(item), label_(new QLabel(QString::fromStdString(item.name), this)),
+    : BasicConfigWidget(item, parent), label_(new QLabel(QString::fromStdString(item.name), this)),
       valueCheck_(new QCheckBox(this)), placeholder_(new QLabel(defaultDisplayText(), this)),
       spinBox_(new QSpinBox(this))
 {
@@ -40,20 +40,9 @@ SpinBoxWidget::SpinBoxWidget(const ConfigItemMetadata& item, QWidget* parent)
     connect(spinBox_, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { noteChange(); });
 }
 
-void SpinBoxWidget::setHidden(bool hidden)
+Json::Value SpinBoxWidget::editedValue(double) const
 {
-    WidgetBase::setHidden(hidden);
-    QWidget::setVisible(!hidden);
-}
-
-bool SpinBoxWidget::loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper*)
-{
-    return loadValue(type, document, [this](const Json::Value* value) { return show(value); });
-}
-
-bool SpinBoxWidget::saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper*)
-{
-    return saveValue(type, document, [this] { return Json::Value(spinBox_->value()); });
+    return spinBox_->value();
 }
 
 bool SpinBoxWidget::isDefault() const
@@ -61,7 +50,7 @@ bool SpinBoxWidget::isDefault() const
     return !valueCheck_->isChecked();
 }
 
-bool SpinBoxWidget::show(const Json::Value* value)
+bool SpinBoxWidget::showValue(const Json::Value* value, double)
 {
     const bool readable = value && value->isNumeric() && value->isConvertibleTo(Json::intValue);
     if (readable)

@@ -2,9 +2,7 @@
 // its check box switches between a value and the default state. GUI thread.
 #pragma once
 
-#include "vexel_cfg_tool/widgets/widget_base.h"
-
-#include <QWidget>
+#include "vexel_cfg_tool/widgets/config_widget.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,17 +10,13 @@ class QSpinBox;
 
 namespace vemo::kairon::pilot_deck {
 
-class SpinBoxWidget : public QWidget, public WidgetBase {
+class SpinBoxWidget : public BasicConfigWidget {
     Q_OBJECT
 
 public:
     // Bounds and step are the item's, rounded and kept in the 32-bit range.
     SpinBoxWidget(const ConfigItemMetadata& item, QWidget* parent);
 
-    void setHidden(bool hidden) override;
-    bool isHidden() const override { return WidgetBase::isHidden(); }
-    bool loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper* helper) override;
-    bool saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper* helper) override;
     bool isDefault() const override;
 
     QLabel* label() const { return label_; }
@@ -34,7 +28,8 @@ public slots:
     void onUseDefaultChkBoxStateChanged(int state);
 
 private:
-    bool show(const Json::Value* value);
+    bool showValue(const Json::Value* value, double factor) override;
+    Json::Value editedValue(double factor) const override;
 
     QLabel* label_;
     QCheckBox* valueCheck_;

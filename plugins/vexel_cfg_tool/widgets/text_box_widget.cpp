@@ -15,13 +15,13 @@
 
 namespace vemo::kairon::pilot_deck {
 
-TextBoxWidget::TextBoxWidget(QWidget* parent) : QWidget(parent), editor_(new QLineEdit(this))
+TextBoxWidget::TextBoxWidget(QWidget* parent) : BasicConfigWidget(parent), editor_(new QLineEdit(this))
 {
     build({});
 }
 
 TextBoxWidget::TextBoxWidget(const ConfigItemMetadata& item, QWidget* parent)
-    : QWidget(parent), WidgetBase(item), editor_(new QLineEdit(this))
+    : BasicConfigWidget(item, parent), editor_(new QLineEdit(this))
 {
     build(item.name);
 }
@@ -43,30 +43,12 @@ void TextBoxWidget::build(const std::string& name)
     styleDefaultState(*editor_, true);
 }
 
-void TextBoxWidget::setHidden(bool hidden)
-{
-    WidgetBase::setHidden(hidden);
-    QWidget::setVisible(!hidden);
-}
-
-bool TextBoxWidget::loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper*)
-{
-    const double factor = scaleFactor(type);
-    return loadValue(type, document, [&](const Json::Value* value) { return show(value, factor); });
-}
-
-bool TextBoxWidget::saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper*)
-{
-    const double factor = scaleFactor(type);
-    return saveValue(type, document, [&] { return parse(factor); });
-}
-
 bool TextBoxWidget::isDefault() const
 {
     return isDefaultDisplayText(editor_->text());
 }
 
-bool TextBoxWidget::show(const Json::Value* value, double factor)
+bool TextBoxWidget::showValue(const Json::Value* value, double factor)
 {
     QString text = defaultDisplayText();
     bool shown = true;
@@ -84,7 +66,7 @@ bool TextBoxWidget::show(const Json::Value* value, double factor)
     return shown;
 }
 
-Json::Value TextBoxWidget::parse(double factor) const
+Json::Value TextBoxWidget::editedValue(double factor) const
 {
     const QString text = editor_->text();
     if (isDefaultDisplayText(text))

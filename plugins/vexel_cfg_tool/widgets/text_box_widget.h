@@ -2,16 +2,14 @@
 // scale factor (numbers only can be typed), or a text. GUI thread.
 #pragma once
 
-#include "vexel_cfg_tool/widgets/widget_base.h"
-
-#include <QWidget>
+#include "vexel_cfg_tool/widgets/config_widget.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace vemo::kairon::pilot_deck {
 
-class TextBoxWidget : public QWidget, public WidgetBase {
+class TextBoxWidget : public BasicConfigWidget {
     Q_OBJECT
 
 public:
@@ -19,10 +17,6 @@ public:
     explicit TextBoxWidget(QWidget* parent);
     TextBoxWidget(const ConfigItemMetadata& item, QWidget* parent);
 
-    void setHidden(bool hidden) override;
-    bool isHidden() const override { return WidgetBase::isHidden(); }
-    bool loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper* helper) override;
-    bool saveConfig(config::TargetConfigType type, Json::Value& document, VexelCfgUiHelper* helper) override;
     bool isDefault() const override;
 
     QLabel* label() const { return label_; }
@@ -33,9 +27,8 @@ public slots:
 
 private:
     void build(const std::string& name);
-    // False for a stored value of another JSON kind.
-    bool show(const Json::Value* value, double factor);
-    Json::Value parse(double factor) const;
+    bool showValue(const Json::Value* value, double factor) override;
+    Json::Value editedValue(double factor) const override;
 
     QLineEdit* editor_;
     QLabel* label_ = nullptr;

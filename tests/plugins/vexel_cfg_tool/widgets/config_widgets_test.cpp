@@ -178,6 +178,9 @@ TEST_F(ConfigWidgetsTest, default_state_styles_and_spin_bounds)
     text.editor()->setText("5");
     EXPECT_EQ(text.editor()->styleSheet(), "color:white");
     EXPECT_EQ(text.label()->text(), "Value");
+    text.setHidden(true);
+    EXPECT_TRUE(text.isHidden());
+    EXPECT_TRUE(text.QWidget::isHidden());
 
     ComboBoxWidget combo(comboItem(), nullptr);
     ASSERT_EQ(combo.editor()->count(), 3);
