@@ -5,6 +5,8 @@
 #include "plugin_host/plugin_loader.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/recording_command_manager.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "widgets/menu_button.h"
 
 #include <boost/filesystem.hpp>
@@ -24,6 +26,7 @@ using testing::ElementsAre;
 using vemo::kairon::pilot_deck::ICommand;
 using vemo::kairon::pilot_deck::MenuButton;
 using vemo::kairon::pilot_deck::PluginLoader;
+using vemo::kairon::pilot_deck::VexelCfgMetadata;
 using vemo::kairon::pilot_deck::test::FakePilotDeckMain;
 using vemo::kairon::pilot_deck::test::RecordingCommandManager;
 using vemo::plugin::PluginState;
@@ -54,6 +57,7 @@ protected:
         return nullptr;
     }
 
+    vemo::kairon::pilot_deck::test::ScriptedPromptRunner::Scope prompts;
     PluginHostHarness harness;
     boost::shared_ptr<RecordingCommandManager> manager = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
@@ -62,6 +66,11 @@ protected:
 TEST_F(VexelCfgToolLibraryTest, identity_command_and_its_icon_in_the_plugin_folder)
 {
     EXPECT_TRUE(boost::filesystem::is_regular_file(pluginFolder + "/bin/" + pluginId + ".so"));
+    // The metadata the folder ships reads.
+    VexelCfgMetadata shipped;
+    ASSERT_TRUE(shipped.loadFolder(QString::fromStdString(pluginFolder) + "/res/metadata/"));
+    ASSERT_EQ(shipped.models().size(), 1u);
+    EXPECT_EQ(shipped.models()[0].type, 0);
     PluginLoader loader(harness.host, pluginFolder, pluginId);
     EXPECT_EQ(loader.getIdentifier(), pluginId);
     EXPECT_EQ(loader.getName(), "Quorbel Config Tool");
