@@ -5,6 +5,7 @@
 #include "support/app/screenshot.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
+#include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 
@@ -14,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
 
 namespace vemo::kairon::pilot_deck {
@@ -192,6 +194,26 @@ TEST_F(VexelCfgBatchUploadFormTest, failures_are_reported_as_errors)
     ASSERT_EQ(prompts->boxes().size(), 2u);
     EXPECT_EQ(prompts->boxes()[1].title, "Error");
     EXPECT_EQ(prompts->boxes()[1].icon, QMessageBox::Critical);
+}
+
+TEST_F(VexelCfgBatchUploadFormTest, closing_during_an_upload_cancels_it_before_the_agent_goes)
+{
+    load(savedFile());
+    form->addressEdit().setText(QString::fromStdString(deviceAddress()));
+    robot.on("PUT", uploadTarget, FakeRestRobot::never());
+    form->uploadButton().click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return puts() == 1; }, waitMs));
+    // Seen on the worker thread, before the agent's destructor has waited for it.
+    std::atomic<int> result{-1};
+    std::atomic<bool> resultBeforeDeletion{false};
+    VexelCfgDeviceAgent* agent = controller()->deviceAgent();
+    QObject::connect(agent, &VexelCfgDeviceAgent::signalResultUploadConfig, agent, [&](int value) { result = value; },
+                     Qt::DirectConnection);
+    QObject::connect(agent, &QObject::destroyed, [&] { resultBeforeDeletion = result == 2; });
+    form->close();
+    settle();
+    EXPECT_EQ(plugin->controller(), nullptr);
+    EXPECT_TRUE(resultBeforeDeletion);
 }
 
 TEST_F(VexelCfgBatchUploadFormTest, close_ends_the_run)
