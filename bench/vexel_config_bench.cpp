@@ -4,55 +4,19 @@
 #include "vexel_cfg_tool/compare/config_compare.h"
 
 #include "support/ratio_report.h"
+#include "support/vexel_device_documents.h"
 
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-// Sections of sensor-like records: numbers, reals, texts, booleans and lists.
-Json::Value deviceDocument()
+const pilotdeck::bench::VexelDeviceDocuments& documents()
 {
-    Json::Value document(Json::objectValue);
-    for (int s = 0; s < 100; ++s) {
-        Json::Value& section = document["section_" + std::to_string(s)];
-        for (int r = 0; r < 90; ++r) {
-            Json::Value& record = section["record_" + std::to_string(r)];
-            record["type"] = r;
-            record["yaw"] = r * 1.5;
-            record["name"] = "sensor " + std::to_string(s) + "." + std::to_string(r);
-            record["enabled"] = (r % 2) == 0;
-            for (int p = 0; p < 8; ++p)
-                record["points"].append(p * 100 + r);
-        }
-    }
-    return document;
-}
-
-struct Documents {
-    Documents() : left(deviceDocument()), right(left)
-    {
-        right["section_3"]["record_7"]["yaw"] = 99.0;
-        right["section_20"]["record_1"]["name"] = "renamed";
-        right["section_99"]["record_89"]["points"][3] = -1;
-        Json::StreamWriterBuilder compact;
-        compact["indentation"] = "";
-        text = Json::writeString(compact, left);  // as the device sends it
-        if (text.size() < 1000000)
-            std::abort();
-    }
-    Json::Value left;
-    Json::Value right;
-    std::string text;
-};
-
-const Documents& documents()
-{
-    static const Documents instance;
+    static const pilotdeck::bench::VexelDeviceDocuments instance;
     return instance;
 }
 
@@ -94,7 +58,7 @@ void parse(benchmark::State& state)
 {
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string& text = documents().text;
+    const std::string& text = documents().leftText;
     for (auto _ : state) {
         Json::Value value;
         std::string errors;

@@ -71,6 +71,9 @@ public:
     void resetHostConfig(QWidget* parent, bool showProgress);
     // The running request ends at libcurl's next progress call; any thread.
     void cancel();
+    // Cancels a running request and waits until it has reported, so that a
+    // receiver connected afterwards never sees its result.
+    void finishRequest() { stop(); }
     // Closes the progress panel if this agent opened it and it is still open.
     void hideProgress();
 

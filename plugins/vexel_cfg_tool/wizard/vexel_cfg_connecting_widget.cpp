@@ -1,0 +1,126 @@
+#include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
+
+#include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
+#include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
+#include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
+#include "widgets/prompt_runner.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+namespace vemo::kairon::pilot_deck {
+
+VexelCfgConnectingWidget::VexelCfgConnectingWidget(boost::shared_ptr<VexelCfgToolCtrl> controller, QWidget* parent)
+    : VexelCfgStepWidget(parent), controller_(std::move(controller)), status_(new QLabel(this)),
+      elapsed_(new QLabel(tr("%1 s").arg(0), this))
+{
+    setObjectName("VexelCfgConnectingWidget");
+    status_->setText(tr("Getting info of \n%1").arg(controller_->defaultDeviceAddress()));
+    status_->setAlignment(Qt::AlignCenter);
+    elapsed_->setAlignment(Qt::AlignCenter);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName("cancelButton");
+    cancel->setMinimumSize(120, 44);
+    connect(cancel, &QPushButton::clicked, this, &VexelCfgConnectingWidget::onBtnCancelClicked_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(status_);
+    layout->addWidget(elapsed_);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    layout->addStretch();
+}
+
+QString VexelCfgConnectingWidget::statusText() const
+{
+    return status_->text();
+}
+
+QString VexelCfgConnectingWidget::elapsedText() const
+{
+    return elapsed_->text();
+}
+
+void VexelCfgConnectingWidget::start(const QString& host)
+{
+    VexelCfgDeviceAgent* agent = controller_->deviceAgent();
+    QObject::disconnect(pending_);
+    pending_ = connect(agent, &VexelCfgDeviceAgent::signalResultGetHostInfo, this,
+                       &VexelCfgConnectingWidget::onSigResultGetHostInfo_, Qt::QueuedConnection);
+    status_->setText(tr("Getting info of \n%1").arg(host));
+    stopTimer();
+    startMs_ = controller_->timing().clock();
+    timerId_ = startTimer(controller_->timing().elapsedTickMs);
+    showElapsed();
+    agent->getHostInfo(this, host, false);
+}
+
+void VexelCfgConnectingWidget::showElapsed()
+{
+    elapsed_->setText(pilot_deck::elapsedText(controller_->timing().clock() - startMs_));
+}
+
+void VexelCfgConnectingWidget::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == timerId_)
+        showElapsed();
+}
+
+void VexelCfgConnectingWidget::onSigResultGetHostInfo_(int result, const QString& host)
+{
+    QObject::disconnect(pending_);
+    VexelCfgDeviceAgent* agent = controller_->deviceAgent();
+    agent->hideProgress();
+    if (result != 0) {
+        end();
+        return;
+    }
+    host_ = host;
+    pending_ = connect(agent, &VexelCfgDeviceAgent::signalResultGetConfig, this,
+                       &VexelCfgConnectingWidget::onSigResultGetConfig_, Qt::QueuedConnection);
+    status_->setText(tr("Getting config from \n%1").arg(host));
+    agent->getConfig(this, false);
+}
+
+void VexelCfgConnectingWidget::onSigResultGetConfig_(int result, const Json::Value& configuration)
+{
+    QObject::disconnect(pending_);
+    if (result != 0) {
+        end();
+        return;
+    }
+    controller_->deviceAgent()->hideProgress();
+    const QString error = controller_->uiHelper()->loadFromDevice(configuration);
+    if (error.isEmpty())
+        success = true;
+    else
+        showCriticalMessage(this, tr("Error"), error);
+    end();
+}
+
+void VexelCfgConnectingWidget::onBtnCancelClicked_()
+{
+    // The running request then ends with result 2 and ends the step.
+    if (timerRunning())
+        controller_->deviceAgent()->cancel();
+    else
+        emit finished();
+}
+
+void VexelCfgConnectingWidget::stopTimer()
+{
+    if (timerId_ != 0)
+        killTimer(timerId_);
+    timerId_ = 0;
+}
+
+void VexelCfgConnectingWidget::end()
+{
+    stopTimer();
+    emit finished();
+}
+
+} // namespace vemo::kairon::pilot_deck

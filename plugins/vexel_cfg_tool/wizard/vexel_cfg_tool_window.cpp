@@ -1,0 +1,58 @@
+#include "vexel_cfg_tool/wizard/vexel_cfg_tool_window.h"
+
+#include "vexel_cfg_tool/resources/vexel_cfg_tool_resources.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+namespace vemo::kairon::pilot_deck {
+
+VexelCfgToolWindow::VexelCfgToolWindow(const QString& objectName, const QString& title)
+    : close_(new QPushButton(this))
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setFixedSize(1280, 720);
+    setStyleSheet(vexelCfgToolStyleSheet());
+    close_->setObjectName("closeButton");
+    close_->setFixedSize(16, 16);
+    close_->move(1248, 16);
+}
+
+void VexelCfgToolWindow::raiseCloseButton()
+{
+    close_->raise();
+}
+
+void VexelCfgToolWindow::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void VexelCfgToolWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        anchor_ = event->globalPos();
+}
+
+void VexelCfgToolWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!anchor_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    move(pos() + event->globalPos() - *anchor_);
+    anchor_ = event->globalPos();
+}
+
+void VexelCfgToolWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        anchor_.reset();
+}
+
+} // namespace vemo::kairon::pilot_deck

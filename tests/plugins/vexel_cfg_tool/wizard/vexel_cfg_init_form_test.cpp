@@ -1,0 +1,299 @@
+// The setup wizard of the device configuration tool, step by step, through the
+// plug-in's command and against the fake device.
+#include "plugins/vexel_cfg_tool/tool_run_fixture.h"
+
+#include "support/app/screenshot.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_compare_form.h"
+#include "support/temp_folder.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
+#include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_model_select_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using ::testing::ElementsAre;
+using test::saveScreenshot;
+using test::ToolRunFixture;
+
+class VexelCfgInitFormTest : public ToolRunFixture {
+protected:
+    // The wizard at its reference step, for editing.
+    VexelCfgInitForm& openAtReferenceStep()
+    {
+        VexelCfgInitForm& form = openAtModeStep();
+        form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+        EXPECT_EQ(form.currentStep(), &form.referenceLoad());
+        return form;
+    }
+    // The wizard at its address step with the fake device's address typed in.
+    VexelCfgInitForm& openAtHostStep()
+    {
+        VexelCfgInitForm& form = openAtReferenceStep();
+        form.referenceLoad().onBtnLoadFromDeviceClicked_();
+        EXPECT_EQ(form.currentStep(), &form.host());
+        form.host().addressEdit().setText(QString::fromStdString(deviceAddress()));
+        return form;
+    }
+    // Confirms the address and waits for the wizard to leave the connecting step.
+    void connect(VexelCfgInitForm& form)
+    {
+        form.host().onBtnConfirmClicked_();
+        EXPECT_EQ(form.currentStep(), &form.connecting());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wizard() == nullptr || form.currentStep() != &form.connecting(); },
+                                    waitMs));
+    }
+    // The wizard ended with success: the run goes on without it.
+    void expectSucceeded(QSignalSpy& finished, const QPointer<VexelCfgInitForm>& form)
+    {
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(wizard(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, waitMs));
+    }
+};
+
+TEST_F(VexelCfgInitFormTest, loading_then_the_mode_step)
+{
+    command()->execute(nullptr);
+    VexelCfgInitForm* form = wizard();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->currentStep(), &form->loading());
+    EXPECT_EQ(form->closeButton().geometry(), QRect(1248, 16, 16, 16));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->currentStep() == &form->modeSelection(); }, waitMs));
+    EXPECT_EQ(form->loading().state(), VexelCfgLoadingWidget::completed);
+    // The mode step answers nothing unconfirmed.
+    form->onModeSelectionFinished_();
+    EXPECT_EQ(form->currentStep(), &form->modeSelection());
+    EXPECT_FALSE(saveScreenshot(*form, "vexelcfg_wizard_mode").empty());
+}
+
+TEST_F(VexelCfgInitFormTest, a_loading_task_stopped_early_ends_in_state_3_within_one_step)
+{
+    VexelCfgLoadingWidget* loading = new VexelCfgLoadingWidget(60000, 10, nullptr);
+    std::atomic<int> stateAtFinish{-1};
+    QObject::connect(loading, &VexelCfgLoadingWidget::finished, loading, [&] { stateAtFinish = loading->state(); },
+                     Qt::DirectConnection);
+    loading->start();
+    EXPECT_EQ(loading->state(), VexelCfgLoadingWidget::running);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loading->progress() >= 0; }, waitMs));
+    delete loading;
+    EXPECT_EQ(stateAtFinish, VexelCfgLoadingWidget::stopped);
+}
+
+TEST_F(VexelCfgInitFormTest, upload_and_compare_end_the_wizard_at_once)
+{
+    for (const int32_t mode : {VexelCfgWorkMode::Upload, VexelCfgWorkMode::Compare}) {
+        SCOPED_TRACE(mode);
+        QPointer<VexelCfgInitForm> form = &openAtModeStep();
+        QSignalSpy finished(form.data(), &VexelCfgInitForm::finished);
+        if (mode == VexelCfgWorkMode::Upload)
+            form->modeSelection().onBtnCfgWorkModeUploadClicked_();
+        else
+            form->modeSelection().onBtnCfgWorkModeCompareClicked_();
+        EXPECT_EQ(controller()->workMode, mode);
+        EXPECT_TRUE(controller()->uiHelper()->baseSystemCfg.isNull());
+        expectSucceeded(finished, form);
+        // Only the chosen work window opens.
+        EXPECT_EQ(controller()->batchUploadForm() != nullptr, mode == VexelCfgWorkMode::Upload);
+        EXPECT_EQ(controller()->compareForm() != nullptr, mode == VexelCfgWorkMode::Compare);
+        controller()->close();
+        settle();
+        EXPECT_EQ(plugin->controller(), nullptr);
+    }
+}
+
+TEST_F(VexelCfgInitFormTest, reference_choices_lead_to_their_steps)
+{
+    VexelCfgInitForm& form = openAtReferenceStep();
+    EXPECT_EQ(form.referenceLoad().choice, VexelCfgReferenceLoadWidget::none);
+    // No choice: nothing.
+    form.onReferenceLoadFinished_();
+    EXPECT_EQ(form.currentStep(), &form.referenceLoad());
+    // A model, cancelled: back to the reference, reset.
+    form.referenceLoad().onBtnLoadByVexelTypeClicked_();
+    EXPECT_EQ(form.currentStep(), &form.modelSelect());
+    form.modelSelect().onBtnCancelClicked_();
+    EXPECT_EQ(form.currentStep(), &form.referenceLoad());
+    EXPECT_EQ(form.referenceLoad().choice, VexelCfgReferenceLoadWidget::none);
+    // An address, cancelled: back to the reference.
+    form.referenceLoad().onBtnLoadFromDeviceClicked_();
+    EXPECT_EQ(form.currentStep(), &form.host());
+    EXPECT_EQ(form.host().addressEdit().text(), "10.20.30.40");
+    form.host().onBtnCancelClicked_();
+    EXPECT_EQ(form.currentStep(), &form.referenceLoad());
+    // A cancelled file chooser stays; a file without load returns reset.
+    form.referenceLoad().onBtnLoadFromFileClicked_();
+    EXPECT_EQ(form.currentStep(), &form.referenceLoad());
+    EXPECT_THAT(prompts->journal(), ElementsAre("open Load from file"));
+    form.onReferenceLoadFinished_();
+    EXPECT_EQ(form.referenceLoad().choice, VexelCfgReferenceLoadWidget::none);
+    EXPECT_FALSE(form.referenceLoad().loaded);
+}
+
+TEST_F(VexelCfgInitFormTest, a_model_becomes_the_working_data)
+{
+    QPointer<VexelCfgInitForm> form = &openAtReferenceStep();
+    form->referenceLoad().onBtnLoadByVexelTypeClicked_();
+    QComboBox& models = form->modelSelect().models();
+    ASSERT_EQ(models.count(), 2);
+    EXPECT_EQ(models.itemText(0), "Generic");
+    EXPECT_EQ(models.itemText(1), "Quorbel S1");
+    EXPECT_EQ(models.currentIndex(), 0);
+    models.setCurrentIndex(1);
+    QSignalSpy finished(form.data(), &VexelCfgInitForm::finished);
+    const auto helper = controller()->uiHelper();
+    form->modelSelect().onBtnConfirmClicked_();
+    ASSERT_TRUE(helper->selectedModel);
+    EXPECT_EQ(helper->selectedModel->type, 3);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(VexelCfgInitFormTest, an_empty_model_list_returns_to_the_reference_step)
+{
+    VexelCfgInitForm& form = openAtReferenceStep();
+    form.referenceLoad().onBtnLoadByVexelTypeClicked_();
+    form.modelSelect().models().clear();
+    form.modelSelect().onBtnConfirmClicked_();
+    EXPECT_EQ(form.currentStep(), &form.referenceLoad());
+    EXPECT_TRUE(prompts->boxes().empty());
+}
+
+TEST_F(VexelCfgInitFormTest, tool_files_load_or_show_their_error)
+{
+    pilotdeck::test::TempFolder folder;
+    const QString bad = QString::fromStdString(folder.path() + "/bad.vexel_cfg_dat");
+    std::ofstream(bad.toStdString()) << "{ not json";
+    VexelCfgToolFile file;
+    file.baseSystemCfg["mode_type"] = 3;
+    file.kaironCustomizedCfg["lidar"]["aperture"] = 180;
+    file.selectedModelType = 3;
+    const QString good = QString::fromStdString(folder.path() + "/good.vexel_cfg_dat");
+    ASSERT_EQ(saveVexelToolFile(file, good), "");
+
+    QPointer<VexelCfgInitForm> form = &openAtReferenceStep();
+    prompts->chooseFile({bad, {}});
+    form->referenceLoad().onBtnLoadFromFileClicked_();
+    EXPECT_EQ(form->currentStep(), &form->referenceLoad());
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].title, "Error");
+    EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(prompts->boxes()[0].text.isEmpty());
+
+    prompts->chooseFile({good, {}});
+    QSignalSpy finished(form.data(), &VexelCfgInitForm::finished);
+    const auto helper = controller()->uiHelper();
+    form->referenceLoad().onBtnLoadFromFileClicked_();
+    EXPECT_EQ(helper->kaironCustomizedCfg["lidar"]["aperture"].asInt(), 180);
+    expectSucceeded(finished, form);
+}
+
+TEST_F(VexelCfgInitFormTest, blank_addresses_are_ignored_by_confirm_and_return)
+{
+    VexelCfgInitForm& form = openAtHostStep();
+    form.host().addressEdit().setText("   ");
+    form.host().onBtnConfirmClicked_();
+    QTest::keyClick(&form.host().addressEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.currentStep(), &form.host());
+    EXPECT_EQ(robot.requestCount(), 0u);
+}
+
+TEST_F(VexelCfgInitFormTest, a_device_configuration_becomes_the_working_data)
+{
+    VexelCfgInitForm& form = openAtHostStep();
+    QPointer<VexelCfgInitForm> guard = &form;
+    QSignalSpy finished(&form, &VexelCfgInitForm::finished);
+    const auto helper = controller()->uiHelper();
+    // Return in the address confirms it too.
+    QTest::keyClick(&form.host().addressEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.currentStep(), &form.connecting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, waitMs));
+    EXPECT_EQ(helper->kaironCustomizedCfg["lidar"]["aperture"].asInt(), 270);
+    ASSERT_TRUE(helper->selectedModel);
+    EXPECT_EQ(helper->selectedModel->type, 3);
+    expectSucceeded(finished, guard);
+    EXPECT_TRUE(prompts->boxes().empty());
+}
+
+TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_return_to_the_address_step)
+{
+    struct Row {
+        const char* label;
+        pilotdeck::test::FakeRestRobot::Responder root;
+        pilotdeck::test::FakeRestRobot::Responder config;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"no device", pilotdeck::test::FakeRestRobot::reply(404), pilotdeck::test::FakeRestRobot::reply(200, "{}"), ""},
+        {"download fails", pilotdeck::test::FakeRestRobot::reply(200), pilotdeck::test::FakeRestRobot::reply(500), ""},
+        {"unknown model", pilotdeck::test::FakeRestRobot::reply(200),
+         pilotdeck::test::FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 9}}})"),
+         "the model type id of the device is not found."},
+    };
+    VexelCfgInitForm& form = openAtHostStep();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        robot.on("GET", "/?", row.root);
+        robot.on("GET", "/service/system/components/vexel.config?", row.config);
+        const std::size_t boxes = prompts->boxes().size();
+        connect(form);
+        EXPECT_EQ(form.currentStep(), &form.host());
+        EXPECT_FALSE(form.host().confirmed);
+        EXPECT_EQ(form.host().address(), QString::fromStdString(deviceAddress()));
+        EXPECT_FALSE(form.connecting().timerRunning());
+        if (*row.error) {
+            ASSERT_EQ(prompts->boxes().size(), boxes + 1);
+            EXPECT_EQ(prompts->boxes().back().title, "Error");
+            EXPECT_EQ(prompts->boxes().back().text, row.error);
+        } else {
+            EXPECT_EQ(prompts->boxes().size(), boxes);
+        }
+    }
+}
+
+TEST_F(VexelCfgInitFormTest, cancel_while_connecting_keeps_the_address)
+{
+    robot.on("GET", "/?", pilotdeck::test::FakeRestRobot::never());
+    VexelCfgInitForm& form = openAtHostStep();
+    now = 1000;
+    form.host().onBtnConfirmClicked_();
+    VexelCfgConnectingWidget& connecting = form.connecting();
+    EXPECT_EQ(connecting.statusText(), "Getting info of \n" + QString::fromStdString(deviceAddress()));
+    EXPECT_TRUE(connecting.timerRunning());
+    ASSERT_TRUE(robot.waitForRequests(1));
+    now = 1000 + 59999;
+    connecting.showElapsed();
+    EXPECT_EQ(connecting.elapsedText(), "59 s");
+    now = 1000 + 60000;
+    connecting.showElapsed();
+    EXPECT_EQ(connecting.elapsedText(), "1 m 0 s");
+    form.show();
+    EXPECT_FALSE(saveScreenshot(form, "vexelcfg_wizard_connecting").empty());
+
+    connecting.onBtnCancelClicked_();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.currentStep() == &form.host(); }, waitMs));
+    EXPECT_EQ(form.host().address(), QString::fromStdString(deviceAddress()));
+    EXPECT_FALSE(connecting.timerRunning());
+    // Without a running request Cancel ends the step at once.
+    QSignalSpy ended(&connecting, &VexelCfgConnectingWidget::finished);
+    connecting.onBtnCancelClicked_();
+    EXPECT_EQ(ended.count(), 1);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
