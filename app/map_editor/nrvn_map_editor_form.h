@@ -52,6 +52,9 @@ public:
     robot_platforms::kairon::gui::NrvnMapEditorMapView& mapView() override { return *ui_.nrvnMapView; }
     NrvnRobotClientDataModel& editedModel() override { return *dataModel_; }
     void announceArtifactChanged() override { emit signalArtifactChanged(); }
+    void requestMapOrigin(double x, double y) override { emit signalReqModifyMapOriginPoint(x, y); }
+    void requestHomeDockPose(double x, double y, double yaw) override { emit signalReqModifyHomeDockPose(x, y, yaw); }
+    void requestRobotPose(double x, double y, double yaw) override { emit signalReqModifyRobotPose(x, y, yaw); }
 
     NrvnMapEditorFrmCmdMgr& toolManager() { return toolManager_; }
     const NrvnMapEditorFormUi& ui() const { return ui_; }
@@ -61,10 +64,10 @@ public:
     int liveTimerId() const { return liveTimerId_; }
 
     // For the tools.
-    void showRobotPose();
-    void showHomeDockPose();
-    void showMapOrigin();
-    void paintEraserStroke(const std::vector<QPointF>& points, int value, float radius);
+    void showRobotPose() override;
+    void showHomeDockPose() override;
+    void showMapOrigin() override;
+    void paintEraserStroke(const std::vector<QPointF>& points, int value, float radius) override;
     void updateButtonStates();
     static QString areaTypeName(int usage);
 

@@ -25,7 +25,6 @@ namespace {
 using Tool = MapEditorTool;
 using features::artifact_provider::ArtifactUsage;
 using View = robot_platforms::kairon::gui::NrvnMapEditorMapView;
-constexpr int poiEditorKey = 8;
 constexpr int elevatorUsage = static_cast<int>(ArtifactUsage::ElevatorArea);
 constexpr int restrictedUsage = static_cast<int>(ArtifactUsage::RestrictedArea);
 
