@@ -359,8 +359,7 @@ void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
 {
     NrvnRobotClientDataModel* live = shell_ != nullptr ? shell_->liveDataModel() : nullptr;
     if (live != nullptr) {
-        dataModel_->data().reset(reservedLayers_);
-        reservedLayers_.clear();
+        resetKeepingReservedLayers();
         dataModel_->data() = live->data();
         syncFromModel();
         ui_.nrvnMapView->reload();

@@ -71,6 +71,14 @@ public:
     void updateButtonStates();
     static QString areaTypeName(int usage);
 
+    // The map files (nrvn_map_editor_form_files.cpp). The text file holds the
+    // explore grid only; the write replaces the file whole or leaves it.
+    bool writeMapTextFile(const QString& path);
+    // On failure the edited data is unchanged and error tells why.
+    bool readMapTextFile(const QString& path, QString& error);
+    // Adds the layers the operator keeps to the reserved ones.
+    void showResetMapLayersDialog();
+
 signals:
     void signalReqModifyHomeDockPose(qreal x, qreal y, qreal yaw);
     void signalReqModifyRobotPose(qreal x, qreal y, qreal yaw);
@@ -161,6 +169,8 @@ private:
     void toggleTool(QAbstractButton* button, MapEditorTool tool);
     void toggleToolWithKind(QAbstractButton* button, MapEditorTool tool, int kind);
     bool robotConnected() const;
+    // Resets the edited data but the reserved layers, which then are empty again.
+    void resetKeepingReservedLayers();
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
