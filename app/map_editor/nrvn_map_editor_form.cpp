@@ -164,6 +164,7 @@ void NrvnMapEditorForm::syncFromModel()
     showModelValues();
     updateButtonStates();
     toolManager_.syncIdCounter();
+    toolManager_.renumberRepeatedLineIds();
 }
 
 void NrvnMapEditorForm::showHomeDockValues(const boost::optional<core::Pose>& pose)

@@ -78,6 +78,12 @@ public:
     bool readMapTextFile(const QString& path, QString& error);
     // Adds the layers the operator keeps to the reserved ones.
     void showResetMapLayersDialog();
+    boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
+    bool saveCompositeMapFile(const QString& path, QString& error);
+    bool loadCompositeMapFile(const QString& path, QString& error);
+    // Grey RGB888 for bitmaps, ARGB32 with alpha for PNG; the file format follows the suffix.
+    bool exportMapImage(const QString& path, QString& error, bool withAlpha);
+    bool importMapImage(const QString& path, QString& error, double metresPerPixel);
 
 signals:
     void signalReqModifyHomeDockPose(qreal x, qreal y, qreal yaw);
@@ -105,6 +111,8 @@ public slots:
     void onBtnInitHomeDockPoseClicked();
     void onBtnPauseMappingClicked();
     void onBtnPauseLocalizationClicked();
+    void onBtnSaveToFileClicked();
+    void onBtnLoadFromFileClicked();
 
     // The panels (nrvn_map_editor_form_panels.cpp).
     void onBtnCmdNormalModeClicked();
@@ -171,6 +179,9 @@ private:
     bool robotConnected() const;
     // Resets the edited data but the reserved layers, which then are empty again.
     void resetKeepingReservedLayers();
+    // After the grid was replaced from a file: the robot at the origin, the view anew.
+    void showLoadedGrid();
+    bool runFileKind(const QString& filter, const QString& path, QString& error, bool save);
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
@@ -185,6 +196,8 @@ private:
     std::set<RobotMapItem> reservedLayers_;
     bool liveMode_ = true;
     boost::shared_ptr<robot_platforms::objects::CompositeMap> resultMap_;
+    QString saveDir_;
+    QString loadDir_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -70,6 +70,8 @@ void NrvnMapEditorForm::connectPanels()
     click(ui_.btnZoomOut, &NrvnMapEditorForm::onBtnZoomOutClicked);
     click(ui_.btnZoomIn, &NrvnMapEditorForm::onBtnZoomInClicked);
     click(ui_.btnDownloadFromKairon, &NrvnMapEditorForm::onBtnDownloadFromKaironClicked);
+    click(ui_.btnSaveFile, &NrvnMapEditorForm::onBtnSaveToFileClicked);
+    click(ui_.btnLoadFile, &NrvnMapEditorForm::onBtnLoadFromFileClicked);
     click(ui_.btnUploadToKairon, &NrvnMapEditorForm::onBtnUploadToKaironClicked);
     click(ui_.btnPauseMapping, &NrvnMapEditorForm::onBtnPauseMappingClicked);
     click(ui_.btnPauseLocalization, &NrvnMapEditorForm::onBtnPauseLocalizationClicked);

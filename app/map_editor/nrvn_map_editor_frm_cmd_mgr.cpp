@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <set>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -205,6 +206,16 @@ void NrvnMapEditorFrmCmdMgr::syncIdCounter()
     const auto& areas = data.getRectangleAreaMap();
     if (areas.isNull()) return;
     for (size_t i = 0; i < areas.getAreaCount(); ++i) raise(areas.areaAt(i).id);
+}
+
+void NrvnMapEditorFrmCmdMgr::renumberRepeatedLineIds()
+{
+    auto& data = host_.editedModel().data();
+    for (auto* lines : {&data.virtualWalls, &data.virtualTracks}) {
+        std::set<int32_t> seen;
+        for (auto& line : *lines)
+            if (line.id == 0 || !seen.insert(line.id).second) line.id = static_cast<int32_t>(nextId());
+    }
 }
 
 bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines,

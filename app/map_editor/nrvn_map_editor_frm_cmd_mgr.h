@@ -68,6 +68,10 @@ public:
     int selectedAreaCount() const { return static_cast<int>(areaSelection_.size()); }
     // Raises the id counter to the largest wall, track or area id of the edited map.
     void syncIdCounter();
+    // After syncIdCounter: a wall or track whose id is 0 or repeats an earlier
+    // one of its list takes a fresh id, so that saving, selecting and erasing
+    // act on exactly one line.
+    void renumberRepeatedLineIds();
     uint32_t idCounter() const { return idCounter_; }
 
     // False when no drag runs and no line is selected; otherwise the drag in
