@@ -3,7 +3,6 @@
 #include "map_editor/i_map_editor_tool_host.h"
 #include "views/nrvn_map_editor_map_view.h"
 
-
 namespace vemo::kairon::pilot_deck {
 
 void CmdSetHomeDockPosition::activate()
@@ -11,26 +10,14 @@ void CmdSetHomeDockPosition::activate()
     if (const auto& selected = owner().host().mapView().selectedHomeDock()) owner().homeDockInEdit() = *selected;
 }
 
-void CmdSetHomeDockPosition::follow(const QPointF& cursor, core::Pose& pose)
+void CmdSetHomeDockPosition::showPose()
 {
-    pose.x = cursor.x();
-    pose.y = cursor.y();
-}
-
-MapEditorTool CmdSetHomeDockPosition::mouseMove()
-{
-    QPointF m;
-    if (owner().toMap(owner().currentPosition(), m)) follow(m, owner().homeDockInEdit().pose);
     owner().host().showHomeDockPose();
-    owner().host().mapView().update();
-    return MapEditorTool::Stay;
 }
 
-MapEditorTool CmdSetHomeDockPosition::leftRelease()
+void CmdSetHomeDockPosition::requestPose(const core::Pose& pose)
 {
-    const auto& pose = owner().homeDockInEdit().pose;
     owner().host().requestHomeDockPose(pose.x, pose.y, pose.yaw);
-    return MapEditorTool::Prepare;
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -2,8 +2,6 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
-#include "views/nrvn_map_editor_map_view.h"
-
 
 namespace vemo::kairon::pilot_deck {
 
@@ -12,26 +10,14 @@ void CmdSetRobotPosition::activate()
     owner().robotPoseInEdit() = owner().host().editedModel().getPose();
 }
 
-void CmdSetRobotPosition::follow(const QPointF& cursor, core::Pose& pose)
+void CmdSetRobotPosition::showPose()
 {
-    pose.x = cursor.x();
-    pose.y = cursor.y();
-}
-
-MapEditorTool CmdSetRobotPosition::mouseMove()
-{
-    QPointF m;
-    if (owner().toMap(owner().currentPosition(), m)) follow(m, owner().robotPoseInEdit());
     owner().host().showRobotPose();
-    owner().host().mapView().update();
-    return MapEditorTool::Stay;
 }
 
-MapEditorTool CmdSetRobotPosition::leftRelease()
+void CmdSetRobotPosition::requestPose(const core::Pose& pose)
 {
-    const auto& pose = owner().robotPoseInEdit();
     owner().host().requestRobotPose(pose.x, pose.y, pose.yaw);
-    return MapEditorTool::Prepare;
 }
 
 } // namespace vemo::kairon::pilot_deck

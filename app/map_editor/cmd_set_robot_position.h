@@ -1,20 +1,21 @@
-// Follows the cursor with the robot and requests its pose on the release.
+// Moves the robot with the cursor; CmdSetRobotYaw turns it.
 #pragma once
 
-#include "map_editor/cmd_base.h"
+#include "map_editor/cmd_pose_edit.h"
 
 namespace vemo::kairon::pilot_deck {
 
-class CmdSetRobotPosition : public NrvnMapEditorFrmCmdMgr::CmdBase {
+class CmdSetRobotPosition : public CmdPoseEdit {
 public:
-    using CmdBase::CmdBase;
+    using CmdPoseEdit::CmdPoseEdit;
     void activate() override;
-    MapEditorTool mouseMove() override;
-    MapEditorTool leftRelease() override;
 
 protected:
-    // The cursor's map point moves the pose in edit.
-    virtual void follow(const QPointF& cursor, core::Pose& pose);
+    core::Pose& poseInEdit() override { return owner().robotPoseInEdit(); }
+    void showPose() override;
+    void requestPose(const core::Pose& pose) override;
 };
+
+using CmdSetRobotYaw = CmdTurnTowardsCursor<CmdSetRobotPosition>;
 
 } // namespace vemo::kairon::pilot_deck

@@ -31,12 +31,23 @@ void appendUnsigned(std::string& out, uint32_t value)
     out.append(buffer.data(), result.ptr);
 }
 
-// "%d, " of every cell value, built once.
-const std::array<std::string, 256>& cellTexts()
+// "%d, " of one cell value: at most "-128, ".
+struct CellText {
+    std::array<char, 6> chars{};
+    size_t length = 0;
+};
+
+// Of every cell value, built once.
+const std::array<CellText, 256>& cellTexts()
 {
-    static const std::array<std::string, 256> texts = [] {
-        std::array<std::string, 256> out;
-        for (int value = -128; value <= 127; ++value) out[static_cast<size_t>(value + 128)] = std::to_string(value) + ", ";
+    static const std::array<CellText, 256> texts = [] {
+        std::array<CellText, 256> out;
+        for (int value = -128; value <= 127; ++value) {
+            const std::string text = std::to_string(value) + ", ";
+            auto& entry = out[static_cast<size_t>(value + 128)];
+            std::memcpy(entry.chars.data(), text.data(), text.size());
+            entry.length = text.size();
+        }
         return out;
     }();
     return texts;
@@ -102,22 +113,21 @@ uint64_t countOf(std::string_view text)
     return digits && negative && value != 0 ? UINT64_MAX : value;
 }
 
-// atoi cut to its low 8 bits: the digits are summed modulo 256.
-int8_t cellOf(std::string_view text)
+// atoi of [p, end) cut to its low 8 bits: the digits are summed modulo 256.
+int8_t cellOf(const char* p, const char* end)
 {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (p < end && isSpace(*p)) ++p;
     bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     uint32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') break;
-        value = (value * 10 + static_cast<uint32_t>(c - '0')) & 0xFFu;
-    }
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) value = (value * 10 + static_cast<uint32_t>(*p - '0')) & 0xFFu;
     if (negative) value = (0x100u - value) & 0xFFu;
     return static_cast<int8_t>(static_cast<uint8_t>(value));
+}
+
+bool endsEntry(char c)
+{
+    return c == ',' || c == '\n' || c == '\r';
 }
 
 // The next header line: up to a line end (CR, LF or CR LF, taken along) or linePiece characters.
@@ -175,16 +185,21 @@ std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid)
     const int64_t stride = dimension.x();
     const int64_t bufferRows = dimension.y();
     const auto& texts = cellTexts();
-    out.reserve(out.size() + static_cast<size_t>(columns * rows) * 5 + static_cast<size_t>(rows));
+    size_t used = out.size();
+    // Room for the longest entries; cut to what was written at the end.
+    out.resize(used + static_cast<size_t>(rows) * (static_cast<size_t>(columns) * 6 + 1));
+    char* const text = out.data();
     for (int64_t r = r0; r < r0 + rows; ++r) {
         for (int64_t c = c0; c < c0 + columns; ++c) {
             // The known area lies inside the buffer; a cell outside it reads unknown.
             const bool inside = cells != nullptr && r >= 0 && r < bufferRows && c >= 0 && c < stride;
-            const int8_t value = inside ? cells[r * stride + c] : int8_t{0};
-            out += texts[static_cast<size_t>(value + 128)];
+            const auto& entry = texts[static_cast<size_t>((inside ? cells[r * stride + c] : int8_t{0}) + 128)];
+            std::memcpy(text + used, entry.chars.data(), entry.chars.size());
+            used += entry.length;
         }
-        out += '\n';
+        text[used++] = '\n';
     }
+    out.resize(used);
     return out;
 }
 
@@ -233,14 +248,18 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
     grid.cells.reserve(static_cast<size_t>(std::min<uint64_t>(expected, rest.size() / 2 + 1)));
     // Commas and line ends separate the entries; a last line needs no line end.
     uint64_t count = 0;
-    size_t from = 0;
-    for (size_t at = 0; at <= rest.size(); ++at) {
-        if (at < rest.size() && rest[at] != ',' && rest[at] != '\n' && rest[at] != '\r') continue;
-        const std::string_view token = trimmed(rest.substr(from, at - from));
-        from = at + 1;
-        if (token.empty()) continue;
+    const char* const end = rest.data() + rest.size();
+    for (const char* p = rest.data(); p < end;) {
+        const char* q = p;
+        while (q < end && !endsEntry(*q)) ++q;
+        const char* first = p;
+        const char* last = q;
+        while (first < last && *first == ' ') ++first;
+        while (last > first && last[-1] == ' ') --last;
+        p = q < end ? q + 1 : end;
+        if (first == last) continue;
         if (++count > expected) return "Inconsistent map data.";
-        grid.cells.push_back(cellOf(token));
+        grid.cells.push_back(cellOf(first, last));
     }
     if (count != expected) return "Inconsistent map data.";
     out = std::move(grid);

@@ -30,9 +30,14 @@ const QString textFilter = QStringLiteral("Kairon Map Files (*.krmap)");
 const QString bitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
 const QString pngFilter = QStringLiteral("PNG files (*.png)");
 
-QString fileFilters()
+FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& directory)
 {
-    return QStringList{compositeFilter, textFilter, bitmapFilter, pngFilter}.join(";;");
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = mapEditorText(caption);
+    prompt.directory = directory;
+    prompt.filter = QStringList{compositeFilter, textFilter, bitmapFilter, pngFilter}.join(";;");
+    return prompt;
 }
 
 } // namespace
@@ -238,12 +243,7 @@ void NrvnMapEditorForm::onBtnSaveToFileClicked()
         close();
         return;
     }
-    FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = mapEditorText("Save to file");
-    prompt.directory = saveDir_;
-    prompt.filter = fileFilters();
-    const FileChoice choice = PromptRunner::current().chooseSaveFile(prompt);
+    const FileChoice choice = PromptRunner::current().chooseSaveFile(mapFilePrompt(this, "Save to file", saveDir_));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
@@ -253,12 +253,7 @@ void NrvnMapEditorForm::onBtnSaveToFileClicked()
 
 void NrvnMapEditorForm::onBtnLoadFromFileClicked()
 {
-    FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = mapEditorText("Load from file");
-    prompt.directory = loadDir_;
-    prompt.filter = fileFilters();
-    const FileChoice choice = PromptRunner::current().chooseOpenFile(prompt);
+    const FileChoice choice = PromptRunner::current().chooseOpenFile(mapFilePrompt(this, "Load from file", loadDir_));
     if (choice.path.isEmpty()) return;
     loadDir_ = QFileInfo(choice.path).absolutePath();
     QString error;

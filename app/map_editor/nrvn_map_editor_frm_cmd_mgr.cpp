@@ -13,9 +13,9 @@
 #include "map_editor/cmd_erase_poi.h"
 #include "map_editor/cmd_map_eraser.h"
 #include "map_editor/cmd_prepare.h"
-#include "map_editor/cmd_set_home_dock_yaw.h"
+#include "map_editor/cmd_set_home_dock_position.h"
 #include "map_editor/cmd_set_map_origin_point.h"
-#include "map_editor/cmd_set_robot_yaw.h"
+#include "map_editor/cmd_set_robot_position.h"
 #include "map_editor/i_map_editor_tool_host.h"
 #include "workspace/map_editor_view_service.h"
 

@@ -16,14 +16,13 @@ using Tool = MapEditorTool;
 
 constexpr const char* trackBlockedText = "Virtual track cross or near the obstacle";
 
-core::Line lineOf(const QPointF& a, const QPointF& b, int32_t id = 0)
+core::Line lineOf(const QPointF& a, const QPointF& b)
 {
     core::Line line;
     line.startX = static_cast<float>(a.x());
     line.startY = static_cast<float>(a.y());
     line.endX = static_cast<float>(b.x());
     line.endY = static_cast<float>(b.y());
-    line.id = id;
     return line;
 }
 
@@ -70,17 +69,18 @@ void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
     if (strokeSamples_.size() >= 2) strokeSamples_.erase(strokeSamples_.begin());
 }
 
+bool NrvnMapEditorFrmCmdMgr::onMap(float x, float y) const
+{
+    const auto area = host_.editedModel().data().exploreMap.getBufferArea();
+    return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
+}
+
 bool NrvnMapEditorFrmCmdMgr::addLine(const QPointF& a, const QPointF& b, int kind)
 {
+    core::Line line = lineOf(a, b);
+    if (!onMap(line.startX, line.startY) || !onMap(line.endX, line.endY)) return false;
+    line.id = static_cast<int32_t>(nextId());
     auto& data = host_.editedModel().data();
-    const auto area = data.exploreMap.getBufferArea();
-    const auto inside = [&](const QPointF& p) {
-        const float x = static_cast<float>(p.x());
-        const float y = static_cast<float>(p.y());
-        return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
-    };
-    if (!inside(a) || !inside(b)) return false;
-    const core::Line line = lineOf(a, b, static_cast<int32_t>(nextId()));
     (kind == 1 ? data.virtualTracks : data.virtualWalls).push_back(line);
     return true;
 }

@@ -145,11 +145,7 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
 
 bool NrvnMapEditorFrmCmdMgr::acceptMovedLine(const core::Line& line, bool track) const
 {
-    const auto area = host_.editedModel().data().exploreMap.getBufferArea();
-    const auto inside = [&](float x, float y) {
-        return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
-    };
-    if (!inside(line.startX, line.startY) || !inside(line.endX, line.endY)) {
+    if (!onMap(line.startX, line.startY) || !onMap(line.endX, line.endY)) {
         warn("Virtual lines can not be moved outside the map area");
         return false;
     }
@@ -171,12 +167,8 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
     auto& data = host_.editedModel().data();
     if (index == Tool::MoveArea) {
         if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
-        const auto area = data.exploreMap.getBufferArea();
-        const auto inside = [&](float x, float y) {
-            return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
-        };
         const bool outside = std::any_of(movedAreas_.begin(), movedAreas_.end(), [&](const RectangleArea& moved) {
-            return !inside(moved.rect.startX, moved.rect.startY) || !inside(moved.rect.endX, moved.rect.endY);
+            return !onMap(moved.rect.startX, moved.rect.startY) || !onMap(moved.rect.endX, moved.rect.endY);
         });
         if (outside) {
             warn("Rectangle areas can not be moved outside the map area");
