@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,8 +73,13 @@ void BM_MapTextRead(benchmark::State& state)
     writeFile(vemo::kairon::pilot_deck::formatMapText(grid()));
     size_t bytes = 0;
     for (auto _ : state) {
-        std::ifstream in(path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // One read of the whole file, as the window maps it.
+        FILE* file = std::fopen(path().c_str(), "rb");
+        std::fseek(file, 0, SEEK_END);
+        std::string text(static_cast<size_t>(std::ftell(file)), '\0');
+        std::rewind(file);
+        text.resize(std::fread(text.data(), 1, text.size(), file));
+        std::fclose(file);
         vemo::kairon::pilot_deck::MapTextGrid read;
         if (vemo::kairon::pilot_deck::parseMapText(text.data(), text.size(), read) != nullptr) state.SkipWithError("refused");
         benchmark::DoNotOptimize(read.cells.data());

@@ -416,10 +416,11 @@ void NrvnMapEditorForm::paintEraserStroke(const std::vector<QPointF>& points, in
     const auto resolution = grid.getResolution();
     const float r = std::max({resolution.x(), resolution.y(), radius});
     box = core::RectangleF(box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r);
-    auto region = grid.getMap(alignRectToGrid(box, resolution.x(), resolution.y()));
+    const core::RectangleF painted = alignRectToGrid(box, resolution.x(), resolution.y());
+    auto region = grid.getMap(painted);
     paintPolyline(region, stroke, radius, static_cast<int8_t>(value));
     grid.mergeMap(region);
-    refreshView();
+    ui_.nrvnMapView->reloadCells(painted);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -53,6 +53,12 @@ TEST_F(ToolsScreenshot, eraser_stroke_rubber_band_and_a_wall_end_in_motion)
     dragHeld(at(-5, 2), at(-1, 1));
     releaseAt(at(-1, 1));
     EXPECT_LT(data.exploreMap.getCellAt(-3, 1.5f), -10);
+    // Only the stroke's rows are rebuilt: the canvas image shows the new cells.
+    const auto buffer = data.exploreMap.getBufferArea();
+    const int column = static_cast<int>((-3 - buffer.x) / 0.05f);
+    const int row = static_cast<int>((1.5f - buffer.y) / 0.05f);
+    ASSERT_NE(view().mapImage(), nullptr);
+    EXPECT_EQ(view().mapImage()->pixelIndex(column, row), 0);
 
     form->ui().btnSelectWall->click();
     dragHeld(at(-3.5, -2.5), at(3.5, 3.5));
