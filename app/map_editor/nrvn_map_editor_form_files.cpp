@@ -37,6 +37,8 @@ FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& di
     prompt.caption = mapEditorText(caption);
     prompt.directory = directory;
     prompt.filter = QStringList{compositeFilter, textFilter, bitmapFilter, pngFilter}.join(";;");
+    // The chosen filter decides the file kind.
+    prompt.reportFilter = true;
     return prompt;
 }
 
