@@ -155,6 +155,8 @@ private:
     MapEditorTool dispatch(QMouseEvent* event, Operation operation);
     void switchTo(MapEditorTool tool);
     void storeSelectedArea(const RectangleArea& area);
+    // Both drag points on the map; the drag ends either way.
+    bool takeDrag(QPointF& from, QPointF& to);
     // Inside the explore grid's buffer, half-open.
     bool onMap(float x, float y) const;
     // Both ends on the map and, for a track, clear of obstacles; warns otherwise.

@@ -36,6 +36,13 @@ bool NrvnMapEditorFrmCmdMgr::toMap(const QPoint& position, QPointF& out) const
     return true;
 }
 
+bool NrvnMapEditorFrmCmdMgr::takeDrag(QPointF& from, QPointF& to)
+{
+    const bool converted = toMap(dragStart_, from) && toMap(dragEnd_, to);
+    dragStart_ = dragEnd_ = current_;
+    return converted;
+}
+
 void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
 {
     MessageBoxPrompt prompt;
@@ -97,9 +104,7 @@ void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)
 {
     QPointF a;
     QPointF b;
-    const bool converted = toMap(dragStart_, a) && toMap(dragEnd_, b);
-    dragStart_ = dragEnd_ = current_;
-    if (!converted) return;
+    if (!takeDrag(a, b)) return;
     auto& data = host_.editedModel().data();
     switch (index) {
     case Tool::LineWall:

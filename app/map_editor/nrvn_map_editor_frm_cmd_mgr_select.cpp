@@ -160,9 +160,7 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
 {
     QPointF p0;
     QPointF p1;
-    const bool converted = toMap(dragStart_, p0) && toMap(dragEnd_, p1);
-    dragStart_ = dragEnd_ = current_;
-    if (!converted) return;
+    if (!takeDrag(p0, p1)) return;
     const QPointF delta = p1 - p0;
     auto& data = host_.editedModel().data();
     if (index == Tool::MoveArea) {
