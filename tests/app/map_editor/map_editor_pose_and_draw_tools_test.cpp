@@ -89,6 +89,30 @@ TEST_F(EditorTools, the_robot_heading_handle_turns_the_robot_towards_the_cursor)
     EXPECT_EQ(requests[0].x, 1);
 }
 
+TEST_F(EditorTools, a_dragged_home_dock_requests_its_new_position_and_a_turned_one_its_yaw)
+{
+    model->data().pose.x = -4;
+    model->data().homeDocks = {dock("a", 1, 1)};
+    view.reload();
+    EXPECT_EQ(press(at(1, 1)), Tool::SetHomeDockPosition);
+    EXPECT_EQ(manager.homeDockInEdit().name, "a");
+    const QPointF centre = view.centre();
+    moveTo(at(2, -1), Qt::RightButton);
+    EXPECT_EQ(view.centre(), centre) << "a pose tool never pans";
+    EXPECT_EQ(release(at(2, -1)), Tool::Prepare);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].what, "dock");
+    EXPECT_NEAR(requests[0].x, 2, 1e-6);
+    EXPECT_NEAR(requests[0].y, -1, 1e-6);
+
+    EXPECT_EQ(press(at(1 + size::dockHalfWidth, 1)), Tool::SetHomeDockYaw);
+    moveTo(at(1, 3), Qt::NoButton);
+    release(at(1, 3));
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NEAR(requests[1].yaw, pi / 2, 1e-6);
+    EXPECT_EQ(requests[1].x, 1) << "the dock in edit was taken from the canvas again";
+}
+
 TEST_F(EditorTools, erase_home_dock_removes_the_clicked_one_but_never_the_last)
 {
     model->data().pose.x = -4;
