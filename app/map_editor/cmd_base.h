@@ -41,10 +41,14 @@ private:
     QAbstractButton* button_ = nullptr;
 };
 
-// A tool over walls (kind 0), tracks (1) or the areas of one usage.
+// A tool over walls (kind 0), tracks (1) or the areas of one usage. A left
+// drag runs from dragStart to dragEnd, repainting the canvas as it goes.
 class NrvnMapEditorFrmCmdMgr::ArtifactCmd : public CmdBase {
 public:
     ArtifactCmd(NrvnMapEditorFrmCmdMgr& owner, MapEditorTool index) : CmdBase(owner), index_(index) {}
+
+    MapEditorTool leftPress() override;
+    MapEditorTool mouseMove() override;
 
     int kind() const { return kind_; }
     void setKind(int kind) { kind_ = kind; }
@@ -55,20 +59,25 @@ private:
     const MapEditorTool index_;
 };
 
-// Starts with an empty selection and parks it for a following move tool.
+// Starts with an empty selection and parks it for a following move tool; a
+// click toggles what lies under it, a rubber band adds what lies inside.
 class NrvnMapEditorFrmCmdMgr::CmdSelectArtifact : public ArtifactCmd {
 public:
     using ArtifactCmd::ArtifactCmd;
     void activate() override;
     void deactivate() override;
+    MapEditorTool leftRelease() override;
 };
 
-// Takes the parked selection over and leaves nothing selected.
+// Takes the parked selection over, drags it whole or by one end, and leaves
+// nothing selected.
 class NrvnMapEditorFrmCmdMgr::CmdMoveArtifact : public ArtifactCmd {
 public:
     using ArtifactCmd::ArtifactCmd;
     void activate() override;
     void deactivate() override;
+    MapEditorTool mouseMove() override;
+    MapEditorTool leftRelease() override;
 };
 
 } // namespace vemo::kairon::pilot_deck

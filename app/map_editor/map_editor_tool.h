@@ -38,6 +38,9 @@ enum class MapEditorTool : int {
 
 constexpr int mapEditorToolCount = 28;
 
+// The key of the points-of-interest editor in the map-editor-view service.
+constexpr int poiEditorKey = 8;
+
 // What the canvas finds under a widget point.
 enum class MapEditorHit : int {
     None = 0,

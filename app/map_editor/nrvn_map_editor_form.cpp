@@ -164,6 +164,7 @@ void NrvnMapEditorForm::syncFromModel()
     showModelValues();
     updateButtonStates();
     toolManager_.syncIdCounter();
+    toolManager_.renumberRepeatedLineIds();
 }
 
 void NrvnMapEditorForm::showHomeDockValues(const boost::optional<core::Pose>& pose)
@@ -359,8 +360,7 @@ void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
 {
     NrvnRobotClientDataModel* live = shell_ != nullptr ? shell_->liveDataModel() : nullptr;
     if (live != nullptr) {
-        dataModel_->data().reset(reservedLayers_);
-        reservedLayers_.clear();
+        resetKeepingReservedLayers();
         dataModel_->data() = live->data();
         syncFromModel();
         ui_.nrvnMapView->reload();
@@ -416,10 +416,11 @@ void NrvnMapEditorForm::paintEraserStroke(const std::vector<QPointF>& points, in
     const auto resolution = grid.getResolution();
     const float r = std::max({resolution.x(), resolution.y(), radius});
     box = core::RectangleF(box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r);
-    auto region = grid.getMap(alignRectToGrid(box, resolution.x(), resolution.y()));
+    const core::RectangleF painted = alignRectToGrid(box, resolution.x(), resolution.y());
+    auto region = grid.getMap(painted);
     paintPolyline(region, stroke, radius, static_cast<int8_t>(value));
     grid.mergeMap(region);
-    refreshView();
+    ui_.nrvnMapView->reloadCells(painted);
 }
 
 } // namespace vemo::kairon::pilot_deck

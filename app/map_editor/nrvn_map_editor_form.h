@@ -52,6 +52,9 @@ public:
     robot_platforms::kairon::gui::NrvnMapEditorMapView& mapView() override { return *ui_.nrvnMapView; }
     NrvnRobotClientDataModel& editedModel() override { return *dataModel_; }
     void announceArtifactChanged() override { emit signalArtifactChanged(); }
+    void requestMapOrigin(double x, double y) override { emit signalReqModifyMapOriginPoint(x, y); }
+    void requestHomeDockPose(double x, double y, double yaw) override { emit signalReqModifyHomeDockPose(x, y, yaw); }
+    void requestRobotPose(double x, double y, double yaw) override { emit signalReqModifyRobotPose(x, y, yaw); }
 
     NrvnMapEditorFrmCmdMgr& toolManager() { return toolManager_; }
     const NrvnMapEditorFormUi& ui() const { return ui_; }
@@ -61,12 +64,26 @@ public:
     int liveTimerId() const { return liveTimerId_; }
 
     // For the tools.
-    void showRobotPose();
-    void showHomeDockPose();
-    void showMapOrigin();
-    void paintEraserStroke(const std::vector<QPointF>& points, int value, float radius);
+    void showRobotPose() override;
+    void showHomeDockPose() override;
+    void showMapOrigin() override;
+    void paintEraserStroke(const std::vector<QPointF>& points, int value, float radius) override;
     void updateButtonStates();
     static QString areaTypeName(int usage);
+
+    // The map files (nrvn_map_editor_form_files.cpp). The text file holds the
+    // explore grid only; the write replaces the file whole or leaves it.
+    bool writeMapTextFile(const QString& path);
+    // On failure the edited data is unchanged and error tells why.
+    bool readMapTextFile(const QString& path, QString& error);
+    // Adds the layers the operator keeps to the reserved ones.
+    void showResetMapLayersDialog();
+    boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
+    bool saveCompositeMapFile(const QString& path, QString& error);
+    bool loadCompositeMapFile(const QString& path, QString& error);
+    // Grey RGB888 for bitmaps, ARGB32 with alpha for PNG; the file format follows the suffix.
+    bool exportMapImage(const QString& path, QString& error, bool withAlpha);
+    bool importMapImage(const QString& path, QString& error, double metresPerPixel);
 
 signals:
     void signalReqModifyHomeDockPose(qreal x, qreal y, qreal yaw);
@@ -94,6 +111,8 @@ public slots:
     void onBtnInitHomeDockPoseClicked();
     void onBtnPauseMappingClicked();
     void onBtnPauseLocalizationClicked();
+    void onBtnSaveToFileClicked();
+    void onBtnLoadFromFileClicked();
 
     // The panels (nrvn_map_editor_form_panels.cpp).
     void onBtnCmdNormalModeClicked();
@@ -158,6 +177,11 @@ private:
     void toggleTool(QAbstractButton* button, MapEditorTool tool);
     void toggleToolWithKind(QAbstractButton* button, MapEditorTool tool, int kind);
     bool robotConnected() const;
+    // Resets the edited data but the reserved layers, which then are empty again.
+    void resetKeepingReservedLayers();
+    // After the grid was replaced from a file: the robot at the origin, the view anew.
+    void showLoadedGrid();
+    bool runFileKind(const QString& filter, const QString& path, QString& error, bool save);
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
@@ -172,6 +196,8 @@ private:
     std::set<RobotMapItem> reservedLayers_;
     bool liveMode_ = true;
     boost::shared_ptr<robot_platforms::objects::CompositeMap> resultMap_;
+    QString saveDir_;
+    QString loadDir_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -25,7 +25,6 @@ namespace {
 using Tool = MapEditorTool;
 using features::artifact_provider::ArtifactUsage;
 using View = robot_platforms::kairon::gui::NrvnMapEditorMapView;
-constexpr int poiEditorKey = 8;
 constexpr int elevatorUsage = static_cast<int>(ArtifactUsage::ElevatorArea);
 constexpr int restrictedUsage = static_cast<int>(ArtifactUsage::RestrictedArea);
 
@@ -71,6 +70,8 @@ void NrvnMapEditorForm::connectPanels()
     click(ui_.btnZoomOut, &NrvnMapEditorForm::onBtnZoomOutClicked);
     click(ui_.btnZoomIn, &NrvnMapEditorForm::onBtnZoomInClicked);
     click(ui_.btnDownloadFromKairon, &NrvnMapEditorForm::onBtnDownloadFromKaironClicked);
+    click(ui_.btnSaveFile, &NrvnMapEditorForm::onBtnSaveToFileClicked);
+    click(ui_.btnLoadFile, &NrvnMapEditorForm::onBtnLoadFromFileClicked);
     click(ui_.btnUploadToKairon, &NrvnMapEditorForm::onBtnUploadToKaironClicked);
     click(ui_.btnPauseMapping, &NrvnMapEditorForm::onBtnPauseMappingClicked);
     click(ui_.btnPauseLocalization, &NrvnMapEditorForm::onBtnPauseLocalizationClicked);

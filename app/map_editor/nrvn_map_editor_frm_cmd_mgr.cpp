@@ -2,7 +2,20 @@
 
 #include "context/application_context.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "map_editor/cmd_add_poi.h"
+#include "map_editor/cmd_add_queue_poi.h"
 #include "map_editor/cmd_base.h"
+#include "map_editor/cmd_camera_rotate.h"
+#include "map_editor/cmd_camera_translate.h"
+#include "map_editor/cmd_draw_curve.h"
+#include "map_editor/cmd_draw_straight.h"
+#include "map_editor/cmd_erase_home_dock.h"
+#include "map_editor/cmd_erase_poi.h"
+#include "map_editor/cmd_map_eraser.h"
+#include "map_editor/cmd_prepare.h"
+#include "map_editor/cmd_set_home_dock_position.h"
+#include "map_editor/cmd_set_map_origin_point.h"
+#include "map_editor/cmd_set_robot_position.h"
 #include "map_editor/i_map_editor_tool_host.h"
 #include "workspace/map_editor_view_service.h"
 
@@ -10,7 +23,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <cmath>
+#include <set>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -22,6 +35,42 @@ boost::shared_ptr<MapEditorViewService> lookUpService()
 {
     return boost::dynamic_pointer_cast<MapEditorViewService>(
         context::getApplicationContext()->findServiceByType(typeid(MapEditorViewService)));
+}
+
+boost::shared_ptr<NrvnMapEditorFrmCmdMgr::CmdBase> makeTool(NrvnMapEditorFrmCmdMgr& owner, Tool tool)
+{
+    using Manager = NrvnMapEditorFrmCmdMgr;
+    switch (tool) {
+    case Tool::Prepare: return boost::make_shared<CmdPrepareCmd>(owner);
+    case Tool::CameraTranslate: return boost::make_shared<CmdCameraTranslate>(owner);
+    case Tool::CameraRotate: return boost::make_shared<CmdCameraRotate>(owner);
+    case Tool::SetMapOriginPoint: return boost::make_shared<CmdSetMapOriginPoint>(owner);
+    case Tool::SetHomeDockPosition: return boost::make_shared<CmdSetHomeDockPosition>(owner);
+    case Tool::SetHomeDockYaw: return boost::make_shared<CmdSetHomeDockYaw>(owner);
+    case Tool::EraseHomeDock: return boost::make_shared<CmdEraseHomeDock>(owner);
+    case Tool::SetRobotPosition: return boost::make_shared<CmdSetRobotPosition>(owner);
+    case Tool::SetRobotYaw: return boost::make_shared<CmdSetRobotYaw>(owner);
+    case Tool::EraserWhite: return boost::make_shared<CmdMapEraser>(owner, int8_t{127});
+    case Tool::EraserGrey: return boost::make_shared<CmdMapEraser>(owner, int8_t{0});
+    case Tool::EraserBlack: return boost::make_shared<CmdMapEraser>(owner, int8_t{-128});
+    case Tool::CurveWall:
+    case Tool::CurveTrack: return boost::make_shared<CmdDrawCurve>(owner, tool);
+    case Tool::LineWall:
+    case Tool::RectangleWall:
+    case Tool::LineTrack:
+    case Tool::NewArea: return boost::make_shared<CmdDrawStraight>(owner, tool);
+    case Tool::SelectWall:
+    case Tool::SelectTrack:
+    case Tool::SelectArea:
+    case Tool::SelectPoi: return boost::make_shared<Manager::CmdSelectArtifact>(owner, tool);
+    case Tool::MoveWall:
+    case Tool::MoveTrack:
+    case Tool::MoveArea: return boost::make_shared<Manager::CmdMoveArtifact>(owner, tool);
+    case Tool::AddPoi: return boost::make_shared<CmdAddPoi>(owner);
+    case Tool::AddQueuePoi: return boost::make_shared<CmdAddQueuePoi>(owner);
+    case Tool::ErasePoi: return boost::make_shared<CmdErasePoi>(owner);
+    default: return boost::make_shared<Manager::CmdBase>(owner);
+    }
 }
 
 int buttonCode(Qt::MouseButton button)
@@ -44,23 +93,8 @@ NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
       selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png")
 {
     toolTable_.resize(mapEditorToolCount + 1);
-    for (int index = 1; index <= mapEditorToolCount; ++index) {
-        const auto tool = static_cast<Tool>(index);
-        switch (tool) {
-        case Tool::SelectWall:
-        case Tool::SelectTrack:
-        case Tool::SelectArea:
-        case Tool::SelectPoi: toolTable_[index] = boost::make_shared<CmdSelectArtifact>(*this, tool); break;
-        case Tool::MoveWall:
-        case Tool::MoveTrack:
-        case Tool::MoveArea: toolTable_[index] = boost::make_shared<CmdMoveArtifact>(*this, tool); break;
-        case Tool::LineWall:
-        case Tool::RectangleWall:
-        case Tool::LineTrack:
-        case Tool::NewArea: toolTable_[index] = boost::make_shared<ArtifactCmd>(*this, tool); break;
-        default: toolTable_[index] = boost::make_shared<CmdBase>(*this); break;
-        }
-    }
+    for (int index = 1; index <= mapEditorToolCount; ++index)
+        toolTable_[index] = makeTool(*this, static_cast<Tool>(index));
 }
 
 NrvnMapEditorFrmCmdMgr::~NrvnMapEditorFrmCmdMgr() = default;
@@ -174,6 +208,16 @@ void NrvnMapEditorFrmCmdMgr::syncIdCounter()
     for (size_t i = 0; i < areas.getAreaCount(); ++i) raise(areas.areaAt(i).id);
 }
 
+void NrvnMapEditorFrmCmdMgr::renumberRepeatedLineIds()
+{
+    auto& data = host_.editedModel().data();
+    for (auto* lines : {&data.virtualWalls, &data.virtualTracks}) {
+        std::set<int32_t> seen;
+        for (auto& line : *lines)
+            if (line.id == 0 || !seen.insert(line.id).second) line.id = static_cast<int32_t>(nextId());
+    }
+}
+
 bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines,
                                          MapEditorTool& current)
 {
@@ -184,19 +228,6 @@ bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector
     lines = lineSelection_;
     current = currentTool_;
     return true;
-}
-
-LineEnd NrvnMapEditorFrmCmdMgr::pickLineEnd(const QPointF& point, const core::Line& line) const
-{
-    const float qx = static_cast<float>(point.x());
-    const float qy = static_cast<float>(point.y());
-    const float s = (qx - line.startX) * (qx - line.startX) + (qy - line.startY) * (qy - line.startY);
-    const float e = (qx - line.endX) * (qx - line.endX) + (qy - line.endY) * (qy - line.endY);
-    constexpr float reach = 0.0025f;
-    if (s > reach && e > reach) return LineEnd::None;
-    if (e > reach) return LineEnd::Start;
-    if (std::abs(e - s) <= 1.1920929e-7f) return LineEnd::Both;
-    return e < s ? LineEnd::End : LineEnd::Start;
 }
 
 void NrvnMapEditorFrmCmdMgr::resetSelection()

@@ -12,6 +12,7 @@
 #include "features/artifact_provider/rectangle_area.h"
 #include "map_editor/map_editor_tool.h"
 
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <QPixmap>
 #include <QPoint>
@@ -67,17 +68,43 @@ public:
     int selectedAreaCount() const { return static_cast<int>(areaSelection_.size()); }
     // Raises the id counter to the largest wall, track or area id of the edited map.
     void syncIdCounter();
+    // After syncIdCounter: a wall or track whose id is 0 or repeats an earlier
+    // one of its list takes a fresh id, so that saving, selecting and erasing
+    // act on exactly one line.
+    void renumberRepeatedLineIds();
     uint32_t idCounter() const { return idCounter_; }
 
     // False when no drag runs and no line is selected; otherwise the drag in
     // widget pixels, the selected lines and the current tool.
     bool dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines, MapEditorTool& tool);
     std::vector<core::PoseEntry> selectedPois() const { return poiSelection_; }
-    // Within 0.05 m of an end, in single precision; Both when the two ends are as near.
-    LineEnd pickLineEnd(const QPointF& point, const core::Line& line) const;
 
     void resetSelection();
     void exchangeSelectionBuffers();
+
+    // The tools' shared operations, on the recorded mouse state (the drawing
+    // ones in nrvn_map_editor_frm_cmd_mgr_draw.cpp, the selecting and moving
+    // ones in nrvn_map_editor_frm_cmd_mgr_select.cpp).
+    // One eraser sample at the current position; a release ends the stroke.
+    void eraserStep(int value, bool pressed);
+    void commitStraight(MapEditorTool index, int kind);
+    // Kind 0 walls, 1 tracks; false, and nothing added, unless both ends lie on the map.
+    bool addLine(const QPointF& a, const QPointF& b, int kind);
+    bool isTrackBlocked(const core::Line& line) const;
+    // Empties the samples of the eraser or curve stroke that a press begins.
+    void startStroke();
+    void curveStep(MapEditorTool index, bool pressed);
+    void selectLines(MapEditorTool index);
+    void selectAreas(int usage);
+    void previewAreaMove(MapEditorTool index, int usage);
+    void commitMove(MapEditorTool index, int kind);
+    void selectPois();
+    void addPoiAt(const QPoint& press);
+    void addQueuePoiAt(const QPoint& press);
+    // The map point under a widget point; false off the map view.
+    bool toMap(const QPoint& position, QPointF& out) const;
+    // A modal warning with the title "Warning" and the one button OK.
+    void warn(const char* text) const;
 
     // The form's one-shot edits of the selection (nrvn_map_editor_frm_cmd_mgr_edits.cpp).
     void eraseSelectedWalls();
@@ -116,6 +143,8 @@ public:
     const std::vector<RectangleArea>& areaSelection() const { return areaSelection_; }
     std::vector<RectangleArea>& movedAreas() { return movedAreas_; }
     std::vector<core::PoseEntry>& poiSelection() { return poiSelection_; }
+    MapEditorHit& hitCode() { return hitCode_; }
+    const std::vector<QPointF>& strokeSamples() const { return strokeSamples_; }
     // A new wall, track or area takes the counter plus one.
     uint32_t nextId() { return ++idCounter_; }
 
@@ -126,6 +155,12 @@ private:
     MapEditorTool dispatch(QMouseEvent* event, Operation operation);
     void switchTo(MapEditorTool tool);
     void storeSelectedArea(const RectangleArea& area);
+    // Both drag points on the map; the drag ends either way.
+    bool takeDrag(QPointF& from, QPointF& to);
+    // Inside the explore grid's buffer, half-open.
+    bool onMap(float x, float y) const;
+    // Both ends on the map and, for a track, clear of obstacles; warns otherwise.
+    bool acceptMovedLine(const core::Line& line, bool track) const;
 
     IMapEditorToolHost& host_;
     boost::shared_ptr<MapEditorViewService> service_;
@@ -150,6 +185,11 @@ private:
     std::vector<RectangleArea> areaSelection_;
     std::vector<RectangleArea> movedAreas_;
     std::vector<core::PoseEntry> poiSelection_;
+    MapEditorHit hitCode_ = MapEditorHit::None;
+    boost::optional<QPoint> lastEraserSample_;
+    std::vector<QPointF> strokeSamples_;
+    // A blocked curve track ignores the rest of its stroke.
+    bool curveRefused_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -141,18 +141,46 @@ void NrvnMapEditorMapView::buildMapImage()
         return table;
     }();
     image->setColorTable(greys);
+    mapImage_ = std::move(image);
+    imageArea_ = grid->getBufferArea();
+    convertRows(grid->getData(), width, 0, height);
+}
+
+void NrvnMapEditorMapView::convertRows(const int8_t* cells, int width, int from, int to)
+{
     // Cell value v sits at grey-table entry v + 127; -128 reads entry 0.
-    std::array<uchar, 256> lookup{};
-    const auto& levels = CellValueTables::instance().greyLevels();
-    for (int v = -128; v < 128; ++v)
-        lookup[static_cast<uint8_t>(v)] = levels[CellValueTables::indexOf(static_cast<int8_t>(v))];
-    const int8_t* cells = grid->getData();
-    for (int row = 0; row < height; ++row) {
+    static const std::array<uchar, 256> lookup = [] {
+        std::array<uchar, 256> out{};
+        const auto& levels = CellValueTables::instance().greyLevels();
+        for (int v = -128; v < 128; ++v)
+            out[static_cast<uint8_t>(v)] = levels[CellValueTables::indexOf(static_cast<int8_t>(v))];
+        return out;
+    }();
+    for (int row = from; row < to; ++row) {
         const auto* in = reinterpret_cast<const uint8_t*>(cells + static_cast<size_t>(row) * width);
-        uchar* out = image->scanLine(row);
+        uchar* out = mapImage_->scanLine(row);
         for (int column = 0; column < width; ++column) out[column] = lookup[in[column]];
     }
-    mapImage_ = std::move(image);
+}
+
+void NrvnMapEditorMapView::reloadCells(const core::RectangleF& area)
+{
+    const auto* grid = data_ != nullptr ? dynamic_cast<const data::MapManager*>(&data_->getExploreMap()) : nullptr;
+    const auto buffer = grid != nullptr ? grid->getBufferArea() : core::RectangleF();
+    const Eigen::Vector2i dimension = grid != nullptr ? grid->getDimension() : Eigen::Vector2i(0, 0);
+    const bool sameBuffer = mapImage_ && buffer.x == imageArea_.x && buffer.y == imageArea_.y
+                         && buffer.width == imageArea_.width && buffer.height == imageArea_.height
+                         && mapImage_->width() == dimension.x() && mapImage_->height() == dimension.y();
+    const float cell = grid != nullptr ? grid->getResolution().y() : 0.0f;
+    if (!sameBuffer || !(cell > 0)) {
+        reload();
+        update();
+        return;
+    }
+    const int from = std::max(0, static_cast<int>(std::floor((area.y - buffer.y) / cell)));
+    const int to = std::min(dimension.y(), static_cast<int>(std::ceil((area.y + area.height - buffer.y) / cell)) + 1);
+    if (from < to) convertRows(grid->getData(), dimension.x(), from, to);
+    update();
 }
 
 void NrvnMapEditorMapView::resetView()

@@ -8,6 +8,7 @@
 
 #include "core/pose.h"
 #include "core/pose_entry.h"
+#include "core/rectangle.h"
 #include "map_editor/map_editor_tool.h"
 #include "views/map_editor_paint_kit.h"
 #include "views/nrvn_q_map_view_base.h"
@@ -52,6 +53,9 @@ public:
     void renderFrame() override {}
     // Rebuilds the image, lines and areas from the data model; no repaint.
     void reload() override;
+    // After cells changed under the area only: rebuilds just those rows of the
+    // map image and repaints; a grid whose buffer moved or grew reloads whole.
+    void reloadCells(const core::RectangleF& area);
     void resetView() override;
     void centerOnRobot() override;
     void zoomBy(int steps) override;
@@ -105,6 +109,8 @@ private:
     void updateViewGeometry();
     void updateHandles();
     void buildMapImage();
+    // Grey image rows [from, to) from the grid's cell rows.
+    void convertRows(const int8_t* cells, int width, int from, int to);
     void rebuildAreas();
 
     // Painting, one layer each (nrvn_map_editor_map_view_paint.cpp).
@@ -133,6 +139,8 @@ private:
     QTransform inverseTransform_;
     QPoint lastMouse_;
     std::unique_ptr<QImage> mapImage_;
+    // The grid buffer the image was built from.
+    core::RectangleF imageArea_;
     QVector<QLineF> wallLines_;
     QVector<QLineF> trackLines_;
     QVector<Area> areas_;

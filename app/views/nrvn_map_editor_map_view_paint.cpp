@@ -3,6 +3,7 @@
 
 #include "controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
+#include "map_editor/map_editor_geometry.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 #include "workspace/map_editor_view_service.h"
 
@@ -333,7 +334,7 @@ void NrvnMapEditorMapView::paintToolOverlay(QPainter& painter)
         std::vector<LineEnd> picks;
         bool anyPicked = false;
         for (const auto& line : lines) {
-            picks.push_back(toolManager_->pickLineEnd(m, line));
+            picks.push_back(::vemo::kairon::pilot_deck::pickLineEnd(m, line));
             anyPicked = anyPicked || picks.back() != LineEnd::None;
         }
         if (!anyPicked) return listed(pen, delta);

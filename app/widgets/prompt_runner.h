@@ -47,6 +47,8 @@ struct FilePrompt {
     QString filter;
     // The filter chosen at first; empty: the first one.
     QString selectedFilter;
+    // Qt's own dialog reports the chosen filter on every platform.
+    bool reportFilter = false;
 };
 
 struct FileChoice {

@@ -22,11 +22,20 @@ QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt
     return box.standardButton(box.clickedButton());
 }
 
+namespace {
+
+QFileDialog::Options optionsOf(const FilePrompt& prompt)
+{
+    return prompt.reportFilter ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+}
+
+} // namespace
+
 FileChoice QtPromptRunner::chooseOpenFile(const FilePrompt& prompt)
 {
     FileChoice choice{{}, prompt.selectedFilter};
     choice.path = QFileDialog::getOpenFileName(prompt.parent, prompt.caption, prompt.directory, prompt.filter,
-                                               &choice.selectedFilter);
+                                               &choice.selectedFilter, optionsOf(prompt));
     return choice;
 }
 
@@ -34,7 +43,7 @@ FileChoice QtPromptRunner::chooseSaveFile(const FilePrompt& prompt)
 {
     FileChoice choice{{}, prompt.selectedFilter};
     choice.path = QFileDialog::getSaveFileName(prompt.parent, prompt.caption, prompt.directory, prompt.filter,
-                                               &choice.selectedFilter);
+                                               &choice.selectedFilter, optionsOf(prompt));
     return choice;
 }
 

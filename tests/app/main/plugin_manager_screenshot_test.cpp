@@ -126,7 +126,7 @@ TEST_F(MainWindowPluginManager, the_dialog_runs_through_the_prompt_runner_and_fo
     ASSERT_EQ(window->startPlugins(), 0);
     QSignalSpy changed(window.get(), &NrvnPilotDeckMainWindow::signalPluginStatusChanged);
     int atOpen = -1;
-    prompts->onDialog([&](QDialog& shown) {
+    const auto whileShown = [&](QDialog& shown) {
         atOpen = changed.count();
         auto* dialog = qobject_cast<NrvnPluginManagerWidget*>(&shown);
         ASSERT_NE(dialog, nullptr);
@@ -135,6 +135,10 @@ TEST_F(MainWindowPluginManager, the_dialog_runs_through_the_prompt_runner_and_fo
         row->stopButton()->click();
         EXPECT_EQ(changed.count(), 1);
         row->runButton()->click();
+    };
+    prompts->actOnDialog([&](QDialog& shown) {
+        whileShown(shown);
+        return static_cast<int>(QDialog::Rejected);
     });
     window->runPluginManagerDialog();
     EXPECT_THAT(prompts->journal(), Contains("dialog Plugin Manager"));

@@ -1,5 +1,6 @@
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 
+#include "map_editor/map_editor_geometry.h"
 #include "support/app/editor_tool_host.h"
 
 #include <QSignalSpy>
@@ -211,7 +212,7 @@ TEST_F(ToolManager, a_point_picks_the_line_end_within_five_centimetres)
                  {{0.5, 0}, line, LineEnd::None},   {{2.01, 2}, dot, LineEnd::Both},
                  {{0, 0.06}, line, LineEnd::None}};
     for (const auto& c : cases)
-        EXPECT_EQ(manager.pickLineEnd(c.point, c.line), c.end) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(pickLineEnd(c.point, c.line), c.end) << c.point.x() << "," << c.point.y();
 }
 
 } // namespace

@@ -24,6 +24,26 @@ struct EditorToolHost : EditorViewFixture, IMapEditorToolHost {
     robot_platforms::kairon::gui::NrvnMapEditorMapView& mapView() override { return view; }
     NrvnRobotClientDataModel& editedModel() override { return *model; }
     void announceArtifactChanged() override { ++artifactChanges; }
+    void showRobotPose() override { ++poseShows; }
+    void showHomeDockPose() override { ++poseShows; }
+    void showMapOrigin() override { ++poseShows; }
+    void requestMapOrigin(double x, double y) override { requests.push_back({"origin", x, y, 0}); }
+    void requestHomeDockPose(double x, double y, double yaw) override { requests.push_back({"dock", x, y, yaw}); }
+    void requestRobotPose(double x, double y, double yaw) override { requests.push_back({"robot", x, y, yaw}); }
+    void paintEraserStroke(const std::vector<QPointF>& points, int value, float radius) override
+    {
+        strokes.push_back({points, value, radius});
+    }
+
+    struct Request {
+        std::string what;
+        double x, y, yaw;
+    };
+    struct Stroke {
+        std::vector<QPointF> points;
+        int value;
+        float radius;
+    };
 
     // A journalling tool in place of the table's entry.
     class ScriptedTool;
@@ -32,6 +52,9 @@ struct EditorToolHost : EditorViewFixture, IMapEditorToolHost {
     QMouseEvent mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
 
     int artifactChanges = 0;
+    int poseShows = 0;
+    std::vector<Request> requests;
+    std::vector<Stroke> strokes;
     std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
     NrvnMapEditorFrmCmdMgr manager;
 };

@@ -20,12 +20,14 @@ public:
 
     void update(IRobotData*) override { ++updates; }
     void paint(QPainter* painter) override;
-    bool createAreaFromLine(const core::Line&, RectangleArea*) override { return false; }
+    bool createAreaFromLine(const core::Line& line, RectangleArea* out) override { return create && create(line, *out); }
     bool editArea(RectangleArea* area) override;
     void setSelectedAreas(const std::vector<RectangleArea>& areas) override { selected = areas; }
 
     // Applied by editArea, which then answers true; empty: the dialog is cancelled.
     std::function<void(RectangleArea&)> edit;
+    // Answers createAreaFromLine; empty: the dialog is cancelled.
+    std::function<bool(const core::Line&, RectangleArea&)> create;
     IMapEditorView* view = nullptr;
     int updates = 0;
     int paints = 0;
@@ -37,11 +39,17 @@ class FakePoiEditor : public IPoiLayerEditor {
 public:
     void update(IRobotData*) override {}
     void paint(QPainter*) override {}
-    bool createPoi(const core::Pose&, core::PoseEntry*) override { return false; }
-    bool createQueuePoi(const core::Pose&, core::PoseEntry*) override { return false; }
+    bool createPoi(const core::Pose& pose, core::PoseEntry* out) override { return create && create(pose, *out); }
+    bool createQueuePoi(const core::Pose& pose, core::PoseEntry* out) override
+    {
+        return createQueue && createQueue(pose, *out);
+    }
     bool editPoi(core::PoseEntry* poi) override;
 
     std::function<void(core::PoseEntry&)> edit;
+    // Answer createPoi and createQueuePoi; empty: the dialog is cancelled.
+    std::function<bool(const core::Pose&, core::PoseEntry&)> create;
+    std::function<bool(const core::Pose&, core::PoseEntry&)> createQueue;
     int edits = 0;
 };
 

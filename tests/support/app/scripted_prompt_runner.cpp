@@ -53,7 +53,11 @@ FileChoice ScriptedPromptRunner::chooseSaveFile(const FilePrompt& prompt)
 int ScriptedPromptRunner::runDialog(QDialog& dialog)
 {
     journal_.push_back("dialog " + dialog.windowTitle().toStdString());
-    if (dialogHook_) dialogHook_(dialog);
+    if (!dialogActs_.empty()) {
+        const auto act = std::move(dialogActs_.front());
+        dialogActs_.pop_front();
+        return act(dialog);
+    }
     const int result = takeFront(dialogResults_, static_cast<int>(QDialog::Rejected));
     dialog.setResult(result);
     return result;

@@ -35,12 +35,13 @@ public:
     void answerBox(QMessageBox::StandardButton button) { boxAnswers_.push_back(button); }
     void chooseFile(FileChoice choice) { files_.push_back(std::move(choice)); }
     void answerDialog(int result) { dialogResults_.push_back(result); }
+    // The next dialog run is handed to act, which answers its result (it may
+    // tick boxes and click buttons first); taken before answerDialog's results.
+    void actOnDialog(std::function<int(QDialog&)> act) { dialogActs_.push_back(std::move(act)); }
     // The action with this text is triggered.
     void chooseMenuAction(QString text) { menuChoices_.push_back(std::move(text)); }
     // Runs whenever a box is asked for, before it is answered (what is on screen then).
     void onBox(std::function<void(const MessageBoxPrompt&)> hook) { boxHook_ = std::move(hook); }
-    // Runs with the dialog while it is "modal", before its result is given.
-    void onDialog(std::function<void(QDialog&)> hook) { dialogHook_ = std::move(hook); }
 
     const std::vector<std::string>& journal() const { return journal_; }
     const std::vector<MessageBoxPrompt>& boxes() const { return boxes_; }
@@ -56,11 +57,11 @@ private:
     std::deque<QMessageBox::StandardButton> boxAnswers_;
     std::deque<FileChoice> files_;
     std::deque<int> dialogResults_;
+    std::deque<std::function<int(QDialog&)>> dialogActs_;
     std::deque<QString> menuChoices_;
     std::vector<std::string> journal_;
     std::vector<MessageBoxPrompt> boxes_;
     std::function<void(const MessageBoxPrompt&)> boxHook_;
-    std::function<void(QDialog&)> dialogHook_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,266 @@
+#include "map_editor/nrvn_map_editor_form.h"
+
+#include "context/application_context.h"
+#include "controller/grid_map/cell_value_tables.h"
+#include "map_editor/map_editor_composite.h"
+#include "map_editor/map_editor_text.h"
+#include "map_editor/map_text_file.h"
+#include "map_editor/nrvn_reset_map_layers_dialog.h"
+#include "views/nrvn_map_editor_map_view.h"
+#include "robot_platforms/objects/composite_map.h"
+#include "robot_platforms/objects/composite_map_reader.h"
+#include "robot_platforms/objects/composite_map_writer.h"
+#include "services/grey_image.h"
+#include "services/i_grey_magic.h"
+#include "widgets/prompt_runner.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+const QString compositeFilter = QStringLiteral("NorVane Composite Map (*.nvcm)");
+const QString textFilter = QStringLiteral("Kairon Map Files (*.krmap)");
+const QString bitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
+const QString pngFilter = QStringLiteral("PNG files (*.png)");
+
+FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& directory)
+{
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = mapEditorText(caption);
+    prompt.directory = directory;
+    prompt.filter = QStringList{compositeFilter, textFilter, bitmapFilter, pngFilter}.join(";;");
+    // The chosen filter decides the file kind.
+    prompt.reportFilter = true;
+    return prompt;
+}
+
+} // namespace
+
+void NrvnMapEditorForm::showResetMapLayersDialog()
+{
+    NrvnResetMapLayersDialog dialog(this);
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
+    for (const RobotMapItem code : dialog.checkedLayers()) reservedLayers_.insert(code);
+}
+
+void NrvnMapEditorForm::resetKeepingReservedLayers()
+{
+    dataModel_->data().reset(reservedLayers_);
+    reservedLayers_.clear();
+}
+
+bool NrvnMapEditorForm::writeMapTextFile(const QString& path)
+{
+    const std::string text = formatMapText(dataModel_->data().exploreMap);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool NrvnMapEditorForm::readMapTextFile(const QString& path, QString& error)
+{
+    error.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = mapEditorText("Cannot open the file : ") + path;
+        return false;
+    }
+    // Mapped rather than copied: a map file runs to tens of megabytes.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray read = size > 0 && mapped == nullptr ? file.readAll() : QByteArray();
+    const char* bytes = mapped != nullptr ? reinterpret_cast<const char*>(mapped) : read.constData();
+    const size_t length = mapped != nullptr ? static_cast<size_t>(size) : static_cast<size_t>(read.size());
+    MapTextGrid grid;
+    if (const char* refusal = parseMapText(bytes, length, grid)) {
+        error = mapEditorText(refusal);
+        return false;
+    }
+    file.close();
+
+    showResetMapLayersDialog();
+    resetKeepingReservedLayers();
+    auto& data = dataModel_->data();
+    data.exploreMap.clear();
+    // A cell size too small to place a cell leaves the grid empty.
+    if (grid.resolution >= 1.1920929e-7f)
+        data.exploreMap.mergeCells(grid.x, grid.y, grid.resolution, static_cast<int32_t>(grid.columns),
+                                   static_cast<int32_t>(grid.rows), grid.cells.data());
+    showLoadedGrid();
+    return true;
+}
+
+void NrvnMapEditorForm::showLoadedGrid()
+{
+    auto& pose = dataModel_->data().pose;
+    pose.x = 0;
+    pose.y = 0;
+    pose.yaw = 0;
+    syncFromModel();
+    ui_.nrvnMapView->reload();
+    ui_.nrvnMapView->resetView();
+}
+
+boost::shared_ptr<robot_platforms::objects::CompositeMap> NrvnMapEditorForm::buildCompositeMap() const
+{
+    return buildEditorCompositeMap(dataModel_->data());
+}
+
+bool NrvnMapEditorForm::saveCompositeMapFile(const QString& path, QString& error)
+{
+    const auto greyMagic = boost::dynamic_pointer_cast<IGreyMagic>(context_->findServiceByType(typeid(IGreyMagic)));
+    if (!greyMagic) {
+        error = mapEditorText("Service GreyMagic not found.");
+        return false;
+    }
+    if (!greyMagic->areLinesConnected(dataModel_->data().virtualTracks)) {
+        MessageBoxPrompt prompt;
+        prompt.icon = QMessageBox::Warning;
+        prompt.title = mapEditorText("Save Map");
+        prompt.text = mapEditorText("some virtual tracks are not connected, do you want to continue?");
+        prompt.buttons = QMessageBox::Yes | QMessageBox::No;
+        prompt.parent = this;
+        if (PromptRunner::current().askMessageBox(prompt) != QMessageBox::Yes) return false;
+    }
+    std::string message;
+    const bool saved = robot_platforms::objects::CompositeMapWriter().trySaveFile(message, path.toStdWString(),
+                                                                                  *buildCompositeMap());
+    if (!saved) error = QString::fromStdString(message);
+    return saved;
+}
+
+bool NrvnMapEditorForm::loadCompositeMapFile(const QString& path, QString& error)
+{
+    std::string message;
+    const auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(message, path.toStdWString());
+    if (!map) {
+        error = QString::fromStdString(message);
+        return false;
+    }
+    if (!dataModel_->loadCompositeMapLayers(map, message)) {
+        error = QString::fromStdString(message);
+        return false;
+    }
+    syncFromModel();
+    ui_.nrvnMapView->reload();
+    ui_.nrvnMapView->resetView();
+    return true;
+}
+
+bool NrvnMapEditorForm::exportMapImage(const QString& path, QString& error, bool withAlpha)
+{
+    const auto& grid = dataModel_->data().exploreMap;
+    const auto known = grid.getWholeArea();
+    const auto resolution = grid.getResolution();
+    const auto buffer = grid.getBufferArea();
+    const float rx = resolution.x();
+    const float ry = resolution.y();
+    if (!(rx > 0 && ry > 0)) {
+        error = mapEditorText("failed to create image");
+        return false;
+    }
+    // The cells the text file writes: W × H from the first column and row the area starts in.
+    const auto columns = static_cast<int64_t>(known.width / rx + 0.5f);
+    const auto rows = static_cast<int64_t>(known.height / ry + 0.5f);
+    const auto c0 = static_cast<int64_t>((known.x - buffer.x) / rx);
+    const auto r0 = static_cast<int64_t>((known.y - buffer.y) / ry);
+    const core::RectangleF cut(buffer.x + static_cast<float>(c0) * rx, buffer.y + static_cast<float>(r0) * ry,
+                               static_cast<float>(columns) * rx, static_cast<float>(rows) * ry);
+    std::wstring reason;
+    const QImage image =
+        makeGreyImage(grid.getMap(cut), withAlpha ? GreyImageKind::GreyWithAlpha : GreyImageKind::Grey, reason);
+    if (image.isNull()) {
+        error = mapEditorText("failed to create image");
+        return false;
+    }
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format)) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool NrvnMapEditorForm::importMapImage(const QString& path, QString& error, double metresPerPixel)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    // The grid store's cap, checked before the pixels are decoded.
+    if (size.isValid() && static_cast<uint64_t>(size.width()) * static_cast<uint64_t>(size.height()) > maxMapTextCells) {
+        error = mapEditorText("failed to load file");
+        return false;
+    }
+    const QImage image = reader.read();
+    if (image.isNull() || static_cast<uint64_t>(image.width()) * static_cast<uint64_t>(image.height()) > maxMapTextCells) {
+        error = mapEditorText("failed to load file");
+        return false;
+    }
+    const int width = image.width();
+    const int height = image.height();
+    std::vector<int8_t> cells;
+    cells.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const auto& tables = CellValueTables::instance();
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+            cells.push_back(tables.valueOfProbability(static_cast<float>(qGray(image.pixel(x, y))) / 255.0f));
+    showResetMapLayersDialog();
+    resetKeepingReservedLayers();
+    auto& data = dataModel_->data();
+    const auto step = static_cast<float>(metresPerPixel);
+    data.exploreMap.clear();
+    data.exploreMap.mergeCells(-static_cast<float>(width) * step / 2, -static_cast<float>(height) * step / 2, step,
+                               width, height, cells.data());
+    showLoadedGrid();
+    return true;
+}
+
+bool NrvnMapEditorForm::runFileKind(const QString& filter, const QString& path, QString& error, bool save)
+{
+    if (filter == compositeFilter) return save ? saveCompositeMapFile(path, error) : loadCompositeMapFile(path, error);
+    if (filter == textFilter) return save ? writeMapTextFile(path) : readMapTextFile(path, error);
+    if (filter == bitmapFilter || filter == pngFilter)
+        return save ? exportMapImage(path, error, filter == pngFilter) : importMapImage(path, error, 0.05);
+    error = mapEditorText("Unknown file type.");
+    return false;
+}
+
+void NrvnMapEditorForm::onBtnSaveToFileClicked()
+{
+    if (!liveMode_) {
+        resultMap_ = buildCompositeMap();
+        close();
+        return;
+    }
+    const FileChoice choice = PromptRunner::current().chooseSaveFile(mapFilePrompt(this, "Save to file", saveDir_));
+    if (choice.path.isEmpty()) return;
+    saveDir_ = QFileInfo(choice.path).absolutePath();
+    QString error;
+    if (!runFileKind(choice.selectedFilter, choice.path, error, true) && !error.isEmpty())
+        showCriticalMessage(this, mapEditorText("Error"), error);
+}
+
+void NrvnMapEditorForm::onBtnLoadFromFileClicked()
+{
+    const FileChoice choice = PromptRunner::current().chooseOpenFile(mapFilePrompt(this, "Load from file", loadDir_));
+    if (choice.path.isEmpty()) return;
+    loadDir_ = QFileInfo(choice.path).absolutePath();
+    QString error;
+    if (!runFileKind(choice.selectedFilter, choice.path, error, false))
+        showCriticalMessage(this, mapEditorText("Error"), error);
+}
+
+} // namespace vemo::kairon::pilot_deck

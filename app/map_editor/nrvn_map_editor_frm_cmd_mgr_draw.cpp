@@ -1,0 +1,189 @@
+#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+
+#include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "map_editor/i_map_editor_tool_host.h"
+#include "map_editor/map_editor_geometry.h"
+#include "map_editor/map_editor_text.h"
+#include "views/nrvn_map_editor_map_view.h"
+#include "widgets/prompt_runner.h"
+#include "workspace/map_editor_view_service.h"
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+using Tool = MapEditorTool;
+
+constexpr const char* trackBlockedText = "Virtual track cross or near the obstacle";
+
+core::Line lineOf(const QPointF& a, const QPointF& b)
+{
+    core::Line line;
+    line.startX = static_cast<float>(a.x());
+    line.startY = static_cast<float>(a.y());
+    line.endX = static_cast<float>(b.x());
+    line.endY = static_cast<float>(b.y());
+    return line;
+}
+
+} // namespace
+
+bool NrvnMapEditorFrmCmdMgr::toMap(const QPoint& position, QPointF& out) const
+{
+    float point[2] = {0, 0};
+    if (!host_.mapView().screenToMap(position.x(), position.y(), point)) return false;
+    out = QPointF(point[0], point[1]);
+    return true;
+}
+
+bool NrvnMapEditorFrmCmdMgr::takeDrag(QPointF& from, QPointF& to)
+{
+    const bool converted = toMap(dragStart_, from) && toMap(dragEnd_, to);
+    dragStart_ = dragEnd_ = current_;
+    return converted;
+}
+
+void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Warning;
+    prompt.title = mapEditorText("Warning");
+    prompt.text = mapEditorText(text);
+    prompt.parent = &host_.mapView();
+    PromptRunner::current().askMessageBox(prompt);
+}
+
+void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
+{
+    if (!pressed) {
+        lastEraserSample_ = boost::none;
+        strokeSamples_.clear();
+        return;
+    }
+    if (lastEraserSample_) {
+        const QPoint d = current_ - *lastEraserSample_;
+        if (d.x() * d.x() + d.y() * d.y() < 25) return;
+    }
+    lastEraserSample_ = current_;
+    QPointF m;
+    if (toMap(current_, m)) {
+        strokeSamples_.push_back(m);
+        const auto& view = host_.mapView();
+        const float scale = static_cast<float>(view.zoomFactor()) * static_cast<float>(view.baseScale());
+        const float radius = static_cast<float>(eraserCursor_.width()) / (2 * scale);
+        host_.paintEraserStroke(strokeSamples_, value, radius);
+    }
+    if (strokeSamples_.size() >= 2) strokeSamples_.erase(strokeSamples_.begin());
+}
+
+bool NrvnMapEditorFrmCmdMgr::onMap(float x, float y) const
+{
+    const auto area = host_.editedModel().data().exploreMap.getBufferArea();
+    return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
+}
+
+bool NrvnMapEditorFrmCmdMgr::addLine(const QPointF& a, const QPointF& b, int kind)
+{
+    core::Line line = lineOf(a, b);
+    if (!onMap(line.startX, line.startY) || !onMap(line.endX, line.endY)) return false;
+    line.id = static_cast<int32_t>(nextId());
+    auto& data = host_.editedModel().data();
+    (kind == 1 ? data.virtualTracks : data.virtualWalls).push_back(line);
+    return true;
+}
+
+bool NrvnMapEditorFrmCmdMgr::isTrackBlocked(const core::Line& line) const
+{
+    auto& model = host_.editedModel();
+    float size = 0;
+    model.getRobotSize(size);
+    return pilot_deck::isTrackBlocked(line, size, model.data().exploreMap);
+}
+
+void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)
+{
+    QPointF a;
+    QPointF b;
+    if (!takeDrag(a, b)) return;
+    auto& data = host_.editedModel().data();
+    switch (index) {
+    case Tool::LineWall:
+        data.virtualWallsChanged = true;
+        addLine(a, b, 0);
+        break;
+    case Tool::RectangleWall:
+        data.virtualWallsChanged = true;
+        addLine(a, QPointF(a.x(), b.y()), 0);
+        addLine(a, QPointF(b.x(), a.y()), 0);
+        addLine(b, QPointF(a.x(), b.y()), 0);
+        addLine(b, QPointF(b.x(), a.y()), 0);
+        break;
+    case Tool::LineTrack:
+        if (isTrackBlocked(lineOf(a, b))) {
+            warn(trackBlockedText);
+            return;
+        }
+        data.virtualTracksChanged = true;
+        addLine(a, b, 1);
+        break;
+    case Tool::NewArea: {
+        RectangleArea area;
+        if (service_ && service_->createAreaFromLine(kind, lineOf(a, b), &area)) {
+            data.rectangleAreasChanged = true;
+            if (data.rectangleAreaMap.isNull()) data.rectangleAreaMap = features::location_provider::RectangleAreaMap(0);
+            area.id = nextId();
+            data.rectangleAreaMap.appendAreas({area});
+        }
+        break;
+    }
+    default: return;
+    }
+    host_.announceArtifactChanged();
+}
+
+void NrvnMapEditorFrmCmdMgr::startStroke()
+{
+    strokeSamples_.clear();
+    curveRefused_ = false;
+}
+
+void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
+{
+    const bool track = index == Tool::CurveTrack;
+    if (!pressed) {
+        strokeSamples_.clear();
+        curveRefused_ = false;
+        if (lineSelection_.empty()) return;
+        auto& data = host_.editedModel().data();
+        (track ? data.virtualTracksChanged : data.virtualWallsChanged) = true;
+        for (const auto& segment : lineSelection_)
+            addLine(QPointF(segment.startX, segment.startY), QPointF(segment.endX, segment.endY), track ? 1 : 0);
+        lineSelection_.clear();
+        host_.announceArtifactChanged();
+        return;
+    }
+    QPointF m;
+    if (curveRefused_ || !toMap(current_, m)) return;
+    if (strokeSamples_.empty()) {
+        strokeSamples_.push_back(m);
+    } else {
+        const QPointF d = m - strokeSamples_.front();
+        if (d.x() * d.x() + d.y() * d.y() >= 0.01) strokeSamples_.push_back(m);
+    }
+    if (strokeSamples_.size() == 2) {
+        const core::Line segment = lineOf(strokeSamples_[0], strokeSamples_[1]);
+        if (track && isTrackBlocked(segment)) {
+            // The rest of the stroke is dropped too, so a refusal warns once.
+            lineSelection_.clear();
+            strokeSamples_.clear();
+            curveRefused_ = true;
+            warn(trackBlockedText);
+            return;
+        }
+        lineSelection_.push_back(segment);
+        strokeSamples_.erase(strokeSamples_.begin());
+    }
+    host_.mapView().update();
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,260 @@
+#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+
+#include "algorithm/grid_cell_helper/obb_2d.h"
+#include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "map_editor/i_map_editor_tool_host.h"
+#include "map_editor/map_editor_geometry.h"
+#include "views/nrvn_map_editor_map_view.h"
+#include "workspace/map_editor_view_service.h"
+
+#include <QRectF>
+
+#include <algorithm>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+using Tool = MapEditorTool;
+
+// The half-open rubber band between two map points.
+struct Band {
+    Band(const QPointF& a, const QPointF& b)
+        : x(static_cast<float>(std::min(a.x(), b.x()))), y(static_cast<float>(std::min(a.y(), b.y()))),
+          width(static_cast<float>(std::abs(b.x() - a.x()))), height(static_cast<float>(std::abs(b.y() - a.y())))
+    {
+    }
+    bool contains(float px, float py) const { return x <= px && px < x + width && y <= py && py < y + height; }
+
+    float x, y, width, height;
+};
+
+void shift(float& x, float& y, const QPointF& delta)
+{
+    x += static_cast<float>(delta.x());
+    y += static_cast<float>(delta.y());
+}
+
+template <typename T>
+bool hasId(const std::vector<T>& items, uint32_t id)
+{
+    return std::any_of(items.begin(), items.end(), [&](const T& item) { return static_cast<uint32_t>(item.id) == id; });
+}
+
+} // namespace
+
+void NrvnMapEditorFrmCmdMgr::selectLines(MapEditorTool index)
+{
+    QPointF p0;
+    QPointF p1;
+    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    const auto& data = host_.editedModel().data();
+    const std::vector<core::Line> lines = index == Tool::SelectTrack ? data.virtualTracks : data.virtualWalls;
+    if (lines.empty()) return;
+    if (dragStart_ == dragEnd_) {
+        const auto hit =
+            std::find_if(lines.begin(), lines.end(), [&](const core::Line& line) { return pickLine(p0, line); });
+        if (hit != lines.end()) {
+            const auto selected = std::find_if(lineSelection_.begin(), lineSelection_.end(),
+                                               [&](const core::Line& line) { return line.id == hit->id; });
+            if (selected != lineSelection_.end())
+                lineSelection_.erase(selected);
+            else
+                lineSelection_.push_back(*hit);
+        }
+    } else {
+        const Band band(p0, p1);
+        for (const auto& line : lines)
+            if (band.contains(line.startX, line.startY) && band.contains(line.endX, line.endY)
+                && !hasId(lineSelection_, static_cast<uint32_t>(line.id)))
+                lineSelection_.push_back(line);
+    }
+    dragStart_ = dragEnd_ = current_;
+    host_.announceArtifactChanged();
+}
+
+void NrvnMapEditorFrmCmdMgr::selectAreas(int usage)
+{
+    QPointF p0;
+    QPointF p1;
+    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    const auto areas = host_.editedModel().getRectangleAreas(usage);
+    if (dragStart_ == dragEnd_) {
+        const core::Vector2f q(static_cast<float>(p0.x()), static_cast<float>(p0.y()));
+        for (const auto& area : areas) {
+            const auto& r = area.rect;
+            const algorithm::GridCellHelper::OBB2D box(core::Vector2f(r.startX, r.startY),
+                                                       core::Vector2f(r.endX, r.endY), r.halfWidth);
+            if (!box.contains(q)) continue;
+            const auto selected = std::find_if(areaSelection_.begin(), areaSelection_.end(),
+                                               [&](const RectangleArea& s) { return s.id == area.id; });
+            if (selected != areaSelection_.end())
+                areaSelection_.erase(selected);
+            else
+                areaSelection_.push_back(area);
+        }
+    } else {
+        const Band band(p0, p1);
+        for (const auto& area : areas)
+            if (band.contains(area.rect.startX, area.rect.startY) && band.contains(area.rect.endX, area.rect.endY)
+                && !hasId(areaSelection_, area.id))
+                areaSelection_.push_back(area);
+    }
+    if (service_) service_->setRectangleAreas(usage, areaSelection_);
+    dragStart_ = dragEnd_ = current_;
+    host_.announceArtifactChanged();
+}
+
+void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
+{
+    if (index != Tool::MoveArea) return;
+    QPointF p0;
+    QPointF p1;
+    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    const QPointF delta = p1 - p0;
+    if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
+    bool endMoved = false;
+    for (size_t i = 0; i < areaSelection_.size() && !endMoved; ++i) {
+        const LineEnd end = pickAreaEnd(p0, areaSelection_[i]);
+        if (end == LineEnd::None) continue;
+        auto& rect = movedAreas_[i].rect;
+        const auto& from = areaSelection_[i].rect;
+        if (end == LineEnd::Start) {
+            rect.startX = from.startX;
+            rect.startY = from.startY;
+            shift(rect.startX, rect.startY, delta);
+        } else {
+            rect.endX = from.endX;
+            rect.endY = from.endY;
+            shift(rect.endX, rect.endY, delta);
+        }
+        rect.boundingBox();
+        endMoved = true;
+    }
+    if (!endMoved) {
+        for (size_t i = 0; i < areaSelection_.size(); ++i) {
+            auto& rect = movedAreas_[i].rect;
+            rect = areaSelection_[i].rect;
+            shift(rect.startX, rect.startY, delta);
+            shift(rect.endX, rect.endY, delta);
+            rect.boundingBox();
+        }
+    }
+    if (service_) service_->setRectangleAreas(usage, movedAreas_);
+}
+
+bool NrvnMapEditorFrmCmdMgr::acceptMovedLine(const core::Line& line, bool track) const
+{
+    if (!onMap(line.startX, line.startY) || !onMap(line.endX, line.endY)) {
+        warn("Virtual lines can not be moved outside the map area");
+        return false;
+    }
+    if (track && isTrackBlocked(line)) {
+        warn("Virtual track cross or near the obstacle");
+        return false;
+    }
+    return true;
+}
+
+void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
+{
+    QPointF p0;
+    QPointF p1;
+    if (!takeDrag(p0, p1)) return;
+    const QPointF delta = p1 - p0;
+    auto& data = host_.editedModel().data();
+    if (index == Tool::MoveArea) {
+        if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
+        const bool outside = std::any_of(movedAreas_.begin(), movedAreas_.end(), [&](const RectangleArea& moved) {
+            return !onMap(moved.rect.startX, moved.rect.startY) || !onMap(moved.rect.endX, moved.rect.endY);
+        });
+        if (outside) {
+            warn("Rectangle areas can not be moved outside the map area");
+            movedAreas_ = areaSelection_;
+            if (service_) service_->setRectangleAreas(kind, areaSelection_);
+            return;
+        }
+        areaSelection_ = movedAreas_;
+        data.rectangleAreasChanged = true;
+        for (const auto& moved : areaSelection_) replaceRectangleArea(moved);
+    } else {
+        const bool track = index == Tool::MoveTrack;
+        std::vector<core::Line> moved = lineSelection_;
+        std::vector<core::Line> grabbed;
+        for (auto& line : moved) {
+            const LineEnd end = pickLineEnd(p0, line);
+            if (end == LineEnd::None) {
+                shift(line.startX, line.startY, delta);
+                shift(line.endX, line.endY, delta);
+                continue;
+            }
+            if (end != LineEnd::End) shift(line.startX, line.startY, delta);
+            if (end != LineEnd::Start) shift(line.endX, line.endY, delta);
+            grabbed.push_back(line);
+            if (!acceptMovedLine(line, track)) return;
+        }
+        if (grabbed.empty()) {
+            for (const auto& line : moved)
+                if (!acceptMovedLine(line, track)) return;
+            lineSelection_ = moved;
+        } else {
+            for (const auto& line : grabbed)
+                std::replace_if(
+                    lineSelection_.begin(), lineSelection_.end(),
+                    [&](const core::Line& selected) { return selected.id == line.id; }, line);
+        }
+        const auto& changed = grabbed.empty() ? moved : grabbed;
+        auto& lines = track ? data.virtualTracks : data.virtualWalls;
+        for (const auto& line : changed)
+            std::replace_if(
+                lines.begin(), lines.end(), [&](const core::Line& old) { return old.id == line.id; }, line);
+        (track ? data.virtualTracksChanged : data.virtualWallsChanged) = true;
+    }
+    host_.mapView().reload();
+    host_.mapView().update();
+}
+
+void NrvnMapEditorFrmCmdMgr::selectPois()
+{
+    poiSelection_.clear();
+    QPointF p0;
+    QPointF p1;
+    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    const Band band(p0, p1);
+    for (const auto& entry : host_.editedModel().getPois()) {
+        const auto& pose = entry.second.pose;
+        if (band.contains(static_cast<float>(pose.x), static_cast<float>(pose.y))) poiSelection_.push_back(entry.second);
+    }
+    dragStart_ = dragEnd_ = current_;
+    host_.announceArtifactChanged();
+}
+
+void NrvnMapEditorFrmCmdMgr::addPoiAt(const QPoint& press)
+{
+    QPointF m;
+    if (toMap(press, m)) {
+        core::Pose pose;
+        pose.x = static_cast<float>(m.x());
+        pose.y = static_cast<float>(m.y());
+        core::PoseEntry entry;
+        if (service_ && service_->addPoi(poiEditorKey, pose, &entry)) host_.editedModel().addPoi(entry);
+    }
+    host_.announceArtifactChanged();
+}
+
+void NrvnMapEditorFrmCmdMgr::addQueuePoiAt(const QPoint& press)
+{
+    if (poiSelection_.empty()) return;
+    QPointF m;
+    if (toMap(press, m)) {
+        core::PoseEntry entry;
+        entry.metadata["attached_id"] = poiSelection_.front().name;
+        core::Pose pose;
+        pose.x = static_cast<float>(m.x());
+        pose.y = static_cast<float>(m.y());
+        if (service_ && service_->addQueuePoi(poiEditorKey, pose, &entry)) host_.editedModel().addPoi(entry);
+    }
+    host_.announceArtifactChanged();
+}
+
+} // namespace vemo::kairon::pilot_deck

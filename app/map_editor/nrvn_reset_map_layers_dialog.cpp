@@ -1,0 +1,60 @@
+#include "map_editor/nrvn_reset_map_layers_dialog.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("NrvnResetMapLayersDialog", source);
+}
+
+} // namespace
+
+NrvnResetMapLayersDialog::NrvnResetMapLayersDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(text("Reserve Map Layers"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(text("Reserve the following layers after loading new map:"), this));
+    const std::pair<const char*, RobotMapItem> layers[] = {
+        {"Home Dock", RobotMapItem::HomeDocks},       {"Virtual Walls", RobotMapItem::VirtualWalls},
+        {"Virtual Tracks", RobotMapItem::VirtualTracks}, {"UWB Points", RobotMapItem::UwbMap},
+        {"POIs", RobotMapItem::Pois},                 {"Image Features", RobotMapItem::ImageFeaturesMaps},
+        {"Rectangle Areas", RobotMapItem::RectangleAreaMap},
+    };
+    for (const auto& [name, code] : layers) {
+        auto* box = new QCheckBox(text(name), this);
+        layout->addWidget(box);
+        boxes_.emplace_back(box, code);
+    }
+    auto* row = new QHBoxLayout();
+    auto* confirm = new QPushButton(text("Confirm"), this);
+    row->addStretch();
+    row->addWidget(confirm);
+    row->addStretch();
+    layout->addLayout(row);
+    connect(confirm, &QPushButton::clicked, this, &NrvnResetMapLayersDialog::onBtnConfirmClicked_);
+}
+
+std::vector<RobotMapItem> NrvnResetMapLayersDialog::checkedLayers() const
+{
+    std::vector<RobotMapItem> out;
+    for (const auto& [box, code] : boxes_)
+        if (box->isChecked()) out.push_back(code);
+    return out;
+}
+
+void NrvnResetMapLayersDialog::onBtnConfirmClicked_()
+{
+    accept();
+}
+
+} // namespace vemo::kairon::pilot_deck

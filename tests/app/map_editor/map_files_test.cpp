@@ -1,0 +1,186 @@
+#include "form_fixture.h"
+
+#include "robot_platforms/objects/composite_map.h"
+#include "robot_platforms/objects/composite_map_reader.h"
+#include "robot_platforms/objects/line_map_layer.h"
+#include "robot_platforms/objects/pose_map_layer.h"
+#include "robot_platforms/objects/rectangle_area_map_layer.h"
+#include "services/grey_magic_service.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+namespace objects = robot_platforms::objects;
+
+class MapFiles : public ::testing::Test, public FormFixture {
+protected:
+    MapFiles() : FormFixture(200)
+    {
+        context->addService(greyMagic);
+        context->startService(greyMagic);
+    }
+    void openLive() { ASSERT_EQ(form->open(*live, true), 0); }
+    RobotMapData& edited() { return form->dataModel()->data(); }
+    QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
+    boost::shared_ptr<objects::CompositeMap> readBack(const QString& file)
+    {
+        std::string error;
+        auto map = objects::CompositeMapReader().tryLoadFile(error, file.toStdWString());
+        EXPECT_TRUE(map) << error;
+        return map;
+    }
+    // Saves through the button with the filter chosen in the file chooser.
+    void saveAs(const QString& file, const QString& filter)
+    {
+        prompts->chooseFile({file, filter});
+        form->ui().btnSaveFile->click();
+    }
+    void loadFrom(const QString& file, const QString& filter)
+    {
+        prompts->chooseFile({file, filter});
+        form->ui().btnLoadFile->click();
+    }
+
+    boost::shared_ptr<GreyMagicService> greyMagic = GreyMagicService::create();
+    pilotdeck::test::TempFolder folder;
+    ScriptedPromptRunner::Scope prompts;
+};
+
+const QString composite = "NorVane Composite Map (*.nvcm)";
+
+TEST_F(MapFiles, the_composite_layer_table_reads_back_in_order_with_its_keys)
+{
+    live->data().virtualTracks = {core::Line{-2, 0, 2, 0, 4}};
+    live->data().virtualWalls = {core::Line{-3, -2, 3, -2, 7}};
+    live->data().homeDocks.resize(1);
+    live->data().homeDocks[0].name = "dock one";
+    openLive();
+    const QString file = QDir(QString::fromStdString(folder.path())).filePath("Bürokarte/map.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    saveAs(file, composite);
+    const auto map = readBack(file);
+    ASSERT_TRUE(map);
+    std::vector<std::string> names;
+    for (const auto& layer : map->maps()) names.push_back(layer->getName());
+    EXPECT_THAT(names, ::testing::ElementsAre("home_dock_pose", "explore", "pointsmap", "virtual_walls",
+                                              "virtual_tracks", "point_of_interest", "rectangle_area"));
+    EXPECT_EQ(map->maps()[0]->getType(), "vnd.norvane.map-layer/vnd.pose-map+binary");
+    EXPECT_EQ(map->maps()[6]->getType(), "vnd.norvane.map-layer/vnd.rectangle-area-map-v2+binary");
+    const auto docks = boost::dynamic_pointer_cast<objects::PoseMapLayer>(map->maps()[0]);
+    ASSERT_TRUE(docks);
+    EXPECT_THAT(docks->poses(), ::testing::ElementsAre(::testing::Key("home_dock")));
+    const auto walls = boost::dynamic_pointer_cast<objects::LineMapLayer>(map->maps()[3]);
+    ASSERT_TRUE(walls);
+    EXPECT_THAT(walls->lines(), ::testing::ElementsAre(::testing::Key("7")));
+
+    edited().rectangleAreaMap = features::location_provider::RectangleAreaMap();
+    const auto without = form->buildCompositeMap();
+    ASSERT_TRUE(without);
+    for (const auto& layer : without->maps()) EXPECT_NE(layer->getName(), "rectangle_area");
+}
+
+TEST_F(MapFiles, unconnected_tracks_ask_before_saving)
+{
+    live->data().virtualTracks = {core::Line{-2, 0, -1, 0, 4}, core::Line{1, 1, 2, 1, 5}};
+    openLive();
+    saveAs(path("no.nvcm"), composite);
+    EXPECT_FALSE(QFile::exists(path("no.nvcm"))) << "unanswered is No";
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].text, "some virtual tracks are not connected, do you want to continue?");
+    prompts->answerBox(QMessageBox::Yes);
+    saveAs(path("yes.nvcm"), composite);
+    EXPECT_TRUE(QFile::exists(path("yes.nvcm")));
+    EXPECT_EQ(prompts->boxes().size(), 2u) << "no error box";
+}
+
+TEST_F(MapFiles, offline_save_hands_the_map_back_and_closes)
+{
+    ASSERT_EQ(form->open(*live, false), 0);
+    form->ui().btnSaveFile->click();
+    EXPECT_TRUE(form->resultMap());
+    EXPECT_TRUE(prompts->journal().empty()) << "no file chooser";
+    EXPECT_EQ(shell.editorCloses(), 1);
+}
+
+TEST_F(MapFiles, images_show_grey_cells_north_up_and_read_back_centred)
+{
+    openLive();
+    auto& grid = edited().exploreMap;
+    grid.clear();
+    const int8_t cells[] = {127, 0, -128, 5, -5, 0};
+    grid.mergeCells(0, 0, 0.05f, 3, 2, cells);
+    saveAs(path("grey.png"), "PNG files (*.png)");
+    const QImage png(path("grey.png"));
+    ASSERT_EQ(png.size(), QSize(3, 2));
+    EXPECT_EQ(qAlpha(png.pixel(1, 1)), 0) << "unknown is clear";
+    EXPECT_EQ(qAlpha(png.pixel(0, 1)), 254);
+    EXPECT_EQ(qAlpha(png.pixel(2, 1)), 254);
+    EXPECT_EQ(qGray(png.pixel(0, 1)), 254) << "the bottom map row is the bottom image row";
+    saveAs(path("grey.bmp"), "Bitmap Files (*.bmp)");
+    const QImage bmp(path("grey.bmp"));
+    ASSERT_EQ(bmp.size(), QSize(3, 2));
+    EXPECT_EQ(qRed(bmp.pixel(2, 1)), 0);
+    EXPECT_EQ(qRed(bmp.pixel(1, 1)), 127);
+    saveAs(path("grey.unknown"), "PNG files (*.png)");
+    EXPECT_FALSE(QFile::exists(path("grey.unknown")));
+    EXPECT_TRUE(prompts->boxes().empty()) << "no message for an unknown suffix";
+
+    QImage source(200, 100, QImage::Format_RGB888);
+    source.fill(QColor(128, 128, 128));
+    source.setPixel(0, 99, qRgb(0, 0, 0));
+    source.setPixel(199, 0, qRgb(255, 255, 255));
+    ASSERT_TRUE(source.save(path("import.png")));
+    loadFrom(path("import.png"), "PNG files (*.png)");
+    const auto known = grid.getWholeArea();
+    EXPECT_FLOAT_EQ(known.x, -5);
+    EXPECT_FLOAT_EQ(known.y, -2.5f);
+    EXPECT_FLOAT_EQ(known.width, 10);
+    EXPECT_EQ(grid.getCellAt(-4.99f, -2.49f), -127) << "the bottom-left black pixel";
+    EXPECT_EQ(grid.getCellAt(4.99f, 2.49f), 127);
+    EXPECT_EQ(grid.getCellAt(0, 0), 0);
+    EXPECT_EQ(edited().pose.x, 0);
+
+    loadFrom(path("missing.png"), "PNG files (*.png)");
+    ASSERT_FALSE(prompts->boxes().empty());
+    EXPECT_EQ(prompts->boxes().back().text, "failed to load file");
+}
+
+TEST_F(MapFiles, a_composite_file_that_fails_leaves_the_edits_and_repeated_ids_are_renumbered)
+{
+    live->data().virtualWalls = {core::Line{0, 0, 1, 0, 3}, core::Line{0, 1, 1, 1, 3}, core::Line{0, 2, 1, 2, 0}};
+    openLive();
+    EXPECT_EQ(edited().virtualWalls[0].id, 3);
+    EXPECT_NE(edited().virtualWalls[1].id, 3);
+    EXPECT_NE(edited().virtualWalls[2].id, 0);
+    EXPECT_NE(edited().virtualWalls[1].id, edited().virtualWalls[2].id);
+
+    {
+        QFile broken(path("broken.nvcm"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a map");
+    }
+    const size_t walls = edited().virtualWalls.size();
+    loadFrom(path("broken.nvcm"), composite);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].title, "Error");
+    EXPECT_EQ(edited().virtualWalls.size(), walls);
+
+    prompts->answerBox(QMessageBox::Yes);
+    saveAs(path("good.nvcm"), composite);
+    edited().virtualWalls.clear();
+    loadFrom(path("good.nvcm"), composite);
+    EXPECT_EQ(edited().virtualWalls.size(), walls);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
