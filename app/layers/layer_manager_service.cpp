@@ -3,13 +3,32 @@
 #include "controller/grid_map/map_manager.h"
 #include "layers/layer2d_font.h"
 #include "layers/layer2d_image.h"
+#include "layers/laser_area_layer_object.h"
 #include "layers/layer_object.h"
+#include "layers/line3d_layer_object.h"
+#include "layers/point3d_layer_object.h"
+#include "layers/robot_layer_object.h"
+#include "layers/style_line_layer_object.h"
+#include "layers/trace3d_layer_object.h"
 
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+template <class Line>
+boost::shared_ptr<ILineLayerObject> styledLine(ILayerObject::FrontEnd* frontEnd, uint32_t argb, float width,
+                                               float height)
+{
+    auto object = boost::make_shared<Line>(frontEnd);
+    object->setColor(argb);
+    object->setLineSize(width, height);
+    return object;
+}
+
+} // namespace
 
 LayerManagerService::LayerManagerService()
 {
@@ -74,24 +93,32 @@ boost::shared_ptr<IMapManager> LayerManagerService::createMapManager()
     return boost::make_shared<robot_platforms::kairon::data::MapManager>();
 }
 
-boost::shared_ptr<IPointLayerObject> LayerManagerService::createPoint3DObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<IPointLayerObject> LayerManagerService::createPoint3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                           float radius, float height)
 {
-    return nullptr;
+    auto object = boost::make_shared<Point3DLayerObject>(frontEnd);
+    object->setColor(argb);
+    object->setDotSize(radius, height);
+    return object;
 }
 
-boost::shared_ptr<ILineLayerObject> LayerManagerService::createLine3DObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<ILineLayerObject> LayerManagerService::createLine3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                         float width, float height)
 {
-    return nullptr;
+    return styledLine<Line3DLayerObject>(frontEnd, argb, width, height);
 }
 
-boost::shared_ptr<ILineLayerObject> LayerManagerService::createStyleLineObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<ILineLayerObject> LayerManagerService::createStyleLineObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                            float width, float height)
 {
-    return nullptr;
+    return styledLine<StyleLineLayerObject>(frontEnd, argb, width, height);
 }
 
-boost::shared_ptr<ILaserAreaLayerObject> LayerManagerService::createLaserAreaObject(FrontEnd*, uint32_t)
+boost::shared_ptr<ILaserAreaLayerObject> LayerManagerService::createLaserAreaObject(FrontEnd* frontEnd, uint32_t argb)
 {
-    return nullptr;
+    auto object = boost::make_shared<LaserAreaLayerObject>(frontEnd);
+    object->setColor(argb);
+    return object;
 }
 
 boost::shared_ptr<IMapLayerObject> LayerManagerService::createMapLayerObject(FrontEnd*, const MapDisplayOptions&,
@@ -107,9 +134,13 @@ boost::shared_ptr<ISparseGridMapLayerObject> LayerManagerService::createSparseGr
     return nullptr;
 }
 
-boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                           float width, float height)
 {
-    return nullptr;
+    auto object = boost::make_shared<Trace3DLayerObject>(frontEnd);
+    object->setColor(argb);
+    object->setTraceSize(width, height);
+    return object;
 }
 
 boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustomizedModelObject(FrontEnd*,
@@ -120,7 +151,10 @@ boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustom
 
 boost::shared_ptr<IHomeDocksLayerObject> LayerManagerService::createHomeDocksObject(FrontEnd*) { return nullptr; }
 
-boost::shared_ptr<IRobotLayerObject> LayerManagerService::createRobotLayerObject(FrontEnd*) { return nullptr; }
+boost::shared_ptr<IRobotLayerObject> LayerManagerService::createRobotLayerObject(FrontEnd* frontEnd)
+{
+    return boost::make_shared<RobotLayerObject>(frontEnd);
+}
 
 boost::shared_ptr<IMarkerLayerObject> LayerManagerService::createMarkerMapObject(FrontEnd*, uint32_t, int, float)
 {
