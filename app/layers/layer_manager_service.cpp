@@ -3,11 +3,18 @@
 #include "controller/grid_map/map_manager.h"
 #include "layers/layer2d_font.h"
 #include "layers/layer2d_image.h"
+#include "layers/arrow_layer_object.h"
+#include "layers/customized_model_layer_object.h"
+#include "layers/home_docks_layer_object.h"
 #include "layers/laser_area_layer_object.h"
 #include "layers/layer_object.h"
 #include "layers/line3d_layer_object.h"
+#include "layers/map_layer_object.h"
+#include "layers/marker_map_layer_object.h"
 #include "layers/point3d_layer_object.h"
+#include "layers/rectangle_area_map_layer_object.h"
 #include "layers/robot_layer_object.h"
+#include "layers/sparse_grid_map_layer_object.h"
 #include "layers/style_line_layer_object.h"
 #include "layers/trace3d_layer_object.h"
 
@@ -121,17 +128,18 @@ boost::shared_ptr<ILaserAreaLayerObject> LayerManagerService::createLaserAreaObj
     return object;
 }
 
-boost::shared_ptr<IMapLayerObject> LayerManagerService::createMapLayerObject(FrontEnd*, const MapDisplayOptions&,
-                                                                             float)
+boost::shared_ptr<IMapLayerObject> LayerManagerService::createMapLayerObject(FrontEnd* frontEnd,
+                                                                             const MapDisplayOptions& options,
+                                                                             float height)
 {
-    return nullptr;
+    return boost::make_shared<MapLayerObject>(frontEnd, options, height);
 }
 
-boost::shared_ptr<ISparseGridMapLayerObject> LayerManagerService::createSparseGridMapObject(FrontEnd*,
-                                                                                            const SparseGridStyle&,
-                                                                                            float)
+boost::shared_ptr<ISparseGridMapLayerObject> LayerManagerService::createSparseGridMapObject(FrontEnd* frontEnd,
+                                                                                            const SparseGridStyle& style,
+                                                                                            float height)
 {
-    return nullptr;
+    return boost::make_shared<SparseGridMapLayerObject>(frontEnd, style, height);
 }
 
 boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(FrontEnd* frontEnd, uint32_t argb,
@@ -143,31 +151,43 @@ boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(Fr
     return object;
 }
 
-boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustomizedModelObject(FrontEnd*,
-                                                                                                const std::string&)
+boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustomizedModelObject(
+    FrontEnd* frontEnd, const std::string& path)
 {
-    return nullptr;
+    auto object = boost::make_shared<CustomizedModelLayerObject>(frontEnd);
+    if (!path.empty()) object->loadModel(path);
+    return object;
 }
 
-boost::shared_ptr<IHomeDocksLayerObject> LayerManagerService::createHomeDocksObject(FrontEnd*) { return nullptr; }
+boost::shared_ptr<IHomeDocksLayerObject> LayerManagerService::createHomeDocksObject(FrontEnd* frontEnd)
+{
+    return boost::make_shared<HomeDocksLayerObject>(frontEnd);
+}
 
 boost::shared_ptr<IRobotLayerObject> LayerManagerService::createRobotLayerObject(FrontEnd* frontEnd)
 {
     return boost::make_shared<RobotLayerObject>(frontEnd);
 }
 
-boost::shared_ptr<IMarkerLayerObject> LayerManagerService::createMarkerMapObject(FrontEnd*, uint32_t, int, float)
+boost::shared_ptr<IMarkerLayerObject> LayerManagerService::createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                             int shape, float size)
 {
-    return nullptr;
+    auto object = boost::make_shared<MarkerMapLayerObject>(frontEnd);
+    object->setColor(argb);
+    object->setMarkerShape(shape, size);
+    return object;
 }
 
 boost::shared_ptr<IRectangleAreaMapLayerObject> LayerManagerService::createRectangleAreaMapObject(
-    FrontEnd*, const RectangleAreaStyle&)
+    FrontEnd* frontEnd, const RectangleAreaStyle& style)
 {
-    return nullptr;
+    return boost::make_shared<RectangleAreaMapLayerObject>(frontEnd, style);
 }
 
-boost::shared_ptr<IArrowLayerObject> LayerManagerService::createArrowObject(FrontEnd*) { return nullptr; }
+boost::shared_ptr<IArrowLayerObject> LayerManagerService::createArrowObject(FrontEnd* frontEnd)
+{
+    return boost::make_shared<ArrowLayerObject>(frontEnd);
+}
 
 boost::shared_ptr<ILayer2dImage> LayerManagerService::createLayer2dImage(const std::wstring& path)
 {
