@@ -31,6 +31,13 @@ obj::GridMapUpdate gridMapUpdateOf(const MapManager& store, const core::Rectangl
     return update;
 }
 
+void drawMapChanges(obj::SLAMMap3DObject& map, const MapManager& store)
+{
+    if (store.isGeometryChanged()) map.clear();
+    const core::RectangleF updated = store.getUpdatedArea();
+    if (updated.width > epsilon || updated.height > epsilon) map.updateMap(gridMapUpdateOf(store, updated));
+}
+
 MapLayerObject::MapLayerObject(FrontEnd* frontEnd, const MapDisplayOptions& options, float height)
     : TypedLayerObject(frontEnd, obj::SLAMMap3DObject::create(objectManagerOf(frontEnd), options.renderPass))
 {
@@ -42,11 +49,7 @@ MapLayerObject::MapLayerObject(FrontEnd* frontEnd, const MapDisplayOptions& opti
 
 void MapLayerObject::update(IMapManager* store)
 {
-    const MapManager* map = mapManagerOf(store);
-    if (!map) return;
-    if (map->isGeometryChanged()) clear();
-    const core::RectangleF updated = map->getUpdatedArea();
-    if (updated.width > epsilon || updated.height > epsilon) object().updateMap(gridMapUpdateOf(*map, updated));
+    if (const MapManager* map = mapManagerOf(store)) drawMapChanges(object(), *map);
 }
 
 void MapLayerObject::setMapPose(const core::Pose& pose)

@@ -26,6 +26,11 @@ public:
 
 // What the store hands the tiles: the buffer area, the given region to draw,
 // the buffer's dimension, its cells and its resolution.
+// Clears the map when the store was reset, then draws the store's updated area
+// when it is not empty. The store is not acknowledged.
+void drawMapChanges(robot_platforms::kairon::gui::obj::SLAMMap3DObject& map,
+                    const robot_platforms::kairon::data::MapManager& store);
+
 robot_platforms::kairon::gui::obj::GridMapUpdate gridMapUpdateOf(const robot_platforms::kairon::data::MapManager& store,
                                                                  const core::RectangleF& region);
 
