@@ -46,15 +46,23 @@ int VirtualWallLayer::roleOf(const LayerObjectPtr& object) const
     return role == roles_.end() ? wallRole : role->second;
 }
 
-boost::optional<VirtualWallLayer::Selection> VirtualWallLayer::currentSelection() const
+boost::optional<VirtualWallLayer::Selection> VirtualWallLayer::changedSelection(FrontEnd* frontEnd)
 {
     const auto workspace = boost::dynamic_pointer_cast<WorkspaceService>(findService<IWorkspace>());
     if (!workspace) return boost::none;
+    const auto sent = sent_.find(frontEnd);
+    const uint64_t revision = workspace->selectionRevision();
+    if (sent != sent_.end() && sent->second.revision == revision) return boost::none;
     Selection selection;
+    selection.revision = revision;
     selection.lines = workspace->selectionOfKind(wallSelectionKind);
     selection.colour = selection.lines.empty()
                            ? noSelectionColour
                            : workspace->selectionColour(wallSelectionKind, selection.lines.front().id);
+    const bool same = sent != sent_.end() && sent->second.colour == selection.colour &&
+                      sameLines(sent->second.lines, selection.lines);
+    sent_[frontEnd] = selection;
+    if (same) return boost::none;
     return selection;
 }
 
@@ -62,7 +70,6 @@ void VirtualWallLayer::update(IRobotData* data, FrontEnd* frontEnd)
 {
     const bool wallsChanged = data && data->isVirtualWallsChanged();
     boost::optional<Selection> selection;
-    bool selectionChanged = false;
     bool selectionRead = false;
     for (const LayerObjectPtr& object : heldObjects()) {
         if (object->frontEnd() != frontEnd) continue;
@@ -74,15 +81,9 @@ void VirtualWallLayer::update(IRobotData* data, FrontEnd* frontEnd)
         }
         if (!selectionRead) {
             selectionRead = true;
-            selection = currentSelection();
-            if (selection) {
-                const auto sent = sent_.find(frontEnd);
-                selectionChanged = sent == sent_.end() || sent->second.colour != selection->colour ||
-                                   !sameLines(sent->second.lines, selection->lines);
-                if (selectionChanged) sent_[frontEnd] = *selection;
-            }
+            selection = changedSelection(frontEnd);
         }
-        if (!selection || !selectionChanged) continue;
+        if (!selection) continue;
         lines->setColor(selection->colour);
         lines->setLines(selection->lines);
     }

@@ -33,11 +33,13 @@ public:
 
 private:
     struct Selection {
+        uint64_t revision = 0;
         std::vector<core::Line> lines;
         uint32_t colour = 0;
     };
-    // Null while no workspace is running.
-    boost::optional<Selection> currentSelection() const;
+    // The workspace's wall selection when it may differ from what the view was
+    // sent; none while no workspace runs or when nothing changed.
+    boost::optional<Selection> changedSelection(FrontEnd* frontEnd);
 
     std::map<LayerObjectPtr, int, boost::owner_less<LayerObjectPtr>> roles_;
     std::map<FrontEnd*, Selection> sent_;
