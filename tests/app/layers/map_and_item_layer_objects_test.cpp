@@ -8,6 +8,7 @@
 #include "layers/i_marker_layer_object.h"
 #include "layers/i_rectangle_area_map_layer_object.h"
 #include "layers/i_sparse_grid_map_layer_object.h"
+#include "layers/sparse_grid_map_layer_object.h"
 #include "scene/objects/arrow_list3d_object.h"
 #include "scene/objects/home_dock_list3d_object.h"
 #include "scene/objects/marker_map3d_object.h"
@@ -65,6 +66,25 @@ TEST(MapCellColours, the_three_modes_and_their_fallbacks)
     EXPECT_EQ(SLAMMap3DObject::cellColour(0, blueOf, 0), 0x007F7F7Fu) << "the function serves mode 2 only";
 }
 
+TEST(SparseGridCellColours, alpha_grows_to_the_saturation_and_a_colour_function_decides_alone)
+{
+    SparseGridStyle style;
+    style.colour = 0x5500FF00;
+    style.maxAlpha = 200;
+    style.saturation = 10;
+    const auto options = sparseGridOptionsOf(style);
+    struct Case {
+        uint8_t cell;
+        uint32_t argb;
+    };
+    for (const Case& c : {Case{0, 0x0000FF00}, Case{5, 0x6400FF00}, Case{9, 0xB400FF00}, Case{10, 0xC800FF00},
+                          Case{255, 0xC800FF00}}) {
+        EXPECT_EQ(obj::SparseGirdMap3DObject::texelOf(options, c.cell), c.argb) << int(c.cell);
+    }
+    style.colourOf = [](uint8_t v) { return 0xFF000000u | v; };
+    EXPECT_EQ(obj::SparseGirdMap3DObject::texelOf(sparseGridOptionsOf(style), 7), 0xFF000007u);
+}
+
 class LayerObjectsOnTheNullDevice : public ::testing::Test {
 protected:
     const boost::shared_ptr<LayerManagerService> manager_ = LayerManagerService::create();
@@ -107,6 +127,30 @@ TEST_F(LayerObjectsOnTheNullDevice, the_map_object_draws_only_what_changed_and_c
     layerObject->setMapPose(core::Pose{1, 2, 0.5, 0, 0, 0});
     EXPECT_FLOAT_EQ(map.pose().z, 0.5f);
     layerObject->update(nullptr);
+}
+
+// A store whose updated area the test sets.
+class StoreWithArea : public robot_platforms::kairon::data::MapManager {
+public:
+    core::RectangleF getUpdatedArea() const override { return area; }
+    core::RectangleF area;
+};
+
+TEST_F(LayerObjectsOnTheNullDevice, an_area_with_only_a_height_is_still_drawn)
+{
+    const auto layerObject = manager_->createMapLayerObject(frontEnd_, MapDisplayOptions{}, 0);
+    auto& map = as<SLAMMap3DObject>(layerObject);
+    StoreWithArea store;
+    const std::vector<int8_t> cells(40 * 40, 100);
+    store.mergeCells(0, 0, 0.05f, 40, 40, cells.data());
+    store.resetChanges();
+    store.area = core::RectangleF(1, 0, 0, 2);
+    layerObject->update(&store);
+    EXPECT_EQ(map.tileCount(), 1u);
+    store.area = core::RectangleF(1, 0, 1e-8f, 1e-8f);
+    layerObject->clear();
+    layerObject->update(&store);
+    EXPECT_EQ(map.tileCount(), 0u) << "below the float epsilon both ways: nothing";
 }
 
 TEST_F(LayerObjectsOnTheNullDevice, the_sparse_grid_stays_at_its_height)

@@ -5,13 +5,20 @@
 #include "layers/i_point_layer_object.h"
 #include "layers/i_robot_layer_object.h"
 #include "layers/i_trace_layer_object.h"
+#include "scene/objects/arrow_list3d_object.h"
+#include "scene/objects/home_dock_list3d_object.h"
 #include "scene/objects/laser_frame3d_object.h"
 #include "scene/objects/laser_frame_scene_node.h"
 #include "scene/objects/line3d_object.h"
+#include "scene/objects/marker_map3d_object.h"
+#include "scene/objects/model3d_object.h"
 #include "scene/objects/path3d_object.h"
 #include "scene/objects/rect_area3d_object.h"
+#include "scene/objects/rect_area_map3d_object.h"
 #include "scene/objects/robot3d_object.h"
 #include "scene/objects/sharp_arrow3d_object.h"
+#include "scene/objects/slam_map3d_object.h"
+#include "scene/objects/sparse_gird_map3d_object.h"
 #include "scene/objects/trace3d_object.h"
 #include "scene/objects/virtual_wall3d_object.h"
 #include "scene/objects/virtual_wall_list3d_object.h"
@@ -82,6 +89,20 @@ TEST_F(TypedLayerObjects, every_factory_makes_a_new_unattached_object_of_its_kin
          kind(static_cast<obj::Trace3DObject*>(nullptr))},
         {"robot", [&] { return manager_->createRobotLayerObject(frontEnd_); },
          kind(static_cast<obj::Robot3DObject*>(nullptr))},
+        {"map", [&] { return manager_->createMapLayerObject(frontEnd_, MapDisplayOptions{}, 0.1f); },
+         kind(static_cast<obj::SLAMMap3DObject*>(nullptr))},
+        {"sparse", [&] { return manager_->createSparseGridMapObject(frontEnd_, SparseGridStyle{}, 0.1f); },
+         kind(static_cast<obj::SparseGirdMap3DObject*>(nullptr))},
+        {"model", [&] { return manager_->createCustomizedModelObject(frontEnd_, ""); },
+         kind(static_cast<obj::Model3DObject*>(nullptr))},
+        {"docks", [&] { return manager_->createHomeDocksObject(frontEnd_); },
+         kind(static_cast<obj::HomeDockList3DObject*>(nullptr))},
+        {"markers", [&] { return manager_->createMarkerMapObject(frontEnd_, 0xAA0000FF, 1, 0.2f); },
+         kind(static_cast<obj::MarkerMap3DObject*>(nullptr))},
+        {"areas", [&] { return manager_->createRectangleAreaMapObject(frontEnd_, RectangleAreaStyle{}); },
+         kind(static_cast<obj::RectAreaMap3DObject*>(nullptr))},
+        {"arrows", [&] { return manager_->createArrowObject(frontEnd_); },
+         kind(static_cast<obj::ArrowList3DObject*>(nullptr))},
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.name);
@@ -91,8 +112,8 @@ TEST_F(TypedLayerObjects, every_factory_makes_a_new_unattached_object_of_its_kin
         EXPECT_TRUE(slot.isKind(first->object3D()));
         EXPECT_NE(slot.make()->object3D(), first->object3D());
         const boost::weak_ptr<obj::Object3DBase> model = first->object3D();
-        EXPECT_EQ(first->object3D()->sceneNode() ? first->object3D()->sceneNode()->getParent() : nullptr,
-                  nullptr)
+        irr::scene::ISceneNode* node = first->object3D()->sceneNode();
+        EXPECT_EQ(node ? node->getParent() : nullptr, nullptr)
             << "not put into any scene";
         first.reset();
         EXPECT_TRUE(model.expired()) << "nobody keeps it once the caller drops it";
