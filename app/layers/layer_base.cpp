@@ -27,6 +27,7 @@ std::vector<ILayer::Object3DPtr> LayerBase::objects(FrontEnd* frontEnd)
 {
     std::vector<Object3DPtr> result;
     if (!visible_) return result;
+    result.reserve(heldObjects_.size());
     for (const LayerObjectPtr& object : heldObjects_) {
         if (object->frontEnd() != frontEnd) continue;
         // A model whose mesh failed to load has nothing to hang into the scene.

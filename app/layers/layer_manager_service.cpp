@@ -3,13 +3,39 @@
 #include "controller/grid_map/map_manager.h"
 #include "layers/layer2d_font.h"
 #include "layers/layer2d_image.h"
+#include "layers/arrow_layer_object.h"
+#include "layers/customized_model_layer_object.h"
+#include "layers/home_docks_layer_object.h"
+#include "layers/laser_area_layer_object.h"
 #include "layers/layer_object.h"
+#include "layers/line3d_layer_object.h"
+#include "layers/map_layer_object.h"
+#include "layers/marker_map_layer_object.h"
+#include "layers/point3d_layer_object.h"
+#include "layers/rectangle_area_map_layer_object.h"
+#include "layers/robot_layer_object.h"
+#include "layers/sparse_grid_map_layer_object.h"
+#include "layers/style_line_layer_object.h"
+#include "layers/trace3d_layer_object.h"
 
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+template <class Line>
+boost::shared_ptr<ILineLayerObject> styledLine(ILayerObject::FrontEnd* frontEnd, uint32_t argb, float width,
+                                               float height)
+{
+    auto object = boost::make_shared<Line>(frontEnd);
+    object->setColor(argb);
+    object->setLineSize(width, height);
+    return object;
+}
+
+} // namespace
 
 LayerManagerService::LayerManagerService()
 {
@@ -74,66 +100,94 @@ boost::shared_ptr<IMapManager> LayerManagerService::createMapManager()
     return boost::make_shared<robot_platforms::kairon::data::MapManager>();
 }
 
-boost::shared_ptr<IPointLayerObject> LayerManagerService::createPoint3DObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<IPointLayerObject> LayerManagerService::createPoint3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                           float radius, float height)
 {
-    return nullptr;
+    auto object = boost::make_shared<Point3DLayerObject>(frontEnd);
+    object->setColor(argb);
+    object->setDotSize(radius, height);
+    return object;
 }
 
-boost::shared_ptr<ILineLayerObject> LayerManagerService::createLine3DObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<ILineLayerObject> LayerManagerService::createLine3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                         float width, float height)
 {
-    return nullptr;
+    return styledLine<Line3DLayerObject>(frontEnd, argb, width, height);
 }
 
-boost::shared_ptr<ILineLayerObject> LayerManagerService::createStyleLineObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<ILineLayerObject> LayerManagerService::createStyleLineObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                            float width, float height)
 {
-    return nullptr;
+    return styledLine<StyleLineLayerObject>(frontEnd, argb, width, height);
 }
 
-boost::shared_ptr<ILaserAreaLayerObject> LayerManagerService::createLaserAreaObject(FrontEnd*, uint32_t)
+boost::shared_ptr<ILaserAreaLayerObject> LayerManagerService::createLaserAreaObject(FrontEnd* frontEnd, uint32_t argb)
 {
-    return nullptr;
+    auto object = boost::make_shared<LaserAreaLayerObject>(frontEnd);
+    object->setColor(argb);
+    return object;
 }
 
-boost::shared_ptr<IMapLayerObject> LayerManagerService::createMapLayerObject(FrontEnd*, const MapDisplayOptions&,
-                                                                             float)
+boost::shared_ptr<IMapLayerObject> LayerManagerService::createMapLayerObject(FrontEnd* frontEnd,
+                                                                             const MapDisplayOptions& options,
+                                                                             float height)
 {
-    return nullptr;
+    return boost::make_shared<MapLayerObject>(frontEnd, options, height);
 }
 
-boost::shared_ptr<ISparseGridMapLayerObject> LayerManagerService::createSparseGridMapObject(FrontEnd*,
-                                                                                            const SparseGridStyle&,
-                                                                                            float)
+boost::shared_ptr<ISparseGridMapLayerObject> LayerManagerService::createSparseGridMapObject(FrontEnd* frontEnd,
+                                                                                            const SparseGridStyle& style,
+                                                                                            float height)
 {
-    return nullptr;
+    return boost::make_shared<SparseGridMapLayerObject>(frontEnd, style, height);
 }
 
-boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(FrontEnd*, uint32_t, float, float)
+boost::shared_ptr<ITraceLayerObject> LayerManagerService::createTrace3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                           float width, float height)
 {
-    return nullptr;
+    auto object = boost::make_shared<Trace3DLayerObject>(frontEnd);
+    object->setColor(argb);
+    object->setTraceSize(width, height);
+    return object;
 }
 
-boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustomizedModelObject(FrontEnd*,
-                                                                                                const std::string&)
+boost::shared_ptr<ICustomizedModelLayerObject> LayerManagerService::createCustomizedModelObject(
+    FrontEnd* frontEnd, const std::string& path)
 {
-    return nullptr;
+    auto object = boost::make_shared<CustomizedModelLayerObject>(frontEnd);
+    if (!path.empty()) object->loadModel(path);
+    return object;
 }
 
-boost::shared_ptr<IHomeDocksLayerObject> LayerManagerService::createHomeDocksObject(FrontEnd*) { return nullptr; }
-
-boost::shared_ptr<IRobotLayerObject> LayerManagerService::createRobotLayerObject(FrontEnd*) { return nullptr; }
-
-boost::shared_ptr<IMarkerLayerObject> LayerManagerService::createMarkerMapObject(FrontEnd*, uint32_t, int, float)
+boost::shared_ptr<IHomeDocksLayerObject> LayerManagerService::createHomeDocksObject(FrontEnd* frontEnd)
 {
-    return nullptr;
+    return boost::make_shared<HomeDocksLayerObject>(frontEnd);
+}
+
+boost::shared_ptr<IRobotLayerObject> LayerManagerService::createRobotLayerObject(FrontEnd* frontEnd)
+{
+    return boost::make_shared<RobotLayerObject>(frontEnd);
+}
+
+boost::shared_ptr<IMarkerLayerObject> LayerManagerService::createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                             int shape, float size)
+{
+    auto object = boost::make_shared<MarkerMapLayerObject>(frontEnd);
+    object->setColor(argb);
+    object->setMarkerShape(shape, size);
+    return object;
 }
 
 boost::shared_ptr<IRectangleAreaMapLayerObject> LayerManagerService::createRectangleAreaMapObject(
-    FrontEnd*, const RectangleAreaStyle&)
+    FrontEnd* frontEnd, const RectangleAreaStyle& style)
 {
-    return nullptr;
+    return boost::make_shared<RectangleAreaMapLayerObject>(frontEnd, style);
 }
 
-boost::shared_ptr<IArrowLayerObject> LayerManagerService::createArrowObject(FrontEnd*) { return nullptr; }
+boost::shared_ptr<IArrowLayerObject> LayerManagerService::createArrowObject(FrontEnd* frontEnd)
+{
+    return boost::make_shared<ArrowLayerObject>(frontEnd);
+}
 
 boost::shared_ptr<ILayer2dImage> LayerManagerService::createLayer2dImage(const std::wstring& path)
 {

@@ -14,7 +14,15 @@
 #include "commands/view_mode_commands.h"
 #include "commands/window_commands.h"
 #include "context/application_context.h"
+#include "layers/axis_layer.h"
+#include "layers/home_dock_layer.h"
+#include "layers/impact_sensor_layer.h"
+#include "layers/laser_layer.h"
+#include "layers/map_layer.h"
+#include "layers/path_layer.h"
 #include "layers/robot_layer.h"
+#include "layers/uwb_map_layer.h"
+#include "layers/virtual_wall_layer.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "robots/robot_manager.h"
@@ -29,6 +37,12 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using ServicePtr = boost::shared_ptr<context::IService>;
+
+template <class Layer>
+boost::shared_ptr<ILayer> hostLayer()
+{
+    return boost::make_shared<Layer>();
+}
 
 template <class Command>
 ServicePtr withContext(NrvnPilotDeckMainWindow&)
@@ -47,19 +61,19 @@ ServicePtr withWindow(NrvnPilotDeckMainWindow& window)
 const std::vector<HostLayerRow>& hostLayers()
 {
     static const std::vector<HostLayerRow> rows = {
-        {"home_dock", "HomeDockLayer", nullptr},
+        {"home_dock", "HomeDockLayer", &hostLayer<HomeDockLayer>},
         {"robot", "RobotLayer", [] { return boost::shared_ptr<ILayer>(RobotLayer::create()); }},
-        {"axis", "AxisLayer", nullptr},
-        {"map", "MapLayer", nullptr},
-        {"path", "PathLayer", nullptr},
-        {"milestone", "MilestoneLayer", nullptr},
-        {"laser", "LaserLayer", nullptr},
-        {"bumper", "BumperLayer", nullptr},
-        {"cliff", "CliffLayer", nullptr},
-        {"sonar", "SonarLayer", nullptr},
-        {"virtual_wall", "VirtualWallLayer", nullptr},
-        {"uwbmap", "UwbMapLayer", nullptr},
-        {"magtape", "MagTapeLayer", nullptr},
+        {"axis", "AxisLayer", &hostLayer<AxisLayer>},
+        {"map", "MapLayer", &hostLayer<MapLayer>},
+        {"path", "PathLayer", &hostLayer<PathLayer>},
+        {"milestone", "MilestoneLayer", &hostLayer<MilestoneLayer>},
+        {"laser", "LaserLayer", &hostLayer<LaserLayer>},
+        {"bumper", "BumperLayer", &hostLayer<BumperLayer>},
+        {"cliff", "CliffLayer", &hostLayer<CliffLayer>},
+        {"sonar", "SonarLayer", &hostLayer<SonarLayer>},
+        {"virtual_wall", "VirtualWallLayer", &hostLayer<VirtualWallLayer>},
+        {"uwbmap", "UwbMapLayer", &hostLayer<UwbMapLayer>},
+        {"magtape", "MagTapeLayer", &hostLayer<MagTapeLayer>},
     };
     return rows;
 }

@@ -16,8 +16,21 @@ bool sameGeometry(const core::Line& a, const core::Line& b)
 
 } // namespace
 
+uint64_t LineSelection::nextRevision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
+void LineSelection::clear()
+{
+    entries_.clear();
+    revision_ = nextRevision();
+}
+
 void LineSelection::add(const core::Line& line, int32_t kind, uint32_t argb, bool toggle)
 {
+    revision_ = nextRevision();
     bool found = false;
     if (line.id != 0) {
         auto range = entries_.equal_range(kind);
@@ -35,6 +48,7 @@ void LineSelection::add(const core::Line& line, int32_t kind, uint32_t argb, boo
 
 void LineSelection::remove(int32_t kind, int32_t lineId)
 {
+    revision_ = nextRevision();
     auto range = entries_.equal_range(kind);
     for (auto entry = range.first; entry != range.second; ++entry) {
         if (entry->second.line.id == lineId) {
@@ -54,6 +68,7 @@ std::vector<core::Line> LineSelection::ofKind(int32_t kind) const
 
 void LineSelection::refresh(int32_t kind, const std::vector<core::Line>& current)
 {
+    revision_ = nextRevision();
     struct IdOf {
         int32_t operator()(const core::Line& line) const { return line.id; }
         int32_t operator()(const SelectedLine& entry) const { return entry.line.id; }

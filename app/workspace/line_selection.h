@@ -29,15 +29,21 @@ public:
     // The first entry of that kind and line id.
     void remove(int32_t kind, int32_t lineId);
     std::vector<core::Line> ofKind(int32_t kind) const;
-    void clear() { entries_.clear(); }
+    void clear();
     // Re-binds the kind to the robot's current lines (rebindEntries); a
     // re-bound entry keeps its colour and moves to the end of the kind.
     void refresh(int32_t kind, const std::vector<core::Line>& current);
     // Opaque black when that kind and id are not selected.
     uint32_t colour(int32_t kind, int32_t lineId) const;
+    // Changes on every add, remove, clear and refresh and is never shared by two
+    // selections, so a reader that saw it can skip reading again.
+    uint64_t revision() const { return revision_; }
 
 private:
+    static uint64_t nextRevision();
+
     std::multimap<int32_t, SelectedLine> entries_;
+    uint64_t revision_ = nextRevision();
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -106,6 +106,8 @@ public:
     std::shared_ptr<IRobotController> selectedRobotController();
     // Opaque black when that kind and line id are not selected.
     uint32_t selectionColour(int32_t kind, int32_t lineId) const;
+    // See LineSelection::revision.
+    uint64_t selectionRevision() const { return selection_.revision(); }
     std::vector<PaintedRect> overlayRectsForPainting() const { return overlay_.rectsForPainting(); }
     std::vector<PaintedPolyline> overlayPolylinesForPainting() const { return overlay_.polylinesForPainting(); }
 

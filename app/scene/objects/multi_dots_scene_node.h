@@ -31,6 +31,7 @@ public:
     // Releases the dot mesh and makes a new one.
     void setDotStyle(float radius, float length, uint32_t argb);
     void setPoints(const Points& points) { points_ = points; }
+    const Points& points() const { return points_; }
 
     void OnRegisterSceneNode() override;
     void render() override;

@@ -35,7 +35,7 @@ const std::array<uint32_t, 256>& cellColours()
 } // namespace
 
 SLAMMap3DObject::SLAMMap3DObject(Object3DManager* manager, int renderPassSelector)
-    : Object3DContainer(manager), renderPassSelector_(renderPassSelector)
+    : Object3DContainer(manager), renderPassSelector_(renderPassSelector), palette_(cellColours())
 {
 }
 
@@ -55,6 +55,48 @@ TileKey SLAMMap3DObject::tileKeyOf(float x, float y, float tileWidth, float tile
 uint32_t SLAMMap3DObject::colourOf(int8_t cell)
 {
     return cellColours()[static_cast<size_t>(cell + 128)];
+}
+
+uint32_t SLAMMap3DObject::flagColourOf(int8_t cell)
+{
+    const auto bits = static_cast<uint8_t>(cell);
+    constexpr uint32_t alpha = 100u << 24;
+    if ((bits & 0x06) == 0x06) return alpha | 0xFF0000;
+    if (bits & 0x02) return alpha | 0x0000FF;
+    if (bits & 0x10) return alpha | 0x00FF00;
+    if (bits == 0) return 0;
+    if (bits & 0x08) return alpha | 0x101010;
+    return alpha | 0x990099;
+}
+
+uint32_t SLAMMap3DObject::cellColour(int mode, const ColourFunction& function, int8_t cell)
+{
+    switch (mode) {
+    case flagMode:
+        return flagColourOf(cell);
+    case functionMode:
+        return function ? function(cell) : 0;
+    default:
+        return colourOf(cell);
+    }
+}
+
+void SLAMMap3DObject::setColourMode(int mode)
+{
+    mode_ = mode;
+    rebuildPalette();
+}
+
+void SLAMMap3DObject::setColourFunction(ColourFunction function)
+{
+    function_ = std::move(function);
+    rebuildPalette();
+}
+
+void SLAMMap3DObject::rebuildPalette()
+{
+    for (int v = -128; v <= 127; ++v)
+        palette_[static_cast<size_t>(v + 128)] = cellColour(mode_, function_, static_cast<int8_t>(v));
 }
 
 void SLAMMap3DObject::recomputeBox()
@@ -128,7 +170,7 @@ void SLAMMap3DObject::fillTile(BitmapPannel3DObject& tile, const GridMapUpdate& 
     auto* texels = static_cast<uint32_t*>(tile.lockTexture());
     if (!texels)
         return;
-    const std::array<uint32_t, 256>& colours = cellColours();
+    const std::array<uint32_t, 256>& colours = palette_;
     for (int r = 0; r < fill.rows; ++r) {
         const int8_t* source =
             update.cells + static_cast<size_t>(fill.sourceRow + r) * update.columns + fill.sourceColumn;

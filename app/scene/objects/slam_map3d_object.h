@@ -14,7 +14,9 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -42,8 +44,21 @@ public:
 
     // The tile key of a map point for tiles of the given size (metres).
     static TileKey tileKeyOf(float x, float y, float tileWidth, float tileHeight);
+    using ColourFunction = std::function<uint32_t(int8_t)>;
+    static constexpr int greyMode = 0;
+    static constexpr int flagMode = 1;
+    static constexpr int functionMode = 2;
+
     // ARGB of a cell: grey opaque, unknown (grey 127) transparent.
     static uint32_t colourOf(int8_t cell);
+    // ARGB of a cell's flag bits; 0 is transparent, the others alpha 100.
+    static uint32_t flagColourOf(int8_t cell);
+    // By mode; an unknown mode is grey, an empty function transparent.
+    static uint32_t cellColour(int mode, const ColourFunction& function, int8_t cell);
+
+    // Both apply to the cells the next updates write.
+    void setColourMode(int mode);
+    void setColourFunction(ColourFunction function);
 
     void clear();
     // A resolution change drops every tile and redraws the whole area.
@@ -60,12 +75,17 @@ private:
     BitmapPannel3DObject* makeTile(const TileKey& key);
     void fillTile(BitmapPannel3DObject& tile, const GridMapUpdate& update, const core::RectangleF& region);
     void recomputeBox();
+    void rebuildPalette();
 
     core::Vector2f resolution_{0.05f, 0.05f};
     float tileWidth_ = 6.4f;
     float tileHeight_ = 6.4f;
     std::unordered_map<TileKey, boost::shared_ptr<BitmapPannel3DObject>, TileKeyHash> tiles_;
     int renderPassSelector_;
+    int mode_ = greyMode;
+    ColourFunction function_;
+    // ARGB by cell value + 128.
+    std::array<uint32_t, 256> palette_{};
 };
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

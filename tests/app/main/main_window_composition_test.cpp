@@ -96,9 +96,12 @@ TEST_F(CompositionTest, LayerVisibilityComesFromTheStoredSettings)
         const auto layers =
             boost::dynamic_pointer_cast<ILayerManager>(context->findServiceByType(typeid(ILayerManager)));
         ASSERT_TRUE(layers);
-        ASSERT_EQ(layers->layerCount(), 1);
-        EXPECT_EQ(layers->layers().front()->id(), "kairon.pilot_deck.layer.robot");
-        EXPECT_EQ(layers->layers().front()->isVisible(), c.visible);
+        ASSERT_EQ(layers->layerCount(), 13);
+        const auto robot = layers->layerById("kairon.pilot_deck.layer.robot");
+        ASSERT_TRUE(robot);
+        EXPECT_EQ(layers->layers()[1], robot) << "after the home dock, in the host order";
+        EXPECT_EQ(robot->isVisible(), c.visible);
+        EXPECT_TRUE(layers->layers().front()->isVisible()) << "a layer without a stored value stays visible";
         window.reset();
         startCoreServices(*context, folderPath(), {});
     }
@@ -110,6 +113,10 @@ TEST_F(CompositionTest, TheTablesKeepTheHostIdsInOrder)
     ASSERT_EQ(hostCommands().size(), 43u);
     EXPECT_STREQ(hostLayers().front().idSuffix, "home_dock");
     EXPECT_STREQ(hostLayers().back().idSuffix, "magtape");
+    for (const HostLayerRow& row : hostLayers()) {
+        ASSERT_TRUE(row.make) << row.className;
+        EXPECT_EQ(row.make()->id(), std::string("kairon.pilot_deck.layer.") + row.idSuffix);
+    }
     EXPECT_STREQ(hostCommands()[17].idSuffix, "command_movebackword");
     EXPECT_STREQ(hostCommands()[26].className, "ClearAuxilialyMapCommand");
     EXPECT_STREQ(hostCommands().back().idSuffix, "command_removehomedock");

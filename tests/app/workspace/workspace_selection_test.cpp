@@ -141,6 +141,29 @@ std::vector<uint32_t> areaIds(IWorkspace& workspace, int32_t usage)
     return result;
 }
 
+TEST(WorkspaceSelection, every_change_gives_a_revision_no_other_selection_has)
+{
+    WorkspaceHost first;
+    WorkspaceHost second;
+    EXPECT_NE(first.workspace->selectionRevision(), second.workspace->selectionRevision());
+    const std::vector<std::function<void(WorkspaceService&)>> changes{
+        [](WorkspaceService& w) { w.addSelection(line(7, 0), 1, 0xFF0000FF, false); },
+        [](WorkspaceService& w) { w.addSelection(line(7, 0), 1, 0xFF0000FF, true); },
+        [](WorkspaceService& w) { w.removeSelection(1, 7); },
+        [](WorkspaceService& w) { w.refreshSelection(1); },
+        [](WorkspaceService& w) { w.clearSelection(); },
+    };
+    for (const auto& change : changes) {
+        const uint64_t before = first.workspace->selectionRevision();
+        change(*first.workspace);
+        EXPECT_NE(first.workspace->selectionRevision(), before);
+    }
+    const uint64_t read = first.workspace->selectionRevision();
+    first.workspace->selectionOfKind(1);
+    first.workspace->selectionColour(1, 7);
+    EXPECT_EQ(first.workspace->selectionRevision(), read) << "reading changes nothing";
+}
+
 TEST(WorkspaceAreas, refresh_re_binds_within_five_millimetres_and_drops_beyond)
 {
     const int32_t forbidden = static_cast<int32_t>(ArtifactUsage::ForbiddenArea);

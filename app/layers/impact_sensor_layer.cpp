@@ -1,0 +1,71 @@
+#include "layers/impact_sensor_layer.h"
+
+#include "controller/data_model/i_robot_data.h"
+#include "layers/layer_manager_service.h"
+#include "layers/robot_layer.h"
+#include "layers/typed_layer_object.h"
+#include "scene/irr_visual_front_end_impl.h"
+#include "scene/objects/impact_sensors3d_object.h"
+
+namespace vemo::kairon::pilot_deck {
+
+using robot_platforms::kairon::gui::obj::ImpactSensors3DObject;
+
+ImpactSensorLayer::ImpactSensorLayer(std::string id, const char* name, int sensorKind,
+                                     boost::shared_ptr<context::IContext> context)
+    : HostLayer(std::move(id), name, std::move(context)), sensorKind_(sensorKind)
+{
+}
+
+void ImpactSensorLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
+{
+    holdPlain(frontEnd, ImpactSensors3DObject::create(objectManagerOf(frontEnd)));
+}
+
+core::Pose ImpactSensorLayer::robotPose(FrontEnd* frontEnd) const
+{
+    const auto manager = layerManager();
+    const auto robot = manager ? boost::dynamic_pointer_cast<RobotLayer>(manager->layerById(RobotLayer::layerId))
+                               : nullptr;
+    if (!robot) return core::Pose{};
+    const std::vector<core::Pose> poses = robot->robotPoses(frontEnd);
+    return poses.empty() ? core::Pose{} : poses.front();
+}
+
+void ImpactSensorLayer::update(IRobotData* data, FrontEnd* frontEnd)
+{
+    if (!data || !frontEnd) return;
+    if (!data->isPoseChanged() && !data->isImpactSensorValuesChanged() && !data->isImpactSensorsInfoChanged()) return;
+    const core::Pose pose = robotPose(frontEnd);
+    forEachObject<ImpactSensors3DObject>(frontEnd, [&](ImpactSensors3DObject& sensors) {
+        sensors.setSensors(pose, data->getImpactSensorsInfo(), data->getImpactSensorValues(),
+                           frontEnd->displayOptions(), sensorKind_, isVisible());
+    });
+}
+
+std::vector<ILayer::Object3DPtr> ImpactSensorLayer::objects(FrontEnd*)
+{
+    return {};
+}
+
+BumperLayer::BumperLayer(boost::shared_ptr<context::IContext> context)
+    : ImpactSensorLayer(layerId, "Bumper", 0, std::move(context))
+{
+}
+
+CliffLayer::CliffLayer(boost::shared_ptr<context::IContext> context)
+    : ImpactSensorLayer(layerId, "Cliff", 1, std::move(context))
+{
+}
+
+SonarLayer::SonarLayer(boost::shared_ptr<context::IContext> context)
+    : ImpactSensorLayer(layerId, "Sonar", 2, std::move(context))
+{
+}
+
+MagTapeLayer::MagTapeLayer(boost::shared_ptr<context::IContext> context)
+    : ImpactSensorLayer(layerId, "Mag Tape", 5, std::move(context))
+{
+}
+
+} // namespace vemo::kairon::pilot_deck

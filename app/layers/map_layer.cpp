@@ -1,0 +1,30 @@
+#include "layers/map_layer.h"
+
+#include "controller/data_model/i_robot_data.h"
+#include "controller/grid_map/map_manager.h"
+#include "layers/map_layer_object.h"
+#include "layers/typed_layer_object.h"
+#include "scene/objects/slam_map3d_object.h"
+
+namespace vemo::kairon::pilot_deck {
+
+using robot_platforms::kairon::gui::obj::SLAMMap3DObject;
+
+MapLayer::MapLayer(boost::shared_ptr<context::IContext> context) : HostLayer(layerId, "SLAM Map", std::move(context))
+{
+}
+
+void MapLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
+{
+    holdPlain(frontEnd, SLAMMap3DObject::create(objectManagerOf(frontEnd), 0));
+}
+
+void MapLayer::update(IRobotData* data, FrontEnd* frontEnd)
+{
+    if (!data) return;
+    const auto* store = dynamic_cast<const robot_platforms::kairon::data::MapManager*>(&data->getExploreMap());
+    if (!store) return;
+    forEachObject<SLAMMap3DObject>(frontEnd, [&](SLAMMap3DObject& map) { drawMapChanges(map, *store); });
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,336 @@
+#include "layers/axis_layer.h"
+#include "layers/home_dock_layer.h"
+#include "layers/impact_sensor_layer.h"
+#include "layers/laser_layer.h"
+#include "layers/layer_manager_service.h"
+#include "layers/map_layer.h"
+#include "layers/path_layer.h"
+#include "layers/robot_layer.h"
+#include "layers/uwb_map_layer.h"
+#include "layers/virtual_wall_layer.h"
+#include "scene/objects/axis3d_container.h"
+#include "scene/objects/home_dock_list3d_object.h"
+#include "scene/objects/impact_sensors3d_object.h"
+#include "scene/objects/laser_frame3d_object.h"
+#include "scene/objects/laser_frame_scene_node.h"
+#include "scene/objects/mile_stone_list3d_object.h"
+#include "scene/objects/path3d_object.h"
+#include "scene/objects/slam_map3d_object.h"
+#include "scene/objects/virtual_wall3d_object.h"
+#include "scene/objects/virtual_wall_list3d_object.h"
+#include "support/app/null_view.h"
+#include "support/app/workspace_host.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+#include <irrlicht/irrlicht.h>
+
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+namespace obj = robot_platforms::kairon::gui::obj;
+using FrontEnd = ILayer::FrontEnd;
+using features::impact_sensor::ImpactSensorInfo;
+using features::impact_sensor::ImpactSensorType;
+
+irr::u32 meshColour(irr::scene::ISceneNode* node)
+{
+    irr::scene::IMeshBuffer* buffer = static_cast<irr::scene::IMeshSceneNode*>(node)->getMesh()->getMeshBuffer(0);
+    return static_cast<const irr::video::S3DVertex*>(buffer->getVertices())[0].Color.color;
+}
+
+// The host layers on the null device, over a workspace and the fake robot data;
+// every layer is made for the test's context.
+class HostLayersTest : public ::testing::Test {
+protected:
+    HostLayersTest() { host_.context->addService(layers_); }
+    // Map tiles release their textures through the engine, so before the views go.
+    ~HostLayersTest() override
+    {
+        layers_->detachRobot(a_);
+        layers_->detachRobot(b_);
+    }
+
+    FakeRobotData& data() { return host_.robots->robotData(); }
+    template <class Layer>
+    boost::shared_ptr<Layer> add()
+    {
+        auto layer = boost::make_shared<Layer>(host_.context);
+        layers_->addLayer(layer);
+        layer->attachRobot(&data(), a_);
+        return layer;
+    }
+    template <class Object>
+    boost::shared_ptr<Object> first(ILayer& layer, FrontEnd* frontEnd)
+    {
+        for (const auto& object : layer.objects(frontEnd)) {
+            if (auto typed = boost::dynamic_pointer_cast<Object>(object)) return typed;
+        }
+        return nullptr;
+    }
+
+    WorkspaceHost host_;
+    const boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
+    NullView first_{&data()};
+    NullView second_{&data()};
+    FrontEnd* const a_ = first_.frontEnd();
+    FrontEnd* const b_ = second_.frontEnd();
+};
+
+irr::u32 fanTriangles(const obj::LaserFrame3DObject& laser)
+{
+    irr::scene::IMesh* mesh = laser.laserNode()->getMesh();
+    return mesh->getMeshBufferCount() ? mesh->getMeshBuffer(0)->getIndexCount() / 3 : 0;
+}
+
+TEST_F(HostLayersTest, the_laser_scan_is_drawn_at_the_scan_pose_and_skipped_while_hidden)
+{
+    const auto layer = add<LaserLayer>();
+    const auto fan = first<obj::LaserFrame3DObject>(*layer, a_);
+    ASSERT_TRUE(fan);
+    EXPECT_EQ(fan->color(), 0x00FF0000u);
+    data().laserScanChanged = true;
+    data().laserScanPose = core::Pose{2, 3, 1.5, 0.5, 0, 0};
+    data().pose = core::Pose{9, 9, 0, 0, 0, 0};
+    data().laserPoints = {{1, 0, true}, {1, 0.5f, true}, {1, 1, true}};
+    layer->update(&data(), a_);
+    EXPECT_EQ(fanTriangles(*fan), 2u);
+    EXPECT_FLOAT_EQ(fan->pose().x, 2);
+    EXPECT_FLOAT_EQ(fan->pose().z, 0.01f) << "just above the floor";
+
+    layer->setVisible(false);
+    EXPECT_EQ(fanTriangles(*fan), 0u) << "hiding drops the scan";
+    layer->update(&data(), a_);
+    EXPECT_EQ(fanTriangles(*fan), 0u) << "no scan is read while hidden";
+    layer->setVisible(true);
+    data().laserScanChanged = false;
+    layer->update(&data(), a_);
+    EXPECT_EQ(fanTriangles(*fan), 0u) << "empty until the next scan";
+    data().laserScanChanged = true;
+    data().laserPoints.clear();
+    layer->update(&data(), a_);
+    EXPECT_EQ(fanTriangles(*fan), 0u);
+}
+
+TEST_F(HostLayersTest, the_map_layer_clears_then_draws_in_one_frame_and_keeps_drawing_while_hidden)
+{
+    const auto layer = add<MapLayer>();
+    const auto map = first<obj::SLAMMap3DObject>(*layer, a_);
+    ASSERT_TRUE(map);
+    auto& store = data().exploreMap;
+    const std::vector<int8_t> cells(40 * 40, 100);
+    store.mergeCells(0, 0, 0.05f, 40, 40, cells.data());
+    layer->setVisible(false);
+    layer->update(&data(), a_);
+    EXPECT_EQ(map->tileCount(), 1u) << "drawn while hidden";
+    store.resetChanges();
+    layer->update(&data(), a_);
+    EXPECT_EQ(map->tileCount(), 1u) << "nothing arrived: untouched";
+
+    // Cleared and a new piece far away in the same frame.
+    store.clear();
+    store.mergeCells(20, 0, 0.05f, 40, 40, cells.data());
+    ASSERT_TRUE(store.isGeometryChanged());
+    layer->update(&data(), a_);
+    EXPECT_EQ(map->tileCount(), 1u);
+    EXPECT_TRUE(map->tile(obj::SLAMMap3DObject::tileKeyOf(20.5f, 0.5f, map->tileWidth(), map->tileHeight())));
+    EXPECT_FALSE(map->tile({0, 0}));
+}
+
+TEST_F(HostLayersTest, path_and_milestones_refresh_on_the_one_flag)
+{
+    const auto path = add<PathLayer>();
+    const auto milestones = add<MilestoneLayer>();
+    const auto dots = first<obj::Path3DObject>(*path, a_);
+    const auto marks = first<obj::MileStoneList3DObject>(*milestones, a_);
+    ASSERT_TRUE(dots && marks);
+    EXPECT_EQ(dots->color(), 0xFF00FF00u);
+    data().path = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    data().milestones = {{1, 0, 0}};
+    path->update(&data(), a_);
+    milestones->update(&data(), a_);
+    EXPECT_FALSE(dots->dotsNode()->points()) << "the flag is down";
+    data().pathChanged = true;
+    path->setVisible(false);
+    path->update(&data(), a_);
+    milestones->update(&data(), a_);
+    ASSERT_TRUE(dots->dotsNode()->points());
+    EXPECT_EQ(dots->dotsNode()->points()->size(), 3u);
+    EXPECT_EQ(marks->childCount(), 1u);
+    data().milestones.clear();
+    path->update(&data(), a_);
+    milestones->update(&data(), a_);
+    EXPECT_EQ(dots->dotsNode()->points()->size(), 3u);
+    EXPECT_EQ(marks->childCount(), 0u);
+}
+
+// Shows what the sensor layer holds, which it never hands to the scene.
+class SeenBumperLayer : public BumperLayer {
+public:
+    using BumperLayer::BumperLayer;
+    boost::shared_ptr<obj::ImpactSensors3DObject> sensors(FrontEnd* frontEnd) const
+    {
+        for (const auto& object : heldObjects()) {
+            if (object->frontEnd() == frontEnd)
+                return boost::dynamic_pointer_cast<obj::ImpactSensors3DObject>(object->object3D());
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(HostLayersTest, sensors_stand_at_the_smoothed_robot_pose_and_are_never_collected)
+{
+    const auto bumpers = add<SeenBumperLayer>();
+    bumpers->attachRobot(&data(), b_);
+    EXPECT_TRUE(bumpers->objects(a_).empty());
+    const auto sensors = bumpers->sensors(a_);
+    ASSERT_TRUE(sensors);
+    data().sensorsInfo = {ImpactSensorInfo{3, core::Pose{0.2, 0, 0.05, 0, 0, 0}, 0, ImpactSensorType::bumper, 10}};
+    data().sensorValues = {{3, {1, 0}}};
+    bumpers->update(&data(), a_);
+    EXPECT_TRUE(sensors->markers().empty()) << "no flag raised";
+
+    data().sensorValuesChanged = true;
+    bumpers->update(&data(), a_);
+    ASSERT_EQ(sensors->markers().size(), 1u);
+    irr::scene::ISceneNode* marker = sensors->markers().begin()->second.marker;
+    EXPECT_FLOAT_EQ(marker->getPosition().X, 0.2f) << "at the origin without a robot layer";
+    EXPECT_TRUE(marker->isVisible());
+
+    // The robot layer's model starts at the reported pose and then approaches it.
+    data().pose = core::Pose{4, 0, 0, 0, 0, 0};
+    const auto robot = RobotLayer::create(host_.context);
+    layers_->addLayer(robot);
+    robot->attachRobot(&data(), a_);
+    data().pose = core::Pose{6, 0, 0, 0, 0, 0};
+    robot->update(&data(), a_);
+    const core::Pose smoothed = robot->robotPoses(a_).front();
+    ASSERT_NE(smoothed.x, 6);
+    bumpers->update(&data(), a_);
+    EXPECT_FLOAT_EQ(marker->getPosition().X, static_cast<float>(smoothed.x + 0.2));
+
+    bumpers->setVisible(false);
+    EXPECT_TRUE(marker->isVisible()) << "until the next refresh";
+    bumpers->update(&data(), a_);
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_TRUE(bumpers->sensors(b_)->markers().empty()) << "the other view was not refreshed";
+}
+
+TEST_F(HostLayersTest, the_home_dock_is_red_once_and_the_other_docks_orange)
+{
+    const auto layer = add<HomeDockLayer>();
+    const auto objects = layer->objects(a_);
+    ASSERT_EQ(objects.size(), 2u);
+    const auto home = boost::dynamic_pointer_cast<obj::HomeDockList3DObject>(objects[0]);
+    const auto docks = boost::dynamic_pointer_cast<obj::HomeDockList3DObject>(objects[1]);
+    ASSERT_TRUE(home && docks);
+    auto plateColour = [](const obj::HomeDockList3DObject& list, size_t i) {
+        return meshColour(*list.children()[i]->sceneNode()->getChildren().begin());
+    };
+    data().homeDocks = {core::PoseEntry{"home", {}, core::Pose{1, 0, 0, 0, 0, 0}, 0, {}},
+                        core::PoseEntry{"other", {}, core::Pose{3, 0, 0, 0, 0, 0}, 0, {}},
+                        core::PoseEntry{"Home", {}, core::Pose{5, 0, 0, 0, 0, 0}, 0, {}}};
+    layer->update(&data(), a_);
+    EXPECT_EQ(docks->childCount(), 0u) << "only a changed dock refreshes";
+
+    data().homeDockChanged = true;
+    layer->update(&data(), a_);
+    EXPECT_EQ(home->childCount(), 0u) << "no description, no red dock";
+    EXPECT_EQ(docks->childCount(), 3u);
+    EXPECT_EQ(plateColour(*docks, 0), 0xFFFF7F00u);
+
+    data().homeDockDesc = core::HomeDesc{core::Pose{1, 0, 0, 0, 0, 0}, 0.6, "home"};
+    layer->update(&data(), a_);
+    ASSERT_EQ(home->childCount(), 1u);
+    EXPECT_EQ(plateColour(*home, 0), 0xFFFF0000u);
+    EXPECT_EQ(docks->childCount(), 2u) << "the same name is drawn once, case counts";
+
+    data().homeDockDesc->name = "elsewhere";
+    layer->update(&data(), a_);
+    EXPECT_EQ(home->childCount(), 1u);
+    EXPECT_EQ(docks->childCount(), 3u);
+}
+
+// The colour of a wall's post mesh at its start.
+irr::u32 wallColour(const obj::VirtualWallList3DObject& list, int32_t id)
+{
+    auto post = list.findWall(id)->startCap()->getChildren().begin();
+    ++post;
+    irr::scene::IMeshBuffer* buffer = static_cast<irr::scene::IAnimatedMeshSceneNode*>(*post)->getMesh()->getMeshBuffer(0);
+    return static_cast<const irr::video::S3DVertex*>(buffer->getVertices())[0].Color.color;
+}
+
+TEST_F(HostLayersTest, the_wall_selection_is_drawn_in_its_first_colour_and_roles_stay_per_view)
+{
+    const auto layer = add<VirtualWallLayer>();
+    layer->attachRobot(&data(), b_);
+    const auto objects = layer->objects(a_);
+    ASSERT_EQ(objects.size(), 2u);
+    const auto walls = boost::dynamic_pointer_cast<obj::VirtualWallList3DObject>(objects[0]);
+    const auto selection = boost::dynamic_pointer_cast<obj::VirtualWallList3DObject>(objects[1]);
+    ASSERT_TRUE(walls && selection);
+
+    data().walls = {{0, 0, 1, 0, 1}, {0, 2, 1, 2, 2}, {3, 0, 4, 0, 3}};
+    data().wallsChanged = true;
+    layer->update(&data(), a_);
+    EXPECT_EQ(walls->childCount(), 3u);
+    EXPECT_EQ(wallColour(*walls, 1), VirtualWallLayer::wallColour);
+    EXPECT_EQ(selection->childCount(), 0u) << "nothing selected";
+
+    host_.workspace->addSelection(data().walls[1], 1, 0xFF00FF00, false);
+    host_.workspace->addSelection(data().walls[2], 1, 0xFF0000FF, false);
+    host_.workspace->addSelection(data().walls[0], 2, 0xFFFFFF00, false);
+    data().wallsChanged = false;
+    layer->update(&data(), a_);
+    ASSERT_EQ(selection->childCount(), 2u);
+    EXPECT_EQ(wallColour(*selection, 2), 0xFF00FF00u);
+    EXPECT_EQ(wallColour(*selection, 3), 0xFF00FF00u) << "all in the first entry's colour";
+    EXPECT_EQ(walls->childCount(), 3u);
+
+    // An unchanged selection is not rebuilt.
+    const obj::VirtualWall3DObject* built = selection->findWall(2);
+    const irr::scene::ISceneNode* builtNode = built->sceneNode();
+    layer->update(&data(), a_);
+    EXPECT_EQ(selection->findWall(2)->sceneNode(), builtNode);
+
+    host_.workspace->clearSelection();
+    layer->update(&data(), a_);
+    EXPECT_EQ(selection->childCount(), 0u);
+
+    layer->removeRobotObjects(a_);
+    EXPECT_TRUE(layer->objects(a_).empty());
+    const auto kept = layer->objects(b_);
+    ASSERT_EQ(kept.size(), 2u);
+    host_.workspace->addSelection(data().walls[0], 1, 0xFF00FF00, false);
+    data().wallsChanged = true;
+    layer->update(&data(), b_);
+    EXPECT_EQ(boost::dynamic_pointer_cast<obj::VirtualWallList3DObject>(kept[0])->childCount(), 3u);
+    EXPECT_EQ(boost::dynamic_pointer_cast<obj::VirtualWallList3DObject>(kept[1])->childCount(), 1u);
+}
+
+TEST_F(HostLayersTest, the_axis_marker_stays_at_the_origin_and_hides_with_the_layer)
+{
+    const auto layer = add<AxisLayer>();
+    const auto axes = first<obj::Axis3DContainer>(*layer, a_);
+    ASSERT_TRUE(axes);
+    data().pose = core::Pose{5, 5, 0, 1, 0, 0};
+    data().poseChanged = true;
+    layer->update(&data(), a_);
+    EXPECT_EQ(axes->sceneNode()->getPosition(), irr::core::vector3df(0, 0, 0));
+    EXPECT_EQ(layer->objects(a_).size(), 1u);
+    layer->setVisible(false);
+    EXPECT_TRUE(layer->objects(a_).empty());
+}
+
+TEST_F(HostLayersTest, uwb_points_are_replaced_on_their_flag)
+{
+    const auto layer = add<UwbMapLayer>();
+    data().uwbMapChanged = true;
+    layer->update(&data(), a_);
+    EXPECT_EQ(layer->objects(a_).size(), 1u);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
