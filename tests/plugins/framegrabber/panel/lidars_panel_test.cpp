@@ -15,6 +15,7 @@
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_lidar/fake_lidar.h"
+#include "support/fake_robot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,6 +168,34 @@ TEST_F(LidarsPanelTest, actions_drive_the_lidar)
     entry->onDisconnect_();
     entry->onScan_();
     EXPECT_THAT(lidar->journal, ElementsAre("stopScan", "disconnect", "connect", "startScan"));
+}
+
+TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
+{
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        std::unique_ptr<QMenu> menu(panel.buildMenu());
+        EXPECT_EQ(menu->title(), "Lidars");
+        EXPECT_THAT(actionTexts(*menu), ElementsAre("Manual Connnect to Lidar...", "Auto Discovery to Lidar..."));
+
+        ScriptedPromptRunner::Scope prompts;
+        prompts->answerDialog(QDialog::Rejected);
+        panel.onManualConnected();
+        // Accepted untouched: the first device, which is no port of the listing.
+        prompts->answerDialog(QDialog::Accepted);
+        panel.onManualConnected();
+        EXPECT_THAT(prompts->journal(), ElementsAre("dialog Connect Lidar", "dialog Connect Lidar",
+                                                    "box Error: The device could not be connected."));
+        EXPECT_FALSE(panel.connectLidar(ILidar::linkUsb, "USB:3", 0));
+        EXPECT_FALSE(panel.connectLidar(ILidar::linkTcp, "127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
+        EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    plugin->finalize();
+    context->removeAllServices();
 }
 
 TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_others)
