@@ -1,6 +1,7 @@
 #include "framegrabber/panel/lidar_entry_view.h"
 
 #include "framegrabber/panel/lidar_status_look.h"
+#include "framegrabber/report/device_info_dlg.h"
 
 #include "widgets/prompt_runner.h"
 
@@ -46,6 +47,7 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     scanAction_ = makeAction("Scan", &LidarEntryView::onScan_);
     stopAction_ = makeAction("Stop", &LidarEntryView::onStop_);
     resetAction_ = makeAction("Reset", &LidarEntryView::onReset_);
+    deviceInfoAction_ = makeAction("Device Info Report...", &LidarEntryView::onRetrieveDeviceInfo_);
     for (const LidarScanMode& mode : lidar_->getScanModes()) {
         if (scanModeActions_.count(mode.id)) continue;
         auto* action = new QAction(tr(mode.name.c_str()), this);
@@ -129,6 +131,12 @@ void LidarEntryView::onToggleForceScan_()
     lidar_->setForceScan(!lidar_->isForceScan());
 }
 
+void LidarEntryView::onRetrieveDeviceInfo_()
+{
+    DeviceInfoDlg dialog(nullptr, lidar_);
+    PromptRunner::current().runDialog(dialog);
+}
+
 void LidarEntryView::onSubMenuItemSelected()
 {
     const auto found = std::find_if(scanModeActions_.begin(), scanModeActions_.end(),
@@ -148,6 +156,7 @@ QMenu* LidarEntryView::buildMenu()
         menu->addAction(disconnectAction_);
         menu->addAction(status == ILidar::statusScanning ? stopAction_ : scanAction_);
         menu->addAction(resetAction_);
+        menu->addAction(deviceInfoAction_);
     } else {
         menu->addAction(scanAction_);
     }

@@ -46,6 +46,7 @@ public slots:
     void onStop_();
     void onReset_();
     void onToggleForceScan_();
+    void onRetrieveDeviceInfo_();
     void onSubMenuItemSelected();
     void updateLidarStatus_();
 
@@ -68,6 +69,7 @@ private:
     QAction* scanAction_;
     QAction* stopAction_;
     QAction* resetAction_;
+    QAction* deviceInfoAction_;
     std::map<uint16_t, QAction*> scanModeActions_;
 };
 

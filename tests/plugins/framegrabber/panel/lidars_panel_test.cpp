@@ -131,10 +131,11 @@ TEST_F(LidarsPanelTest, the_entry_menu_follows_the_status)
     lidar->setStatus(ILidar::statusScanning);
     menu.reset(entry->buildMenu());
     EXPECT_THAT(actionTexts(*menu),
-                ElementsAre("Disconnect", "Stop", "Reset", "[Select Scan Mode disabled]"));
+                ElementsAre("Disconnect", "Stop", "Reset", "Device Info Report...", "[Select Scan Mode disabled]"));
     lidar->setStatus(ILidar::statusScanStopped);
     menu.reset(entry->buildMenu());
-    EXPECT_THAT(actionTexts(*menu), ElementsAre("Disconnect", "Scan", "Reset", "[Select Scan Mode]"));
+    EXPECT_THAT(actionTexts(*menu),
+                ElementsAre("Disconnect", "Scan", "Reset", "Device Info Report...", "[Select Scan Mode]"));
 }
 
 TEST_F(LidarsPanelTest, actions_drive_the_lidar)
