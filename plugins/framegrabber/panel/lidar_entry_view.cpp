@@ -1,6 +1,8 @@
 #include "framegrabber/panel/lidar_entry_view.h"
 
+#include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
 #include "framegrabber/panel/lidar_status_look.h"
+#include "framegrabber/plugin/frame_grabber_plugin.h"
 #include "framegrabber/report/device_info_dlg.h"
 
 #include "widgets/prompt_runner.h"
@@ -10,6 +12,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 #include <QMenu>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -38,8 +42,22 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     row->addSpacing(5);
     row->addLayout(texts);
     row->addStretch();
+    toolStrip_ = new QListWidget(this);
+    toolStrip_->setViewMode(QListView::IconMode);
+    toolStrip_->setResizeMode(QListView::Adjust);
+    toolStrip_->setSpacing(3);
+    toolStrip_->setDragEnabled(false);
+    toolStrip_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolStrip_->setFixedHeight(35);
+    toolStrip_->setStyleSheet("QListWidget { border-top: 1px solid rgb(96, 96, 96); padding-top: 3px; }");
+    toolStrip_->hide();
+    addTool("IP Config", ":/FrameGrabber/res/IPConfig.png", &LidarEntryView::onBtnIPConfigClicked_);
+    addTool("DHCP Client", ":/FrameGrabber/res/Dhcp.png", &LidarEntryView::onBtnDHCPConfigClicked_)->setHidden(true);
+    toolsLayout_ = new QVBoxLayout;
+    toolsLayout_->addWidget(toolStrip_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
+    layout->addLayout(toolsLayout_);
     layout->addStretch();
     setStyleSheet("QLabel#DeviceName { font-size: 12pt; }");
 
@@ -69,6 +87,34 @@ QAction* LidarEntryView::makeAction(const char* text, void (LidarEntryView::*slo
     auto* action = new QAction(tr(text), this);
     connect(action, &QAction::triggered, this, slot);
     return action;
+}
+
+QListWidgetItem* LidarEntryView::addTool(const char* toolTip, const char* icon, void (LidarEntryView::*slot)())
+{
+    auto* button = new QToolButton;
+    button->setToolTip(tr(toolTip));
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    connect(button, &QToolButton::clicked, this, slot);
+    auto* item = new QListWidgetItem(toolStrip_);
+    item->setSizeHint(QSize(24, 24));
+    toolStrip_->setItemWidget(item, button);
+    return item;
+}
+
+QToolButton* LidarEntryView::toolButton(const QString& toolTip) const
+{
+    for (int i = 0; i < toolStrip_->count(); ++i) {
+        auto* button = qobject_cast<QToolButton*>(toolStrip_->itemWidget(toolStrip_->item(i)));
+        if (button && button->toolTip() == toolTip) return button;
+    }
+    return nullptr;
+}
+
+void LidarEntryView::setToolsShown(bool shown)
+{
+    toolStrip_->setVisible(shown);
+    relayout();
 }
 
 void LidarEntryView::relayout()
@@ -135,6 +181,83 @@ void LidarEntryView::onRetrieveDeviceInfo_()
 {
     DeviceInfoDlg dialog(nullptr, lidar_);
     PromptRunner::current().runDialog(dialog);
+}
+
+void LidarEntryView::stopScanFirst()
+{
+    if (lidar_->getStatus() != ILidar::statusScanning) return;
+    lidar_->stopScan();
+    updateLidarStatus_();
+    relayout();
+}
+
+bool LidarEntryView::reconnectAt(const QString& address, int port)
+{
+    const auto manager = plugin_->getLidarManager();
+    if (!manager) return false;
+    if (lidar_->getType() == ILidar::linkTcp) return manager->connectTcpLidar(address.toStdString(), port);
+    return manager->connectUdpLidar(address.toStdString(), port);
+}
+
+void LidarEntryView::onBtnIPConfigClicked_()
+{
+    const QString model = lidar_->getModel();
+    if (!acceptsIpConfig(model)) {
+        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set IP. Model: ") + model);
+        return;
+    }
+    stopScanFirst();
+    if (!lidar_->isConnected()) {
+        showCriticalMessage(nullptr, tr("Warning"),
+                            tr("Please connect the current lidar if you want to configure the IP of the lidar."));
+        return;
+    }
+    LidarIPConfigDlg dialog;
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
+    const LidarIpConfig config = ipConfigOf(dialog.address(), dialog.mask(), dialog.gateway());
+    const int port = portOfLidarName(lidar_->getName());
+    if (!lidar_->setIpConfig(config)) {
+        showCriticalMessage(nullptr, tr("Error"), tr("Set IP Config Failed."));
+        return;
+    }
+    MessageBoxPrompt done;
+    done.title = tr("Information");
+    done.text = tr("Successfully set the IP configuration, the current lidar will be reconnected.");
+    PromptRunner::current().askMessageBox(done);
+    lidar_->disconnect();
+    updateLidarStatus_();
+    relayout();
+    if (!reconnectAt(dialog.addressText(), port))
+        showCriticalMessage(this, tr("Error"), tr("The device could not be reconnected."));
+}
+
+void LidarEntryView::onBtnDHCPConfigClicked_()
+{
+    if (!acceptsDhcp(lidar_->getModel())) {
+        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set DHCP."));
+        return;
+    }
+    stopScanFirst();
+    if (!lidar_->isConnected()) {
+        showCriticalMessage(nullptr, tr("Warning"),
+                            tr("Please connect the current lidar if you want to configure the DHCP of the lidar."));
+        return;
+    }
+    MessageBoxPrompt question;
+    question.icon = QMessageBox::Question;
+    question.title = tr("Are you sure?");
+    question.text = tr("The lidar will be configured as DHCP Client.");
+    question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    question.buttonTexts = {{QMessageBox::Ok, tr("Confirm")}, {QMessageBox::Cancel, tr("Cancel")}};
+    if (PromptRunner::current().askMessageBox(question) != QMessageBox::Ok) return;
+    if (lidar_->setIpConfig(LidarIpConfig{})) {
+        MessageBoxPrompt done;
+        done.title = tr("Information");
+        done.text = tr("Please connect Lidar to DHCP Server.");
+        PromptRunner::current().askMessageBox(done);
+    } else {
+        showCriticalMessage(nullptr, tr("Error"), tr("Configure lidar as DHCP Client failed."));
+    }
 }
 
 void LidarEntryView::onSubMenuItemSelected()

@@ -14,6 +14,9 @@
 
 class QAction;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QToolButton;
 class QMenu;
 class QVBoxLayout;
 
@@ -32,6 +35,10 @@ public:
     const QString& avatarPath() const { return avatarPath_; }
     QLabel* nameLabel() const { return nameLabel_; }
     QLabel* statusLabel() const { return statusLabel_; }
+    QListWidget* toolStrip() const { return toolStrip_; }
+    QToolButton* toolButton(const QString& toolTip) const;
+    // Only the current row shows its tools.
+    void setToolsShown(bool shown);
     // The context menu as it stands for the lidar's status now (owned by the caller).
     QMenu* buildMenu();
 
@@ -47,6 +54,8 @@ public slots:
     void onReset_();
     void onToggleForceScan_();
     void onRetrieveDeviceInfo_();
+    void onBtnIPConfigClicked_();
+    void onBtnDHCPConfigClicked_();
     void onSubMenuItemSelected();
     void updateLidarStatus_();
 
@@ -56,6 +65,11 @@ protected:
 
 private:
     QAction* makeAction(const char* text, void (LidarEntryView::*slot)());
+    QListWidgetItem* addTool(const char* toolTip, const char* icon, void (LidarEntryView::*slot)());
+    // Stops a running scan before the network flows.
+    void stopScanFirst();
+    // The lidar at its new address, by its own link type (TCP stays TCP, others UDP).
+    bool reconnectAt(const QString& address, int port);
     void relayout();
 
     QString avatarPath_;
@@ -65,6 +79,8 @@ private:
     QLabel* avatarLabel_;
     QLabel* nameLabel_;
     QLabel* statusLabel_;
+    QVBoxLayout* toolsLayout_;
+    QListWidget* toolStrip_;
     QAction* disconnectAction_;
     QAction* scanAction_;
     QAction* stopAction_;

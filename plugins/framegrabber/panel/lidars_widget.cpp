@@ -92,9 +92,8 @@ void LidarsWidget::onLidarRemoved(boost::shared_ptr<ILidar> lidar)
 
 void LidarsWidget::onItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
-    for (QTreeWidgetItem* row : {previous, current}) {
-        if (LidarEntryView* entry = entryOf(row)) emit entry->refreshTreeLayout();
-    }
+    if (LidarEntryView* entry = entryOf(previous)) entry->setToolsShown(false);
+    if (LidarEntryView* entry = entryOf(current)) entry->setToolsShown(true);
 }
 
 void LidarsWidget::onRefreshTreeLayout()

@@ -52,6 +52,13 @@ FileChoice ScriptedPromptRunner::chooseSaveFile(const FilePrompt& prompt)
 int ScriptedPromptRunner::runDialog(QDialog& dialog)
 {
     journal_.push_back("dialog " + dialog.windowTitle().toStdString());
+    if (!dialogActs_.empty()) {
+        const auto act = std::move(dialogActs_.front());
+        dialogActs_.pop_front();
+        const int acted = act(dialog);
+        dialog.setResult(acted);
+        return acted;
+    }
     const int result = takeFront(dialogResults_, static_cast<int>(QDialog::Rejected));
     dialog.setResult(result);
     return result;

@@ -9,6 +9,7 @@
 #include "widgets/prompt_runner.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void answerBox(QMessageBox::StandardButton button) { boxAnswers_.push_back(button); }
     void chooseFile(FileChoice choice) { files_.push_back(std::move(choice)); }
     void answerDialog(int result) { dialogResults_.push_back(result); }
+    // The next dialog run is handed to act (to fill and press it); its return is the result.
+    void actOnDialog(std::function<int(QDialog&)> act) { dialogActs_.push_back(std::move(act)); }
     // The action with this text is triggered.
     void chooseMenuAction(QString text) { menuChoices_.push_back(std::move(text)); }
 
@@ -51,6 +54,7 @@ private:
     std::deque<QMessageBox::StandardButton> boxAnswers_;
     std::deque<FileChoice> files_;
     std::deque<int> dialogResults_;
+    std::deque<std::function<int(QDialog&)>> dialogActs_;
     std::deque<QString> menuChoices_;
     std::vector<std::string> journal_;
     std::vector<MessageBoxPrompt> boxes_;
