@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -34,6 +35,21 @@ uint8_t qualityField(const char* begin, const char* end)
     return static_cast<uint8_t>(value & 0xFF);
 }
 
+// The common part "angle,distance,quality" read in one pass; false (nothing
+// read) when the part is anything else, for the field-by-field path.
+bool readWellFormed(const char* begin, const char* partEnd, LidarScanPoint& point)
+{
+    auto angle = std::from_chars(begin, partEnd, point.angle);
+    if (angle.ec != std::errc() || angle.ptr == partEnd || *angle.ptr != ',') return false;
+    auto distance = std::from_chars(angle.ptr + 1, partEnd, point.distance);
+    if (distance.ec != std::errc() || distance.ptr == partEnd || *distance.ptr != ',') return false;
+    unsigned long quality = 0;
+    auto read = std::from_chars(distance.ptr + 1, partEnd, quality);
+    if (read.ec != std::errc() || read.ptr != partEnd) return false;
+    point.quality = static_cast<uint8_t>(quality & 0xFF);
+    return true;
+}
+
 } // namespace
 
 QString formatDots(const std::vector<LidarScanPoint>& points)
@@ -61,10 +77,17 @@ std::vector<LidarScanPoint> parseDots(const QString& dots)
     const QByteArray text = dots.toLatin1();
     const char* part = text.constData();
     const char* const end = part + text.size();
+    points.reserve(static_cast<size_t>(std::count(part, end, ';')) + 1);
     for (bool more = true; more;) {
         const char* partEnd = static_cast<const char*>(std::memchr(part, ';', static_cast<size_t>(end - part)));
         more = partEnd != nullptr;
         if (!more) partEnd = end;
+        LidarScanPoint fast;
+        if (readWellFormed(part, partEnd, fast)) {
+            points.push_back(fast);
+            if (more) part = partEnd + 1;
+            continue;
+        }
         const char* fields[4];
         int count = 0;
         fields[count++] = part;
