@@ -100,6 +100,8 @@ TEST(LidarManager, a_tcp_lidar_whose_probe_fails_is_not_listed)
     EXPECT_TRUE(manager->connectTcpLidar("127.0.0.1", fake->port()));
     EXPECT_EQ(counts.added, 1);
     EXPECT_EQ(counts.existing, 1);
+    // Listed lidars hold their manager: stop lets them go, as finalize does.
+    manager->stop();
 }
 
 TEST(LidarManager, prune_keeps_connected_and_udp_lidars_and_drops_gone_ones_once)
@@ -149,6 +151,7 @@ TEST(LidarManager, a_lost_link_removes_the_lidar_once_and_it_can_be_added_again)
     ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", fake->port()));
     EXPECT_EQ(counts.added, 2);
     EXPECT_EQ(counts.existing, 0);
+    manager->stop();
 }
 
 TEST(LidarManager, the_pool_grows_with_the_list_and_stop_ends_the_work_thread)
