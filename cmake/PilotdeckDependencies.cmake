@@ -14,6 +14,8 @@ pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
 # DNS-SD through the daemon's compatibility library.
 find_library(DNS_SD_LIBRARY dns_sd REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Concurrent Network Xml)
+# The frame grabber's scan scene item.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Quick)
 # The 3D engine of the scene view; Debian ships it without a CMake or pkg-config file.
 find_path(IRRLICHT_INCLUDE_DIR irrlicht.h PATH_SUFFIXES irrlicht REQUIRED)
 find_library(IRRLICHT_LIBRARY Irrlicht REQUIRED)

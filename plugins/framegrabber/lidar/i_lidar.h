@@ -94,3 +94,6 @@ signals:
 using LidarPtr = boost::shared_ptr<ILidar>;
 
 } // namespace vemo::kairon::pilot_deck
+
+// Rows of the lidars panel carry their lidar in a variant.
+Q_DECLARE_METATYPE(vemo::kairon::pilot_deck::LidarPtr)

@@ -1,13 +1,11 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 
 #include "app/robots/robot_manager_fixture.h"
-#include "robots/detail/dns_sd_library_client.h"
 #include "robots/nrvn_device_entry_view.h"
 #include "support/app/avahi_namespace.h"
 #include "support/app/fake_dns_sd_client.h"
+#include "support/app/namespace_dns_sd_client.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,22 +14,6 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
-
-// The real DNS-SD library; host names are answered for the namespace's robot
-// only, so that no name leaves for the machine's resolver.
-class NamespaceDnsSdClient : public detail::DnsSdLibraryClient {
-public:
-    void lookupHost(const QString& host, QObject* receiver, const char* member) override
-    {
-        QHostInfo info;
-        info.setHostName(host);
-        if (host == QString(AvahiNamespace::hostName) + ".local.")
-            info.setAddresses({QHostAddress(AvahiNamespace::address)});
-        else
-            info.setError(QHostInfo::HostNotFound);
-        deliverHostInfo(receiver, member, info);
-    }
-};
 
 class NrvnAutoDiscoveryWidgetAvahiTest : public RobotManagerFixture {};
 

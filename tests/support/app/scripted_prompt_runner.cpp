@@ -56,7 +56,9 @@ int ScriptedPromptRunner::runDialog(QDialog& dialog)
     if (!dialogActs_.empty()) {
         const auto act = std::move(dialogActs_.front());
         dialogActs_.pop_front();
-        return act(dialog);
+        const int acted = act(dialog);
+        dialog.setResult(acted);
+        return acted;
     }
     const int result = takeFront(dialogResults_, static_cast<int>(QDialog::Rejected));
     dialog.setResult(result);

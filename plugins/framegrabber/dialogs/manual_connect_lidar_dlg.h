@@ -1,0 +1,55 @@
+// Picks a lidar to add by hand: a serial port or USB lidar of the computer
+// from a list, or a TCP, UDP or mapping lidar by address and port. Records
+// the choice only; the panel connects. GUI thread.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QTabWidget;
+
+namespace vemo::kairon::pilot_deck {
+
+class TcpServerWidget;
+
+struct ServerDefaults {
+    QString tcpAddress = "192.168.0.7";
+    QString udpAddress = "192.168.11.2";
+    QString mappingAddress = "192.168.11.1";
+};
+
+class ManualConnectLidarDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The serial ports and USB lidar texts ("USB:1,4") to offer.
+    ManualConnectLidarDlg(const QStringList& serialPorts, const QStringList& usbLidars,
+                          const ServerDefaults& defaults = {});
+
+    int connectionType() const { return connectionType_; }
+    // The chosen device text (types 0 and 2).
+    const QString& address() const { return address_; }
+    // The current server tab's address and port (types 1, 3 and 4).
+    QString serverAddress() const;
+    int serverPort() const;
+
+    QTabWidget* tabs() const { return tabs_; }
+    QComboBox* deviceList() const { return deviceList_; }
+
+public slots:
+    void onBtnConnectClicked_();
+    void onBtnCancelClicked_();
+
+private:
+    const TcpServerWidget& currentServer() const;
+
+    int connectionType_ = 0;
+    QString address_;
+    QTabWidget* tabs_;
+    QComboBox* deviceList_;
+    TcpServerWidget* tcpForm_;
+    TcpServerWidget* udpForm_;
+    TcpServerWidget* mappingForm_;
+};
+
+} // namespace vemo::kairon::pilot_deck

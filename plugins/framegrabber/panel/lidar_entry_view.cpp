@@ -1,0 +1,314 @@
+#include "framegrabber/panel/lidar_entry_view.h"
+
+#include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
+#include "framegrabber/panel/lidar_status_look.h"
+#include "framegrabber/plugin/frame_grabber_plugin.h"
+#include "framegrabber/report/device_info_dlg.h"
+
+#include "widgets/prompt_runner.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+#include <QMenu>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace vemo::kairon::pilot_deck {
+
+LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPlugin> plugin, LidarPtr lidar)
+    : QWidget(parent), plugin_(std::move(plugin)), lidar_(std::move(lidar))
+{
+    const QString model = lidar_->getModel();
+    displayName_ = lidarDisplayName(model, lidar_->getName());
+    avatarLabel_ = new QLabel(this);
+    nameLabel_ = new QLabel(displayName_, this);
+    nameLabel_->setObjectName("DeviceName");
+    statusLabel_ = new QLabel(this);
+    avatarPath_ = lidarAvatarPath(model);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(nameLabel_);
+    texts->addWidget(statusLabel_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(avatarLabel_);
+    row->addSpacing(5);
+    row->addLayout(texts);
+    row->addStretch();
+    toolStrip_ = new QListWidget(this);
+    toolStrip_->setViewMode(QListView::IconMode);
+    toolStrip_->setResizeMode(QListView::Adjust);
+    toolStrip_->setSpacing(3);
+    toolStrip_->setDragEnabled(false);
+    toolStrip_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolStrip_->setFixedHeight(35);
+    toolStrip_->setStyleSheet("QListWidget { border-top: 1px solid rgb(96, 96, 96); padding-top: 3px; }");
+    toolStrip_->hide();
+    addTool("IP Config", ":/FrameGrabber/res/IPConfig.png", &LidarEntryView::onBtnIPConfigClicked_);
+    addTool("DHCP Client", ":/FrameGrabber/res/Dhcp.png", &LidarEntryView::onBtnDHCPConfigClicked_)->setHidden(true);
+    toolsLayout_ = new QVBoxLayout;
+    toolsLayout_->addWidget(toolStrip_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(toolsLayout_);
+    layout->addStretch();
+    setStyleSheet("QLabel#DeviceName { font-size: 12pt; }");
+
+    disconnectAction_ = makeAction("Disconnect", &LidarEntryView::onDisconnect_);
+    scanAction_ = makeAction("Scan", &LidarEntryView::onScan_);
+    stopAction_ = makeAction("Stop", &LidarEntryView::onStop_);
+    resetAction_ = makeAction("Reset", &LidarEntryView::onReset_);
+    deviceInfoAction_ = makeAction("Device Info Report...", &LidarEntryView::onRetrieveDeviceInfo_);
+    for (const LidarScanMode& mode : lidar_->getScanModes()) {
+        if (scanModeActions_.count(mode.id)) continue;
+        auto* action = new QAction(tr(mode.name.c_str()), this);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, &LidarEntryView::onSubMenuItemSelected);
+        scanModeActions_[mode.id] = action;
+    }
+    updateLidarStatus_();
+    // Queued: the lidar announces from its own threads.
+    connect(lidar_.get(), &ILidar::sigLidarStatusChanged, this, &LidarEntryView::updateLidarStatus_,
+            Qt::QueuedConnection);
+    relayout();
+}
+
+LidarEntryView::~LidarEntryView() = default;
+
+QAction* LidarEntryView::makeAction(const char* text, void (LidarEntryView::*slot)())
+{
+    auto* action = new QAction(tr(text), this);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+QListWidgetItem* LidarEntryView::addTool(const char* toolTip, const char* icon, void (LidarEntryView::*slot)())
+{
+    auto* button = new QToolButton;
+    button->setToolTip(tr(toolTip));
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    connect(button, &QToolButton::clicked, this, slot);
+    auto* item = new QListWidgetItem(toolStrip_);
+    item->setSizeHint(QSize(24, 24));
+    toolStrip_->setItemWidget(item, button);
+    return item;
+}
+
+QToolButton* LidarEntryView::toolButton(const QString& toolTip) const
+{
+    for (int i = 0; i < toolStrip_->count(); ++i) {
+        auto* button = qobject_cast<QToolButton*>(toolStrip_->itemWidget(toolStrip_->item(i)));
+        if (button && button->toolTip() == toolTip) return button;
+    }
+    return nullptr;
+}
+
+void LidarEntryView::setToolsShown(bool shown)
+{
+    toolStrip_->setVisible(shown);
+    relayout();
+}
+
+void LidarEntryView::relayout()
+{
+    QCoreApplication::processEvents();
+    emit refreshTreeLayout();
+}
+
+void LidarEntryView::updateLidarStatus_()
+{
+    const LidarStatusLook look = statusLook(lidar_->getStatus());
+    statusLabel_->setText(look.text);
+    statusLabel_->setStyleSheet(look.styleSheet);
+    nameLabel_->setStyleSheet(look.styleSheet);
+}
+
+void LidarEntryView::onConnect_()
+{
+    lidar_->connect();
+    updateLidarStatus_();
+}
+
+void LidarEntryView::onDisconnect_()
+{
+    lidar_->disconnect();
+    updateLidarStatus_();
+    relayout();
+}
+
+void LidarEntryView::onScan_()
+{
+    if (!lidar_->isConnected()) lidar_->connect();
+    lidar_->startScan();
+    updateLidarStatus_();
+}
+
+void LidarEntryView::onStop_()
+{
+    lidar_->stopScan();
+    updateLidarStatus_();
+    relayout();
+}
+
+void LidarEntryView::onReset_()
+{
+    if (lidar_->isConnected()) {
+        MessageBoxPrompt prompt;
+        prompt.icon = QMessageBox::Question;
+        prompt.title = tr("Are you sure?");
+        prompt.text = tr("The device will reboot");
+        prompt.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        prompt.buttonTexts = {{QMessageBox::Ok, tr("Confirm")}, {QMessageBox::Cancel, tr("Cancel")}};
+        if (PromptRunner::current().askMessageBox(prompt) == QMessageBox::Ok) lidar_->reset();
+    }
+    updateLidarStatus_();
+}
+
+void LidarEntryView::onToggleForceScan_()
+{
+    lidar_->setForceScan(!lidar_->isForceScan());
+}
+
+void LidarEntryView::onRetrieveDeviceInfo_()
+{
+    DeviceInfoDlg dialog(nullptr, lidar_);
+    PromptRunner::current().runDialog(dialog);
+}
+
+void LidarEntryView::stopScanFirst()
+{
+    if (lidar_->getStatus() != ILidar::statusScanning) return;
+    lidar_->stopScan();
+    updateLidarStatus_();
+    relayout();
+}
+
+bool LidarEntryView::reconnectAt(const QString& address, int port)
+{
+    const auto manager = plugin_->getLidarManager();
+    if (!manager) return false;
+    if (lidar_->getType() == ILidar::linkTcp) return manager->connectTcpLidar(address.toStdString(), port);
+    return manager->connectUdpLidar(address.toStdString(), port);
+}
+
+void LidarEntryView::onBtnIPConfigClicked_()
+{
+    const QString model = lidar_->getModel();
+    if (!acceptsIpConfig(model)) {
+        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set IP. Model: ") + model);
+        return;
+    }
+    stopScanFirst();
+    if (!lidar_->isConnected()) {
+        showCriticalMessage(nullptr, tr("Warning"),
+                            tr("Please connect the current lidar if you want to configure the IP of the lidar."));
+        return;
+    }
+    LidarIPConfigDlg dialog;
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
+    const LidarIpConfig config = ipConfigOf(dialog.address(), dialog.mask(), dialog.gateway());
+    const int port = portOfLidarName(lidar_->getName());
+    if (!lidar_->setIpConfig(config)) {
+        showCriticalMessage(nullptr, tr("Error"), tr("Set IP Config Failed."));
+        return;
+    }
+    MessageBoxPrompt done;
+    done.title = tr("Information");
+    done.text = tr("Successfully set the IP configuration, the current lidar will be reconnected.");
+    PromptRunner::current().askMessageBox(done);
+    lidar_->disconnect();
+    updateLidarStatus_();
+    relayout();
+    if (!reconnectAt(dialog.addressText(), port))
+        showCriticalMessage(this, tr("Error"), tr("The device could not be reconnected."));
+}
+
+void LidarEntryView::onBtnDHCPConfigClicked_()
+{
+    if (!acceptsDhcp(lidar_->getModel())) {
+        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set DHCP."));
+        return;
+    }
+    stopScanFirst();
+    if (!lidar_->isConnected()) {
+        showCriticalMessage(nullptr, tr("Warning"),
+                            tr("Please connect the current lidar if you want to configure the DHCP of the lidar."));
+        return;
+    }
+    MessageBoxPrompt question;
+    question.icon = QMessageBox::Question;
+    question.title = tr("Are you sure?");
+    question.text = tr("The lidar will be configured as DHCP Client.");
+    question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    question.buttonTexts = {{QMessageBox::Ok, tr("Confirm")}, {QMessageBox::Cancel, tr("Cancel")}};
+    if (PromptRunner::current().askMessageBox(question) != QMessageBox::Ok) return;
+    if (lidar_->setIpConfig(LidarIpConfig{})) {
+        MessageBoxPrompt done;
+        done.title = tr("Information");
+        done.text = tr("Please connect Lidar to DHCP Server.");
+        PromptRunner::current().askMessageBox(done);
+    } else {
+        showCriticalMessage(nullptr, tr("Error"), tr("Configure lidar as DHCP Client failed."));
+    }
+}
+
+void LidarEntryView::onSubMenuItemSelected()
+{
+    const auto found = std::find_if(scanModeActions_.begin(), scanModeActions_.end(),
+                                    [this](const auto& entry) { return entry.second == sender(); });
+    if (found == scanModeActions_.end()) return;
+    lidar_->setScanMode(found->first);
+    if (!lidar_->isConnected()) lidar_->connect();
+    lidar_->startScan();
+    updateLidarStatus_();
+}
+
+QMenu* LidarEntryView::buildMenu()
+{
+    auto* menu = new QMenu(tr("Lidar"), this);
+    const int status = lidar_->getStatus();
+    if (lidar_->isConnected()) {
+        menu->addAction(disconnectAction_);
+        menu->addAction(status == ILidar::statusScanning ? stopAction_ : scanAction_);
+        menu->addAction(resetAction_);
+        menu->addAction(deviceInfoAction_);
+    } else {
+        menu->addAction(scanAction_);
+    }
+    menu->addSeparator();
+    QMenu* modes = menu->addMenu(tr("Select Scan Mode"));
+    const int current = lidar_->getCurrentScanMode();
+    for (const auto& entry : scanModeActions_) {
+        entry.second->setEnabled(true);
+        entry.second->setChecked(entry.first == current);
+        modes->addAction(entry.second);
+    }
+    modes->setEnabled(status != ILidar::statusScanning);
+    return menu;
+}
+
+void LidarEntryView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(buildMenu());
+    PromptRunner::current().runMenu(*menu, event->globalPos());
+    event->accept();
+}
+
+void LidarEntryView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (avatarPath_.isEmpty()) return;
+    const int side = std::max(avatarLabel_->width(), avatarLabel_->height());
+    avatarLabel_->setPixmap(
+        QPixmap(avatarPath_).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,92 @@
+// One row of the lidars panel: the lidar's picture, display name and status
+// in colour, and its context menu of connection actions and scan modes.
+// Status changes arrive queued from the lidar's threads. The lidar
+// operations block the GUI thread until they return. GUI thread.
+#pragma once
+
+#include "framegrabber/lidar/i_lidar.h"
+
+#include <QWidget>
+
+#include <boost/shared_ptr.hpp>
+
+#include <map>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QToolButton;
+class QMenu;
+class QVBoxLayout;
+
+namespace vemo::kairon::pilot_deck {
+
+class FrameGrabberPlugin;
+
+class LidarEntryView : public QWidget {
+    Q_OBJECT
+public:
+    LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPlugin> plugin, LidarPtr lidar);
+    ~LidarEntryView() override;
+
+    const LidarPtr& lidar() const { return lidar_; }
+    const QString& displayName() const { return displayName_; }
+    const QString& avatarPath() const { return avatarPath_; }
+    QLabel* nameLabel() const { return nameLabel_; }
+    QLabel* statusLabel() const { return statusLabel_; }
+    QListWidget* toolStrip() const { return toolStrip_; }
+    QToolButton* toolButton(const QString& toolTip) const;
+    // Only the current row shows its tools.
+    void setToolsShown(bool shown);
+    // The context menu as it stands for the lidar's status now (owned by the caller).
+    QMenu* buildMenu();
+
+signals:
+    void refreshTreeLayout();
+
+public slots:
+    // Not in any menu; for callers that connect without scanning.
+    void onConnect_();
+    void onDisconnect_();
+    void onScan_();
+    void onStop_();
+    void onReset_();
+    void onToggleForceScan_();
+    void onRetrieveDeviceInfo_();
+    void onBtnIPConfigClicked_();
+    void onBtnDHCPConfigClicked_();
+    void onSubMenuItemSelected();
+    void updateLidarStatus_();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* makeAction(const char* text, void (LidarEntryView::*slot)());
+    QListWidgetItem* addTool(const char* toolTip, const char* icon, void (LidarEntryView::*slot)());
+    // Stops a running scan before the network flows.
+    void stopScanFirst();
+    // The lidar at its new address, by its own link type (TCP stays TCP, others UDP).
+    bool reconnectAt(const QString& address, int port);
+    void relayout();
+
+    QString avatarPath_;
+    boost::shared_ptr<FrameGrabberPlugin> plugin_;
+    LidarPtr lidar_;
+    QString displayName_;
+    QLabel* avatarLabel_;
+    QLabel* nameLabel_;
+    QLabel* statusLabel_;
+    QVBoxLayout* toolsLayout_;
+    QListWidget* toolStrip_;
+    QAction* disconnectAction_;
+    QAction* scanAction_;
+    QAction* stopAction_;
+    QAction* resetAction_;
+    QAction* deviceInfoAction_;
+    std::map<uint16_t, QAction*> scanModeActions_;
+};
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,56 @@
+#include "framegrabber/panel/lidar_status_look.h"
+
+#include "framegrabber/lidar/i_lidar.h"
+
+#include <QCoreApplication>
+
+#include <map>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+const char* const grey = "QLabel { color: #696969; }";
+const char* const white = "QLabel { color: white; }";
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("LidarEntryView", text);
+}
+
+} // namespace
+
+LidarStatusLook statusLook(int status)
+{
+    switch (status) {
+    case ILidar::statusDisconnected:
+        return {translated("Disconnect"), grey};
+    case ILidar::statusConnected:
+        return {translated("Connected"), white};
+    case ILidar::statusScanning:
+        return {translated("Scanning"), "QLabel { color: #61DE67; }"};
+    case ILidar::statusScanStopped:
+        return {translated("Stopped"), white};
+    default:
+        return {translated("Unknown"), grey};
+    }
+}
+
+QString lidarDisplayName(const QString& model, const QString& name)
+{
+    const int bracket = model.indexOf(QLatin1Char('('));
+    const QString head = bracket < 0 ? model : model.left(bracket);
+    return head.simplified() + QLatin1Char('-') + name;
+}
+
+QString lidarAvatarPath(const QString& model)
+{
+    static const std::map<QString, QString> pictures = {
+        {"A1", "A1.png"}, {"A2", "A2.png"}, {"A3", "A3.png"}, {"B1", "B1.png"},
+        {"B2", "B2.png"}, {"C1", "C1.png"}, {"TX", "Terrox.png"}, {"TR", "Terrox.png"},
+    };
+    const auto found = pictures.find(model.left(2));
+    return found == pictures.end() ? QString() : QStringLiteral(":/Lidars/res/lidars/") + found->second;
+}
+
+} // namespace vemo::kairon::pilot_deck

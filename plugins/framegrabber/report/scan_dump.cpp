@@ -1,0 +1,51 @@
+#include "framegrabber/report/scan_dump.h"
+
+#include "widgets/prompt_runner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace vemo::kairon::pilot_deck {
+
+QString scanDumpText(const std::vector<LidarScanPoint>& points)
+{
+    QString text = QStringLiteral("#KXLIDAR SCAN DATA\n#COUNT=%1\n#Angule\tDistance\tQuality\n").arg(points.size());
+    for (const LidarScanPoint& point : points) {
+        text += QStringLiteral("%1 %2 %3\n")
+                    .arg(QString::number(point.angle, 'f', 4), QString::number(point.distance, 'f', 1),
+                         QString::number(point.quality));
+    }
+    return text;
+}
+
+bool writeScanDump(const QString& path, const std::vector<LidarScanPoint>& points)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream(&file) << scanDumpText(points);
+    return file.error() == QFileDevice::NoError;
+}
+
+void dumpScanData(ILidar& lidar, QWidget* parent)
+{
+    if (lidar.getStatus() != ILidar::statusScanning) return;
+    // The scan of the moment the button was pressed; scanning goes on meanwhile.
+    const std::vector<LidarScanPoint> points = lidar.getScanPoints();
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = QCoreApplication::translate("ScanViewWidget", "Open Config");
+    prompt.filter = QCoreApplication::translate("ScanViewWidget", "All Files (*.*)");
+    const FileChoice choice = PromptRunner::current().chooseSaveFile(prompt);
+    if (choice.path.isEmpty()) return;
+    if (writeScanDump(choice.path, points)) return;
+    MessageBoxPrompt warning;
+    warning.icon = QMessageBox::Warning;
+    warning.title = QCoreApplication::translate("ScanViewWidget", "Warning");
+    warning.text = QCoreApplication::translate("ScanViewWidget", "Can not open file: %1").arg(choice.path);
+    warning.buttons = QMessageBox::Ok;
+    warning.buttonTexts = {{QMessageBox::Ok, QCoreApplication::translate("ScanViewWidget", "Confirm")}};
+    PromptRunner::current().askMessageBox(warning);
+}
+
+} // namespace vemo::kairon::pilot_deck

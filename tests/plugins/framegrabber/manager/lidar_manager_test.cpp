@@ -1,0 +1,178 @@
+// The lidar manager against the fake lidar: listing by probe, existing names,
+// the prune, lost links, the pool's growth and stop.
+#include "framegrabber/manager/lidar_manager.h"
+
+#include "../lidar/lidar_test_helpers.h"
+
+#include "support/fake_lidar/fake_lidar.h"
+#include "support/fake_robot.h"
+#include "support/socat_pty_pair.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/make_shared.hpp>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using pilotdeck::test::eventually;
+using pilotdeck::test::FakeLidar;
+using pilotdeck::test::FakeLidarProfile;
+using vemo::kairon::pilot_deck::ILidar;
+using vemo::kairon::pilot_deck::LidarManager;
+using vemo::kairon::pilot_deck::LidarManagerSettings;
+using vemo::kairon::pilot_deck::LidarPtr;
+
+// Counts the manager's signals on whichever thread emits them.
+struct SignalCounts {
+    explicit SignalCounts(LidarManager& manager)
+    {
+        QObject::connect(&manager, &LidarManager::lidarAdded, &manager, [this](const LidarPtr&) { ++added; },
+                         Qt::DirectConnection);
+        QObject::connect(&manager, &LidarManager::lidarRemoved, &manager, [this](const LidarPtr&) { ++removed; },
+                         Qt::DirectConnection);
+        QObject::connect(&manager, &LidarManager::lidarExist, &manager,
+                         [this](const QString& name) {
+                             ++existing;
+                             lastExisting = name;
+                         },
+                         Qt::DirectConnection);
+    }
+    std::atomic<int> added{0};
+    std::atomic<int> removed{0};
+    std::atomic<int> existing{0};
+    QString lastExisting;
+};
+
+std::unique_ptr<FakeLidar> tcpFake()
+{
+    auto fake = FakeLidar::onTcp();
+    fake->load(FakeLidarProfile());
+    return fake;
+}
+
+boost::shared_ptr<LidarManager> makeManager(LidarManagerSettings settings = {})
+{
+    return boost::make_shared<LidarManager>(nullptr, std::move(settings));
+}
+
+TEST(LidarManager, lists_a_serial_lidar_at_its_baud_and_names_an_existing_one_without_probing)
+{
+    pilotdeck::test::SocatPtyPair pair;
+    auto fake = FakeLidar::onPty(pair.farEnd(), pair.nearEnd(), 115200);
+    fake->load(FakeLidarProfile());
+    const std::string device = boost::filesystem::canonical(pair.nearEnd()).string();
+    const QString port = QString::fromStdString(device.substr(5));
+    LidarManagerSettings settings;
+    settings.extraSerialPorts << port;
+    auto manager = makeManager(settings);
+    SignalCounts counts(*manager);
+
+    EXPECT_TRUE(manager->listSerialPorts().contains(port));
+    ASSERT_TRUE(manager->connectSerialLidar(port));
+    EXPECT_EQ(counts.added, 1);
+    ASSERT_EQ(manager->lidars().size(), 1u);
+    EXPECT_EQ(manager->lidars()[0]->getName(), port);
+
+    fake->clearRequests();
+    EXPECT_TRUE(manager->connectSerialLidar(port));
+    EXPECT_EQ(counts.existing, 1);
+    EXPECT_EQ(counts.lastExisting, port);
+    EXPECT_TRUE(fake->requests().empty()) << "a listed port is not probed again";
+    EXPECT_EQ(counts.added, 1);
+
+    EXPECT_FALSE(manager->connectSerialLidar("pts/../../etc/passwd")) << "only listed ports are opened";
+    manager->stop();
+}
+
+TEST(LidarManager, a_tcp_lidar_whose_probe_fails_is_not_listed)
+{
+    auto manager = makeManager();
+    SignalCounts counts(*manager);
+    EXPECT_FALSE(manager->connectTcpLidar("127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
+    EXPECT_TRUE(manager->lidars().empty());
+    EXPECT_EQ(counts.added, 0);
+
+    auto fake = tcpFake();
+    ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", fake->port()));
+    EXPECT_TRUE(manager->connectTcpLidar("127.0.0.1", fake->port()));
+    EXPECT_EQ(counts.added, 1);
+    EXPECT_EQ(counts.existing, 1);
+    // Listed lidars hold their manager: stop lets them go, as finalize does.
+    manager->stop();
+}
+
+TEST(LidarManager, prune_keeps_connected_and_udp_lidars_and_drops_gone_ones_once)
+{
+    auto manager = makeManager();
+    SignalCounts counts(*manager);
+    auto connectedFake = tcpFake();
+    auto goneFake = tcpFake();
+    auto udpFake = FakeLidar::onUdp();
+    udpFake->load(FakeLidarProfile());
+    ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", connectedFake->port()));
+    ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", goneFake->port()));
+    ASSERT_TRUE(manager->connectUdpLidar("127.0.0.1", udpFake->port()));
+    const auto lidars = manager->lidars();
+    ASSERT_TRUE(lidars[0]->connect());
+
+    goneFake.reset();
+    udpFake.reset();
+    manager->prune();
+    manager->prune();
+    EXPECT_EQ(counts.removed, 1);
+    const auto left = manager->lidars();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], lidars[0]);
+    EXPECT_EQ(left[1], lidars[2]);
+    manager->stop();
+    EXPECT_EQ(lidars[0]->getStatus(), ILidar::statusDisconnected);
+}
+
+TEST(LidarManager, a_lost_link_removes_the_lidar_once_and_it_can_be_added_again)
+{
+    auto manager = makeManager();
+    SignalCounts counts(*manager);
+    auto fake = tcpFake();
+    ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", fake->port()));
+    const LidarPtr lidar = manager->lidars().at(0);
+    ASSERT_TRUE(lidar->connect());
+    ASSERT_TRUE(eventually([&] { return fake->hasConnection(); }));
+
+    fake->closeLink();
+    ASSERT_TRUE(eventually([&] { return counts.removed == 1; }));
+    EXPECT_TRUE(manager->lidars().empty());
+    manager->prune();
+    EXPECT_EQ(counts.removed, 1);
+
+    lidar->disconnect();
+    ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", fake->port()));
+    EXPECT_EQ(counts.added, 2);
+    EXPECT_EQ(counts.existing, 0);
+    manager->stop();
+}
+
+TEST(LidarManager, the_pool_grows_with_the_list_and_stop_ends_the_work_thread)
+{
+    auto manager = makeManager();
+    manager->start();
+    EXPECT_TRUE(manager->isRunning());
+    std::vector<std::unique_ptr<FakeLidar>> fakes;
+    for (int i = 0; i < 13; ++i) {
+        fakes.push_back(tcpFake());
+        ASSERT_TRUE(manager->connectTcpLidar("127.0.0.1", fakes.back()->port()));
+    }
+    EXPECT_EQ(manager->maxThreadCount(), 26);
+    const auto lidars = manager->lidars();
+    for (const LidarPtr& lidar : lidars) ASSERT_TRUE(lidar->connect());
+    EXPECT_TRUE(lidars.back()->isConnected()) << "the 13th lidar's tasks start";
+
+    manager->stop();
+    EXPECT_FALSE(manager->isRunning());
+    EXPECT_TRUE(manager->lidars().empty());
+    for (const LidarPtr& lidar : lidars) EXPECT_EQ(lidar->getStatus(), ILidar::statusDisconnected);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The lidars panel offscreen: status texts and colours, display names and
+// pictures, rows per lidar, the entry's menu per status and its actions, and
+// a screenshot with a lidar on the fake lidar scanning.
+#include "framegrabber/panel/lidar_entry_view.h"
+#include "framegrabber/panel/lidar_status_look.h"
+#include "framegrabber/panel/lidars_widget.h"
+#include "framegrabber/plugin/frame_grabber_plugin.h"
+
+#include "scripted_lidar.h"
+
+#include "../lidar/lidar_test_helpers.h"
+
+#include "context/application_context.h"
+#include "support/app/fake_plugin_host.h"
+#include "support/app/screenshot.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/fake_lidar/fake_lidar.h"
+#include "support/fake_robot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+
+#include <boost/make_shared.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using pilotdeck::test::ScriptedLidar;
+using testing::ElementsAre;
+using vemo::kairon::pilot_deck::FrameGrabberPlugin;
+using vemo::kairon::pilot_deck::ILidar;
+using vemo::kairon::pilot_deck::LidarEntryView;
+using vemo::kairon::pilot_deck::LidarPtr;
+using vemo::kairon::pilot_deck::LidarsWidget;
+using vemo::kairon::pilot_deck::test::ScriptedPromptRunner;
+
+std::vector<std::string> actionTexts(QMenu& menu)
+{
+    std::vector<std::string> texts;
+    for (QAction* action : menu.actions()) {
+        if (action->menu()) texts.push_back("[" + action->text().toStdString() +
+                                            (action->menu()->isEnabled() ? "]" : " disabled]"));
+        else if (!action->isSeparator()) texts.push_back(action->text().toStdString());
+    }
+    return texts;
+}
+
+boost::shared_ptr<ScriptedLidar> scriptedLidar(int status = ILidar::statusDisconnected)
+{
+    auto lidar = boost::make_shared<ScriptedLidar>();
+    lidar->status = status;
+    lidar->modes = {{2, 63.0f, 12, 0x82, "Sensitivity"}, {0, 250.0f, 12, 0x81, "Standard"},
+                    {2, 0, 0, 0, "Duplicate"}, {1, 125.0f, 12, 0x82, "Express"}};
+    return lidar;
+}
+
+class LidarsPanelTest : public testing::Test {
+protected:
+    boost::shared_ptr<FrameGrabberPlugin> plugin = boost::make_shared<FrameGrabberPlugin>();
+    LidarsWidget panel{plugin, nullptr};
+};
+
+TEST(LidarStatusLook, texts_and_colours_per_status)
+{
+    using vemo::kairon::pilot_deck::statusLook;
+    const std::tuple<int, const char*, const char*> rows[] = {
+        {0, "Disconnect", "QLabel { color: #696969; }"}, {1, "Unknown", "QLabel { color: #696969; }"},
+        {2, "Connected", "QLabel { color: white; }"},    {3, "Scanning", "QLabel { color: #61DE67; }"},
+        {4, "Stopped", "QLabel { color: white; }"},      {9, "Unknown", "QLabel { color: #696969; }"},
+    };
+    for (const auto& [status, text, style] : rows) {
+        SCOPED_TRACE(status);
+        EXPECT_EQ(statusLook(status).text, text);
+        EXPECT_EQ(statusLook(status).styleSheet, style);
+    }
+}
+
+TEST(LidarStatusLook, display_names_and_pictures)
+{
+    using vemo::kairon::pilot_deck::lidarAvatarPath;
+    using vemo::kairon::pilot_deck::lidarDisplayName;
+    EXPECT_EQ(lidarDisplayName("A2R4 (34)", "ttyUSB0"), "A2R4-ttyUSB0");
+    EXPECT_EQ(lidarDisplayName("  TX200  mapping ", "A1B2C3"), "TX200 mapping-A1B2C3");
+    EXPECT_EQ(lidarDisplayName("", "usb:1,4"), "-usb:1,4");
+    EXPECT_EQ(lidarAvatarPath("A2R4 (34)"), ":/Lidars/res/lidars/A2.png");
+    EXPECT_EQ(lidarAvatarPath("C1R0 (65)"), ":/Lidars/res/lidars/C1.png");
+    EXPECT_EQ(lidarAvatarPath("D7R1 (1)"), "");
+    EXPECT_EQ(lidarAvatarPath(""), "");
+}
+
+TEST_F(LidarsPanelTest, one_row_per_lidar_and_the_newest_is_current)
+{
+    const auto first = scriptedLidar();
+    const auto second = scriptedLidar(ILidar::statusScanning);
+    panel.onLidarAdded(first);
+    panel.onLidarAdded(first);
+    EXPECT_EQ(panel.topLevelItemCount(), 1);
+    panel.onLidarAdded(second);
+    ASSERT_EQ(panel.topLevelItemCount(), 2);
+    EXPECT_EQ(panel.currentItem(), panel.rowOf(second));
+    LidarEntryView* entry = panel.entryOf(panel.rowOf(second));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->displayName(), "A2R4-127.0.0.1:20108");
+    EXPECT_EQ(entry->statusLabel()->text(), "Scanning");
+    EXPECT_EQ(entry->nameLabel()->styleSheet(), "QLabel { color: #61DE67; }");
+
+    panel.onLidarRemoved(first);
+    EXPECT_EQ(panel.topLevelItemCount(), 1);
+    EXPECT_EQ(panel.rowOf(first), nullptr);
+}
+
+TEST_F(LidarsPanelTest, the_entry_menu_follows_the_status)
+{
+    const auto lidar = scriptedLidar();
+    panel.onLidarAdded(lidar);
+    LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+    std::unique_ptr<QMenu> menu(entry->buildMenu());
+    EXPECT_THAT(actionTexts(*menu), ElementsAre("Scan", "[Select Scan Mode]"));
+    QMenu* modes = menu->actions().last()->menu();
+    std::vector<std::string> modeTexts;
+    for (QAction* action : modes->actions())
+        modeTexts.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+    EXPECT_THAT(modeTexts, ElementsAre("Standard *", "Express", "Sensitivity"));
+
+    lidar->setStatus(ILidar::statusScanning);
+    menu.reset(entry->buildMenu());
+    EXPECT_THAT(actionTexts(*menu),
+                ElementsAre("Disconnect", "Stop", "Reset", "Device Info Report...", "[Select Scan Mode disabled]"));
+    lidar->setStatus(ILidar::statusScanStopped);
+    menu.reset(entry->buildMenu());
+    EXPECT_THAT(actionTexts(*menu),
+                ElementsAre("Disconnect", "Scan", "Reset", "Device Info Report...", "[Select Scan Mode]"));
+}
+
+TEST_F(LidarsPanelTest, actions_drive_the_lidar)
+{
+    ScriptedPromptRunner::Scope prompts;
+    const auto lidar = scriptedLidar();
+    panel.onLidarAdded(lidar);
+    LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+
+    entry->onReset_();
+    EXPECT_TRUE(prompts->journal().empty()) << "a disconnected lidar is not asked to reset";
+
+    std::unique_ptr<QMenu> menu(entry->buildMenu());
+    QMenu* modes = menu->actions().last()->menu();
+    modes->actions().at(1)->trigger();
+    EXPECT_THAT(lidar->journal, ElementsAre("setScanMode 1", "connect", "startScan"));
+    QApplication::processEvents();
+    EXPECT_EQ(entry->statusLabel()->text(), "Scanning");
+
+    lidar->journal.clear();
+    prompts->answerBox(QMessageBox::Cancel);
+    entry->onReset_();
+    prompts->answerBox(QMessageBox::Ok);
+    entry->onReset_();
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Are you sure?: The device will reboot",
+                                                "box Are you sure?: The device will reboot"));
+    EXPECT_THAT(lidar->journal, ElementsAre("reset"));
+
+    lidar->journal.clear();
+    entry->onStop_();
+    entry->onDisconnect_();
+    entry->onScan_();
+    EXPECT_THAT(lidar->journal, ElementsAre("stopScan", "disconnect", "connect", "startScan"));
+}
+
+TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
+{
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        std::unique_ptr<QMenu> menu(panel.buildMenu());
+        EXPECT_EQ(menu->title(), "Lidars");
+        EXPECT_THAT(actionTexts(*menu), ElementsAre("Manual Connnect to Lidar...", "Auto Discovery to Lidar..."));
+
+        ScriptedPromptRunner::Scope prompts;
+        prompts->answerDialog(QDialog::Rejected);
+        panel.onManualConnected();
+        // Accepted untouched: the first device, which is no port of the listing.
+        prompts->answerDialog(QDialog::Accepted);
+        panel.onManualConnected();
+        EXPECT_THAT(prompts->journal(), ElementsAre("dialog Connect Lidar", "dialog Connect Lidar",
+                                                    "box Error: The device could not be connected."));
+        EXPECT_FALSE(panel.connectLidar(ILidar::linkUsb, "USB:3", 0));
+        EXPECT_FALSE(panel.connectLidar(ILidar::linkTcp, "127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
+        EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_others)
+{
+    auto fake = pilotdeck::test::FakeLidar::onTcp();
+    fake->load(pilotdeck::test::FakeLidarProfile());
+    fake->setScan(0x81, pilotdeck::test::revolutionSamples(360), 400);
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        panel.resize(300, 250);
+        ASSERT_TRUE(plugin->getLidarManager()->connectTcpLidar("127.0.0.1", fake->port()));
+        QApplication::processEvents();
+        ASSERT_EQ(panel.topLevelItemCount(), 1);
+        const LidarPtr lidar = plugin->getLidarManager()->lidars().at(0);
+        ASSERT_TRUE(lidar->connect());
+        lidar->startScan();
+        ASSERT_TRUE(pilotdeck::test::eventually([&] { return !lidar->getScanPoints().empty(); }));
+        const auto stopped = scriptedLidar(ILidar::statusScanStopped);
+        stopped->name = "ttyUSB0";
+        stopped->model = "C1R0 (65)";
+        panel.onLidarAdded(stopped);
+        const auto idle = scriptedLidar();
+        idle->name = "usb:1,4";
+        panel.onLidarAdded(idle);
+        panel.setCurrentItem(panel.rowOf(lidar));
+        panel.show();
+        QApplication::processEvents();
+        EXPECT_EQ(panel.entryOf(panel.rowOf(lidar))->statusLabel()->text(), "Scanning");
+        EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(panel, "framegrabber_panel").empty());
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+} // namespace
