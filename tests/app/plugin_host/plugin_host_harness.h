@@ -23,6 +23,20 @@ namespace pilotdeck::test {
 
 // <root>/<id>/plugin.json and <root>/<id>/bin/<id>.so for every fixture id.
 inline const std::string fixtureRoot = besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
+// Host version ranges against a plug-in that speaks exactly 6913: whether the
+// plug-in object is created.
+struct NegotiationCase {
+    const char* label;
+    int hostMin;
+    int hostMax;
+    bool created;
+};
+inline const NegotiationCase negotiationCases[] = {
+    {"exactly 6913", 6913, 6913, true},
+    {"wide range", 6000, 7000, true},
+    {"range above", 6914, 7000, false},
+    {"range below", 6000, 6912, false},
+};
 inline const std::string hostLogSource =
     "vemo.kairon.pilot_deck.PluginManagerService#com.norvane.kairon.pilot_deck.plugin_manager";
 inline const std::string loaderLogSource = "vemo.kairon.pilotdeck.PluginLoader";

@@ -64,19 +64,7 @@ protected:
 
 TEST_F(PluginExportDefinitionsTest, negotiation_accepts_exactly_the_host_ranges_that_hold_6913)
 {
-    struct Row {
-        const char* label;
-        int hostMin;
-        int hostMax;
-        bool created;
-    };
-    const Row rows[] = {
-        {"exactly 6913", 6913, 6913, true},
-        {"wide range", 6000, 7000, true},
-        {"range above", 6914, 7000, false},
-        {"range below", 6000, 6912, false},
-    };
-    for (const Row& row : rows) {
+    for (const pilotdeck::test::NegotiationCase& row : pilotdeck::test::negotiationCases) {
         SCOPED_TRACE(row.label);
         harness.host->setApiVersion(row.hostMin, row.hostMax);
         auto plugins = loader();

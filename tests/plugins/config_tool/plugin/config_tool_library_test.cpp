@@ -42,19 +42,7 @@ TEST_F(ConfigToolLibraryTest, folder_holds_the_library_and_the_command_icon)
 
 TEST_F(ConfigToolLibraryTest, exports_name_the_plugin_and_create_it_only_for_6913)
 {
-    struct Row {
-        const char* label;
-        int hostMin;
-        int hostMax;
-        bool created;
-    };
-    const Row rows[] = {
-        {"exactly 6913", 6913, 6913, true},
-        {"wide range", 6000, 7000, true},
-        {"range above", 6914, 7000, false},
-        {"range below", 6000, 6912, false},
-    };
-    for (const Row& row : rows) {
+    for (const pilotdeck::test::NegotiationCase& row : pilotdeck::test::negotiationCases) {
         SCOPED_TRACE(row.label);
         harness.host->setApiVersion(row.hostMin, row.hostMax);
         auto plugins = loader();
