@@ -9,6 +9,8 @@
 #include "main/shutdown_signals.h"
 #include "main/startup_settings.h"
 
+#include "cloud/i_login_main_window.h"
+#include "cloud/nrvn_cloud_login_dlg.h"
 #include "context/application_context.h"
 #include "plugin_host/plugin_exports.h"
 #include "robot_platforms/kairon_core_platform.h"
@@ -59,18 +61,18 @@ bool startDetached(const QString& program, const QStringList& arguments)
     return QProcess::startDetached(program, arguments);
 }
 
-// The login hand-over's steps, run here until the login dialog takes them.
-void handOver(NrvnPilotDeckMainWindow& window, IConfigManager* config)
-{
-    window.startPlugins();
-    window.applyWindowSettings();
-    if (config) {
-        config->setValue("login_status", false);
-        config->setValue("login_userInfo", QString());
-        config->setValue("login_userToken", QString());
-    }
-    window.setEnabled(true);
-}
+// The main window as the login dialog's hand-over sees it.
+class LoginHandOver : public ILoginMainWindow {
+public:
+    explicit LoginHandOver(NrvnPilotDeckMainWindow& window) : window_(window) {}
+    bool isReady() const override { return window_.isReady(); }
+    void startPlugins() override { window_.startPlugins(); }
+    void applyWindowSettings() override { window_.applyWindowSettings(); }
+    QWidget* window() override { return &window_; }
+
+private:
+    NrvnPilotDeckMainWindow& window_;
+};
 
 // Installs a test's prompt runner for the run.
 class RunnerScope {
@@ -132,9 +134,14 @@ int runApplication(QApplication& app, ShutdownSignals& terminationSignals, char*
         MainWindowOptions options;
         options.programFolder = paths.programFolder;
         options.dataFolder = paths.dataFolder;
+        // The login window shows while the main window is built, then hands over.
+        NrvnCloudLoginDlg login;
+        login.show();
         NrvnPilotDeckMainWindow window(nullptr, &app, options);
         window.setEnabled(false);
-        handOver(window, config.get());
+        LoginHandOver handOver(window);
+        login.setMainWindow(&handOver);
+        login.waitMainWindowAndResetLogin();
         terminationSignals.watch(&window);
         log.info("main window shown");
         if (hooks.windowShown) hooks.windowShown(window);
