@@ -58,15 +58,18 @@ function(pilotdeck_test)
   endif()
   set(platform "QT_QPA_PLATFORM=offscreen")
   if(T_XVFB)
-    # Mesa renders on the test's own thread, and its software driver is kept
-    # loaded to the end (support/qt_main/thread_local_libraries.h).
+    # Mesa renders on the test's own thread; the executable runs through a
+    # script that tells LeakSanitizer's own crash at exit from a failure.
     set(platform "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0")
-    target_compile_definitions(${T_NAME} PRIVATE
-      PILOTDECK_SOFTWARE_GL_DRIVER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
   endif()
   math(EXPR last "${PILOTDECK_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
-    add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
+    if(T_XVFB)
+      add_test(NAME ${T_NAME}.${shard}
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/run_3d_test.sh $<TARGET_FILE:${T_NAME}> --gtest_brief=1)
+    else()
+      add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
+    endif()
     set_tests_properties(${T_NAME}.${shard} PROPERTIES ENVIRONMENT
       "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;${platform}")
     if(T_XVFB)

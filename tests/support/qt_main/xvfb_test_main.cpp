@@ -2,7 +2,6 @@
 // TCP, a free display number chosen by the server), then one QApplication on
 // Qt's xcb platform against it, since the engine device needs real X11 window
 // ids. Never falls back to another display or skips: no server, no tests.
-#include "support/qt_main/thread_local_libraries.h"
 #include "support/xvfb_server.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@ int main(int argc, char** argv)
         // Qt takes the user's locale on Unix; numbers in the 3D view's texts are C-formatted.
         std::setlocale(LC_NUMERIC, "C");
         testing::InitGoogleTest(&argc, argv);
-        testing::UnitTest::GetInstance()->listeners().Append(new pilotdeck::test::ThreadLocalLibrariesStayLoaded);
         result = RUN_ALL_TESTS();
     }
     return result;

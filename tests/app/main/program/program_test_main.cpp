@@ -1,7 +1,6 @@
 // Entry point of the program tests: a private Xvfb for the whole run and no
 // Qt application object, since the program's entry function makes its own
 // (and every test that needs one makes it for its own length).
-#include "support/qt_main/thread_local_libraries.h"
 #include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +15,5 @@ int main(int argc, char** argv)
         return 1;
     }
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new pilotdeck::test::ThreadLocalLibrariesStayLoaded);
     return RUN_ALL_TESTS();
 }
