@@ -16,9 +16,6 @@ namespace {
 
 constexpr uint32_t strokeColour = 0xFF000000;
 constexpr float strokeWidth = 2.0f;
-// How far the first point may drift from under its pixel before the stroke is re-projected, metres.
-constexpr float driftTolerance = 0.0005f;
-
 features::motion_planner::MoveOptions wayPointOptions()
 {
     namespace motion = features::motion_planner;
@@ -43,9 +40,7 @@ bool SetWayPointWorkmode::onMousePress(const WorkmodeMouseEvent& event)
 {
     if (event.button != WorkmodeMouseButton::Left) return false;
     press_ = QPoint(event.x, event.y);
-    pixels_.clear();
-    points_.clear();
-    consumed_ = 0;
+    stroke_.clear();
     return true;
 }
 
@@ -54,29 +49,11 @@ bool SetWayPointWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const Wor
     if (event.button != WorkmodeMouseButton::Left) return false;
     const auto workspace = workspace_.lock();
     if (!workspace) return false;
-    if (!(event.buttons & WorkmodeMouseButton::Right)) {
-        for (size_t i = consumed_; i < trail.size(); ++i) {
-            if (!trail[i].mapValid) continue;
-            pixels_.emplace_back(trail[i].x, trail[i].y);
-            points_.push_back(MapPoint{trail[i].mapX, trail[i].mapY});
-        }
-    }
-    followView(*workspace);
-    consumed_ = trail.size();
+    stroke_.take(trail, event.buttons);
+    stroke_.followView(*workspace);
     workspace->clearOverlayPolylines();
-    workspace->addOverlayPolyline(OverlayPolyline{strokeColour, strokeWidth, pixels_});
+    workspace->addOverlayPolyline(OverlayPolyline{strokeColour, strokeWidth, stroke_.pixels()});
     return true;
-}
-
-void SetWayPointWorkmode::followView(WorkspaceService& workspace)
-{
-    if (points_.empty()) return;
-    MapPoint under;
-    if (!workspace.screenToMap(pixels_.front(), under)) return;
-    if (std::fabs(under.x - points_.front().x) <= driftTolerance &&
-        std::fabs(under.y - points_.front().y) <= driftTolerance)
-        return;
-    for (size_t i = 0; i < points_.size(); ++i) workspace.mapToScreen(points_[i], pixels_[i]);
 }
 
 bool SetWayPointWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
@@ -85,14 +62,14 @@ bool SetWayPointWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     const auto workspace = workspace_.lock();
     if (!workspace) return false;
     const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
-    if (points_.empty() && QPoint(event.x, event.y) == press_) {
+    if (stroke_.empty() && QPoint(event.x, event.y) == press_) {
         if (controller && event.mapValid)
             controller->moveToLocation(core::Location{event.mapX, event.mapY, 0.0}, wayPointOptions());
         return true;
     }
-    if (controller && !points_.empty()) {
+    if (controller && !stroke_.empty()) {
         std::vector<core::Location> wayPoints;
-        for (const MapPoint& point : thinStroke(points_)) wayPoints.push_back(core::Location{point.x, point.y, 0.0});
+        for (const MapPoint& point : thinStroke(stroke_.points())) wayPoints.push_back(core::Location{point.x, point.y, 0.0});
         controller->moveTo(wayPoints, wayPointOptions());
     }
     endStroke(*workspace);
@@ -102,9 +79,7 @@ bool SetWayPointWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 void SetWayPointWorkmode::endStroke(WorkspaceService& workspace)
 {
     workspace.clearOverlayPolylines();
-    pixels_.clear();
-    points_.clear();
-    consumed_ = 0;
+    stroke_.clear();
 }
 
 std::vector<MapPoint> SetWayPointWorkmode::thinStroke(const std::vector<MapPoint>& stroke)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "workmodes/i_workmode.h"
+#include "workmodes/screen_stroke.h"
 #include "workspace/map_point.h"
 
 #include <QPoint>
@@ -49,15 +50,11 @@ public:
     static std::vector<MapPoint> thinStroke(const std::vector<MapPoint>& stroke);
 
 private:
-    // Re-projects the stroke when its first point no longer lies under its pixel.
-    void followView(WorkspaceService& workspace);
     void endStroke(WorkspaceService& workspace);
 
     const boost::weak_ptr<WorkspaceService> workspace_;
     QPoint press_;
-    std::vector<QPoint> pixels_;
-    std::vector<MapPoint> points_;  // beside pixels_
-    size_t consumed_ = 0;
+    ScreenStroke stroke_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -5,7 +5,13 @@
 #include "robots/i_robot_manager.h"
 #include "robots/robot.h"
 #include "services/history_mgr.h"
+#include "workmodes/box_drawing_workmodes.h"
 #include "workmodes/default_workmode.h"
+#include "workmodes/line_drawing_workmodes.h"
+#include "workmodes/map_eraser_workmode.h"
+#include "workmodes/move_rectangle_area_workmode.h"
+#include "workmodes/move_workmode.h"
+#include "workmodes/select_workmodes.h"
 #include "workspace/i_workspace_view.h"
 
 #include <boost/make_shared.hpp>
@@ -144,44 +150,53 @@ boost::shared_ptr<IWorkmode> WorkspaceService::createDefaultWorkmode()
     return boost::make_shared<DefaultWorkmode>(shared_from_this());
 }
 
-boost::shared_ptr<ICreateLineWorkmode> WorkspaceService::createCreateLineWorkmode(const std::string&)
+boost::shared_ptr<ICreateLineWorkmode> WorkspaceService::createCreateLineWorkmode(const std::string& owner)
 {
-    return nullptr;
+    return boost::make_shared<CreateLineWorkmode>(shared_from_this(), owner);
 }
 
-boost::shared_ptr<ICreateLinesWorkmode> WorkspaceService::createCreateRectangleWorkmode(const std::string&)
+boost::shared_ptr<ICreateLinesWorkmode> WorkspaceService::createCreateRectangleWorkmode(const std::string& owner)
 {
-    return nullptr;
+    return boost::make_shared<CreateRectangleWorkmode>(shared_from_this(), owner);
 }
 
-boost::shared_ptr<ICreateLinesWorkmode> WorkspaceService::createCreateCurveWorkmode(const std::string&)
+boost::shared_ptr<ICreateLinesWorkmode> WorkspaceService::createCreateCurveWorkmode(const std::string& owner)
 {
-    return nullptr;
+    return boost::make_shared<CreateCurveWorkmode>(shared_from_this(), owner);
 }
 
-boost::shared_ptr<ICreateBoxWorkmode> WorkspaceService::createCreateBoxWorkmode(const std::string&)
+boost::shared_ptr<ICreateBoxWorkmode> WorkspaceService::createCreateBoxWorkmode(const std::string& owner)
 {
-    return nullptr;
+    return boost::make_shared<CreateBoxWorkmode>(shared_from_this(), owner);
 }
 
 boost::shared_ptr<ISelectWorkmode> WorkspaceService::createSelectWorkmode()
 {
-    return nullptr;
+    return boost::make_shared<SelectWorkmode>(shared_from_this());
 }
 
-boost::shared_ptr<ISelectRectangleWorkmode> WorkspaceService::createSelectRectangleAreaWorkmode(const std::string&)
+boost::shared_ptr<ISelectRectangleWorkmode> WorkspaceService::createSelectRectangleAreaWorkmode(
+    const std::string& owner)
 {
-    return nullptr;
+    return boost::make_shared<SelectRectangleAreaWorkmode>(shared_from_this(), owner);
 }
 
-boost::shared_ptr<IMoveRectangleWorkmode> WorkspaceService::createMoveRectangleAreaWorkmode(const std::string&)
+boost::shared_ptr<IMoveRectangleWorkmode> WorkspaceService::createMoveRectangleAreaWorkmode(const std::string& owner)
 {
-    return nullptr;
+    return boost::make_shared<MoveRectangleAreaWorkmode>(shared_from_this(), owner);
 }
 
 boost::shared_ptr<IMoveWorkmode> WorkspaceService::createMoveWorkmode()
 {
-    return nullptr;
+    return boost::make_shared<MoveWorkmode>(shared_from_this());
+}
+
+void WorkspaceService::changeEraserSize(bool grow)
+{
+    const float size = grow ? eraserSize_ + 0.1f : eraserSize_ - 0.1f;
+    eraserSize_ = size <= 0.1f ? 0.1f : size >= 1.0f ? 1.0f : size;
+    if (const auto eraser = boost::dynamic_pointer_cast<MapEraserWorkmode>(findWorkmode(MapEraserWorkmode::workmodeId)))
+        eraser->setSize(eraserSize_);
 }
 
 void WorkspaceService::setCursorShape(WorkspaceCursor cursor)

@@ -64,7 +64,6 @@ public:
     boost::shared_ptr<Robot> selectedRobot() override;
 
     boost::shared_ptr<IWorkmode> createDefaultWorkmode() override;
-    // Until the editing workmodes exist these give null.
     boost::shared_ptr<ICreateLineWorkmode> createCreateLineWorkmode(const std::string& owner) override;
     boost::shared_ptr<ICreateLinesWorkmode> createCreateRectangleWorkmode(const std::string& owner) override;
     boost::shared_ptr<ICreateLinesWorkmode> createCreateCurveWorkmode(const std::string& owner) override;
@@ -111,6 +110,11 @@ public:
     std::vector<PaintedRect> overlayRectsForPainting() const { return overlay_.rectsForPainting(); }
     std::vector<PaintedPolyline> overlayPolylinesForPainting() const { return overlay_.polylinesForPainting(); }
 
+    // The map erasers' brush radius, metres: 0.2 at first, within 0.1 … 1.0.
+    float eraserSize() const { return eraserSize_; }
+    // One step of 0.1 up or down, clamped; a map eraser on the stack takes the new size.
+    void changeEraserSize(bool grow);
+
 protected:
     // Pushes a fresh default workmode.
     bool onStart() override;
@@ -147,6 +151,7 @@ private:
     LineSelection selection_;
     AreaSelection areas_;
     ViewCursor cursor_;
+    float eraserSize_ = 0.2f;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,216 @@
+#include "workmodes/select_workmodes.h"
+
+#include "commands/i_command_manager.h"
+#include "controller/data_model/i_robot_data.h"
+#include "layers/i_layer_manager.h"
+#include "workmodes/rubber_band.h"
+#include "workspace/i_workspace_view.h"
+#include "workspace/selection_kind.h"
+
+#include <algorithm>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+const std::vector<core::Line>* linesOfKind(const IRobotData& data, int32_t kind)
+{
+    if (kind == SelectionKind::Walls) return &data.getVirtualWalls();
+    if (kind == SelectionKind::Tracks) return &data.getVirtualTracks();
+    return nullptr;
+}
+
+// Strictly between the ends and within r of the line.
+bool clickHits(const core::Line& line, float px, float py, double r)
+{
+    const double abx = line.endX - line.startX;
+    const double aby = line.endY - line.startY;
+    const double apx = px - line.startX;
+    const double apy = py - line.startY;
+    const double length2 = abx * abx + aby * aby;
+    const double t = apx * abx + apy * aby;
+    if (!(t > 0 && t < length2)) return false;
+    const double cross = apx * aby - apy * abx;
+    return cross * cross / length2 <= r * r;
+}
+
+bool dragBand(WorkspaceService* workspace, const QPoint& press, const WorkmodeMouseEvent& event)
+{
+    if (event.button != WorkmodeMouseButton::Left || !workspace) return false;
+    workspace->clearOverlayRects();
+    workspace->addOverlayRect(rubberBand(press, QPoint(event.x, event.y)));
+    return true;
+}
+
+// The workspace as the context has it now, which may be a later one than the workmode's.
+void restoreArrow(WorkspaceService& workspace)
+{
+    const auto found = boost::dynamic_pointer_cast<IWorkspace>(
+        workspace.context()->findServiceByType(typeid(IWorkspace)));
+    if (!found) return;
+    found->clearOverlayRects();
+    found->setCursorShape(WorkspaceCursor::Arrow);
+}
+
+bool sameArea(const features::artifact_provider::RectangleArea& a, const features::artifact_provider::RectangleArea& b)
+{
+    return a.id == b.id && a.usage == b.usage;
+}
+
+} // namespace
+
+bool mapBox(WorkspaceService& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box)
+{
+    MapPoint start;
+    if (!event.mapValid || !workspace.screenToMap(press, start)) return false;
+    box.minX = std::min(start.x, event.mapX);
+    box.maxX = std::max(start.x, event.mapX);
+    box.minY = std::min(start.y, event.mapY);
+    box.maxY = std::max(start.y, event.mapY);
+    return true;
+}
+
+SelectWorkmode::SelectWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+    : OwnedWorkmode(workspace, std::string())
+{
+}
+
+float SelectWorkmode::tolerance(int32_t kind) const
+{
+    const char* simpleLayer = kind == SelectionKind::Walls    ? simpleWallLayerId
+                              : kind == SelectionKind::Tracks ? simpleTrackLayerId
+                                                              : nullptr;
+    const auto workspace = this->workspace();
+    if (simpleLayer == nullptr || !workspace) return 0.05f;
+    const auto layers = boost::dynamic_pointer_cast<ILayerManager>(
+        workspace->context()->findServiceByType(typeid(ILayerManager)));
+    if (!layers) return 0.05f;
+    return layers->layerById(simpleLayer) ? 0.05f : 0.1f;
+}
+
+void SelectWorkmode::activate()
+{
+    if (const auto workspace = this->workspace()) workspace->setCursorShape(WorkspaceCursor::Cross);
+}
+
+void SelectWorkmode::deactivate()
+{
+    const auto workspace = this->workspace();
+    if (!workspace) return;
+    workspace->clearOverlayRects();
+    workspace->clearSelection();
+    restoreArrow(*workspace);
+    const auto manager = boost::dynamic_pointer_cast<ICommandManager>(
+        workspace->context()->findServiceByType(typeid(ICommandManager)));
+    if (!manager) return;
+    for (const auto& [kind, colour] : kinds_) {
+        const char* owner = kind == SelectionKind::Walls    ? selectWallCommandId
+                            : kind == SelectionKind::Tracks ? selectTrackCommandId
+                                                            : nullptr;
+        if (owner == nullptr) continue;
+        if (const auto command = manager->command(owner)) command->setChecked(false);
+    }
+    manager->updateCommands();
+}
+
+bool SelectWorkmode::onMousePress(const WorkmodeMouseEvent& event)
+{
+    if (event.button != WorkmodeMouseButton::Left) return false;
+    press_ = QPoint(event.x, event.y);
+    return true;
+}
+
+bool SelectWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
+{
+    return dragBand(workspace().get(), press_, event);
+}
+
+bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
+{
+    if (event.button != WorkmodeMouseButton::Left) return false;
+    const auto workspace = this->workspace();
+    if (!workspace) return false;
+    workspace->clearOverlayRects();
+    const IRobotData* data = workspace->mapView()->robotData();
+    const bool click = QPoint(event.x, event.y) == press_;
+    MapBox box;
+    if (!data || !mapBox(*workspace, press_, event, box)) return true;
+    for (const auto& [kind, colour] : kinds_) {
+        const std::vector<core::Line>* found = linesOfKind(*data, kind);
+        if (found == nullptr) continue;
+        const std::vector<core::Line> lines = *found;
+        if (click) {
+            const double r = tolerance(kind) / 2.0;
+            const auto hit = std::find_if(lines.begin(), lines.end(), [&](const core::Line& line) {
+                return clickHits(line, event.mapX, event.mapY, r);
+            });
+            if (hit != lines.end()) workspace->addSelection(*hit, kind, colour, true);
+            continue;
+        }
+        for (const core::Line& line : lines) {
+            if (box.contains(line.startX, line.startY) && box.contains(line.endX, line.endY))
+                workspace->addSelection(line, kind, colour, false);
+        }
+    }
+    return true;
+}
+
+SelectRectangleAreaWorkmode::SelectRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace,
+                                                         std::string owner)
+    : OwnedWorkmode(workspace, std::move(owner))
+{
+}
+
+void SelectRectangleAreaWorkmode::activate()
+{
+    if (const auto workspace = this->workspace()) workspace->setCursorShape(WorkspaceCursor::Cross);
+}
+
+void SelectRectangleAreaWorkmode::deactivate()
+{
+    const auto workspace = this->workspace();
+    if (!workspace) return;
+    workspace->clearOverlayRects();
+    workspace->clearAreaItems();
+    restoreArrow(*workspace);
+    OwnedWorkmode::deactivate();
+}
+
+bool SelectRectangleAreaWorkmode::onMousePress(const WorkmodeMouseEvent& event)
+{
+    if (event.button != WorkmodeMouseButton::Left) return false;
+    press_ = QPoint(event.x, event.y);
+    return true;
+}
+
+bool SelectRectangleAreaWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
+{
+    return dragBand(workspace().get(), press_, event);
+}
+
+bool SelectRectangleAreaWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
+{
+    if (event.button != WorkmodeMouseButton::Left) return false;
+    const auto workspace = this->workspace();
+    if (!workspace) return false;
+    workspace->clearOverlayRects();
+    const IRobotData* data = workspace->mapView()->robotData();
+    MapBox box;
+    if (!data || !mapBox(*workspace, press_, event, box)) return false;
+    for (const auto& entry : kinds_) {
+        const int32_t kind = entry.first;
+        std::vector<features::artifact_provider::RectangleArea> stored;
+        workspace->areaItemsOfKind(kind, stored);
+        for (const auto& area : data->getRectangleAreas(kind)) {
+            const core::OrientedRect& rect = area.rect;
+            if (!box.contains(rect.startX, rect.startY) || !box.contains(rect.endX, rect.endY)) continue;
+            if (std::any_of(stored.begin(), stored.end(), [&](const auto& other) { return sameArea(other, area); }))
+                continue;
+            workspace->addAreaItem(kind, area);
+            stored.push_back(area);
+        }
+    }
+    // Unconsumed: the default workmode below may still take it as its click.
+    return false;
+}
+
+} // namespace vemo::kairon::pilot_deck
