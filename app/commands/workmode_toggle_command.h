@@ -3,7 +3,8 @@
 // workmode and becomes checked; pressed while checked it removes that
 // workmode and everything above it. The workmode unchecks the command when
 // it leaves the stack any other way. Over a checkable base of
-// command_bases.h and a workmode constructed with the workspace:
+// command_bases.h and a workmode constructed with the workspace (or made and
+// configured by an override of createWorkmode):
 //   class CameraRotateCommand
 //       : public WorkmodeToggleCommand<CheckableMapCommandBase<CameraRotateCommand>, CameraRotateWorkmode> { ... };
 // GUI thread.
@@ -13,6 +14,8 @@
 #include "workspace/workspace_service.h"
 
 #include <boost/make_shared.hpp>
+
+#include <type_traits>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -30,7 +33,7 @@ public:
             this->setChecked(false);
         } else {
             workspace->resetWorkmodes();
-            workspace->pushWorkmode(boost::make_shared<Workmode>(workspace));
+            workspace->pushWorkmode(createWorkmode(workspace));
             this->setChecked(true);
         }
         return 0;
@@ -38,6 +41,16 @@ public:
 
 protected:
     using RowCommand<Base>::RowCommand;
+
+    // A new workmode whose id is Workmode::workmodeId, after the stack was
+    // reset. Workmodes that need more than the workspace are made by an override.
+    virtual boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+    {
+        if constexpr (std::is_constructible_v<Workmode, const boost::shared_ptr<WorkspaceService>&>)
+            return boost::make_shared<Workmode>(workspace);
+        else
+            return nullptr;
+    }
 };
 
 } // namespace vemo::kairon::pilot_deck

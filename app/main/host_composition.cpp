@@ -6,12 +6,15 @@
 #include "cloud/cloud_plugin_manager_service.h"
 #include "cloud/cloud_sweep_service.h"
 #include "commands/dialog_commands.h"
+#include "commands/home_dock_commands.h"
 #include "commands/map_commands.h"
+#include "commands/map_eraser_commands.h"
 #include "commands/motion_commands.h"
 #include "commands/panel_commands.h"
 #include "commands/slam_state_commands.h"
 #include "commands/view_commands.h"
 #include "commands/view_mode_commands.h"
+#include "commands/virtual_wall_commands.h"
 #include "commands/window_commands.h"
 #include "context/application_context.h"
 #include "layers/axis_layer.h"
@@ -88,9 +91,9 @@ const std::vector<HostServiceRow>& hostCommands()
         {"command_togglelocalization", "ToggleLocalizationCommand", false, &withContext<ToggleLocalizationCommand>},
         {"command_togglemapping", "ToggleMappingCommand", false, &withContext<ToggleMappingCommand>},
         {"command_toggleloopclosure", "ToggleLoopClosureCommand", false, &withContext<ToggleLoopClosureCommand>},
-        {"command_maperaser_white", "MapEraserWhiteCommand", false, nullptr},
-        {"command_maperaser_grey", "MapEraserGreyCommand", false, nullptr},
-        {"command_maperaser_black", "MapEraserBlackCommand", false, nullptr},
+        {"command_maperaser_white", "MapEraserWhiteCommand", false, &withContext<MapEraserWhiteCommand>},
+        {"command_maperaser_grey", "MapEraserGreyCommand", false, &withContext<MapEraserGreyCommand>},
+        {"command_maperaser_black", "MapEraserBlackCommand", false, &withContext<MapEraserBlackCommand>},
         {"command_clearmap", "ClearMapCommand", true, &withContext<ClearMapCommand>},
         {"command_syncmap", "SyncMapCommand", false, &withContext<SyncMapCommand>},
         {"command_setwaypoint", "SetWayPointCommand", false, &withContext<SetWayPointCommand>},
@@ -99,12 +102,12 @@ const std::vector<HostServiceRow>& hostCommands()
         {"command_turnright", "TurnRightCommand", false, &withContext<TurnRightCommand>},
         {"command_moveforward", "MoveForwardCommand", false, &withContext<MoveForwardCommand>},
         {"command_movebackword", "MoveBackwardCommand", false, &withContext<MoveBackwardCommand>},
-        {"command_drawlinewall", "DrawLineWallCommand", false, nullptr},
-        {"command_drawrectanglewall", "DrawRectangleWallCommand", false, nullptr},
-        {"command_drawcurvewall", "DrawCurveWallCommand", false, nullptr},
-        {"command_selectwall", "SelectWallCommand", false, nullptr},
-        {"command_movewall", "MoveWallCommand", false, nullptr},
-        {"command_erasewall", "EraseWallCommand", false, nullptr},
+        {"command_drawlinewall", "DrawLineWallCommand", false, &withContext<DrawLineWallCommand>},
+        {"command_drawrectanglewall", "DrawRectangleWallCommand", false, &withContext<DrawRectangleWallCommand>},
+        {"command_drawcurvewall", "DrawCurveWallCommand", false, &withContext<DrawCurveWallCommand>},
+        {"command_selectwall", "SelectWallCommand", false, &withContext<SelectWallCommand>},
+        {"command_movewall", "MoveWallCommand", false, &withContext<MoveWallCommand>},
+        {"command_erasewall", "EraseWallCommand", false, &withContext<EraseWallCommand>},
         {"command_clearwalls", "ClearWallsCommand", false, &withContext<ClearWallsCommand>},
         {"command_toggleauxiliary", "ToggleAuxiliaryMappingCommand", false, &withContext<ToggleAuxiliaryMappingCommand>},
         {"command_clearauxiliarymap", "ClearAuxilialyMapCommand", true, &withContext<ClearAuxilialyMapCommand>},
@@ -122,8 +125,8 @@ const std::vector<HostServiceRow>& hostCommands()
         {"command_camerarotate", "CameraRotateCommand", false, &withContext<CameraRotateCommand>},
         {"command_displaysetting", "DisplaySettingCommand", true, &withWindow<DisplaySettingCommand>},
         {"command_motion_strategy", "RobotSpeedCommand", false, &withWindow<RobotSpeedCommand>},
-        {"command_registerhomedock", "RegisterHomeDockCommand", false, nullptr},
-        {"command_removehomedock", "RemoveHomeDockCommand", false, nullptr},
+        {"command_registerhomedock", "RegisterHomeDockCommand", false, &withContext<RegisterHomeDockCommand>},
+        {"command_removehomedock", "RemoveHomeDockCommand", false, &withContext<RemoveHomeDockCommand>},
     };
     return rows;
 }

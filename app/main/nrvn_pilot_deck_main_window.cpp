@@ -86,7 +86,8 @@ void NrvnPilotDeckMainWindow::setupUi()
 
 void NrvnPilotDeckMainWindow::addStatusLabels()
 {
-    const QStringList texts = {tr("Disconnected"), "---", tr("Eraser: %1").arg(0), tr("Localization Quality: ---"),
+    // The eraser's text comes with the first workspace.
+    const QStringList texts = {tr("Disconnected"), "---", "", tr("Localization Quality: ---"),
                                "---", tr("Battery: %1%").arg("---"), "---", "---", "---", "---", "---",
                                QString::fromLatin1(workspace_->mapView()->driverName())};
     for (const QString& text : texts) {
@@ -94,6 +95,7 @@ void NrvnPilotDeckMainWindow::addStatusLabels()
         statusBar()->addPermanentWidget(label, 0);
         labels_.push_back(label);
     }
+    updateEraserStatus();
 }
 
 boost::optional<features::motion_planner::MoveOptions> NrvnPilotDeckMainWindow::runMoveOptionsDialog(

@@ -86,6 +86,10 @@ public:
     void showDisconnectedStatus();
     void updateStatusBar();
     void updateWorkspaceTabs();
+    // "Eraser: 0.2" with the workspace's eraser size; without a workspace the label keeps its text.
+    void updateEraserStatus();
+    // One step of the workspace's eraser size (none without a workspace), then the status text.
+    void changeEraserSize(bool grow);
     // Re-enables the window; a non-empty error shows the access-point box with it.
     void handleConnectResult(const QString& error);
     bool isKeyHeld(int key) const { return heldKeys_.contains(key); }
@@ -108,6 +112,7 @@ public:
     boost::optional<features::motion_planner::MoveOptions> runMoveOptionsDialog(
         const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device) override;
     void showBaseHealthInfoForm() override;
+    boost::optional<QString> runHomeDockDialog() override;
     QWidget* createCategoryPage(const QString& title) override;
     QTabWidget* topMenuWidget() override;
     QVBoxLayout* mapToolbarLayout() override { return mapToolbar_.get(); }

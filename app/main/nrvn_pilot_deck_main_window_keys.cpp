@@ -1,4 +1,5 @@
-// The held keys the arrow-key drive reads, and the native window the 3D device follows.
+// The held keys the arrow-key drive reads, the bracket keys that size the map
+// eraser, and the native window the 3D device follows.
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "views/nrvn_main_frm_map_view.h"
@@ -13,6 +14,11 @@ void NrvnPilotDeckMainWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
     if (event->isAccepted()) return;
     if (!heldKeys_.contains(event->key())) heldKeys_.push_back(event->key());
+    if (event->modifiers() != Qt::NoModifier) return;
+    if (event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight) {
+        changeEraserSize(event->key() == Qt::Key_BracketRight);
+        event->accept();
+    }
 }
 
 void NrvnPilotDeckMainWindow::keyReleaseEvent(QKeyEvent* event)

@@ -63,6 +63,7 @@ void NrvnPilotDeckMainWindow::onRobotConnected(const boost::shared_ptr<IRobot>&)
     startTimers();
     openWorkspace();
     updateWorkspaceTabs();
+    updateEraserStatus();
     showConnectionText(tr("Connected"));
 }
 
@@ -72,6 +73,22 @@ void NrvnPilotDeckMainWindow::openWorkspace()
     const auto workspace = WorkspaceService::create(workspace_->mapView(), this, context);
     context->addService(workspace);
     context->startService(workspace);
+}
+
+void NrvnPilotDeckMainWindow::updateEraserStatus()
+{
+    const auto workspace = boost::dynamic_pointer_cast<WorkspaceService>(
+        findService<IWorkspace>(*context::getApplicationContext()));
+    if (!workspace) return;
+    labels_[2]->setText(tr("Eraser: %1").arg(static_cast<double>(workspace->eraserSize()), 0, 'g', 1));
+}
+
+void NrvnPilotDeckMainWindow::changeEraserSize(bool grow)
+{
+    if (const auto workspace = boost::dynamic_pointer_cast<WorkspaceService>(
+            findService<IWorkspace>(*context::getApplicationContext())))
+        workspace->changeEraserSize(grow);
+    updateEraserStatus();
 }
 
 void NrvnPilotDeckMainWindow::startTimers()

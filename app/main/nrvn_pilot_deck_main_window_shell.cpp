@@ -93,6 +93,12 @@ void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
     log().info("multi-floor map editor: not available in this build");
 }
 
+boost::optional<QString> NrvnPilotDeckMainWindow::runHomeDockDialog()
+{
+    log().info("home dock dialog: not available in this build");
+    return boost::none;
+}
+
 void NrvnPilotDeckMainWindow::runAboutDialog()
 {
     log().info("about dialog: not available in this build");

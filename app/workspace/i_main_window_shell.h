@@ -35,6 +35,9 @@ public:
         const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device) = 0;
     // Shows the robot's base health form.
     virtual void showBaseHealthInfoForm() = 0;
+    // Asks for a new home dock's display name in the home-dock dialog, run
+    // modally without parent; the text as entered, none when not accepted.
+    virtual boost::optional<QString> runHomeDockDialog() = 0;
 
     // A new top-menu page, child of the top menu's tab widget, with a dark
     // background and a horizontal layout aligned left; the title is not used.

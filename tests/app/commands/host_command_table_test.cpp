@@ -14,7 +14,8 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 // What a command needs to be enabled.
-enum class Needs { Nothing, Workspace, UwbSupport, LoopClosureSupport, Walls };
+// SelectedWalls: the fixture never selects one.
+enum class Needs { Nothing, Workspace, UwbSupport, LoopClosureSupport, Walls, SelectedWalls };
 
 struct Row {
     const char* id;  // after "com.norvane.kairon.pilot_deck.command_"
@@ -75,6 +76,26 @@ const Row rows[] = {
      Needs::Workspace},
     {"displaysetting", "Display Setting", "Display Setting", "", 255, 51, 11, "DisplaySetting.png", 0,
      Needs::Workspace},
+    {"maperaser_white", "Map Eraser White", "Map Eraser\nWhite", "SLAM", 13, 255, 255, "MapEraser_White.png", 1,
+     Needs::Workspace},
+    {"maperaser_grey", "Map Eraser Grey", "Map Eraser\nGrey", "SLAM", 14, 255, 255, "MapEraser_Gray.png", 1,
+     Needs::Workspace},
+    {"maperaser_black", "Map Eraser Black", "Map Eraser\nBlack", "SLAM", 15, 255, 255, "MapEraser_Black.png", 1,
+     Needs::Workspace},
+    {"drawlinewall", "Draw Line Wall", "Draw\nLine Wall", "Virtual Wall", 11, 255, 255, "DrawLine.png", 1,
+     Needs::Workspace},
+    {"drawrectanglewall", "Draw Rectangle Wall", "Draw\nRectangle Wall", "Virtual Wall", 12, 255, 255,
+     "DrawRectangle.png", 1, Needs::Workspace},
+    {"drawcurvewall", "Draw Curve Wall", "Draw\nCurve Wall", "Virtual Wall", 13, 255, 255, "DrawCurve.png", 1,
+     Needs::Workspace},
+    {"selectwall", "Select Wall", "Select\nWall", "Virtual Wall", 14, 255, 255, "SelectLine.png", 1, Needs::Walls},
+    {"movewall", "Move Wall", "Move\nWall", "Virtual Wall", 15, 255, 255, "MoveLine.png", 1, Needs::SelectedWalls},
+    {"erasewall", "Erase Wall", "Erase\nWall", "Virtual Wall", 16, 255, 255, "EraseWall.png", 0,
+     Needs::SelectedWalls},
+    {"registerhomedock", "Register Homedock", "Register\nHome Dock", "Home Dock", 10, 255, 255, "AddHome.png", 0,
+     Needs::Workspace},
+    {"removehomedock", "Remove HomeDock", "Erase\nHome Dock", "Home Dock", 12, 255, 255, "remove_homedock.png", 1,
+     Needs::Workspace},
 };
 
 // The robot's situations the enabled states are read in.
@@ -88,6 +109,7 @@ bool expectedEnabled(Needs needs, Situation situation)
     case Needs::Walls: return situation != Situation::NoWorkspace;
     case Needs::UwbSupport:
     case Needs::LoopClosureSupport: return situation == Situation::Supported;
+    case Needs::SelectedWalls: return false;
     }
     return false;
 }

@@ -107,7 +107,7 @@ TEST_F(ConnectionTest, TheStatusBarShowsTheRobotsState)
     window->updateStatusBar();
     QStringList texts;
     for (QLabel* label : window->statusLabels()) texts << label->text();
-    EXPECT_EQ(texts, (QStringList{"Connected", "Action Paused", "Eraser: 0", "Localization Quality: 91",
+    EXPECT_EQ(texts, (QStringList{"Connected", "Action Paused", "Eraser: 0.2", "Localization Quality: 91",
                                   QString::fromUtf8("38℃"), "Battery: 64%", "DC In", "Charging", "On Dock",
                                   "12.500x8.000m", "1 x ", "No Graphics Driver"}));
     // The program's dark theme behind the white connection text.

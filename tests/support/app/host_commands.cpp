@@ -1,12 +1,15 @@
 #include "host_commands.h"
 
 #include "commands/dialog_commands.h"
+#include "commands/home_dock_commands.h"
 #include "commands/map_commands.h"
+#include "commands/map_eraser_commands.h"
 #include "commands/motion_commands.h"
 #include "commands/panel_commands.h"
 #include "commands/slam_state_commands.h"
 #include "commands/view_commands.h"
 #include "commands/view_mode_commands.h"
+#include "commands/virtual_wall_commands.h"
 #include "commands/window_commands.h"
 
 #include <boost/make_shared.hpp>
@@ -50,6 +53,17 @@ std::vector<boost::shared_ptr<ICommand>> makeHostCommands(IMainWindowShell* shel
         boost::make_shared<ReleaseNoteCommand>(shell, context),
         boost::make_shared<RobotSpeedCommand>(shell, context),
         boost::make_shared<DisplaySettingCommand>(shell, context),
+        boost::make_shared<MapEraserWhiteCommand>(context),
+        boost::make_shared<MapEraserGreyCommand>(context),
+        boost::make_shared<MapEraserBlackCommand>(context),
+        boost::make_shared<DrawLineWallCommand>(context),
+        boost::make_shared<DrawRectangleWallCommand>(context),
+        boost::make_shared<DrawCurveWallCommand>(context),
+        boost::make_shared<SelectWallCommand>(context),
+        boost::make_shared<MoveWallCommand>(context),
+        boost::make_shared<EraseWallCommand>(context),
+        boost::make_shared<RegisterHomeDockCommand>(context),
+        boost::make_shared<RemoveHomeDockCommand>(context),
     };
 }
 

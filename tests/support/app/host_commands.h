@@ -1,5 +1,5 @@
 // The robot-facing host commands (view, map, motion, window, SLAM state,
-// view-mode, panel and dialog commands) made over a shell and a context, in
+// view-mode, panel, dialog, map-eraser, virtual-wall and home-dock commands) made over a shell and a context, in
 // one list, as the main window registers them; for the command table, the
 // tab and toolbar screenshots and the refresh benchmark. The robots command
 // browses through the given DNS-SD client. GUI thread.

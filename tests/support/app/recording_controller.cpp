@@ -58,6 +58,12 @@ void RecordingController::answer(const std::string& request, Answer answer)
     answers_[request] = answer;
 }
 
+void RecordingController::answerOnce(const std::string& request, Answer answer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    once_[request].push_back(answer);
+}
+
 void RecordingController::setCallHook(CallHook hook)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -110,25 +116,36 @@ void RecordingController::record(const std::string& line)
     if (hook) hook(line);
 }
 
-template <typename X>
-RecordingController::RequestFuture<X> RecordingController::reply(const std::string& line)
+Answer RecordingController::scriptedAnswer(const std::string& line)
 {
-    auto promise = std::make_shared<boost::promise<RobotAsyncRequestPromiseResult<X>>>();
-    RequestFuture<X> future = promise->get_future().share();
-    Answer scripted = Answer::Done;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = answers_.find(firstWord(line));
-        if (found != answers_.end()) scripted = found->second;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string name = firstWord(line);
+    const auto queued = once_.find(name);
+    if (queued != once_.end() && !queued->second.empty()) {
+        const Answer next = queued->second.front();
+        queued->second.pop_front();
+        return next;
     }
-    switch (scripted) {
-    case Answer::Done: promise->set_value({doneValue<X>(), 0}); break;
-    case Answer::Refused: promise->set_value({X{}, 7}); break;
+    const auto found = answers_.find(name);
+    return found == answers_.end() ? Answer::Done : found->second;
+}
+
+template <typename V>
+boost::shared_future<V> RecordingController::replyWith(const std::string& line, V done, V refused)
+{
+    auto promise = std::make_shared<boost::promise<V>>();
+    boost::shared_future<V> future = promise->get_future().share();
+    switch (scriptedAnswer(line)) {
+    case Answer::Done: promise->set_value(std::move(done)); break;
+    case Answer::Refused: promise->set_value(std::move(refused)); break;
     case Answer::Failed:
         promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
         break;
     case Answer::Unsupported:
         promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
+        break;
+    case Answer::OperationFailed:
+        promise->set_exception(robot_platforms::OperationFailException("operation fail"));
         break;
     case Answer::Held: {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -138,6 +155,12 @@ RecordingController::RequestFuture<X> RecordingController::reply(const std::stri
     }
     record(line);
     return future;
+}
+
+template <typename X>
+RecordingController::RequestFuture<X> RecordingController::reply(const std::string& line)
+{
+    return replyWith<RobotAsyncRequestPromiseResult<X>>(line, {doneValue<X>(), 0}, {X{}, 7});
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveToLocation(const Location& target,
@@ -256,7 +279,56 @@ RecordingController::RequestFuture<bool> RecordingController::setHomeDocks(const
 RecordingController::RequestFuture<bool> RecordingController::addLines(const std::vector<Line>& lines,
                                                                        ArtifactUsage usage)
 {
+    keepLines(lines);
     return reply<bool>("addLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::addLine(const Line& line, ArtifactUsage usage)
+{
+    keepLines({line});
+    std::ostringstream text;
+    text << "addLine " << static_cast<int>(usage) << " " << line.id << " " << line.startX << " " << line.startY << " "
+         << line.endX << " " << line.endY;
+    return reply<bool>(text.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::moveLines(const std::vector<Line>& lines,
+                                                                        ArtifactUsage usage)
+{
+    keepLines(lines);
+    return reply<bool>("moveLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::removeLineById(uint32_t id, ArtifactUsage usage)
+{
+    return reply<bool>("removeLineById " + std::to_string(id) + " " + std::to_string(static_cast<int>(usage)));
+}
+
+IRobotController::Future<RecordingController::PoseEntry> RecordingController::registerHomeDock(
+    const Metadata& metadata)
+{
+    std::string line = "registerHomeDock";
+    for (const auto& [key, value] : metadata) line += " " + key + "=" + value;
+    return replyWith<PoseEntry>(line, PoseEntry(), PoseEntry());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::eraseHomeDock(const PoseEntry& dock)
+{
+    std::ostringstream line;
+    line << "eraseHomeDock " << dock.name << " " << dock.pose.x << " " << dock.pose.y;
+    return reply<bool>(line.str());
+}
+
+void RecordingController::keepLines(const std::vector<Line>& lines)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_ = lines;
+}
+
+std::vector<RecordingController::Line> RecordingController::lastLines() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setPois(const PoseEntryMap& pois)

@@ -11,6 +11,7 @@
 #include "fake_controller.h"
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +21,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-enum class Answer { Done, Refused, Held, Failed, Unsupported };
+enum class Answer { Done, Refused, Held, Failed, Unsupported, OperationFailed };
 
 class RecordingController : public FakeController {
 public:
@@ -32,12 +33,16 @@ public:
 
     // By the request's name, the first word of its journal line.
     void answer(const std::string& request, Answer answer);
+    // Answers the next call of the request so, before its standing answer.
+    void answerOnce(const std::string& request, Answer answer);
     void setCallHook(CallHook hook);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
     // The points of the last moveTo.
     std::vector<Location> lastWayPoints() const;
+    // The lines of the last addLine, addLines or moveLines.
+    std::vector<Line> lastLines() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -77,19 +82,30 @@ public:
     RequestFuture<bool> setHomePose(const Pose& pose) override;
     RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override;
     RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
+    RequestFuture<bool> addLine(const Line& line, ArtifactUsage usage) override;
+    RequestFuture<bool> moveLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
+    RequestFuture<bool> removeLineById(uint32_t id, ArtifactUsage usage) override;
     RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
+    Future<PoseEntry> registerHomeDock(const Metadata& metadata) override;
+    RequestFuture<bool> eraseHomeDock(const PoseEntry& dock) override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
 
 private:
     void record(const std::string& line);
+    Answer scriptedAnswer(const std::string& line);
+    template <typename V>
+    boost::shared_future<V> replyWith(const std::string& line, V done, V refused);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
+    void keepLines(const std::vector<Line>& lines);
 
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
+    std::map<std::string, std::deque<Answer>> once_;
+    std::vector<Line> lines_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;

@@ -16,6 +16,7 @@
 #include "workspace/i_main_window_shell.h"
 
 #include <QMainWindow>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -37,6 +38,11 @@ public:
         return moveOptions_;
     }
     void showBaseHealthInfoForm() override { ++healthForms_; }
+    boost::optional<QString> runHomeDockDialog() override
+    {
+        ++homeDockDialogs_;
+        return homeDockName_;
+    }
 
     QWidget* createCategoryPage(const QString& title) override;
     QTabWidget* topMenuWidget() override { return topMenu_; }
@@ -86,11 +92,16 @@ public:
     // The device record of each dialog run, in order.
     const std::vector<DeviceInfo>& dialogDevices() const { return dialogDevices_; }
     int healthForms() const { return healthForms_; }
+    // None (the default): the home-dock dialog is cancelled.
+    void answerHomeDockName(boost::optional<QString> name) { homeDockName_ = std::move(name); }
+    int homeDockDialogs() const { return homeDockDialogs_; }
 
 private:
     boost::optional<MoveOptions> moveOptions_;
     std::vector<DeviceInfo> dialogDevices_;
     int healthForms_ = 0;
+    boost::optional<QString> homeDockName_;
+    int homeDockDialogs_ = 0;
     IWorkspaceView* mapViewPort_ = nullptr;
     bool fullScreen_ = false;
     std::vector<std::string> calls_;

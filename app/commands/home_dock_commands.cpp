@@ -1,0 +1,60 @@
+#include "commands/home_dock_commands.h"
+
+#include "controller/controller.h"
+#include "core/pose_entry.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "robots/robot.h"
+#include "widgets/prompt_runner.h"
+#include "widgets/shown_text.h"
+#include "workspace/i_main_window_shell.h"
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+// The tab's key stays untranslated; the command manager translates its title.
+constexpr const char* category = "Home Dock";
+const CommandRow registerRow = menuRow("com.norvane.kairon.pilot_deck.command_registerhomedock",
+                                       "Register Homedock", "Register\nHome Dock", ":/NrvnPilotDeck/res/AddHome.png",
+                                       category, 10);
+const CommandRow removeRow = menuRow(EraseHomeDockWorkmode::ownerId, "Remove HomeDock", "Erase\nHome Dock",
+                                     ":/NrvnPilotDeck/res/remove_homedock.png", category, 12);
+
+void warn(const QString& title, const QString& text)
+{
+    showWarningMessage(nullptr, title, text);
+}
+
+} // namespace
+
+RegisterHomeDockCommand::RegisterHomeDockCommand(CommandContextPtr context)
+    : RowCommand(registerRow, std::move(context))
+{
+}
+
+int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto workspace = environment().workspace();
+    const boost::shared_ptr<Robot> robot = workspace ? workspace->selectedRobot() : nullptr;
+    const Robot::ControllerPtr controller = robot ? robot->getController() : nullptr;
+    if (!controller || workspace->mainWindowShell() == nullptr) return 1;
+    const boost::optional<QString> name = workspace->mainWindowShell()->runHomeDockDialog();
+    if (!name) return 0;
+    const core::Metadata metadata{{"display_name", name->trimmed().toUtf8().toStdString()}};
+    try {
+        awaitRobotAnswer(controller->registerHomeDock(metadata), answerWait_);
+    } catch (const robot_platforms::UnsupportedCommandException&) {
+        warn("Unsupported Command", translatedText("Required minimum firmware version is 4.3.2").c_str());
+    } catch (const robot_platforms::OperationFailException&) {
+        warn("Operation Fail", translatedText("Home dock already exists in the current position").c_str());
+    } catch (const std::exception& error) {
+        warn("Unknown Error", shownText(QString::fromStdString(error.what())));
+    }
+    return 0;
+}
+
+RemoveHomeDockCommand::RemoveHomeDockCommand(CommandContextPtr context)
+    : WorkmodeToggleCommand(removeRow, std::move(context))
+{
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,36 @@
+// The "Home Dock" tab: register the charging station in front of the robot
+// under a name the user types, and a toggle for the map mode that erases the
+// docks inside a dragged rectangle. Both act on the robot selected in the
+// workspace. GUI thread.
+#pragma once
+
+#include "commands/command_bases.h"
+#include "commands/robot_answer_wait.h"
+#include "commands/workmode_toggle_command.h"
+#include "context/application_context.h"
+#include "workmodes/erase_home_dock_workmode.h"
+
+namespace vemo::kairon::pilot_deck {
+
+// Asks for the name through the main window's home-dock dialog and waits on
+// the GUI thread, under the wait cursor and up to a deadline, for the robot to
+// register the dock ("display_name" the trimmed name, UTF-8). A refusal or a
+// missing answer is shown in a warning box with the single button OK.
+class RegisterHomeDockCommand : public RowCommand<UncheckableMenuCommandBase<RegisterHomeDockCommand>> {
+public:
+    explicit RegisterHomeDockCommand(CommandContextPtr context = context::getApplicationContext());
+    bool isEnabled() override { return environment().hasWorkspace(); }
+    int execute(boost::shared_ptr<IHistoryManager> history) override;
+    void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
+
+private:
+    std::chrono::milliseconds answerWait_ = defaultAnswerWait;
+};
+
+class RemoveHomeDockCommand
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<RemoveHomeDockCommand>, EraseHomeDockWorkmode> {
+public:
+    explicit RemoveHomeDockCommand(CommandContextPtr context = context::getApplicationContext());
+};
+
+} // namespace vemo::kairon::pilot_deck

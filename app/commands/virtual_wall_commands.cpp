@@ -1,0 +1,255 @@
+#include "commands/virtual_wall_commands.h"
+
+#include "controller/data_model/i_robot_data.h"
+#include "controller/i_robot_controller.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "widgets/prompt_runner.h"
+#include "widgets/shown_text.h"
+#include "workspace/selection_kind.h"
+
+#include <algorithm>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using features::artifact_provider::ArtifactUsage;
+
+constexpr const char* category = "Virtual Wall";
+const CommandRow drawLineRow = menuRow("com.norvane.kairon.pilot_deck.command_drawlinewall", "Draw Line Wall",
+                                       "Draw\nLine Wall", ":/NrvnPilotDeck/res/DrawLine.png", category, 11);
+const CommandRow drawRectangleRow =
+    menuRow("com.norvane.kairon.pilot_deck.command_drawrectanglewall", "Draw Rectangle Wall", "Draw\nRectangle Wall",
+            ":/NrvnPilotDeck/res/DrawRectangle.png", category, 12);
+const CommandRow drawCurveRow = menuRow("com.norvane.kairon.pilot_deck.command_drawcurvewall", "Draw Curve Wall",
+                                        "Draw\nCurve Wall", ":/NrvnPilotDeck/res/DrawCurve.png", category, 13);
+const CommandRow selectRow = menuRow(SelectWorkmode::selectWallCommandId, "Select Wall", "Select\nWall",
+                                     ":/NrvnPilotDeck/res/SelectLine.png", category, 14);
+const CommandRow moveRow = menuRow(MoveWorkmode::moveWallCommandId, "Move Wall", "Move\nWall",
+                                   ":/NrvnPilotDeck/res/MoveLine.png", category, 15);
+const CommandRow eraseRow = menuRow("com.norvane.kairon.pilot_deck.command_erasewall", "Erase Wall", "Erase\nWall",
+                                    ":/NrvnPilotDeck/res/EraseWall.png", category, 16);
+
+// The drawing preview's threshold: shorter walls are taken for slips of the hand.
+bool longEnough(const core::Line& wall)
+{
+    const float dx = wall.endX - wall.startX;
+    const float dy = wall.endY - wall.startY;
+    return dx * dx + dy * dy >= CreateLineWorkmode::previewLength2;
+}
+
+bool sameGeometry(const core::Line& a, const core::Line& b)
+{
+    return a.startX == b.startX && a.startY == b.startY && a.endX == b.endX && a.endY == b.endY;
+}
+
+const core::Line* findById(const std::vector<core::Line>& lines, int32_t id)
+{
+    const auto found = std::find_if(lines.begin(), lines.end(), [id](const core::Line& line) { return line.id == id; });
+    return found == lines.end() ? nullptr : &*found;
+}
+
+// Walls are selected for editing only while the select workmode is on the stack.
+bool wallsSelected(const CommandEnvironment& environment)
+{
+    const auto workspace = environment.workspace();
+    return workspace && workspace->findWorkmode(SelectWorkmode::workmodeId) &&
+           !workspace->selectionOfKind(SelectionKind::Walls).empty();
+}
+
+void reportMoveFailure(const std::string& message)
+{
+    showWarningMessage(nullptr, translatedText("Move Wall").c_str(), shownText(QString::fromStdString(message)));
+}
+
+template <class Workmode>
+boost::shared_ptr<IWorkmode> configured(const boost::shared_ptr<Workmode>& workmode)
+{
+    workmode->setColor(wallColour);
+    workmode->setKind(SelectionKind::Walls);
+    return workmode;
+}
+
+} // namespace
+
+void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single)
+{
+    walls.erase(std::remove_if(walls.begin(), walls.end(), [](const core::Line& wall) { return !longEnough(wall); }),
+                walls.end());
+    if (walls.empty()) return;
+    environment.withController([&](IRobotController& robot) {
+        if (single && walls.size() == 1) robot.addLine(walls.front(), ArtifactUsage::VirtualWall);
+        else robot.addLines(walls, ArtifactUsage::VirtualWall);
+    });
+}
+
+DrawLineWallCommand::DrawLineWallCommand(CommandContextPtr context)
+    : WorkmodeToggleCommand(drawLineRow, std::move(context))
+{
+}
+
+boost::shared_ptr<IWorkmode> DrawLineWallCommand::createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+{
+    const auto workmode = workspace->createCreateLineWorkmode(getId());
+    workmode->setCompletionCallback(
+        [environment = environment()](const core::Line& wall) { sendDrawnWalls(environment, {wall}, true); });
+    return configured(workmode);
+}
+
+DrawRectangleWallCommand::DrawRectangleWallCommand(CommandContextPtr context)
+    : WorkmodeToggleCommand(drawRectangleRow, std::move(context))
+{
+}
+
+boost::shared_ptr<IWorkmode> DrawRectangleWallCommand::createWorkmode(
+    const boost::shared_ptr<WorkspaceService>& workspace)
+{
+    const auto workmode = workspace->createCreateRectangleWorkmode(getId());
+    workmode->setCompletionCallback([environment = environment()](const std::vector<core::Line>& walls) {
+        sendDrawnWalls(environment, walls, false);
+    });
+    return configured(workmode);
+}
+
+DrawCurveWallCommand::DrawCurveWallCommand(CommandContextPtr context)
+    : WorkmodeToggleCommand(drawCurveRow, std::move(context))
+{
+}
+
+boost::shared_ptr<IWorkmode> DrawCurveWallCommand::createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+{
+    const auto workmode = workspace->createCreateCurveWorkmode(getId());
+    workmode->setCompletionCallback([environment = environment()](const std::vector<core::Line>& walls) {
+        sendDrawnWalls(environment, walls, false);
+    });
+    return configured(workmode);
+}
+
+SelectWallCommand::SelectWallCommand(CommandContextPtr context) : WorkmodeToggleCommand(selectRow, std::move(context))
+{
+}
+
+bool SelectWallCommand::isEnabled()
+{
+    const IRobotData* data = environment().robotData();
+    return environment().hasWorkspace() && data && !data->getVirtualWalls().empty();
+}
+
+boost::shared_ptr<IWorkmode> SelectWallCommand::createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+{
+    const auto workmode = workspace->createSelectWorkmode();
+    workmode->setSelectableKind(SelectionKind::Walls, wallColour);
+    return workmode;
+}
+
+MoveWallCommand::MoveWallCommand(CommandContextPtr context) : RowCommand(moveRow, std::move(context)) {}
+
+bool MoveWallCommand::isEnabled()
+{
+    return wallsSelected(environment());
+}
+
+int MoveWallCommand::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto workspace = environment().workspace();
+    if (!workspace) return 1;
+    if (isChecked()) {
+        workspace->removeWorkmode(MoveWorkmode::workmodeId);
+        setChecked(false);
+        return 0;
+    }
+    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
+    const auto workmode = workspace->createMoveWorkmode();
+    workmode->setMovedCallback(SelectionKind::Walls, wallColour,
+                               [this](const std::vector<core::Line>& walls) { onWallsMoved(walls); });
+    workspace->pushWorkmode(workmode);
+    setChecked(true);
+    return 0;
+}
+
+void MoveWallCommand::onWallsMoved(const std::vector<core::Line>& walls)
+{
+    const auto workspace = environment().workspace();
+    if (!workspace) return;
+    const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
+    if (!controller) return;
+    const IRobotData* data = environment().robotData();
+    const std::vector<core::Line> current = data ? data->getVirtualWalls() : std::vector<core::Line>();
+    std::vector<core::Line> moved;
+    std::vector<core::Line> originals;
+    for (const core::Line& wall : walls) {
+        const core::Line* original = findById(current, wall.id);
+        if (original && sameGeometry(*original, wall)) continue;
+        moved.push_back(wall);
+        originals.push_back(original ? *original : wall);
+    }
+    if (moved.empty()) return;
+    if (moveLinesSupported_) {
+        try {
+            awaitRobotAnswer(controller->moveLines(moved, ArtifactUsage::VirtualWall), answerWait_);
+            return;
+        } catch (const robot_platforms::UnsupportedCommandException&) {
+            moveLinesSupported_ = false;
+        } catch (const std::exception& error) {
+            reportMoveFailure(error.what());
+            return;
+        }
+    }
+    moveOneByOne(*controller, moved, originals);
+}
+
+void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vector<core::Line>& moved,
+                                   const std::vector<core::Line>& originals)
+{
+    for (size_t i = 0; i < moved.size(); ++i) {
+        try {
+            const auto removed = awaitRobotAnswer(
+                controller.removeLineById(static_cast<uint32_t>(moved[i].id), ArtifactUsage::VirtualWall),
+                answerWait_);
+            // A wall the robot keeps stays where it is, and so do the ones after it.
+            if (!removed.result) return;
+        } catch (const std::exception& error) {
+            reportMoveFailure(error.what());
+            return;
+        }
+        std::string failure;
+        try {
+            const auto added = awaitRobotAnswer(controller.addLine(moved[i], ArtifactUsage::VirtualWall), answerWait_);
+            if (added.result) continue;
+            failure = translatedText("The robot refused the moved wall");
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        // The removed wall comes back as it was.
+        try {
+            awaitRobotAnswer(controller.addLine(originals[i], ArtifactUsage::VirtualWall), answerWait_);
+        } catch (const std::exception&) {
+        }
+        reportMoveFailure(failure);
+        return;
+    }
+}
+
+EraseWallCommand::EraseWallCommand(CommandContextPtr context) : RowCommand(eraseRow, std::move(context)) {}
+
+bool EraseWallCommand::isEnabled()
+{
+    return wallsSelected(environment());
+}
+
+int EraseWallCommand::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto workspace = environment().workspace();
+    if (!workspace) return 1;
+    const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
+    if (!controller) return 1;
+    workspace->refreshSelection(SelectionKind::Walls);
+    for (const core::Line& wall : workspace->selectionOfKind(SelectionKind::Walls)) {
+        controller->removeLineById(static_cast<uint32_t>(wall.id), ArtifactUsage::VirtualWall);
+        workspace->removeSelection(SelectionKind::Walls, wall.id);
+    }
+    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
+    else workspace->resetWorkmodes();
+    return 0;
+}
+
+} // namespace vemo::kairon::pilot_deck
