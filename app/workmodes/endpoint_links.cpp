@@ -6,9 +6,9 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-int64_t bucketKey(int64_t column, int64_t row)
+uint64_t bucketKey(int64_t column, int64_t row)
 {
-    return (column << 32) ^ (row & 0xFFFFFFFF);
+    return (static_cast<uint64_t>(column) << 32) ^ static_cast<uint32_t>(row);
 }
 
 int64_t cellOf(float coordinate)
@@ -47,7 +47,7 @@ public:
 private:
     void add(float x, float y, size_t index) { buckets_[bucketKey(cellOf(x), cellOf(y))].push_back(index); }
 
-    std::unordered_map<int64_t, std::vector<size_t>> buckets_;
+    std::unordered_map<uint64_t, std::vector<size_t>> buckets_;
 };
 
 } // namespace

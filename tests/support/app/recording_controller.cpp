@@ -257,9 +257,13 @@ RecordingController::RequestFuture<bool> RecordingController::setMapAndPose(cons
     return reply<bool>("setMapAndPose");
 }
 
-RecordingController::RequestFuture<bool> RecordingController::setMapData(const Map&, MapType type, MapKind kind,
+RecordingController::RequestFuture<bool> RecordingController::setMapData(const Map& map, MapType type, MapKind kind,
                                                                          bool partially)
 {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        map_ = map;
+    }
     return reply<bool>("setMapData " + std::to_string(static_cast<int>(type)) + " " + number(kind) + " " +
                        word(partially));
 }
@@ -323,6 +327,12 @@ void RecordingController::keepLines(const std::vector<Line>& lines)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     lines_ = lines;
+}
+
+IRobotController::Map RecordingController::lastMap() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return map_;
 }
 
 std::vector<RecordingController::Line> RecordingController::lastLines() const

@@ -43,6 +43,8 @@ public:
     std::vector<Location> lastWayPoints() const;
     // The lines of the last addLine, addLines or moveLines.
     std::vector<Line> lastLines() const;
+    // The map of the last setMapData; an empty handle before one.
+    Map lastMap() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -106,6 +108,7 @@ private:
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::deque<Answer>> once_;
     std::vector<Line> lines_;
+    Map map_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
