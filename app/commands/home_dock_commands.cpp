@@ -5,7 +5,6 @@
 #include "robot_platforms/sdk_exceptions.h"
 #include "robots/robot.h"
 #include "widgets/prompt_runner.h"
-#include "widgets/shown_text.h"
 #include "workspace/i_main_window_shell.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -47,7 +46,7 @@ int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
     } catch (const robot_platforms::OperationFailException&) {
         warn("Operation Fail", translatedText("Home dock already exists in the current position").c_str());
     } catch (const std::exception& error) {
-        warn("Unknown Error", shownText(QString::fromStdString(error.what())));
+        warn("Unknown Error", failureText(error));
     }
     return 0;
 }

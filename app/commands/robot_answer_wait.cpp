@@ -1,5 +1,8 @@
 #include "commands/robot_answer_wait.h"
 
+#include "system/detail/exception_base.h"
+#include "widgets/shown_text.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,6 +12,12 @@ namespace vemo::kairon::pilot_deck {
 RobotAnswerTimeout::RobotAnswerTimeout()
     : std::runtime_error(QCoreApplication::translate("QObject", "The robot did not answer in time").toStdString())
 {
+}
+
+QString failureText(const std::exception& error)
+{
+    const auto* own = dynamic_cast<const system::detail::ExceptionBase*>(&error);
+    return shownText(QString::fromStdString(own != nullptr ? own->message() : std::string(error.what())));
 }
 
 WaitCursor::WaitCursor()

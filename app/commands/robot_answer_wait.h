@@ -5,6 +5,8 @@
 
 #include "controller/ready_within.h"
 
+#include <QString>
+
 #include <boost/thread/future.hpp>
 
 #include <chrono>
@@ -29,6 +31,10 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// A failure's own message as a box shows it: the system's exceptions without
+// their throw site, cut to the length boxes show.
+QString failureText(const std::exception& error);
 
 // The answer, or the exception it carries; RobotAnswerTimeout at the deadline.
 template <class T>

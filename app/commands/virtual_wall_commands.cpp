@@ -4,7 +4,6 @@
 #include "controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "widgets/prompt_runner.h"
-#include "widgets/shown_text.h"
 #include "workspace/selection_kind.h"
 
 #include <algorithm>
@@ -56,9 +55,9 @@ bool wallsSelected(const CommandEnvironment& environment)
            !workspace->selectionOfKind(SelectionKind::Walls).empty();
 }
 
-void reportMoveFailure(const std::string& message)
+void reportMoveFailure(const QString& text)
 {
-    showWarningMessage(nullptr, translatedText("Move Wall").c_str(), shownText(QString::fromStdString(message)));
+    showWarningMessage(nullptr, translatedText("Move Wall").c_str(), text);
 }
 
 template <class Workmode>
@@ -190,7 +189,7 @@ void MoveWallCommand::onWallsMoved(const std::vector<core::Line>& walls)
         } catch (const robot_platforms::UnsupportedCommandException&) {
             moveLinesSupported_ = false;
         } catch (const std::exception& error) {
-            reportMoveFailure(error.what());
+            reportMoveFailure(failureText(error));
             return;
         }
     }
@@ -208,16 +207,16 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             // A wall the robot keeps stays where it is, and so do the ones after it.
             if (!removed.result) return;
         } catch (const std::exception& error) {
-            reportMoveFailure(error.what());
+            reportMoveFailure(failureText(error));
             return;
         }
-        std::string failure;
+        QString failure;
         try {
             const auto added = awaitRobotAnswer(controller.addLine(moved[i], ArtifactUsage::VirtualWall), answerWait_);
             if (added.result) continue;
-            failure = translatedText("The robot refused the moved wall");
+            failure = QCoreApplication::translate("QObject", "The robot refused the moved wall");
         } catch (const std::exception& error) {
-            failure = error.what();
+            failure = failureText(error);
         }
         // The removed wall comes back as it was.
         try {

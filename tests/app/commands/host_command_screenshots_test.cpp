@@ -47,7 +47,8 @@ TEST_F(HostCommandScreenshots, every_tab_the_commands_fill)
     std::vector<std::string> titles;
     for (int i = 0; i < tabs.count(); ++i) titles.push_back(tabs.tabText(i).toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"File", "View", "SLAM", "Motion", "Virtual Wall", "Auxiliary", "Tool",
-                                                "Help", "Debug"}));
+                                                "Help", "Debug", "Home Dock"}))
+        << "the home-dock tab is appended after the predefined ones";
     // One strip per tab, stacked.
     std::vector<QPixmap> strips;
     for (int i = 0; i < tabs.count(); ++i) {

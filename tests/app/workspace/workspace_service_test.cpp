@@ -54,10 +54,9 @@ TEST_F(WorkspaceStack, push_of_the_top_id_is_ignored_but_an_id_further_down_is_p
     EXPECT_EQ(*journal, (Journal{"A activate", "B activate", "A activate"}));
 }
 
-TEST_F(WorkspaceStack, a_null_push_such_as_an_unbuilt_factory_s_result_changes_nothing)
+TEST_F(WorkspaceStack, a_null_push_changes_nothing)
 {
     const auto top = push("A");
-    host.workspace->pushWorkmode(host.workspace->createSelectWorkmode());
     host.workspace->pushWorkmode(nullptr);
     EXPECT_EQ(host.workspace->currentWorkmode(), top);
     EXPECT_EQ(stackIds(), (std::vector<std::string>{"A"}));

@@ -1,0 +1,107 @@
+#include "commands/home_dock_commands.h"
+#include "commands/map_eraser_commands.h"
+
+#include "host_command_fixture.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "workmodes/default_workmode.h"
+
+#include <gtest/gtest.h>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct EditingCommandsTest : HostCommandFixture {
+    std::vector<std::string> stack()
+    {
+        std::vector<std::string> ids;
+        for (const auto& id : {MapEraserWorkmode::workmodeId, EraseHomeDockWorkmode::workmodeId,
+                               DefaultWorkmode::workmodeId})
+            if (host.workspace->findWorkmode(id)) ids.push_back(id);
+        return ids;
+    }
+};
+
+TEST_F(EditingCommandsTest, one_eraser_at_a_time_with_the_value_of_the_checked_command)
+{
+    const auto black = make<MapEraserBlackCommand>();
+    const auto white = make<MapEraserWhiteCommand>();
+    run(*black);
+    run(*white);
+    EXPECT_FALSE(black->isChecked());
+    EXPECT_TRUE(white->isChecked());
+    EXPECT_EQ(stack(), (std::vector<std::string>{MapEraserWorkmode::workmodeId, DefaultWorkmode::workmodeId}));
+    const auto eraser = boost::dynamic_pointer_cast<MapEraserWorkmode>(host.workspace->currentWorkmode());
+    ASSERT_TRUE(eraser);
+    EXPECT_EQ(eraser->value(), 127);
+    run(*white);
+    EXPECT_FALSE(white->isChecked());
+    EXPECT_EQ(stack(), (std::vector<std::string>{DefaultWorkmode::workmodeId}));
+    EXPECT_EQ(boost::make_shared<MapEraserGreyCommand>(bare())->execute(nullptr), 1);
+}
+
+TEST_F(EditingCommandsTest, the_erase_home_dock_toggle_twice_leaves_the_default_workmode_and_no_check)
+{
+    const auto remove = make<RemoveHomeDockCommand>();
+    run(*remove);
+    EXPECT_TRUE(remove->isChecked());
+    EXPECT_EQ(host.workspace->currentWorkmode()->id(), EraseHomeDockWorkmode::workmodeId);
+    run(*remove);
+    EXPECT_FALSE(remove->isChecked());
+    EXPECT_EQ(stack(), (std::vector<std::string>{DefaultWorkmode::workmodeId}));
+    run(*remove);
+    host.workspace->resetWorkmodes();
+    EXPECT_FALSE(remove->isChecked()) << "any other way out unchecks it too";
+}
+
+struct RegisterHomeDockTest : EditingCommandsTest {
+    RegisterHomeDockTest() { command->setAnswerWait(std::chrono::milliseconds(50)); }
+    std::vector<std::string> boxes()
+    {
+        std::vector<std::string> out;
+        for (const MessageBoxPrompt& box : runner->boxes()) {
+            EXPECT_EQ(box.icon, QMessageBox::Warning);
+            EXPECT_EQ(box.buttons, QMessageBox::Ok);
+            EXPECT_EQ(box.parent, nullptr);
+            out.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+        }
+        return out;
+    }
+    Lines registered() { return sent({"registerHomeDock"}); }
+
+    ScriptedPromptRunner::Scope runner;
+    boost::shared_ptr<RegisterHomeDockCommand> command = make<RegisterHomeDockCommand>();
+};
+
+TEST_F(RegisterHomeDockTest, the_trimmed_name_is_sent_and_a_cancelled_dialog_sends_nothing)
+{
+    EXPECT_EQ(run(*command), 0);
+    EXPECT_EQ(host.shell.homeDockDialogs(), 1);
+    EXPECT_TRUE(registered().empty());
+    host.shell.answerHomeDockName(QString("  Dock A \n"));
+    run(*command);
+    host.shell.answerHomeDockName(QString("   "));
+    run(*command);
+    EXPECT_EQ(registered(), (Lines{"registerHomeDock display_name=Dock A", "registerHomeDock display_name="}));
+    EXPECT_TRUE(boxes().empty());
+    host.robots->setSelectedRobot(nullptr);
+    EXPECT_EQ(run(*command), 1);
+    EXPECT_EQ(host.shell.homeDockDialogs(), 3) << "no robot, no dialog";
+}
+
+TEST_F(RegisterHomeDockTest, each_failure_has_its_warning_box)
+{
+    host.shell.answerHomeDockName(QString("Dock"));
+    for (const Answer answer : {Answer::Unsupported, Answer::OperationFailed, Answer::Failed, Answer::Held}) {
+        controller().answer("registerHomeDock", answer);
+        EXPECT_EQ(run(*command), 0);
+    }
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Unsupported Command: Required minimum firmware version is 4.3.2",
+                                                 "Operation Fail: Home dock already exists in the current position",
+                                                 "Unknown Error: connection fail",
+                                                 "Unknown Error: The robot did not answer in time"}));
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
