@@ -118,6 +118,32 @@ TEST_F(ConnectionTest, TheStatusBarShowsTheRobotsState)
     EXPECT_FALSE(saveScreenshot(*window->statusBar(), "status_bar").empty());
 }
 
+TEST_F(ConnectionTest, TheBracketKeysSizeTheEraserOnlyWithoutModifiers)
+{
+    QLabel* eraser = window->statusLabels()[2];
+    EXPECT_EQ(eraser->text(), "") << "empty until a robot connects";
+    window->changeEraserSize(true);
+    EXPECT_EQ(eraser->text(), "");
+    window->onRobotConnected(nullptr);
+    EXPECT_EQ(eraser->text(), "Eraser: 0.2");
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(window.get(), &event);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(window.get(), &release);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(press(Qt::Key_BracketRight, Qt::NoModifier));
+    EXPECT_EQ(eraser->text(), "Eraser: 0.3");
+    EXPECT_FALSE(press(Qt::Key_BracketRight, Qt::ControlModifier));
+    EXPECT_EQ(eraser->text(), "Eraser: 0.3");
+    for (int i = 0; i < 9; ++i) press(Qt::Key_BracketRight, Qt::NoModifier);
+    EXPECT_EQ(eraser->text(), "Eraser: 1");
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(press(Qt::Key_BracketLeft, Qt::NoModifier));
+    EXPECT_EQ(eraser->text(), "Eraser: 0.1");
+    EXPECT_FALSE(press(Qt::Key_A, Qt::NoModifier));
+}
+
 TEST_F(ConnectionTest, NoTimerWorkRunsAfterTheCloseEvenWithATickQueued)
 {
     window->onRobotConnected(nullptr);
