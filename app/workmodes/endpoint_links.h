@@ -3,19 +3,16 @@
 // 2 × id + 1 for the end, and each point is linked to at most one other, the
 // first partner in pair order (i before j, the end of line i before its
 // start). Points coincide within 0.05 m on each axis, a square. Candidates are
-// found through a grid of buckets, so a press over a thousand walls stays well
-// under a millisecond. Plain functions, any thread.
+// found through a sorted grid of cells, so a press over a thousand walls
+// stays well under a millisecond. Plain values, any thread.
 #pragma once
 
 #include "core/line.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
-
-using EndpointLinks = std::unordered_map<int64_t, int64_t>;
 
 constexpr float coincidenceReach = 0.05f;
 
@@ -36,7 +33,21 @@ inline int64_t endCode(const core::Line& line)
     return 2 * static_cast<int64_t>(line.id) + 1;
 }
 
-// Both directions of every link; sorted must be in ascending id order.
-EndpointLinks linkEndpoints(const std::vector<core::Line>& sorted);
+class EndpointLinks {
+public:
+    EndpointLinks() = default;
+    // sorted must be in ascending id order.
+    explicit EndpointLinks(const std::vector<core::Line>& sorted);
+
+    // The linked end point's code; -1 when the point has no partner or is unknown.
+    int64_t partnerOf(int64_t code) const;
+    // How many end points have a partner.
+    size_t linkedCount() const;
+
+private:
+    std::vector<int32_t> ids_;
+    // Two per line, start then end: the partner's index into this vector, or -1.
+    std::vector<int64_t> partners_;
+};
 
 } // namespace vemo::kairon::pilot_deck

@@ -70,7 +70,7 @@ bool MoveWorkmode::onMousePress(const WorkmodeMouseEvent& event)
         std::vector<core::Line> lines = workspace->selectionOfKind(kind);
         std::stable_sort(lines.begin(), lines.end(),
                          [](const core::Line& a, const core::Line& b) { return a.id < b.id; });
-        entry.links = linkEndpoints(lines);
+        entry.links = EndpointLinks(lines);
         entry.grabbed = -1;
         if (!onMap) continue;
         for (const core::Line& line : lines) {
@@ -90,8 +90,7 @@ bool MoveWorkmode::onMousePress(const WorkmodeMouseEvent& event)
 
 int64_t MoveWorkmode::partnerOf(const Kind& kind)
 {
-    const auto found = kind.links.find(kind.grabbed);
-    return found == kind.links.end() ? -1 : found->second;
+    return kind.links.partnerOf(kind.grabbed);
 }
 
 void MoveWorkmode::dragEndpoint(WorkspaceService& workspace, int32_t kind, const Kind& entry, const MapPoint& to)

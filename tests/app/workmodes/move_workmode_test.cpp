@@ -8,6 +8,8 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
@@ -136,8 +138,8 @@ TEST(EndpointLinksTest, a_thousand_walls_link_as_the_pairwise_order_does)
         const float y = static_cast<float>(i / 40);
         lines.push_back(core::Line{x, y, x + 1.0f, y + (i % 3 == 0 ? 0.03f : 0.0f), i + 1});
     }
-    const EndpointLinks links = linkEndpoints(lines);
-    EndpointLinks pairwise;
+    const EndpointLinks links(lines);
+    std::map<int64_t, int64_t> pairwise;
     const auto linked = [&](int64_t code) { return pairwise.count(code) != 0; };
     const auto link = [&](int64_t a, int64_t b) { pairwise[a] = b, pairwise[b] = a; };
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -159,8 +161,15 @@ TEST(EndpointLinksTest, a_thousand_walls_link_as_the_pairwise_order_does)
             }
         }
     }
-    EXPECT_EQ(links, pairwise);
-    EXPECT_GT(links.size(), 1000u);
+    for (const core::Line& line : lines) {
+        for (const int64_t code : {startCode(line), endCode(line)}) {
+            const auto expected = pairwise.find(code);
+            EXPECT_EQ(links.partnerOf(code), expected == pairwise.end() ? -1 : expected->second) << code;
+        }
+    }
+    EXPECT_EQ(links.linkedCount(), pairwise.size());
+    EXPECT_GT(pairwise.size(), 1000u);
+    EXPECT_EQ(links.partnerOf(2 * 5000), -1) << "an unknown line";
 }
 
 } // namespace
