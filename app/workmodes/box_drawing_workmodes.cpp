@@ -1,7 +1,5 @@
 #include "workmodes/box_drawing_workmodes.h"
 
-#include "workmodes/line_drawing_workmodes.h"
-
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
@@ -16,7 +14,7 @@ MapPoint eventPoint(const WorkmodeMouseEvent& event)
 
 CreateRectangleWorkmode::CreateRectangleWorkmode(const boost::shared_ptr<WorkspaceService>& workspace,
                                                  std::string owner)
-    : OwnedWorkmode(workspace, std::move(owner))
+    : DrawingWorkmode(workspace, std::move(owner), 1, 0xFFA60909)
 {
 }
 
@@ -30,39 +28,28 @@ std::vector<core::Line> CreateRectangleWorkmode::sides(const MapPoint& a, const 
             core::Line{maxX, maxY, maxX, minY, 0}, core::Line{maxX, minY, minX, minY, 0}};
 }
 
-bool CreateRectangleWorkmode::onMousePress(const WorkmodeMouseEvent& event)
-{
-    if (event.button != WorkmodeMouseButton::Left) return false;
-    const auto workspace = this->workspace();
-    armed_ = workspace && pressPoint(*workspace, event, start_);
-    return armed_;
-}
-
 bool CreateRectangleWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     if (!event.mapValid) return true;
     workspace->clearSelection();
-    for (const core::Line& side : sides(start_, eventPoint(event))) workspace->addSelection(side, kind_, colour_, true);
+    for (const core::Line& side : sides(start(), eventPoint(event)))
+        workspace->addSelection(side, kind(), colour(), true);
     return true;
 }
 
 bool CreateRectangleWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
-    armed_ = false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     workspace->clearSelection();
-    const auto callback = callback_;
-    if (event.mapValid && callback) callback(sides(start_, eventPoint(event)));
+    if (endDrawing(event)) report(sides(start(), eventPoint(event)));
     return true;
 }
 
 CreateBoxWorkmode::CreateBoxWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
-    : OwnedWorkmode(workspace, std::move(owner))
+    : DrawingWorkmode(workspace, std::move(owner), 3, 0xFFFF0000)
 {
 }
 
@@ -82,35 +69,24 @@ features::artifact_provider::RectangleArea CreateBoxWorkmode::boxArea(const core
         static_cast<features::artifact_provider::ArtifactUsage>(usage));
 }
 
-bool CreateBoxWorkmode::onMousePress(const WorkmodeMouseEvent& event)
-{
-    if (event.button != WorkmodeMouseButton::Left) return false;
-    const auto workspace = this->workspace();
-    armed_ = workspace && pressPoint(*workspace, event, start_);
-    return armed_;
-}
-
 bool CreateBoxWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     if (!event.mapValid) return true;
     workspace->clearAreaItems();
-    workspace->addAreaItem(kind_, boxArea(box(start_, eventPoint(event)), kind_));
+    workspace->addAreaItem(kind(), boxArea(box(start(), eventPoint(event)), kind()));
     return true;
 }
 
 bool CreateBoxWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
-    armed_ = false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     workspace->clearAreaItems();
-    const auto callback = callback_;
-    if (!callback) return false;
-    if (event.mapValid) callback(box(start_, eventPoint(event)));
+    const bool onMap = endDrawing(event);
+    if (!hasCallback()) return false;
+    if (onMap) report(box(start(), eventPoint(event)));
     return true;
 }
 

@@ -2,69 +2,47 @@
 
 namespace vemo::kairon::pilot_deck {
 
-bool pressPoint(WorkspaceService& workspace, const WorkmodeMouseEvent& event, MapPoint& point)
-{
-    return workspace.screenToMap(QPoint(event.x, event.y), point);
-}
-
 CreateLineWorkmode::CreateLineWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
-    : OwnedWorkmode(workspace, std::move(owner))
+    : DrawingWorkmode(workspace, std::move(owner), 0, 0xFF000000)
 {
 }
 
 core::Line CreateLineWorkmode::lineTo(const WorkmodeMouseEvent& event) const
 {
-    return core::Line{start_.x, start_.y, event.mapX, event.mapY, 0};
-}
-
-bool CreateLineWorkmode::onMousePress(const WorkmodeMouseEvent& event)
-{
-    if (event.button != WorkmodeMouseButton::Left) return false;
-    const auto workspace = this->workspace();
-    armed_ = workspace && pressPoint(*workspace, event, start_);
-    return armed_;
+    return core::Line{start().x, start().y, event.mapX, event.mapY, 0};
 }
 
 bool CreateLineWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
-    const float dx = event.mapX - start_.x;
-    const float dy = event.mapY - start_.y;
+    if (!armedFor(event) || !workspace) return false;
+    const float dx = event.mapX - start().x;
+    const float dy = event.mapY - start().y;
     if (event.mapValid && dx * dx + dy * dy >= previewLength2) {
         workspace->clearSelection();
-        workspace->addSelection(lineTo(event), kind_, colour_, true);
+        workspace->addSelection(lineTo(event), kind(), colour(), true);
     }
     return true;
 }
 
 bool CreateLineWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
-    armed_ = false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     workspace->clearSelection();
-    // A copy: the callback may replace itself or reset the stack.
-    const auto callback = callback_;
-    if (event.mapValid && callback) callback(lineTo(event));
+    if (endDrawing(event)) report(lineTo(event));
     return true;
 }
 
 CreateCurveWorkmode::CreateCurveWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
-    : OwnedWorkmode(workspace, std::move(owner))
+    : DrawingWorkmode(workspace, std::move(owner), 1, 0xFFA60909)
 {
 }
 
 bool CreateCurveWorkmode::onMousePress(const WorkmodeMouseEvent& event)
 {
-    if (event.button != WorkmodeMouseButton::Left) return false;
-    const auto workspace = this->workspace();
-    MapPoint ignored;
-    armed_ = workspace && pressPoint(*workspace, event, ignored);
     segments_.clear();
-    return armed_;
+    return DrawingWorkmode::onMousePress(event);
 }
 
 std::vector<core::Line> CreateCurveWorkmode::segmentTrail(const WorkmodeDragTrail& trail)
@@ -88,26 +66,22 @@ std::vector<core::Line> CreateCurveWorkmode::segmentTrail(const WorkmodeDragTrai
 
 bool CreateCurveWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     workspace->clearSelection();
     segments_ = segmentTrail(trail);
-    for (const core::Line& segment : segments_) workspace->addSelection(segment, kind_, colour_, true);
+    for (const core::Line& segment : segments_) workspace->addSelection(segment, kind(), colour(), true);
     return true;
 }
 
 bool CreateCurveWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 {
-    if (event.button != WorkmodeMouseButton::Left || !armed_) return false;
-    armed_ = false;
     const auto workspace = this->workspace();
-    if (!workspace) return false;
+    if (!armedFor(event) || !workspace) return false;
     workspace->clearSelection();
     const std::vector<core::Line> segments = std::move(segments_);
     segments_.clear();
-    const auto callback = callback_;
-    if (event.mapValid && callback) callback(segments);
+    if (endDrawing(event)) report(segments);
     return true;
 }
 
