@@ -3,7 +3,6 @@
 #include "commands/i_command_manager.h"
 #include "controller/data_model/i_robot_data.h"
 #include "layers/i_layer_manager.h"
-#include "workmodes/rubber_band.h"
 #include "workspace/i_workspace_view.h"
 #include "workspace/selection_kind.h"
 
@@ -31,14 +30,6 @@ bool clickHits(const core::Line& line, float px, float py, double r)
     if (!(t > 0 && t < length2)) return false;
     const double cross = apx * aby - apy * abx;
     return cross * cross / length2 <= r * r;
-}
-
-bool dragBand(WorkspaceService* workspace, const QPoint& press, const WorkmodeMouseEvent& event)
-{
-    if (event.button != WorkmodeMouseButton::Left || !workspace) return false;
-    workspace->clearOverlayRects();
-    workspace->addOverlayRect(rubberBand(press, QPoint(event.x, event.y)));
-    return true;
 }
 
 // The workspace as the context has it now, which may be a later one than the workmode's.
@@ -70,7 +61,7 @@ bool mapBox(WorkspaceService& workspace, const QPoint& press, const WorkmodeMous
 }
 
 SelectWorkmode::SelectWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
-    : OwnedWorkmode(workspace, std::string())
+    : BandSelectWorkmode(workspace, std::string())
 {
 }
 
@@ -87,11 +78,6 @@ float SelectWorkmode::tolerance(int32_t kind) const
     return layers->layerById(simpleLayer) ? 0.05f : 0.1f;
 }
 
-void SelectWorkmode::activate()
-{
-    if (const auto workspace = this->workspace()) workspace->setCursorShape(WorkspaceCursor::Cross);
-}
-
 void SelectWorkmode::deactivate()
 {
     const auto workspace = this->workspace();
@@ -102,7 +88,7 @@ void SelectWorkmode::deactivate()
     const auto manager = boost::dynamic_pointer_cast<ICommandManager>(
         workspace->context()->findServiceByType(typeid(ICommandManager)));
     if (!manager) return;
-    for (const auto& [kind, colour] : kinds_) {
+    for (const auto& [kind, colour] : kinds()) {
         const char* owner = kind == SelectionKind::Walls    ? selectWallCommandId
                             : kind == SelectionKind::Tracks ? selectTrackCommandId
                                                             : nullptr;
@@ -112,18 +98,6 @@ void SelectWorkmode::deactivate()
     manager->updateCommands();
 }
 
-bool SelectWorkmode::onMousePress(const WorkmodeMouseEvent& event)
-{
-    if (event.button != WorkmodeMouseButton::Left) return false;
-    press_ = QPoint(event.x, event.y);
-    return true;
-}
-
-bool SelectWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
-{
-    return dragBand(workspace().get(), press_, event);
-}
-
 bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 {
     if (event.button != WorkmodeMouseButton::Left) return false;
@@ -131,10 +105,10 @@ bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     if (!workspace) return false;
     workspace->clearOverlayRects();
     const IRobotData* data = workspace->mapView()->robotData();
-    const bool click = QPoint(event.x, event.y) == press_;
+    const bool click = QPoint(event.x, event.y) == press();
     MapBox box;
-    if (!data || !mapBox(*workspace, press_, event, box)) return true;
-    for (const auto& [kind, colour] : kinds_) {
+    if (!data || !mapBox(*workspace, press(), event, box)) return true;
+    for (const auto& [kind, colour] : kinds()) {
         const std::vector<core::Line>* found = linesOfKind(*data, kind);
         if (found == nullptr) continue;
         const std::vector<core::Line> lines = *found;
@@ -156,13 +130,8 @@ bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 
 SelectRectangleAreaWorkmode::SelectRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace,
                                                          std::string owner)
-    : OwnedWorkmode(workspace, std::move(owner))
+    : BandSelectWorkmode(workspace, std::move(owner))
 {
-}
-
-void SelectRectangleAreaWorkmode::activate()
-{
-    if (const auto workspace = this->workspace()) workspace->setCursorShape(WorkspaceCursor::Cross);
 }
 
 void SelectRectangleAreaWorkmode::deactivate()
@@ -172,19 +141,7 @@ void SelectRectangleAreaWorkmode::deactivate()
     workspace->clearOverlayRects();
     workspace->clearAreaItems();
     restoreArrow(*workspace);
-    OwnedWorkmode::deactivate();
-}
-
-bool SelectRectangleAreaWorkmode::onMousePress(const WorkmodeMouseEvent& event)
-{
-    if (event.button != WorkmodeMouseButton::Left) return false;
-    press_ = QPoint(event.x, event.y);
-    return true;
-}
-
-bool SelectRectangleAreaWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
-{
-    return dragBand(workspace().get(), press_, event);
+    BandSelectWorkmode::deactivate();
 }
 
 bool SelectRectangleAreaWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
@@ -195,8 +152,8 @@ bool SelectRectangleAreaWorkmode::onMouseRelease(const WorkmodeMouseEvent& event
     workspace->clearOverlayRects();
     const IRobotData* data = workspace->mapView()->robotData();
     MapBox box;
-    if (!data || !mapBox(*workspace, press_, event, box)) return false;
-    for (const auto& entry : kinds_) {
+    if (!data || !mapBox(*workspace, press(), event, box)) return false;
+    for (const auto& entry : kinds()) {
         const int32_t kind = entry.first;
         std::vector<features::artifact_provider::RectangleArea> stored;
         workspace->areaItemsOfKind(kind, stored);

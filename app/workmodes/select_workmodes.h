@@ -11,6 +11,7 @@
 #include "workmodes/i_select_rectangle_workmode.h"
 #include "workmodes/i_select_workmode.h"
 #include "workmodes/owned_workmode.h"
+#include "workmodes/rubber_band.h"
 
 #include <QPoint>
 
@@ -18,7 +19,44 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class SelectWorkmode : public OwnedWorkmode<ISelectWorkmode> {
+// What both share: the cross cursor, the press pixel, the rubber band of left
+// drags and the selectable kinds with their colours.
+template <class Interface>
+class BandSelectWorkmode : public OwnedWorkmode<Interface> {
+public:
+    void activate() override
+    {
+        if (const auto workspace = this->workspace()) workspace->setCursorShape(WorkspaceCursor::Cross);
+    }
+    bool onMousePress(const WorkmodeMouseEvent& event) override
+    {
+        if (event.button != WorkmodeMouseButton::Left) return false;
+        press_ = QPoint(event.x, event.y);
+        return true;
+    }
+    bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&) override
+    {
+        const auto workspace = this->workspace();
+        if (event.button != WorkmodeMouseButton::Left || !workspace) return false;
+        workspace->clearOverlayRects();
+        workspace->addOverlayRect(rubberBand(press_, QPoint(event.x, event.y)));
+        return true;
+    }
+    void setSelectableKind(int32_t kind, uint32_t argb) override { kinds_[kind] = argb; }
+
+protected:
+    using OwnedWorkmode<Interface>::OwnedWorkmode;
+
+    const QPoint& press() const { return press_; }
+    // Ascending kind order.
+    const std::map<int32_t, uint32_t>& kinds() const { return kinds_; }
+
+private:
+    QPoint press_;
+    std::map<int32_t, uint32_t> kinds_;
+};
+
+class SelectWorkmode : public BandSelectWorkmode<ISelectWorkmode> {
 public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_select";
     static constexpr const char* selectWallCommandId = "com.norvane.kairon.pilot_deck.command_selectwall";
@@ -30,23 +68,14 @@ public:
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Select"; }
-    void activate() override;
     void deactivate() override;
-    bool onMousePress(const WorkmodeMouseEvent& event) override;
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
-    bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
-
-    void setSelectableKind(int32_t kind, uint32_t argb) override { kinds_[kind] = argb; }
 
     // 0.05 m, or 0.1 m for walls or tracks while the simple plug-in's layer for them is absent.
     float tolerance(int32_t kind) const;
-
-private:
-    QPoint press_;
-    std::map<int32_t, uint32_t> kinds_;
 };
 
-class SelectRectangleAreaWorkmode : public OwnedWorkmode<ISelectRectangleWorkmode> {
+class SelectRectangleAreaWorkmode : public BandSelectWorkmode<ISelectRectangleWorkmode> {
 public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea";
 
@@ -54,17 +83,9 @@ public:
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Select"; }
-    void activate() override;
     void deactivate() override;
-    bool onMousePress(const WorkmodeMouseEvent& event) override;
+    // Falls through, so the default workmode may still take it as its click.
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
-    bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
-
-    void setSelectableKind(int32_t kind, uint32_t argb) override { kinds_[kind] = argb; }
-
-private:
-    QPoint press_;
-    std::map<int32_t, uint32_t> kinds_;
 };
 
 // The press and pointer both on the map span the closed box; false when either is off it.
