@@ -11,6 +11,7 @@
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
+#include "workmodes/box_drawing_workmodes.h"
 #include "workspace/workspace_service.h"
 
 #include <QPainter>
@@ -187,6 +188,51 @@ TEST_F(HostLayersScreenshot, one_frame_of_all_host_layers_over_the_office)
     EXPECT_GT(checked, 0);
     EXPECT_EQ(wrong, 0) << "of " << checked;
     if (wrong) diff.save(screenshotPath(QStringLiteral("host_layers_map_diff.png")));
+}
+
+TEST_F(HostLayersScreenshot, a_rectangle_wall_being_drawn_over_the_walls)
+{
+    fillRobot(data_);
+    top_.resize(frameWidth, frameHeight);
+    view_ = new CapturingView(&top_);
+    view_->setGeometry(0, 0, frameWidth, frameHeight);
+    top_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
+    ASSERT_EQ(view_->initialize(&data_), 0);
+    workspace_ = WorkspaceService::create(view_, &shell_, context_);
+    context_->addService(workspace_);
+    context_->startService(workspace_);
+    view_->centerOnRobot();
+    view_->zoomBy(1);
+    view_->renderFrame();
+
+    // A drag from (-2, -2) to (1.5, 1) in map metres, as the workspace hands it on.
+    const auto rectangle = boost::make_shared<CreateRectangleWorkmode>(workspace_, "");
+    rectangle->setKind(1);
+    rectangle->setColor(0xFFA60909);
+    workspace_->pushWorkmode(rectangle);
+    const auto at = [this](float x, float y) {
+        QPoint pixel;
+        EXPECT_TRUE(workspace_->mapToScreen(MapPoint{x, y}, pixel));
+        WorkmodeMouseEvent event;
+        event.button = event.buttons = WorkmodeMouseButton::Left;
+        event.x = pixel.x();
+        event.y = pixel.y();
+        MapPoint map;
+        event.mapValid = workspace_->screenToMap(pixel, map);
+        event.mapX = map.x;
+        event.mapY = map.y;
+        return event;
+    };
+    ASSERT_TRUE(rectangle->onMousePress(at(-2, -2)));
+    ASSERT_TRUE(rectangle->onMouseDrag(at(1.5f, 1), {}));
+    ASSERT_EQ(workspace_->selectionOfKind(1).size(), 4u);
+    for (int i = 0; i < 20; ++i) {
+        view_->renderFrame();
+        data_.exploreMap.resetChanges();
+    }
+    ASSERT_EQ(view_->frame.size(), QSize(frameWidth, frameHeight));
+    view_->frame.save(screenshotPath(QStringLiteral("drawing_walls.png")));
 }
 
 } // namespace
