@@ -73,8 +73,12 @@ TEST_F(MapEraserTest, a_release_paints_the_brush_band_locally_and_sends_the_grow
             ASSERT_EQ(value, whole.getMapData()[row * 120 + column] == 127 ? 127 : 0) << column << "," << row;
             const float along = std::clamp(x, 1.0f, 2.0f);
             const float distance = std::hypot(x - along, y - 2.0f);
-            if (distance < 0.2f - cell) EXPECT_EQ(value, 127) << column << "," << row;
-            if (distance > 0.2f + cell) EXPECT_EQ(value, 0) << column << "," << row;
+            if (distance < 0.2f - cell) {
+                EXPECT_EQ(value, 127) << column << "," << row;
+            }
+            if (distance > 0.2f + cell) {
+                EXPECT_EQ(value, 0) << column << "," << row;
+            }
             painted += value == 127;
         }
     }

@@ -55,7 +55,9 @@ TEST(WorkspaceFactoriesTest, each_factory_makes_a_new_workmode_of_its_class_and_
         EXPECT_NE(first, second);
         EXPECT_EQ(first->id(), slot.id);
         EXPECT_EQ(second->id(), slot.id);
-        if (slot.owner) EXPECT_EQ(slot.owner(*first), "cmd");
+        if (slot.owner) {
+            EXPECT_EQ(slot.owner(*first), "cmd");
+        }
         EXPECT_EQ(workspace.currentWorkmode(), bottom) << "made, not pushed";
         workspace.pushWorkmode(first);
         workspace.pushWorkmode(second);
