@@ -108,14 +108,17 @@ FloorMapEntry* NrvnMultiFloorMapEditor::currentFloor()
 
 void NrvnMultiFloorMapEditor::clearFloors()
 {
+    QTabWidget* tabs = ui_.multiMapViewWidget;
+    std::vector<QWidget*> views;
+    // The views let go of the floors' data models first: removing tabs shows and resizes them.
+    for (int i = 0; i < tabs->count(); ++i) {
+        views.push_back(tabs->widget(i));
+        if (auto* view = qobject_cast<MapView*>(tabs->widget(i))) view->shutdown();
+    }
     floors_.clear();
     hasDefault_ = false;
     reference_ = ElevatorReference();
-    QTabWidget* tabs = ui_.multiMapViewWidget;
-    std::vector<QWidget*> views;
-    for (int i = 0; i < tabs->count(); ++i) views.push_back(tabs->widget(i));
     tabs->clear();
-    // Unpainted views still point at the floors' data models.
     for (QWidget* view : views) delete view;
 }
 
@@ -208,6 +211,7 @@ void NrvnMultiFloorMapEditor::onBtnRemoveCurFloorMapClicked()
         return;
     }
     QWidget* view = tabs->widget(index);
+    if (auto* floorView = qobject_cast<MapView*>(view)) floorView->shutdown();
     floors_.erase(key);
     // Activates the floor whose tab becomes current.
     tabs->removeTab(index);

@@ -27,6 +27,10 @@ QToolButton* button(QWidget* parent, const char* objectName, const char* caption
     out->setIconSize(QSize(32, 32));
     out->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     out->setAutoRaise(false);
+    // Two short lines beside a 32-pixel icon in 100 pixels.
+    QFont font = out->font();
+    font.setPointSize(8);
+    out->setFont(font);
     out->setMinimumSize(100, 50);
     if (fixed) {
         out->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -131,7 +131,11 @@ protected:
     }
     QString writeFloorFile(const std::string& name, const FloorScene& scene = {})
     {
-        const auto map = buildEditorCompositeMap(sceneData(scene));
+        return writeFloorData(name, sceneData(scene));
+    }
+    QString writeFloorData(const std::string& name, const RobotMapData& data)
+    {
+        const auto map = buildEditorCompositeMap(data);
         robot_platforms::objects::CompositeMapWriter().saveFile(path(name).toStdString(), *map);
         return path(name);
     }
