@@ -166,7 +166,9 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
     for (const auto& c : cases) {
         load(c.file);
         ASSERT_FALSE(prompts->boxes().empty()) << c.name;
-        if (c.box != nullptr) EXPECT_EQ(boxTexts().back(), c.box) << c.name;
+        if (c.box != nullptr) {
+            EXPECT_EQ(boxTexts().back(), c.box) << c.name;
+        }
         EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"}) << c.name;
         EXPECT_TRUE(editor->hasDefaultFloor()) << c.name;
         EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
@@ -254,6 +256,35 @@ TEST_F(MultiFloorFiles, replace_keeps_the_floor_and_swaps_its_map)
     EXPECT_EQ(editor->reference().mapFile, other);
     EXPECT_EQ(editor->currentView()->dataModel(), floor.dataModel.get());
     EXPECT_TRUE(editor->currentView()->elevatorMarks().empty()) << "not set again";
+}
+
+TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
+{
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    objects::CompositeMap multi(*readBack(path("one.nvcm")));
+    multi.metadata()["default"] = "0";
+    objects::CompositeMapWriter().saveFile(path("multi.nvcm").toStdString(), multi);
+    FloorScene stranger;
+    stranger.elevatorId = "Z";
+    struct Case {
+        const char* name;
+        QString file;
+        std::vector<std::string> errors;
+    } const cases[] = {
+        {"a multi-floor file", path("multi.nvcm"), {"Only one floor map can be added."}},
+        {"no shared elevator", writeFloorFile("stranger.nvcm", stranger),
+         {"Failed to find the same elevator.", "Failed to find the same elevator."}},
+    };
+    const auto model = editor->floors().at("A-1").dataModel;
+    for (const auto& c : cases) {
+        const size_t before = errorTexts().size();
+        prompts->chooseFile({c.file, singleFloorFilter});
+        editor->ui().btnReplaceFloorMap->click();
+        const auto errors = errorTexts();
+        EXPECT_EQ(std::vector<std::string>(errors.begin() + long(before), errors.end()), c.errors) << c.name;
+        EXPECT_EQ(editor->floors().at("A-1").dataModel, model) << c.name;
+        EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
+    }
 }
 
 } // namespace
