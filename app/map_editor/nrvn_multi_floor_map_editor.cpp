@@ -161,7 +161,8 @@ void NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged(int index)
     }
     const auto found = floors_.find(ui_.multiMapViewWidget->tabText(index));
     if (found == floors_.end()) {
-        showCriticalMessage(this, "Error", multiFloorText("The map corresponding to the current index does not exist."));
+        showCriticalMessage(this, "Error",
+                            multiFloorText("The map corresponding to the current index does not exist."));
         return;
     }
     if (MapView* view = currentView()) view->initialize(found->second.dataModel.get());
@@ -196,7 +197,8 @@ void NrvnMultiFloorMapEditor::onMousePressed(int iLastMouseX, int iLastMouseY, Q
 void NrvnMultiFloorMapEditor::onMouseMoved(int iCurrMouseX, int iCurrMouseY)
 {
     // Every reported delta pans from the press position, which stays.
-    if (MapView* view = currentView()) view->translateCamera(pressX_, pressY_, pressX_ + iCurrMouseX, pressY_ + iCurrMouseY);
+    if (MapView* view = currentView())
+        view->translateCamera(pressX_, pressY_, pressX_ + iCurrMouseX, pressY_ + iCurrMouseY);
 }
 
 void NrvnMultiFloorMapEditor::onBtnRemoveCurFloorMapClicked()

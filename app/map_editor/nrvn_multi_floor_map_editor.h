@@ -46,7 +46,8 @@ public:
     using CompositeMapPtr = boost::shared_ptr<robot_platforms::objects::CompositeMap>;
 
     // context null: the application's (for the views' scale).
-    NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidget* parent = nullptr, MapTransformTool tool = MapTransformTool(),
+    NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidget* parent = nullptr,
+                            MapTransformTool tool = MapTransformTool(),
                             boost::shared_ptr<context::IContext> context = {});
     ~NrvnMultiFloorMapEditor() override;
 

@@ -69,7 +69,8 @@ bool NrvnMultiFloorMapEditor::calcMapTransform(bool inverse, const QString& floo
 
     const TransformToolLine parsed = parseTransformToolLine(line.value_or(QString()));
     if (line && parsed.goodness < 0.3f)
-        multiFloorLog().debug("goodnesss is below 0.3 and is %s", QString::number(parsed.goodness).toUtf8().constData());
+        multiFloorLog().debug("goodnesss is below 0.3 and is %s",
+                              QString::number(parsed.goodness).toUtf8().constData());
     if (!parsed.transform) {
         showCriticalMessage(this, "Error", multiFloorText("Failed to parse the transform result."));
         return false;

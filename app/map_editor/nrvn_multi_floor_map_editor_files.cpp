@@ -92,7 +92,8 @@ struct LoadedView {
 
 QString NrvnMultiFloorMapEditor::askOpenFile(const QString& filter, QString& error)
 {
-    const FileChoice choice = PromptRunner::current().chooseOpenFile(filePrompt(this, "Load from file", openDir_, filter));
+    const FileChoice choice =
+        PromptRunner::current().chooseOpenFile(filePrompt(this, "Load from file", openDir_, filter));
     if (choice.path.isEmpty()) return {};
     if (choice.selectedFilter != filter) {
         error = multiFloorText("Unknown file type.");
@@ -338,7 +339,8 @@ void NrvnMultiFloorMapEditor::loadMultiFloorMap()
             if (floor.isDefault != defaultPass || !prepared.insert(key).second) continue;
             ElevatorPoses poses;
             if (!prepareFloorMap(error, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
-                if (!error.isEmpty()) showError(this, defaultPass ? error : multiFloorText("Failed to load map layers."));
+                if (!error.isEmpty())
+                    showError(this, defaultPass ? error : multiFloorText("Failed to load map layers."));
                 return;
             }
             ElevatorPoses marks = poses;

@@ -88,7 +88,8 @@ void SetMapDescriptionDlg::setupUi()
     column->addWidget(heading);
 
     lineEditFloor_ = field("lineEditFloor", this);
-    column->addLayout(row("horizontalLayout", boldLabel("labelFloor", text("Floor\uff1a"), this), lineEditFloor_, 5, 5));
+    column->addLayout(
+        row("horizontalLayout", boldLabel("labelFloor", text("Floor\uff1a"), this), lineEditFloor_, 5, 5));
     lineEditBuilding_ = field("lineEditBuilding", this);
     column->addLayout(row("horizontalLayout_12", boldLabel("labelBuilding", text("Building\uff1a"), this),
                           lineEditBuilding_, 5, 5));

@@ -85,8 +85,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(dir));
         QFile file(dir + "/calc_map_transform.exe");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + argumentsFile().toStdString()
-                                   + "'\n" + body + "\n";
+        const std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '"
+                                   + argumentsFile().toStdString() + "'\n" + body + "\n";
         file.write(script.c_str());
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

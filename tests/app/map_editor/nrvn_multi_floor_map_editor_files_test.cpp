@@ -96,7 +96,8 @@ TEST_F(MultiFloorFiles, a_saved_set_reads_back_with_its_floor_entries_and_reload
         EXPECT_EQ(transform, expected);
     }
     for (const auto& [key, floor] : editor->floors())
-        for (const auto& layer : floor.layers) EXPECT_EQ(layer->metadata().count("order"), 0u) << "stamped for the write only";
+        for (const auto& layer : floor.layers)
+            EXPECT_EQ(layer->metadata().count("order"), 0u) << "stamped for the write only";
 
     editor->clearFloors();
     load(path("set.nvcmx"));

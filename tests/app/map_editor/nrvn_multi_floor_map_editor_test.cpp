@@ -134,7 +134,8 @@ TEST_F(MultiFloorEditor, an_edit_lands_on_the_floor_it_was_started_for)
     ASSERT_TRUE(shell.finishFloorEdit(edited, result));
     EXPECT_TRUE(editor->floors().at("2").dataModel->data().virtualWalls.empty());
     EXPECT_EQ(editor->floors().at("2").layers, result->maps());
-    EXPECT_FALSE(editor->floors().at("East-3").dataModel->data().virtualWalls.empty()) << "the current floor is untouched";
+    EXPECT_FALSE(editor->floors().at("East-3").dataModel->data().virtualWalls.empty())
+        << "the current floor is untouched";
     EXPECT_EQ(editor->viewOf("2")->dataModel(), editor->floors().at("2").dataModel.get());
 }
 
