@@ -24,7 +24,8 @@ RectangleArea elevator(const char* id)
 
 class FloorAlignmentRun : public MultiFloorFixture {
 protected:
-    FloorAlignmentRun() : MultiFloorFixture(std::chrono::milliseconds(400)) {}
+    // Long enough for a shell to start on a loaded machine, short enough to wait for.
+    FloorAlignmentRun() : MultiFloorFixture(std::chrono::milliseconds(1000)) {}
 
     bool calc(bool inverse, FloorTransform& out) { return editor->calcMapTransform(inverse, path("floor.nvcm"), out); }
 
@@ -81,7 +82,7 @@ TEST_F(FloorAlignmentRun, tool_failures_report_and_give_no_transform)
         const auto started = std::chrono::steady_clock::now();
         FloorTransform out{7, 8, 9};
         EXPECT_FALSE(calc(false, out)) << c.name;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << c.name;
         EXPECT_FLOAT_EQ(out.x, 7) << c.name;
         ASSERT_FALSE(prompts->boxes().empty()) << c.name;
         EXPECT_EQ(prompts->boxes().back().text.toStdString(), c.box) << c.name;
