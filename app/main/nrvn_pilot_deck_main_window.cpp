@@ -166,6 +166,10 @@ void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 
 void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose() {}
 
-void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired() {}
+void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired()
+{
+    // Every opening starts empty.
+    delete multiFloorEditor_.data();
+}
 
 } // namespace vemo::kairon::pilot_deck

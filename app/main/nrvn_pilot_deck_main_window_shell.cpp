@@ -90,7 +90,11 @@ void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired()
 
 void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
 {
-    log().info("multi-floor map editor: not available in this build");
+    if (multiFloorEditor_ == nullptr)
+        multiFloorEditor_ = new NrvnMultiFloorMapEditor(this, this, MapTransformTool(options_.programFolder));
+    multiFloorEditor_->show();
+    multiFloorEditor_->activateWindow();
+    multiFloorEditor_->raise();
 }
 
 void NrvnPilotDeckMainWindow::runAboutDialog()
