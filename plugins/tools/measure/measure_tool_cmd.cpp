@@ -39,7 +39,10 @@ int MeasureToolCmd::execute(boost::shared_ptr<IHistoryManager>)
     if (!main) return 1;
     if (!form_) {
         form_ = new MeasureToolWidget(plugin());
+        dockOwner_ = main;
+        // A new dock is shown: toggling it now would hide it again at the first click.
         main->addDockWidget(form_, "Measure Tool", 1, 125, 75);
+        return 0;
     }
     main->toggleDockWidget(form_);
     return 0;
@@ -54,7 +57,7 @@ bool MeasureToolCmd::onStop()
 {
     if (form_) {
         // Closing the dock deletes it and the form, so neither outlives the plug-in.
-        if (const auto main = plugin()->getPilotDeckMain()) main->closeDockWidget(form_);
+        if (const auto main = dockOwner_.lock()) main->closeDockWidget(form_);
     }
     return true;
 }

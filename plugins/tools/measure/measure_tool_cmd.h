@@ -8,8 +8,11 @@
 
 #include <QPointer>
 
+#include <boost/weak_ptr.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
+class IPilotDeckMain;
 class MeasurePlugin;
 class MeasureToolWidget;
 
@@ -41,6 +44,8 @@ private:
     boost::shared_ptr<MeasurePlugin> plugin();
 
     QPointer<MeasureToolWidget> form_;
+    // The main service holding the form's dock: a stop hook may not ask the context.
+    boost::weak_ptr<IPilotDeckMain> dockOwner_;
 };
 
 } // namespace vemo::kairon::pilot_deck

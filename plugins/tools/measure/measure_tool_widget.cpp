@@ -14,6 +14,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -69,6 +70,9 @@ MeasureToolWidget::MeasureToolWidget(boost::shared_ptr<MeasurePlugin> plugin, QW
     QToolButton* pickEnd = addButton(4, 3, "btnPickEndPoint", QT_TR_NOOP("Pick"));
     QToolButton* calcEnd = addButton(5, 3, "btnCalculateEndPoint", QT_TR_NOOP("Calc"));
     QToolButton* calcDistance = addButton(7, 3, "btnCalculateDistanceAndTheta", QT_TR_NOOP("Calc"));
+
+    // Taller where this platform's fonts need it, so no label is cut.
+    container_->resize(222, std::max(240, container_->sizeHint().height()));
 
     connect(this, &MeasureToolWidget::signalStartPointPicked, this, &MeasureToolWidget::onSigStartPointPicked);
     connect(this, &MeasureToolWidget::signalEndPointPicked, this, &MeasureToolWidget::onSigEndPointPicked);
