@@ -1,8 +1,7 @@
 // The eyeshot map topic's read reply as the diagnosis client decodes it: the
 // envelope, each message, its payload and the run-length and base64 cells.
 // Every input must end in messages or a std::exception, never a crash.
-#include "robot_platforms/detail/kairon_row_call.h"
-#include "robot_platforms/detail/kairon_row_client.h"
+#include "replying_row_client.h"
 #include "robot_platforms/diagnosis/eyeshot_map_message.h"
 #include "robot_platforms/diagnosis/topic_subscription.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"
@@ -21,24 +20,11 @@ namespace {
 namespace diagnosis = vemo::robot_platforms::diagnosis;
 using vemo::robot_platforms::objects::EyeshotMapDesc;
 
-// Answers the read at once with the fuzzed reply.
-class ReplyingClient : public vemo::robot_platforms::detail::KaironRowClient {
-public:
-    std::string getHost() const override { return "fuzz"; }
-    Json::Value reply;
-
-protected:
-    void send(vemo::robot_platforms::detail::KaironRowCall& call) override
-    {
-        call.completion().reply(boost::system::error_code(), reply);
-    }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const auto client = boost::make_shared<ReplyingClient>();
+    static const auto client = boost::make_shared<pilotdeck::fuzz::ReplyingRowClient>();
     static const auto manager =
         diagnosis::TopicManager::create(boost::make_shared<vemo::robot_platforms::KaironDiagnosisProvider>(client));
     const char* text = reinterpret_cast<const char*>(data);

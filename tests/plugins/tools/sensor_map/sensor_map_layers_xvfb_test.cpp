@@ -9,7 +9,7 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_data.h"
-#include "support/app/gl_back_buffer.h"
+#include "support/app/capturing_map_view.h"
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
@@ -28,18 +28,10 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-namespace gui = robot_platforms::kairon::gui;
 using pilotdeck::test::OfficeScene;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
-
-class CapturingView : public gui::NrvnMainFrmMapView {
-public:
-    using gui::NrvnMainFrmMapView::NrvnMainFrmMapView;
-    void onGuiDrawn() override { frame = pilotdeck::test::readBackBuffer(frameWidth, frameHeight); }
-    QImage frame;
-};
 
 // A robot's eyeshot of 10 × 10 m at 5 cm: the lidar's ring of walls, a wall
 // stretch, bumper hits, a depth-camera cone, a sonar arc and a door.
@@ -94,7 +86,7 @@ TEST(SensorMapLayersScreenshot, six_layers_shown_over_the_office)
     StubMainWindowShell shell;
     QWidget top;
     top.resize(frameWidth, frameHeight);
-    auto* view = new CapturingView(&top);
+    auto* view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
     view->setGeometry(0, 0, frameWidth, frameHeight);
     top.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));

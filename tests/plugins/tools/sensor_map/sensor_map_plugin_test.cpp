@@ -120,6 +120,17 @@ TEST_F(SensorMapTest, the_pose_falls_back_to_map_robot_pose_then_to_the_origin)
     EXPECT_EQ(data()->getPose().yaw, 0);
 }
 
+TEST_F(SensorMapTest, a_message_whose_cells_do_not_decode_is_skipped)
+{
+    initializeAndConnect();
+    Json::Value damaged = message(0, 0, 2, 2, 0x02);
+    damaged["payload"]["eyeshot_map"]["map_data"] = "not a blob";
+    queueMessages(7, {message(0, 0, 2, 2, 0x08), damaged});
+    ASSERT_TRUE(poll(proxy()));
+    frame();
+    EXPECT_EQ(cellAt(0.05f, 0.05f), 0x08);
+}
+
 TEST_F(SensorMapTest, a_disconnect_clears_the_grid_drops_the_pending_one_and_unsubscribes)
 {
     initializeAndConnect();
