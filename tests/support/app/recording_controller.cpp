@@ -176,6 +176,15 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
     return reply<actions::MoveAction>(line.str());
 }
 
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::recoverLocalization(
+    const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options)
+{
+    std::ostringstream line;
+    line << "recoverLocalization " << area.x << " " << area.y << " " << area.width << " " << area.height;
+    if (options.max_recover_time || options.recover_movement_type || options.observation) line << " with options";
+    return reply<actions::MoveAction>(line.str());
+}
+
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::backHome()
 {
     return reply<actions::MoveAction>("backHome");

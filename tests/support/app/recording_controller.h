@@ -1,7 +1,8 @@
 // A connected robot controller that records the map, pose, artifact and move
 // requests a caller makes ("clearMap 0", "setMapData 1 20 true", "clearLines 0",
 // "setLoopClosure false", "requestFullMapSync",
-// "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398") and answers
+// "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398",
+// "recoverLocalization 1 1 2 1") and answers
 // each at once from a per-request script: done, refused, held (never
 // answered), failed with ConnectionFailException or UnsupportedCommandException. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
@@ -63,6 +64,9 @@ public:
     RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>& points, const MoveOptions& options) override;
     RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override;
     RequestFuture<actions::MoveAction> moveByTheta(float theta) override;
+    // "recoverLocalization 1 1 2 1" (x y width height), " with options" when any is set.
+    RequestFuture<actions::MoveAction> recoverLocalization(
+        const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;
     RequestFuture<actions::MoveAction> backHome() override;
     void cancelCurrentAction() override;
     RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
