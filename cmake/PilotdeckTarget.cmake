@@ -93,7 +93,7 @@ function(pilotdeck_uses_app source out_var)
 endfunction()
 
 # pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
-# headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/..."), or empty.
+# headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/...", "areas/..."), or empty.
 function(pilotdeck_plugin_core source out_var)
   file(READ ${source} text)
   set(core "")
@@ -105,6 +105,8 @@ function(pilotdeck_plugin_core source out_var)
     set(core pilotdeck_framegrabber_core)
   elseif(text MATCHES "#include \"lidar/")
     set(core pilotdeck_lidar)
+  elseif(text MATCHES "#include \"areas/")
+    set(core pilotdeck_areas_common)
   endif()
   set(${out_var} ${core} PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,7 @@
 // Any text as a stored metadata value, through every typed read of an area's
-// metadata. Refusals are fine; exceptions and crashes are not.
+// metadata and both scheduling-point list readers. Refusals are fine;
+// exceptions and crashes are not.
+#include "areas/common/area_metadata.h"
 #include "core/metadata_json.h"
 
 #include <cstddef>
@@ -10,7 +12,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vemo::core;
-    const Metadata metadata{{"k", std::string(reinterpret_cast<const char*>(data), size)}};
+    using namespace vemo::kairon::pilot_deck;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const Metadata metadata{{"k", text},
+                            {area_keys::restrictedSchedulingPoints, text},
+                            {area_keys::elevatorExtraFrontSchedulingPoints, text}};
     int32_t number = 0;
     tryGetInt(metadata, "k", number);
     float real = 0;
@@ -20,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<int32_t> numbers;
     getTyped(metadata, "k", numbers);
     std::vector<Vector2f> points;
-    getJsonPoints(metadata, "k", points);
+    readRestrictedPoints(metadata, points);
+    std::vector<Location> locations;
+    readElevatorPoints(metadata, area_keys::elevatorExtraFrontSchedulingPoints, locations);
     return 0;
 }
