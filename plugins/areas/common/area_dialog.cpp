@@ -3,6 +3,7 @@
 #include "widgets/prompt_runner.h"
 
 #include <QDoubleSpinBox>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <cmath>
@@ -14,6 +15,13 @@ namespace {
 QString pointText(const core::Vector2f& point)
 {
     return QString::asprintf("%.4f,  %.4f", double(point.x()), double(point.y()));
+}
+
+// Wide enough to show the whole text, frame and margins included.
+void showWhole(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + 16);
 }
 
 } // namespace
@@ -32,12 +40,24 @@ void AreaDialog::setStartEnd(const core::Vector2f& start, const core::Vector2f& 
 {
     start_ = start;
     end_ = end;
-    fields_.start->setText(pointText(start));
-    fields_.end->setText(pointText(end));
+    showWhole(fields_.start, pointText(start));
+    showWhole(fields_.end, pointText(end));
     const float dx = end.x() - start.x();
     const float dy = end.y() - start.y();
     const float length = std::sqrt(dx * dx + dy * dy);
     fields_.length->setText(QString("%1 m").arg(double(length)));
+    fitToContents();
+}
+
+void AreaDialog::fitToContents()
+{
+    // The forms' sizes suit a narrow font; with a wider one the dialog grows
+    // to what its layout needs, never past the form's maximum.
+    if (layout() == nullptr)
+        return;
+    const QSize needed = layout()->minimumSize().boundedTo(maximumSize());
+    setMinimumSize(minimumSize().expandedTo(needed));
+    resize(size().expandedTo(minimumSize()));
 }
 
 void AreaDialog::loadArea(const RectangleArea& area)

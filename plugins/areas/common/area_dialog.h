@@ -54,6 +54,8 @@ protected:
     float halfWidth_ = 0;
 
 private:
+    void fitToContents();
+
     const features::artifact_provider::ArtifactUsage usage_;
     GeometryFields fields_{};
 };
