@@ -1,7 +1,16 @@
 // The six built area libraries as the host meets them: opened with dlopen from
 // their plug-in folders, their exports called by name.
 #include "app/plugin_host/plugin_host_harness.h"
+#include "context/application_context.h"
+#include "layers/layer_manager_service.h"
 #include "plugin_host/plugin_exports.h"
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_plugin_host.h"
+#include "support/app/fake_robot_manager.h"
+#include "support/app/recording_command_manager.h"
+#include "workspace/map_editor_view_service.h"
+
+#include <boost/make_shared.hpp>
 
 #include <boost/filesystem.hpp>
 
@@ -10,9 +19,16 @@
 #include <dlfcn.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
+using vemo::kairon::pilot_deck::LayerManagerService;
+using vemo::kairon::pilot_deck::MapEditorViewService;
+using vemo::kairon::pilot_deck::test::FakePilotDeckMain;
+using vemo::kairon::pilot_deck::test::FakePluginHost;
+using vemo::kairon::pilot_deck::test::FakeRobotManager;
+using vemo::kairon::pilot_deck::test::RecordingCommandManager;
 using vemo::plugin::IPlugin;
 using vemo::plugin::PluginState;
 
@@ -88,6 +104,43 @@ TEST(AreaLibrary, each_library_exports_its_row_and_creates_its_plugin_only_for_6
         create(plugin, 6912);
         EXPECT_EQ(plugin, nullptr);
     }
+}
+
+TEST(AreaLibrary, each_library_initialises_against_the_host_and_unloads_with_nothing_left)
+{
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto commands = boost::make_shared<RecordingCommandManager>();
+    const auto robots = boost::make_shared<FakeRobotManager>();
+    const auto layers = LayerManagerService::create();
+    const auto view = MapEditorViewService::create();
+    for (const auto& service : std::vector<vemo::context::IContext::ServicePtr>{
+             commands, robots, layers, view, boost::make_shared<FakePilotDeckMain>()})
+        context->addService(service);
+    const auto host = boost::make_shared<FakePluginHost>(context);
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.identifier);
+        const std::string folder = pilotdeck::test::fixtureRoot + "/" + member.identifier;
+        const size_t servicesBefore = context->getAllServices().size();
+        {
+            Library library(folder + "/bin/" + member.identifier + ".so");
+            ASSERT_TRUE(library.loaded()) << dlerror();
+            boost::shared_ptr<IPlugin> plugin;
+            library.symbol<decltype(VemoPluginCreatePlugin)>("VemoPluginCreatePlugin")(plugin, 6913);
+            ASSERT_NE(plugin, nullptr);
+            plugin->setPluginDirectory(folder);
+            ASSERT_TRUE(plugin->initialize(host));
+            EXPECT_EQ(plugin->getState(), PluginState::running);
+            plugin->finalize();
+            EXPECT_EQ(plugin->getState(), PluginState::finalized);
+        }
+        // Unloaded: no handler of the library is left to call.
+        robots->robotConnectedEvent().fire(nullptr);
+        robots->robotDisconnectedEvent().fire(nullptr);
+        EXPECT_EQ(context->getAllServices().size(), servicesBefore);
+        EXPECT_EQ(layers->layerCount(), 0);
+        EXPECT_TRUE(view->areaEditorKeys().empty());
+    }
+    context->removeAllServices();
 }
 
 } // namespace
