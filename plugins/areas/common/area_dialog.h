@@ -36,8 +36,13 @@ protected:
     };
 
     AreaDialog(QWidget* parent, features::artifact_provider::ArtifactUsage usage);
-    // Once the form is built.
-    void bindGeometry(const GeometryFields& fields);
+    // Builds the form; every form names its geometry fields alike.
+    template <class Form>
+    void setUpForm(Form& form)
+    {
+        form.setupUi(this);
+        bindGeometry({form.lineEditStart, form.lineEditEnd, form.lineEditLength, form.spinBoxWidth});
+    }
 
     virtual void loadKeys(const core::Metadata& metadata) = 0;
     virtual void applyKeys(core::Metadata& metadata) const = 0;
@@ -54,6 +59,7 @@ protected:
     float halfWidth_ = 0;
 
 private:
+    void bindGeometry(const GeometryFields& fields);
     void fitToContents();
 
     const features::artifact_provider::ArtifactUsage usage_;

@@ -10,7 +10,6 @@
 #include "workspace/i_map_editor_view.h"
 #include "workspace/i_rectange_area_layer_editor.h"
 
-#include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <functional>
@@ -53,13 +52,5 @@ struct AreaKind {
     // Empty: the kind has no painter.
     PainterRow painter;
 };
-
-// The row of a command class C built with its owning plug-in.
-template <class C, class Plugin>
-AreaCommand makeAreaCommand(const boost::shared_ptr<Plugin>& owner)
-{
-    const auto command = boost::make_shared<C>(owner);
-    return {command, command};
-}
 
 } // namespace vemo::kairon::pilot_deck

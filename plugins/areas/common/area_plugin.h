@@ -33,8 +33,6 @@ class IRobotData;
 template <class Plugin>
 class AreaPlugin : public plugin::PluginLifecycle<Plugin> {
 public:
-    const AreaKindValues& kindValues() const { return kind_.values; }
-
     // Each empty (null) when the host has no such service or no robot is selected.
     boost::shared_ptr<IRobot> getCurrentRobot() const
     {

@@ -6,8 +6,7 @@ addCoverageAreaDlg::addCoverageAreaDlg(QWidget* parent)
     : AreaDialog(parent, vemo::features::artifact_provider::ArtifactUsage::CoverageArea),
       ui_(std::make_unique<Ui::addCoverageAreaDlg>())
 {
-    ui_->setupUi(this);
-    bindGeometry({ui_->lineEditStart, ui_->lineEditEnd, ui_->lineEditLength, ui_->spinBoxWidth});
+    setUpForm(*ui_);
     connect(ui_->BtnOK, &QPushButton::clicked, this, &addCoverageAreaDlg::onButtonOK);
     connect(ui_->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

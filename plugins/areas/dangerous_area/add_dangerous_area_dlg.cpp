@@ -11,8 +11,7 @@ addDangerousAreaDlg::addDangerousAreaDlg(QWidget* parent)
     : AreaDialog(parent, vemo::features::artifact_provider::ArtifactUsage::DangerousArea),
       ui_(std::make_unique<Ui::addDangerousAreaDlg>())
 {
-    ui_->setupUi(this);
-    bindGeometry({ui_->lineEditStart, ui_->lineEditEnd, ui_->lineEditLength, ui_->spinBoxWidth});
+    setUpForm(*ui_);
     ui_->comboBoxAreaType->addItem(tr("Slop Area"), 0);
     ui_->comboBoxAreaType->addItem(tr("Narrow Corridor Area"), 1);
     connect(ui_->okButton, &QPushButton::clicked, this, &addDangerousAreaDlg::onButtonOK);

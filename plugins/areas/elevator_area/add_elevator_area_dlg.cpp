@@ -24,8 +24,7 @@ addElevatorAreaDlg::addElevatorAreaDlg(QWidget* parent)
     : AreaDialog(parent, vemo::features::artifact_provider::ArtifactUsage::ElevatorArea),
       ui_(std::make_unique<Ui::addElevatorAreaDlg>())
 {
-    ui_->setupUi(this);
-    bindGeometry({ui_->lineEditStart, ui_->lineEditEnd, ui_->lineEditLength, ui_->spinBoxWidth});
+    setUpForm(*ui_);
     connect(ui_->BtnOK, &QPushButton::clicked, this, &addElevatorAreaDlg::onButtonOK);
     connect(ui_->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

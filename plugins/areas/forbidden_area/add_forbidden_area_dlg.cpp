@@ -14,8 +14,7 @@ addForbiddenAreaDlg::addForbiddenAreaDlg(QWidget* parent)
     : AreaDialog(parent, vemo::features::artifact_provider::ArtifactUsage::ForbiddenArea),
       ui_(std::make_unique<Ui::addForbiddenAreaDlg>())
 {
-    ui_->setupUi(this);
-    bindGeometry({ui_->lineEditStart, ui_->lineEditEnd, ui_->lineEditLength, ui_->spinBoxWidth});
+    setUpForm(*ui_);
     connect(ui_->BtnOK, &QPushButton::clicked, this, &addForbiddenAreaDlg::onButtonOK);
     connect(ui_->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -13,8 +13,7 @@ addRestrictedAreaDlg::addRestrictedAreaDlg(QWidget* parent)
     : AreaDialog(parent, vemo::features::artifact_provider::ArtifactUsage::RestrictedArea),
       ui_(std::make_unique<Ui::addRestrictedAreaDlg>())
 {
-    ui_->setupUi(this);
-    bindGeometry({ui_->lineEditStart, ui_->lineEditEnd, ui_->lineEditLength, ui_->spinBoxWidth});
+    setUpForm(*ui_);
     connect(ui_->BtnOK, &QPushButton::clicked, this, &addRestrictedAreaDlg::onButtonOK);
     connect(ui_->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -92,6 +92,8 @@ TEST(AreaMetadata, every_key_is_stored_in_its_exact_text_and_reads_back)
         Metadata metadata{{"other", "kept"}};
         row->write(metadata, entry.key);
         EXPECT_EQ(metadata.at(entry.key), row->text);
+        // JSON text keeps the writer's line feed; raw text has none.
+        EXPECT_EQ(entry.form != AreaValueForm::rawText, metadata.at(entry.key).back() == '\n');
         EXPECT_TRUE(row->readBack(metadata, entry.key));
         EXPECT_EQ(metadata.at("other"), "kept");
     }

@@ -235,6 +235,28 @@ TEST_F(AreaPluginTest, a_second_initialize_creates_nothing_and_the_plugin_is_rel
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(AreaPluginTest, lookups_answer_from_the_context_and_the_selected_robot)
+{
+    provide(all);
+    const auto plugin = makePlugin();
+    EXPECT_EQ(plugin->getLayerManager(), nullptr);  // no context before initialize
+    ASSERT_TRUE(plugin->initialize(host));
+    EXPECT_EQ(plugin->getCommandManager(), commands);
+    EXPECT_EQ(plugin->getLayerManager(), layers);
+    EXPECT_EQ(plugin->getMapEditorView(), view);
+    EXPECT_EQ(plugin->getWorkspace(), nullptr);  // only while a robot is connected
+    EXPECT_EQ(plugin->getCurrentRobot(), nullptr);
+    EXPECT_EQ(plugin->getRobotController(), nullptr);
+    EXPECT_EQ(plugin->getRobotData(), nullptr);
+
+    const auto robot = robots->connectRobot();
+    EXPECT_EQ(plugin->getCurrentRobot(), robot);
+    EXPECT_EQ(plugin->getRobotController().get(), robot->getController().get());
+    EXPECT_EQ(plugin->getRobotData(), robot->getRobotData());
+    plugin->finalize();
+    EXPECT_EQ(plugin->getCurrentRobot(), nullptr);
+}
+
 TEST_F(AreaPluginTest, late_steps_run_in_each_members_order)
 {
     probeEvents = true;
