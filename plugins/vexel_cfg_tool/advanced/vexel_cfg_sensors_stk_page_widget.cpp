@@ -38,7 +38,7 @@ VexelCfgSensorsStkPageWidget::VexelCfgSensorsStkPageWidget(QWidget* parent, cons
     editColumn->addWidget(modifyButton_);
     editColumn->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
     auto* row = new QHBoxLayout;
-    row->addLayout(listColumn);
+    row->addLayout(listColumn, 1);
     row->addLayout(editColumn);
     listLayout()->addLayout(row);
 

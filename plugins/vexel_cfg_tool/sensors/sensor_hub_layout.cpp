@@ -89,7 +89,8 @@ Placement place(const std::vector<VexelCfgSensorEditData>& records)
         const VexelCfgSensorEditData& record = records[i];
         const int kind = hubKindOf(record.type);
         const int board = hubBoardOf(record.board);
-        if (board == 0 && record.type != QLatin1String("depth_camera"))
+        // Only the hub kinds need a board; the others never had one on load.
+        if (board == 0 && kind >= 0)
             placement.report.unknownBoards.push_back(record.board);
         if (kind < 0) {
             placement.others.push_back(i);

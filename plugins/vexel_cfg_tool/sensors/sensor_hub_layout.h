@@ -35,7 +35,7 @@ void assignHubBoards(std::vector<VexelCfgSensorEditData>& records, const SensorH
 
 // What a save of the sensor hub could not write.
 struct SensorHubReport {
-    // The board text of each record, not a depth camera, whose board is neither key.
+    // The board text of each hub-kind record whose board is neither key.
     std::vector<QString> unknownBoards;
     // Per kind, the first board (1 or 2) that had a seventh sensor of it; 0: none.
     std::array<int, hubKindCount> overflowBoard{};

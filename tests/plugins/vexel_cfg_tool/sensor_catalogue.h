@@ -25,7 +25,7 @@ inline const char* const sensorCatalogue = R"({
 inline void loadSensorCatalogue(const MetadataFolder& folder, VexelCfgMetadata& store)
 {
     folder.write("components.json", sensorCatalogue);
-    ASSERT_TRUE(store.loadFolder(QString::fromStdString(folder.metadata()) + "/"));
+    ASSERT_TRUE(store.reloadFolder(QString::fromStdString(folder.metadata()) + "/"));
 }
 
 } // namespace vemo::kairon::pilot_deck::test
