@@ -215,12 +215,17 @@ void VexelCfgToolAdvForm::onCfgPageMenuTabButtonClicked()
 void VexelCfgToolAdvForm::loadPages()
 {
     VexelCfgUiHelper* helper = controller_->uiHelper();
+    forEachConfigPage([helper](WidgetBase& page) {
+        page.loadConfig(config::Base, helper->baseUserCfg, helper);
+        page.loadConfig(config::Kairon, helper->kaironMergedCfg, helper);
+    });
+}
+
+void VexelCfgToolAdvForm::forEachConfigPage(const std::function<void(WidgetBase&)>& visit) const
+{
     for (int i = 0; i < stack_->count(); ++i) {
-        auto* page = dynamic_cast<WidgetBase*>(stack_->widget(i));
-        if (!page)
-            continue;
-        page->loadConfig(config::Base, helper->baseUserCfg, helper);
-        page->loadConfig(config::Kairon, helper->kaironMergedCfg, helper);
+        if (auto* page = dynamic_cast<WidgetBase*>(stack_->widget(i)))
+            visit(*page);
     }
 }
 
@@ -232,13 +237,10 @@ boost::shared_ptr<VexelCfgToolAdvForm::cfg_out_data_t> VexelCfgToolAdvForm::gene
     auto output = boost::make_shared<cfg_out_data_t>();
     output->baseUserCfg = helper->baseUserCfg;
     output->kaironCustomizedCfg = helper->kaironCustomizedCfg;
-    for (int i = 0; i < stack_->count(); ++i) {
-        auto* page = dynamic_cast<WidgetBase*>(stack_->widget(i));
-        if (!page)
-            continue;
-        page->saveConfig(config::Base, output->baseUserCfg, helper);
-        page->saveConfig(config::Kairon, output->kaironCustomizedCfg, helper);
-    }
+    forEachConfigPage([&](WidgetBase& page) {
+        page.saveConfig(config::Base, output->baseUserCfg, helper);
+        page.saveConfig(config::Kairon, output->kaironCustomizedCfg, helper);
+    });
     return output;
 }
 

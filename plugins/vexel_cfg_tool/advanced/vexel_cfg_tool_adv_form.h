@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 #include <json/json.h>
 
+#include <functional>
 #include <vector>
 
 class QListWidget;
@@ -19,6 +20,7 @@ class QStackedWidget;
 namespace vemo::kairon::pilot_deck {
 
 class VexelCfgToolCtrl;
+class WidgetBase;
 
 class VexelCfgToolAdvForm : public QMainWindow {
     Q_OBJECT
@@ -72,6 +74,8 @@ private:
     void addPage(QWidget* page, const QString& name);
     void buildPages();
     void startHostQuery();
+    // The pages that load and save configuration, in stack order.
+    void forEachConfigPage(const std::function<void(WidgetBase&)>& visit) const;
     const pageMenuEntry* entryOf(const QObject* button) const;
     void showPage(const pageMenuEntry& entry, int index);
 
