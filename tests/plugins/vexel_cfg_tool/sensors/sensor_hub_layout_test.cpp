@@ -99,25 +99,26 @@ TEST_F(SensorHubLayoutTest, saves_follow_the_hub_limits_and_the_grouped_order)
         std::vector<int32_t> sensorIds;
         std::array<int, hubKindCount> overflow;
         std::size_t unknownBoards;
+        Json::ArrayIndex hubPorts;  // over both boards
     };
     std::vector<VexelCfgSensorEditData> seven;
     for (int id = 1; id <= 7; ++id)
         seven.push_back(sensor("bumper", id, "sensor_board_1", 1));
     const Row rows[] = {
-        {"seven bumpers give six ports and one box", seven, 1, {1, 2, 3, 4, 5, 6}, {1, 0, 0, 0}, 0},
+        {"seven bumpers give six ports and one box", seven, 1, {1, 2, 3, 4, 5, 6}, {1, 0, 0, 0}, 0, 6},
         {"a depth camera and a wall sensor alone",
          {sensor("depth_camera", 1, "sensor_board_1"), sensor("wall_sensor", 2, "sensor_board_1")}, 1, {1, 2},
-         {}, 0},
+         {}, 0, 0},
         {"grouped by kind and board, others after the hub kinds",
          {sensor("sonar", 1, "sensor_board_2", 7), sensor("wall_sensor", 2, "sensor_board_1"),
           sensor("bumper", 3, "sensor_board_2", 2), sensor("cliff", 4, "sensor_board_1", 5),
           sensor("bumper", 5, "sensor_board_1", 1), sensor("magnetic_tape_detector", 6, "sensor_board_1", 9)},
-         3, {5, 3, 4, 6, 1, 2}, {}, 0},
-        {"only board 2", {sensor("sonar", 1, "sensor_board_2", 7)}, 2, {1}, {}, 0},
+         3, {5, 3, 4, 6, 1, 2}, {}, 0, 5},
+        {"only board 2", {sensor("sonar", 1, "sensor_board_2", 7)}, 2, {1}, {}, 0, 1},
         // Mended: kept in "base.sensors" after the others instead of dropped.
         {"an unplaced bumper stays at the end",
          {sensor("bumper", 1, ""), sensor("depth_camera", 2, ""), sensor("cliff", 3, "sensor_board_1", 5)}, 1,
-         {3, 2, 1}, {}, 1},
+         {3, 2, 1}, {}, 1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,10 +129,16 @@ TEST_F(SensorHubLayoutTest, saves_follow_the_hub_limits_and_the_grouped_order)
         EXPECT_EQ(base["pmu_enable"].asInt(), 1);
         EXPECT_EQ(report.overflowBoard, row.overflow);
         EXPECT_EQ(report.unknownBoards.size(), row.unknownBoards);
+        Json::ArrayIndex ports = 0;
         for (const char* board : {"sensor1", "sensor2"}) {
-            for (const char* group : {"bumper", "droper", "magnetic", "ultra"})
-                EXPECT_LE(base["sensor_hub"][board][group]["port"].size(), 6u);
+            for (const char* group : {"bumper", "droper", "magnetic", "ultra"}) {
+                const Json::Value& written = base["sensor_hub"][board][group];
+                EXPECT_LE(written["port"].size(), 6u);
+                EXPECT_EQ(written["number"].asUInt(), written["port"].size());
+                ports += written["port"].size();
+            }
         }
+        EXPECT_EQ(ports, row.hubPorts);
         Json::Value kairon = parseJson(R"({"base": {"other": true}})");
         writeSensorList(row.records, kairon);
         EXPECT_EQ(idsOf(kairon), row.sensorIds);
@@ -207,13 +214,13 @@ TEST(AngleDegrees, rounds_to_whole_degrees_within_a_turn)
 {
     const double pi = std::acos(-1.0);
     const std::pair<double, int> rows[] = {{-0.1, 355}, {pi, 180}, {0.0, 0}, {2 * pi, 0}, {-2 * pi - 0.1, 355},
-                                           {1e300, 0}};
-    for (const auto& [radians, degrees] : rows) {
-        SCOPED_TRACE(radians);
-        if (std::isfinite(radians * 180.0) && std::fabs(radians) < 1e6)
-            EXPECT_EQ(angleDegrees(radians), degrees);
-        else
-            EXPECT_GE(angleDegrees(radians), 0);
+                                           {-0.35, 341}};
+    for (const auto& [radians, degrees] : rows)
+        EXPECT_EQ(angleDegrees(radians), degrees) << radians;
+    // A yaw no device has still lands inside the turn, without a loop of 1e300 / 360 steps.
+    for (const double huge : {1e300, -1e300}) {
+        EXPECT_GE(angleDegrees(huge), 0);
+        EXPECT_LE(angleDegrees(huge), 359);
     }
 }
 
