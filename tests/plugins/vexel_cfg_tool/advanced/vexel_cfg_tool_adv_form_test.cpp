@@ -235,7 +235,14 @@ TEST_F(VexelCfgToolAdvFormTest, upload_without_a_host_asks_queries_then_uploads)
     EXPECT_EQ(form->lastHost(), "");
     EXPECT_EQ(robot.requestCount(), 0u);
 
-    confirmHost(QString::fromStdString(" " + deviceAddress() + " "));
+    prompts->actOnDialog([&](QDialog& dialog) {
+        auto* host = dialog.findChild<QLineEdit*>("lnedtHost");
+        EXPECT_EQ(host->text(), "");  // preset to the last host
+        host->setText(QString::fromStdString(" " + deviceAddress() + " "));
+        dialog.show();
+        EXPECT_FALSE(test::saveScreenshot(dialog, "vexelcfg_host_dialog").empty());
+        return int(QDialog::Accepted);
+    });
     form->uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestsOf("PUT").size() == 1; }, waitMs));
     EXPECT_EQ(form->lastHost().toStdString(), deviceAddress());
