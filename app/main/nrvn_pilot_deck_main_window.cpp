@@ -1,5 +1,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
+#include "main/nrvn_base_health_info_form.h"
+
 #include "context/application_context.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
@@ -160,11 +162,19 @@ void NrvnPilotDeckMainWindow::removeWatchRobot(const boost::shared_ptr<IRobot>& 
 
 void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 {
-    // Until the form is part of the program.
-    log().info("base health form: not available in this build");
+    if (healthForm_ == nullptr) {
+        healthForm_ = new NrvnBaseHealthInfoForm(this);
+        connect(healthForm_, &NrvnBaseHealthInfoForm::signalClosed, this,
+                &NrvnPilotDeckMainWindow::signalBaseHealthInfoFormClose);
+    }
+    healthForm_->show();
+    healthForm_->updateFromRobotData(robotData_.model());
 }
 
-void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose() {}
+void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose()
+{
+    delete healthForm_.data();
+}
 
 void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired() {}
 

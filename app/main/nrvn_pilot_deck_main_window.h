@@ -10,6 +10,7 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "main/arrow_key_drive.h"
+#include "main/nrvn_base_health_info_form.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/i_main_window_hooks.h"
 #include "services/nrvn_robot_tcp_connect_session.h"
@@ -134,6 +135,7 @@ public:
     QString categoryTabsStyleSheet() override;
     void mapEditorClosed() override { emit signalMapEditorCloseEventFired(); }
     NrvnMapEditorForm* mapEditor() const { return mapEditor_; }
+    NrvnBaseHealthInfoForm* healthForm() const { return healthForm_; }
 
     // IMainWindowHooks
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override;
@@ -213,6 +215,8 @@ private:
     boost::weak_ptr<RobotManager> robotManager_;
     // Owned; created on request, deleted when it closes.
     QPointer<NrvnMapEditorForm> mapEditor_;
+    // Owned; created on request, deleted when it closes, refreshed every frame.
+    QPointer<NrvnBaseHealthInfoForm> healthForm_;
     FloorMapCallback floorMapCallback_;
 };
 

@@ -291,4 +291,12 @@ IRobotController::Future<std::string> RecordingController::getRobotConfig()
     return robotConfig_;
 }
 
+RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)
+{
+    boost::promise<RobotAsyncRequestPromiseResult<void>> promise;
+    promise.set_value({});
+    record("clearRobotHealth " + std::to_string(errorId));
+    return promise.get_future().share();
+}
+
 } // namespace vemo::kairon::pilot_deck::test

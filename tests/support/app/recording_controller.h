@@ -81,6 +81,8 @@ public:
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
+    // "clearRobotHealth 1201", answered done at once.
+    RequestFuture<void> clearRobotHealth(int errorId) override;
 
 private:
     void record(const std::string& line);
