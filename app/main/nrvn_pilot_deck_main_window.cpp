@@ -5,9 +5,11 @@
 #include "context/application_context.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
+#include "widgets/nrvn_move_option_dlg.h"
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
+#include "widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 
@@ -99,11 +101,12 @@ void NrvnPilotDeckMainWindow::addStatusLabels()
 }
 
 boost::optional<features::motion_planner::MoveOptions> NrvnPilotDeckMainWindow::runMoveOptionsDialog(
-    const robot_platforms::kairon::ctrl::ControllerDeviceInfo&)
+    const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device)
 {
-    // Until the dialog is part of the program.
-    log().info("move options dialog: not available in this build");
-    return boost::none;
+    NrvnMoveOptionDlg dialog;
+    dialog.enableForFirmware({device.kdkMajorVersion, device.kdkMinorVersion, device.isRtmVersion});
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return boost::none;
+    return dialog.moveOptions();
 }
 
 void NrvnPilotDeckMainWindow::showBaseHealthInfoForm()
