@@ -5,6 +5,7 @@
 
 #include "controller/controller.h"
 #include "main/nrvn_plugin_manager_widget.h"
+#include "main/nrvn_robot_speed_widget.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot.h"
 #include "robots/robot_manager.h"
@@ -123,8 +124,7 @@ QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget*)
 
 QWidget* NrvnPilotDeckMainWindow::createRobotSpeedWidget()
 {
-    log().info("motion strategy panel: not available in this build");
-    return nullptr;
+    return new NrvnRobotSpeedWidget;
 }
 
 boost::shared_ptr<IRobot> NrvnPilotDeckMainWindow::selectedRobot()
