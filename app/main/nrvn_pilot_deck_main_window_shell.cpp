@@ -4,6 +4,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "controller/controller.h"
+#include "main/nrvn_layer_setting_widget.h"
 #include "main/nrvn_plugin_manager_widget.h"
 #include "main/nrvn_robot_speed_widget.h"
 #include "map_editor/nrvn_map_editor_form.h"
@@ -116,10 +117,9 @@ void NrvnPilotDeckMainWindow::runLanguageDialog()
     log().info("language dialog: not available in this build");
 }
 
-QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget*)
+QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget* parent)
 {
-    log().info("layer settings panel: not available in this build");
-    return nullptr;
+    return new NrvnLayerSettingWidget(this, parent);
 }
 
 QWidget* NrvnPilotDeckMainWindow::createRobotSpeedWidget()

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "main/host_composition.h"
+#include "main/nrvn_layer_setting_widget.h"
 #include "main/nrvn_robot_speed_widget.h"
 
 #include "cloud/i_ali_oss_manager.h"
@@ -169,7 +170,8 @@ TEST_F(CompositionTest, TheTabRefreshShowsTheCategoriesOfEnabledCommands)
 TEST_F(CompositionTest, TheShellBuildsTheRealPanels)
 {
     makeWindow();
-    EXPECT_EQ(window->createLayerSettingWidget(window.get()), nullptr);
+    std::unique_ptr<QWidget> layers(window->createLayerSettingWidget(nullptr));
+    EXPECT_NE(qobject_cast<NrvnLayerSettingWidget*>(layers.get()), nullptr);
     std::unique_ptr<QWidget> speed(window->createRobotSpeedWidget());
     EXPECT_NE(qobject_cast<NrvnRobotSpeedWidget*>(speed.get()), nullptr);
     EXPECT_EQ(window->selectedRobotController(), nullptr);
