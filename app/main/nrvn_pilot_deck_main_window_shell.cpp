@@ -4,8 +4,11 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "controller/controller.h"
+#include "main/nrvn_about_dlg.h"
+#include "main/nrvn_language_dlg.h"
 #include "main/nrvn_layer_setting_widget.h"
 #include "main/nrvn_plugin_manager_widget.h"
+#include "main/nrvn_release_note_dlg.h"
 #include "main/nrvn_robot_speed_widget.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot.h"
@@ -97,7 +100,8 @@ void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
 
 void NrvnPilotDeckMainWindow::runAboutDialog()
 {
-    log().info("about dialog: not available in this build");
+    NrvnAboutDlg dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runPluginManagerDialog()
@@ -109,12 +113,14 @@ void NrvnPilotDeckMainWindow::runPluginManagerDialog()
 
 void NrvnPilotDeckMainWindow::runReleaseNotesDialog()
 {
-    log().info("release notes dialog: not available in this build");
+    NrvnReleaseNoteDlg dialog(this, options_.programFolder);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runLanguageDialog()
 {
-    log().info("language dialog: not available in this build");
+    NrvnLanguageDlg dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
 QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget* parent)
