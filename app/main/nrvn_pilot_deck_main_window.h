@@ -10,6 +10,7 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "main/arrow_key_drive.h"
+#include "main/nrvn_base_health_info_form.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "map_editor/nrvn_multi_floor_map_editor.h"
 #include "robots/i_main_window_hooks.h"
@@ -133,6 +134,7 @@ public:
     void editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback) override;
     void multiFloorMapEditorClosed() override { emit signalMultiMapEditorCloseEventFired(); }
     NrvnMultiFloorMapEditor* multiFloorMapEditor() const { return multiFloorEditor_; }
+    NrvnBaseHealthInfoForm* healthForm() const { return healthForm_; }
 
     // IMainWindowHooks
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override;
@@ -214,6 +216,8 @@ private:
     QPointer<NrvnMapEditorForm> mapEditor_;
     // Owned; created on request, deleted when it closes.
     QPointer<NrvnMultiFloorMapEditor> multiFloorEditor_;
+    // Owned; created on request, deleted when it closes, refreshed every frame.
+    QPointer<NrvnBaseHealthInfoForm> healthForm_;
     FloorMapCallback floorMapCallback_;
 };
 

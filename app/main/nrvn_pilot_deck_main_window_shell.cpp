@@ -4,7 +4,12 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "controller/controller.h"
+#include "main/nrvn_about_dlg.h"
+#include "main/nrvn_language_dlg.h"
+#include "main/nrvn_layer_setting_widget.h"
 #include "main/nrvn_plugin_manager_widget.h"
+#include "main/nrvn_release_note_dlg.h"
+#include "main/nrvn_robot_speed_widget.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot.h"
 #include "robots/robot_manager.h"
@@ -99,7 +104,8 @@ void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
 
 void NrvnPilotDeckMainWindow::runAboutDialog()
 {
-    log().info("about dialog: not available in this build");
+    NrvnAboutDlg dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runPluginManagerDialog()
@@ -111,24 +117,24 @@ void NrvnPilotDeckMainWindow::runPluginManagerDialog()
 
 void NrvnPilotDeckMainWindow::runReleaseNotesDialog()
 {
-    log().info("release notes dialog: not available in this build");
+    NrvnReleaseNoteDlg dialog(this, options_.programFolder);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runLanguageDialog()
 {
-    log().info("language dialog: not available in this build");
+    NrvnLanguageDlg dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
-QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget*)
+QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget* parent)
 {
-    log().info("layer settings panel: not available in this build");
-    return nullptr;
+    return new NrvnLayerSettingWidget(this, parent);
 }
 
 QWidget* NrvnPilotDeckMainWindow::createRobotSpeedWidget()
 {
-    log().info("motion strategy panel: not available in this build");
-    return nullptr;
+    return new NrvnRobotSpeedWidget;
 }
 
 boost::shared_ptr<IRobot> NrvnPilotDeckMainWindow::selectedRobot()

@@ -110,18 +110,43 @@ void RecordingController::record(const std::string& line)
     if (hook) hook(line);
 }
 
+Answer RecordingController::scriptedAnswer(const std::string& line) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = answers_.find(firstWord(line));
+    return found != answers_.end() ? found->second : Answer::Done;
+}
+
+template <typename T>
+RecordingController::Future<T> RecordingController::plainReply(const std::string& line, T value)
+{
+    auto promise = std::make_shared<boost::promise<T>>();
+    Future<T> future = promise->get_future().share();
+    switch (scriptedAnswer(line)) {
+    case Answer::Done: promise->set_value(std::move(value)); break;
+    case Answer::Refused: promise->set_value(T{}); break;
+    case Answer::Failed:
+        promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
+        break;
+    case Answer::Unsupported:
+        promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
+        break;
+    case Answer::Held: {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.push_back(promise);
+        break;
+    }
+    }
+    record(line);
+    return future;
+}
+
 template <typename X>
 RecordingController::RequestFuture<X> RecordingController::reply(const std::string& line)
 {
     auto promise = std::make_shared<boost::promise<RobotAsyncRequestPromiseResult<X>>>();
     RequestFuture<X> future = promise->get_future().share();
-    Answer scripted = Answer::Done;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = answers_.find(firstWord(line));
-        if (found != answers_.end()) scripted = found->second;
-    }
-    switch (scripted) {
+    switch (scriptedAnswer(line)) {
     case Answer::Done: promise->set_value({doneValue<X>(), 0}); break;
     case Answer::Refused: promise->set_value({X{}, 7}); break;
     case Answer::Failed:
@@ -298,6 +323,54 @@ IRobotController::Future<std::string> RecordingController::getRobotConfig()
     record("getRobotConfig");
     std::lock_guard<std::mutex> lock(mutex_);
     return robotConfig_;
+}
+
+RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)
+{
+    boost::promise<RobotAsyncRequestPromiseResult<void>> promise;
+    promise.set_value({});
+    record("clearRobotHealth " + std::to_string(errorId));
+    return promise.get_future().share();
+}
+
+void RecordingController::setMotionStrategies(std::vector<std::string> names)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    strategies_ = std::move(names);
+}
+
+void RecordingController::setCurrentStrategy(std::string id)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    currentStrategy_ = std::move(id);
+}
+
+RecordingController::Future<std::vector<std::string>> RecordingController::enumSupportedMotionStrategies()
+{
+    std::vector<std::string> names;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        names = strategies_;
+    }
+    return plainReply("enumSupportedMotionStrategies", std::move(names));
+}
+
+RecordingController::Future<features::system_resource::KaironPrivateConfig> RecordingController::getPrivateConfig(
+    features::system_resource::PrivateConfigType type)
+{
+    features::system_resource::KaironPrivateConfig config;
+    config.type = type;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        config.id = currentStrategy_;
+    }
+    return plainReply("getPrivateConfig " + std::to_string(int(type)), std::move(config));
+}
+
+RecordingController::Future<bool> RecordingController::setPrivateConfig(
+    const features::system_resource::KaironPrivateConfig& config)
+{
+    return plainReply("setPrivateConfig " + std::to_string(int(config.type)) + " " + config.id, true);
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -85,11 +85,26 @@ public:
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
+    // "clearRobotHealth 1201", answered done at once.
+    RequestFuture<void> clearRobotHealth(int errorId) override;
+    // "enumSupportedMotionStrategies", "getPrivateConfig 2" and "setPrivateConfig 2 fast"
+    // (type and id); answered from the script like the requests above, a
+    // refused write with false.
+    Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
+    Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
+        features::system_resource::PrivateConfigType type) override;
+    Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) override;
+    void setMotionStrategies(std::vector<std::string> names);
+    // The id the private configuration of any type answers with.
+    void setCurrentStrategy(std::string id);
 
 private:
     void record(const std::string& line);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
+    template <typename T>
+    Future<T> plainReply(const std::string& line, T value);
+    Answer scriptedAnswer(const std::string& line) const;
 
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
@@ -101,6 +116,8 @@ private:
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;
+    std::vector<std::string> strategies_;
+    std::string currentStrategy_;
 
     std::atomic<bool> connected_{true};
     std::atomic<bool> uwb_{true};
