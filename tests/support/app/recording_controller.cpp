@@ -58,6 +58,13 @@ void RecordingController::answer(const std::string& request, Answer answer)
     answers_[request] = answer;
 }
 
+void RecordingController::answerNext(const std::string& request, std::vector<Answer> answers)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& queue = nextAnswers_[request];
+    queue.insert(queue.end(), answers.begin(), answers.end());
+}
+
 void RecordingController::setCallHook(CallHook hook)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -118,8 +125,14 @@ RecordingController::RequestFuture<X> RecordingController::reply(const std::stri
     Answer scripted = Answer::Done;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        auto& next = nextAnswers_[firstWord(line)];
         const auto found = answers_.find(firstWord(line));
-        if (found != answers_.end()) scripted = found->second;
+        if (!next.empty()) {
+            scripted = next.front();
+            next.pop_front();
+        } else if (found != answers_.end()) {
+            scripted = found->second;
+        }
     }
     switch (scripted) {
     case Answer::Done: promise->set_value({doneValue<X>(), 0}); break;
@@ -130,6 +143,12 @@ RecordingController::RequestFuture<X> RecordingController::reply(const std::stri
     case Answer::Unsupported:
         promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
         break;
+    case Answer::Broken:
+        promise->set_exception(robot_platforms::OperationFailException("operation fail"));
+        break;
+    case Answer::Empty:
+        record(line);
+        return {};
     case Answer::Held: {
         std::lock_guard<std::mutex> lock(mutex_);
         held_.push_back(promise);
@@ -257,6 +276,34 @@ RecordingController::RequestFuture<bool> RecordingController::addLines(const std
                                                                        ArtifactUsage usage)
 {
     return reply<bool>("addLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::addPoi(const PoseEntry& poi)
+{
+    return reply<bool>("addPoi " + poi.name);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::editPoi(const PoseEntry& poi)
+{
+    std::ostringstream line;
+    line << "editPoi " << poi.name << " " << poi.pose.x << " " << poi.pose.y << " " << poi.pose.yaw;
+    return reply<bool>(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::erasePoi(const std::string& name)
+{
+    return reply<bool>("erasePoi " + name);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearPois()
+{
+    return reply<bool>("clearPois");
+}
+
+RecordingController::Future<bool> RecordingController::adjustPois()
+{
+    record("adjustPois");
+    return boost::make_ready_future(true).share();
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setPois(const PoseEntryMap& pois)

@@ -3,7 +3,11 @@
 // "setLoopClosure false", "requestFullMapSync",
 // "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398") and answers
 // each at once from a per-request script: done, refused, held (never
-// answered), failed with ConnectionFailException or UnsupportedCommandException. Capabilities, map kinds,
+// answered), failed with ConnectionFailException, UnsupportedCommandException
+// or OperationFailException (Broken), or not sent at all (Empty: the empty
+// future of a controller that is not running). The POI requests journal
+// "addPoi p1", "editPoi p1 1.5 -2 0.3" (x, y, yaw), "erasePoi p1", "clearPois"
+// and "adjustPois" (always answered true). Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -11,6 +15,7 @@
 #include "fake_controller.h"
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +25,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-enum class Answer { Done, Refused, Held, Failed, Unsupported };
+enum class Answer { Done, Refused, Held, Failed, Unsupported, Broken, Empty };
 
 class RecordingController : public FakeController {
 public:
@@ -32,6 +37,8 @@ public:
 
     // By the request's name, the first word of its journal line.
     void answer(const std::string& request, Answer answer);
+    // The next requests of that name get these answers in turn, before the standing one.
+    void answerNext(const std::string& request, std::vector<Answer> answers);
     void setCallHook(CallHook hook);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
@@ -78,6 +85,11 @@ public:
     RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override;
     RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
     RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
+    RequestFuture<bool> addPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> editPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> erasePoi(const std::string& name) override;
+    RequestFuture<bool> clearPois() override;
+    Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
@@ -90,6 +102,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
+    std::map<std::string, std::deque<Answer>> nextAnswers_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
