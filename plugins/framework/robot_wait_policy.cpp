@@ -11,7 +11,8 @@ bool RobotWaitPolicy::waitRound(const ReadyIn& readyIn, std::chrono::millisecond
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + length;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        // Rounded up, so a round never ends before its deadline.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (readyIn(std::max(left, std::chrono::milliseconds(0)))) {
             return true;
         }
