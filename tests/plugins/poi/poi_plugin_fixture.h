@@ -13,6 +13,7 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/workspace_host.h"
 #include "support/source_log_capture.h"
+#include "support/test_executable.h"
 
 #include <boost/make_shared.hpp>
 
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -34,20 +36,33 @@ inline core::PoseEntry poiEntry(const std::string& id, double x = 0, double y = 
     return entry;
 }
 
-class PoiPluginFixture : public ::testing::Test {
+// A robot of the registry whose data stays while its controller is gone, or
+// another robot over the same data.
+struct StandInRobot : IRobot {
+    StandInRobot(std::string id, IRobotData* data) : id(std::move(id)), data(data) {}
+    std::string getId() const override { return id; }
+    std::string getName() const override { return "Robot " + id; }
+    std::string getIp() const override { return "127.0.0.1"; }
+    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> getController() const override { return nullptr; }
+    IRobotData* getRobotData() const override { return data; }
+    NrvnRobotClientDataModelHolder* getDataModelHolder() const override { return nullptr; }
+    std::string id;
+    IRobotData* data;
+};
+
+// The built plug-in's folder: its library, icons and description.
+inline const std::string poiPluginFolder =
+    pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/pilotdeck.plugin.poi";
+
+// The host around the plug-in, without the plug-in.
+class PoiHostFixture : public ::testing::Test {
 protected:
-    PoiPluginFixture()
+    PoiHostFixture()
     {
         host_.context->addService(layers_);
         host_.robots->connectRobot();
-        plugin_->setWaitPolicy(wait_);
-        EXPECT_TRUE(plugin_->initialize(pluginHost_));
     }
-    ~PoiPluginFixture() override
-    {
-        plugin_->finalize();
-        host_.context->removeService(layers_);
-    }
+    ~PoiHostFixture() override { host_.context->removeService(layers_); }
 
     // The plug-in core's lines so far, without the capture's own markers.
     std::vector<std::string> logLines()
@@ -72,6 +87,19 @@ protected:
     WorkspaceHost host_;
     boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
+};
+
+// The plug-in object of this process, initialised, waiting in instant rounds.
+class PoiPluginFixture : public PoiHostFixture {
+protected:
+    PoiPluginFixture()
+    {
+        plugin_->setPluginDirectory(poiPluginFolder);
+        plugin_->setWaitPolicy(wait_);
+        EXPECT_TRUE(plugin_->initialize(pluginHost_));
+    }
+    ~PoiPluginFixture() override { plugin_->finalize(); }
+
     std::shared_ptr<InstantWaitPolicy> wait_ = std::make_shared<InstantWaitPolicy>();
     boost::shared_ptr<PoiPlugin> plugin_ = boost::make_shared<PoiPlugin>();
 };

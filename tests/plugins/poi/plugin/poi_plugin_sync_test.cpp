@@ -105,18 +105,7 @@ protected:
         enterSelectWorkmode();
         plugin_->selectPois({"p1", "p2", "p3"}, false);
     }
-    // The robot's data stays, its controller is gone.
-    struct ControllerlessRobot : IRobot {
-        explicit ControllerlessRobot(IRobotData* data) : data(data) {}
-        std::string getId() const override { return "SN-1"; }
-        std::string getName() const override { return "Robot SN-1"; }
-        std::string getIp() const override { return "127.0.0.1"; }
-        std::shared_ptr<robot_platforms::kairon::ctrl::Controller> getController() const override { return nullptr; }
-        IRobotData* getRobotData() const override { return data; }
-        NrvnRobotClientDataModelHolder* getDataModelHolder() const override { return nullptr; }
-        IRobotData* data;
-    };
-    void selectRobotWithoutController() { host_.robots->setSelectedRobot(boost::make_shared<ControllerlessRobot>(&data())); }
+    void selectRobotWithoutController() { host_.robots->setSelectedRobot(boost::make_shared<StandInRobot>("SN-1", &data())); }
 };
 
 TEST_F(PoiSyncTest, erasing_three_with_one_refused_keeps_that_one_locally_and_empties_the_selection)
