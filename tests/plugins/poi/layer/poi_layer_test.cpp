@@ -4,12 +4,15 @@
 #include "poi/layer/poi_layer.h"
 
 #include "layers/layer2d_image.h"
+#include "layers/layer2d_painter.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "scene/objects/arrow_list3d_object.h"
 #include "support/app/null_view.h"
 #include "support/app/recording_layer2d_painter.h"
+#include "support/app/screenshot.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -223,6 +226,46 @@ TEST_F(PoiLayerTest, a_frame_with_changed_pois_announces_them)
     data().poisChanged = true;
     layer().update(&data(), view_.frontEnd());
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(PoiLayerTest, overlay_screenshot_of_an_office_floor_with_a_selected_and_a_hovered_poi)
+{
+    const struct {
+        const char* id;
+        double x, y;
+        const char* name;
+    } pois[] = {
+        {"p01", 1.0, 1.2, "Reception"},        {"p02", 2.6, 1.0, "Meeting room Orion north"},
+        {"p03", 4.4, 1.3, "Kitchen"},          {"p04", 6.2, 1.1, "Charging bay"},
+        {"p05", 1.2, 3.0, "Table 1"},          {"p06", 2.8, 3.2, "Table 2"},
+        {"p07", 4.5, 3.0, "Table 3"},          {"p08", 6.3, 3.3, "Disinfection station east wing"},
+        {"p09", 1.1, 5.0, "Parking"},          {"p10", 3.0, 5.2, "Queue 1"},
+        {"p11", 4.8, 5.0, "Refill"},           {"p12", 6.6, 5.4, "Room 204"},
+    };
+    for (const auto& poi : pois) addLocal(poiEntry(poi.id, poi.x, poi.y, poi.name));
+    plugin_->selectPois({"p06"}, false);
+    layer().setHighlightedPoiId("p11");
+
+    QImage overlay(800, 600, QImage::Format_ARGB32);
+    overlay.fill(QColor(236, 236, 232));
+    QPainter painter(&overlay);
+    painter.setPen(QColor(200, 200, 196));
+    for (int x = 0; x < 800; x += 50) painter.drawLine(x, 0, x, 600);
+    for (int y = 0; y < 600; y += 50) painter.drawLine(0, y, 800, y);
+    painter.setPen(QPen(QColor(40, 40, 40), 4));
+    painter.drawRect(20, 20, 760, 560);
+    painter.drawLine(20, 220, 520, 220);
+    painter.drawLine(620, 220, 780, 220);
+    painter.drawLine(20, 420, 300, 420);
+    painter.drawLine(400, 420, 780, 420);
+    Layer2dPainter kit(&painter, overlay.rect());
+    layers_->paintLayerOverlays(&data(), &kit);
+    painter.end();
+
+    // The normal icon's blue stands on Reception, the hover icon's green on Refill.
+    EXPECT_EQ(QColor(overlay.pixel(100, 120 - 28)).blue(), 220);
+    EXPECT_EQ(QColor(overlay.pixel(480, 500 - 28)).green(), 200);
+    ASSERT_TRUE(overlay.save(screenshotPath("poi_layer_overlay.png")));
 }
 
 } // namespace
