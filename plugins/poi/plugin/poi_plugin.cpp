@@ -9,15 +9,14 @@
 #include "poi/visitor/poi_plugin_visitor_service.h"
 #include "services/i_map_handler.h"
 #include "services/i_robot.h"
+#include "system/util/guarded_call.h"
 #include "workspace/i_map_editor_view.h"
 #include "workspace/i_workspace.h"
 
-#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 #include <QObject>
 
-#include <exception>
 #include <stdexcept>
 
 namespace vemo::kairon::pilot_deck {
@@ -144,17 +143,6 @@ void PoiPlugin::leaveSelectPoiWorkmode() const
     }
 }
 
-void PoiPlugin::guarded(const char* what, const std::function<void()>& work) const
-{
-    try {
-        work();
-    } catch (const std::exception& e) {
-        poiLogger_.error("%s failed: %s", what, e.what());
-    } catch (...) {
-        poiLogger_.error("%s failed: unknown exception", what);
-    }
-}
-
 void PoiPlugin::onInitialize()
 {
     const auto layers = layerManager();
@@ -197,11 +185,12 @@ void PoiPlugin::subscribeRobotEvents()
     const auto self = shared_from_this();
     const auto connected = manager->robotConnectedEvent().connect(
         [self](const boost::shared_ptr<IRobot>& robot) {
-            self->guarded("robot connected", [&] { self->onRobotConnected(robot); });
+            system::util::guardedCall(self->poiLogger_, "robot connected", [&] { self->onRobotConnected(robot); });
         });
     const auto disconnected = manager->robotDisconnectedEvent().connect(
         [self](const boost::shared_ptr<IRobot>& robot) {
-            self->guarded("robot disconnected", [&] { self->onRobotDisconnected(robot); });
+            system::util::guardedCall(self->poiLogger_, "robot disconnected",
+                                      [&] { self->onRobotDisconnected(robot); });
         });
     addUndoStep("unsubscribe robot events", [manager, connected, disconnected] {
         manager->robotConnectedEvent().disconnect(connected.id);

@@ -114,8 +114,8 @@ public:
     bool robotKeepsPois() const { return robotKeepsPois_; }
     void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
 
-    // Runs work, logging what it throws: nothing leaves a slot or a robot event.
-    void guarded(const char* what, const std::function<void()>& work) const;
+    // Source "vemo.kairon.pilot_deck.PoiPlugin"; slots and robot events log what they catch here.
+    const system::util::Logger& poiLogger() const { return poiLogger_; }
 
 private:
     void onInitialize() override;

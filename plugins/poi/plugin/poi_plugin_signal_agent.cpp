@@ -1,6 +1,7 @@
 #include "poi/plugin/poi_plugin_signal_agent.h"
 
 #include "poi/plugin/poi_plugin.h"
+#include "system/util/guarded_call.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -12,12 +13,12 @@ PoiPluginSignalAgent::PoiPluginSignalAgent(PoiPlugin* plugin) : plugin_(plugin)
 
 void PoiPluginSignalAgent::onReqCreateNewPoi(const vemo::core::Pose& pose, const vemo::core::Metadata& metadata)
 {
-    plugin_->guarded("create POI", [&] { plugin_->createNewPoi(pose, metadata); });
+    system::util::guardedCall(plugin_->poiLogger(), "create POI", [&] { plugin_->createNewPoi(pose, metadata); });
 }
 
 void PoiPluginSignalAgent::onReqEditPoi(QString id)
 {
-    plugin_->guarded("edit POI", [&] { plugin_->editPoi(id); });
+    system::util::guardedCall(plugin_->poiLogger(), "edit POI", [&] { plugin_->editPoi(id); });
 }
 
 void PoiPluginSignalAgent::onUpdatePoisList() {}

@@ -173,7 +173,7 @@ TEST_F(PoiFlowsTest, a_throwing_dialog_is_logged_verbatim_and_frees_the_flow)
         throw std::runtime_error("%n%s from the dialog");
     });
     plugin_->requestCreatePoi(core::Pose{}, {});
-    EXPECT_THAT(logLines(), ElementsAre("create POI failed: %n%s from the dialog"));
+    EXPECT_THAT(logLines(), ElementsAre("create POI threw: %n%s from the dialog"));
     EXPECT_EQ(plugin_->currentDialog(), nullptr);
     EXPECT_TRUE(plugin_->selectedPois().empty());
 
