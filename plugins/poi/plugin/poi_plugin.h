@@ -29,7 +29,6 @@
 #include <set>
 #include <string>
 
-class QPoint;
 class QWidget;
 
 namespace vemo::robot_platforms::kairon::ctrl {
@@ -85,7 +84,7 @@ public:
     void previewDialogEntry();
     // Moves dialog 32 pixels beside the map point, towards the view's centre.
     void placeDialogNearPoint(QWidget* dialog, double x, double y);
-    // The factory the create and edit flows open their dialog with.
+    // The factory the create and edit flows open their dialog with; without one they open nothing.
     void setDialogFactory(PoiInfoDialogFactory factory) { dialogFactory_ = std::move(factory); }
     IPoiInfoDialog* currentDialog() const { return currentDialog_.get(); }
 
