@@ -61,6 +61,8 @@ protected:
     {
         host_.context->addService(layers_);
         host_.robots->connectRobot();
+        // Lines of earlier cases still on their way to the capture.
+        earlierLines_ = log_.texts().size();
     }
     ~PoiHostFixture() override { host_.context->removeService(layers_); }
 
@@ -68,8 +70,9 @@ protected:
     std::vector<std::string> logLines()
     {
         std::vector<std::string> lines;
-        for (const std::string& line : log_.texts()) {
-            if (line.rfind("end of test ", 0) != 0) lines.push_back(line);
+        const std::vector<std::string> texts = log_.texts();
+        for (size_t i = earlierLines_; i < texts.size(); ++i) {
+            if (texts[i].rfind("end of test ", 0) != 0) lines.push_back(texts[i]);
         }
         return lines;
     }
@@ -83,6 +86,7 @@ protected:
     }
 
     pilotdeck::test::SourceLogCapture log_{"vemo.kairon.pilot_deck.PoiPlugin"};
+    size_t earlierLines_ = 0;
     ScriptedPromptRunner::Scope prompts_;
     WorkspaceHost host_;
     boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
