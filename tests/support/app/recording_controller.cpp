@@ -58,6 +58,13 @@ void RecordingController::answer(const std::string& request, Answer answer)
     answers_[request] = answer;
 }
 
+void RecordingController::answerNext(const std::string& request, std::vector<Answer> answers)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& queue = nextAnswers_[request];
+    queue.insert(queue.end(), answers.begin(), answers.end());
+}
+
 void RecordingController::setCallHook(CallHook hook)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -110,11 +117,43 @@ void RecordingController::record(const std::string& line)
     if (hook) hook(line);
 }
 
-Answer RecordingController::scriptedAnswer(const std::string& line) const
+Answer RecordingController::scriptedAnswer(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    auto& next = nextAnswers_[firstWord(line)];
+    if (!next.empty()) {
+        const Answer scripted = next.front();
+        next.pop_front();
+        return scripted;
+    }
     const auto found = answers_.find(firstWord(line));
     return found != answers_.end() ? found->second : Answer::Done;
+}
+
+// Settles the promise as scripted; false when the request is to get an empty future.
+template <typename Promise, typename Value>
+bool RecordingController::settle(const std::shared_ptr<Promise>& promise, Answer scripted, Value done, Value refused)
+{
+    switch (scripted) {
+    case Answer::Done: promise->set_value(std::move(done)); break;
+    case Answer::Refused: promise->set_value(std::move(refused)); break;
+    case Answer::Failed:
+        promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
+        break;
+    case Answer::Unsupported:
+        promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
+        break;
+    case Answer::Broken:
+        promise->set_exception(robot_platforms::OperationFailException("operation fail"));
+        break;
+    case Answer::Empty: return false;
+    case Answer::Held: {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.push_back(promise);
+        break;
+    }
+    }
+    return true;
 }
 
 template <typename T>
@@ -122,23 +161,9 @@ RecordingController::Future<T> RecordingController::plainReply(const std::string
 {
     auto promise = std::make_shared<boost::promise<T>>();
     Future<T> future = promise->get_future().share();
-    switch (scriptedAnswer(line)) {
-    case Answer::Done: promise->set_value(std::move(value)); break;
-    case Answer::Refused: promise->set_value(T{}); break;
-    case Answer::Failed:
-        promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
-        break;
-    case Answer::Unsupported:
-        promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
-        break;
-    case Answer::Held: {
-        std::lock_guard<std::mutex> lock(mutex_);
-        held_.push_back(promise);
-        break;
-    }
-    }
+    const bool settled = settle(promise, scriptedAnswer(line), std::move(value), T{});
     record(line);
-    return future;
+    return settled ? future : Future<T>{};
 }
 
 template <typename X>
@@ -146,23 +171,10 @@ RecordingController::RequestFuture<X> RecordingController::reply(const std::stri
 {
     auto promise = std::make_shared<boost::promise<RobotAsyncRequestPromiseResult<X>>>();
     RequestFuture<X> future = promise->get_future().share();
-    switch (scriptedAnswer(line)) {
-    case Answer::Done: promise->set_value({doneValue<X>(), 0}); break;
-    case Answer::Refused: promise->set_value({X{}, 7}); break;
-    case Answer::Failed:
-        promise->set_exception(robot_platforms::ConnectionFailException("connection fail"));
-        break;
-    case Answer::Unsupported:
-        promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
-        break;
-    case Answer::Held: {
-        std::lock_guard<std::mutex> lock(mutex_);
-        held_.push_back(promise);
-        break;
-    }
-    }
+    const bool settled = settle(promise, scriptedAnswer(line), RobotAsyncRequestPromiseResult<X>{doneValue<X>(), 0},
+                                RobotAsyncRequestPromiseResult<X>{X{}, 7});
     record(line);
-    return future;
+    return settled ? future : RequestFuture<X>{};
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveToLocation(const Location& target,
@@ -291,6 +303,34 @@ RecordingController::RequestFuture<bool> RecordingController::addLines(const std
                                                                        ArtifactUsage usage)
 {
     return reply<bool>("addLines " + std::to_string(static_cast<int>(usage)) + " " + std::to_string(lines.size()));
+}
+
+RecordingController::RequestFuture<bool> RecordingController::addPoi(const PoseEntry& poi)
+{
+    return reply<bool>("addPoi " + poi.name);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::editPoi(const PoseEntry& poi)
+{
+    std::ostringstream line;
+    line << "editPoi " << poi.name << " " << poi.pose.x << " " << poi.pose.y << " " << poi.pose.yaw;
+    return reply<bool>(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::erasePoi(const std::string& name)
+{
+    return reply<bool>("erasePoi " + name);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearPois()
+{
+    return reply<bool>("clearPois");
+}
+
+RecordingController::Future<bool> RecordingController::adjustPois()
+{
+    record("adjustPois");
+    return boost::make_ready_future(true).share();
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setPois(const PoseEntryMap& pois)

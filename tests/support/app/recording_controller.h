@@ -4,7 +4,11 @@
 // "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398",
 // "recoverLocalization 1 1 2 1") and answers
 // each at once from a per-request script: done, refused, held (never
-// answered), failed with ConnectionFailException or UnsupportedCommandException. Capabilities, map kinds,
+// answered), failed with ConnectionFailException, UnsupportedCommandException
+// or OperationFailException (Broken), or not sent at all (Empty: the empty
+// future of a controller that is not running). The POI requests journal
+// "addPoi p1", "editPoi p1 1.5 -2 0.3" (x, y, yaw), "erasePoi p1", "clearPois"
+// and "adjustPois" (always answered true). Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -12,6 +16,7 @@
 #include "fake_controller.h"
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +26,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-enum class Answer { Done, Refused, Held, Failed, Unsupported };
+enum class Answer { Done, Refused, Held, Failed, Unsupported, Broken, Empty };
 
 class RecordingController : public FakeController {
 public:
@@ -33,6 +38,8 @@ public:
 
     // By the request's name, the first word of its journal line.
     void answer(const std::string& request, Answer answer);
+    // The next requests of that name get these answers in turn, before the standing one.
+    void answerNext(const std::string& request, std::vector<Answer> answers);
     void setCallHook(CallHook hook);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
@@ -82,6 +89,11 @@ public:
     RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override;
     RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
     RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
+    RequestFuture<bool> addPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> editPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> erasePoi(const std::string& name) override;
+    RequestFuture<bool> clearPois() override;
+    Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
@@ -104,11 +116,14 @@ private:
     RequestFuture<X> reply(const std::string& line);
     template <typename T>
     Future<T> plainReply(const std::string& line, T value);
-    Answer scriptedAnswer(const std::string& line) const;
+    template <typename Promise, typename Value>
+    bool settle(const std::shared_ptr<Promise>& promise, Answer scripted, Value done, Value refused);
+    Answer scriptedAnswer(const std::string& line);
 
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
+    std::map<std::string, std::deque<Answer>> nextAnswers_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
