@@ -40,6 +40,7 @@ set(exceptions
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
   "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"
   "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service"
+  "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
   "app/widgets/tool_button_base.h|app/commands/i_command.h|a command button shows and runs the command it carries"
   "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"

@@ -93,7 +93,8 @@ function(pilotdeck_uses_app source out_var)
 endfunction()
 
 # pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
-# headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/..."), or empty.
+# headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/...",
+# "tools/sensor_map/...", "areas/..."), or empty.
 function(pilotdeck_plugin_core source out_var)
   file(READ ${source} text)
   set(core "")
@@ -103,8 +104,14 @@ function(pilotdeck_plugin_core source out_var)
     set(core pilotdeck_config_tool)
   elseif(text MATCHES "#include \"framegrabber/")
     set(core pilotdeck_framegrabber_core)
+  elseif(text MATCHES "#include \"poi/")
+    set(core pilotdeck_poi)
   elseif(text MATCHES "#include \"lidar/")
     set(core pilotdeck_lidar)
+  elseif(text MATCHES "#include \"tools/sensor_map/")
+    set(core pilotdeck_sensor_map)
+  elseif(text MATCHES "#include \"areas/")
+    set(core pilotdeck_areas_common)
   endif()
   set(${out_var} ${core} PARENT_SCOPE)
 endfunction()

@@ -1,8 +1,7 @@
 // A robot's diagnosis reply as the client reads it: the envelope, the
 // subscribe id, a topic read's system events and the resumable responses.
 // Every input must end in a value or a std::exception, never a crash.
-#include "robot_platforms/detail/kairon_row_client.h"
-#include "robot_platforms/detail/kairon_row_call.h"
+#include "replying_row_client.h"
 #include "robot_platforms/diagnosis/system_event_message.h"
 #include "robot_platforms/diagnosis/topic_subscription.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"
@@ -20,19 +19,6 @@ namespace {
 
 namespace diagnosis = vemo::robot_platforms::diagnosis;
 
-// Answers every command at once with the same reply.
-class ReplyingClient : public vemo::robot_platforms::detail::KaironRowClient {
-public:
-    std::string getHost() const override { return "fuzz"; }
-    Json::Value reply;
-
-protected:
-    void send(vemo::robot_platforms::detail::KaironRowCall& call) override
-    {
-        call.completion().reply(boost::system::error_code(), reply);
-    }
-};
-
 template <typename Step>
 void attempt(Step&& step)
 {
@@ -46,7 +32,7 @@ void attempt(Step&& step)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const auto client = boost::make_shared<ReplyingClient>();
+    static const auto client = boost::make_shared<pilotdeck::fuzz::ReplyingRowClient>();
     static const auto manager =
         diagnosis::TopicManager::create(boost::make_shared<vemo::robot_platforms::KaironDiagnosisProvider>(client));
     const char* text = reinterpret_cast<const char*>(data);

@@ -1,11 +1,15 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
+#include "main/nrvn_base_health_info_form.h"
+
 #include "context/application_context.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
+#include "widgets/nrvn_move_option_dlg.h"
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
+#include "widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 
@@ -99,11 +103,12 @@ void NrvnPilotDeckMainWindow::addStatusLabels()
 }
 
 boost::optional<features::motion_planner::MoveOptions> NrvnPilotDeckMainWindow::runMoveOptionsDialog(
-    const robot_platforms::kairon::ctrl::ControllerDeviceInfo&)
+    const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device)
 {
-    // Until the dialog is part of the program.
-    log().info("move options dialog: not available in this build");
-    return boost::none;
+    NrvnMoveOptionDlg dialog;
+    dialog.enableForFirmware({device.kdkMajorVersion, device.kdkMinorVersion, device.isRtmVersion});
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return boost::none;
+    return dialog.moveOptions();
 }
 
 void NrvnPilotDeckMainWindow::showBaseHealthInfoForm()
@@ -162,12 +167,24 @@ void NrvnPilotDeckMainWindow::removeWatchRobot(const boost::shared_ptr<IRobot>& 
 
 void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 {
-    // Until the form is part of the program.
-    log().info("base health form: not available in this build");
+    if (healthForm_ == nullptr) {
+        healthForm_ = new NrvnBaseHealthInfoForm(this);
+        connect(healthForm_, &NrvnBaseHealthInfoForm::signalClosed, this,
+                &NrvnPilotDeckMainWindow::signalBaseHealthInfoFormClose);
+    }
+    healthForm_->show();
+    healthForm_->updateFromRobotData(robotData_.model());
 }
 
-void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose() {}
+void NrvnPilotDeckMainWindow::onBaseHealthInfoFormClose()
+{
+    delete healthForm_.data();
+}
 
-void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired() {}
+void NrvnPilotDeckMainWindow::onMultiMapEditorCloseEventFired()
+{
+    // Every opening starts empty.
+    delete multiFloorEditor_.data();
+}
 
 } // namespace vemo::kairon::pilot_deck

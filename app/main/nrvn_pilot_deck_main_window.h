@@ -10,7 +10,9 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "main/arrow_key_drive.h"
+#include "main/nrvn_base_health_info_form.h"
 #include "map_editor/nrvn_map_editor_form.h"
+#include "map_editor/nrvn_multi_floor_map_editor.h"
 #include "robots/i_main_window_hooks.h"
 #include "services/nrvn_robot_tcp_connect_session.h"
 #include "workspace/i_main_window_shell.h"
@@ -95,11 +97,6 @@ public:
     bool isKeyHeld(int key) const { return heldKeys_.contains(key); }
     const QList<int>& heldKeys() const { return heldKeys_; }
     bool timersRunning() const { return frameTimer_ != 0 && statusTimer_ != 0 && keyPollTimer_ != 0; }
-    // Takes the floor editor's robot data and the map its save built (empty when not saved).
-    using FloorMapCallback = std::function<void(const std::shared_ptr<NrvnRobotClientDataModel>&,
-                                                const boost::shared_ptr<robot_platforms::objects::CompositeMap>&)>;
-    // Opens the map editor window-modal on a floor's data; callback runs when it closes.
-    void editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback);
 
     NrvnTopMenuWidget* topMenu() const { return topMenu_; }
     NrvnWorkspaceWidget* workspaceWidget() const { return workspace_; }
@@ -139,6 +136,10 @@ public:
     QString categoryTabsStyleSheet() override;
     void mapEditorClosed() override { emit signalMapEditorCloseEventFired(); }
     NrvnMapEditorForm* mapEditor() const { return mapEditor_; }
+    void editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback) override;
+    void multiFloorMapEditorClosed() override { emit signalMultiMapEditorCloseEventFired(); }
+    NrvnMultiFloorMapEditor* multiFloorMapEditor() const { return multiFloorEditor_; }
+    NrvnBaseHealthInfoForm* healthForm() const { return healthForm_; }
 
     // IMainWindowHooks
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override;
@@ -218,6 +219,10 @@ private:
     boost::weak_ptr<RobotManager> robotManager_;
     // Owned; created on request, deleted when it closes.
     QPointer<NrvnMapEditorForm> mapEditor_;
+    // Owned; created on request, deleted when it closes.
+    QPointer<NrvnMultiFloorMapEditor> multiFloorEditor_;
+    // Owned; created on request, deleted when it closes, refreshed every frame.
+    QPointer<NrvnBaseHealthInfoForm> healthForm_;
     FloorMapCallback floorMapCallback_;
 };
 

@@ -1,6 +1,7 @@
 // The robot connection as the main window lives it: connected, the workspace
 // and the three timers (frame, key poll, status); disconnected, both go away.
 #include "main/find_service.h"
+#include "main/nrvn_base_health_info_form.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/status_bar_texts.h"
 
@@ -136,6 +137,7 @@ void NrvnPilotDeckMainWindow::runFrame()
         mapEditor_->setControlFlags(int(data.getCtrlFlags()), false);
         mapEditor_->setLiveLaserScan(data.getLaserPoints(), data.getLaserScanPose());
     }
+    if (healthForm_ != nullptr) healthForm_->updateFromRobotData(data);
     robotData_.clearChangeFlags();
     if (facade) facade->emitUpdateEnd();
 }

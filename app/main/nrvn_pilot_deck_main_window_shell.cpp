@@ -4,13 +4,19 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "controller/controller.h"
+#include "main/nrvn_about_dlg.h"
+#include "main/nrvn_language_dlg.h"
+#include "main/nrvn_layer_setting_widget.h"
 #include "main/nrvn_plugin_manager_widget.h"
+#include "main/nrvn_release_note_dlg.h"
+#include "main/nrvn_robot_speed_widget.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "robots/robot.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/map_button.h"
 #include "widgets/menu_button.h"
+#include "widgets/nrvn_homedock_dlg.h"
 #include "widgets/nrvn_workspace_widget.h"
 #include "widgets/prompt_runner.h"
 
@@ -90,18 +96,25 @@ void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired()
 
 void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
 {
-    log().info("multi-floor map editor: not available in this build");
+    if (multiFloorEditor_ == nullptr)
+        multiFloorEditor_ = new NrvnMultiFloorMapEditor(this, this, MapTransformTool(options_.programFolder));
+    multiFloorEditor_->show();
+    multiFloorEditor_->activateWindow();
+    multiFloorEditor_->raise();
 }
 
 boost::optional<QString> NrvnPilotDeckMainWindow::runHomeDockDialog()
 {
-    log().info("home dock dialog: not available in this build");
-    return boost::none;
+    // Without parent, as the register command has always shown it.
+    NrvnHomedockDlg dialog;
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return boost::none;
+    return dialog.displayName();
 }
 
 void NrvnPilotDeckMainWindow::runAboutDialog()
 {
-    log().info("about dialog: not available in this build");
+    NrvnAboutDlg dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runPluginManagerDialog()
@@ -113,24 +126,24 @@ void NrvnPilotDeckMainWindow::runPluginManagerDialog()
 
 void NrvnPilotDeckMainWindow::runReleaseNotesDialog()
 {
-    log().info("release notes dialog: not available in this build");
+    NrvnReleaseNoteDlg dialog(this, options_.programFolder);
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnPilotDeckMainWindow::runLanguageDialog()
 {
-    log().info("language dialog: not available in this build");
+    NrvnLanguageDlg dialog(this);
+    PromptRunner::current().runDialog(dialog);
 }
 
-QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget*)
+QWidget* NrvnPilotDeckMainWindow::createLayerSettingWidget(QWidget* parent)
 {
-    log().info("layer settings panel: not available in this build");
-    return nullptr;
+    return new NrvnLayerSettingWidget(this, parent);
 }
 
 QWidget* NrvnPilotDeckMainWindow::createRobotSpeedWidget()
 {
-    log().info("motion strategy panel: not available in this build");
-    return nullptr;
+    return new NrvnRobotSpeedWidget;
 }
 
 boost::shared_ptr<IRobot> NrvnPilotDeckMainWindow::selectedRobot()

@@ -295,7 +295,7 @@ void NrvnMapEditorForm::onBtnAddRestrictedPointClicked(bool checked)
 {
     const auto& selection = toolManager_.areaSelection();
     if (selection.size() != 1) return;
-    if (checked && ui_.restrictedSchedulingPointsListWidget->loadRestrictedArea(selection.front()))
+    if (checked && ui_.restrictedSchedulingPointsListWidget->loadFromArea(selection.front()))
         ui_.restrictedSchedulingPointsDock->show();
     else
         ui_.restrictedSchedulingPointsDock->close();

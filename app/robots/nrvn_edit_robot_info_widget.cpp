@@ -3,6 +3,7 @@
 #include "context/application_context.h"
 #include "controller/controller.h"
 #include "robots/i_robot_manager.h"
+#include "robots/nrvn_sensors_info_widget.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -80,8 +81,11 @@ NrvnEditRobotInfoWidget::NrvnEditRobotInfoWidget(const RobotProfile& profile, co
     layout->addWidget(tabWidget_);
     setFixedSize(900, 450);
 
-    if (selectedController())
+    if (selectedController()) {
+        sensors_ = new NrvnSensorsInfoWidget(robotId_, this, context_);
+        tabWidget_->addTab(sensors_, tr("Sensors"));
         tabWidget_->addTab(buildParameterPage(), tr("Parameter"));
+    }
 }
 
 QWidget* NrvnEditRobotInfoWidget::buildProfilePage(const RobotProfile& profile)
@@ -320,6 +324,7 @@ void NrvnEditRobotInfoWidget::setRobotId(const QString& robotId)
 {
     robotId_ = robotId;
     txtId_->setText(robotId);
+    if (sensors_ != nullptr) sensors_->setRobotId(robotId);
 }
 
 void NrvnEditRobotInfoWidget::closeEvent(QCloseEvent* event)

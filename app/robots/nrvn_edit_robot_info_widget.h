@@ -1,9 +1,10 @@
 // The "Robot Details" window of one robot. Its Profile tab edits avatar, name
 // and address and hands a change back as editRobot; it stores nothing itself.
-// For the robot selected in the registry a Parameter tab reads and writes two
-// system parameters on the robot: reads wait at most readWait on the GUI
-// thread, a failed read disables the page with a message, and a failed write
-// is shown and keeps the window open. GUI thread only.
+// For the robot selected in the registry a Sensors tab lists its sensors and
+// a Parameter tab reads and writes two system parameters on the robot: reads
+// wait at most readWait on the GUI thread, a failed read disables the page
+// with a message, and a failed write is shown and keeps the window open. GUI
+// thread only.
 #pragma once
 
 #include "context/i_context.h"
@@ -30,6 +31,8 @@ class Controller;
 }
 
 namespace vemo::kairon::pilot_deck {
+
+class NrvnSensorsInfoWidget;
 
 class NrvnEditRobotInfoWidget : public QWidget {
     Q_OBJECT
@@ -89,6 +92,8 @@ private:
     QLabel* lblParamProblem_ = nullptr;
     QPushButton* btnParamOk_ = nullptr;
     bool powerOffSupported_ = true;
+    // The "Sensors" tab; only for the selected robot.
+    NrvnSensorsInfoWidget* sensors_ = nullptr;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -3,7 +3,7 @@
 #include "controller/controller.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "services/grey_image.h"
-#include "services/segments_connected.h"
+#include "services/tracks_connected.h"
 
 #include <boost/make_shared.hpp>
 
@@ -56,7 +56,7 @@ std::int8_t GreyMagicService::probabilityToCellValue(float probability)
 
 bool GreyMagicService::areLinesConnected(const std::vector<core::Line>& lines)
 {
-    return segmentsConnected(lines);
+    return tracksConnected(lines);
 }
 
 } // namespace vemo::kairon::pilot_deck

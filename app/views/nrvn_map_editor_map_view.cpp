@@ -5,6 +5,7 @@
 #include "controller/grid_map/cell_value_tables.h"
 #include "controller/grid_map/map_manager.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+#include "services/polar.h"
 #include "system/util/json_text.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/map_editor_view_service.h"
@@ -250,8 +251,10 @@ void NrvnMapEditorMapView::rotateCamera(int x0, int y0, int x1, int y1)
     const QPointF a(x0 - hw, hh - y0);
     const QPointF b(x1 - hw, hh - y1);
     const auto length = [](const QPointF& v) { return std::hypot(v.x(), v.y()); };
-    if (length(a) > 4 && length(b) > 4)
-        rotation_ += (std::atan2(b.y(), b.x()) - std::atan2(a.y(), a.x())) * 180.0 / pi;
+    if (length(a) > 4 && length(b) > 4) {
+        using ::vemo::kairon::pilot_deck::toPolar;
+        rotation_ += (toPolar(b.x(), b.y()).theta - toPolar(a.x(), a.y()).theta) * 180.0 / pi;
+    }
     while (rotation_ < 0) rotation_ += 360;
     while (rotation_ > 360) rotation_ -= 360;
     updateViewGeometry();

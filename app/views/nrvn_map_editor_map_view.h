@@ -79,6 +79,7 @@ public:
     ::vemo::kairon::pilot_deck::IRobotData* dataModel() const { return data_; }
 
     void setElevatorMarks(std::vector<core::Pose> marks);
+    const std::vector<core::Pose>& elevatorMarks() const { return elevatorMarks_; }
     void setToolManager(ToolManager* manager) { toolManager_ = manager; }
     ToolManager* toolManager() const { return toolManager_; }
 

@@ -10,6 +10,7 @@
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
 #include <memory>
 
 class QMainWindow;
@@ -17,6 +18,10 @@ class QString;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
+
+namespace vemo::robot_platforms::objects {
+class CompositeMap;
+}
 
 namespace vemo::kairon::pilot_deck {
 
@@ -86,6 +91,16 @@ public:
     // The map editor window was closed; the main window answers queued
     // (signalMapEditorCloseEventFired) and deletes it.
     virtual void mapEditorClosed() = 0;
+
+    // For the multi-floor map editor. Takes the form's data model and the map
+    // its save built (null when the form was closed without saving).
+    using FloorMapCallback = std::function<void(const std::shared_ptr<NrvnRobotClientDataModel>&,
+                                                const boost::shared_ptr<robot_platforms::objects::CompositeMap>&)>;
+    // Opens the map editor window-modal on a copy of a floor's data; the
+    // callback runs when the form closes.
+    virtual void editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback) = 0;
+    // The multi-floor editor was closed; the main window deletes it, queued.
+    virtual void multiFloorMapEditorClosed() = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

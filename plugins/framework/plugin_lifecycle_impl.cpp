@@ -33,6 +33,9 @@ bool PluginLifecycleImpl::initialize(const boost::shared_ptr<IPluginHost>& host)
         host_.reset();
         return false;
     }
+    if (!canInitialize()) {
+        return false;
+    }
     // Before the plug-in's own step, so the texts it builds are translated.
     installTranslator();
     if (!runHook("initialize", &PluginLifecycleImpl::onInitialize)) {

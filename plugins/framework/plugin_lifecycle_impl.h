@@ -34,7 +34,8 @@ public:
     PluginState getState() override { return state_; }
     void setState(PluginState state) override { state_ = state; }
     // False with nothing left behind for an empty host, a host without a
-    // context, or a hook that threw (logged).
+    // context, or a hook that threw (logged); false with host and context kept
+    // when the plug-in is not ready (canInitialize).
     bool initialize(const boost::shared_ptr<IPluginHost>& host) override;
     void finalize() override;
 
@@ -45,6 +46,9 @@ protected:
     PluginLifecycleImpl(std::string identifier, std::string name,
                         Translation translation = Translation::withTranslator);
 
+    // Asked once the context is stored, before the translator or anything
+    // else is made; false fails initialize with the state unchanged.
+    virtual bool canInitialize() { return true; }
     // The plug-in's own initialisation, after the translator is installed:
     // find host services, create objects, register them here. May throw.
     virtual void onInitialize() = 0;

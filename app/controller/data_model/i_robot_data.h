@@ -127,6 +127,11 @@ public:
     virtual const features::location_provider::RectangleAreaMap& getRectangleAreaMap() const = 0;
     // Copies, in map order; empty without a map.
     virtual std::vector<features::artifact_provider::RectangleArea> getRectangleAreas(int usage) const = 0;
+
+    // Whether track moves avoid obstacles: false when the model is made or
+    // reset, set by the user, never saved.
+    virtual bool isTrackWithObstacleAvoidance() const = 0;
+    virtual bool& trackWithObstacleAvoidance() = 0;
 };
 
 // Some layers check at run time that the IRobotData they get is one of these.

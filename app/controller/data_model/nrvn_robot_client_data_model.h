@@ -108,6 +108,8 @@ public:
         return data_.rectangleAreaMap;
     }
     std::vector<features::artifact_provider::RectangleArea> getRectangleAreas(int usage) const override;
+    bool isTrackWithObstacleAvoidance() const override { return data_.trackWithObstacleAvoidance; }
+    bool& trackWithObstacleAvoidance() override { return data_.trackWithObstacleAvoidance; }
 
     virtual boost::optional<core::ActionStatus> getCurrentActionStatus() const { return data_.currentActionStatus; }
 

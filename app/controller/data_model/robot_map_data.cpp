@@ -103,6 +103,7 @@ RobotMapData& RobotMapData::operator=(const RobotMapData& other)
     healthStatus = other.healthStatus;
     ctrlFlags = other.ctrlFlags;
     auxFlag = other.auxFlag;
+    trackWithObstacleAvoidance = other.trackWithObstacleAvoidance;
     binaryConfig = other.binaryConfig;
     robotConfig = other.robotConfig;
     robotFeaturesInfo = other.robotFeaturesInfo;
@@ -160,6 +161,7 @@ void RobotMapData::reset(std::set<RobotMapItem> keep)
     healthStatus = 0;
     ctrlFlags = 0;
     auxFlag = false;
+    trackWithObstacleAvoidance = false;
     binaryConfig = Json::Value();
     robotConfig = Json::Value();
     robotFeaturesInfo = Json::Value();

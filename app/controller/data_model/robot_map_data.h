@@ -37,6 +37,7 @@ struct RobotMapData {
     uint32_t healthStatus = 0;
     uint32_t ctrlFlags = 0;
     bool auxFlag = false;
+    bool trackWithObstacleAvoidance = false;
     Json::Value binaryConfig;
     Json::Value robotConfig;
     Json::Value robotFeaturesInfo;

@@ -3,6 +3,7 @@
 #include "scene/objects/coloured_box.h"
 #include "scene/objects/object3d_manager.h"
 #include "scene/objects/sonar_fan_mesh.h"
+#include "services/format_bounded.h"
 
 #include <irrlicht/IGUIEnvironment.h>
 #include <irrlicht/ISceneCollisionManager.h>
@@ -12,7 +13,6 @@
 #include <boost/make_shared.hpp>
 
 #include <cmath>
-#include <cwchar>
 #include <algorithm>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -114,7 +114,7 @@ irr::scene::ISceneNode* ImpactSensors3DObject::makeMarker(const DisplayOptions& 
 irr::gui::IGUIStaticText* ImpactSensors3DObject::makeLabel(int kind, int32_t id)
 {
     wchar_t text[labelLength] = {};
-    std::swprintf(text, labelLength, labelFormat(kind), id);
+    ::vemo::kairon::pilot_deck::formatBounded(text, labelLength, labelFormat(kind), id);
     irr::gui::IGUIStaticText* label =
         manager()->sceneManager()->getGUIEnvironment()->addStaticText(text, {0, 0, 80, 16}, true, true, nullptr, -1,
                                                                        true);

@@ -35,6 +35,12 @@ public:
     bool load(const boost::shared_ptr<plugin::IPlugin>& plugin);
     // The same from a metadata folder (the plug-in's "<dir>/res/metadata/").
     bool loadFolder(const QString& folder);
+    // Reads the folder even when loaded already (another installation's metadata).
+    bool reloadFolder(const QString& folder)
+    {
+        loaded_ = false;
+        return loadFolder(folder);
+    }
     bool loaded() const { return loaded_; }
 
     const std::vector<VexelModelMetadata>& models() const { return models_; }

@@ -1,6 +1,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 
 #include "system/util/logger.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_compare_form.h"
@@ -70,7 +71,11 @@ void VexelCfgToolCtrl::onSigRequestDestroyCfgInitForm_()
 void VexelCfgToolCtrl::openWorkForm()
 {
     QWidget* window = nullptr;
-    if (workMode == VexelCfgWorkMode::Upload) {
+    if (workMode == VexelCfgWorkMode::Advanced) {
+        advForm_ = std::make_unique<VexelCfgToolAdvForm>(shared_from_this());
+        advForm_->loadPages();
+        window = advForm_.get();
+    } else if (workMode == VexelCfgWorkMode::Upload) {
         batchUploadForm_ = std::make_unique<VexelCfgBatchUploadForm>(shared_from_this());
         window = batchUploadForm_.get();
     } else if (workMode == VexelCfgWorkMode::Compare) {
@@ -78,7 +83,6 @@ void VexelCfgToolCtrl::openWorkForm()
         window = compareForm_.get();
     }
     if (!window) {
-        // Work mode 1's advanced form is not part of the tool yet.
         log().info("work mode %d opens no window; the run ends", static_cast<int>(workMode));
         close();
         return;
@@ -91,6 +95,8 @@ QWidget* VexelCfgToolCtrl::firstWindow() const
 {
     if (initForm_)
         return initForm_;
+    if (advForm_)
+        return advForm_.get();
     if (batchUploadForm_)
         return batchUploadForm_.get();
     return compareForm_.get();
@@ -116,6 +122,7 @@ void VexelCfgToolCtrl::close()
 
 void VexelCfgToolCtrl::reset()
 {
+    advForm_.reset();
     compareForm_.reset();
     batchUploadForm_.reset();
     delete initForm_;

@@ -21,6 +21,7 @@ class VexelCfgBatchUploadForm;
 class VexelCfgCompareForm;
 class VexelCfgDeviceAgent;
 class VexelCfgInitForm;
+class VexelCfgToolAdvForm;
 class VexelCfgToolPlugin;
 class VexelCfgUiHelper;
 struct VexelCfgTiming;
@@ -54,6 +55,7 @@ public:
     VexelCfgInitForm* initForm() const { return initForm_; }
     VexelCfgBatchUploadForm* batchUploadForm() const { return batchUploadForm_.get(); }
     VexelCfgCompareForm* compareForm() const { return compareForm_.get(); }
+    VexelCfgToolAdvForm* advForm() const { return advForm_.get(); }
 
 private slots:
     void onSigRequestDestroyCfgInitForm_();
@@ -71,6 +73,7 @@ private:
     VexelCfgInitForm* initForm_ = nullptr;
     std::unique_ptr<VexelCfgBatchUploadForm> batchUploadForm_;
     std::unique_ptr<VexelCfgCompareForm> compareForm_;
+    std::unique_ptr<VexelCfgToolAdvForm> advForm_;
 };
 
 } // namespace vemo::kairon::pilot_deck

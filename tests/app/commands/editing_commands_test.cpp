@@ -93,7 +93,7 @@ TEST_F(RegisterHomeDockTest, the_trimmed_name_is_sent_and_a_cancelled_dialog_sen
 TEST_F(RegisterHomeDockTest, each_failure_has_its_warning_box)
 {
     host.shell.answerHomeDockName(QString("Dock"));
-    for (const Answer answer : {Answer::Unsupported, Answer::OperationFailed, Answer::Failed, Answer::Held}) {
+    for (const Answer answer : {Answer::Unsupported, Answer::Broken, Answer::Failed, Answer::Held}) {
         controller().answer("registerHomeDock", answer);
         EXPECT_EQ(run(*command), 0);
     }

@@ -185,7 +185,7 @@ TEST_F(MoveWallTest, another_failure_is_shown_and_leaves_the_walls_as_the_robot_
 TEST_F(MoveWallTest, a_refused_add_puts_the_original_wall_back)
 {
     controller().answer("moveLines", Answer::Unsupported);
-    controller().answerOnce("addLine", Answer::Failed);
+    controller().answerNext("addLine", {Answer::Failed});
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5",
                                   "addLine 0 3 1 1 2 1"}));

@@ -3,6 +3,8 @@
 #include "main_window_fixture.h"
 
 #include "main/host_composition.h"
+#include "main/nrvn_layer_setting_widget.h"
+#include "main/nrvn_robot_speed_widget.h"
 
 #include "cloud/i_ali_oss_manager.h"
 #include "cloud/i_cloud_account_manager.h"
@@ -165,11 +167,13 @@ TEST_F(CompositionTest, TheTabRefreshShowsTheCategoriesOfEnabledCommands)
     EXPECT_EQ(window->workspaceTabWidget()->indexOf(window->mapViewPage()), -1);
 }
 
-TEST_F(CompositionTest, PanelsOfLaterWindowsAreRefusedWithoutAWidget)
+TEST_F(CompositionTest, TheShellBuildsTheRealPanels)
 {
     makeWindow();
-    EXPECT_EQ(window->createLayerSettingWidget(window.get()), nullptr);
-    EXPECT_EQ(window->createRobotSpeedWidget(), nullptr);
+    std::unique_ptr<QWidget> layers(window->createLayerSettingWidget(nullptr));
+    EXPECT_NE(qobject_cast<NrvnLayerSettingWidget*>(layers.get()), nullptr);
+    std::unique_ptr<QWidget> speed(window->createRobotSpeedWidget());
+    EXPECT_NE(qobject_cast<NrvnRobotSpeedWidget*>(speed.get()), nullptr);
     EXPECT_EQ(window->selectedRobotController(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "map_editor/nrvn_map_editor_form.h"
+#include "map_editor/nrvn_multi_floor_map_editor.h"
 #include "support/app/screenshot.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_workspace_widget.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -219,6 +221,25 @@ TEST_F(ConnectionTest, AFloorEditHandsItsResultBackAndALiveEditorRunsNoCallback)
     QCoreApplication::sendPostedEvents(window.get());
     EXPECT_EQ(window->mapEditor(), nullptr);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ConnectionTest, TheMultiFloorEditorShowsOnceAndOpensEmptyAfterAClose)
+{
+    window->showMultiFloorMapEditor();
+    QPointer<NrvnMultiFloorMapEditor> editor = window->multiFloorMapEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parent(), window.get());
+    EXPECT_TRUE(editor->isVisible());
+    window->showMultiFloorMapEditor();
+    EXPECT_EQ(window->multiFloorMapEditor(), editor.data());
+
+    editor->close();
+    QCoreApplication::sendPostedEvents(window.get());
+    EXPECT_EQ(editor, nullptr);
+    EXPECT_EQ(window->multiFloorMapEditor(), nullptr);
+    window->showMultiFloorMapEditor();
+    ASSERT_NE(window->multiFloorMapEditor(), nullptr);
+    EXPECT_EQ(window->multiFloorMapEditor()->ui().multiMapViewWidget->count(), 0);
 }
 
 TEST_F(ConnectionTest, ASmallWindowIsSavedAtTheLeastSize)

@@ -237,13 +237,13 @@ TEST(RestrictedPointsList, loads_only_a_restricted_area_and_names_its_points_in_
     NvrnRestrictedPointsManagerWidget list;
     RectangleArea area(core::Vector2f(0, 0), core::Vector2f(2, 0), 1, ArtifactUsage::RestrictedArea);
     writeRestrictedPoints(area.metadata, {core::Location{1, 2, 0}, core::Location{3, 4, 0}});
-    EXPECT_FALSE(list.loadRestrictedArea(elevator("0", false, 1)));
-    ASSERT_TRUE(list.loadRestrictedArea(area));
+    EXPECT_FALSE(list.loadFromArea(elevator("0", false, 1)));
+    ASSERT_TRUE(list.loadFromArea(area));
     EXPECT_EQ(list.points(), QList<QPointF>({QPointF(1, 2), QPointF(3, 4)}));
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.item(1)->text(), "2nd");
     area.metadata[restrictedSchedulingPointsKey] = "not json";
-    ASSERT_TRUE(list.loadRestrictedArea(area));
+    ASSERT_TRUE(list.loadFromArea(area));
     EXPECT_EQ(list.count(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -103,13 +104,14 @@ TEST_F(NrvnEditRobotInfoWidgetTest, FieldsFollowWhatMayBeEdited)
     EXPECT_EQ(edits.count(), 0);
 }
 
-TEST_F(NrvnEditRobotInfoWidgetTest, OnlyTheSelectedRobotHasAParameterTab)
+TEST_F(NrvnEditRobotInfoWidgetTest, OnlyTheSelectedRobotHasSensorsAndParameterTabs)
 {
     connectRobot(std::string("high"), std::string("30"));
     open("SN-2");
     EXPECT_EQ(tabs(), QStringList{"Profile"});
     open("SN-1");
-    EXPECT_EQ(tabs(), (QStringList{"Profile", "Parameter"}));
+    EXPECT_EQ(tabs(), (QStringList{"Profile", "Sensors", "Parameter"}));
+    EXPECT_NE(window->findChild<QTableWidget*>("sensorsTableWidget"), nullptr);
 }
 
 TEST_F(NrvnEditRobotInfoWidgetTest, ParametersAreReadIntoThePage)

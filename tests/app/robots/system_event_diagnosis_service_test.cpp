@@ -9,6 +9,7 @@
 #include "support/app/fake_controller.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_robot_manager.h"
+#include "support/app/stub_robot.h"
 #include "support/source_log_capture.h"
 
 #include <boost/make_shared.hpp>
@@ -22,22 +23,6 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// A connected robot as the robot manager hands it out: only its controller counts here.
-class StubRobot : public IRobot {
-public:
-    explicit StubRobot(std::shared_ptr<FakeController> controller) : controller_(std::move(controller)) {}
-
-    std::string getId() const override { return "SN-1"; }
-    std::string getName() const override { return "robot"; }
-    std::string getIp() const override { return "127.0.0.1"; }
-    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> getController() const override { return controller_; }
-    IRobotData* getRobotData() const override { return nullptr; }
-    NrvnRobotClientDataModelHolder* getDataModelHolder() const override { return nullptr; }
-
-private:
-    const std::shared_ptr<FakeController> controller_;
-};
 
 class SystemEventDiagnosisServiceTest : public DiagnosisTopicFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "services/grey_magic_service.h"
+#include "services/tracks_connected.h"
 
 #include "context/application_context.h"
 #include "features/location_provider/bitmap_map.h"
@@ -161,7 +162,7 @@ TEST_F(GreyMagicServiceTest, maps_that_make_no_image_are_refused_with_a_reason_a
     }
 }
 
-TEST_F(GreyMagicServiceTest, lines_are_connected_when_every_one_is_reached_through_touching_ones)
+TEST_F(GreyMagicServiceTest, tracks_are_connected_when_every_one_is_reached_through_lines_that_meet)
 {
     using core::Line;
     struct Case {
@@ -180,8 +181,17 @@ TEST_F(GreyMagicServiceTest, lines_are_connected_when_every_one_is_reached_throu
         {"reached through a later one", {{0, 0, 1, 0, 1}, {5, 0, 6, 0, 2}, {1, 0, 5, 0, 3}}, true},
         {"two groups", {{0, 0, 1, 0, 1}, {1, 0, 1, 1, 2}, {5, 5, 6, 5, 3}, {6, 5, 6, 6, 4}}, false},
         {"parallel, apart", {{0, 0, 1, 0, 1}, {0, 1, 1, 1, 2}}, false},
+        {"perpendicular ends 0.02 apart", {{0, 0, 1, 0, 1}, {1, 0.02f, 1, 1, 2}}, false},
+        {"collinear overlap, ends apart", {{0, 0, 2, 0, 1}, {1, 0, 3, 0, 2}}, false},
+        {"chain given out of order", {{0, 0, 1, 0, 1}, {1, 1, 2, 1, 2}, {1, 0, 1, 1, 3}}, true},
+        {"collinear ends exactly 0.01 apart", {{-1, 0, 0, 0, 1}, {0.01f, 0, 1, 0, 2}}, false},
+        {"collinear ends 0.005 apart", {{-1, 0, 0, 0, 1}, {0.005f, 0, 1, 0, 2}}, true},
+        {"end on the extent widened by the tolerance", {{-1, 0, 0, 0, 1}, {0.01f, 0, 0.01f, 1, 2}}, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(service->areLinesConnected(c.lines), c.connected) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(tracksConnected(c.lines), c.connected) << c.name;
+        EXPECT_EQ(service->areLinesConnected(c.lines), c.connected) << c.name;
+    }
 }
 
 TEST_F(GreyMagicServiceTest, the_robot_client_comes_from_the_robots_controller)

@@ -7,7 +7,7 @@
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/slam_map3d_object.h"
 #include "support/app/fake_robot_data.h"
-#include "support/app/gl_back_buffer.h"
+#include "support/app/capturing_map_view.h"
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
@@ -34,13 +34,6 @@ using pilotdeck::test::OfficeScene;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
-
-class CapturingView : public gui::NrvnMainFrmMapView {
-public:
-    using gui::NrvnMainFrmMapView::NrvnMainFrmMapView;
-    void onGuiDrawn() override { frame = pilotdeck::test::readBackBuffer(frameWidth, frameHeight); }
-    QImage frame;
-};
 
 // The office floor around the robot's room, handed to the store in four pieces
 // as the robot sends them.
@@ -116,7 +109,7 @@ protected:
     StubMainWindowShell shell_;
     boost::shared_ptr<WorkspaceService> workspace_;
     QWidget top_;
-    CapturingView* view_ = nullptr;
+    CapturingMapView* view_ = nullptr;
 };
 
 bool near(QRgb a, QRgb b, int tolerance)
@@ -130,7 +123,7 @@ TEST_F(HostLayersScreenshot, one_frame_of_all_host_layers_over_the_office)
     ASSERT_EQ(layers_->layerCount(), 13);
     fillRobot(data_);
     top_.resize(frameWidth, frameHeight);
-    view_ = new CapturingView(&top_);
+    view_ = new CapturingMapView(&top_, QSize(frameWidth, frameHeight));
     view_->setGeometry(0, 0, frameWidth, frameHeight);
     top_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
@@ -194,7 +187,7 @@ TEST_F(HostLayersScreenshot, a_rectangle_wall_being_drawn_over_the_walls)
 {
     fillRobot(data_);
     top_.resize(frameWidth, frameHeight);
-    view_ = new CapturingView(&top_);
+    view_ = new CapturingMapView(&top_, QSize(frameWidth, frameHeight));
     view_->setGeometry(0, 0, frameWidth, frameHeight);
     top_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));

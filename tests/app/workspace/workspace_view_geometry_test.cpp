@@ -1,3 +1,4 @@
+#include "support/app/overlay_painting.h"
 #include "support/app/screenshot.h"
 #include "support/app/workspace_host.h"
 
@@ -13,26 +14,6 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using vemo::kairon::pilot_deck::test::screenshotPath;
-
-// As the map view's front layer paints the workspace's shapes: each rectangle
-// outlined, then filled one pixel larger at the bottom right; each polyline
-// with its pen scaled by the zoom, at least 1 pixel.
-void paintOverlay(QPainter& painter, const WorkspaceService& workspace, float zoom)
-{
-    for (const PaintedRect& rect : workspace.overlayRectsForPainting()) {
-        painter.setPen(rect.pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.rect);
-        painter.fillRect(rect.rect.adjusted(0, 0, 1, 1), rect.brush);
-    }
-    for (const PaintedPolyline& polyline : workspace.overlayPolylinesForPainting()) {
-        QPen pen = polyline.pen;
-        pen.setWidthF(std::max(1.0, pen.widthF() * zoom));
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(polyline.path);
-    }
-}
 
 TEST(WorkspaceGeometry, map_to_screen_adds_a_half_and_truncates_toward_zero)
 {

@@ -52,6 +52,7 @@ public:
     ToyPlugin() : PluginLifecycle("toy.plugin", "Toy Plugin") {}
 
     bool throwInInitialize = false;
+    bool ready = true;
     int initializeCalls = 0;
     std::vector<std::string> steps;
     boost::shared_ptr<ToyService> first;
@@ -59,6 +60,7 @@ public:
     using PluginLifecycle::translator;
 
 private:
+    bool canInitialize() override { return ready; }
     void onInitialize() override
     {
         ++initializeCalls;
@@ -150,6 +152,24 @@ TEST_F(PluginLifecycleTest, empty_host_or_a_host_without_context_fails_and_leave
     EXPECT_EQ(plugin->getState(), PluginState::finalized);
     EXPECT_EQ(plugin->getHost(), nullptr);
     EXPECT_EQ(plugin->initializeCalls, 0);
+}
+
+TEST_F(PluginLifecycleTest, a_plugin_that_is_not_ready_fails_keeping_host_and_context_only)
+{
+    addMain("fr");
+    installFrench();
+    plugin->ready = false;
+    EXPECT_FALSE(plugin->initialize(host));
+    EXPECT_EQ(plugin->getState(), PluginState::created);
+    EXPECT_EQ(plugin->getHost(), host);
+    EXPECT_EQ(plugin->initializeCalls, 0);
+    EXPECT_EQ(plugin->translator(), nullptr);
+    EXPECT_EQ(hello(), "Hello");
+
+    plugin->ready = true;
+    EXPECT_TRUE(plugin->initialize(host));
+    EXPECT_EQ(hello(), "Bonjour");
+    plugin->finalize();
 }
 
 TEST_F(PluginLifecycleTest, translation_depends_on_main_service_file_and_a_plain_code)

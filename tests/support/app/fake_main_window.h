@@ -3,6 +3,7 @@
 // so a test can check what the window was told and in which order. GUI thread.
 #pragma once
 
+#include "fake_robot_data.h"
 #include "robots/i_main_window_hooks.h"
 
 #include <string>
@@ -21,8 +22,8 @@ public:
     {
         journal_.push_back("showReconnectingStatus " + std::to_string(attempt));
     }
-    // Stand-ins: the manager only hands them on to the robot.
-    IRobotData* robotData() override { return reinterpret_cast<IRobotData*>(&model_); }
+    // The robots' data, empty; the holder is a stand-in the manager only hands on.
+    IRobotData* robotData() override { return &model_; }
     NrvnRobotClientDataModelHolder* dataModelHolder() override
     {
         return reinterpret_cast<NrvnRobotClientDataModelHolder*>(&holder_);
@@ -37,7 +38,7 @@ private:
     }
 
     std::vector<std::string>& journal_;
-    int model_ = 0;
+    FakeRobotData model_;
     int holder_ = 0;
 };
 

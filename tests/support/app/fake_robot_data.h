@@ -86,10 +86,13 @@ public:
     bool isRectangleAreasChanged() const override { return areasChanged; }
     const features::location_provider::RectangleAreaMap& getRectangleAreaMap() const override { return areaMap; }
     std::vector<RectangleArea> getRectangleAreas(int usage) const override;
+    bool isTrackWithObstacleAvoidance() const override { return trackAvoidance; }
+    bool& trackWithObstacleAvoidance() override { return trackAvoidance; }
 
     uint32_t healthStatus = 0;
     uint32_t ctrlFlags = 0;
     bool aux = false;
+    bool trackAvoidance = false;
     Json::Value binaryConfig;
     Json::Value robotConfig;
     Json::Value featuresInfo;

@@ -58,10 +58,11 @@ void RecordingController::answer(const std::string& request, Answer answer)
     answers_[request] = answer;
 }
 
-void RecordingController::answerOnce(const std::string& request, Answer answer)
+void RecordingController::answerNext(const std::string& request, std::vector<Answer> answers)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    once_[request].push_back(answer);
+    auto& queue = nextAnswers_[request];
+    queue.insert(queue.end(), answers.begin(), answers.end());
 }
 
 void RecordingController::setCallHook(CallHook hook)
@@ -119,23 +120,21 @@ void RecordingController::record(const std::string& line)
 Answer RecordingController::scriptedAnswer(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::string name = firstWord(line);
-    const auto queued = once_.find(name);
-    if (queued != once_.end() && !queued->second.empty()) {
-        const Answer next = queued->second.front();
-        queued->second.pop_front();
-        return next;
+    auto& next = nextAnswers_[firstWord(line)];
+    if (!next.empty()) {
+        const Answer scripted = next.front();
+        next.pop_front();
+        return scripted;
     }
-    const auto found = answers_.find(name);
-    return found == answers_.end() ? Answer::Done : found->second;
+    const auto found = answers_.find(firstWord(line));
+    return found != answers_.end() ? found->second : Answer::Done;
 }
 
-template <typename V>
-boost::shared_future<V> RecordingController::replyWith(const std::string& line, V done, V refused)
+// Settles the promise as scripted; false when the request is to get an empty future.
+template <typename Promise, typename Value>
+bool RecordingController::settle(const std::shared_ptr<Promise>& promise, Answer scripted, Value done, Value refused)
 {
-    auto promise = std::make_shared<boost::promise<V>>();
-    boost::shared_future<V> future = promise->get_future().share();
-    switch (scriptedAnswer(line)) {
+    switch (scripted) {
     case Answer::Done: promise->set_value(std::move(done)); break;
     case Answer::Refused: promise->set_value(std::move(refused)); break;
     case Answer::Failed:
@@ -144,23 +143,38 @@ boost::shared_future<V> RecordingController::replyWith(const std::string& line, 
     case Answer::Unsupported:
         promise->set_exception(robot_platforms::UnsupportedCommandException("unsupported command"));
         break;
-    case Answer::OperationFailed:
+    case Answer::Broken:
         promise->set_exception(robot_platforms::OperationFailException("operation fail"));
         break;
+    case Answer::Empty: return false;
     case Answer::Held: {
         std::lock_guard<std::mutex> lock(mutex_);
         held_.push_back(promise);
         break;
     }
     }
+    return true;
+}
+
+template <typename T>
+RecordingController::Future<T> RecordingController::plainReply(const std::string& line, T value)
+{
+    auto promise = std::make_shared<boost::promise<T>>();
+    Future<T> future = promise->get_future().share();
+    const bool settled = settle(promise, scriptedAnswer(line), std::move(value), T{});
     record(line);
-    return future;
+    return settled ? future : Future<T>{};
 }
 
 template <typename X>
 RecordingController::RequestFuture<X> RecordingController::reply(const std::string& line)
 {
-    return replyWith<RobotAsyncRequestPromiseResult<X>>(line, {doneValue<X>(), 0}, {X{}, 7});
+    auto promise = std::make_shared<boost::promise<RobotAsyncRequestPromiseResult<X>>>();
+    RequestFuture<X> future = promise->get_future().share();
+    const bool settled = settle(promise, scriptedAnswer(line), RobotAsyncRequestPromiseResult<X>{doneValue<X>(), 0},
+                                RobotAsyncRequestPromiseResult<X>{X{}, 7});
+    record(line);
+    return settled ? future : RequestFuture<X>{};
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveToLocation(const Location& target,
@@ -196,6 +210,15 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
 {
     std::ostringstream line;
     line << "moveByTheta " << theta;
+    return reply<actions::MoveAction>(line.str());
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::recoverLocalization(
+    const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options)
+{
+    std::ostringstream line;
+    line << "recoverLocalization " << area.x << " " << area.y << " " << area.width << " " << area.height;
+    if (options.max_recover_time || options.recover_movement_type || options.observation) line << " with options";
     return reply<actions::MoveAction>(line.str());
 }
 
@@ -313,7 +336,7 @@ IRobotController::Future<RecordingController::PoseEntry> RecordingController::re
 {
     std::string line = "registerHomeDock";
     for (const auto& [key, value] : metadata) line += " " + key + "=" + value;
-    return replyWith<PoseEntry>(line, PoseEntry(), PoseEntry());
+    return plainReply<PoseEntry>(line, PoseEntry());
 }
 
 RecordingController::RequestFuture<bool> RecordingController::eraseHomeDock(const PoseEntry& dock)
@@ -329,16 +352,44 @@ void RecordingController::keepLines(const std::vector<Line>& lines)
     lines_ = lines;
 }
 
+std::vector<RecordingController::Line> RecordingController::lastLines() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+}
+
 IRobotController::Map RecordingController::lastMap() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return map_;
 }
 
-std::vector<RecordingController::Line> RecordingController::lastLines() const
+RecordingController::RequestFuture<bool> RecordingController::addPoi(const PoseEntry& poi)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return lines_;
+    return reply<bool>("addPoi " + poi.name);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::editPoi(const PoseEntry& poi)
+{
+    std::ostringstream line;
+    line << "editPoi " << poi.name << " " << poi.pose.x << " " << poi.pose.y << " " << poi.pose.yaw;
+    return reply<bool>(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::erasePoi(const std::string& name)
+{
+    return reply<bool>("erasePoi " + name);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearPois()
+{
+    return reply<bool>("clearPois");
+}
+
+RecordingController::Future<bool> RecordingController::adjustPois()
+{
+    record("adjustPois");
+    return boost::make_ready_future(true).share();
 }
 
 RecordingController::RequestFuture<bool> RecordingController::setPois(const PoseEntryMap& pois)
@@ -371,6 +422,54 @@ IRobotController::Future<std::string> RecordingController::getRobotConfig()
     record("getRobotConfig");
     std::lock_guard<std::mutex> lock(mutex_);
     return robotConfig_;
+}
+
+RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)
+{
+    boost::promise<RobotAsyncRequestPromiseResult<void>> promise;
+    promise.set_value({});
+    record("clearRobotHealth " + std::to_string(errorId));
+    return promise.get_future().share();
+}
+
+void RecordingController::setMotionStrategies(std::vector<std::string> names)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    strategies_ = std::move(names);
+}
+
+void RecordingController::setCurrentStrategy(std::string id)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    currentStrategy_ = std::move(id);
+}
+
+RecordingController::Future<std::vector<std::string>> RecordingController::enumSupportedMotionStrategies()
+{
+    std::vector<std::string> names;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        names = strategies_;
+    }
+    return plainReply("enumSupportedMotionStrategies", std::move(names));
+}
+
+RecordingController::Future<features::system_resource::KaironPrivateConfig> RecordingController::getPrivateConfig(
+    features::system_resource::PrivateConfigType type)
+{
+    features::system_resource::KaironPrivateConfig config;
+    config.type = type;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        config.id = currentStrategy_;
+    }
+    return plainReply("getPrivateConfig " + std::to_string(int(type)), std::move(config));
+}
+
+RecordingController::Future<bool> RecordingController::setPrivateConfig(
+    const features::system_resource::KaironPrivateConfig& config)
+{
+    return plainReply("setPrivateConfig " + std::to_string(int(config.type)) + " " + config.id, true);
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -1,9 +1,18 @@
 // A connected robot controller that records the map, pose, artifact and move
 // requests a caller makes ("clearMap 0", "setMapData 1 20 true", "clearLines 0",
 // "setLoopClosure false", "requestFullMapSync",
-// "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398") and answers
+// "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398",
+// "recoverLocalization 1 1 2 1") and answers
 // each at once from a per-request script: done, refused, held (never
-// answered), failed with ConnectionFailException or UnsupportedCommandException. Capabilities, map kinds,
+// answered), failed with ConnectionFailException, UnsupportedCommandException
+// or OperationFailException (Broken), or not sent at all (Empty: the empty
+// future of a controller that is not running). The POI requests journal
+// "addPoi p1", "editPoi p1 1.5 -2 0.3" (x, y, yaw), "erasePoi p1", "clearPois"
+// and "adjustPois" (always answered true); the line requests keep their lines
+// ("addLine 0 3 0 0 1 0": usage, id and geometry; "moveLines 0 2",
+// "removeLineById 3 0") and the home-dock requests their metadata
+// ("registerHomeDock display_name=Dock") or dock ("eraseHomeDock d1 1 2"); the
+// last map sent is kept. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -21,7 +30,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-enum class Answer { Done, Refused, Held, Failed, Unsupported, OperationFailed };
+enum class Answer { Done, Refused, Held, Failed, Unsupported, Broken, Empty };
 
 class RecordingController : public FakeController {
 public:
@@ -33,8 +42,8 @@ public:
 
     // By the request's name, the first word of its journal line.
     void answer(const std::string& request, Answer answer);
-    // Answers the next call of the request so, before its standing answer.
-    void answerOnce(const std::string& request, Answer answer);
+    // The next requests of that name get these answers in turn, before the standing one.
+    void answerNext(const std::string& request, std::vector<Answer> answers);
     void setCallHook(CallHook hook);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
@@ -70,6 +79,9 @@ public:
     RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>& points, const MoveOptions& options) override;
     RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override;
     RequestFuture<actions::MoveAction> moveByTheta(float theta) override;
+    // "recoverLocalization 1 1 2 1" (x y width height), " with options" when any is set.
+    RequestFuture<actions::MoveAction> recoverLocalization(
+        const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;
     RequestFuture<actions::MoveAction> backHome() override;
     void cancelCurrentAction() override;
     RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
@@ -90,25 +102,44 @@ public:
     RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
     Future<PoseEntry> registerHomeDock(const Metadata& metadata) override;
     RequestFuture<bool> eraseHomeDock(const PoseEntry& dock) override;
+    RequestFuture<bool> addPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> editPoi(const PoseEntry& poi) override;
+    RequestFuture<bool> erasePoi(const std::string& name) override;
+    RequestFuture<bool> clearPois() override;
+    Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
     bool isFullMapSyncPending() const override;
+    // "clearRobotHealth 1201", answered done at once.
+    RequestFuture<void> clearRobotHealth(int errorId) override;
+    // "enumSupportedMotionStrategies", "getPrivateConfig 2" and "setPrivateConfig 2 fast"
+    // (type and id); answered from the script like the requests above, a
+    // refused write with false.
+    Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
+    Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
+        features::system_resource::PrivateConfigType type) override;
+    Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) override;
+    void setMotionStrategies(std::vector<std::string> names);
+    // The id the private configuration of any type answers with.
+    void setCurrentStrategy(std::string id);
 
 private:
     void record(const std::string& line);
-    Answer scriptedAnswer(const std::string& line);
-    template <typename V>
-    boost::shared_future<V> replyWith(const std::string& line, V done, V refused);
+    void keepLines(const std::vector<Line>& lines);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
-    void keepLines(const std::vector<Line>& lines);
+    template <typename T>
+    Future<T> plainReply(const std::string& line, T value);
+    template <typename Promise, typename Value>
+    bool settle(const std::shared_ptr<Promise>& promise, Answer scripted, Value done, Value refused);
+    Answer scriptedAnswer(const std::string& line);
 
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
-    std::map<std::string, std::deque<Answer>> once_;
     std::vector<Line> lines_;
     Map map_;
+    std::map<std::string, std::deque<Answer>> nextAnswers_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
@@ -116,6 +147,8 @@ private:
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;
+    std::vector<std::string> strategies_;
+    std::string currentStrategy_;
 
     std::atomic<bool> connected_{true};
     std::atomic<bool> uwb_{true};

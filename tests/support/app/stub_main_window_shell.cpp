@@ -104,4 +104,14 @@ QWidget* StubMainWindowShell::createRobotSpeedWidget()
     return new QWidget();
 }
 
+bool StubMainWindowShell::finishFloorEdit(const std::shared_ptr<NrvnRobotClientDataModel>& model,
+                                          const boost::shared_ptr<robot_platforms::objects::CompositeMap>& map)
+{
+    if (!floorCallback_) return false;
+    const FloorMapCallback callback = std::move(floorCallback_);
+    floorCallback_ = nullptr;
+    callback(model, map);
+    return true;
+}
+
 } // namespace vemo::kairon::pilot_deck::test

@@ -78,6 +78,14 @@ public:
     QString mapViewStyleSheet() override;
     QString categoryTabsStyleSheet() override;
     void mapEditorClosed() override { ++editorCloses_; }
+    // Keeps the floor's data and the callback until the test finishes the edit.
+    void editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback) override
+    {
+        calls_.push_back("editFloorMap");
+        editedFloor_ = &floor;
+        floorCallback_ = std::move(callback);
+    }
+    void multiFloorMapEditorClosed() override { calls_.push_back("multiFloorMapEditorClosed"); }
 
     void selectRobot(boost::shared_ptr<IRobot> robot, std::shared_ptr<IRobotController> controller)
     {
@@ -86,6 +94,12 @@ public:
     }
     void setLiveDataModel(NrvnRobotClientDataModel* model) { liveModel_ = model; }
     int editorCloses() const { return editorCloses_; }
+    // The floor data the last editFloorMap opened; null before.
+    const NrvnRobotClientDataModel* editedFloor() const { return editedFloor_; }
+    // Closes the floor's form as the main window does: the callback gets the
+    // form's data and map (null: closed without saving). False without a pending edit.
+    bool finishFloorEdit(const std::shared_ptr<NrvnRobotClientDataModel>& model,
+                         const boost::shared_ptr<robot_platforms::objects::CompositeMap>& map);
 
     // None (the default): the dialog is cancelled.
     void answerMoveOptions(boost::optional<MoveOptions> options) { moveOptions_ = std::move(options); }
@@ -109,6 +123,8 @@ private:
     std::shared_ptr<IRobotController> controller_;
     NrvnRobotClientDataModel* liveModel_ = nullptr;
     int editorCloses_ = 0;
+    const NrvnRobotClientDataModel* editedFloor_ = nullptr;
+    FloorMapCallback floorCallback_;
 
     // Owns every widget below.
     QMainWindow window_;

@@ -1,7 +1,8 @@
 #include "robot_platforms/objects/detail/floor_merge.h"
 
+#include "robot_platforms/objects/floor_metadata.h"
+
 #include <boost/make_shared.hpp>
-#include <json/json.h>
 
 namespace vemo::robot_platforms::objects::detail {
 namespace {
@@ -15,15 +16,6 @@ bool fail(std::string& error, const char* message)
 } // namespace
 
 FloorMerge::FloorMerge() : merged_(boost::make_shared<CompositeMap>()) {}
-
-std::string FloorMerge::transformText(const FloorMapFile::Transform& transform)
-{
-    Json::Value json(Json::objectValue);
-    json["x"] = double(transform.x);
-    json["y"] = double(transform.y);
-    json["z"] = double(transform.z);
-    return Json::FastWriter().write(json);
-}
 
 bool FloorMerge::checkFloor(std::string& error, const FloorMapFile& floor)
 {
@@ -39,15 +31,16 @@ bool FloorMerge::addFloor(std::string& error, const FloorMapFile& floor, const C
     if (floor.isDefault) {
         if (defaultSeen_) return fail(error, "More than one default floor");
         defaultSeen_ = true;
-        merged_->metadata()["default"] = order;
+        merged_->metadata()[floor_metadata::defaultFloor] = order;
     }
-    const std::string transform = floor.isDefault ? std::string() : transformText(floor.transform);
+    const std::string transform = floor.isDefault ? std::string() : floor_metadata::transformText(floor.transform);
     for (const auto& layer : loaded.maps()) {
         core::Metadata& metadata = layer->metadata();
-        metadata["floor"] = floor.floor;
-        metadata["building"] = floor.building;
-        metadata["order"] = order;
-        if (!floor.isDefault && layer->getUsage() == "explore") metadata["transform"] = transform;
+        metadata[floor_metadata::floor] = floor.floor;
+        metadata[floor_metadata::building] = floor.building;
+        metadata[floor_metadata::order] = order;
+        if (!floor.isDefault && layer->getUsage() == floor_metadata::transformUsage)
+            metadata[floor_metadata::transform] = transform;
         merged_->maps().push_back(layer);
     }
     return true;

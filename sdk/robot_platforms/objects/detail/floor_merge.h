@@ -26,9 +26,6 @@ public:
     // The merged map, or null with "There is no default floor".
     boost::shared_ptr<CompositeMap> finish(std::string& error);
 
-    // The compact JSON text stored under "transform": {"x":1.0,"y":2.0,"z":0.0} and a line feed.
-    static std::string transformText(const FloorMapFile::Transform& transform);
-
 private:
     boost::shared_ptr<CompositeMap> merged_;
     // Pairs, so ("A1", "2") and ("A", "12") stay apart.

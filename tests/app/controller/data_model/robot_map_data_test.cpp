@@ -30,6 +30,7 @@ RobotMapData filledRecord()
     RobotMapData data;
     data.healthStatus = 7;
     data.auxFlag = true;
+    data.trackWithObstacleAvoidance = true;
     data.robotConfig["base"]["robot_size"] = 0.5;
     data.deviceInfo.kdkVersion = "3.1.0-rtm";
     data.deviceStatus.boardTemperature = 250;
@@ -77,6 +78,7 @@ TEST(RobotMapDataTest, reset_keeps_exactly_the_groups_in_the_keep_set)
 
     EXPECT_EQ(data.healthStatus, 0u);
     EXPECT_FALSE(data.auxFlag);
+    EXPECT_FALSE(data.trackWithObstacleAvoidance);
     EXPECT_TRUE(data.robotConfig.isNull());
     EXPECT_TRUE(data.deviceInfo.kdkVersion.empty());
     EXPECT_EQ(data.deviceStatus.boardTemperature, -999);

@@ -3,6 +3,7 @@
 // every end releases the run's controller, agent and working data.
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
+#include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
@@ -105,26 +106,34 @@ TEST_F(VexelCfgToolPluginTest, the_close_button_ends_the_run)
     EXPECT_TRUE(form.isNull());
 }
 
-TEST_F(VexelCfgToolPluginTest, work_modes_without_a_window_end_the_run)
+TEST_F(VexelCfgToolPluginTest, a_work_mode_without_a_window_ends_the_run)
 {
-    for (const int32_t mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        VexelCfgInitForm& form = openAtModeStep();
-        if (mode == VexelCfgWorkMode::Advanced) {
-            form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
-            form.referenceLoad().onBtnLoadByVexelTypeClicked_();
-            form.modelSelect().onBtnConfirmClicked_();
-        } else {
-            // A successful end with no mode chosen.
-            controller()->workMode = 0;
-            form.referenceLoad().choice = VexelCfgReferenceLoadWidget::byModel;
-            form.onReferenceLoadFinished_();
-            form.modelSelect().onBtnConfirmClicked_();
-        }
-        EXPECT_EQ(wizard(), nullptr);
-        settle();
-        EXPECT_EQ(plugin->controller(), nullptr);
-    }
+    VexelCfgInitForm& form = openAtModeStep();
+    // A successful end with no mode chosen.
+    controller()->workMode = 0;
+    form.referenceLoad().choice = VexelCfgReferenceLoadWidget::byModel;
+    form.onReferenceLoadFinished_();
+    form.modelSelect().onBtnConfirmClicked_();
+    EXPECT_EQ(wizard(), nullptr);
+    settle();
+    EXPECT_EQ(plugin->controller(), nullptr);
+}
+
+TEST_F(VexelCfgToolPluginTest, custom_configuration_opens_the_advanced_form_and_closing_it_ends_the_run)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.referenceLoad().onBtnLoadByVexelTypeClicked_();
+    form.modelSelect().onBtnConfirmClicked_();
+    EXPECT_EQ(wizard(), nullptr);
+    ASSERT_NE(controller(), nullptr);
+    QPointer<VexelCfgToolAdvForm> advanced = controller()->advForm();
+    ASSERT_FALSE(advanced.isNull());
+    EXPECT_TRUE(advanced->isVisible());
+    advanced->close();
+    settle();
+    EXPECT_EQ(plugin->controller(), nullptr);
+    EXPECT_TRUE(advanced.isNull());
 }
 
 TEST_F(VexelCfgToolPluginTest, closing_during_a_request_cancels_it_before_the_agent_goes)

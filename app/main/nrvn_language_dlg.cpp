@@ -1,0 +1,109 @@
+#include "main/nrvn_language_dlg.h"
+
+#include "main/find_service.h"
+
+#include "context/application_context.h"
+#include "services/i_config_manager.h"
+#include "widgets/prompt_runner.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+QLabel* emptyLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QSpacerItem* spacer()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+} // namespace
+
+NrvnLanguageDlg::NrvnLanguageDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("NrvnLanguageDlg");
+    setWindowTitle(tr("Language"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(354, 184);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+
+    // The widgets sit straight on the dialog, which takes the layout.
+    QWidget* container = this;
+    auto* layout = new QVBoxLayout;
+    layout->setObjectName("langLayout");
+    layout->setSpacing(6);
+    layout->setContentsMargins(45, 0, 45, 0);
+
+    QLabel* top = emptyLabel(container, "label_3");
+    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    layout->addWidget(top);
+
+    auto* row = new QHBoxLayout;
+    row->setObjectName("horizontalLayout");
+    row->setSpacing(6);
+    row->addItem(spacer());
+    auto* label = new QLabel(tr("Language"), container);
+    label->setObjectName("lblLang");
+    row->addWidget(label);
+    languages_ = new QComboBox(container);
+    languages_->setObjectName("cmbLanguage");
+    languages_->setEditable(true);
+    languages_->setStyleSheet("padding-left: 10px; padding-right: 10px;");
+    languages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    languages_->setMinimumSize(0, 0);
+    languages_->addItem(tr("Local Language Setting"), QString("local"));
+    languages_->addItem("English", QString("en"));
+    languages_->addItem(QString::fromUtf8("中文（简体）"), QString("zh"));
+    row->addWidget(languages_);
+    row->addItem(spacer());
+    layout->addLayout(row);
+
+    layout->addWidget(emptyLabel(container, "label"));
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName("horizontalLayout_2");
+    buttons->setSpacing(35);
+    buttons->addItem(spacer());
+    auto* ok = new QPushButton(tr("OK"), container);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(tr("Cancel"), container);
+    cancel->setObjectName("btnCancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addItem(spacer());
+    layout->addLayout(buttons);
+    layout->addWidget(emptyLabel(container, "label_2"));
+
+    setLayout(layout);
+    setFixedSize(width(), height());
+
+    connect(ok, &QPushButton::clicked, this, &NrvnLanguageDlg::onBtnOKClicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NrvnLanguageDlg::onBtnOKClicked()
+{
+    const QString choice = languages_->currentData().toString();
+    if (const auto config = findService<IConfigManager>(*context::getApplicationContext()))
+        config->setValue("language", choice);
+    MessageBoxPrompt note;
+    note.title = "Note";
+    note.text = "The language setting was updated successfully!\n"
+                "The selected language will be loaded after you restart the program.";
+    note.parent = this;
+    PromptRunner::current().askMessageBox(note);
+    accept();
+}
+
+} // namespace vemo::kairon::pilot_deck

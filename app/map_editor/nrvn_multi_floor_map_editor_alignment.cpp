@@ -1,0 +1,98 @@
+// Tying a floor to the default floor: its elevators, the transform tool run
+// and the check of the tool's transform against the shared elevators.
+#include "map_editor/nrvn_multi_floor_map_editor.h"
+
+#include "map_editor/multi_floor_texts.h"
+#include "widgets/prompt_runner.h"
+
+#include <QToolButton>
+
+namespace vemo::kairon::pilot_deck {
+
+bool NrvnMultiFloorMapEditor::prepareFloorMap(QString& error, const CompositeMapPtr& map,
+                                              NrvnRobotClientDataModel& model, ElevatorPoses& poses,
+                                              ElevatorReference& reference)
+{
+    poses.clear();
+    error.clear();
+    std::string loadError;
+    if (!model.loadCompositeMapLayers(map, loadError)) {
+        error = QString::fromStdString(loadError);
+        return false;
+    }
+    const auto areas =
+        model.getRectangleAreas(static_cast<int>(features::artifact_provider::ArtifactUsage::ElevatorArea));
+    if (areas.empty()) {
+        error = multiFloorText("No elevator in this composite map");
+        return false;
+    }
+    if (!checkElevatorIds(areas, reference.knownIds)) {
+        error = multiFloorText("Failed to find the same elevator.");
+        return false;
+    }
+    poses = elevatorPosesOf(areas);
+    return true;
+}
+
+bool NrvnMultiFloorMapEditor::checkElevatorIds(const std::vector<features::artifact_provider::RectangleArea>& areas,
+                                               QStringList& knownIds)
+{
+    const QStringList ids = elevatorIdsOf(areas);
+    if (ids.isEmpty()) {
+        showCriticalMessage(this, "Error", multiFloorText("No elevator exists."));
+        return false;
+    }
+    if (knownIds.isEmpty()) {
+        knownIds = ids;
+        return true;
+    }
+    for (const QString& id : ids)
+        if (knownIds.contains(id)) return true;
+    showCriticalMessage(this, "Error", multiFloorText("Failed to find the same elevator."));
+    return false;
+}
+
+bool NrvnMultiFloorMapEditor::calcMapTransform(bool inverse, const QString& floorFile, FloorTransform& out)
+{
+    if (!tool_.exists()) {
+        showCriticalMessage(this, "Error", multiFloorText("The tool of calculating map transform does not exist."));
+        return false;
+    }
+    QStringList arguments{reference_.mapFile, floorFile};
+    if (inverse) arguments.push_back("true");
+    // The window keeps painting while the tool runs; nothing may start another action meanwhile.
+    toolRunning_ = true;
+    for (QToolButton* button : ui_.buttons()) button->setEnabled(false);
+    const auto line = tool_.run(arguments);
+    for (QToolButton* button : ui_.buttons()) button->setEnabled(true);
+    toolRunning_ = false;
+
+    const TransformToolLine parsed = parseTransformToolLine(line.value_or(QString()));
+    if (line && parsed.goodness < 0.3f)
+        multiFloorLog().debug("goodnesss is below 0.3 and is %s",
+                              QString::number(parsed.goodness).toUtf8().constData());
+    if (!parsed.transform) {
+        showCriticalMessage(this, "Error", multiFloorText("Failed to parse the transform result."));
+        return false;
+    }
+    out = *parsed.transform;
+    return true;
+}
+
+bool NrvnMultiFloorMapEditor::checkFloorTransform(const FloorTransform& transform, const ElevatorPoses& reference,
+                                                  const ElevatorPoses& floor, ElevatorPoses& predicted)
+{
+    if (reference.empty()) return false;
+    ElevatorPoses seen = predictElevators(transform, reference, floor);
+    if (!elevatorsAgree(seen, floor)) {
+        showCriticalMessage(
+            this, "Error",
+            multiFloorText("Failed to calculate the transform result, please recheck the elevator area."));
+        multiFloorLog().debug("the diff between real pose and theoretical pose is larger than the threshold");
+        return false;
+    }
+    predicted = std::move(seen);
+    return true;
+}
+
+} // namespace vemo::kairon::pilot_deck

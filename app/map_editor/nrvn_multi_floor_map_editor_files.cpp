@@ -1,0 +1,365 @@
+// The editor's file actions: adding, replacing and saving one floor, and
+// saving and loading the whole set as one multi-floor composite file.
+#include "map_editor/nrvn_multi_floor_map_editor.h"
+
+#include "map_editor/multi_floor_texts.h"
+#include "map_editor/set_map_description_dlg.h"
+#include "robot_platforms/objects/composite_map_reader.h"
+#include "robot_platforms/objects/composite_map_writer.h"
+#include "robot_platforms/objects/floor_metadata.h"
+#include "system/util/number_text.h"
+#include "views/nrvn_map_editor_map_view.h"
+#include "widgets/prompt_runner.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+#include <boost/make_shared.hpp>
+
+#include <set>
+#include <utility>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+namespace objects = robot_platforms::objects;
+namespace keys = objects::floor_metadata;
+
+const QString singleFloorFilter = QStringLiteral("Norvane Composite Map (*.nvcm)");
+const QString multiFloorFilter = QStringLiteral("Norvane Mutli Floor Composite Map (*.nvcmx)");
+
+FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+{
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = caption;
+    prompt.directory = directory;
+    prompt.filter = filter;
+    // The chosen filter decides whether the file is taken.
+    prompt.reportFilter = true;
+    return prompt;
+}
+
+void showError(QWidget* parent, const QString& text)
+{
+    showCriticalMessage(parent, "Error", text);
+}
+
+// Null with the reader's text shown.
+boost::shared_ptr<objects::CompositeMap> readMap(QWidget* parent, const QString& path)
+{
+    std::string error;
+    auto map = objects::CompositeMapReader().tryLoadFile(error, path.toStdWString());
+    if (!map) showError(parent, QString::fromStdString(error));
+    return map;
+}
+
+boost::shared_ptr<objects::CompositeMap> floorOnlyMap(const FloorMapEntry& floor)
+{
+    return boost::make_shared<objects::CompositeMap>(core::Metadata(), floor.layers);
+}
+
+// Puts each stamped layer's metadata back when it goes, whatever the write did.
+class StampedLayers {
+public:
+    StampedLayers() = default;
+    StampedLayers(const StampedLayers&) = delete;
+    StampedLayers& operator=(const StampedLayers&) = delete;
+    ~StampedLayers()
+    {
+        // Backwards: a layer stamped twice gets its first metadata back.
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->first->metadata() = std::move(it->second);
+    }
+    core::Metadata& stamp(objects::MapLayer& layer)
+    {
+        saved_.emplace_back(&layer, layer.metadata());
+        return layer.metadata();
+    }
+
+private:
+    std::vector<std::pair<objects::MapLayer*, core::Metadata>> saved_;
+};
+
+// A floor of a file being loaded, with where its tab goes.
+struct LoadedView {
+    QString key;
+    int order = 0;
+    ElevatorPoses marks;
+};
+
+} // namespace
+
+QString NrvnMultiFloorMapEditor::askOpenFile(const QString& filter, QString& error)
+{
+    const FileChoice choice =
+        PromptRunner::current().chooseOpenFile(filePrompt(this, "Load from file", openDir_, filter));
+    if (choice.path.isEmpty()) return {};
+    if (choice.selectedFilter != filter) {
+        error = multiFloorText("Unknown file type.");
+        return {};
+    }
+    return choice.path;
+}
+
+void NrvnMultiFloorMapEditor::onBtnAddFloorMapClicked()
+{
+    if (!hasDefault_)
+        PromptRunner::current().askMessageBox(
+            {QMessageBox::Information, "Notice", multiFloorText("Please add the default map first."), QMessageBox::Ok,
+             QMessageBox::NoButton, {}, this});
+    addFloorMap(!hasDefault_);
+}
+
+bool NrvnMultiFloorMapEditor::addFloorMap(bool isDefault)
+{
+    QString error;
+    const QString path = askOpenFile(singleFloorFilter, error);
+    if (!error.isEmpty()) showError(this, error);
+    if (path.isEmpty()) return false;
+    openDir_ = QFileInfo(path).absolutePath();
+    const auto map = readMap(this, path);
+    if (!map) return false;
+    if (map->hasDefault()) {
+        showError(this, multiFloorText("Only single floor map can be added."));
+        return false;
+    }
+    SetMapDescriptionDlg dialog(nullptr);
+    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return false;
+    const QString key = floorKeyOf(dialog.building(), dialog.floor());
+    if (floors_.count(key) != 0) {
+        showError(this, "The floor map already exists.");
+        return false;
+    }
+    FloorMapEntry entry;
+    entry.floor = dialog.floor().toUtf8().toStdString();
+    entry.building = dialog.building().toUtf8().toStdString();
+    entry.isDefault = isDefault;
+    entry.layers = map->maps();
+    ElevatorPoses poses;
+    if (!prepareFloorMap(error, map, *entry.dataModel, poses, reference_)) {
+        if (!error.isEmpty()) showError(this, multiFloorText("Failed to load map layers."));
+        return false;
+    }
+    ElevatorPoses marks;
+    if (isDefault) {
+        reference_.mapFile = path;
+        reference_.poses = poses;
+        hasDefault_ = true;
+        marks = poses;
+    } else {
+        FloorTransform transform;
+        if (!calcMapTransform(dialog.inverse(), path, transform)) return false;
+        if (!checkFloorTransform(transform, reference_.poses, poses, marks)) return false;
+        entry.transform = transform;
+    }
+    floors_.emplace(key, std::move(entry));
+    addFloorView(key, marks, -1);
+    return true;
+}
+
+void NrvnMultiFloorMapEditor::onBtnReplaceCurFloorMapClicked()
+{
+    if (ui_.multiMapViewWidget->count() == 0) return;
+    PromptRunner::current().askMessageBox({QMessageBox::Information, "Notice",
+                                           multiFloorText("Forbidden to modify elevator elements."), QMessageBox::Ok,
+                                           QMessageBox::NoButton, {}, this});
+    FloorMapEntry* floor = currentFloor();
+    if (floor == nullptr) {
+        multiFloorLog().debug("cannot find current floor map");
+        return;
+    }
+    QString error;
+    const QString path = askOpenFile(singleFloorFilter, error);
+    if (!error.isEmpty()) showError(this, error);
+    if (path.isEmpty()) return;
+    openDir_ = QFileInfo(path).absolutePath();
+    const auto map = readMap(this, path);
+    if (!map) return;
+    if (map->hasDefault()) {
+        showError(this, multiFloorText("Only one floor map can be added."));
+        return;
+    }
+    auto model = NrvnRobotClientDataModel::create();
+    ElevatorPoses poses;
+    if (!prepareFloorMap(error, map, *model, poses, reference_)) {
+        if (!error.isEmpty()) showError(this, error);
+        return;
+    }
+    if (floor->isDefault) {
+        reference_.mapFile = path;
+        reference_.poses = poses;
+    }
+    MapView* view = currentView();
+    view->shutdown();
+    floor->layers = map->maps();
+    floor->dataModel = model;
+    view->initialize(model.get());
+    refreshCurrentView();
+}
+
+void NrvnMultiFloorMapEditor::onBtnSaveCurFloorMapClicked()
+{
+    if (ui_.multiMapViewWidget->count() == 0) return;
+    const FloorMapEntry* floor = currentFloor();
+    if (floor == nullptr) {
+        multiFloorLog().debug("cannot find current floor map");
+        return;
+    }
+    const FileChoice choice =
+        PromptRunner::current().chooseSaveFile(filePrompt(this, "Save to file", saveDir_, singleFloorFilter));
+    if (choice.path.isEmpty()) return;
+    saveDir_ = QFileInfo(choice.path).absolutePath();
+    QString error = "Unknown file type.";
+    if (choice.selectedFilter == singleFloorFilter && saveCompositeMap(error, choice.path, *floorOnlyMap(*floor)))
+        return;
+    if (!error.isEmpty()) showError(this, error);
+}
+
+void NrvnMultiFloorMapEditor::onBtnSaveToFileClicked()
+{
+    const FileChoice choice =
+        PromptRunner::current().chooseSaveFile(filePrompt(this, "Save to file", saveDir_, multiFloorFilter));
+    if (choice.path.isEmpty()) return;
+    saveDir_ = QFileInfo(choice.path).absolutePath();
+    QString error = "Unknown file type.";
+    if (choice.selectedFilter == multiFloorFilter && saveMultiFloorMap(error, choice.path)) return;
+    if (!error.isEmpty()) showError(this, error);
+}
+
+bool NrvnMultiFloorMapEditor::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map)
+{
+    std::string text;
+    const bool saved = objects::CompositeMapWriter().trySaveFile(text, path.toStdWString(), map);
+    error = QString::fromStdString(text);
+    return saved;
+}
+
+bool NrvnMultiFloorMapEditor::saveMultiFloorMap(QString& error, const QString& path)
+{
+    if (!hasDefault_) {
+        error = multiFloorText("No default floor.");
+        return false;
+    }
+    objects::CompositeMap map;
+    // The floors' layers are shared: their entries are there for this write only.
+    StampedLayers stamped;
+    QTabWidget* tabs = ui_.multiMapViewWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        const auto found = floors_.find(tabs->tabText(i));
+        if (found == floors_.end()) {
+            error = "The map corresponding to the current index does not exist";
+            return false;
+        }
+        const FloorMapEntry& floor = found->second;
+        const std::string order = system::util::intToString(i);
+        if (floor.floor.empty()) {
+            error = "Floor can not by empty";
+            return false;
+        }
+        if (floor.isDefault) map.metadata()[keys::defaultFloor] = order;
+        const std::string transform = keys::transformText(floor.transform);
+        for (const auto& layer : floor.layers) {
+            core::Metadata& metadata = stamped.stamp(*layer);
+            metadata[keys::floor] = floor.floor;
+            metadata[keys::building] = floor.building;
+            metadata[keys::order] = order;
+            if (!floor.isDefault && layer->getUsage() == keys::transformUsage) metadata[keys::transform] = transform;
+            map.maps().push_back(layer);
+        }
+    }
+    return saveCompositeMap(error, path, map);
+}
+
+void NrvnMultiFloorMapEditor::onBtnLoadFromFileClicked()
+{
+    loadMultiFloorMap();
+}
+
+void NrvnMultiFloorMapEditor::loadMultiFloorMap()
+{
+    QString error;
+    const QString path = askOpenFile(multiFloorFilter, error);
+    if (!error.isEmpty()) showError(this, error);
+    if (path.isEmpty()) return;
+    const auto map = readMap(this, path);
+    if (!map) return;
+    std::string defaultOrder;
+    if (!map->getDefault(defaultOrder)) {
+        showError(this, multiFloorText("No multiple floors."));
+        return;
+    }
+
+    // Built aside: the current set stays unless the whole file loads.
+    Floors loaded;
+    std::multimap<int, QString> orders;
+    QString defaultKey;
+    for (const auto& layer : map->maps()) {
+        const core::Metadata& metadata = layer->metadata();
+        const auto order = metadata.find(keys::order);
+        const auto floorName = metadata.find(keys::floor);
+        const auto building = metadata.find(keys::building);
+        if (order == metadata.end() || floorName == metadata.end() || building == metadata.end()) continue;
+        const QString key =
+            floorKeyOf(QString::fromStdString(building->second), QString::fromStdString(floorName->second));
+        FloorMapEntry& floor = loaded[key];
+        floor.layers.push_back(layer);
+        if (layer->getUsage() != keys::transformUsage) continue;
+        int number = 0;
+        if (!readFloorOrder(order->second, number)) {
+            multiFloorLog().debug("exception occurred");
+            continue;
+        }
+        orders.emplace(number, key);
+        floor.floor = floorName->second;
+        floor.building = building->second;
+        if (order->second == defaultOrder && (defaultKey.isEmpty() || defaultKey == key)) {
+            floor.isDefault = true;
+            defaultKey = key;
+            continue;
+        }
+        if (order->second == defaultOrder)
+            multiFloorLog().debug("a second floor claims the default order %s: %s", defaultOrder.c_str(),
+                                  key.toUtf8().constData());
+        readTransform(metadata, keys::transform, floor.transform);
+    }
+    if (defaultKey.isEmpty()) {
+        showError(this, multiFloorText("No default floor."));
+        return;
+    }
+
+    ElevatorReference reference;
+    reference.mapFile = path;
+    std::vector<LoadedView> views;
+    std::set<QString> prepared;
+    for (const bool defaultPass : {true, false}) {
+        for (const auto& [order, key] : orders) {
+            FloorMapEntry& floor = loaded[key];
+            // A floor with two explore layers gets one tab, at the first one's order.
+            if (floor.isDefault != defaultPass || !prepared.insert(key).second) continue;
+            ElevatorPoses poses;
+            if (!prepareFloorMap(error, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
+                if (!error.isEmpty())
+                    showError(this, defaultPass ? error : multiFloorText("Failed to load map layers."));
+                return;
+            }
+            ElevatorPoses marks = poses;
+            if (defaultPass)
+                reference.poses = poses;
+            else if (!checkFloorTransform(floor.transform, reference.poses, poses, marks)) {
+                multiFloorLog().debug("add multi-floor maps: the transform is incorrect");
+                marks.clear();
+            }
+            views.push_back({key, order, std::move(marks)});
+        }
+    }
+
+    clearFloors();
+    // A floor without an explore layer of a readable order gets no tab, and no place in the set.
+    for (const LoadedView& view : views) floors_.emplace(view.key, std::move(loaded[view.key]));
+    hasDefault_ = true;
+    reference_ = std::move(reference);
+    for (const LoadedView& view : views) addFloorView(view.key, view.marks, view.order);
+}
+
+} // namespace vemo::kairon::pilot_deck

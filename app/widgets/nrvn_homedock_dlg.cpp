@@ -1,0 +1,65 @@
+#include "widgets/nrvn_homedock_dlg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace vemo::kairon::pilot_deck {
+
+NrvnHomedockDlg::NrvnHomedockDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("NrvnHomedockDlg");
+    setWindowTitle(tr("Register Charging Station"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(351, 116);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName("verticalLayout");
+    outer->setSpacing(6);
+    outer->setContentsMargins(11, 11, 11, 11);
+    auto* main = new QVBoxLayout;
+    main->setObjectName("verticalLayout_Main");
+    main->setSpacing(6);
+    outer->addLayout(main);
+
+    auto* form = new QFormLayout;
+    form->setObjectName("formLayout");
+    form->setSpacing(6);
+    form->setVerticalSpacing(6);
+    auto* label = new QLabel(tr("Display Name"), this);
+    label->setObjectName("lblDisplayName");
+    name_ = new QLineEdit(this);
+    name_->setObjectName("lnedtDisplayName");
+    name_->setMaxLength(15);
+    form->addRow(label, name_);
+    main->addLayout(form);
+    main->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName("horizontalLayout_Bottom");
+    buttons->setSpacing(6);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName("btnOK");
+    ok->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName("btnCancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    main->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString NrvnHomedockDlg::displayName() const
+{
+    return name_->text();
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,151 @@
+// The point-of-interest plug-in object: registers the POI layer and the
+// visitor service, follows robot connections, holds the POI selection and the
+// one POI dialog that may be open, runs the create and edit flows, and keeps
+// the robot's POI list and the local one in step (each change is sent to the
+// robot and awaited before the local map changes). Everything runs on the GUI
+// thread; the robot waits block it for at most about 9.9 s per command.
+#pragma once
+
+#include "framework/plugin_lifecycle.h"
+#include "framework/robot_wait_policy.h"
+#include "poi/plugin/i_poi_info_dialog.h"
+#include "poi/plugin/poi_plugin_signal_agent.h"
+#include "controller/robot_async_request_promise_result.h"
+#include "robots/i_robot_manager.h"
+
+#include "core/pose_entry.h"
+#include "features/motion_planner/move_options.h"
+#include "system/util/logger.h"
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/thread/future.hpp>
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class QWidget;
+
+namespace vemo::robot_platforms::kairon::ctrl {
+class Controller;
+}
+
+namespace vemo::kairon::pilot_deck {
+
+class ICommandManager;
+class ILayerManager;
+class IMapEditorView;
+class IRobot;
+class IRobotController;
+class IRobotData;
+class IWorkspace;
+class PoiLayer;
+class PoiPluginVisitorService;
+
+class PoiPlugin : public plugin::PluginLifecycle<PoiPlugin> {
+public:
+    using SelectedPois = std::map<std::string, core::PoseEntry>;
+    using RequestFuture = boost::shared_future<RobotAsyncRequestPromiseResult<bool>>;
+
+    PoiPlugin();
+    ~PoiPlugin() override;
+
+    // Accessors: looked up again on every call; empty when anything on the way is missing.
+    boost::shared_ptr<IRobot> currentRobot() const;
+    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> currentRobotController() const;
+    IRobotData* currentRobotData() const;
+    // The same model: the robot's data is writable.
+    IRobotData* currentMutableRobotData() const { return currentRobotData(); }
+    boost::optional<core::PoseEntryMap> currentPoiMap() const;
+    boost::shared_ptr<IWorkspace> workspace() const;
+    boost::shared_ptr<ICommandManager> commandManager() const;
+    boost::shared_ptr<ILayerManager> layerManager() const;
+    boost::shared_ptr<IMapEditorView> mapEditorView() const;
+    // Null before initialize and after finalize.
+    const boost::shared_ptr<PoiLayer>& getLayer() const { return layer_; }
+    PoiPluginSignalAgent& signalAgent() { return signalAgent_; }
+
+    // Records.
+    static bool validatePoiId(std::string* error, const std::string& id);
+    static std::string generatePoiId();
+    // A key of the current robot's POI map or of the selection.
+    bool isPoiIdUsed(const std::string& id) const;
+
+    // Requests, answered through the signal agent.
+    void requestCreatePoi(const core::Pose& pose, const core::Metadata& metadata);
+    void requestEditPoi(const std::string& id);
+    void createNewPoi(const core::Pose& pose, const core::Metadata& metadata);
+    void editPoi(const QString& id);
+    void previewDialogEntry();
+    // Moves dialog 32 pixels beside the map point, towards the view's centre.
+    void placeDialogNearPoint(QWidget* dialog, double x, double y);
+    // The factory the create and edit flows open their dialog with; without one they open nothing.
+    void setDialogFactory(PoiInfoDialogFactory factory) { dialogFactory_ = std::move(factory); }
+    IPoiInfoDialog* currentDialog() const { return currentDialog_.get(); }
+
+    // Selection.
+    void selectPois(const std::set<std::string>& ids, bool toggle);
+    void clearSelectedPois();
+    const SelectedPois& selectedPois() const { return selectedPois_; }
+    // The move workmode changes the poses of the copies before applySelectedPois.
+    SelectedPois& selectedPois() { return selectedPois_; }
+    bool isSelectPoiWorkmodeActive() const;
+    void leaveSelectPoiWorkmode() const;
+
+    // Robot synchronisation.
+    // False with the reason logged; true also when the robot refused as
+    // unsupported, which makes the POIs local until it disconnects.
+    bool waitRobotTask(const std::string& label, int* error, const RequestFuture& future);
+    bool addPoi(QString* error, const core::PoseEntry& entry);
+    void movePoiToRobotPose(const std::string& id);
+    void applySelectedPois();
+    // False when the robot refused, timed out or went away and the local POIs were kept.
+    bool clearPois();
+    bool eraseSelectedPois();
+    bool adjustPois();
+    // Changes options' yaw to the POI's.
+    void asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options);
+    bool robotKeepsPois() const { return robotKeepsPois_; }
+    void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
+
+    // Source "vemo.kairon.pilot_deck.PoiPlugin"; slots and robot events log what they catch here.
+    const system::util::Logger& poiLogger() const { return poiLogger_; }
+
+private:
+    void onInitialize() override;
+    void onFinalize() override;
+    void connectMapHandler();
+    void subscribeRobotEvents();
+    void onRobotConnected(const boost::shared_ptr<IRobot>& robot);
+    void onRobotDisconnected(const boost::shared_ptr<IRobot>& robot);
+
+    enum class StoreResult { stored, refused, noController };
+    using SendCommand = std::function<RequestFuture(IRobotController&)>;
+    // The store rule: while the robot keeps the POIs, send and wait, and change
+    // the local map only on success; otherwise change it at once.
+    StoreResult storeOnRobot(const std::string& label, const SendCommand& send,
+                             const std::function<void()>& changeLocally);
+    StoreResult storeEditedPoi(IRobotData& data, const core::PoseEntry& entry);
+    // setPoisChanged and sigUpdatePois.
+    void announceChange(IRobotData& data);
+    // Fills, places and runs the dialog; true when it was accepted.
+    bool runDialog(IPoiInfoDialog& dialog, const core::PoseEntry& entry, bool isNewPoi);
+
+    PoiPluginSignalAgent signalAgent_;
+    system::util::Logger poiLogger_;
+    boost::shared_ptr<PoiLayer> layer_;
+    boost::shared_ptr<PoiPluginVisitorService> visitor_;
+    SelectedPois selectedPois_;
+    PoiInfoDialogFactory dialogFactory_;
+    std::unique_ptr<IPoiInfoDialog> currentDialog_;
+    std::string lastRobotId_;
+    bool robotKeepsPois_ = true;
+    std::shared_ptr<plugin::RobotWaitPolicy> waitPolicy_;
+};
+
+} // namespace vemo::kairon::pilot_deck

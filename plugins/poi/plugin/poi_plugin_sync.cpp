@@ -1,0 +1,246 @@
+// The operations that change the POI set: the robot first, then the local map.
+#include "poi/plugin/poi_plugin.h"
+
+#include "actions/move_action.h"
+#include "controller/controller.h"
+#include "controller/data_model/i_robot_data.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "widgets/prompt_runner.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+// About 9.9 s in all.
+const plugin::WaitRounds poiCommandRounds{66, std::chrono::milliseconds(150)};
+const std::string clearPoisLabel = "clear POIs";
+
+bool isTrackMode(int32_t mode)
+{
+    return mode == 1 || mode == 2;
+}
+
+} // namespace
+
+bool PoiPlugin::waitRobotTask(const std::string& label, int* error, const RequestFuture& future)
+{
+    *error = -1;
+    const char* const name = label.c_str();
+    const auto outcome = waitPolicy_->wait(future, poiCommandRounds, [this] {
+        const auto controller = currentRobotController();
+        return controller && controller->isConnected();
+    });
+    if (outcome == plugin::WaitOutcome::abandoned) {
+        poiLogger_.warn("robot disconnected while waiting command %s", name);
+        return false;
+    }
+    if (outcome == plugin::WaitOutcome::timedOut) {
+        poiLogger_.warn("command %s timeout", name);
+        return false;
+    }
+    try {
+        const auto value = future.get();
+        *error = value.errorCode;
+        if (value.result && value.errorCode == 0) {
+            return true;
+        }
+        poiLogger_.warn("task %s failed", name);
+    } catch (const robot_platforms::UnsupportedCommandException&) {
+        poiLogger_.warn("command %s failed with unsupported command", name);
+        robotKeepsPois_ = false;
+        if (label != clearPoisLabel) {
+            showWarningMessage(nullptr, "Warn", QObject::tr("This command is unsupported, POI will be held in Pilotdeck"));
+        }
+        return true;
+    } catch (const robot_platforms::ConnectionFailException&) {
+        poiLogger_.warn("command %s failed with connection fail", name);
+    } catch (...) {
+        poiLogger_.warn("command %s failed with unknown exception", name);
+    }
+    return false;
+}
+
+PoiPlugin::StoreResult PoiPlugin::storeOnRobot(const std::string& label, const SendCommand& send,
+                                               const std::function<void()>& changeLocally)
+{
+    if (robotKeepsPois_) {
+        const auto controller = currentRobotController();
+        if (!controller) {
+            return StoreResult::noController;
+        }
+        int error = 0;
+        if (!waitRobotTask(label, &error, send(*controller))) {
+            return StoreResult::refused;
+        }
+    }
+    changeLocally();
+    return StoreResult::stored;
+}
+
+void PoiPlugin::announceChange(IRobotData& data)
+{
+    data.setPoisChanged(true);
+    emit signalAgent_.sigUpdatePois();
+}
+
+bool PoiPlugin::addPoi(QString* error, const core::PoseEntry& entry)
+{
+    std::string refusal;
+    if (!validatePoiId(&refusal, entry.name)) {
+        *error = QString::fromStdString(refusal);
+        return false;
+    }
+    IRobotData* data = currentMutableRobotData();
+    if (!data) {
+        *error = "failed to get current mutable robot data";
+        return false;
+    }
+    if (data->getPois().count(entry.name) > 0) {
+        *error = QString("duplicated POI ID: %1").arg(QString::fromStdString(entry.name));
+        return false;
+    }
+    const auto stored = storeOnRobot(
+        "add POI", [&entry](IRobotController& robot) { return robot.addPoi(entry); },
+        [data, &entry] { data->addPoi(entry); });
+    if (stored == StoreResult::noController) {
+        *error = "no robot controller";
+        return false;
+    }
+    if (stored == StoreResult::refused) {
+        *error = "Set POI failed or timeout";
+        return false;
+    }
+    announceChange(*data);
+    return true;
+}
+
+PoiPlugin::StoreResult PoiPlugin::storeEditedPoi(IRobotData& data, const core::PoseEntry& entry)
+{
+    return storeOnRobot(
+        "edit POI", [&entry](IRobotController& robot) { return robot.editPoi(entry); },
+        [&data, &entry] { data.editPoi(entry); });
+}
+
+void PoiPlugin::movePoiToRobotPose(const std::string& id)
+{
+    IRobotData* data = currentMutableRobotData();
+    core::PoseEntry entry;
+    if (!data || !data->getPoi(id, entry)) {
+        return;
+    }
+    entry.pose = data->getPose();
+    if (storeEditedPoi(*data, entry) == StoreResult::noController) {
+        return;
+    }
+    announceChange(*data);
+}
+
+void PoiPlugin::applySelectedPois()
+{
+    IRobotData* data = currentMutableRobotData();
+    if (!data || (robotKeepsPois_ && !currentRobotController())) {
+        return;
+    }
+    for (const auto& selected : selectedPois_) {
+        storeEditedPoi(*data, selected.second);
+    }
+    data->setPoisChanged(true);
+    leaveSelectPoiWorkmode();
+    emit signalAgent_.sigUpdatePois();
+}
+
+bool PoiPlugin::clearPois()
+{
+    IRobotData* data = currentMutableRobotData();
+    if (!data) {
+        return false;
+    }
+    const auto stored = storeOnRobot(
+        clearPoisLabel, [](IRobotController& robot) { return robot.clearPois(); }, [data] { data->clearPois(); });
+    if (stored == StoreResult::noController) {
+        return false;
+    }
+    data->setPoisChanged(true);
+    leaveSelectPoiWorkmode();
+    emit signalAgent_.sigUpdatePois();
+    return stored == StoreResult::stored;
+}
+
+bool PoiPlugin::eraseSelectedPois()
+{
+    IRobotData* data = currentMutableRobotData();
+    if (!isSelectPoiWorkmodeActive() || !workspace() || !data) {
+        return false;
+    }
+    std::vector<std::string> ids;
+    for (const auto& selected : selectedPois_) {
+        ids.push_back(selected.first);
+    }
+    if (robotKeepsPois_) {
+        // Decided once: a robot that turns out not to keep POIs still gets every erase.
+        const auto controller = currentRobotController();
+        if (!controller) {
+            return false;
+        }
+        for (const std::string& id : ids) {
+            int error = 0;
+            if (waitRobotTask("erase POIs", &error, controller->erasePoi(id))) {
+                data->erasePoi(id);
+            }
+        }
+    } else {
+        for (const std::string& id : ids) {
+            data->erasePoi(id);
+        }
+    }
+    data->setPoisChanged(true);
+    selectedPois_.clear();
+    emit signalAgent_.sigUpdatePois();
+    leaveSelectPoiWorkmode();
+    emit signalAgent_.sigUpdatePois();
+    return true;
+}
+
+bool PoiPlugin::adjustPois()
+{
+    const auto controller = robotKeepsPois_ ? currentRobotController() : nullptr;
+    if (!controller) {
+        return false;
+    }
+    // The adjusted list arrives with the controller's next POI poll.
+    controller->adjustPois();
+    return true;
+}
+
+void PoiPlugin::asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options)
+{
+    const auto controller = currentRobotController();
+    const auto pois = currentPoiMap();
+    const char* const name = id.c_str();
+    if (!controller) {
+        poiLogger_.warn("asyncCurrentRobotGoToPoi(\"%s\"), currRobtCtrl is null.", name);
+        return;
+    }
+    if (!pois) {
+        poiLogger_.warn("asyncCurrentRobotGoToPoi(\"%s\"), currPoiMap is null.", name);
+        return;
+    }
+    const auto poi = pois->find(id);
+    if (poi == pois->end()) {
+        poiLogger_.warn("asyncCurrentRobotGoToPoi(\"%s\"), POI not found.", name);
+        return;
+    }
+    if (isTrackMode(options.mode) && !controller->isVirtualTrackSupported()) {
+        return;
+    }
+    const core::Pose& pose = poi->second.pose;
+    options.yaw = pose.yaw;
+    controller->moveTo({core::Location{pose.x, pose.y, pose.z}}, options);
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,197 @@
+#include "main/nrvn_robot_speed_widget.h"
+
+#include "robot_panel_fixture.h"
+#include "support/app/screenshot.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+constexpr const char* moving = "base.max_moving_speed";
+constexpr const char* angular = "base.max_angular_speed";
+
+class RobotSpeedWidgetTest : public RobotPanelFixture {
+protected:
+    // A release 3.2 robot that lists two strategies and answers both speeds.
+    void connect(int major = 3)
+    {
+        robots->connectRobot();
+        robots->robotData().deviceInfo.setKdkVersion(std::to_string(major) + ".2.0-rtm");
+        controller().setMotionStrategies({"default", "fast", "careful"});
+        controller().scriptSystemParameter(moving, std::string("medium"));
+        controller().scriptSystemParameter(angular, std::string("0.7"));
+    }
+    RecordingController& controller() { return *robots->controller(); }
+
+    // Short passes that keep the event loop running; counted.
+    std::unique_ptr<NrvnRobotSpeedWidget> makePanel()
+    {
+        return std::make_unique<NrvnRobotSpeedWidget>(nullptr, Qt::WindowFlags(),
+                                                      [this](const std::function<bool(int)>& waitFor, int) {
+                                                          ++passes;
+                                                          QCoreApplication::processEvents();
+                                                          return waitFor(1);
+                                                      });
+    }
+    template <class W = QWidget>
+    W* child(const char* name) const
+    {
+        W* widget = panel->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString status() const { return panel->statusLabel()->text(); }
+    bool statusIsRed() const { return panel->statusLabel()->styleSheet().contains("red"); }
+    void click(const char* button) { child<QPushButton>(button)->click(); }
+
+    int passes = 0;
+    std::unique_ptr<NrvnRobotSpeedWidget> panel;
+};
+
+TEST_F(RobotSpeedWidgetTest, a_robot_lists_its_strategies_and_shows_its_speeds)
+{
+    connect();
+    panel = makePanel();
+    auto* strategies = child<QComboBox>("cbxMotionStrategy");
+    EXPECT_EQ(strategies->count(), 3);
+    EXPECT_EQ(strategies->currentText(), "default") << "an empty strategy id selects default";
+    EXPECT_EQ(status(), "Get motion strategy successfully: default");
+    EXPECT_FALSE(statusIsRed());
+    EXPECT_EQ(child<QComboBox>("cbxMovingSpeed")->currentData().toString(), "medium");
+    EXPECT_TRUE(child("lnedtMovingSpeed")->isHidden());
+    EXPECT_EQ(child<QComboBox>("cbxAngularSpeed")->currentData().toString(), "customized");
+    EXPECT_FALSE(child("lnedtAngularSpeed")->isHidden());
+    EXPECT_EQ(child<QLineEdit>("lnedtAngularSpeed")->text(), "0.7");
+    EXPECT_EQ(controller().journalOf({"enumSupportedMotionStrategies", "getPrivateConfig"}),
+              (std::vector<std::string>{"enumSupportedMotionStrategies", "getPrivateConfig 2"}));
+}
+
+TEST_F(RobotSpeedWidgetTest, firmware_major_2_disables_the_strategies_but_reads_the_speeds)
+{
+    connect(2);
+    panel = makePanel();
+    for (const char* name : {"cbxMotionStrategy", "btnStrategySet", "btnStrategyGet"})
+        EXPECT_FALSE(child(name)->isEnabled()) << name;
+    EXPECT_TRUE(controller().journalOf({"enumSupportedMotionStrategies", "getPrivateConfig"}).empty());
+    EXPECT_EQ(child<QComboBox>("cbxMovingSpeed")->currentData().toString(), "medium");
+}
+
+TEST_F(RobotSpeedWidgetTest, the_strategy_write_is_shown_as_the_robot_answered)
+{
+    connect();
+    panel = makePanel();
+    child<QComboBox>("cbxMotionStrategy")->setCurrentText("fast");
+    struct Case {
+        Answer answer;
+        QString text;
+        bool red;
+    };
+    for (const Case& c : {Case{Answer::Done, "Set motion strategy successfully", false},
+                          Case{Answer::Refused, "Failed to set motion strategy", true},
+                          Case{Answer::Held, "Failed to set motion strategy", true},
+                          Case{Answer::Unsupported, "Error:unsupported command", true}}) {
+        controller().answer("setPrivateConfig", c.answer);
+        click("btnStrategySet");
+        EXPECT_EQ(status(), c.text);
+        EXPECT_EQ(statusIsRed(), c.red) << c.text.toStdString();
+    }
+    EXPECT_EQ(controller().journalOf({"setPrivateConfig"}).front(), "setPrivateConfig 2 fast");
+}
+
+TEST_F(RobotSpeedWidgetTest, rejected_speeds_hide_their_sections_until_a_later_robot_answers)
+{
+    robots->connectRobot();
+    controller().scriptSystemParameter(moving, boost::none);
+    controller().scriptSystemParameter(angular, boost::none);
+    panel = makePanel();
+    EXPECT_FALSE(panel->isMovingSpeedSupported());
+    for (const char* name : {"cbxMovingSpeed", "cbxAngularSpeed", "lnedtMovingSpeed", "btnSpeedSet", "btnSpeedGet"})
+        EXPECT_TRUE(child(name)->isHidden()) << name;
+
+    connect();
+    robots->robotConnectedEvent().fire(robots->getSelectedRobot());
+    for (const char* name : {"cbxMovingSpeed", "cbxAngularSpeed", "btnSpeedSet", "btnSpeedGet"})
+        EXPECT_FALSE(child(name)->isHidden()) << name;
+}
+
+TEST_F(RobotSpeedWidgetTest, an_unanswered_read_ends_at_its_bound_with_the_event_loop_running)
+{
+    robots->connectRobot();
+    controller().scriptSystemParameter(angular, std::string("low"));
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    panel = makePanel();
+    // Every pass on the silent read, one on the answered one.
+    EXPECT_EQ(passes, NrvnRobotSpeedWidget::requestWait / 100 + 1);
+    EXPECT_TRUE(timerRan);
+    EXPECT_FALSE(panel->isMovingSpeedSupported());
+    EXPECT_TRUE(panel->isAngularSpeedSupported());
+    EXPECT_FALSE(child("btnSpeedSet")->isHidden());
+}
+
+TEST_F(RobotSpeedWidgetTest, a_customized_speed_is_sent_only_as_a_positive_number)
+{
+    connect();
+    panel = makePanel();
+    auto* edit = child<QLineEdit>("lnedtAngularSpeed");
+    for (const char* bad : {"abc", "", "-1", "0"}) {
+        edit->setText(bad);
+        click("btnSpeedSet");
+        EXPECT_TRUE(statusIsRed()) << bad;
+    }
+    EXPECT_TRUE(controller().systemParameterWrites().empty());
+
+    edit->setText("0.45");
+    click("btnSpeedSet");
+    EXPECT_EQ(status(), "Done");
+    EXPECT_EQ(controller().systemParameterWrites(),
+              (std::vector<std::string>{"base.max_moving_speed=medium", "base.max_angular_speed=0.45"}));
+
+    controller().refuseSystemParameterWrites(moving);
+    click("btnSpeedSet");
+    EXPECT_TRUE(statusIsRed());
+    EXPECT_EQ(status(), "Failed to set base.max_moving_speed");
+}
+
+TEST_F(RobotSpeedWidgetTest, without_a_robot_each_button_says_so)
+{
+    panel = makePanel();
+    click("btnStrategySet");
+    EXPECT_EQ(status(), "robot controller not found");
+    EXPECT_TRUE(statusIsRed());
+    click("btnSpeedSet");
+    EXPECT_EQ(status(), "Robot disconnected");
+    click("btnSpeedGet");
+    EXPECT_EQ(status(), "Robot disconnected");
+    EXPECT_FALSE(statusIsRed());
+    EXPECT_TRUE(child("cbxMotionStrategy")->isEnabled());
+}
+
+TEST_F(RobotSpeedWidgetTest, the_panel_leaves_the_robot_event_when_it_goes)
+{
+    connect();
+    panel = makePanel();
+    panel.reset();
+    robots->robotConnectedEvent().fire(robots->getSelectedRobot());
+    EXPECT_EQ(controller().journalOf({"enumSupportedMotionStrategies"}).size(), 1u);
+}
+
+TEST_F(RobotSpeedWidgetTest, screenshot_with_strategies_listed_and_one_speed_customized)
+{
+    connect();
+    controller().setCurrentStrategy("careful");
+    panel = makePanel();
+    panel->setStyleSheet(panel->styleSheet() + "QWidget { background-color: rgb(45, 45, 45); color: white; }");
+    panel->resize(360, 330);
+    panel->show();
+    EXPECT_FALSE(saveScreenshot(*panel, "speed_panel").empty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

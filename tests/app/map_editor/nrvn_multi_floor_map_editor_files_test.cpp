@@ -1,0 +1,292 @@
+#include "multi_floor_fixture.h"
+
+#include "robot_platforms/objects/floor_metadata.h"
+#include "support/source_log_capture.h"
+#include "system/util/json_text.h"
+#include "views/nrvn_map_editor_map_view.h"
+
+#include <gmock/gmock.h>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+namespace objects = robot_platforms::objects;
+using ::testing::ElementsAre;
+
+class MultiFloorFiles : public MultiFloorFixture {
+protected:
+    // Floors A-1 (default), A-2 at (1, 0.5, 0) and A-3 at (-2, 1, 0), the default on the middle tab.
+    void buildThreeFloors()
+    {
+        writeToolAnswer(1, 0.5f, 0);
+        addFloor(writeFloorFile("one.nvcm"), "1", "A");
+        addFloor(writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2", "A");
+        writeToolAnswer(-2, 1, 0);
+        addFloor(writeFloorFile("three.nvcm", shifted(-2, 1)), "3", "A");
+        ASSERT_EQ(editor->floorKeys(), (QStringList{"A-1", "A-2", "A-3"})) << ::testing::PrintToString(boxTexts());
+        moveTab(0, 1);
+    }
+    void moveTab(int from, int to) { editor->ui().multiMapViewWidget->tabBar()->moveTab(from, to); }
+    void saveAll(const QString& file, const QString& filter = multiFloorFilter)
+    {
+        prompts->chooseFile({file, filter});
+        editor->ui().btnSaveFile->click();
+    }
+    void load(const QString& file)
+    {
+        prompts->chooseFile({file, multiFloorFilter});
+        editor->ui().btnLoadFile->click();
+    }
+    // Each layer's (floor, order, has transform), in file order.
+    static std::vector<std::string> stamps(const objects::CompositeMap& map)
+    {
+        std::vector<std::string> out;
+        for (const auto& layer : map.maps()) {
+            const auto& m = layer->metadata();
+            out.push_back(m.at("building") + "-" + m.at("floor") + ":" + m.at("order")
+                          + (m.count("transform") ? "+t" : ""));
+        }
+        return out;
+    }
+    // A multi-floor file from layers of single-floor files, metadata set per layer by edit.
+    QString handMadeSet(const std::string& name, const std::string& defaultOrder,
+                        const std::function<void(objects::MapLayer&, size_t floor)>& edit)
+    {
+        objects::CompositeMap set;
+        set.metadata()["default"] = defaultOrder;
+        for (size_t floor = 0; floor < 2; ++floor) {
+            const auto map = readBack(writeFloorFile("part.nvcm"));
+            for (const auto& layer : map->maps()) {
+                auto& m = layer->metadata();
+                m["floor"] = std::to_string(floor + 1);
+                m["building"] = "";
+                m["order"] = std::to_string(floor);
+                edit(*layer, floor);
+                set.maps().push_back(layer);
+            }
+        }
+        objects::CompositeMapWriter().saveFile(path(name).toStdString(), set);
+        return path(name);
+    }
+};
+
+TEST_F(MultiFloorFiles, a_saved_set_reads_back_with_its_floor_entries_and_reloads_as_it_was)
+{
+    buildThreeFloors();
+    ASSERT_EQ(editor->floorKeys(), (QStringList{"A-2", "A-1", "A-3"}));
+    saveAll(path("set.nvcmx"));
+    EXPECT_TRUE(errorTexts().empty()) << ::testing::PrintToString(errorTexts());
+    EXPECT_EQ(editor->saveDirectory(), QString::fromStdString(folder.path()));
+
+    const auto map = readBack(path("set.nvcmx"));
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->metadata(), (core::Metadata{{"default", "1"}}));
+    const std::vector<std::string> all = stamps(*map);
+    const size_t perFloor = all.size() / 3;
+    EXPECT_EQ(std::count(all.begin(), all.end(), "A-2:0+t"), 1) << "the explore layer of a non-default floor";
+    EXPECT_EQ(std::count(all.begin(), all.end(), "A-1:1+t"), 0) << "no transform on the default floor";
+    EXPECT_EQ(std::count(all.begin(), all.end(), "A-3:2+t"), 1) << "only on the explore layer";
+    EXPECT_EQ(std::count(all.begin(), all.end(), "A-1:1"), long(perFloor));
+    for (const auto& layer : map->maps()) {
+        if (layer->getUsage() != "explore" || layer->metadata().at("floor") != "3") continue;
+        Json::Value transform;
+        Json::Value expected;
+        ASSERT_TRUE(system::util::parseJsonText(layer->metadata().at("transform"), transform));
+        ASSERT_TRUE(system::util::parseJsonText("{\"z\": 0.0, \"y\": 1.0, \"x\": -2.0}", expected));
+        EXPECT_EQ(transform, expected);
+    }
+    for (const auto& [key, floor] : editor->floors())
+        for (const auto& layer : floor.layers)
+            EXPECT_EQ(layer->metadata().count("order"), 0u) << "stamped for the write only";
+
+    editor->clearFloors();
+    load(path("set.nvcmx"));
+    EXPECT_TRUE(errorTexts().empty()) << ::testing::PrintToString(errorTexts());
+    EXPECT_EQ(editor->floorKeys(), (QStringList{"A-2", "A-1", "A-3"}));
+    EXPECT_TRUE(editor->floors().at("A-1").isDefault);
+    EXPECT_FALSE(editor->floors().at("A-3").isDefault);
+    EXPECT_FLOAT_EQ(editor->floors().at("A-3").transform.x, -2);
+    EXPECT_FLOAT_EQ(editor->floors().at("A-2").transform.y, 0.5f);
+    EXPECT_EQ(editor->reference().mapFile, path("set.nvcmx"));
+    EXPECT_EQ(editor->reference().poses.size(), 1u);
+    EXPECT_EQ(editor->viewOf("A-3")->elevatorMarks().size(), 1u) << "predicted in its frame";
+    EXPECT_EQ(editor->openDirectory(), QString::fromStdString(folder.path())) << "from the adds, not the load";
+
+    moveTab(1, 0);
+    saveAll(path("front.nvcmx"));
+    EXPECT_EQ(readBack(path("front.nvcmx"))->metadata().at("default"), "0");
+}
+
+TEST_F(MultiFloorFiles, add_refuses_a_multi_floor_file_and_an_existing_floor_before_preparing)
+{
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    EXPECT_THAT(boxTexts(), ElementsAre("Please add the default map first."));
+    objects::CompositeMap multi(*readBack(path("one.nvcm")));
+    multi.metadata()["default"] = "0";
+    objects::CompositeMapWriter().saveFile(path("multi.nvcm").toStdString(), multi);
+
+    prompts->chooseFile({path("multi.nvcm"), singleFloorFilter});
+    editor->ui().btnAddFloorMap->click();
+    FloorScene stranger;
+    stranger.elevatorId = "Z";
+    addFloor(writeFloorFile("same.nvcm", stranger), "1", "A");
+    EXPECT_THAT(boxTexts(), ElementsAre("Please add the default map first.", "Only single floor map can be added.",
+                                        "The floor map already exists."));
+    EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"});
+
+    prompts->chooseFile({path("one.nvcm"), "Something else (*.x)"});
+    editor->ui().btnAddFloorMap->click();
+    EXPECT_EQ(boxTexts().back(), "Unknown file type.");
+}
+
+TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
+{
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    const auto noOrder = [](objects::MapLayer& layer, size_t) { layer.metadata()["order"] = "x"; };
+    struct Case {
+        const char* name;
+        QString file;
+        const char* box;
+    } const cases[] = {
+        {"not a composite file", path("junk.nvcmx"), nullptr},
+        {"a single floor", path("one.nvcm"), "No multiple floors."},
+        {"default matches no floor", handMadeSet("nine.nvcmx", "9", [](objects::MapLayer&, size_t) {}),
+         "No default floor."},
+        {"orders that are no numbers", handMadeSet("x.nvcmx", "0", noOrder), "No default floor."},
+        {"a floor without elevators",
+         handMadeSet("bare.nvcmx", "0",
+                     [](objects::MapLayer& layer, size_t floor) {
+                         if (floor == 1 && layer.getName() == "rectangle_area") layer.metadata()["floor"] = "gone";
+                     }),
+         "Failed to load map layers."},
+    };
+    QFile junk(path("junk.nvcmx"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a map");
+    junk.close();
+    for (const auto& c : cases) {
+        load(c.file);
+        ASSERT_FALSE(prompts->boxes().empty()) << c.name;
+        if (c.box != nullptr) {
+            EXPECT_EQ(boxTexts().back(), c.box) << c.name;
+        }
+        EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"}) << c.name;
+        EXPECT_TRUE(editor->hasDefaultFloor()) << c.name;
+        EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
+    }
+}
+
+TEST_F(MultiFloorFiles, a_file_layer_without_order_is_dropped_and_a_second_default_is_a_normal_floor)
+{
+    pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMultiFloorMapEditor");
+    const QString file = handMadeSet("two.nvcmx", "0", [](objects::MapLayer& layer, size_t floor) {
+        if (floor == 1) layer.metadata()["order"] = "0";
+        if (floor == 1 && layer.getName() == "virtual_walls") layer.metadata().erase("order");
+    });
+    load(file);
+    EXPECT_TRUE(errorTexts().empty()) << ::testing::PrintToString(errorTexts());
+    EXPECT_THAT(editor->floorKeys(), ::testing::UnorderedElementsAre("1", "2"));
+    EXPECT_TRUE(editor->floors().at("1").isDefault);
+    EXPECT_FALSE(editor->floors().at("2").isDefault);
+    EXPECT_TRUE(editor->floors().at("2").dataModel->data().virtualWalls.empty()) << "its walls had no order";
+    EXPECT_TRUE(log.contains("a second floor claims the default order"));
+}
+
+TEST_F(MultiFloorFiles, a_failed_save_leaves_no_entries_and_save_floor_writes_none)
+{
+    buildThreeFloors();
+    saveAll(path("set.nvcmx"));
+    load(path("set.nvcmx"));
+    ASSERT_EQ(editor->floorKeys().size(), 3);
+    // A set whose middle floor has no name cannot be saved, and stamps nothing.
+    auto& floors = const_cast<NrvnMultiFloorMapEditor::Floors&>(editor->floors());
+    floors.at("A-1").floor.clear();
+    for (const auto& layer : floors.at("A-2").layers) layer->metadata().erase("order");
+    saveAll(path("broken.nvcmx"));
+    EXPECT_EQ(boxTexts().back(), "Floor can not by empty");
+    EXPECT_FALSE(QFile::exists(path("broken.nvcmx")));
+    for (const auto& layer : floors.at("A-2").layers) EXPECT_EQ(layer->metadata().count("order"), 0u);
+
+    // A floor added after a save carries no floor entries of its own.
+    editor->clearFloors();
+    writeToolAnswer(1, 0.5f, 0);
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    addFloor(writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2", "A");
+    saveAll(path("fresh.nvcmx"));
+    prompts->chooseFile({path("floor.nvcm"), singleFloorFilter});
+    editor->ui().btnSaveFloorMap->click();
+    const auto floor = readBack(path("floor.nvcm"));
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->metadata().empty());
+    for (const auto& layer : floor->maps()) {
+        EXPECT_EQ(layer->metadata().count("order"), 0u) << layer->getName();
+        EXPECT_EQ(layer->metadata().count("transform"), 0u) << layer->getName();
+    }
+}
+
+TEST_F(MultiFloorFiles, save_errors_are_shown)
+{
+    saveAll(path("none.nvcmx"));
+    EXPECT_THAT(boxTexts(), ElementsAre("No default floor."));
+    addFloor(writeFloorFile("one.nvcm"), "1");
+    saveAll(path("set.nvcm"), singleFloorFilter);
+    saveAll(path("missing/dir/set.nvcmx"));
+    prompts->chooseFile({path("floor.nvcmx"), multiFloorFilter});
+    editor->ui().btnSaveFloorMap->click();
+    const auto texts = boxTexts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[2], "Unknown file type.");
+    EXPECT_FALSE(texts[3].empty()) << "the writer's text";
+    EXPECT_EQ(texts[4], "Unknown file type.");
+}
+
+TEST_F(MultiFloorFiles, replace_keeps_the_floor_and_swaps_its_map)
+{
+    writeToolAnswer(1, 0.5f, 0);
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    FloorScene moved;
+    moved.cells = 120;
+    const QString other = writeFloorFile("other.nvcm", moved);
+    prompts->chooseFile({other, singleFloorFilter});
+    const auto before = editor->floors().at("A-1").dataModel;
+    editor->ui().btnReplaceFloorMap->click();
+    EXPECT_THAT(boxTexts(), ElementsAre("Please add the default map first.", "Forbidden to modify elevator elements."));
+    const FloorMapEntry& floor = editor->floors().at("A-1");
+    EXPECT_NE(floor.dataModel, before);
+    EXPECT_TRUE(floor.isDefault);
+    EXPECT_EQ(editor->reference().mapFile, other);
+    EXPECT_EQ(editor->currentView()->dataModel(), floor.dataModel.get());
+    EXPECT_TRUE(editor->currentView()->elevatorMarks().empty()) << "not set again";
+}
+
+TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
+{
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    objects::CompositeMap multi(*readBack(path("one.nvcm")));
+    multi.metadata()["default"] = "0";
+    objects::CompositeMapWriter().saveFile(path("multi.nvcm").toStdString(), multi);
+    FloorScene stranger;
+    stranger.elevatorId = "Z";
+    struct Case {
+        const char* name;
+        QString file;
+        std::vector<std::string> errors;
+    } const cases[] = {
+        {"a multi-floor file", path("multi.nvcm"), {"Only one floor map can be added."}},
+        {"no shared elevator", writeFloorFile("stranger.nvcm", stranger),
+         {"Failed to find the same elevator.", "Failed to find the same elevator."}},
+    };
+    const auto model = editor->floors().at("A-1").dataModel;
+    for (const auto& c : cases) {
+        const size_t before = errorTexts().size();
+        prompts->chooseFile({c.file, singleFloorFilter});
+        editor->ui().btnReplaceFloorMap->click();
+        const auto errors = errorTexts();
+        EXPECT_EQ(std::vector<std::string>(errors.begin() + long(before), errors.end()), c.errors) << c.name;
+        EXPECT_EQ(editor->floors().at("A-1").dataModel, model) << c.name;
+        EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
+    }
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
