@@ -103,6 +103,20 @@ protected:
         context_->removeService(layers_);
     }
 
+    // The robot's data shown in a view of the frame's size, with a workspace on it.
+    void openView()
+    {
+        fillRobot(data_);
+        top_.resize(frameWidth, frameHeight);
+        view_ = new CapturingMapView(&top_, QSize(frameWidth, frameHeight));
+        view_->setGeometry(0, 0, frameWidth, frameHeight);
+        top_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
+        ASSERT_EQ(view_->initialize(&data_), 0);
+        workspace_ = WorkspaceService::create(view_, &shell_, context_);
+        context_->addService(workspace_);
+    }
+
     const boost::shared_ptr<context::ApplicationContext> context_ = context::getApplicationContext();
     const boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
     FakeRobotData data_;
@@ -121,15 +135,8 @@ bool near(QRgb a, QRgb b, int tolerance)
 TEST_F(HostLayersScreenshot, one_frame_of_all_host_layers_over_the_office)
 {
     ASSERT_EQ(layers_->layerCount(), 13);
-    fillRobot(data_);
-    top_.resize(frameWidth, frameHeight);
-    view_ = new CapturingMapView(&top_, QSize(frameWidth, frameHeight));
-    view_->setGeometry(0, 0, frameWidth, frameHeight);
-    top_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
-    ASSERT_EQ(view_->initialize(&data_), 0);
-    workspace_ = WorkspaceService::create(view_, &shell_, context_);
-    context_->addService(workspace_);
+    openView();
+    ASSERT_FALSE(HasFatalFailure());
     workspace_->addSelection(data_.walls[3], 1, 0xFF00C0FF, false);
 
     view_->centerOnRobot();
@@ -185,15 +192,8 @@ TEST_F(HostLayersScreenshot, one_frame_of_all_host_layers_over_the_office)
 
 TEST_F(HostLayersScreenshot, a_rectangle_wall_being_drawn_over_the_walls)
 {
-    fillRobot(data_);
-    top_.resize(frameWidth, frameHeight);
-    view_ = new CapturingMapView(&top_, QSize(frameWidth, frameHeight));
-    view_->setGeometry(0, 0, frameWidth, frameHeight);
-    top_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
-    ASSERT_EQ(view_->initialize(&data_), 0);
-    workspace_ = WorkspaceService::create(view_, &shell_, context_);
-    context_->addService(workspace_);
+    openView();
+    ASSERT_FALSE(HasFatalFailure());
     context_->startService(workspace_);
     view_->centerOnRobot();
     view_->zoomBy(1);
