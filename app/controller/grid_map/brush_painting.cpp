@@ -108,17 +108,23 @@ void paintCapsuleOn(const Canvas& canvas, core::Vector2f a, core::Vector2f b, fl
     const BoundingCircle endA(a, radius);
     const BoundingCircle endB(b, radius);
     const OBB2D band(a, b, std::max(radius, resolution / 2));
-    // A cell stands for the point as far from A as the cell is from A's cell.
-    const auto inside = [&](int64_t column, int64_t row) {
-        const core::Vector2f p = a + core::Vector2f(static_cast<float>(column - columnA) * resolution,
-                                                    static_cast<float>(row - rowA) * resolution);
+    // A cell stands for the point as far from A as the cell is from A's cell:
+    // the same products and sums as a vector sum, without its temporaries on
+    // the per-cell path.
+    const float ax = a.x();
+    const float ay = a.y();
+    const auto inside = [&](int64_t column, float y) {
+        const float dx = static_cast<float>(column - columnA) * resolution;
+        const core::Vector2f p(ax + dx, y);
         return endA.contains(p) || endB.contains(p) || band.contains(p);
     };
     for (int64_t row = firstRow; row <= lastRow; ++row) {
+        const float dy = static_cast<float>(row - rowA) * resolution;
+        const float y = ay + dy;
         int64_t left = firstColumn;
-        while (left < canvas.columns && !inside(left, row)) ++left;
+        while (left < canvas.columns && !inside(left, y)) ++left;
         int64_t right = lastColumn;
-        while (right > left && !inside(right, row)) --right;
+        while (right > left && !inside(right, y)) --right;
         if (0 <= left && left <= right && right < canvas.columns) canvas.fill(row, left, right, value);
     }
 }
