@@ -82,4 +82,32 @@ TEST(FrameGrabberLibrary, loads_runs_its_command_and_unloads_with_no_thread_left
     harness.context->removeService(manager);
 }
 
+TEST(FrameGrabberLibrary, speaks_chinese_where_the_host_does)
+{
+    // "zh_CN" falls back to the library's "zh" translation.
+    for (const std::string language : {"zh_CN", "zh"}) {
+        SCOPED_TRACE(language);
+        PluginHostHarness harness;
+        const auto main = boost::make_shared<FakePilotDeckMain>();
+        main->setLanguage(language);
+        harness.context->addService(main);
+        {
+            auto loader = std::make_unique<PluginLoader>(harness.host, pluginFolder, pluginId);
+            const auto plugin = loader->getOrCreatePlugin();
+            ASSERT_NE(plugin, nullptr);
+            plugin->setPluginDirectory(pluginFolder);
+            ASSERT_TRUE(plugin->initialize(harness.host));
+            boost::shared_ptr<ICommand> command;
+            for (const auto& service : harness.context->getAllServices()) {
+                if (const auto found = boost::dynamic_pointer_cast<ICommand>(service)) command = found;
+            }
+            ASSERT_NE(command, nullptr);
+            EXPECT_EQ(command->getText(""), "\xe9\x9b\xb7\xe8\xbe\xbe");
+            command.reset();
+            plugin->finalize();
+        }
+        harness.context->removeService(main);
+    }
+}
+
 } // namespace
