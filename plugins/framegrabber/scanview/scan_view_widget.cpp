@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QQmlEngine>
+#include <qqmlprivate.h>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QToolButton>
@@ -30,13 +31,23 @@ namespace {
 constexpr float maximumRangeMm = 100000.0f;
 constexpr float typicalRangeCapM = 25.0f;
 
+// The scene type's functions are this library's: the type leaves Qt's
+// registry when the library is unloaded, so a later load or scene never meets
+// a type whose code is gone.
+class SceneTypes {
+public:
+    SceneTypes() : id_(qmlRegisterType<ScanViewPaintedItem>("ScanViewPaintedItem", 1, 0, "ScanViewPaintedItem")) {}
+    ~SceneTypes() { QQmlPrivate::qmlunregister(QQmlPrivate::TypeRegistration, static_cast<quintptr>(id_)); }
+    SceneTypes(const SceneTypes&) = delete;
+    SceneTypes& operator=(const SceneTypes&) = delete;
+
+private:
+    const int id_;
+};
+
 void registerSceneTypes()
 {
-    static const bool registered = [] {
-        qmlRegisterType<ScanViewPaintedItem>("ScanViewPaintedItem", 1, 0, "ScanViewPaintedItem");
-        return true;
-    }();
-    (void)registered;
+    static const SceneTypes types;
 }
 
 } // namespace
