@@ -48,6 +48,27 @@ const int lidarPointerType = qRegisterMetaType<vemo::kairon::pilot_deck::LidarPt
 const std::string pluginId = "pilotdeck.plugin.framegrabber";
 const std::string pluginFolder = fixtureRoot + "/" + pluginId;
 
+// The library opened by the host's loader and initialised, with its command.
+// Members go in reverse: the command and the plug-in before the library.
+struct LoadedLibrary {
+    explicit LoadedLibrary(PluginHostHarness& harness)
+        : loader(std::make_unique<PluginLoader>(harness.host, pluginFolder, pluginId)),
+          plugin(loader->getOrCreatePlugin())
+    {
+        if (!plugin) return;
+        plugin->setPluginDirectory(pluginFolder);
+        initialized = plugin->initialize(harness.host);
+        for (const auto& service : harness.context->getAllServices()) {
+            if (const auto found = boost::dynamic_pointer_cast<ICommand>(service)) command = found;
+        }
+    }
+
+    std::unique_ptr<PluginLoader> loader;
+    boost::shared_ptr<vemo::plugin::IPlugin> plugin;
+    bool initialized = false;
+    boost::shared_ptr<ICommand> command;
+};
+
 size_t threadCount()
 {
     size_t count = 0;
@@ -67,18 +88,13 @@ TEST(FrameGrabberLibrary, loads_runs_its_command_and_unloads_with_no_thread_left
     harness.context->addService(main);
     const size_t threadsBefore = threadCount();
     {
-        auto loader = std::make_unique<PluginLoader>(harness.host, pluginFolder, pluginId);
-        EXPECT_EQ(loader->getIdentifier(), pluginId);
-        EXPECT_EQ(loader->getName(), "Pilotdeck Frame Grabber");
-        const auto plugin = loader->getOrCreatePlugin();
-        ASSERT_NE(plugin, nullptr);
-        plugin->setPluginDirectory(pluginFolder);
-        ASSERT_TRUE(plugin->initialize(harness.host));
+        LoadedLibrary library(harness);
+        EXPECT_EQ(library.loader->getIdentifier(), pluginId);
+        EXPECT_EQ(library.loader->getName(), "Pilotdeck Frame Grabber");
+        ASSERT_TRUE(library.initialized);
+        const auto& plugin = library.plugin;
         EXPECT_EQ(plugin->getState(), PluginState::running);
-        boost::shared_ptr<ICommand> command;
-        for (const auto& service : harness.context->getAllServices()) {
-            if (const auto found = boost::dynamic_pointer_cast<ICommand>(service)) command = found;
-        }
+        auto& command = library.command;
         ASSERT_NE(command, nullptr);
         ASSERT_TRUE(harness.context->startService(boost::dynamic_pointer_cast<vemo::context::IService>(command)));
         EXPECT_EQ(command->getText(""), "Lidars");
@@ -114,15 +130,10 @@ TEST(FrameGrabberLibrary, a_lidar_added_through_the_panel_opens_its_scan_view_an
     harness.context->addService(main);
     const char* const scanView = "vemo::kairon::pilot_deck::ScanViewWidget";
     {
-        auto loader = std::make_unique<PluginLoader>(harness.host, pluginFolder, pluginId);
-        const auto plugin = loader->getOrCreatePlugin();
-        ASSERT_NE(plugin, nullptr);
-        plugin->setPluginDirectory(pluginFolder);
-        ASSERT_TRUE(plugin->initialize(harness.host));
-        boost::shared_ptr<ICommand> command;
-        for (const auto& service : harness.context->getAllServices()) {
-            if (const auto found = boost::dynamic_pointer_cast<ICommand>(service)) command = found;
-        }
+        LoadedLibrary library(harness);
+        ASSERT_TRUE(library.initialized);
+        const auto& plugin = library.plugin;
+        auto& command = library.command;
         ASSERT_NE(command, nullptr);
         ASSERT_TRUE(harness.context->startService(boost::dynamic_pointer_cast<vemo::context::IService>(command)));
         ASSERT_EQ(command->execute(nullptr), 0);
@@ -167,15 +178,10 @@ TEST(FrameGrabberLibrary, speaks_chinese_where_the_host_does)
         main->setLanguage(language);
         harness.context->addService(main);
         {
-            auto loader = std::make_unique<PluginLoader>(harness.host, pluginFolder, pluginId);
-            const auto plugin = loader->getOrCreatePlugin();
-            ASSERT_NE(plugin, nullptr);
-            plugin->setPluginDirectory(pluginFolder);
-            ASSERT_TRUE(plugin->initialize(harness.host));
-            boost::shared_ptr<ICommand> command;
-            for (const auto& service : harness.context->getAllServices()) {
-                if (const auto found = boost::dynamic_pointer_cast<ICommand>(service)) command = found;
-            }
+            LoadedLibrary library(harness);
+            ASSERT_TRUE(library.initialized);
+            const auto& plugin = library.plugin;
+            auto& command = library.command;
             ASSERT_NE(command, nullptr);
             EXPECT_EQ(command->getText(""), "\xe9\x9b\xb7\xe8\xbe\xbe");
             command.reset();
