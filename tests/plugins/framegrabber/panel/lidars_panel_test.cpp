@@ -290,6 +290,8 @@ TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_o
     {
         LidarsWidget panel(plugin, nullptr);
         panel.resize(300, 250);
+        // On screen first, as in the host, so rows are sized with the panel's look.
+        panel.show();
         ASSERT_TRUE(plugin->getLidarManager()->connectTcpLidar("127.0.0.1", fake->port()));
         QApplication::processEvents();
         ASSERT_EQ(panel.topLevelItemCount(), 1);
@@ -305,7 +307,6 @@ TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_o
         idle->name = "usb:1,4";
         panel.onLidarAdded(idle);
         panel.setCurrentItem(panel.rowOf(lidar));
-        panel.show();
         QApplication::processEvents();
         EXPECT_EQ(panel.entryOf(panel.rowOf(lidar))->statusLabel()->text(), "Scanning");
         EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(panel, "framegrabber_panel").empty());
