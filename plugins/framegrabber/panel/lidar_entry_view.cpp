@@ -57,10 +57,12 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     toolStrip_->setFixedHeight(35);
     toolStrip_->setStyleSheet("QListWidget { border-top: 1px solid rgb(96, 96, 96); padding-top: 3px; }");
     toolStrip_->hide();
-    addTool(QT_TR_NOOP("Set Motor Power"), ":/FrameGrabber/res/SetScanSpeed.png", &LidarEntryView::onBtnSetFreqClicked_);
+    addTool(QT_TR_NOOP("Set Motor Power"), ":/FrameGrabber/res/SetScanSpeed.png",
+            &LidarEntryView::onBtnSetFreqClicked_);
     addTool(QT_TR_NOOP("Peer Scan"), ":/FrameGrabber/res/PeerScan.png", &LidarEntryView::onBtnPeerScanClicked_);
     addTool(QT_TR_NOOP("IP Config"), ":/FrameGrabber/res/IPConfig.png", &LidarEntryView::onBtnIPConfigClicked_);
-    addTool(QT_TR_NOOP("DHCP Client"), ":/FrameGrabber/res/Dhcp.png", &LidarEntryView::onBtnDHCPConfigClicked_)->setHidden(true);
+    addTool(QT_TR_NOOP("DHCP Client"), ":/FrameGrabber/res/Dhcp.png", &LidarEntryView::onBtnDHCPConfigClicked_)
+        ->setHidden(true);
     toolsLayout_ = new QVBoxLayout;
     toolsLayout_->addWidget(toolStrip_);
     auto* layout = new QVBoxLayout(this);

@@ -53,7 +53,8 @@ void registerSceneTypes()
 } // namespace
 
 ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
-    : QWidget(parent), lidar_(std::move(lidar)), notifier_(new LidarDataNotifier(this, notifierIntervalMs, lidar_.get()))
+    : QWidget(parent), lidar_(std::move(lidar)),
+      notifier_(new LidarDataNotifier(this, notifierIntervalMs, lidar_.get()))
 {
     const QString model = lidar_->getModel();
     const QString serialNumber = lidar_->getSerialNumber();
@@ -65,7 +66,8 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
     registerSceneTypes();
     scene_ = std::make_unique<EmbeddedScene>(this, QStringLiteral("qrc:/FrameGrabber/res/scanview.qml"), notifier_);
     if (QQuickWindow* window = scene_->window())
-        connect(window, SIGNAL(scanViewMenuPopuped(double, double)), this, SLOT(onScanViewMenuPopuped_(double, double)));
+        connect(window, SIGNAL(scanViewMenuPopuped(double, double)), this,
+                SLOT(onScanViewMenuPopuped_(double, double)));
 
     typicalRange_ = lidar_->getTypicalRange();
 

@@ -43,7 +43,8 @@ using vemo::plugin::PluginState;
 // Qt keeps a custom type's functions for the whole process: registered by the
 // library first, they would go with its unload and the next load would use
 // them. This executable's own copy registers first and stays loaded.
-const int lidarPointerType = qRegisterMetaType<vemo::kairon::pilot_deck::LidarPtr>("boost::shared_ptr<ILidar>");
+[[maybe_unused]] const int lidarPointerType =
+    qRegisterMetaType<vemo::kairon::pilot_deck::LidarPtr>("boost::shared_ptr<ILidar>");
 
 const std::string pluginId = "pilotdeck.plugin.framegrabber";
 const std::string pluginFolder = fixtureRoot + "/" + pluginId;
@@ -117,7 +118,8 @@ TEST(FrameGrabberLibrary, loads_runs_its_command_and_unloads_with_no_thread_left
 int widgetsOfClass(const char* className)
 {
     int count = 0;
-    for (QWidget* widget : QApplication::allWidgets()) count += std::strcmp(widget->metaObject()->className(), className) == 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += std::strcmp(widget->metaObject()->className(), className) == 0;
     return count;
 }
 
