@@ -49,7 +49,7 @@ AutoDiscoverLidarDlg::AutoDiscoverLidarDlg(std::shared_ptr<IDnsSdClient> client)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons);
-    frameConnectDialog(*this, "Auto Discovery Via UDP", 300, 100);
+    frameConnectDialog(*this, QT_TRANSLATE_NOOP("QDialog", "Auto Discovery Via UDP"), 300, 100);
     onBtnRefreshClicked_();
 }
 

@@ -42,7 +42,7 @@ ManualConnectLidarDlg::ManualConnectLidarDlg(const QStringList& serialPorts, con
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    frameConnectDialog(*this, "Connect Lidar", 370, 150);
+    frameConnectDialog(*this, QT_TRANSLATE_NOOP("QDialog", "Connect Lidar"), 370, 150);
 
     for (const QString& port : serialPorts) deviceList_->addItem(port, int(ILidar::linkSerial));
     for (const QString& usb : usbLidars) deviceList_->addItem(usb, int(ILidar::linkUsb));

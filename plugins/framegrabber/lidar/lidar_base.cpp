@@ -2,10 +2,6 @@
 
 #include "framegrabber/lidar/lidar_model.h"
 
-#include "system/util/logger.h"
-
-#include <QMetaType>
-
 #include <algorithm>
 #include <thread>
 
@@ -24,125 +20,12 @@ constexpr int motorPowerHighest = 1024;
 
 } // namespace
 
-LidarBase::LidarBase(LidarTaskHostPtr host, int linkType) : host_(std::move(host)), linkType_(linkType)
+LidarBase::LidarBase(LidarTaskHostPtr host, int linkType) : LidarTaskBase(std::move(host)), linkType_(linkType)
 {
-    qRegisterMetaType<LidarPtr>("boost::shared_ptr<ILidar>");
     QObject::connect(this, &LidarBase::scanDataChanged, this, &LidarBase::onScanDataChanged, Qt::DirectConnection);
 }
 
 LidarBase::~LidarBase() = default;
-
-std::function<void()> LidarBase::keepingAlive(std::function<void(LidarBase&)> task)
-{
-    // The reference goes when the task returns, not when the host drops the
-    // task: a future the lidar keeps may hold the task, and with it the lidar.
-    return [self = shared_from_this(), task = std::move(task)]() mutable {
-        task(*self);
-        self.reset();
-    };
-}
-
-template <class Pred>
-bool LidarBase::waitFor(std::chrono::milliseconds period, Pred pred)
-{
-    std::unique_lock<std::mutex> guard(wakeLock_);
-    return woken_.wait_for(guard, period, pred);
-}
-
-void LidarBase::wake()
-{
-    std::lock_guard<std::mutex> guard(wakeLock_);
-    woken_.notify_all();
-}
-
-void LidarBase::setStatus(int status)
-{
-    status_ = status;
-    emit sigLidarStatusChanged();
-}
-
-bool LidarBase::isConnected()
-{
-    const int status = status_;
-    return status != statusDisconnected && status != statusLinkLost;
-}
-
-bool LidarBase::connect()
-{
-    if (running_) return true;
-    const uint64_t generation = ++generation_;
-    workFuture_ = host_->runTask(keepingAlive([generation](LidarBase& lidar) { lidar.workTask(generation); }));
-    // In slices: the task wakes this wait just before its future becomes ready.
-    const auto deadline = std::chrono::steady_clock::now() + connectWait_;
-    bool ended = false;
-    while (!running_ && !ended && std::chrono::steady_clock::now() < deadline) {
-        waitFor(connectSlice, [this] { return running_.load(); });
-        ended = workFuture_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
-    if (!running_ && !ended) {
-        // The task never got going (no free thread, or an open that hangs): it will open nothing.
-        ++generation_;
-        running_ = false;
-        wake();
-        return false;
-    }
-    return running_;
-}
-
-void LidarBase::disconnect()
-{
-    ++generation_;
-    running_ = false;
-    wake();
-    if (workFuture_.valid()) workFuture_.wait();
-}
-
-void LidarBase::workTask(uint64_t generation)
-{
-    const system::util::Logger log("Lidar.workThread");
-    log.info("Begin.");
-    if (!current(generation) || !openDevice()) {
-        log.info("connect failure. End.");
-        wake();
-        return;
-    }
-    if (!current(generation)) {
-        closeDevice();
-        log.info("connect failure. End.");
-        wake();
-        return;
-    }
-    running_ = true;
-    wake();
-    log.info("start statusUpdateThread_.");
-    std::future<void> status = host_->runTask(keepingAlive([](LidarBase& lidar) { lidar.statusTask(); }));
-    log.info("start working loop.");
-    while (running_ && current(generation)) {
-        waitFor(workPeriod, [this, generation] { return !running_ || !current(generation); });
-    }
-    log.info("end working loop.");
-    if (status_ == statusScanning) stopScan();
-    running_ = false;
-    wake();
-    status.wait();
-    log.info("status thread joined.");
-    closeDevice();
-    log.info("End.");
-}
-
-void LidarBase::statusTask()
-{
-    const system::util::Logger log("Controller.updateThread");
-    log.info("Begin.");
-    while (running_) {
-        if (waitFor(statusPeriod, [this] { return !running_; })) break;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastStatusUpdate_ < statusInterval) continue;
-        updateStatus();
-        lastStatusUpdate_ = std::chrono::steady_clock::now();
-    }
-    log.info("End.");
-}
 
 void LidarBase::updateStatus()
 {
@@ -188,7 +71,7 @@ bool LidarBase::closeDevice()
 {
     Guard guard(deviceLock_);
     if (!link_) return true;
-    const bool lost = status_ == statusLinkLost;
+    const bool lost = getStatus() == statusLinkLost;
     if (driver_) {
         if (!lost) sendStop();
         driver_->scan().clearScanStarted();
@@ -196,7 +79,7 @@ bool LidarBase::closeDevice()
     }
     releaseLink();
     link_ = nullptr;
-    if (!lost && status_ != statusDisconnected) setStatus(statusDisconnected);
+    if (!lost && getStatus() != statusDisconnected) setStatus(statusDisconnected);
     return true;
 }
 
@@ -216,10 +99,9 @@ int LidarBase::onLinkEvent(uint32_t id, kx::net::MessageEvents&, kx::net::Messag
 {
     if (id != kx::net::Channel::linkLost || !isConnected()) return 0;
     setStatus(statusLinkLost);
-    running_ = false;
-    wake();
+    endTasks();
     // Empty while the lidar is being destroyed: nobody lists it any more.
-    if (const auto self = weak_from_this().lock()) host_->lidarLinkLost(boost::static_pointer_cast<ILidar>(self));
+    if (const auto self = weak_from_this().lock()) taskHost()->lidarLinkLost(boost::static_pointer_cast<ILidar>(self));
     return 0;
 }
 
@@ -236,8 +118,7 @@ bool LidarBase::checkHealth()
     Guard guard(deviceLock_);
     HealthInfo health;
     if (!driver_ || driver_->getHealth(health) != kx::ResultOk) {
-        running_ = false;
-        wake();
+        endTasks();
         return false;
     }
     switch (health.status) {
@@ -249,8 +130,7 @@ bool LidarBase::checkHealth()
         return true;
     case 2:
         health_ = healthError;
-        running_ = false;
-        wake();
+        endTasks();
         return false;
     default:
         health_ = healthUnknown;
@@ -260,7 +140,7 @@ bool LidarBase::checkHealth()
 
 void LidarBase::startScan()
 {
-    const int status = status_;
+    const int status = getStatus();
     if (status == statusDisconnected || status == statusLinkLost || status == statusScanning) return;
     if (!checkHealth()) return;
     Guard guard(deviceLock_);
@@ -290,7 +170,7 @@ void LidarBase::stopScan()
     const kx::Result sent = driver_->sendCommand(KXLidar::commandStop);
     if (sent >= 0) std::this_thread::sleep_for(stopPause);
     driver_->scan().clearScanStarted();
-    if (sent == kx::ResultOk && status_ == statusScanning) setStatus(statusScanStopped);
+    if (sent == kx::ResultOk && getStatus() == statusScanning) setStatus(statusScanStopped);
 }
 
 void LidarBase::reset()

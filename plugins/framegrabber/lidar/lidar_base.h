@@ -1,7 +1,6 @@
 // The lidars driven directly with the lidar protocol, over a serial port, TCP,
-// UDP or USB: owns the driver while connected, runs a connection's work task
-// (holds it open) and status task (fetches each completed revolution at most
-// every 17 ms) on the manager's threads, turns samples into scan points, reads
+// UDP or USB: owns the driver while connected, fetches each completed
+// revolution on the status task of the connection, turns samples into scan points, reads
 // the device information and carries out scan start, stop, reset and motor
 // control. The link classes only open and release their link.
 //
@@ -9,41 +8,29 @@
 // receive thread, which on link loss only marks the lidar lost and tells the
 // manager. The device lock (recursive) guards the driver and the device
 // fields; the data lock guards points and scan frequency; order: device lock,
-// then data lock. Lidars live in boost shared pointers: the tasks keep theirs alive.
+// then data lock.
 #pragma once
 
-#include "framegrabber/lidar/i_lidar.h"
-#include "framegrabber/lidar/i_lidar_task_host.h"
+#include "framegrabber/lidar/lidar_task_base.h"
 
 #include "lidar/applet/kx_lidar.h"
 #include "lidar/applet/kx_lidar_protocol.h"
 #include "lidar/applet/scan_sample.h"
 
-#include <boost/enable_shared_from_this.hpp>
-
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 
 namespace vemo::kairon::pilot_deck {
 
-class LidarBase : public ILidar, public boost::enable_shared_from_this<LidarBase> {
+class LidarBase : public LidarTaskBase {
     Q_OBJECT
 public:
     using KXLidar = kx::applet::kxlidar::drv::KXLidar;
     using ScanSample = kx::applet::kxlidar::drv::ScanSample;
 
     static constexpr uint32_t revolutionCapacity = 8192;
-    static constexpr std::chrono::milliseconds connectWait{5000};
-    static constexpr std::chrono::milliseconds connectSlice{20};
-    static constexpr std::chrono::milliseconds workPeriod{100};
-    static constexpr std::chrono::milliseconds statusPeriod{4};
-    static constexpr std::chrono::milliseconds statusInterval{17};
     static constexpr std::chrono::milliseconds stopPause{100};
     static constexpr std::chrono::milliseconds motorPause{500};
     static constexpr uint32_t deviceInfoTimeoutMs = 60;
@@ -54,9 +41,7 @@ public:
     ~LidarBase() override;
 
     int getType() override { return linkType_; }
-    int getStatus() override { return status_; }
     int getHealthStatus() override;
-    bool isConnected() override;
     QString getModel() override;
     QString getSerialNumber() override;
     QString getFirmwareVersion() override;
@@ -69,8 +54,6 @@ public:
     bool getSpareFlag() override { return false; }
     bool isMotorControlSupported() override;
     bool probe() override;
-    bool connect() override;
-    void disconnect() override;
     bool setOptionFlag(bool flag) override;
     bool setForceScan(bool force) override;
     bool getOptionFlag() override;
@@ -93,16 +76,11 @@ public:
     float getTypicalRange() override;
     bool setIpConfig(const LidarIpConfig& config) override;
 
-    // How long connect waits for the work task (connectWait unless set).
-    void setConnectWait(std::chrono::milliseconds wait) { connectWait_ = wait; }
-
     // Opens the link and creates the driver; true at once when already open.
-    virtual bool openDevice();
+    bool openDevice() override;
     // Stops a running stream, deletes the driver and releases the link,
     // whatever the status; status 0 with the signal unless the link was lost.
-    virtual bool closeDevice();
-    virtual void workTask(uint64_t generation);
-    virtual void statusTask();
+    bool closeDevice() override;
 
 signals:
     // Delivered directly on the status task; the buffer lives during the call.
@@ -114,6 +92,7 @@ protected slots:
                            size_t count);
 
 protected:
+    void updateStatus() override;
     // Opens the link: the channel to drive, owned by the link class, or null
     // (with nothing left open). Device lock held.
     virtual kx::net::Channel* openLink() = 0;
@@ -125,7 +104,6 @@ protected:
     std::recursive_mutex& deviceLock() { return deviceLock_; }
 
 private:
-    void setStatus(int status);
     bool readDeviceInfo();
     void readFirmwareTexts(const kx::applet::kxlidar::drv::DeviceInfo& info);
     bool readScanModes();
@@ -133,18 +111,8 @@ private:
     // Health check before a scan; false ends the start.
     bool checkHealth();
     void sendStop();
-    void updateStatus();
     // Receive thread: marks the lidar lost and tells the manager, never waiting for the tasks.
     int onLinkEvent(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& message);
-    // Interruptible wait of the tasks and of connect; true when pred held.
-    template <class Pred>
-    bool waitFor(std::chrono::milliseconds period, Pred pred);
-    void wake();
-    // The task, holding this lidar alive while it runs.
-    std::function<void()> keepingAlive(std::function<void(LidarBase&)> task);
-    bool current(uint64_t generation) const { return generation_ == generation; }
-
-    const LidarTaskHostPtr host_;
     // Before the driver: the driver and the link's channel use it.
     kx::applet::kxlidar::net::KXLidarProtocol protocol_;
     std::mutex dataLock_;
@@ -163,14 +131,7 @@ private:
     const int linkType_;
     // A LidarModel::MotorKind, from the device information.
     int motorKind_ = 0;
-    std::atomic<int> status_{statusDisconnected};
     int health_ = healthUnknown;
-    std::atomic<bool> running_{false};
-    // Bumped by every connect, disconnect and connect time-out: a work task
-    // of an older generation opens nothing or ends at once.
-    std::atomic<uint64_t> generation_{0};
-    std::future<void> workFuture_;
-    std::chrono::milliseconds connectWait_ = connectWait;
     bool configSupport_ = false;
     uint16_t selectedMode_ = 0;
     uint16_t currentMode_ = 0;
@@ -178,11 +139,8 @@ private:
     std::vector<LidarScanMode> scanModes_;
     float typicalRange_ = 0;
     int optionValue_ = 0;
-    std::chrono::steady_clock::time_point lastStatusUpdate_{};
     std::vector<LidarScanPoint> points_;
     float scanFrequency_ = 0;
-    std::mutex wakeLock_;
-    std::condition_variable woken_;
 };
 
 } // namespace vemo::kairon::pilot_deck

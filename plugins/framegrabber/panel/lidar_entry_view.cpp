@@ -1,9 +1,14 @@
 #include "framegrabber/panel/lidar_entry_view.h"
 
+#include "framegrabber/dialogs/confirm_question.h"
 #include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
+#include "framegrabber/motor/set_lidar_freq_widget.h"
 #include "framegrabber/panel/lidar_status_look.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 #include "framegrabber/report/device_info_dlg.h"
+#include "framegrabber/scanview/scan_view_widget.h"
+
+#include "workspace/i_pilot_deck_main.h"
 
 #include "widgets/prompt_runner.h"
 
@@ -13,8 +18,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QToolButton>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -51,8 +57,12 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     toolStrip_->setFixedHeight(35);
     toolStrip_->setStyleSheet("QListWidget { border-top: 1px solid rgb(96, 96, 96); padding-top: 3px; }");
     toolStrip_->hide();
-    addTool("IP Config", ":/FrameGrabber/res/IPConfig.png", &LidarEntryView::onBtnIPConfigClicked_);
-    addTool("DHCP Client", ":/FrameGrabber/res/Dhcp.png", &LidarEntryView::onBtnDHCPConfigClicked_)->setHidden(true);
+    addTool(QT_TR_NOOP("Set Motor Power"), ":/FrameGrabber/res/SetScanSpeed.png",
+            &LidarEntryView::onBtnSetFreqClicked_);
+    addTool(QT_TR_NOOP("Peer Scan"), ":/FrameGrabber/res/PeerScan.png", &LidarEntryView::onBtnPeerScanClicked_);
+    addTool(QT_TR_NOOP("IP Config"), ":/FrameGrabber/res/IPConfig.png", &LidarEntryView::onBtnIPConfigClicked_);
+    addTool(QT_TR_NOOP("DHCP Client"), ":/FrameGrabber/res/Dhcp.png", &LidarEntryView::onBtnDHCPConfigClicked_)
+        ->setHidden(true);
     toolsLayout_ = new QVBoxLayout;
     toolsLayout_->addWidget(toolStrip_);
     auto* layout = new QVBoxLayout(this);
@@ -61,11 +71,11 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     layout->addStretch();
     setStyleSheet("QLabel#DeviceName { font-size: 12pt; }");
 
-    disconnectAction_ = makeAction("Disconnect", &LidarEntryView::onDisconnect_);
-    scanAction_ = makeAction("Scan", &LidarEntryView::onScan_);
-    stopAction_ = makeAction("Stop", &LidarEntryView::onStop_);
-    resetAction_ = makeAction("Reset", &LidarEntryView::onReset_);
-    deviceInfoAction_ = makeAction("Device Info Report...", &LidarEntryView::onRetrieveDeviceInfo_);
+    disconnectAction_ = makeAction(QT_TR_NOOP("Disconnect"), &LidarEntryView::onDisconnect_);
+    scanAction_ = makeAction(QT_TR_NOOP("Scan"), &LidarEntryView::onScan_);
+    stopAction_ = makeAction(QT_TR_NOOP("Stop"), &LidarEntryView::onStop_);
+    resetAction_ = makeAction(QT_TR_NOOP("Reset"), &LidarEntryView::onReset_);
+    deviceInfoAction_ = makeAction(QT_TR_NOOP("Device Info Report..."), &LidarEntryView::onRetrieveDeviceInfo_);
     for (const LidarScanMode& mode : lidar_->getScanModes()) {
         if (scanModeActions_.count(mode.id)) continue;
         auto* action = new QAction(tr(mode.name.c_str()), this);
@@ -77,9 +87,12 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     // Queued: the lidar announces from its own threads.
     connect(lidar_.get(), &ILidar::sigLidarStatusChanged, this, &LidarEntryView::updateLidarStatus_,
             Qt::QueuedConnection);
+    if (const auto manager = plugin_->getLidarManager())
+        connect(manager.get(), &LidarManager::lidarExist, this, &LidarEntryView::onExistLidar_, Qt::QueuedConnection);
     relayout();
 }
 
+// The motor widget is a child; the scan views are the workspace's.
 LidarEntryView::~LidarEntryView() = default;
 
 QAction* LidarEntryView::makeAction(const char* text, void (LidarEntryView::*slot)())
@@ -114,6 +127,7 @@ QToolButton* LidarEntryView::toolButton(const QString& toolTip) const
 void LidarEntryView::setToolsShown(bool shown)
 {
     toolStrip_->setVisible(shown);
+    if (motorWidget_) motorWidget_->hide();
     relayout();
 }
 
@@ -160,15 +174,9 @@ void LidarEntryView::onStop_()
 
 void LidarEntryView::onReset_()
 {
-    if (lidar_->isConnected()) {
-        MessageBoxPrompt prompt;
-        prompt.icon = QMessageBox::Question;
-        prompt.title = tr("Are you sure?");
-        prompt.text = tr("The device will reboot");
-        prompt.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-        prompt.buttonTexts = {{QMessageBox::Ok, tr("Confirm")}, {QMessageBox::Cancel, tr("Cancel")}};
-        if (PromptRunner::current().askMessageBox(prompt) == QMessageBox::Ok) lidar_->reset();
-    }
+    if (lidar_->isConnected() &&
+        confirmQuestion(tr("Are you sure?"), tr("The device will reboot"), tr("Confirm"), tr("Cancel")))
+        lidar_->reset();
     updateLidarStatus_();
 }
 
@@ -181,6 +189,67 @@ void LidarEntryView::onRetrieveDeviceInfo_()
 {
     DeviceInfoDlg dialog(nullptr, lidar_);
     PromptRunner::current().runDialog(dialog);
+}
+
+void LidarEntryView::onBtnSetFreqClicked_()
+{
+    if (!lidar_->isMotorControlSupported()) {
+        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set motor power."));
+        return;
+    }
+    if (lidar_->getStatus() != ILidar::statusScanning) return;
+    if (!motorWidget_) {
+        motorWidget_ = new SetLidarFreqWidget(this, lidar_);
+        connect(motorWidget_, &SetLidarFreqWidget::refreshTreeLayout, this, &LidarEntryView::refreshTreeLayout);
+        motorWidget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        motorWidget_->setMinimumHeight(200);
+        motorWidget_->hide();
+        toolsLayout_->addWidget(motorWidget_);
+    }
+    motorWidget_->setVisible(motorWidget_->isHidden());
+    relayout();
+}
+
+void LidarEntryView::onBtnPeerScanClicked_()
+{
+    auto* view = new ScanViewWidget(nullptr, lidar_);
+    plugin_->trackWindow(view);
+    if (const auto main = plugin_->getPilotDeckMain()) main->addWorkspaceTab(view, displayName_.toStdString());
+    connect(view, &ScanViewWidget::scanViewRemoved, this, &LidarEntryView::onScanViewRemoved_);
+    scanViews_.push_back(view);
+}
+
+void LidarEntryView::onScanViewRemoved_(ScanViewWidget* view)
+{
+    const auto found = std::find(scanViews_.begin(), scanViews_.end(), view);
+    if (found != scanViews_.end()) scanViews_.erase(found);
+}
+
+void LidarEntryView::openScanView()
+{
+    const int status = lidar_->getStatus();
+    if (status == ILidar::statusDisconnected) {
+        lidar_->connect();
+    } else if (status == ILidar::statusLinkLost) {
+        if (lidar_->getType() != ILidar::linkMapping) return;
+        lidar_->connect();
+    }
+    if (scanViews_.empty()) {
+        onBtnPeerScanClicked_();
+    } else if (const auto main = plugin_->getPilotDeckMain()) {
+        main->setCurrentWorkspaceTab(scanViews_.front());
+    }
+}
+
+void LidarEntryView::onExistLidar_(const QString& name)
+{
+    if (name == lidar_->getName()) openScanView();
+}
+
+void LidarEntryView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    openScanView();
 }
 
 void LidarEntryView::stopScanFirst()
@@ -243,13 +312,9 @@ void LidarEntryView::onBtnDHCPConfigClicked_()
                             tr("Please connect the current lidar if you want to configure the DHCP of the lidar."));
         return;
     }
-    MessageBoxPrompt question;
-    question.icon = QMessageBox::Question;
-    question.title = tr("Are you sure?");
-    question.text = tr("The lidar will be configured as DHCP Client.");
-    question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    question.buttonTexts = {{QMessageBox::Ok, tr("Confirm")}, {QMessageBox::Cancel, tr("Cancel")}};
-    if (PromptRunner::current().askMessageBox(question) != QMessageBox::Ok) return;
+    if (!confirmQuestion(tr("Are you sure?"), tr("The lidar will be configured as DHCP Client."), tr("Confirm"),
+                         tr("Cancel")))
+        return;
     if (lidar_->setIpConfig(LidarIpConfig{})) {
         MessageBoxPrompt done;
         done.title = tr("Information");

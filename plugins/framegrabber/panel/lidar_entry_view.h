@@ -1,5 +1,6 @@
 // One row of the lidars panel: the lidar's picture, display name and status
-// in colour, and its context menu of connection actions and scan modes.
+// in colour, its context menu of connection actions and scan modes, its motor
+// power widget and the scan views it opened (which the workspace owns).
 // Status changes arrive queued from the lidar's threads. The lidar
 // operations block the GUI thread until they return. GUI thread.
 #pragma once
@@ -11,6 +12,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <map>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -23,6 +25,8 @@ class QVBoxLayout;
 namespace vemo::kairon::pilot_deck {
 
 class FrameGrabberPlugin;
+class ScanViewWidget;
+class SetLidarFreqWidget;
 
 class LidarEntryView : public QWidget {
     Q_OBJECT
@@ -37,10 +41,15 @@ public:
     QLabel* statusLabel() const { return statusLabel_; }
     QListWidget* toolStrip() const { return toolStrip_; }
     QToolButton* toolButton(const QString& toolTip) const;
-    // Only the current row shows its tools.
+    // Only the current row shows its tools; the motor widget hides either way.
     void setToolsShown(bool shown);
     // The context menu as it stands for the lidar's status now (owned by the caller).
     QMenu* buildMenu();
+    // Null until "Set Motor Power" first showed it.
+    SetLidarFreqWidget* motorWidget() const { return motorWidget_; }
+    const std::vector<ScanViewWidget*>& scanViews() const { return scanViews_; }
+    // Connects the lidar if needed and brings its first scan view forward, or opens one.
+    void openScanView();
 
 signals:
     void refreshTreeLayout();
@@ -54,12 +63,17 @@ public slots:
     void onReset_();
     void onToggleForceScan_();
     void onRetrieveDeviceInfo_();
+    void onBtnSetFreqClicked_();
+    void onBtnPeerScanClicked_();
     void onBtnIPConfigClicked_();
     void onBtnDHCPConfigClicked_();
     void onSubMenuItemSelected();
     void updateLidarStatus_();
+    void onScanViewRemoved_(ScanViewWidget* view);
+    void onExistLidar_(const QString& name);
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -87,6 +101,8 @@ private:
     QAction* resetAction_;
     QAction* deviceInfoAction_;
     std::map<uint16_t, QAction*> scanModeActions_;
+    SetLidarFreqWidget* motorWidget_ = nullptr;
+    std::vector<ScanViewWidget*> scanViews_;
 };
 
 } // namespace vemo::kairon::pilot_deck

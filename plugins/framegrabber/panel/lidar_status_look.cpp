@@ -24,15 +24,15 @@ LidarStatusLook statusLook(int status)
 {
     switch (status) {
     case ILidar::statusDisconnected:
-        return {translated("Disconnect"), grey};
+        return {translated(QT_TRANSLATE_NOOP("LidarEntryView", "Disconnect")), grey};
     case ILidar::statusConnected:
-        return {translated("Connected"), white};
+        return {translated(QT_TRANSLATE_NOOP("LidarEntryView", "Connected")), white};
     case ILidar::statusScanning:
-        return {translated("Scanning"), "QLabel { color: #61DE67; }"};
+        return {translated(QT_TRANSLATE_NOOP("LidarEntryView", "Scanning")), "QLabel { color: #61DE67; }"};
     case ILidar::statusScanStopped:
-        return {translated("Stopped"), white};
+        return {translated(QT_TRANSLATE_NOOP("LidarEntryView", "Stopped")), white};
     default:
-        return {translated("Unknown"), grey};
+        return {translated(QT_TRANSLATE_NOOP("LidarEntryView", "Unknown")), grey};
     }
 }
 

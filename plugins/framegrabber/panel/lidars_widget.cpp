@@ -78,6 +78,7 @@ void LidarsWidget::onLidarAdded(boost::shared_ptr<ILidar> lidar)
     connect(entry, &LidarEntryView::refreshTreeLayout, this, &LidarsWidget::onRefreshTreeLayout);
     setItemWidget(row, 0, entry);
     doItemsLayout();
+    entry->openScanView();
     setCurrentItem(row);
 }
 

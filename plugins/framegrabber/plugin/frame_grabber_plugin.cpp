@@ -10,6 +10,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+
 namespace vemo::kairon::pilot_deck {
 
 FrameGrabberPlugin::FrameGrabberPlugin() : PluginLifecycle("pilotdeck.plugin.framegrabber", "Pilotdeck Frame Grabber")
@@ -17,8 +19,34 @@ FrameGrabberPlugin::FrameGrabberPlugin() : PluginLifecycle("pilotdeck.plugin.fra
     initFrameGrabberResources();
 }
 
-// The manager and the command are gone by now (finalize).
-FrameGrabberPlugin::~FrameGrabberPlugin() = default;
+// The manager and the command are gone by now (finalize); views of a plug-in
+// that never ran go here.
+FrameGrabberPlugin::~FrameGrabberPlugin()
+{
+    deleteTrackedWindows();
+}
+
+void FrameGrabberPlugin::trackWindow(QWidget* window)
+{
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), nullptr), windows_.end());
+    windows_.emplace_back(window);
+}
+
+std::vector<QWidget*> FrameGrabberPlugin::trackedWindows() const
+{
+    std::vector<QWidget*> alive;
+    for (const QPointer<QWidget>& window : windows_) {
+        if (window) alive.push_back(window.data());
+    }
+    return alive;
+}
+
+void FrameGrabberPlugin::deleteTrackedWindows()
+{
+    // A tab's widget leaves its tab widget when deleted.
+    for (QWidget* window : trackedWindows()) delete window;
+    windows_.clear();
+}
 
 boost::shared_ptr<IPilotDeckMain> FrameGrabberPlugin::getPilotDeckMain() const
 {
@@ -61,6 +89,7 @@ void FrameGrabberPlugin::onInitialize()
 void FrameGrabberPlugin::onFinalize()
 {
     if (command_) command_->closePanel();
+    deleteTrackedWindows();
     if (manager_) {
         manager_->stop();
         manager_.reset();

@@ -7,8 +7,6 @@
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
 
-#include <QMetaType>
-
 #include <cmath>
 
 namespace vemo::kairon::pilot_deck {
@@ -43,18 +41,15 @@ void logException(const system::util::Logger& log)
 } // namespace
 
 TerroxLidar::TerroxLidar(const QString& host, int port, LidarTaskHostPtr manager, terrox::WebSettings settings)
-    : manager_(std::move(manager)), host_(host), port_(port), settings_(std::move(settings)),
+    : LidarTaskBase(std::move(manager)), host_(host), port_(port), settings_(std::move(settings)),
       name_(QStringLiteral("Terrox")), serialNumber_(tr("Unknown")), model_(tr("Unknown")),
       firmwareVersion_(tr("Unknown")), build_(tr("Unknown"))
 {
-    qRegisterMetaType<LidarPtr>("boost::shared_ptr<ILidar>");
 }
 
+// Only a probe that failed after opening leaves a platform behind.
 TerroxLidar::~TerroxLidar()
 {
-    running_ = false;
-    wake();
-    if (workFuture_.valid()) workFuture_.wait();
     if (!platform_.isNull()) platform_.disconnect();
 }
 
@@ -108,39 +103,6 @@ int TerroxLidar::getSampleDuration()
     return locked(sampleDuration_);
 }
 
-bool TerroxLidar::isConnected()
-{
-    const int status = status_;
-    return status != statusDisconnected && status != statusLinkLost;
-}
-
-void TerroxLidar::setStatus(int status)
-{
-    status_ = status;
-    emit sigLidarStatusChanged();
-}
-
-template <class Pred>
-bool TerroxLidar::waitFor(std::chrono::milliseconds period, Pred pred)
-{
-    std::unique_lock<std::mutex> guard(wakeLock_);
-    return woken_.wait_for(guard, period, pred);
-}
-
-void TerroxLidar::wake()
-{
-    std::lock_guard<std::mutex> guard(wakeLock_);
-    woken_.notify_all();
-}
-
-std::function<void()> TerroxLidar::keepingAlive(std::function<void(TerroxLidar&)> task)
-{
-    return [self = shared_from_this(), task = std::move(task)]() mutable {
-        task(*self);
-        self.reset();
-    };
-}
-
 bool TerroxLidar::openDevice()
 {
     if (isConnected()) return true;
@@ -166,6 +128,7 @@ bool TerroxLidar::closeDevice()
         std::lock_guard<std::mutex> guard(deviceLock_);
         std::swap(platform, platform_);
     }
+    if (getStatus() == statusLinkLost) return true;
     if (!platform.isNull()) platform.disconnect();
     setStatus(statusDisconnected);
     return true;
@@ -202,84 +165,16 @@ bool TerroxLidar::probe()
     return true;
 }
 
-bool TerroxLidar::connect()
-{
-    if (running_) return true;
-    const uint64_t generation = ++generation_;
-    workFuture_ = manager_->runTask(keepingAlive([generation](TerroxLidar& lidar) { lidar.workTask(generation); }));
-    const auto deadline = std::chrono::steady_clock::now() + connectWait;
-    bool ended = false;
-    while (!running_ && !ended && std::chrono::steady_clock::now() < deadline) {
-        waitFor(std::chrono::milliseconds(20), [this] { return running_.load(); });
-        ended = workFuture_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
-    if (!running_ && !ended) {
-        ++generation_;
-        wake();
-        return false;
-    }
-    return running_;
-}
-
-void TerroxLidar::disconnect()
-{
-    ++generation_;
-    running_ = false;
-    wake();
-    if (workFuture_.valid()) workFuture_.wait();
-}
-
-void TerroxLidar::workTask(uint64_t generation)
-{
-    const system::util::Logger log("Lidar.workThread");
-    log.info("Begin.");
-    if (!current(generation) || !openDevice()) {
-        log.info("connect failure. End.");
-        wake();
-        return;
-    }
-    running_ = true;
-    wake();
-    log.info("start statusUpdateThread_.");
-    std::future<void> status = manager_->runTask(keepingAlive([](TerroxLidar& lidar) { lidar.statusTask(); }));
-    log.info("start working loop.");
-    while (running_ && current(generation)) {
-        waitFor(workPeriod, [this, generation] { return !running_ || !current(generation); });
-    }
-    log.info("end working loop.");
-    if (status_ == statusScanning) stopScan();
-    running_ = false;
-    wake();
-    status.wait();
-    log.info("status thread joined.");
-    // A lost platform stays at status 1; the handle goes all the same.
-    if (status_ == statusLinkLost) {
-        std::lock_guard<std::mutex> guard(deviceLock_);
-        platform_ = {};
-    } else {
-        closeDevice();
-    }
-    log.info("End.");
-}
-
-void TerroxLidar::statusTask()
-{
-    const system::util::Logger log("Controller.updateThread");
-    log.info("Begin.");
-    while (running_) {
-        if (waitFor(statusPeriod, [this] { return !running_; })) break;
-        if (std::chrono::steady_clock::now() - lastStatusUpdate_ < statusInterval) continue;
-        try {
-            updateStatus();
-        } catch (...) {
-            requestFailed(log);
-        }
-        lastStatusUpdate_ = std::chrono::steady_clock::now();
-    }
-    log.info("End.");
-}
-
 void TerroxLidar::updateStatus()
+{
+    try {
+        fetchStatus();
+    } catch (...) {
+        requestFailed(system::util::Logger("Controller.updateThread"));
+    }
+}
+
+void TerroxLidar::fetchStatus()
 {
     robot_platforms::KaironCorePlatform platform;
     int duration = 0;
@@ -289,7 +184,7 @@ void TerroxLidar::updateStatus()
         duration = sampleDuration_;
     }
     if (platform.isNull()) return;
-    const int status = status_;
+    const int status = getStatus();
     if (status == statusConnected || status == statusScanStopped) {
         platform.getDeviceInfo();
     } else if (status == statusScanning) {
@@ -318,13 +213,12 @@ void TerroxLidar::requestFailed(const system::util::Logger& log)
 {
     logException(log);
     setStatus(statusLinkLost);
-    running_ = false;
-    wake();
+    endTasks();
 }
 
 void TerroxLidar::startScan()
 {
-    const int status = status_;
+    const int status = getStatus();
     if (status == statusConnected || status == statusScanStopped) setStatus(statusScanning);
 }
 

@@ -1,27 +1,20 @@
 // The networked mapping lidar as one more lidar: its scans come through the
 // robot SDK's core platform, its identity (read once, by the probe) from the
-// device's web service. Connection, work task and status task follow the
-// link lidars; the status task fetches each laser scan outside the data lock
-// and swaps the points in under it, so readers never wait on a request.
+// device's web service. The status task fetches each laser scan outside the
+// data lock and swaps the points in under it, so readers never wait on a
+// request; a failed request marks the lidar lost and ends the connection.
 //
 // Threads: the GUI thread (actions, getters, probe), the work and status
 // tasks on the manager's threads. Platform requests run only on the tasks
 // (and the probe, before any task exists).
 #pragma once
 
-#include "framegrabber/lidar/i_lidar.h"
-#include "framegrabber/lidar/i_lidar_task_host.h"
+#include "framegrabber/lidar/lidar_task_base.h"
 #include "framegrabber/terrox/terrox_web_settings.h"
 
 #include "robot_platforms/kairon_core_platform.h"
 #include "system/util/logger.h"
 
-#include <boost/enable_shared_from_this.hpp>
-
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <future>
 #include <mutex>
 
 namespace vemo::features::system_resource {
@@ -30,24 +23,18 @@ struct LaserPoint;
 
 namespace vemo::kairon::pilot_deck {
 
-class TerroxLidar : public ILidar, public boost::enable_shared_from_this<TerroxLidar> {
+class TerroxLidar : public LidarTaskBase {
     Q_OBJECT
 public:
     // A dead device must not hold the GUI thread during a probe.
     static constexpr int platformConnectTimeoutMs = 3000;
-    static constexpr std::chrono::milliseconds connectWait{5000};
-    static constexpr std::chrono::milliseconds workPeriod{100};
-    static constexpr std::chrono::milliseconds statusPeriod{4};
-    static constexpr std::chrono::milliseconds statusInterval{17};
 
     TerroxLidar(const QString& host, int port, LidarTaskHostPtr manager, terrox::WebSettings settings);
     ~TerroxLidar() override;
 
     QString getName() override;
     int getType() override { return linkMapping; }
-    int getStatus() override { return status_; }
     int getHealthStatus() override { return healthGood; }
-    bool isConnected() override;
     QString getModel() override;
     QString getSerialNumber() override;
     QString getFirmwareVersion() override;
@@ -60,8 +47,6 @@ public:
     bool getSpareFlag() override { return false; }
     bool isMotorControlSupported() override { return false; }
     bool probe() override;
-    bool connect() override;
-    void disconnect() override;
     bool isAvailable() override { return true; }
     bool setOptionFlag(bool) override { return false; }
     bool setForceScan(bool) override { return false; }
@@ -92,21 +77,15 @@ public:
     static LidarScanPoint scanPointOf(const features::system_resource::LaserPoint& point);
 
 protected:
-    virtual bool openDevice();
-    virtual bool closeDevice();
-    virtual void workTask(uint64_t generation);
-    virtual void statusTask();
+    bool openDevice() override;
+    // A lost platform stays at status 1; the handle goes all the same.
+    bool closeDevice() override;
+    void updateStatus() override;
 
 private:
-    void setStatus(int status);
-    void updateStatus();
+    void fetchStatus();
     // Logs the exception in flight, marks the lidar lost and ends the connection.
     void requestFailed(const system::util::Logger& log);
-    template <class Pred>
-    bool waitFor(std::chrono::milliseconds period, Pred pred);
-    void wake();
-    std::function<void()> keepingAlive(std::function<void(TerroxLidar&)> task);
-    bool current(uint64_t generation) const { return generation_ == generation; }
     template <class T>
     T locked(const T& field) const
     {
@@ -114,7 +93,6 @@ private:
         return field;
     }
 
-    const LidarTaskHostPtr manager_;
     const QString host_;
     const int port_;
     const terrox::WebSettings settings_;
@@ -131,16 +109,9 @@ private:
     std::vector<LidarScanMode> scanModes_;
     float typicalRange_ = 0;
     int sampleDuration_ = 0;
-    std::atomic<int> status_{statusDisconnected};
-    std::atomic<bool> running_{false};
-    std::atomic<uint64_t> generation_{0};
-    std::future<void> workFuture_;
-    std::chrono::steady_clock::time_point lastStatusUpdate_{};
     std::mutex dataLock_;
     std::vector<LidarScanPoint> points_;
     float scanFrequency_ = 0;
-    std::mutex wakeLock_;
-    std::condition_variable woken_;
 };
 
 } // namespace vemo::kairon::pilot_deck

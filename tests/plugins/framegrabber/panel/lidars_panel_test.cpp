@@ -4,6 +4,8 @@
 #include "framegrabber/panel/lidar_entry_view.h"
 #include "framegrabber/panel/lidar_status_look.h"
 #include "framegrabber/panel/lidars_widget.h"
+#include "framegrabber/motor/set_lidar_freq_widget.h"
+#include "framegrabber/scanview/scan_view_widget.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 
 #include "scripted_lidar.h"
@@ -11,6 +13,7 @@
 #include "../lidar/lidar_test_helpers.h"
 
 #include "context/application_context.h"
+#include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -20,7 +23,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
+#include <QTest>
+#include <QToolButton>
 
 #include <boost/make_shared.hpp>
 
@@ -92,6 +99,11 @@ TEST(LidarStatusLook, display_names_and_pictures)
     EXPECT_EQ(lidarAvatarPath("C1R0 (65)"), ":/Lidars/res/lidars/C1.png");
     EXPECT_EQ(lidarAvatarPath("D7R1 (1)"), "");
     EXPECT_EQ(lidarAvatarPath(""), "");
+    // The host's pictures of the eight families.
+    for (const char* model : {"A1", "A2", "A3", "B1", "B2", "C1", "TX", "TR"}) {
+        SCOPED_TRACE(model);
+        EXPECT_FALSE(QPixmap(lidarAvatarPath(model)).isNull());
+    }
 }
 
 TEST_F(LidarsPanelTest, one_row_per_lidar_and_the_newest_is_current)
@@ -120,6 +132,7 @@ TEST_F(LidarsPanelTest, the_entry_menu_follows_the_status)
     const auto lidar = scriptedLidar();
     panel.onLidarAdded(lidar);
     LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+    lidar->setStatus(ILidar::statusDisconnected);
     std::unique_ptr<QMenu> menu(entry->buildMenu());
     EXPECT_THAT(actionTexts(*menu), ElementsAre("Scan", "[Select Scan Mode]"));
     QMenu* modes = menu->actions().last()->menu();
@@ -144,6 +157,10 @@ TEST_F(LidarsPanelTest, actions_drive_the_lidar)
     const auto lidar = scriptedLidar();
     panel.onLidarAdded(lidar);
     LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+    EXPECT_THAT(lidar->journal, ElementsAre("connect")) << "an added lidar is connected";
+    EXPECT_EQ(entry->scanViews().size(), 1u) << "and its scan view opens";
+    lidar->disconnect();
+    lidar->journal.clear();
 
     entry->onReset_();
     EXPECT_TRUE(prompts->journal().empty()) << "a disconnected lidar is not asked to reset";
@@ -169,6 +186,68 @@ TEST_F(LidarsPanelTest, actions_drive_the_lidar)
     entry->onDisconnect_();
     entry->onScan_();
     EXPECT_THAT(lidar->journal, ElementsAre("stopScan", "disconnect", "connect", "startScan"));
+}
+
+TEST_F(LidarsPanelTest, motor_power_needs_motor_control_and_a_scan_and_toggles_its_widget)
+{
+    ScriptedPromptRunner::Scope prompts;
+    const auto lidar = scriptedLidar(ILidar::statusScanStopped);
+    panel.onLidarAdded(lidar);
+    LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+    entry->toolButton("Set Motor Power")->click();
+    EXPECT_EQ(entry->motorWidget(), nullptr) << "not scanning: nothing";
+
+    lidar->setStatus(ILidar::statusScanning);
+    entry->toolButton("Set Motor Power")->click();
+    ASSERT_NE(entry->motorWidget(), nullptr);
+    EXPECT_TRUE(entry->motorWidget()->isVisibleTo(entry));
+    EXPECT_EQ(entry->motorWidget()->minimumHeight(), 200);
+    entry->toolButton("Set Motor Power")->click();
+    EXPECT_FALSE(entry->motorWidget()->isVisibleTo(entry));
+    EXPECT_TRUE(prompts->journal().empty());
+
+    lidar->motorControl = false;
+    entry->toolButton("Set Motor Power")->click();
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Warning: The device is not supported to set motor power."));
+}
+
+TEST(LidarsPanelScanViews, peer_scans_open_tabs_and_an_existing_lidar_brings_its_first_view_forward)
+{
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto main = boost::make_shared<vemo::kairon::pilot_deck::test::FakePilotDeckMain>();
+    context->addService(main);
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        const auto lidar = scriptedLidar();
+        panel.onLidarAdded(lidar);
+        LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+        EXPECT_EQ(panel.currentItem(), panel.rowOf(lidar));
+        EXPECT_TRUE(entry->toolStrip()->isVisibleTo(entry));
+        ASSERT_EQ(entry->scanViews().size(), 1u);
+        entry->toolButton("Peer Scan")->click();
+        entry->toolButton("Peer Scan")->click();
+        ASSERT_EQ(entry->scanViews().size(), 3u);
+        const auto second = entry->scanViews().at(1);
+        EXPECT_THAT(main->journalOf("addWorkspaceTab"), testing::SizeIs(3));
+
+        delete entry->scanViews().front();
+        EXPECT_EQ(entry->scanViews().front(), second);
+        QTest::mouseDClick(entry, Qt::LeftButton);
+        emit plugin->getLidarManager()->lidarExist("another:1");
+        emit plugin->getLidarManager()->lidarExist(lidar->getName());
+        QApplication::processEvents();
+        EXPECT_THAT(main->journalOf("setCurrentWorkspaceTab"),
+                    ElementsAre("setCurrentWorkspaceTab A2R4-127.0.0.1:20108",
+                                "setCurrentWorkspaceTab A2R4-127.0.0.1:20108"));
+        EXPECT_EQ(entry->scanViews().size(), 2u);
+        EXPECT_EQ(plugin->trackedWindows().size(), 2u);
+    }
+    plugin->finalize();
+    EXPECT_TRUE(plugin->trackedWindows().empty()) << "finalize deletes the views the workspace still holds";
+    context->removeAllServices();
 }
 
 TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
@@ -211,6 +290,8 @@ TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_o
     {
         LidarsWidget panel(plugin, nullptr);
         panel.resize(300, 250);
+        // On screen first, as in the host, so rows are sized with the panel's look.
+        panel.show();
         ASSERT_TRUE(plugin->getLidarManager()->connectTcpLidar("127.0.0.1", fake->port()));
         QApplication::processEvents();
         ASSERT_EQ(panel.topLevelItemCount(), 1);
@@ -226,7 +307,6 @@ TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_o
         idle->name = "usb:1,4";
         panel.onLidarAdded(idle);
         panel.setCurrentItem(panel.rowOf(lidar));
-        panel.show();
         QApplication::processEvents();
         EXPECT_EQ(panel.entryOf(panel.rowOf(lidar))->statusLabel()->text(), "Scanning");
         EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(panel, "framegrabber_panel").empty());

@@ -22,6 +22,11 @@ public:
     uint16_t currentMode = 0;
     std::vector<vemo::kairon::pilot_deck::LidarScanPoint> points;
     float frequency = 0;
+    float typicalRange = 12;
+    QString macAddress;
+    int minMotorSpeed = 0;
+    int maxMotorSpeed = 1023;
+    int defaultMotorSpeed = 600;
     std::vector<std::string> journal;
 
     void setStatus(int value)
@@ -40,7 +45,7 @@ public:
     QString getFirmwareVersion() override { return "1.29"; }
     QString getFirmwareBuildTime() override { return "Jan  5 2026 10:00:00"; }
     QString getHardwareVersion() override { return "7"; }
-    QString getMacAddress() override { return {}; }
+    QString getMacAddress() override { return macAddress; }
     vemo::kairon::pilot_deck::LidarSpareRecord1 getSpareRecord1() override { return {}; }
     vemo::kairon::pilot_deck::LidarSpareRecord2 getSpareRecord2() override { return {}; }
     vemo::kairon::pilot_deck::LidarSpareRecord3 getSpareRecord3() override { return {}; }
@@ -78,9 +83,9 @@ public:
         if (isConnected()) setStatus(statusScanStopped);
     }
     void reset() override { journal.push_back("reset"); }
-    int getMinMotorSpeed() override { return 0; }
-    int getMaxMotorSpeed() override { return 1023; }
-    int getDefaultMotorSpeed() override { return 600; }
+    int getMinMotorSpeed() override { return minMotorSpeed; }
+    int getMaxMotorSpeed() override { return maxMotorSpeed; }
+    int getDefaultMotorSpeed() override { return defaultMotorSpeed; }
     void setMotorSpeed(int value) override { journal.push_back("setMotorSpeed " + std::to_string(value)); }
     float getScanFrequency() override { return frequency; }
     int getSampleDuration() override { return 250; }
@@ -94,7 +99,7 @@ public:
     std::vector<vemo::kairon::pilot_deck::LidarScanMode> getScanModes() override { return modes; }
     int getOptionValue() override { return 0; }
     void setOptionValue(int) override {}
-    float getTypicalRange() override { return 12; }
+    float getTypicalRange() override { return typicalRange; }
     bool setIpConfig(const vemo::kairon::pilot_deck::LidarIpConfig&) override { return true; }
 
 private:
