@@ -1,6 +1,6 @@
 #include "workmodes/move_workmode.h"
 
-#include "commands/i_command_manager.h"
+#include "workmodes/uncheck_owner_command.h"
 #include "workmodes/select_workmodes.h"
 #include "workspace/selection_kind.h"
 
@@ -45,15 +45,12 @@ void MoveWorkmode::deactivate()
     if (!workspace) return;
     workspace->setCursorShape(workspace->findWorkmode(SelectWorkmode::workmodeId) ? WorkspaceCursor::Cross
                                                                                     : WorkspaceCursor::Arrow);
-    const auto manager = boost::dynamic_pointer_cast<ICommandManager>(
-        workspace->context()->findServiceByType(typeid(ICommandManager)));
-    if (!manager) return;
+    std::vector<std::string> owners;
     for (const auto& [kind, entry] : kinds_) {
         const char* owner = kind == SelectionKind::Walls ? moveWallCommandId : kind == SelectionKind::Tracks ? moveTrackCommandId : nullptr;
-        if (owner == nullptr) continue;
-        if (const auto command = manager->command(owner)) command->setChecked(false);
+        if (owner != nullptr) owners.emplace_back(owner);
     }
-    manager->updateCommands();
+    uncheckOwnerCommands(*workspace->context(), owners);
 }
 
 bool MoveWorkmode::onMousePress(const WorkmodeMouseEvent& event)

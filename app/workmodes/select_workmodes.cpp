@@ -1,6 +1,6 @@
 #include "workmodes/select_workmodes.h"
 
-#include "commands/i_command_manager.h"
+#include "workmodes/uncheck_owner_command.h"
 #include "controller/data_model/i_robot_data.h"
 #include "layers/i_layer_manager.h"
 #include "workspace/i_workspace_view.h"
@@ -85,17 +85,14 @@ void SelectWorkmode::deactivate()
     workspace->clearOverlayRects();
     workspace->clearSelection();
     restoreArrow(*workspace);
-    const auto manager = boost::dynamic_pointer_cast<ICommandManager>(
-        workspace->context()->findServiceByType(typeid(ICommandManager)));
-    if (!manager) return;
+    std::vector<std::string> owners;
     for (const auto& [kind, colour] : kinds()) {
         const char* owner = kind == SelectionKind::Walls    ? selectWallCommandId
                             : kind == SelectionKind::Tracks ? selectTrackCommandId
                                                             : nullptr;
-        if (owner == nullptr) continue;
-        if (const auto command = manager->command(owner)) command->setChecked(false);
+        if (owner != nullptr) owners.emplace_back(owner);
     }
-    manager->updateCommands();
+    uncheckOwnerCommands(*workspace->context(), owners);
 }
 
 bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)

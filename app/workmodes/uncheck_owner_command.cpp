@@ -16,4 +16,15 @@ void uncheckOwnerCommand(context::IContext& context, const std::string& commandI
     manager->updateCommands();
 }
 
+void uncheckOwnerCommands(context::IContext& context, const std::vector<std::string>& commandIds)
+{
+    const auto manager =
+        boost::dynamic_pointer_cast<ICommandManager>(context.findServiceByType(typeid(ICommandManager)));
+    if (!manager) return;
+    for (const auto& id : commandIds) {
+        if (const boost::shared_ptr<ICommand> command = manager->command(id)) command->setChecked(false);
+    }
+    manager->updateCommands();
+}
+
 } // namespace vemo::kairon::pilot_deck

@@ -7,9 +7,13 @@
 #include "context/i_context.h"
 
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
 void uncheckOwnerCommand(context::IContext& context, const std::string& commandId);
+// For a workmode that several commands start: unchecks each of them that exists
+// and refreshes the buttons once.
+void uncheckOwnerCommands(context::IContext& context, const std::vector<std::string>& commandIds);
 
 } // namespace vemo::kairon::pilot_deck
