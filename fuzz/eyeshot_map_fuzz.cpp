@@ -4,10 +4,6 @@
 #include "replying_row_client.h"
 #include "robot_platforms/diagnosis/eyeshot_map_message.h"
 #include "robot_platforms/diagnosis/topic_subscription.h"
-#include "robot_platforms/kairon_diagnosis_provider.h"
-#include "system/util/json_text.h"
-
-#include <boost/make_shared.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -24,12 +20,9 @@ using vemo::robot_platforms::objects::EyeshotMapDesc;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const auto client = boost::make_shared<pilotdeck::fuzz::ReplyingRowClient>();
-    static const auto manager =
-        diagnosis::TopicManager::create(boost::make_shared<vemo::robot_platforms::KaironDiagnosisProvider>(client));
-    const char* text = reinterpret_cast<const char*>(data);
-    if (!vemo::system::util::parseJsonText(text, text + size, client->reply))
-        return 0;
+    static pilotdeck::fuzz::ReplyingDiagnosis replies;
+    if (!replies.load(data, size)) return 0;
+    static const auto& manager = replies.manager;
     try {
         diagnosis::TopicSubscription<EyeshotMapDesc> subscription(manager, 1);
         std::vector<vemo::message::Message<EyeshotMapDesc>> messages;
