@@ -8,12 +8,18 @@
 // or OperationFailException (Broken), or not sent at all (Empty: the empty
 // future of a controller that is not running). The POI requests journal
 // "addPoi p1", "editPoi p1 1.5 -2 0.3" (x, y, yaw), "erasePoi p1", "clearPois"
-// and "adjustPois" (always answered true). Capabilities, map kinds,
+// and "adjustPois" (always answered true). A done move or go-home request
+// carries the next action queued for its name, else the empty action.
+// Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
 
 #include "fake_controller.h"
+
+#include "core/detail/action_impl.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <atomic>
 #include <deque>
@@ -41,11 +47,15 @@ public:
     // The next requests of that name get these answers in turn, before the standing one.
     void answerNext(const std::string& request, std::vector<Answer> answers);
     void setCallHook(CallHook hook);
+    // The actions the next done requests of that name carry, in turn.
+    void queueActions(const std::string& request, std::vector<boost::shared_ptr<core::detail::ActionImpl>> actions);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
     // The points of the last moveTo.
     std::vector<Location> lastWayPoints() const;
+    // The options of the last moveTo (its mode the journal line leaves out).
+    MoveOptions lastMoveOptions() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -114,6 +124,7 @@ private:
     void record(const std::string& line);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
+    RequestFuture<actions::MoveAction> actionReply(const std::string& line);
     template <typename T>
     Future<T> plainReply(const std::string& line, T value);
     template <typename Promise, typename Value>
@@ -124,10 +135,12 @@ private:
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::deque<Answer>> nextAnswers_;
+    std::map<std::string, std::deque<boost::shared_ptr<core::detail::ActionImpl>>> actions_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
     std::vector<Location> wayPoints_;
+    MoveOptions moveOptions_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;
