@@ -8,19 +8,16 @@ IPatrolClock::~IPatrolClock() = default;
 
 namespace detail {
 
-void PatrolClockImpl::sleepFor(std::chrono::milliseconds length)
+void PatrolClockImpl::sleepFor(std::chrono::milliseconds length, const WakeWhen& wakeWhen)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    const uint64_t seen = wakeUps_;
-    woken_.wait_for(lock, length, [&] { return wakeUps_ != seen; });
+    woken_.wait_for(lock, length, wakeWhen);
 }
 
 void PatrolClockImpl::wakeAll()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++wakeUps_;
-    }
+    // Taking the lock orders this after any sleeper's last look at its condition.
+    { std::lock_guard<std::mutex> lock(mutex_); }
     woken_.notify_all();
 }
 

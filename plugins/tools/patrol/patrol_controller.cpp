@@ -39,7 +39,7 @@ void cancelQuietly(const actions::MoveAction& action)
 } // namespace
 
 PatrolController::PatrolController(boost::shared_ptr<RobotPatrolPlugin> owner, boost::shared_ptr<IPatrolClock> clock)
-    : owner_(std::move(owner)), clock_(std::move(clock)), waitPolicy_(clock_)
+    : owner_(std::move(owner)), clock_(std::move(clock)), waitPolicy_(clock_, stopped_)
 {
     listSync_ = std::thread([this] { listSyncLoop(); });
 }
@@ -80,11 +80,11 @@ bool PatrolController::start()
     const std::wstring path = plugin::widePath(owner_->getPluginDirectory() / "conf/patrol_cfg.json");
     const boost::optional<PatrolConfig> config = readPatrolConfig(path, refusal);
     if (!config) {
-        logger_.error("start refused, %s.", refusal.c_str());
+        logger_.error("start refused, %s", refusal.c_str());
         return false;
     }
     for (auto waited = std::chrono::milliseconds(0); workerActive_ && waited < previousWorkerWait; waited += poll) {
-        clock_->sleepFor(poll);
+        clock_->sleepFor(poll, [this] { return !workerActive_; });
     }
     if (workerActive_) {
         logger_.error("worker, still ending.");
@@ -174,7 +174,7 @@ void PatrolController::patrolWorkerLoop()
             logger_.error("worker, failed to start.");
         } else {
             while (running_) {
-                clock_->sleepFor(cycle);
+                clock_->sleepFor(cycle, stopped_);
                 if (!running_) break;
                 switch (workerState_) {
                 case 0: workerStatePatrolFun_(); break;
@@ -205,7 +205,7 @@ bool PatrolController::beginPatrol()
 void PatrolController::workerStatePatrolFun_()
 {
     while (running_) {
-        clock_->sleepFor(poll);
+        clock_->sleepFor(poll, stopped_);
         if (!running_) return;
         if (isLowBattery()) {
             logger_.warn("low battery when patrol, go home.");
@@ -240,13 +240,13 @@ void PatrolController::lowBatteryState()
     setOwnAction(&goHomeAction_, goHome);
     while (isUnderWay(goHome)) {
         if (!running_) return;
-        clock_->sleepFor(cycle);
+        clock_->sleepFor(cycle, stopped_);
         if (!running_) return;
     }
     setOwnAction(&goHomeAction_, actions::MoveAction());
     setWorkerState(2);
     for (int pause = 0; pause < 30 && running_; ++pause) {
-        clock_->sleepFor(poll);
+        clock_->sleepFor(poll, stopped_);
     }
 }
 
@@ -350,7 +350,7 @@ void PatrolController::listSyncLoop()
 {
     try {
         while (listSyncRunning_) {
-            clock_->sleepFor(poll);
+            clock_->sleepFor(poll, [this] { return !listSyncRunning_; });
             if (!listSyncRunning_) break;
             bool removed = false;
             {

@@ -88,6 +88,8 @@ private:
 
     const boost::shared_ptr<RobotPatrolPlugin> owner_;
     const boost::shared_ptr<IPatrolClock> clock_;
+    // The worker's sleeps end at a stop.
+    const IPatrolClock::WakeWhen stopped_{[this] { return !running_; }};
     PatrolWaitPolicy waitPolicy_;
     system::util::Logger logger_{"vemo.kairon.pilot_deck.PatrolController"};
     // Written by start while no worker runs, read by the worker.

@@ -1,5 +1,5 @@
-// The plug-ins' robot wait, with each round slept on the patrol clock, so a
-// stop ends a round at once and tests step the robot waits with the patrol.
+// The plug-ins' robot wait, with each round slept on the patrol clock until
+// its wake-up condition holds, so a stop ends a round at once and tests step the robot waits with the patrol.
 // Any thread.
 #pragma once
 
@@ -18,18 +18,22 @@ public:
     // The controller's request wait, in the worker's 100 ms steps.
     static constexpr plugin::WaitRounds requestWait{300, std::chrono::milliseconds(100)};
 
-    explicit PatrolWaitPolicy(boost::shared_ptr<IPatrolClock> clock) : clock_(std::move(clock)) {}
+    PatrolWaitPolicy(boost::shared_ptr<IPatrolClock> clock, IPatrolClock::WakeWhen wakeWhen)
+        : clock_(std::move(clock)), wakeWhen_(std::move(wakeWhen))
+    {
+    }
 
 protected:
     bool waitRound(const ReadyIn& readyIn, std::chrono::milliseconds length) override
     {
         if (readyIn(std::chrono::milliseconds(0))) return true;
-        clock_->sleepFor(length);
+        clock_->sleepFor(length, wakeWhen_);
         return readyIn(std::chrono::milliseconds(0));
     }
 
 private:
     boost::shared_ptr<IPatrolClock> clock_;
+    IPatrolClock::WakeWhen wakeWhen_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -90,6 +90,8 @@ void RobotPatrolPlugin::onFinalize()
         controller_->waitWorker();
     }
     controller_.reset();
+    // The layer holds this plug-in: the manager lets go of it in the undo steps.
+    layer_.reset();
 }
 
 void RobotPatrolPlugin::subscribeRobotEvents()
