@@ -12,6 +12,7 @@
 #include "plugins/tools/patrol/stepped_patrol_clock.h"
 
 #include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_poi_plugin_visitor.h"
 #include "support/app/scripted_action.h"
 #include "support/source_log_capture.h"
 #include "support/temp_folder.h"
