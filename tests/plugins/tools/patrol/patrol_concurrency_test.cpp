@@ -2,9 +2,21 @@
 // POI, stops the patrol and waits for the worker: no double join, no race
 // (run under ThreadSanitizer too). The clock sleeps a millisecond for every
 // 100 ms asked, so hundreds of rounds stay short.
-#include "plugins/tools/patrol/patrol_fixture.h"
+#include "tools/patrol/patrol_controller.h"
+#include "tools/patrol/robot_patrol_plugin.h"
+
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_plugin_host.h"
+#include "support/app/fake_poi_plugin_visitor.h"
+#include "support/app/workspace_host.h"
+#include "support/temp_folder.h"
+
+#include <boost/make_shared.hpp>
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
 
 #include <chrono>
 #include <thread>
@@ -30,11 +42,15 @@ private:
     std::condition_variable woken_;
 };
 
-class PatrolConcurrencyTest : public PatrolHostFixture {
+// The plug-in on the fake host with a fake POI visitor; no layer is drawn.
+class PatrolConcurrencyTest : public ::testing::Test {
 protected:
     PatrolConcurrencyTest()
     {
+        host_.context->addService(main_);
         host_.context->addService(visitor_);
+        host_.robots->connectRobot();
+        patrol_->setPluginDirectory(folder_.path());
         patrol_->setClock(boost::make_shared<FastPatrolClock>());
         EXPECT_TRUE(patrol_->initialize(pluginHost_));
     }
@@ -42,20 +58,36 @@ protected:
     {
         patrol_->finalize();
         host_.context->removeService(visitor_);
+        host_.context->removeService(main_);
     }
 
+    PatrolController& patrol() { return *patrol_->getPatrolController(); }
+    FakeRobotData& data() { return host_.robots->robotData(); }
+    void frame() { main_->updateEvent().fire(); }
+    static core::PoseEntry poi(const std::string& id, double x)
+    {
+        core::PoseEntry entry;
+        entry.name = id;
+        entry.pose.x = x;
+        return entry;
+    }
+
+    pilotdeck::test::TempFolder folder_;
+    WorkspaceHost host_;
+    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<FakePoiPluginVisitor> visitor_ = boost::make_shared<FakePoiPluginVisitor>();
+    boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
+    boost::shared_ptr<RobotPatrolPlugin> patrol_ = boost::make_shared<RobotPatrolPlugin>();
 };
 
 TEST_F(PatrolConcurrencyTest, start_and_stop_race_the_list_sync_stopping_the_patrol)
 {
-    addLocal(poiEntry("A", 1, 1));
-    addLocal(poiEntry("B", 2, 1));
+    data().pois["A"] = poi("A", 1);
     frame();
     int started = 0;
     for (int round = 0; round < 300; ++round) {
         patrol().clearList();
-        data().pois["B"] = poiEntry("B", 2, 1);
+        data().pois["B"] = poi("B", 2);
         frame();
         patrol().addToList(data().pois.at("A"));
         patrol().addToList(data().pois.at("B"));
