@@ -8,12 +8,17 @@
 #include "tools/patrol/patrol_layer.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
+#include "commands/command_manager_service.h"
 #include "plugin_host/plugin_loader.h"
 #include "poi/layer/poi_layer.h"
 #include "support/app/fake_poi_plugin_visitor.h"
 #include "support/app/null_view.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/recording_workmode.h"
+#include "support/app/screenshot.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
 
 #include <boost/filesystem.hpp>
 
@@ -253,6 +258,37 @@ TEST_F(PatrolPluginTest, a_disconnection_while_patrolling_stops_the_patrol)
     EXPECT_FALSE(patrol().isRunning());
     EXPECT_EQ(route->cancels(), 1);
     EXPECT_EQ(command(ToggleCmd::commandId).getText(""), "Start");
+}
+
+TEST_F(PatrolPluginTest, screenshot_of_the_patrol_tab_while_patrolling_via_the_tracks)
+{
+    const auto manager = CommandManagerService::create(host_.shell, host_.context);
+    host_.context->addService(manager);
+    host_.shell.mainWindow()->resize(900, 600);
+    host_.shell.mainWindow()->show();
+    placePois();
+    for (const char* id : {"desk", "door", "desk"}) patrol().addToList(data().pois.at(id));
+    manager->reloadCommands();
+    command(ViaVtrackCmd::commandId).execute(nullptr);
+    command(ToggleCmd::commandId).execute(nullptr);
+    ASSERT_TRUE(settle());
+    manager->rebuildCategoryTabs();
+    QCoreApplication::processEvents();
+    manager->updateCommands();
+    QCoreApplication::processEvents();
+    QTabWidget& tabs = *host_.shell.topMenuWidget();
+    int patrolTab = -1;
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == "Patrol") patrolTab = i;
+    }
+    ASSERT_GE(patrolTab, 0);
+    tabs.setCurrentIndex(patrolTab);
+    tabs.setFixedHeight(tabs.sizeHint().height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tabs.grab().save(screenshotPath("patrol_tab.png")));
+    patrol().stop();
+    patrol().waitWorker();
+    host_.context->removeService(manager);
 }
 
 size_t threadCount()
