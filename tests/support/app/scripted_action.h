@@ -1,12 +1,14 @@
 // A robot action for tests: its status is whatever the test set last, and the
-// status requests and cancels are counted. A cancel ends it with status 4.
-// Any thread.
+// status requests and cancels are counted. A cancel ends it with status 4. A
+// hook set before the action is handed out runs inside every status request
+// (to hold the asking thread, say). Any thread.
 #pragma once
 
 #include "core/detail/action_impl.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -18,12 +20,14 @@ public:
     static constexpr int32_t cancelled = 4;
 
     void setStatus(int32_t status) { status_ = status; }
+    void setStatusHook(std::function<void()> hook) { hook_ = std::move(hook); }
     int statusRequests() const { return statusRequests_; }
     int cancels() const { return cancels_; }
 
     core::ActionStatus getStatus() override
     {
         ++statusRequests_;
+        if (hook_) hook_();
         return static_cast<core::ActionStatus>(status_.load());
     }
     std::string getStage() override { return {}; }
@@ -40,6 +44,7 @@ public:
     std::string getReason() override { return {}; }
 
 private:
+    std::function<void()> hook_;
     std::atomic<int32_t> status_{underWay};
     std::atomic<int> statusRequests_{0};
     std::atomic<int> cancels_{0};

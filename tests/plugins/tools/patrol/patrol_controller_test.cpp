@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
@@ -232,6 +236,42 @@ TEST_F(PatrolControllerTest, failures_end_the_worker_with_their_log_line)
         const Lines after = patrolLog();
         EXPECT_THAT(Lines(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end()), Contains(row.line));
     }
+}
+
+TEST_F(PatrolControllerTest, start_gives_up_after_half_a_second_on_a_worker_still_ending)
+{
+    listPois({"A"});
+    const auto route = scripted("moveTo");
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> held{false};
+    route->setStatusHook([&] {
+        held = true;
+        released.wait();
+    });
+    startPatrol();
+    step(1000);
+    // The first poll asks the robot, which keeps the worker waiting.
+    clock_->advance(std::chrono::milliseconds(100));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!held && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(held);
+    patrol().stop();
+    auto starting = std::async(std::launch::async, [this] { return patrol().start(); });
+    // The list-sync thread and the waiting start.
+    const auto both = [] { return 2; };
+    for (int waited = 0; waited < 500; waited += 100) {
+        ASSERT_TRUE(clock_->settle(both));
+        clock_->advance(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(starting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(starting.get());
+    EXPECT_EQ(patrolLog().back(), "worker, still ending.");
+    release.set_value();
+    patrol().waitWorker();
+    EXPECT_TRUE(patrol().start());
+    ASSERT_TRUE(settle());
+    endPatrol();
 }
 
 TEST_F(PatrolControllerTest, start_refuses_an_empty_list)
