@@ -97,6 +97,7 @@ bool PatrolController::start()
     config_ = *config;
     running_ = true;
     workerActive_ = true;
+    ++workerGeneration_;
     worker_ = std::thread([this] { patrolWorkerLoop(); });
     return true;
 }
@@ -120,6 +121,20 @@ void PatrolController::waitWorker()
 {
     std::lock_guard<std::mutex> lock(workerMutex_);
     if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+uint64_t PatrolController::workerGeneration()
+{
+    std::lock_guard<std::mutex> lock(workerMutex_);
+    return workerGeneration_;
+}
+
+void PatrolController::waitWorkerOf(uint64_t generation)
+{
+    std::lock_guard<std::mutex> lock(workerMutex_);
+    if (generation == workerGeneration_ && worker_.joinable()) {
         worker_.join();
     }
 }
@@ -358,8 +373,10 @@ void PatrolController::listSyncLoop()
                 if (snapshot_) removed = syncWithPois(list_, snapshot_->pois);
             }
             if (removed) {
+                // A patrol the user starts right after this stop is not waited for.
+                const uint64_t stopped = workerGeneration();
                 stop();
-                waitWorker();
+                waitWorkerOf(stopped);
             }
         }
     } catch (...) {

@@ -22,6 +22,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -80,6 +81,9 @@ private:
     bool moveActionEnded() const;
     bool pushPositions();
     void listSyncLoop();
+    uint64_t workerGeneration();
+    // Joins the worker only while it is still the one of that start.
+    void waitWorkerOf(uint64_t generation);
     boost::optional<RobotSnapshot> robotSnapshot() const;
     // Waits on the clock in rounds up to the controller's request wait, while running.
     template <typename X>
@@ -114,6 +118,7 @@ private:
     // start and waitWorker never join one thread twice.
     std::mutex workerMutex_;
     std::thread worker_;
+    uint64_t workerGeneration_ = 0;
     std::thread listSync_;
 };
 
