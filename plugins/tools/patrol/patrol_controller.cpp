@@ -185,8 +185,12 @@ void PatrolController::patrolWorkerLoop()
     workerState_ = 0;
     try {
         if (!beginPatrol()) {
-            running_ = false;
-            logger_.error("worker, failed to start.");
+            // A stop while the first route was on its way is no failure.
+            if (running_.exchange(false)) {
+                logger_.error("worker, failed to start.");
+            } else {
+                logger_.info("worker, end.");
+            }
         } else {
             while (running_) {
                 clock_->sleepFor(cycle, stopped_);

@@ -274,6 +274,17 @@ TEST_F(PatrolControllerTest, start_gives_up_after_half_a_second_on_a_worker_stil
     endPatrol();
 }
 
+TEST_F(PatrolControllerTest, a_stop_while_the_first_route_is_unanswered_ends_the_worker_without_a_failure)
+{
+    listPois({"A"});
+    robot().answerNext("moveTo", {Answer::Held});
+    startPatrol();
+    step(300);
+    patrol().stop();
+    patrol().waitWorker();
+    EXPECT_THAT(patrolLog(), ElementsAre("worker, begin.", "worker, end."));
+}
+
 TEST_F(PatrolControllerTest, start_refuses_an_empty_list)
 {
     EXPECT_FALSE(patrol().start());
