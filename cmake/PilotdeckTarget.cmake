@@ -94,7 +94,7 @@ endfunction()
 
 # pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
 # headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/...",
-# "tools/sensor_map/...", "areas/..."), or empty.
+# "tools/sensor_map/...", "tools/patrol/...", "areas/..."), or empty.
 function(pilotdeck_plugin_core source out_var)
   file(READ ${source} text)
   set(core "")
@@ -110,6 +110,8 @@ function(pilotdeck_plugin_core source out_var)
     set(core pilotdeck_lidar)
   elseif(text MATCHES "#include \"tools/sensor_map/")
     set(core pilotdeck_sensor_map)
+  elseif(text MATCHES "#include \"tools/patrol/")
+    set(core pilotdeck_patrol)
   elseif(text MATCHES "#include \"areas/")
     set(core pilotdeck_areas_common)
   endif()

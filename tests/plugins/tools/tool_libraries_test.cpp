@@ -52,7 +52,9 @@ TEST(ToolLibraries, exports_name_each_plugin_and_create_it_only_for_6913)
     for (const Library& library : libraries) {
         SCOPED_TRACE(library.id);
         EXPECT_TRUE(boost::filesystem::is_regular_file(folderOf(library) + "/bin/" + library.id + ".so"));
-        if (!library.icon.empty()) EXPECT_TRUE(boost::filesystem::is_regular_file(folderOf(library) + "/" + library.icon));
+        if (!library.icon.empty()) {
+            EXPECT_TRUE(boost::filesystem::is_regular_file(folderOf(library) + "/" + library.icon));
+        }
         for (const pilotdeck::test::NegotiationCase& row : pilotdeck::test::negotiationCases) {
             SCOPED_TRACE(row.label);
             PluginHostHarness harness;

@@ -166,6 +166,34 @@ RecordingController::Future<T> RecordingController::plainReply(const std::string
     return settled ? future : Future<T>{};
 }
 
+void RecordingController::queueActions(const std::string& request,
+                                       std::vector<boost::shared_ptr<core::detail::ActionImpl>> actions)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& queue = actions_[request];
+    queue.insert(queue.end(), actions.begin(), actions.end());
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::actionReply(const std::string& line)
+{
+    const Answer scripted = scriptedAnswer(line);
+    actions::MoveAction action;
+    if (scripted == Answer::Done) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto& queue = actions_[firstWord(line)];
+        if (!queue.empty()) {
+            action = actions::MoveAction(queue.front());
+            queue.pop_front();
+        }
+    }
+    using Result = RobotAsyncRequestPromiseResult<actions::MoveAction>;
+    auto promise = std::make_shared<boost::promise<Result>>();
+    RequestFuture<actions::MoveAction> future = promise->get_future().share();
+    const bool settled = settle(promise, scripted, Result{action, 0}, Result{{}, 7});
+    record(line);
+    return settled ? future : RequestFuture<actions::MoveAction>{};
+}
+
 template <typename X>
 RecordingController::RequestFuture<X> RecordingController::reply(const std::string& line)
 {
@@ -191,8 +219,15 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         wayPoints_ = points;
+        moveOptions_ = options;
     }
-    return reply<actions::MoveAction>("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
+    return actionReply("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
+}
+
+RecordingController::MoveOptions RecordingController::lastMoveOptions() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return moveOptions_;
 }
 
 std::vector<RecordingController::Location> RecordingController::lastWayPoints() const
@@ -224,7 +259,7 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::rec
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::backHome()
 {
-    return reply<actions::MoveAction>("backHome");
+    return actionReply("backHome");
 }
 
 void RecordingController::cancelCurrentAction()

@@ -12,12 +12,17 @@
 // ("addLine 0 3 0 0 1 0": usage, id and geometry; "moveLines 0 2",
 // "removeLineById 3 0") and the home-dock requests their metadata
 // ("registerHomeDock display_name=Dock") or dock ("eraseHomeDock d1 1 2"); the
-// last map sent is kept. Capabilities, map kinds,
+// last map sent is kept. A done move or go-home request carries the next
+// action queued for its name, else the empty action. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
 
 #include "fake_controller.h"
+
+#include "core/detail/action_impl.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <atomic>
 #include <deque>
@@ -45,6 +50,8 @@ public:
     // The next requests of that name get these answers in turn, before the standing one.
     void answerNext(const std::string& request, std::vector<Answer> answers);
     void setCallHook(CallHook hook);
+    // The actions the next done requests of that name carry, in turn.
+    void queueActions(const std::string& request, std::vector<boost::shared_ptr<core::detail::ActionImpl>> actions);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
@@ -54,6 +61,8 @@ public:
     std::vector<Line> lastLines() const;
     // The map of the last setMapData; an empty handle before one.
     Map lastMap() const;
+    // The options of the last moveTo (its mode the journal line leaves out).
+    MoveOptions lastMoveOptions() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -128,6 +137,7 @@ private:
     void keepLines(const std::vector<Line>& lines);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
+    RequestFuture<actions::MoveAction> actionReply(const std::string& line);
     template <typename T>
     Future<T> plainReply(const std::string& line, T value);
     template <typename Promise, typename Value>
@@ -140,10 +150,12 @@ private:
     std::vector<Line> lines_;
     Map map_;
     std::map<std::string, std::deque<Answer>> nextAnswers_;
+    std::map<std::string, std::deque<boost::shared_ptr<core::detail::ActionImpl>>> actions_;
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
     std::vector<Location> wayPoints_;
+    MoveOptions moveOptions_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;

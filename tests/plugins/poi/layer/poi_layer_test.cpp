@@ -8,6 +8,7 @@
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "scene/objects/arrow_list3d_object.h"
 #include "support/app/null_view.h"
+#include "support/app/overlay_painting.h"
 #include "support/app/recording_layer2d_painter.h"
 #include "support/app/screenshot.h"
 
@@ -247,17 +248,8 @@ TEST_F(PoiLayerTest, overlay_screenshot_of_an_office_floor_with_a_selected_and_a
     layer().setHighlightedPoiId("p11");
 
     QImage overlay(800, 600, QImage::Format_ARGB32);
-    overlay.fill(QColor(236, 236, 232));
     QPainter painter(&overlay);
-    painter.setPen(QColor(200, 200, 196));
-    for (int x = 0; x < 800; x += 50) painter.drawLine(x, 0, x, 600);
-    for (int y = 0; y < 600; y += 50) painter.drawLine(0, y, 800, y);
-    painter.setPen(QPen(QColor(40, 40, 40), 4));
-    painter.drawRect(20, 20, 760, 560);
-    painter.drawLine(20, 220, 520, 220);
-    painter.drawLine(620, 220, 780, 220);
-    painter.drawLine(20, 420, 300, 420);
-    painter.drawLine(400, 420, 780, 420);
+    paintOfficePlan(painter);
     Layer2dPainter kit(&painter, overlay.rect());
     layers_->paintLayerOverlays(&data(), &kit);
     painter.end();

@@ -1,0 +1,32 @@
+// Any bytes as the patrol's configuration file, through the file reader and
+// the conversion of its three keys. Refusals are fine; exceptions, crashes and
+// a charging configuration with thresholds out of order are not.
+#include "tools/patrol/patrol_config.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::string path = "/tmp/patrol_config_fuzz_" + std::to_string(getpid()) + ".json";
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(size));
+    Json::Value root;
+    std::string error;
+    if (vemo::kairon::pilot_deck::loadJsonConfigFile(root, std::wstring(path.begin(), path.end()), error)) {
+        std::string refusal;
+        const auto config = vemo::kairon::pilot_deck::patrolConfigFromJson(root, refusal);
+        if (config && config->automaticallyCharging &&
+            !(0 <= config->batteryPercentageToGoHome &&
+              config->batteryPercentageToGoHome < config->batteryPercentageToPatrol &&
+              config->batteryPercentageToPatrol <= 100)) {
+            std::abort();
+        }
+    }
+    return 0;
+}

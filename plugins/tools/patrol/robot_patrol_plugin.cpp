@@ -1,0 +1,143 @@
+#include "tools/patrol/robot_patrol_plugin.h"
+
+#include "tools/patrol/patrol_commands.h"
+#include "tools/patrol/patrol_controller.h"
+#include "tools/patrol/patrol_layer.h"
+
+#include "commands/i_command_manager.h"
+#include "controller/controller.h"
+#include "controller/data_model/i_robot_data.h"
+#include "layers/i_layer_manager.h"
+#include "robots/i_robot_manager.h"
+#include "services/i_poi_plugin_visitor.h"
+#include "system/util/guarded_call.h"
+#include "workspace/i_pilot_deck_main.h"
+#include "workspace/i_workspace.h"
+#include "workspace/main_update_event.h"
+
+#include <boost/make_shared.hpp>
+
+namespace vemo::kairon::pilot_deck {
+
+RobotPatrolPlugin::RobotPatrolPlugin() : PluginLifecycle(pluginId, "Kairon Patrol") {}
+
+RobotPatrolPlugin::~RobotPatrolPlugin() = default;
+
+boost::shared_ptr<IRobot> RobotPatrolPlugin::getSelectedRobot() const
+{
+    const auto manager = findService<IRobotManager>();
+    return manager ? manager->getSelectedRobot() : nullptr;
+}
+
+std::shared_ptr<robot_platforms::kairon::ctrl::Controller> RobotPatrolPlugin::getRobotController() const
+{
+    const auto robot = getSelectedRobot();
+    return robot ? robot->getController() : nullptr;
+}
+
+IRobotData* RobotPatrolPlugin::getRobotData() const
+{
+    const auto robot = getSelectedRobot();
+    return robot ? robot->getRobotData() : nullptr;
+}
+
+boost::optional<core::PoseEntryMap> RobotPatrolPlugin::getPoiMap() const
+{
+    const IRobotData* data = getRobotData();
+    return data ? boost::make_optional(data->getPois()) : boost::none;
+}
+
+boost::shared_ptr<IPoiPluginVisitor> RobotPatrolPlugin::getPoiVisitor() const
+{
+    return findService<IPoiPluginVisitor>();
+}
+
+boost::shared_ptr<IWorkspace> RobotPatrolPlugin::getWorkspace() const
+{
+    return findService<IWorkspace>();
+}
+
+boost::shared_ptr<ILayerManager> RobotPatrolPlugin::getLayerManager() const
+{
+    return findService<ILayerManager>();
+}
+
+// Asked before anything is registered: without the POI plug-in nothing of the patrol is.
+bool RobotPatrolPlugin::canInitialize()
+{
+    if (getPoiVisitor()) return true;
+    logger().error("the POI plug-in's visitor service is missing.");
+    return false;
+}
+
+void RobotPatrolPlugin::onInitialize()
+{
+    subscribeRobotEvents();
+    addCommands();
+    controller_ = boost::make_shared<PatrolController>(shared_from_this(), clock_);
+    layer_ = boost::make_shared<PatrolLayer>(shared_from_this());
+    if (const auto layers = getLayerManager()) {
+        layers->addLayer(layer_);
+        addUndoStep("remove layer", [layers, layer = layer_] { layers->removeLayer(layer); });
+    }
+    subscribeFrames();
+}
+
+void RobotPatrolPlugin::onFinalize()
+{
+    if (controller_) {
+        controller_->stop();
+        controller_->waitWorker();
+    }
+    controller_.reset();
+    // The layer holds this plug-in: the manager lets go of it in the undo steps.
+    layer_.reset();
+}
+
+void RobotPatrolPlugin::subscribeRobotEvents()
+{
+    const auto manager = findService<IRobotManager>();
+    if (!manager) return;
+    const auto self = shared_from_this();
+    const auto connected = manager->robotConnectedEvent().connect([](const boost::shared_ptr<IRobot>&) {});
+    const auto disconnected = manager->robotDisconnectedEvent().connect([self](const boost::shared_ptr<IRobot>&) {
+        system::util::guardedCall(self->logger(), "robot disconnected", [&] {
+            if (self->controller_) self->controller_->stop();
+        });
+    });
+    addUndoStep("unsubscribe robot events", [manager, connected, disconnected] {
+        manager->robotDisconnectedEvent().disconnect(disconnected.id);
+        manager->robotConnectedEvent().disconnect(connected.id);
+    });
+}
+
+// The threads never read the robot's data model; they get this copy.
+void RobotPatrolPlugin::subscribeFrames()
+{
+    const auto main = findService<IPilotDeckMain>();
+    if (!main) return;
+    const auto self = shared_from_this();
+    const EventConnection frame = main->updateEvent().connect([self] {
+        system::util::guardedCall(self->logger(), "frame", [&] {
+            if (self->controller_) self->controller_->updateRobotSnapshot(self->getRobotData());
+        });
+    });
+    addUndoStep("unsubscribe frames", [main, frame] { main->updateEvent().disconnect(frame.id); });
+}
+
+void RobotPatrolPlugin::addCommands()
+{
+    const auto self = shared_from_this();
+    const boost::shared_ptr<ICommand> commands[] = {
+        boost::make_shared<AddToListCmd>(self), boost::make_shared<ClearListCmd>(self),
+        boost::make_shared<ToggleCmd>(self), boost::make_shared<ViaVtrackCmd>(self)};
+    for (const auto& command : commands) {
+        addService(boost::dynamic_pointer_cast<context::IService>(command));
+        // Undone latest first: off the command manager, then out of the context.
+        addUndoStep("command", [this, command] {
+            if (const auto manager = findService<ICommandManager>()) manager->removeCommand(command);
+        });
+    }
+}
+
+} // namespace vemo::kairon::pilot_deck
