@@ -1,6 +1,7 @@
 #include "recording_controller.h"
 
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/json_text.h"
 
 #include <sstream>
 
@@ -363,6 +364,11 @@ IRobotController::Future<std::string> RecordingController::getRobotConfig()
     record("getRobotConfig");
     std::lock_guard<std::mutex> lock(mutex_);
     return robotConfig_;
+}
+
+IRobotController::Future<bool> RecordingController::updateRobotConfig(const Json::Value& config)
+{
+    return plainReply("updateRobotConfig " + pilotdeck::test::compactJson(config), true);
 }
 
 RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)

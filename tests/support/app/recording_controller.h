@@ -96,6 +96,9 @@ public:
     Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
+    // "updateRobotConfig" and the compact JSON sent; answered from the script
+    // like the requests above, a refused one with false.
+    Future<bool> updateRobotConfig(const Json::Value& config) override;
     bool isFullMapSyncPending() const override;
     // "clearRobotHealth 1201", answered done at once.
     RequestFuture<void> clearRobotHealth(int errorId) override;
