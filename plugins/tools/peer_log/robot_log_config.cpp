@@ -2,11 +2,10 @@
 #include "tools/peer_log/robot_log_config_widget.h"
 
 #include "robot_platforms/diagnosis/log_message.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
-#include <memory>
-#include <sstream>
 
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
@@ -35,12 +34,7 @@ Json::Value sourcesOrNull(const std::vector<std::string>& sources)
 bool parseLogPublishers(const std::string& configuration, Json::Value& holder, LogPublishers& publishers)
 {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(configuration.data(), configuration.data() + configuration.size(), &root, &errors) ||
-        !root.isObject())
-        return false;
+    if (!system::util::parseJsonText(configuration, root) || !root.isObject()) return false;
     // Rebuilt on every read: topics the robot no longer lists are not sent back.
     holder = Json::Value(Json::objectValue);
     publishers.clear();

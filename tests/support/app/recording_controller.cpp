@@ -371,6 +371,23 @@ IRobotController::Future<bool> RecordingController::updateRobotConfig(const Json
     return plainReply("updateRobotConfig " + pilotdeck::test::compactJson(config), true);
 }
 
+IRobotController::Future<std::vector<features::system_resource::OperationAuditLog>>
+RecordingController::getOperationAuditLogs()
+{
+    std::vector<features::system_resource::OperationAuditLog> records;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        records = auditLogs_;
+    }
+    return plainReply("getOperationAuditLogs", std::move(records));
+}
+
+void RecordingController::setOperationAuditLogs(std::vector<features::system_resource::OperationAuditLog> records)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auditLogs_ = std::move(records);
+}
+
 RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)
 {
     boost::promise<RobotAsyncRequestPromiseResult<void>> promise;
