@@ -1,7 +1,8 @@
 #include "recording_controller.h"
 
 #include "robot_platforms/sdk_exceptions.h"
-#include "support/json_text.h"
+
+#include <json/json.h>
 
 #include <sstream>
 
@@ -368,7 +369,9 @@ IRobotController::Future<std::string> RecordingController::getRobotConfig()
 
 IRobotController::Future<bool> RecordingController::updateRobotConfig(const Json::Value& config)
 {
-    return plainReply("updateRobotConfig " + pilotdeck::test::compactJson(config), true);
+    Json::StreamWriterBuilder oneLine;
+    oneLine["indentation"] = "";
+    return plainReply("updateRobotConfig " + Json::writeString(oneLine, config), true);
 }
 
 IRobotController::Future<std::vector<features::system_resource::OperationAuditLog>>

@@ -96,7 +96,7 @@ public:
     Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
-    // "updateRobotConfig" and the compact JSON sent; answered from the script
+    // "updateRobotConfig" and the JSON sent on one line; answered from the script
     // like the requests above, a refused one with false.
     Future<bool> updateRobotConfig(const Json::Value& config) override;
     // "getOperationAuditLogs", answered from the script with the set records.

@@ -75,7 +75,8 @@ protected:
     std::string sentUpdate() const
     {
         const auto lines = robots->controller()->journalOf({"updateRobotConfig"});
-        return lines.empty() ? std::string() : lines.back().substr(std::string("updateRobotConfig ").size());
+        if (lines.empty()) return {};
+        return pilotdeck::test::compactJson(lines.back().substr(std::string("updateRobotConfig ").size()).c_str());
     }
 };
 
