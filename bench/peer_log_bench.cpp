@@ -114,8 +114,14 @@ void BM_FilterReapply(benchmark::State& state)
     for (const Record& record : records(100000))
         form.addRecord(*table, record.logLevel, QString::fromStdString(record.logSource),
                        QString::fromStdString(record.logMessage));
-    for (const auto& [key, value] : tenEntryFilter()) form.setFilterValue(key, value);
-    for (auto _ : state) form.reapplyFilter();
+    // Every pass changes what is hidden: the filter and the defaults in turn.
+    bool filtered = false;
+    for (auto _ : state) {
+        filtered = !filtered;
+        for (const auto& [key, value] : filtered ? tenEntryFilter() : vemo::kairon::pilot_deck::log_view::defaultFilterValues())
+            form.setFilterValue(key, value);
+        form.reapplyFilter();
+    }
 }
 
 void BM_PrefixLoop(benchmark::State& state)

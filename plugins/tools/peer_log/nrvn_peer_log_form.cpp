@@ -131,22 +131,20 @@ void NrvnPeerLogForm::appendRecords(const std::vector<Record>& records)
     if (records.empty()) return;
     const int capacity = static_cast<int>(PeerLogPlugin::historyCapacity);
     const int count = static_cast<int>(records.size());
-    // Only the newest rows can stay: drop the overflow in one go and add the
-    // rest with updates held, not one row-0 removal per record.
+    // Only the newest rows can stay: the overflow goes in one removal, not
+    // one row-0 removal per record.
     const int shown = std::min(count, capacity);
     const int overflow = std::min(localTable_->rowCount(), localTable_->rowCount() + shown - capacity);
-    const PeerLogFilter test(filter_);
-    localTable_->setUpdatesEnabled(false);
-    if (overflow > 0) localTable_->model()->removeRows(0, overflow);
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(shown));
     for (int i = 0; i < count; ++i) {
         const Record& record = records[static_cast<std::size_t>(i)];
         const QString source = QString::fromStdString(record.logSource);
         noteSource(source);
-        if (i < count - shown) continue;
-        appendRow(*localTable_, record.logLevel, source, QString::fromStdString(record.logMessage),
-                  test.shows(record.logLevel, source));
+        if (i >= count - shown) rows.push_back({record.logLevel, source, QString::fromStdString(record.logMessage)});
     }
-    localTable_->setUpdatesEnabled(true);
+    if (overflow > 0) localTable_->model()->removeRows(0, overflow);
+    appendRows(*localTable_, rows);
     if (autoSave_.load()) autoSaveFile_->write(records);
     scrollPending_ = true;
 }
@@ -156,25 +154,32 @@ void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& s
     noteSource(source);
     if (&table == localTable_ && table.rowCount() >= static_cast<int>(PeerLogPlugin::historyCapacity))
         table.removeRow(0);
-    appendRow(table, level, source, message, PeerLogFilter(filter_).shows(level, source));
+    appendRows(table, {{level, source, message}});
 }
 
-void NrvnPeerLogForm::appendRow(QTableWidget& table, int level, const QString& source, const QString& message,
-                                bool visible)
+void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& rows)
 {
-    const QColor colour = peerLogLevelColour(level);
-    const int row = table.rowCount();
-    table.insertRow(row);
-    auto* sourceItem = new QTableWidgetItem(source);
-    auto* levelItem = new QTableWidgetItem(QString::fromLatin1(peerLogLevelName(level)));
-    auto* messageItem = new QTableWidgetItem(message);
-    levelItem->setTextAlignment(Qt::AlignCenter);
-    levelItem->setData(Qt::UserRole, level);
-    for (QTableWidgetItem* item : {sourceItem, levelItem, messageItem}) item->setForeground(colour);
-    table.setItem(row, 0, sourceItem);
-    table.setItem(row, 1, levelItem);
-    table.setItem(row, 2, messageItem);
-    if (!visible) table.setRowHidden(row, true);
+    if (rows.empty()) return;
+    const PeerLogFilter test(filter_);
+    const int first = table.rowCount();
+    table.setUpdatesEnabled(false);
+    table.setRowCount(first + static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const int at = first + static_cast<int>(i);
+        const QColor colour = peerLogLevelColour(row.level);
+        auto* sourceItem = new QTableWidgetItem(row.source);
+        auto* levelItem = new QTableWidgetItem(QString::fromLatin1(peerLogLevelName(row.level)));
+        auto* messageItem = new QTableWidgetItem(row.message);
+        levelItem->setTextAlignment(Qt::AlignCenter);
+        levelItem->setData(Qt::UserRole, row.level);
+        for (QTableWidgetItem* item : {sourceItem, levelItem, messageItem}) item->setForeground(colour);
+        table.setItem(at, 0, sourceItem);
+        table.setItem(at, 1, levelItem);
+        table.setItem(at, 2, messageItem);
+        if (!test.shows(row.level, row.source)) table.setRowHidden(at, true);
+    }
+    table.setUpdatesEnabled(true);
 }
 
 void NrvnPeerLogForm::noteSource(const QString& source)
@@ -190,10 +195,15 @@ void NrvnPeerLogForm::reapplyFilter()
     for (int tab = 0; tab < tabs_->count(); ++tab) {
         auto* table = qobject_cast<QTableWidget*>(tabs_->widget(tab));
         if (table == nullptr) continue;
+        // With updates on, each hidden row makes the header walk all rows.
+        table->setUpdatesEnabled(false);
         for (int row = 0; row < table->rowCount(); ++row) {
             const int level = table->item(row, 1)->data(Qt::UserRole).toInt();
-            table->setRowHidden(row, !test.shows(level, table->item(row, 0)->text()));
+            const bool hide = !test.shows(level, table->item(row, 0)->text());
+            // Hiding a row costs a header update even when nothing changes.
+            if (table->isRowHidden(row) != hide) table->setRowHidden(row, hide);
         }
+        table->setUpdatesEnabled(true);
     }
     scrollPending_ = true;
 }

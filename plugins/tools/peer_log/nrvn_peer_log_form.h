@@ -82,7 +82,13 @@ private:
     void fillFilterNames();
     void readAutoSaveSetting();
     void noteSource(const QString& source);
-    void appendRow(QTableWidget& table, int level, const QString& source, const QString& message, bool visible);
+    struct Row {
+        int level;
+        QString source;
+        QString message;
+    };
+    // Appended in one go, each hidden unless the filter shows it.
+    void appendRows(QTableWidget& table, const std::vector<Row>& rows);
     void resetFilter();
     void error(const char* text);
 

@@ -74,8 +74,7 @@ void NrvnPeerLogForm::onBtnLoadLogClicked()
     QTableWidget* table = newLogTable();
     tabs_->addTab(table, QFileInfo(path).fileName());
     tabs_->setCurrentWidget(table);
-    const PeerLogFilter test(filter_);
-    table->setUpdatesEnabled(false);
+    std::vector<Row> rows;
     const char* at = bytes.constData();
     const char* end = at + bytes.size();
     while (at < end) {
@@ -84,12 +83,11 @@ void NrvnPeerLogForm::onBtnLoadLogClicked()
         if (const auto line = parsePeerLogLine(at, static_cast<std::size_t>(lineEnd - at))) {
             const QString source = QString::fromStdString(line->source);
             noteSource(source);
-            appendRow(*table, line->level, source, QString::fromStdString(line->message),
-                      test.shows(line->level, source));
+            rows.push_back({line->level, source, QString::fromStdString(line->message)});
         }
         at = lineEnd + 1;
     }
-    table->setUpdatesEnabled(true);
+    appendRows(*table, rows);
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view
