@@ -1,6 +1,7 @@
 #include "tools/audit_log/nrvn_audit_log_form.h"
 
 #include "tools/audit_log/audit_log_plugin.h"
+#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "widgets/prompt_runner.h"
@@ -145,18 +146,7 @@ void NrvnAuditLogForm::onBtnSaveLogClicked()
         error("failed to open file");
         return;
     }
-    const std::string text = auditLogFileText(records);
-    const char* data = text.data();
-    qint64 left = static_cast<qint64>(text.size());
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            error("failed to write file");
-            return;
-        }
-        data += written;
-        left -= written;
-    }
+    if (!writeAllBytes(file, auditLogFileText(records))) error("failed to write file");
 }
 
 void NrvnAuditLogForm::onBtnLoadLogClicked()

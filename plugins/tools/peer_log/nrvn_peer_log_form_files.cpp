@@ -2,6 +2,7 @@
 // and a peer-log file into a new tab. Files are UTF-8 whatever the locale.
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
+#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_line.h"
@@ -25,19 +26,6 @@ FilePrompt logFilePrompt(QWidget* parent, const char* caption)
     return prompt;
 }
 
-bool writeAll(QFile& file, const std::string& bytes)
-{
-    const char* data = bytes.data();
-    qint64 left = static_cast<qint64>(bytes.size());
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0) return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 } // namespace
 
 void NrvnPeerLogForm::onBtnSaveLogClicked()
@@ -54,7 +42,7 @@ void NrvnPeerLogForm::onBtnSaveLogClicked()
         const int level = localTable_->item(row, 1)->data(Qt::UserRole).toInt();
         const std::string line = formatPeerLogLine(localTable_->item(row, 0)->text().toStdString(), level,
                                                    localTable_->item(row, 2)->text().toStdString());
-        if (!writeAll(file, line)) {
+        if (!writeAllBytes(file, line)) {
             error("failed to write file");
             return;
         }

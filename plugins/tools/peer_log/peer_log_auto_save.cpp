@@ -1,5 +1,6 @@
 #include "tools/peer_log/peer_log_auto_save.h"
 
+#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/peer_log/peer_log_line.h"
 
 #include <QDir>
@@ -41,20 +42,8 @@ void PeerLogAutoSave::write(const std::vector<system::util::diagnosis::LogData>&
     if (records.empty() || !open()) return;
     std::string bytes;
     for (const auto& record : records) appendPeerLogLine(bytes, record.logSource, record.logLevel, record.logMessage);
-    const char* data = bytes.data();
-    qint64 left = static_cast<qint64>(bytes.size());
-    while (left > 0) {
-        const qint64 written = file_->write(data, left);
-        if (written <= 0) {
-            file_.reset();
-            fail("failed to write file");
-            return;
-        }
-        data += written;
-        left -= written;
-    }
-    // Records reach the file now, not when the buffer fills.
-    if (!file_->flush()) {
+    // Flushed: records reach the file now, not when the buffer fills.
+    if (!writeAllBytes(*file_, bytes) || !file_->flush()) {
         file_.reset();
         fail("failed to write file");
         return;

@@ -29,14 +29,6 @@ using Strings = std::vector<std::string>;
 
 class PeerLogFilterDialogTest : public PeerLogFixture {
 protected:
-    log_view::NrvnPeerLogForm& viewer()
-    {
-        if (!plugin->viewer()) {
-            initializeAndConnect();
-            openViewer();
-        }
-        return *plugin->viewer();
-    }
     void serveConfig(const std::string& text)
     {
         boost::promise<std::string> promise;

@@ -102,6 +102,16 @@ protected:
         return *plugin->viewer();
     }
 
+    // Connected and docked on first use.
+    log_view::NrvnPeerLogForm& viewer()
+    {
+        if (!plugin->viewer()) {
+            initializeAndConnect();
+            openViewer();
+        }
+        return *plugin->viewer();
+    }
+
     static Json::Value messages(const std::vector<LogRow>& rows)
     {
         Json::Value list(Json::arrayValue);

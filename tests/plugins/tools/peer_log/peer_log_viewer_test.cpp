@@ -24,14 +24,6 @@ using Strings = std::vector<std::string>;
 
 class PeerLogViewerTest : public PeerLogFixture {
 protected:
-    log_view::NrvnPeerLogForm& viewer()
-    {
-        if (!plugin->viewer()) {
-            initializeAndConnect();
-            openViewer();
-        }
-        return *plugin->viewer();
-    }
     static std::vector<Record> numbered(int count, const std::string& source = "s")
     {
         std::vector<Record> records;
