@@ -209,5 +209,5 @@ int main(int argc, char** argv)
     return pilotdeck::bench::runWithRatios(argc, argv,
                                            {{"peer_log_batch_into_full_table", "ring_buffer_model"},
                                             {"filter_reapply", "prefix_loop"},
-                                            {"peer_log_load", "getline_parse"}});
+                                            {"peer_log_load/iterations:1", "getline_parse/iterations:1", "peer_log_load vs getline_parse"}});
 }

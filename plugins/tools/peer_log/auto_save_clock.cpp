@@ -29,9 +29,9 @@ AutoSavePath autoSavePath(const std::string& root, const AutoSaveClock& clock)
 {
     const std::tm t = clock.localNow();
     const unsigned micro = clock.microseconds() % 1000000u;
-    char day[16];
+    char day[48];
     std::snprintf(day, sizeof day, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    char name[64];
+    char name[128];
     std::snprintf(name, sizeof name, "%04d%02d%02d_%02d%02d%02d.%06u.log", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                   t.tm_hour, t.tm_min, t.tm_sec, micro);
     AutoSavePath path;
