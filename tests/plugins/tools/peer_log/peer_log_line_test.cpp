@@ -76,7 +76,9 @@ TEST(PeerLogLine, loading_takes_only_whole_lines_of_the_written_form)
     for (const Row& row : rows) {
         const auto loaded = parsePeerLogLine(row.line);
         EXPECT_EQ(static_cast<bool>(loaded), row.loads) << row.line;
-        if (loaded && row.loads) EXPECT_EQ(loaded->message, row.message) << row.line;
+        if (loaded && row.loads) {
+            EXPECT_EQ(loaded->message, row.message) << row.line;
+        }
     }
 }
 
