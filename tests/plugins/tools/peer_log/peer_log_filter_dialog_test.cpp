@@ -286,5 +286,21 @@ TEST_F(PeerLogFilterDialogTest, screenshot_of_the_include_page)
     EXPECT_FALSE(saveScreenshot(*form, "peer_log_filter_dialog").empty());
 }
 
+TEST_F(PeerLogFilterDialogTest, screenshot_of_the_publishing_page)
+{
+    initializeAndConnect();
+    serveConfig(R"({"log":{"diagnosis_publishers":[
+        {"topic":"onlineslam/log_message","logLevel":"warn","includeLogSources":["onlineslam.mapping","device.lidar"],
+         "excludeLogSources":["onlineslam.mapping.LoopCloser.debug"]},
+        {"topic":"planner/log_message","logLevel":"info"}]}})");
+    const auto form = dialog();
+    ASSERT_EQ(form->tabs()->count(), 4);
+    form->tabs()->setCurrentIndex(3);
+    form->setStyleSheet("QWidget { background-color: rgb(30, 30, 30); color: rgb(220, 220, 220); }");
+    form->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(saveScreenshot(*form, "peer_log_publishing_editor").empty());
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck::test
