@@ -94,7 +94,7 @@ endfunction()
 
 # pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
 # headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/...",
-# "tools/sensor_map/...", "tools/patrol/...", "areas/..."), or empty.
+# "tools/sensor_map/...", "tools/patrol/...", "tools/peer_log/...", "tools/audit_log/...", "areas/..."), or empty.
 function(pilotdeck_plugin_core source out_var)
   file(READ ${source} text)
   set(core "")
@@ -108,6 +108,10 @@ function(pilotdeck_plugin_core source out_var)
     set(core pilotdeck_poi)
   elseif(text MATCHES "#include \"lidar/")
     set(core pilotdeck_lidar)
+  elseif(text MATCHES "#include \"tools/audit_log/")
+    set(core pilotdeck_audit_log)
+  elseif(text MATCHES "#include \"tools/peer_log/")
+    set(core pilotdeck_peer_log)
   elseif(text MATCHES "#include \"tools/sensor_map/")
     set(core pilotdeck_sensor_map)
   elseif(text MATCHES "#include \"tools/patrol/")

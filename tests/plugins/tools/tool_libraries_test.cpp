@@ -40,6 +40,10 @@ const Library libraries[] = {
      "res/images/icons/recover_localization.png"},
     {"pilotdeck.plugin.measure", "Kairon Measure", "pilotdeck.plugin.measure.measure_tool_cmd",
      "res/images/icons/MeasureTool.png"},
+    {"pilotdeck.plugin.peer_log", "Kairon Peer Log", "pilotdeck.plugin.peer_log.peer_log",
+     "res/images/icons/peer_log.png"},
+    {"pilotdeck.plugin.audit_log", "Kairon Audit Log", "pilotdeck.plugin.audit_log.audit_log",
+     "res/images/icons/audit_log.png"},
 };
 
 std::string folderOf(const Library& library)

@@ -2,6 +2,8 @@
 
 #include "robot_platforms/sdk_exceptions.h"
 
+#include <json/json.h>
+
 #include <sstream>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -457,6 +459,30 @@ IRobotController::Future<std::string> RecordingController::getRobotConfig()
     record("getRobotConfig");
     std::lock_guard<std::mutex> lock(mutex_);
     return robotConfig_;
+}
+
+IRobotController::Future<bool> RecordingController::updateRobotConfig(const Json::Value& config)
+{
+    Json::StreamWriterBuilder oneLine;
+    oneLine["indentation"] = "";
+    return plainReply("updateRobotConfig " + Json::writeString(oneLine, config), true);
+}
+
+IRobotController::Future<std::vector<features::system_resource::OperationAuditLog>>
+RecordingController::getOperationAuditLogs()
+{
+    std::vector<features::system_resource::OperationAuditLog> records;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        records = auditLogs_;
+    }
+    return plainReply("getOperationAuditLogs", std::move(records));
+}
+
+void RecordingController::setOperationAuditLogs(std::vector<features::system_resource::OperationAuditLog> records)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auditLogs_ = std::move(records);
 }
 
 RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)

@@ -118,6 +118,12 @@ public:
     Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
+    // "updateRobotConfig" and the JSON sent on one line; answered from the script
+    // like the requests above, a refused one with false.
+    Future<bool> updateRobotConfig(const Json::Value& config) override;
+    // "getOperationAuditLogs", answered from the script with the set records.
+    Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override;
+    void setOperationAuditLogs(std::vector<features::system_resource::OperationAuditLog> records);
     bool isFullMapSyncPending() const override;
     // "clearRobotHealth 1201", answered done at once.
     RequestFuture<void> clearRobotHealth(int errorId) override;
@@ -154,6 +160,7 @@ private:
     // Promises of held requests, of any result type: kept unanswered.
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
+    std::vector<features::system_resource::OperationAuditLog> auditLogs_;
     std::vector<Location> wayPoints_;
     MoveOptions moveOptions_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;

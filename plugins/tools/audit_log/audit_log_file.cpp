@@ -1,0 +1,43 @@
+#include "tools/audit_log/audit_log_file.h"
+
+#include "system/util/json_text.h"
+
+#include <json/json.h>
+
+#include <exception>
+#include <stdexcept>
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+std::string auditLogFileText(const AuditRecords& records)
+{
+    Json::Value list(Json::arrayValue);
+    for (const auto& record : records) list.append(core::toJson(record));
+    return system::util::styledJsonText(list);
+}
+
+AuditLogLoad readAuditLogFile(const std::string& bytes)
+{
+    AuditLogLoad load;
+    Json::Value root;
+    if (!system::util::parseJsonText(bytes, root)) {
+        load.error = "failed to parse data";
+        return load;
+    }
+    try {
+        // Only an array holds records; an object's members are no records either.
+        if (root.isObject() && !root.empty()) throw std::runtime_error("not an array");
+        if (root.isArray()) {
+            for (const Json::Value& element : root)
+                load.records.push_back(core::fromJson<features::system_resource::OperationAuditLog>(element));
+        }
+    } catch (const std::exception&) {
+        load.records.clear();
+        load.error = "failed to deserialize data";
+        return load;
+    }
+    if (load.records.empty()) load.error = "failed to load file: empty file";
+    return load;
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,26 @@
+// The audit log file: the records as one styled JSON array (JsonCpp's styled
+// layout, UTF-8), each written by the record's own codec, so the timestamp
+// keeps only its low 32 bits. Pure, any thread.
+#pragma once
+
+#include "features/system_resource/operation_audit_log.h"
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+using AuditRecords = std::vector<features::system_resource::OperationAuditLog>;
+
+std::string auditLogFileText(const AuditRecords& records);
+
+struct AuditLogLoad {
+    AuditRecords records;
+    // Empty on success: "failed to parse data", "failed to deserialize data"
+    // or "failed to load file: empty file".
+    std::string error;
+};
+// The bytes of a file, read as UTF-8.
+AuditLogLoad readAuditLogFile(const std::string& bytes);
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,129 @@
+#include "tools/audit_log/audit_log_plugin.h"
+
+#include "commands/i_command_manager.h"
+#include "controller/controller.h"
+#include "robot_platforms/sdk_exceptions.h"
+#include "robots/i_robot_manager.h"
+#include "system/detail/exception_base.h"
+#include "tools/audit_log/audit_log_cmd.h"
+#include "tools/audit_log/nrvn_audit_log_form.h"
+#include "workspace/i_pilot_deck_main.h"
+#include "workspace/i_workspace.h"
+
+#include <boost/make_shared.hpp>
+
+#include <chrono>
+#include <exception>
+
+namespace vemo::kairon::pilot_deck::log_view {
+namespace {
+
+// Rounds while the robot stays connected, up to about the controller's own time-out.
+const plugin::WaitRounds auditFetchRounds{100, std::chrono::milliseconds(150)};
+const std::string fetchFailed = "failed to get data: ";
+
+} // namespace
+
+AuditLogPluginSignalAgent::AuditLogPluginSignalAgent(AuditLogPlugin* plugin) : plugin_(plugin)
+{
+    connect(this, &AuditLogPluginSignalAgent::signalAfterAuditLogFormClose, this,
+            &AuditLogPluginSignalAgent::afterAuditLogFormClose, Qt::QueuedConnection);
+}
+
+void AuditLogPluginSignalAgent::afterAuditLogFormClose()
+{
+    plugin_->deleteForm();
+}
+
+AuditLogPlugin::AuditLogPlugin()
+    : PluginLifecycle("pilotdeck.plugin.audit_log", "Kairon Audit Log", Translation::withoutTranslator),
+      signalAgent_(this), waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>())
+{
+}
+
+AuditLogPlugin::~AuditLogPlugin()
+{
+    delete form_.data();
+}
+
+std::shared_ptr<robot_platforms::kairon::ctrl::Controller> AuditLogPlugin::getRobotController() const
+{
+    const auto manager = findService<IRobotManager>();
+    const auto robot = manager ? manager->getSelectedRobot() : nullptr;
+    return robot ? robot->getController() : nullptr;
+}
+
+boost::shared_ptr<IPilotDeckMain> AuditLogPlugin::getPilotDeckMain() const
+{
+    return findService<IPilotDeckMain>();
+}
+
+bool AuditLogPlugin::hasWorkspace() const
+{
+    return static_cast<bool>(findService<IWorkspace>());
+}
+
+NrvnAuditLogForm* AuditLogPlugin::form() const
+{
+    return form_.data();
+}
+
+void AuditLogPlugin::onInitialize()
+{
+    command_ = boost::make_shared<AuditLogCmd>(shared_from_this());
+    addService(command_);
+    addUndoStep("command", [this, command = command_] {
+        if (const auto manager = findService<ICommandManager>()) manager->removeCommand(command);
+    });
+}
+
+void AuditLogPlugin::onFinalize()
+{
+    deleteForm();
+    fetched_.clear();
+    command_.reset();
+}
+
+void AuditLogPlugin::showForm()
+{
+    const auto main = getPilotDeckMain();
+    if (!main) return;
+    if (!form_) {
+        form_ = new NrvnAuditLogForm(shared_from_this());
+        // A new dock is shown: toggling it now would hide it again at the first click.
+        main->addDockWidget(form_, "Audit Log", 2, 125, 75);
+        return;
+    }
+    main->toggleDockWidget(form_);
+}
+
+std::string AuditLogPlugin::fetchAuditLogs()
+{
+    const auto controller = getRobotController();
+    if (!controller) return fetchFailed + "no robot connected";
+    const auto future = controller->getOperationAuditLogs();
+    const auto outcome =
+        waitPolicy_->wait(future, auditFetchRounds, [controller] { return controller->isConnected(); });
+    if (outcome == plugin::WaitOutcome::timedOut) return fetchFailed + "request timed out";
+    if (outcome == plugin::WaitOutcome::abandoned) return fetchFailed + "no robot connected";
+    try {
+        fetched_ = future.get();
+        return {};
+    } catch (const robot_platforms::UnsupportedCommandException&) {
+        return fetchFailed + "unsupported command";
+    } catch (const system::detail::ExceptionBase& e) {
+        return fetchFailed + e.message();
+    } catch (const std::exception& e) {
+        return fetchFailed + e.what();
+    }
+}
+
+void AuditLogPlugin::deleteForm()
+{
+    if (!form_) return;
+    // Once docked the form belongs to its dock: closing the dock deletes both.
+    if (const auto main = getPilotDeckMain()) main->closeDockWidget(form_);
+    delete form_.data();
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,205 @@
+#include "tools/audit_log/nrvn_audit_log_form.h"
+
+#include "tools/audit_log/audit_log_plugin.h"
+#include "tools/log_widgets/log_file_bytes.h"
+#include "tools/log_widgets/log_table_look.h"
+#include "tools/log_widgets/nrvn_tab_widget.h"
+#include "widgets/prompt_runner.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace vemo::kairon::pilot_deck::log_view {
+namespace {
+
+struct Level {
+    const char* name;
+    QColor colour;
+};
+
+Level levelOf(int value)
+{
+    static const std::array<Level, 4> named = {{{"Critical", QColor(255, 0, 0)},
+                                                {"Major", QColor(255, 255, 0)},
+                                                {"Minor", QColor(0, 255, 0)},
+                                                {"Trivial", QColor(192, 192, 192)}}};
+    if (value >= 0 && value < static_cast<int>(named.size())) return named[static_cast<std::size_t>(value)];
+    return {"NULL", QColor(255, 255, 255)};
+}
+
+FilePrompt auditFilePrompt(QWidget* parent, const char* caption)
+{
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = NrvnAuditLogForm::tr(caption);
+    prompt.filter = NrvnAuditLogForm::tr("Audit Log File (*.log)");
+    return prompt;
+}
+
+QPushButton* button(const char* text)
+{
+    auto* made = new QPushButton(NrvnAuditLogForm::tr(text));
+    made->setObjectName(QString::fromLatin1(text));
+    return made;
+}
+
+} // namespace
+
+NrvnAuditLogForm::NrvnAuditLogForm(boost::shared_ptr<AuditLogPlugin> plugin, QWidget* parent)
+    : QWidget(parent), plugin_(std::move(plugin))
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    QPushButton* get = button("Get Log");
+    QPushButton* load = button("Load Log");
+    QPushButton* save = button("Save Log");
+    row->addWidget(get);
+    row->addStretch();
+    row->addWidget(load);
+    row->addWidget(save);
+    layout->addLayout(row);
+    tabs_ = new NrvnTabWidget;
+    tabs_->setStyleSheet(logTabStyleSheet);
+    tabs_->setTabPosition(QTabWidget::South);
+    localTable_ = newTable();
+    localTable_->setObjectName("Local");
+    tabs_->addTab(localTable_, tr("Local"));
+    layout->addWidget(tabs_);
+    connect(get, &QPushButton::clicked, this, &NrvnAuditLogForm::onBtnGetLogClicked);
+    connect(load, &QPushButton::clicked, this, &NrvnAuditLogForm::onBtnLoadLogClicked);
+    connect(save, &QPushButton::clicked, this, &NrvnAuditLogForm::onBtnSaveLogClicked);
+    connect(tabs_, &NrvnTabWidget::tabDblClicked, this, &NrvnAuditLogForm::onTabDblClicked);
+    connect(localTable_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &NrvnAuditLogForm::onLogsTableVerticalScrollBarRangeChanged);
+}
+
+QTableWidget* NrvnAuditLogForm::newTable()
+{
+    auto* table = new QTableWidget;
+    applyLogTableLook(*table, {tr("Peer IP"), tr("Source"), tr("Level"), tr("Timestamp"), tr("Content")});
+    return table;
+}
+
+void NrvnAuditLogForm::fill(QTableWidget& table, const AuditRecords& records)
+{
+    if (records.empty()) return;
+    const int count = static_cast<int>(records.size());
+    const int shown = std::min(count, AuditLogPlugin::rowLimit);
+    const int overflow = std::min(table.rowCount(), table.rowCount() + shown - AuditLogPlugin::rowLimit);
+    table.setUpdatesEnabled(false);
+    if (overflow > 0) table.model()->removeRows(0, overflow);
+    for (int i = count - shown; i < count; ++i) {
+        const auto& record = records[static_cast<std::size_t>(i)];
+        const Level level = levelOf(record.level);
+        const int at = table.rowCount();
+        table.insertRow(at);
+        const std::array<QString, 5> cells = {
+            QString::fromStdString(record.peer_ip), QString::fromStdString(record.source),
+            QString::fromLatin1(level.name), QString::fromStdString(record.timestampstr),
+            QString::fromStdString(record.content)};
+        for (int column = 0; column < 5; ++column) {
+            auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(column)]);
+            item->setForeground(level.colour);
+            item->setTextAlignment(column == 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            table.setItem(at, column, item);
+        }
+    }
+    table.setUpdatesEnabled(true);
+    scrollPending_ = true;
+}
+
+void NrvnAuditLogForm::onBtnGetLogClicked()
+{
+    const std::string failure = plugin_->fetchAuditLogs();
+    if (!failure.empty()) {
+        error(failure);
+        return;
+    }
+    localRecords_ = plugin_->fetchedRecords();
+    localTable_->setRowCount(0);
+    fill(*localTable_, localRecords_);
+}
+
+void NrvnAuditLogForm::onBtnSaveLogClicked()
+{
+    QWidget* current = tabs_->currentWidget();
+    const auto found = fileRecords_.find(current);
+    const AuditRecords& records =
+        current == localTable_ ? localRecords_ : (found != fileRecords_.end() ? found->second : AuditRecords{});
+    if (records.empty()) {
+        error("failed to write file: empty data");
+        return;
+    }
+    const QString path = PromptRunner::current().chooseSaveFile(auditFilePrompt(this, "Save Log to File")).path;
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error("failed to open file");
+        return;
+    }
+    if (!writeAllBytes(file, auditLogFileText(records))) error("failed to write file");
+}
+
+void NrvnAuditLogForm::onBtnLoadLogClicked()
+{
+    const QString path = PromptRunner::current().chooseOpenFile(auditFilePrompt(this, "Load Log from File")).path;
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error("failed to open file");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    AuditLogLoad load = readAuditLogFile(bytes.toStdString());
+    if (!load.error.empty()) {
+        error(load.error);
+        return;
+    }
+    QTableWidget* table = newTable();
+    tabs_->addTab(table, QFileInfo(path).fileName());
+    tabs_->setCurrentWidget(table);
+    fill(*table, load.records);
+    fileRecords_[table] = std::move(load.records);
+}
+
+void NrvnAuditLogForm::onTabDblClicked(int index)
+{
+    QWidget* page = tabs_->widget(index);
+    if (page == nullptr) return;
+    if (page == localTable_) {
+        showCriticalMessage(this, tr("Warning"), tr("local log can not be closed"));
+        return;
+    }
+    fileRecords_.erase(page);
+    tabs_->removeTab(index);
+    page->deleteLater();
+}
+
+void NrvnAuditLogForm::onLogsTableVerticalScrollBarRangeChanged(int, int maximum)
+{
+    if (!scrollPending_) return;
+    scrollPending_ = false;
+    localTable_->verticalScrollBar()->setValue(maximum);
+}
+
+void NrvnAuditLogForm::closeEvent(QCloseEvent* event)
+{
+    emit plugin_->signalAgent().signalAfterAuditLogFormClose();
+    event->accept();
+}
+
+void NrvnAuditLogForm::error(const std::string& text)
+{
+    showCriticalMessage(this, tr("Error"), tr(text.c_str()));
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

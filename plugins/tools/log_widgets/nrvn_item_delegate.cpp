@@ -1,0 +1,26 @@
+#include "tools/log_widgets/nrvn_item_delegate.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPalette>
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+NrvnItemDelegate::NrvnItemDelegate(QObject* parent) : QItemDelegate(parent) {}
+
+void NrvnItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem copy(option);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    QColor colour;
+    if (foreground.userType() == QMetaType::QColor)
+        colour = foreground.value<QColor>();
+    else if (foreground.userType() == QMetaType::QBrush)  // what QTableWidgetItem::setForeground stores
+        colour = foreground.value<QBrush>().color();
+    else if (foreground.canConvert<QColor>())
+        colour = foreground.value<QColor>();
+    copy.palette.setColor(QPalette::All, QPalette::HighlightedText, colour);
+    QItemDelegate::paint(painter, copy, index);
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,289 @@
+#include "tools/peer_log/nrvn_peer_log_form.h"
+
+#include "services/i_config_manager.h"
+#include "tools/log_widgets/log_table_look.h"
+#include "tools/log_widgets/nrvn_tab_widget.h"
+#include "tools/peer_log/nrvn_filter_form.h"
+#include "tools/peer_log/peer_log_auto_save.h"
+#include "tools/peer_log/peer_log_levels.h"
+#include "tools/peer_log/peer_log_plugin.h"
+#include "widgets/prompt_runner.h"
+#include "workspace/i_pilot_deck_main.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace vemo::kairon::pilot_deck::log_view {
+namespace {
+
+bool lessWithoutCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+QPushButton* addButton(QHBoxLayout& row, const char* text)
+{
+    auto* button = new QPushButton(NrvnPeerLogForm::tr(text));
+    button->setObjectName(QString::fromLatin1(text));
+    row.addWidget(button);
+    return button;
+}
+
+} // namespace
+
+NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidget* parent)
+    : QWidget(parent), plugin_(std::move(plugin))
+{
+    const auto main = plugin_->getPilotDeckMain();
+    autoSaveFile_ = std::make_unique<PeerLogAutoSave>(
+        plugin_->autoSaveRoot(), plugin_->autoSaveClock(), [weakMain = boost::weak_ptr<IPilotDeckMain>(main)](const char* text) {
+            // The flush runs inside the frame callback: a box of its own would
+            // spin a nested loop that fires the frame list again.
+            const auto shown = weakMain.lock();
+            if (!shown) return;
+            MessageBoxRequest request;
+            request.title = "Error";
+            request.text = text;
+            request.yesText = "OK";
+            request.showNo = false;
+            shown->popUpMessageBox(request);
+        });
+
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    QPushButton* filter = addButton(*row, "Filter setting");
+    filterName_ = new QComboBox;
+    filterName_->setObjectName("filterName");
+    filterName_->setEditable(true);
+    filterName_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    filterName_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    filterName_->setMinimumContentsLength(20);
+    row->addWidget(filterName_);
+    QPushButton* loadFilter = addButton(*row, "Load");
+    QPushButton* saveFilter = addButton(*row, "Save");
+    QPushButton* deleteFilter = addButton(*row, "Delete");
+    row->addStretch();
+    QPushButton* clear = addButton(*row, "Clear Local Log");
+    QPushButton* loadLog = addButton(*row, "Load Log");
+    QPushButton* saveLog = addButton(*row, "Save Log");
+    autoSaveBox_ = new QCheckBox(tr("Auto Save"));
+    autoSaveBox_->setObjectName("Auto Save");
+    row->addWidget(autoSaveBox_);
+    layout->addLayout(row);
+
+    tabs_ = new NrvnTabWidget;
+    tabs_->setStyleSheet(logTabStyleSheet);
+    tabs_->setTabPosition(QTabWidget::South);
+    localTable_ = newLogTable();
+    localTable_->setObjectName("Local");
+    tabs_->addTab(localTable_, tr("Local"));
+    layout->addWidget(tabs_);
+
+    readAutoSaveSetting();
+    fillFilterNames();
+
+    connect(&plugin_->signalAgent(), &PeerLogPluginSignalAgent::signalNeedCloseAutoSaveFile, this,
+            &NrvnPeerLogForm::onNeedCloseAutoSaveFile);
+    connect(filter, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnFilterClicked);
+    connect(loadFilter, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnLoadFilterClicked);
+    connect(saveFilter, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnSaveFilterClicked);
+    connect(deleteFilter, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnDeleteFilterClicked);
+    connect(clear, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnClearLogClicked);
+    connect(loadLog, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnLoadLogClicked);
+    connect(saveLog, &QPushButton::clicked, this, &NrvnPeerLogForm::onBtnSaveLogClicked);
+    connect(autoSaveBox_, &QCheckBox::stateChanged, this, &NrvnPeerLogForm::onChkAutoSaveStateChanged);
+    connect(this, &NrvnPeerLogForm::signalRequestScrollLogsTableToBottom, this,
+            &NrvnPeerLogForm::onRequestScrollLogsTableToBottom);
+    connect(localTable_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &NrvnPeerLogForm::onLogsTableVerticalScrollBarRangeChanged);
+    connect(tabs_, &NrvnTabWidget::tabDblClicked, this, &NrvnPeerLogForm::onTabDblClicked);
+}
+
+NrvnPeerLogForm::~NrvnPeerLogForm() = default;
+
+QTableWidget* NrvnPeerLogForm::newLogTable()
+{
+    auto* table = new QTableWidget;
+    applyLogTableLook(*table, {tr("Source"), tr("Level"), tr("Message")});
+    return table;
+}
+
+void NrvnPeerLogForm::readAutoSaveSetting()
+{
+    const auto config = plugin_->getConfigManager();
+    if (!config) return;
+    const QString text = config->getValue(QStringLiteral("peerlog_autosave")).value_or(QStringLiteral("true"));
+    autoSave_ = text == QLatin1String("true");
+    autoSaveBox_->setChecked(autoSave_.load());
+}
+
+void NrvnPeerLogForm::appendRecords(const std::vector<Record>& records)
+{
+    if (records.empty()) return;
+    const int capacity = static_cast<int>(PeerLogPlugin::historyCapacity);
+    const int count = static_cast<int>(records.size());
+    // Only the newest rows can stay: the overflow goes in one removal, not
+    // one row-0 removal per record.
+    const int shown = std::min(count, capacity);
+    const int overflow = std::min(localTable_->rowCount(), localTable_->rowCount() + shown - capacity);
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(shown));
+    for (int i = 0; i < count; ++i) {
+        const Record& record = records[static_cast<std::size_t>(i)];
+        const QString source = QString::fromStdString(record.logSource);
+        noteSource(source);
+        if (i >= count - shown) rows.push_back({record.logLevel, source, QString::fromStdString(record.logMessage)});
+    }
+    if (overflow > 0) localTable_->model()->removeRows(0, overflow);
+    appendRows(*localTable_, rows);
+    if (autoSave_.load()) autoSaveFile_->write(records);
+    scrollPending_ = true;
+}
+
+void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& source, const QString& message)
+{
+    noteSource(source);
+    if (&table == localTable_ && table.rowCount() >= static_cast<int>(PeerLogPlugin::historyCapacity))
+        table.removeRow(0);
+    appendRows(table, {{level, source, message}});
+}
+
+void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& rows)
+{
+    if (rows.empty()) return;
+    const PeerLogFilter test(filter_);
+    const int first = table.rowCount();
+    table.setUpdatesEnabled(false);
+    table.setRowCount(first + static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const int at = first + static_cast<int>(i);
+        const QColor colour = peerLogLevelColour(row.level);
+        auto* sourceItem = new QTableWidgetItem(row.source);
+        auto* levelItem = new QTableWidgetItem(QString::fromLatin1(peerLogLevelName(row.level)));
+        auto* messageItem = new QTableWidgetItem(row.message);
+        levelItem->setTextAlignment(Qt::AlignCenter);
+        levelItem->setData(Qt::UserRole, row.level);
+        for (QTableWidgetItem* item : {sourceItem, levelItem, messageItem}) item->setForeground(colour);
+        table.setItem(at, 0, sourceItem);
+        table.setItem(at, 1, levelItem);
+        table.setItem(at, 2, messageItem);
+        if (!test.shows(row.level, row.source)) table.setRowHidden(at, true);
+    }
+    table.setUpdatesEnabled(true);
+}
+
+void NrvnPeerLogForm::noteSource(const QString& source)
+{
+    if (!knownSet_.insert(source).second) return;
+    knownSources_.insert(std::upper_bound(knownSources_.begin(), knownSources_.end(), source, lessWithoutCase),
+                         source);
+}
+
+void NrvnPeerLogForm::reapplyFilter()
+{
+    const PeerLogFilter test(filter_);
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        auto* table = qobject_cast<QTableWidget*>(tabs_->widget(tab));
+        if (table == nullptr) continue;
+        // With updates on, each hidden row makes the header walk all rows.
+        table->setUpdatesEnabled(false);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const int level = table->item(row, 1)->data(Qt::UserRole).toInt();
+            const bool hide = !test.shows(level, table->item(row, 0)->text());
+            // Hiding a row costs a header update even when nothing changes.
+            if (table->isRowHidden(row) != hide) table->setRowHidden(row, hide);
+        }
+        table->setUpdatesEnabled(true);
+    }
+    scrollPending_ = true;
+}
+
+QString NrvnPeerLogForm::filterValue(const QString& key) const
+{
+    const auto found = filter_.find(key);
+    return found == filter_.end() ? QString() : found->second;
+}
+
+void NrvnPeerLogForm::setFilterValue(const QString& key, const QString& value)
+{
+    filter_[key] = value;
+}
+
+void NrvnPeerLogForm::onTabDblClicked(int clickedIndex)
+{
+    QWidget* page = tabs_->widget(clickedIndex);
+    if (page == nullptr) return;
+    if (page == localTable_) {
+        error("local log can not be closed");
+        return;
+    }
+    tabs_->removeTab(clickedIndex);
+    page->deleteLater();
+}
+
+void NrvnPeerLogForm::onNeedCloseAutoSaveFile()
+{
+    autoSaveFile_->close();
+}
+
+void NrvnPeerLogForm::onRequestScrollLogsTableToBottom()
+{
+    localTable_->verticalScrollBar()->setValue(localTable_->verticalScrollBar()->maximum());
+}
+
+void NrvnPeerLogForm::onLogsTableVerticalScrollBarRangeChanged(int, int maximum)
+{
+    if (!scrollPending_) return;
+    scrollPending_ = false;
+    localTable_->verticalScrollBar()->setValue(maximum);
+}
+
+void NrvnPeerLogForm::onBtnFilterClicked()
+{
+    NrvnFilterForm dialog(plugin_, this);
+    PromptRunner::current().runDialog(dialog);
+    reapplyFilter();
+}
+
+void NrvnPeerLogForm::onBtnClearLogClicked()
+{
+    localTable_->setRowCount(0);
+    plugin_->clearRecords();
+}
+
+void NrvnPeerLogForm::onChkAutoSaveStateChanged(int state)
+{
+    const auto config = plugin_->getConfigManager();
+    if (!config) {
+        error("can not find config service");
+        return;
+    }
+    // Either way a failure is reported afresh.
+    autoSaveFile_->close();
+    const bool on = state == Qt::Checked;
+    config->setValue(QStringLiteral("peerlog_autosave"), on);
+    autoSave_ = on;
+}
+
+void NrvnPeerLogForm::closeEvent(QCloseEvent* event)
+{
+    emit plugin_->signalAgent().signalAfterPeerLogFormClose();
+    event->accept();
+}
+
+void NrvnPeerLogForm::error(const char* text)
+{
+    showCriticalMessage(this, tr("Error"), tr(text));
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

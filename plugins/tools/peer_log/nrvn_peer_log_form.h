@@ -1,0 +1,108 @@
+// The peer-log viewer: the robot's records in a coloured "Local" table of at
+// most 2048 rows, saved log files in further tabs (no row limit), one filter
+// over all of them, named filters in the configuration service, auto-save of
+// every record that reaches the local table, and the filter dialog. It scrolls
+// to the newest row whenever rows were added or re-filtered. GUI thread.
+#pragma once
+
+#include "system/util/diagnosis/log_data.h"
+#include "tools/peer_log/peer_log_filter.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <boost/shared_ptr.hpp>
+
+#include <atomic>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+class NrvnTabWidget;
+class PeerLogAutoSave;
+class PeerLogPlugin;
+
+class NrvnPeerLogForm : public QWidget {
+    Q_OBJECT
+
+public:
+    using Record = system::util::diagnosis::LogData;
+
+    explicit NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidget* parent = nullptr);
+    ~NrvnPeerLogForm() override;
+
+    // Into the local table, then into the auto-save file.
+    void appendRecords(const std::vector<Record>& records);
+    // One row; the local table drops its first row when full.
+    void addRecord(QTableWidget& table, int level, const QString& source, const QString& message);
+    void reapplyFilter();
+
+    QString filterValue(const QString& key) const;
+    void setFilterValue(const QString& key, const QString& value);
+    const FilterValues& filterValues() const { return filter_; }
+    // Of every row ever added, sorted without regard to case.
+    const QStringList& knownSources() const { return knownSources_; }
+
+    QTableWidget* localTable() const { return localTable_; }
+    NrvnTabWidget* tabWidget() const { return tabs_; }
+    QComboBox* filterNameBox() const { return filterName_; }
+    bool autoSaving() const { return autoSave_.load(); }
+    PeerLogAutoSave& autoSave() { return *autoSaveFile_; }
+    const boost::shared_ptr<PeerLogPlugin>& plugin() const { return plugin_; }
+
+signals:
+    void signalRequestScrollLogsTableToBottom();
+
+public slots:
+    void onTabDblClicked(int clickedIndex);
+    void onNeedCloseAutoSaveFile();
+    void onRequestScrollLogsTableToBottom();
+    void onLogsTableVerticalScrollBarRangeChanged(int minimum, int maximum);
+    void onBtnFilterClicked();
+    void onBtnLoadFilterClicked();
+    void onBtnSaveFilterClicked();
+    void onBtnDeleteFilterClicked();
+    void onBtnClearLogClicked();
+    void onBtnLoadLogClicked();
+    void onBtnSaveLogClicked();
+    void onChkAutoSaveStateChanged(int state);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTableWidget* newLogTable();
+    void fillFilterNames();
+    void readAutoSaveSetting();
+    void noteSource(const QString& source);
+    struct Row {
+        int level;
+        QString source;
+        QString message;
+    };
+    // Appended in one go, each hidden unless the filter shows it.
+    void appendRows(QTableWidget& table, const std::vector<Row>& rows);
+    void resetFilter();
+    void error(const char* text);
+
+    const boost::shared_ptr<PeerLogPlugin> plugin_;
+    NrvnTabWidget* tabs_ = nullptr;
+    QTableWidget* localTable_ = nullptr;
+    QComboBox* filterName_ = nullptr;
+    QCheckBox* autoSaveBox_ = nullptr;
+    std::atomic<bool> autoSave_{false};
+    std::unique_ptr<PeerLogAutoSave> autoSaveFile_;
+    bool scrollPending_ = false;
+    QStringList knownSources_;
+    std::set<QString> knownSet_;
+    FilterValues filter_;
+};
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,81 @@
+// The viewer's "Save Log" and "Load Log": the local table to a peer-log file,
+// and a peer-log file into a new tab. Files are UTF-8 whatever the locale.
+#include "tools/peer_log/nrvn_peer_log_form.h"
+
+#include "tools/log_widgets/log_file_bytes.h"
+#include "tools/log_widgets/nrvn_tab_widget.h"
+#include "tools/peer_log/peer_log_levels.h"
+#include "tools/peer_log/peer_log_line.h"
+#include "widgets/prompt_runner.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTableWidget>
+
+#include <cstring>
+
+namespace vemo::kairon::pilot_deck::log_view {
+namespace {
+
+FilePrompt logFilePrompt(QWidget* parent, const char* caption)
+{
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = NrvnPeerLogForm::tr(caption);
+    prompt.filter = NrvnPeerLogForm::tr("Peer Log File (*.log)");
+    return prompt;
+}
+
+} // namespace
+
+void NrvnPeerLogForm::onBtnSaveLogClicked()
+{
+    const QString path = PromptRunner::current().chooseSaveFile(logFilePrompt(this, "Save Log to File")).path;
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error("failed to open file");
+        return;
+    }
+    // Hidden rows too: the filter only hides.
+    for (int row = 0; row < localTable_->rowCount(); ++row) {
+        const int level = localTable_->item(row, 1)->data(Qt::UserRole).toInt();
+        const std::string line = formatPeerLogLine(localTable_->item(row, 0)->text().toStdString(), level,
+                                                   localTable_->item(row, 2)->text().toStdString());
+        if (!writeAllBytes(file, line)) {
+            error("failed to write file");
+            return;
+        }
+    }
+}
+
+void NrvnPeerLogForm::onBtnLoadLogClicked()
+{
+    const QString path = PromptRunner::current().chooseOpenFile(logFilePrompt(this, "Load Log from File")).path;
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error("failed to open file");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    QTableWidget* table = newLogTable();
+    tabs_->addTab(table, QFileInfo(path).fileName());
+    tabs_->setCurrentWidget(table);
+    std::vector<Row> rows;
+    const char* at = bytes.constData();
+    const char* end = at + bytes.size();
+    while (at < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (lineEnd == nullptr) lineEnd = end;
+        if (const auto line = parsePeerLogLine(at, static_cast<std::size_t>(lineEnd - at))) {
+            const QString source = QString::fromStdString(line->source);
+            noteSource(source);
+            rows.push_back({line->level, source, QString::fromStdString(line->message)});
+        }
+        at = lineEnd + 1;
+    }
+    appendRows(*table, rows);
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,67 @@
+#include "tools/peer_log/peer_log_auto_save.h"
+
+#include "tools/log_widgets/log_file_bytes.h"
+#include "tools/peer_log/peer_log_line.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+PeerLogAutoSave::PeerLogAutoSave(std::string root, std::shared_ptr<const AutoSaveClock> clock, Report report)
+    : root_(std::move(root)), clock_(std::move(clock)), report_(std::move(report))
+{
+}
+
+PeerLogAutoSave::~PeerLogAutoSave() = default;
+
+bool PeerLogAutoSave::open()
+{
+    if (file_) return true;
+    if (!QDir().mkpath(QString::fromStdString(root_))) {
+        fail("can not create log path");
+        return false;
+    }
+    const AutoSavePath path = autoSavePath(root_, *clock_);
+    if (!QDir().mkpath(QString::fromStdString(path.folder))) {
+        fail("can not create log path");
+        return false;
+    }
+    auto file = std::make_unique<QFile>(QString::fromStdString(path.file));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fail("failed to open file");
+        return false;
+    }
+    file_ = std::move(file);
+    return true;
+}
+
+void PeerLogAutoSave::write(const std::vector<system::util::diagnosis::LogData>& records)
+{
+    if (records.empty() || !open()) return;
+    std::string bytes;
+    for (const auto& record : records) appendPeerLogLine(bytes, record.logSource, record.logLevel, record.logMessage);
+    // Flushed: records reach the file now, not when the buffer fills.
+    if (!writeAllBytes(*file_, bytes) || !file_->flush()) {
+        file_.reset();
+        fail("failed to write file");
+        return;
+    }
+    reported_ = false;
+}
+
+void PeerLogAutoSave::close()
+{
+    file_.reset();
+    reported_ = false;
+}
+
+void PeerLogAutoSave::fail(const char* text)
+{
+    if (reported_) return;
+    reported_ = true;
+    if (report_) report_(text);
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

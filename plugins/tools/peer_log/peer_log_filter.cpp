@@ -1,0 +1,41 @@
+#include "tools/peer_log/peer_log_filter.h"
+
+#include "tools/peer_log/peer_log_levels.h"
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+FilterValues defaultFilterValues()
+{
+    return {{levelKey, QStringLiteral("DEBUG;INFO;WARN;ERROR;FATAL")}, {includeKey, QString()}, {excludeKey, QString()}};
+}
+
+QStringList filterList(const FilterValues& values, const QString& key)
+{
+    const auto found = values.find(key);
+    if (found == values.end() || found->second.isEmpty()) return {};
+    return found->second.split(QLatin1Char(';'));
+}
+
+PeerLogFilter::PeerLogFilter(const FilterValues& values)
+    : levels_(filterList(values, levelKey)), include_(filterList(values, includeKey)),
+      exclude_(filterList(values, excludeKey))
+{
+}
+
+bool PeerLogFilter::shows(int level, const QString& source) const
+{
+    if (!levels_.contains(QLatin1String(peerLogLevelName(level)))) return false;
+    if (!include_.isEmpty() && !selectsSource(include_, source)) return false;
+    return !selectsSource(exclude_, source);
+}
+
+bool selectsSource(const QStringList& entries, const QString& source)
+{
+    for (const QString& entry : entries) {
+        if (!source.startsWith(entry)) continue;
+        if (source.size() == entry.size() || source.at(entry.size()) == QLatin1Char('.')) return true;
+    }
+    return false;
+}
+
+} // namespace vemo::kairon::pilot_deck::log_view

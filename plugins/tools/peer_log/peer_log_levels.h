@@ -1,0 +1,19 @@
+// The five level names of a peer-log record and their row colours; any other
+// level is "NULL" in white. Pure, any thread.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+namespace vemo::kairon::pilot_deck::log_view {
+
+inline constexpr std::array<const char*, 5> peerLogLevelNames = {"DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
+
+const char* peerLogLevelName(int level);
+QColor peerLogLevelColour(int level);
+// 0 .. 4, or -1 for any other word (compared with case).
+int peerLogLevelOf(const char* word, std::size_t length);
+
+} // namespace vemo::kairon::pilot_deck::log_view

@@ -1,0 +1,292 @@
+// The audit-log plug-in on the fake host: the fetch against the recording
+// controller, the form's tables, the audit log file both ways.
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_plugin_host.h"
+#include "support/app/fake_robot_manager.h"
+#include "support/app/instant_wait_policy.h"
+#include "support/app/qt_printers.h"
+#include "support/app/screenshot.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/app/stub_workspace.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+#include "context/application_context.h"
+#include "tools/audit_log/audit_log_cmd.h"
+#include "tools/audit_log/audit_log_file.h"
+#include "tools/audit_log/audit_log_plugin.h"
+#include "tools/audit_log/nrvn_audit_log_form.h"
+#include "tools/log_widgets/nrvn_tab_widget.h"
+
+#include <QCoreApplication>
+#include <QTableWidget>
+
+#include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using features::system_resource::OperationAuditLog;
+using log_view::AuditRecords;
+using Strings = std::vector<std::string>;
+
+OperationAuditLog auditRecord(int level, const std::string& content, uint64_t timestamp = 1700000000)
+{
+    OperationAuditLog record;
+    record.timestamp = timestamp;
+    record.peer_ip = "192.168.11.20";
+    record.level = level;
+    record.source = "rest.api";
+    record.content = content;
+    record.timestampstr = "2026-03-05 07:08:09";
+    return record;
+}
+
+AuditRecords numbered(int count)
+{
+    AuditRecords records;
+    for (int i = 1; i <= count; ++i) records.push_back(auditRecord(i % 4, std::to_string(i)));
+    return records;
+}
+
+class AuditLogTest : public ::testing::Test {
+protected:
+    AuditLogTest()
+    {
+        for (const auto& service : {context::IContext::ServicePtr(robots), context::IContext::ServicePtr(main),
+                                    context::IContext::ServicePtr(workspace)})
+            context->addService(service);
+        EXPECT_TRUE(context->startAllServices());
+        plugin->setWaitPolicy(waits);
+        EXPECT_TRUE(plugin->initialize(pluginHost));
+    }
+    ~AuditLogTest() override
+    {
+        plugin->finalize();
+        context->removeAllServices();
+    }
+    boost::shared_ptr<log_view::AuditLogCmd> command() const
+    {
+        for (const auto& service : context->getAllServices()) {
+            if (const auto found = boost::dynamic_pointer_cast<log_view::AuditLogCmd>(service)) return found;
+        }
+        return nullptr;
+    }
+    log_view::NrvnAuditLogForm& form()
+    {
+        if (!plugin->form()) command()->execute(nullptr);
+        return *plugin->form();
+    }
+    void fetch(AuditRecords records)
+    {
+        robots->connectRobot();
+        robots->controller()->setOperationAuditLogs(std::move(records));
+        form().onBtnGetLogClicked();
+    }
+    Strings boxTexts() const
+    {
+        Strings texts;
+        for (const auto& box : prompts->boxes()) texts.push_back((box.title + ": " + box.text).toStdString());
+        return texts;
+    }
+    QTableWidget& tableAt(int index) { return *qobject_cast<QTableWidget*>(form().tabWidget()->widget(index)); }
+    std::string save()
+    {
+        const std::string path = folder.file("saved" + std::to_string(saves_++) + ".log");
+        prompts->chooseFile({QString::fromStdString(path), {}});
+        form().onBtnSaveLogClicked();
+        return path;
+    }
+    void load(const std::string& path)
+    {
+        prompts->chooseFile({QString::fromStdString(path), {}});
+        form().onBtnLoadLogClicked();
+    }
+
+    pilotdeck::test::TempFolder folder;
+    ScriptedPromptRunner::Scope prompts;
+    boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
+    boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
+    boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
+    boost::shared_ptr<StubWorkspace> workspace = boost::make_shared<StubWorkspace>();
+    std::shared_ptr<InstantWaitPolicy> waits = std::make_shared<InstantWaitPolicy>();
+    boost::shared_ptr<log_view::AuditLogPlugin> plugin = boost::make_shared<log_view::AuditLogPlugin>();
+    boost::shared_ptr<FakePluginHost> pluginHost = boost::make_shared<FakePluginHost>(context);
+
+private:
+    int saves_ = 0;
+};
+
+TEST_F(AuditLogTest, three_thousand_records_show_the_last_2048_while_a_save_writes_all)
+{
+    fetch(numbered(3000));
+    QTableWidget& local = *form().localTable();
+    ASSERT_EQ(local.rowCount(), 2048);
+    EXPECT_EQ(local.item(0, 4)->text(), "953");
+    EXPECT_EQ(local.item(2047, 4)->text(), "3000");
+    EXPECT_EQ(local.item(0, 2)->text(), "Major");
+    EXPECT_TRUE(local.item(0, 2)->foreground().color() == QColor(255, 255, 0));
+    EXPECT_EQ(form().localRecords().size(), 3000u);
+    const std::string path = save();
+    load(path);
+    EXPECT_EQ(tableAt(1).rowCount(), 2048);
+    // Saving the file tab writes that tab's records.
+    const std::string again = save();
+    EXPECT_EQ(pilotdeck::test::readFileBytes(again), pilotdeck::test::readFileBytes(path));
+    EXPECT_EQ(log_view::readAuditLogFile(pilotdeck::test::readFileBytes(again)).records.size(), 3000u);
+    EXPECT_TRUE(prompts->boxes().empty());
+}
+
+TEST_F(AuditLogTest, the_file_is_styled_json_with_the_low_32_bits_of_the_timestamp)
+{
+    const AuditRecords records = {auditRecord(0, "login \"admin\" ✓", 0x100000005ull), auditRecord(7, "x")};
+    EXPECT_EQ(log_view::auditLogFileText(records),
+              "[\n"
+              "   {\n"
+              "      \"content\" : \"login \\\"admin\\\" \\u2713\",\n"
+              "      \"level\" : 0,\n"
+              "      \"peer_ip\" : \"192.168.11.20\",\n"
+              "      \"source\" : \"rest.api\",\n"
+              "      \"timestamp\" : 5,\n"
+              "      \"timestampstr\" : \"2026-03-05 07:08:09\"\n"
+              "   },\n"
+              "   {\n"
+              "      \"content\" : \"x\",\n"
+              "      \"level\" : 7,\n"
+              "      \"peer_ip\" : \"192.168.11.20\",\n"
+              "      \"source\" : \"rest.api\",\n"
+              "      \"timestamp\" : 1700000000,\n"
+              "      \"timestampstr\" : \"2026-03-05 07:08:09\"\n"
+              "   }\n"
+              "]\n");
+}
+
+TEST_F(AuditLogTest, loading_reports_each_kind_of_bad_file_and_leaves_the_tabs)
+{
+    struct Row {
+        const char* bytes;
+        const char* box;
+    };
+    const Row rows[] = {
+        {"[]", "Error: failed to load file: empty file"},
+        {"42", "Error: failed to load file: empty file"},
+        {"{}", "Error: failed to load file: empty file"},
+        {R"({"a": {"level": 1}})", "Error: failed to deserialize data"},
+        {R"([{"level": "high"}])", "Error: failed to deserialize data"},
+        {R"([{"level": 1}, 5])", "Error: failed to deserialize data"},
+        {"not json", "Error: failed to parse data"},
+        {"", "Error: failed to parse data"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        const std::string path = folder.file("bad.log");
+        pilotdeck::test::writeFileBytes(path, row.bytes);
+        load(path);
+        EXPECT_EQ(boxTexts().back(), row.box);
+        EXPECT_EQ(form().tabWidget()->count(), 1);
+    }
+    load(folder.file("missing.log"));
+    EXPECT_EQ(boxTexts().back(), "Error: failed to open file");
+    // A record without "level" is Critical; comments are allowed.
+    const std::string good = folder.file("good.log");
+    pilotdeck::test::writeFileBytes(good, "// saved\n[{\"content\": \"ä\"}]");
+    load(good);
+    load(good);
+    ASSERT_EQ(form().tabWidget()->count(), 3);
+    EXPECT_EQ(form().tabWidget()->tabText(1), "good.log");
+    EXPECT_EQ(form().tabWidget()->tabText(2), "good.log");
+    EXPECT_EQ(tableAt(2).item(0, 2)->text(), "Critical");
+    EXPECT_EQ(tableAt(2).item(0, 4)->text(), "ä");
+}
+
+TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
+{
+    form().onBtnGetLogClicked();
+    fetch(numbered(3));
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Unsupported, Answer::Failed});
+    form().onBtnGetLogClicked();
+    form().onBtnGetLogClicked();
+    robots->controller()->setConnected(false);
+    form().onBtnGetLogClicked();
+    robots->controller()->setConnected(true);
+    robots->setSelectedRobot(nullptr);
+    form().onBtnGetLogClicked();
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: no robot connected",
+                                   "Error: failed to get data: unsupported command",
+                                   "Error: failed to get data: connection fail",
+                                   "Error: failed to get data: no robot connected",
+                                   "Error: failed to get data: no robot connected"}));
+    EXPECT_EQ(form().localTable()->rowCount(), 3);
+    EXPECT_EQ(form().localRecords().size(), 3u);
+    EXPECT_EQ(prompts->boxes().at(1).icon, QMessageBox::Critical);
+}
+
+TEST_F(AuditLogTest, saving_nothing_and_the_local_tab_rule)
+{
+    form().onBtnSaveLogClicked();
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to write file: empty data"}));
+    EXPECT_TRUE(prompts->journal().size() == 1u);  // no chooser was asked
+    form().onTabDblClicked(0);
+    EXPECT_EQ(boxTexts().back(), "Warning: local log can not be closed");
+    fetch(numbered(2));
+    load(save());
+    ASSERT_EQ(form().tabWidget()->count(), 2);
+    form().onTabDblClicked(1);
+    EXPECT_EQ(form().tabWidget()->count(), 1);
+}
+
+TEST_F(AuditLogTest, the_command_toggles_one_form_and_a_closed_form_is_rebuilt_empty)
+{
+    const auto cmd = command();
+    EXPECT_EQ(cmd->getText(""), "Audit\nLog");
+    EXPECT_EQ(cmd->getMenuOrder(), 14);
+    EXPECT_FALSE(cmd->isEnabled());
+    fetch(numbered(2));
+    EXPECT_TRUE(cmd->isEnabled());
+    auto* first = plugin->form();
+    cmd->execute(nullptr);
+    EXPECT_EQ(plugin->form(), first);
+    EXPECT_EQ(main->journalOf("addDockWidget"), (Strings{"addDockWidget Audit Log area 2 min 125x75"}));
+    EXPECT_EQ(main->journalOf("toggleDockWidget"), (Strings{"toggleDockWidget Audit Log hidden"}));
+    first->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plugin->form(), nullptr);
+    EXPECT_EQ(form().localTable()->rowCount(), 0);
+    EXPECT_EQ(plugin->fetchedRecords().size(), 2u);
+    // Without a workspace the command does nothing.
+    context->removeService(workspace);
+    plugin->deleteForm();
+    cmd->execute(nullptr);
+    EXPECT_EQ(plugin->form(), nullptr);
+}
+
+TEST_F(AuditLogTest, screenshot_of_a_fetched_log)
+{
+    const char* contents[] = {"user admin logged in",       "map \"office-3F\" uploaded", "virtual wall edited",
+                              "emergency stop pressed",     "firmware update refused",   "password changed",
+                              "POI p12 removed",            "patrol started"};
+    AuditRecords records;
+    for (int i = 0; i < 30; ++i) {
+        OperationAuditLog record = auditRecord(i % 5 == 4 ? 7 : i % 4, contents[i % 8], 1700000000u + 60u * i);
+        record.peer_ip = i % 3 == 0 ? "192.168.11.20" : "10.0.0.7";
+        record.source = i % 2 == 0 ? "rest.api" : "console";
+        record.timestampstr = "2026-03-05 07:" + std::to_string(10 + i) + ":00";
+        records.push_back(record);
+    }
+    fetch(records);
+    form().setStyleSheet("QWidget { background-color: rgb(30, 30, 30); color: rgb(220, 220, 220); }");
+    form().resize(1000, 560);
+    form().show();
+    QCoreApplication::processEvents();
+    form().localTable()->resizeColumnsToContents();
+    form().localTable()->selectRow(26);
+    EXPECT_FALSE(saveScreenshot(form(), "audit_log_viewer").empty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

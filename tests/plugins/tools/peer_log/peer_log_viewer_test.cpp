@@ -1,0 +1,311 @@
+// The peer-log viewer: its tables, the tab rule, files, auto-save and named
+// filters, against the real configuration service on a temporary SQLite file.
+#include "peer_log_fixture.h"
+
+#include "support/app/screenshot.h"
+#include "support/file_bytes.h"
+#include "tools/log_widgets/nrvn_tab_widget.h"
+#include "tools/peer_log/peer_log_auto_save.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QTextCodec>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+using Strings = std::vector<std::string>;
+
+class PeerLogViewerTest : public PeerLogFixture {
+protected:
+    static std::vector<Record> numbered(int count, const std::string& source = "s")
+    {
+        std::vector<Record> records;
+        for (int i = 1; i <= count; ++i) records.push_back(record(source, 1, std::to_string(i)));
+        return records;
+    }
+    std::string writeFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = folder.file(name);
+        pilotdeck::test::writeFileBytes(path, bytes);
+        return path;
+    }
+    void load(const std::string& path) {
+        prompts->chooseFile({QString::fromStdString(path), {}});
+        viewer().onBtnLoadLogClicked();
+    }
+    QTableWidget& tableAt(int index) { return *qobject_cast<QTableWidget*>(viewer().tabWidget()->widget(index)); }
+    std::vector<bool> hidden(const QTableWidget& table)
+    {
+        std::vector<bool> out;
+        for (int row = 0; row < table.rowCount(); ++row) out.push_back(table.isRowHidden(row));
+        return out;
+    }
+    Strings boxTexts() const
+    {
+        Strings texts;
+        for (const auto& box : prompts->boxes()) texts.push_back((box.title + ": " + box.text).toStdString());
+        return texts;
+    }
+    Strings queuedBoxes() const
+    {
+        Strings texts;
+        for (const auto& box : main->boxes()) texts.push_back(box.title + ": " + box.text);
+        return texts;
+    }
+};
+
+TEST_F(PeerLogViewerTest, the_local_table_keeps_the_newest_2048_rows_while_file_tabs_keep_all)
+{
+    auto& form = viewer();
+    form.appendRecords(numbered(2000));
+    form.appendRecords(numbered(100, "t"));
+    QTableWidget& local = *form.localTable();
+    ASSERT_EQ(local.rowCount(), 2048);
+    EXPECT_EQ(local.item(0, 2)->text(), "53");
+    EXPECT_EQ(local.item(2047, 2)->text(), "100");
+    // One batch larger than the table keeps only its own newest rows.
+    form.appendRecords(numbered(3000, "u"));
+    EXPECT_EQ(local.rowCount(), 2048);
+    EXPECT_EQ(local.item(0, 2)->text(), "953");
+    form.addRecord(local, 2, "v", "one more");
+    EXPECT_EQ(local.rowCount(), 2048);
+    EXPECT_EQ(local.item(0, 2)->text(), "954");
+
+    std::string bytes;
+    for (int i = 0; i < 2100; ++i) bytes += "[f] [INFO] " + std::to_string(i) + "\r\n";
+    load(writeFile("big.log", bytes));
+    EXPECT_EQ(tableAt(1).rowCount(), 2100);
+    EXPECT_EQ(form.tabWidget()->tabText(1), "big.log");
+    EXPECT_EQ(form.tabWidget()->currentIndex(), 1);
+}
+
+TEST_F(PeerLogViewerTest, known_sources_are_sorted_without_case_and_outlive_cleared_rows_and_closed_tabs)
+{
+    auto& form = viewer();
+    form.appendRecords({record("beta", 1, ""), record("Alpha", 1, ""), record("alpha", 1, ""), record("beta", 1, ""),
+                        record("Gamma.x", 1, "")});
+    load(writeFile("one.log", "[delta] [WARN] x\r\n"));
+    form.onBtnClearLogClicked();
+    form.onTabDblClicked(1);
+    Strings sources;
+    for (const QString& source : form.knownSources()) sources.push_back(source.toStdString());
+    EXPECT_EQ(sources, (Strings{"Alpha", "alpha", "beta", "delta", "Gamma.x"}));
+    EXPECT_EQ(form.localTable()->rowCount(), 0);
+    EXPECT_TRUE(plugin->history().empty());
+}
+
+TEST_F(PeerLogViewerTest, only_file_tabs_close_on_a_double_click)
+{
+    auto& form = viewer();
+    load(writeFile("one.log", "[a] [INFO] x\r\n"));
+    ASSERT_EQ(form.tabWidget()->count(), 2);
+    form.onTabDblClicked(0);
+    EXPECT_EQ(form.tabWidget()->count(), 2);
+    EXPECT_EQ(boxTexts(), (Strings{"Error: local log can not be closed"}));
+    EXPECT_EQ(prompts->boxes().at(0).icon, QMessageBox::Critical);
+    form.onTabDblClicked(1);
+    EXPECT_EQ(form.tabWidget()->count(), 1);
+    form.onTabDblClicked(5);
+    EXPECT_EQ(form.tabWidget()->count(), 1);
+}
+
+TEST_F(PeerLogViewerTest, a_re_applied_filter_hides_rows_of_every_tab)
+{
+    auto& form = viewer();
+    form.appendRecords({record("a.b", 1, ""), record("a.bc", 3, ""), record("x", 7, "")});
+    load(writeFile("one.log", "[a.b.c] [DEBUG] x\r\n[q] [INFO] y\r\n"));
+    EXPECT_EQ(hidden(*form.localTable()), (std::vector<bool>{false, false, true}));
+    form.setFilterValue(log_view::includeKey, "a.b");
+    form.setFilterValue(log_view::levelKey, "DEBUG;INFO");
+    form.reapplyFilter();
+    EXPECT_EQ(hidden(*form.localTable()), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(hidden(tableAt(1)), (std::vector<bool>{false, true}));
+    // New rows follow the filter too.
+    form.appendRecords({record("q", 1, "")});
+    EXPECT_EQ(hidden(*form.localTable()).back(), true);
+}
+
+TEST_F(PeerLogViewerTest, save_writes_every_local_row_and_a_load_gives_the_same_rows_whatever_the_locale)
+{
+    // A bare container's locale codec is not UTF-8.
+    QTextCodec* const previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    auto& form = viewer();
+    form.appendRecords({record("a.b", 1, "started"), record("vemo.ä", 3, " grüße [✓] "), record("x", 9, "odd"),
+                        record("", 2, "no source")});
+    form.setFilterValue(log_view::levelKey, "");
+    form.reapplyFilter();
+    const std::string saved = folder.file("saved.log");
+    prompts->chooseFile({QString::fromStdString(saved), {}});
+    form.onBtnSaveLogClicked();
+    EXPECT_EQ(pilotdeck::test::readFileBytes(saved),
+              "[a.b] [INFO] started\r\n[vemo.ä] [ERROR]  grüße [✓] \r\n[x] [NULL] odd\r\n[] [WARN] no source\r\n");
+    form.setFilterValue(log_view::levelKey, "DEBUG;INFO;WARN;ERROR;FATAL");
+    load(saved);
+    EXPECT_EQ(rowsOf(tableAt(1)), (Rows{"a.b|INFO|started", "vemo.ä|ERROR| grüße [✓] ", "|WARN|no source"}));
+    EXPECT_EQ(prompts->journal(), (Strings{"save Save Log to File", "open Load Log from File"}));
+    QTextCodec::setCodecForLocale(previous);
+}
+
+TEST_F(PeerLogViewerTest, file_errors_are_boxed_and_a_cancelled_chooser_does_nothing)
+{
+    auto& form = viewer();
+    form.onBtnSaveLogClicked();
+    form.onBtnLoadLogClicked();
+    load(folder.file("missing.log"));
+    prompts->chooseFile({QString::fromStdString(folder.file("no/such/dir/x.log")), {}});
+    form.onBtnSaveLogClicked();
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to open file", "Error: failed to open file"}));
+    EXPECT_EQ(form.tabWidget()->count(), 1);
+}
+
+TEST_F(PeerLogViewerTest, auto_save_writes_each_record_once_to_the_dated_file_and_restarts_after_a_disconnect)
+{
+    auto& form = viewer();
+    ASSERT_TRUE(form.autoSaving());
+    form.appendRecords({record("a.b", 1, "started"), record("a", 3, "x\r\ny")});
+    const std::string file = folder.file("log/PL.20260305/20260305_070809.000042.log");
+    EXPECT_EQ(pilotdeck::test::readFileBytes(file), "[a.b] [INFO] started\r\n[a] [ERROR] x  y\r\n");
+    robots->robotDisconnectedEvent().fire(robots->connectRobot());
+    EXPECT_TRUE(form.autoSave().openFileName().isEmpty());
+    // Switched off: stored, and nothing more is written.
+    form.findChild<QCheckBox*>("Auto Save")->setChecked(false);
+    EXPECT_EQ(config->getValue("peerlog_autosave"), QString("false"));
+    form.appendRecords({record("a", 1, "unsaved")});
+    EXPECT_EQ(pilotdeck::test::readFileBytes(file), "[a.b] [INFO] started\r\n[a] [ERROR] x  y\r\n");
+}
+
+TEST_F(PeerLogViewerTest, an_unwritable_root_queues_one_box_until_a_switch_and_never_runs_a_modal_box)
+{
+    std::ofstream(folder.file("plain")) << "a file";
+    plugin->setAutoSaveRoot(folder.file("plain/log"));
+    auto& form = viewer();
+    for (int i = 0; i < 3; ++i) form.appendRecords({record("a", 1, "x")});
+    EXPECT_EQ(queuedBoxes(), (Strings{"Error: can not create log path"}));
+    EXPECT_TRUE(prompts->boxes().empty());
+    EXPECT_EQ(main->boxes().at(0).yesText, "OK");
+    EXPECT_FALSE(main->boxes().at(0).showNo);
+    form.findChild<QCheckBox*>("Auto Save")->setChecked(false);
+    form.findChild<QCheckBox*>("Auto Save")->setChecked(true);
+    form.appendRecords({record("a", 1, "x")});
+    EXPECT_EQ(queuedBoxes().size(), 2u);
+}
+
+TEST_F(PeerLogViewerTest, the_auto_save_setting_is_read_at_construction)
+{
+    ASSERT_TRUE(config->setValue("peerlog_autosave", false));
+    EXPECT_FALSE(viewer().autoSaving());
+    EXPECT_FALSE(viewer().findChild<QCheckBox*>("Auto Save")->isChecked());
+}
+
+// Named filters: each step is a name typed in the box and a button.
+TEST_F(PeerLogViewerTest, named_filters_are_stored_loaded_and_deleted_by_name)
+{
+    auto& form = viewer();
+    QComboBox& box = *form.filterNameBox();
+    const auto press = [&](const char* name, void (log_view::NrvnPeerLogForm::*button)()) {
+        box.setEditText(name);
+        (form.*button)();
+    };
+    const auto items = [&] {
+        Strings out;
+        for (int i = 0; i < box.count(); ++i) out.push_back(box.itemText(i).toStdString());
+        return out;
+    };
+    const auto stored = [&](const char* key) { return config->getValue(key).value_or("<absent>").toStdString(); };
+    using Form = log_view::NrvnPeerLogForm;
+
+    form.setFilterValue(log_view::levelKey, "WARN");
+    press("night", &Form::onBtnSaveFilterClicked);
+    EXPECT_EQ(stored("peerlog_filter"), "night");
+    EXPECT_EQ(stored("peerlog_level_night"), "WARN");
+    EXPECT_EQ(stored("peerlog_include_source_night"), "");
+    form.setFilterValue(log_view::includeKey, "a.b");
+    press("Night", &Form::onBtnSaveFilterClicked);
+    EXPECT_EQ(stored("peerlog_filter"), "Night;night");
+    EXPECT_EQ(items(), (Strings{"default", "night", "Night"}));
+    form.setFilterValue(log_view::levelKey, "ERROR");
+    press("night", &Form::onBtnSaveFilterClicked);  // overwrites, list and box unchanged
+    EXPECT_EQ(stored("peerlog_filter"), "Night;night");
+    EXPECT_EQ(stored("peerlog_level_night"), "ERROR");
+    EXPECT_EQ(items().size(), 3u);
+
+    form.appendRecords({record("a.b", 2, "")});
+    press("default", &Form::onBtnLoadFilterClicked);
+    EXPECT_EQ(form.filterValues(), log_view::defaultFilterValues());
+    EXPECT_EQ(box.currentText(), "default");
+    EXPECT_FALSE(form.localTable()->isRowHidden(0));
+    press("Night", &Form::onBtnLoadFilterClicked);
+    EXPECT_EQ(form.filterValue(log_view::levelKey), "WARN");
+    EXPECT_EQ(form.filterValue(log_view::includeKey), "a.b");
+    press("night", &Form::onBtnLoadFilterClicked);
+    EXPECT_TRUE(form.localTable()->isRowHidden(0));  // re-applied at once
+
+    press("night", &Form::onBtnDeleteFilterClicked);
+    EXPECT_EQ(stored("peerlog_filter"), "Night");
+    EXPECT_EQ(stored("peerlog_level_night"), "<absent>");
+    EXPECT_EQ(items(), (Strings{"default", "Night"}));
+    EXPECT_EQ(box.currentText(), "default");
+    EXPECT_FALSE(form.localTable()->isRowHidden(0));  // back to the defaults at once
+    press("ghost", &Form::onBtnDeleteFilterClicked);
+    EXPECT_EQ(stored("peerlog_filter"), "Night");
+
+    for (const char* bad : {"", "default", "a;b"}) press(bad, &Form::onBtnSaveFilterClicked);
+    press("a;b", &Form::onBtnLoadFilterClicked);
+    press("ghost", &Form::onBtnLoadFilterClicked);
+    press("default", &Form::onBtnDeleteFilterClicked);
+    EXPECT_EQ(boxTexts(), (Strings{"Error: filter name invalid", "Error: filter name invalid",
+                                   "Error: filter name invalid", "Error: filter name invalid",
+                                   "Error: failed to find specified filter", "Error: filter name invalid"}));
+}
+
+TEST_F(PeerLogViewerTest, stored_lists_keep_their_empty_parts_which_add_no_box_items)
+{
+    ASSERT_TRUE(config->setValue("peerlog_filter", QString("a;;b")));
+    auto& form = viewer();
+    QComboBox& box = *form.filterNameBox();
+    EXPECT_EQ(box.count(), 3);
+    box.setEditText("c");
+    form.onBtnSaveFilterClicked();
+    EXPECT_EQ(config->getValue("peerlog_filter"), QString("c;a;;b"));
+    box.setEditText("a");
+    form.onBtnDeleteFilterClicked();
+    EXPECT_EQ(config->getValue("peerlog_filter"), QString("c;;b"));
+}
+
+TEST_F(PeerLogViewerTest, screenshot_of_forty_coloured_rows_and_a_loaded_file)
+{
+    auto& form = viewer();
+    const char* sources[] = {"vemo.context.ApplicationContext", "onlineslam.mapping.LoopCloser",
+                             "onlineslam.localization.ParticleFilter", "device.motor.LeftWheel",
+                             "device.lidar.FrontLidar", "planner.global.AStar"};
+    const char* messages[] = {"service started in 12 ms", "loop closure accepted, score 0.93",
+                              "relocalised with 412 particles", "odometry drift 0.02 m over 10 m",
+                              "scan dropped: checksum mismatch", "path blocked, replanning around obstacle",
+                              "battery at 64 %, charging not needed", "fatal: lidar link lost for 2 s"};
+    std::vector<Record> records;
+    for (int i = 0; i < 40; ++i)
+        records.push_back(record(sources[i % 6], (i * 7 + i / 5) % 5, messages[i % 8]));
+    records.push_back(record("vemo.unknown", 9, "level out of range"));
+    form.appendRecords(records);
+    load(writeFile("PL.20260305_070809.log", "[device.lidar.FrontLidar] [WARN] scan dropped\r\n"));
+    form.tabWidget()->setCurrentIndex(0);
+    // The main window's dark theme, which the level colours are made for.
+    form.setStyleSheet("QWidget { background-color: rgb(30, 30, 30); color: rgb(220, 220, 220); }");
+    form.resize(1100, 720);
+    form.localTable()->setColumnWidth(0, 320);
+    form.show();
+    QCoreApplication::processEvents();
+    form.localTable()->selectRow(36);
+    EXPECT_FALSE(saveScreenshot(form, "peer_log_viewer").empty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
