@@ -191,6 +191,7 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         wayPoints_ = points;
+        moveOptions_ = options;
     }
     return reply<actions::MoveAction>("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
 }
@@ -199,6 +200,12 @@ std::vector<RecordingController::Location> RecordingController::lastWayPoints() 
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     return wayPoints_;
+}
+
+RecordingController::MoveOptions RecordingController::lastMoveOptions() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return moveOptions_;
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::moveBy(const core::Direction& direction)
