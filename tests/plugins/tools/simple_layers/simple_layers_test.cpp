@@ -8,6 +8,7 @@
 #include "controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "layers/virtual_wall_layer.h"
+#include "plugin_host/plugin_loader.h"
 #include "scene/objects/line3d_object.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/null_view.h"
@@ -37,6 +38,35 @@ Ids layerIds(LayerManagerService& layers)
     Ids ids;
     for (const auto& layer : layers.layers()) ids.push_back(layer->id());
     return ids;
+}
+
+TEST(SimpleLayers, the_three_libraries_name_their_plugins_and_create_them_only_for_6913)
+{
+    struct Library {
+        std::string id;
+        std::string name;
+        Ids dependencies;
+    };
+    const std::vector<Library> libraries{
+        {"pilotdeck.plugin.virtualtrack", "Kairon Virtual Track", {}},
+        {"pilotdeck.plugin.simple_virtual_track", "Kairon Simple Virtual Track", {"pilotdeck.plugin.virtualtrack"}},
+        {"pilotdeck.plugin.simple_virtual_wall", "Kairon Simple Virtual Wall", {}},
+    };
+    for (const Library& library : libraries) {
+        SCOPED_TRACE(library.id);
+        const std::string folder = pilotdeck::test::fixtureRoot + "/" + library.id;
+        for (const pilotdeck::test::NegotiationCase& row : pilotdeck::test::negotiationCases) {
+            SCOPED_TRACE(row.label);
+            pilotdeck::test::PluginHostHarness harness;
+            harness.host->setApiVersion(row.hostMin, row.hostMax);
+            PluginLoader loader(harness.host, folder, library.id);
+            EXPECT_EQ(loader.getIdentifier(), library.id);
+            EXPECT_EQ(loader.getName(), library.name);
+            const auto plugin = loader.getOrCreatePlugin();
+            ASSERT_EQ(plugin != nullptr, row.created);
+            if (plugin) EXPECT_EQ(plugin->getDependencies(), library.dependencies);
+        }
+    }
 }
 
 TEST(SimpleLayers, loaded_through_the_host_they_replace_both_layers_and_give_them_back_at_the_end)
