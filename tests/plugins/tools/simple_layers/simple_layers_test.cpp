@@ -64,7 +64,9 @@ TEST(SimpleLayers, the_three_libraries_name_their_plugins_and_create_them_only_f
             EXPECT_EQ(loader.getName(), library.name);
             const auto plugin = loader.getOrCreatePlugin();
             ASSERT_EQ(plugin != nullptr, row.created);
-            if (plugin) EXPECT_EQ(plugin->getDependencies(), library.dependencies);
+            if (plugin) {
+                EXPECT_EQ(plugin->getDependencies(), library.dependencies);
+            }
         }
     }
 }

@@ -41,7 +41,9 @@ TEST_F(VirtualTrackFixture, clicks_send_the_robot_along_its_tracks)
         const bool handled = host.release(c.button, c.release, c.modifiers);
         EXPECT_EQ(robot().journalOf({"moveTo"}).size(), before + (c.sent ? 1 : 0));
         if (!c.sent) {
-            if (c.button == Qt::LeftButton) EXPECT_FALSE(handled);
+            if (c.button == Qt::LeftButton) {
+                EXPECT_FALSE(handled);
+            }
             continue;
         }
         EXPECT_TRUE(handled);
