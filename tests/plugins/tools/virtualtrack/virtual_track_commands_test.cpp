@@ -210,6 +210,18 @@ TEST_F(TrackMoveTest, a_timed_out_move_switches_nothing)
     EXPECT_EQ(traffic(), (Lines{"moveLines 1 3", "moveLines 1 3"}));
 }
 
+TEST_F(TrackMoveTest, a_disconnection_ends_the_wait_at_the_next_round)
+{
+    robot().answer("moveLines", Answer::Held);
+    wait->onRound([this](int round) {
+        if (round == 2) robot().setConnected(false);
+    });
+    dragBy(1, 0);
+    EXPECT_EQ(wait->rounds(), 2);
+    EXPECT_EQ(traffic(), (Lines{"moveLines 1 3"}));
+    EXPECT_TRUE(boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"))->moveLinesSupported());
+}
+
 TEST_F(TrackMoveTest, a_failed_add_after_its_removal_puts_the_previous_track_back)
 {
     robot().answer("moveLines", Answer::Unsupported);
