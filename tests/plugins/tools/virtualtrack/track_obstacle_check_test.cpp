@@ -82,6 +82,21 @@ TEST(TrackObstacleCheck, the_clearance_is_half_the_robot_size_and_no_data_means_
     EXPECT_TRUE(check.blocked);
 }
 
+// A store that reports an unusable cell size.
+class ZeroResolutionMap : public MapManager {
+public:
+    core::Vector2f getResolution() const override { return core::Vector2f::Zero(); }
+};
+
+TEST(TrackObstacleCheck, a_non_positive_resolution_or_an_unusable_segment_is_no_check)
+{
+    ZeroResolutionMap zero;
+    EXPECT_FALSE(checkBand(zero, {0, 0, 1, 0, 0}, 0.18f).done);
+    const MapManager map = mapWith({});
+    EXPECT_FALSE(checkBand(map, {0, 0, std::nanf(""), 0, 0}, 0.18f).done);
+    EXPECT_FALSE(checkBand(map, {0, 0, 1, 0, 0}, -1).done);
+}
+
 // The reference: the closed band (a rectangle) and a closed cell square meet
 // unless one of the four axes separates them.
 bool bandMeetsCell(const core::Line& segment, double h, int column, int row)
