@@ -100,8 +100,11 @@ TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float cl
         const int64_t firstColumn = std::max<int64_t>(0, cellIndex(xMin - area.x, rx));
         const int64_t lastColumn = std::min<int64_t>(columns - 1, cellIndex(xMax - area.x, rx));
         const auto centreY = static_cast<float>(y0 + 0.5 * ry);
+        // Each read at a cell's centre, half a cell from either edge.
+        const auto firstCentre = static_cast<float>(area.x + (double(firstColumn) + 0.5) * rx);
+        const auto step = static_cast<float>(rx);
         for (int64_t column = firstColumn; column <= lastColumn; ++column) {
-            const auto centreX = static_cast<float>(area.x + (double(column) + 0.5) * rx);
+            const float centreX = firstCentre + float(column - firstColumn) * step;
             if (map.getCellAt(centreX, centreY) < obstacleCellBelow) return {true, true};
         }
     }
