@@ -36,8 +36,33 @@ std::array<Point, 4> bandCorners(const core::Line& segment, double h)
             Point{a.x - nx, a.y - ny}};
 }
 
+// One side of the band with what each strip needs of it, worked out once.
+struct Edge {
+    double yLow;
+    double yHigh;
+    double x0;
+    double y0;
+    // x per unit of y; 0 for a level side, whose two ends are taken as they are.
+    double slope;
+    double xOther;
+    bool level;
+};
+
+std::array<Edge, 4> bandEdges(const std::array<Point, 4>& corners)
+{
+    std::array<Edge, 4> edges{};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point& p = corners[i];
+        const Point& q = corners[(i + 1) % corners.size()];
+        const bool level = p.y == q.y;
+        edges[i] = {std::min(p.y, q.y), std::max(p.y, q.y), p.x, p.y, level ? 0 : (q.x - p.x) / (q.y - p.y), q.x,
+                    level};
+    }
+    return edges;
+}
+
 // The x extent of the convex band inside the closed strip y0 <= y <= y1; false when they do not meet.
-bool stripExtent(const std::array<Point, 4>& corners, double y0, double y1, double& xMin, double& xMax)
+bool stripExtent(const std::array<Edge, 4>& edges, double y0, double y1, double& xMin, double& xMax)
 {
     bool met = false;
     const auto take = [&](double x) {
@@ -45,20 +70,17 @@ bool stripExtent(const std::array<Point, 4>& corners, double y0, double y1, doub
         xMax = met ? std::max(xMax, x) : x;
         met = true;
     };
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Point& p = corners[i];
-        const Point& q = corners[(i + 1) % corners.size()];
-        if ((p.y < y0 && q.y < y0) || (p.y > y1 && q.y > y1)) continue;
-        if (p.y == q.y) {
-            take(p.x);
-            take(q.x);
+    for (const Edge& edge : edges) {
+        const double low = std::max(y0, edge.yLow);
+        const double high = std::min(y1, edge.yHigh);
+        if (low > high) continue;
+        if (edge.level) {
+            take(edge.x0);
+            take(edge.xOther);
             continue;
         }
-        // The part of the edge inside the strip, as a parameter range along it.
-        const double t0 = std::clamp((y0 - p.y) / (q.y - p.y), 0.0, 1.0);
-        const double t1 = std::clamp((y1 - p.y) / (q.y - p.y), 0.0, 1.0);
-        take(p.x + (q.x - p.x) * t0);
-        take(p.x + (q.x - p.x) * t1);
+        take(edge.x0 + (low - edge.y0) * edge.slope);
+        take(edge.x0 + (high - edge.y0) * edge.slope);
     }
     return met;
 }
@@ -84,6 +106,7 @@ TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float cl
     const int64_t rows = static_cast<int64_t>(std::lround(area.height / ry));
     if (columns <= 0 || rows <= 0) return {true, false};
     const auto corners = bandCorners(segment, clearance);
+    const auto edges = bandEdges(corners);
     double yMin = corners[0].y;
     double yMax = corners[0].y;
     for (const Point& corner : corners) {
@@ -96,7 +119,7 @@ TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float cl
         const double y0 = area.y + double(row) * ry;
         double xMin = 0;
         double xMax = 0;
-        if (!stripExtent(corners, y0, y0 + ry, xMin, xMax)) continue;
+        if (!stripExtent(edges, y0, y0 + ry, xMin, xMax)) continue;
         const int64_t firstColumn = std::max<int64_t>(0, cellIndex(xMin - area.x, rx));
         const int64_t lastColumn = std::min<int64_t>(columns - 1, cellIndex(xMax - area.x, rx));
         const auto centreY = static_cast<float>(y0 + 0.5 * ry);
