@@ -19,6 +19,7 @@
 #pragma once
 
 #include "fake_controller.h"
+#include "features/motion_planner/move_options.h"
 
 #include "core/detail/action_impl.h"
 

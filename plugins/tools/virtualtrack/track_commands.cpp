@@ -1,0 +1,273 @@
+#include "tools/virtualtrack/track_commands.h"
+
+#include "robot_platforms/sdk_exceptions.h"
+#include "workmodes/line_drawing_workmodes.h"
+#include "workmodes/move_workmode.h"
+#include "workmodes/select_workmodes.h"
+#include "workspace/i_workspace.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <algorithm>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using Usage = features::artifact_provider::ArtifactUsage;
+
+// What the drop of a restored track gets as its colour; the layer draws in its own.
+constexpr uint32_t restoredArgb = 0xFF000000;
+
+enum class Reply { done, refused, unsupported, failed };
+
+template <typename T>
+Reply awaitedReply(const VirtualTrackPlugin& plugin, const boost::shared_future<T>& future)
+{
+    if (!plugin.awaitReply(future)) return Reply::failed;
+    try {
+        const auto value = future.get();
+        return value.result && value.errorCode == 0 ? Reply::done : Reply::refused;
+    } catch (const robot_platforms::UnsupportedCommandException&) {
+        return Reply::unsupported;
+    } catch (...) {
+        return Reply::failed;
+    }
+}
+
+// All clear: true. Stops at the first segment not checked (silently) or blocked (with the box).
+bool segmentsClear(const VirtualTrackPlugin& plugin, const std::vector<core::Line>& segments)
+{
+    for (const core::Line& segment : segments) {
+        const TrackCheck check = plugin.checkTrack(segment);
+        if (!check.done) return false;
+        if (check.blocked) {
+            plugin.showObstacleWarning();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the workmode the command owns, or resets the stack and pushes a new one.
+template <class Command, class Make>
+int toggleWorkmode(Command& command, const boost::shared_ptr<IWorkspace>& workspace, const char* workmodeId,
+                   Make make)
+{
+    if (!workspace) return 1;
+    if (command.isChecked()) {
+        workspace->removeWorkmode(workmodeId);
+        command.setChecked(false);
+        return 0;
+    }
+    workspace->resetWorkmodes();
+    workspace->pushWorkmode(make(*workspace));
+    command.setChecked(true);
+    return 0;
+}
+
+// The callback reaches the command only while it exists.
+template <class Command, class... Args>
+auto weakCall(Command& command, void (Command::*call)(Args...))
+{
+    const boost::weak_ptr<Command> weak = command.shared_from_this();
+    return [weak, call](Args... args) {
+        if (const auto strong = weak.lock()) ((*strong).*call)(args...);
+    };
+}
+
+} // namespace
+
+DrawLineTrackCmd::DrawLineTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
+    : TrackCommand(drawLineTrackRow, TrackRule::tracksSupported, std::move(plugin))
+{
+}
+
+int DrawLineTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
+{
+    return toggleWorkmode(*this, plugin().workspace(), CreateLineWorkmode::workmodeId, [this](IWorkspace& workspace) {
+        const auto workmode = workspace.createCreateLineWorkmode(getId());
+        workmode->setColor(VirtualTrackPlugin::selectedArgb);
+        workmode->setKind(VirtualTrackPlugin::trackKind);
+        workmode->setCompletionCallback(weakCall(*this, &DrawLineTrackCmd::onLineCreated));
+        return workmode;
+    });
+}
+
+void DrawLineTrackCmd::onLineCreated(const core::Line& segment)
+{
+    const auto controller = plugin().robotController();
+    if (!controller || !plugin().mainService() || !segmentsClear(plugin(), {segment})) return;
+    controller->addLine(segment, Usage::VirtualTrack);
+}
+
+DrawCurveTrackCmd::DrawCurveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
+    : TrackCommand(drawCurveTrackRow, TrackRule::tracksSupported, std::move(plugin))
+{
+}
+
+int DrawCurveTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
+{
+    return toggleWorkmode(*this, plugin().workspace(), CreateCurveWorkmode::workmodeId,
+                          [this](IWorkspace& workspace) {
+                              const auto workmode = workspace.createCreateCurveWorkmode(getId());
+                              workmode->setColor(VirtualTrackPlugin::selectedArgb);
+                              workmode->setKind(VirtualTrackPlugin::trackKind);
+                              workmode->setCompletionCallback(weakCall(*this, &DrawCurveTrackCmd::onCurveCreated));
+                              return workmode;
+                          });
+}
+
+void DrawCurveTrackCmd::onCurveCreated(const std::vector<core::Line>& segments)
+{
+    const auto controller = plugin().robotController();
+    if (segments.empty() || !controller || !plugin().mainService() || !segmentsClear(plugin(), segments)) return;
+    controller->addLines(segments, Usage::VirtualTrack);
+}
+
+SelectTrackCmd::SelectTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
+    : TrackCommand(selectTrackRow, TrackRule::haveTracks, std::move(plugin))
+{
+}
+
+int SelectTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
+{
+    return toggleWorkmode(*this, plugin().workspace(), SelectWorkmode::workmodeId, [](IWorkspace& workspace) {
+        const auto workmode = workspace.createSelectWorkmode();
+        workmode->setSelectableKind(VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb);
+        return workmode;
+    });
+}
+
+MoveTrackCmd::MoveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
+    : TrackCommand(moveTrackRow, TrackRule::tracksSelected, std::move(plugin))
+{
+}
+
+int MoveTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto workspace = plugin().workspace();
+    if (!workspace) return 1;
+    if (isChecked()) {
+        workspace->removeWorkmode(MoveWorkmode::workmodeId);
+        setChecked(false);
+        return 0;
+    }
+    // The move workmode sits right on the select workmode, whose selection it drags.
+    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
+    const auto workmode = workspace->createMoveWorkmode();
+    arm(*workmode, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
+    workspace->pushWorkmode(workmode);
+    setChecked(true);
+    return 0;
+}
+
+void MoveTrackCmd::arm(IMoveWorkmode& workmode, std::vector<core::Line> previous)
+{
+    const boost::weak_ptr<MoveTrackCmd> weak = shared_from_this();
+    workmode.setMovedCallback(VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb,
+                              [weak, previous = std::move(previous)](const std::vector<core::Line>& moved) {
+                                  if (const auto command = weak.lock()) command->onTracksMoved(moved, previous);
+                              });
+}
+
+void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std::vector<core::Line>& previous)
+{
+    const auto controller = plugin().robotController();
+    const auto workspace = plugin().workspace();
+    if (!controller || !plugin().mainService() || !workspace) return;
+    for (const core::Line& segment : moved) {
+        const TrackCheck check = plugin().checkTrack(segment);
+        if (!check.done) return;
+        if (!check.blocked) continue;
+        // The dragged tracks go back where they were.
+        workspace->clearSelection();
+        for (const core::Line& line : previous)
+            workspace->addSelection(line, VirtualTrackPlugin::trackKind, restoredArgb, true);
+        plugin().showObstacleWarning();
+        return;
+    }
+    if (moveLinesSupported_) {
+        const Reply reply = awaitedReply(plugin(), controller->moveLines(moved, Usage::VirtualTrack));
+        if (reply == Reply::unsupported) {
+            plugin().trackLogger().warn("Moving several tracks is unsupported; they are removed and added again");
+            moveLinesSupported_ = false;
+        } else if (reply == Reply::failed) {
+            plugin().trackLogger().warn("Moving %zu tracks failed; the robot keeps them", moved.size());
+            return;
+        }
+    }
+    if (!moveLinesSupported_ && !moveOneByOne(*controller, moved, previous)) return;
+    const auto current = boost::dynamic_pointer_cast<IMoveWorkmode>(workspace->currentWorkmode());
+    if (current) arm(*current, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
+}
+
+bool MoveTrackCmd::moveOneByOne(IRobotController& controller, const std::vector<core::Line>& moved,
+                                const std::vector<core::Line>& previous)
+{
+    for (const core::Line& segment : moved) {
+        if (segment.id < 0) {
+            plugin().trackLogger().warn("Track id %d is not sent", segment.id);
+            return false;
+        }
+        const auto id = static_cast<uint32_t>(segment.id);
+        if (awaitedReply(plugin(), controller.removeLineById(id, Usage::VirtualTrack)) != Reply::done) return false;
+        if (awaitedReply(plugin(), controller.addLine(segment, Usage::VirtualTrack)) == Reply::done) continue;
+        // The track must not be lost: back where it was.
+        const auto before = std::find_if(previous.begin(), previous.end(),
+                                         [id](const core::Line& line) { return line.id == int32_t(id); });
+        plugin().trackLogger().warn("Track %u could not be added after its removal; its previous segment is restored",
+                                    id);
+        if (before != previous.end()) controller.addLine(*before, Usage::VirtualTrack);
+        return false;
+    }
+    return true;
+}
+
+EraseTrackCmd::EraseTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
+    : TrackCommand(eraseTrackRow, TrackRule::tracksSelected, std::move(plugin))
+{
+}
+
+int EraseTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto workspace = plugin().workspace();
+    const auto controller = plugin().robotController();
+    if (!workspace || !controller) return 1;
+    workspace->refreshSelection(VirtualTrackPlugin::trackKind);
+    for (const core::Line& track : workspace->selectionOfKind(VirtualTrackPlugin::trackKind)) {
+        if (track.id < 0)
+            plugin().trackLogger().warn("Track id %d is not sent", track.id);
+        else
+            controller->removeLineById(static_cast<uint32_t>(track.id), Usage::VirtualTrack);
+        workspace->removeSelection(VirtualTrackPlugin::trackKind, track.id);
+    }
+    // A move in progress ends; selecting goes on.
+    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId))
+        workspace->popToWorkmode(select);
+    else
+        workspace->resetWorkmodes();
+    return 0;
+}
+
+ClearTracksCmd::ClearTracksCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
+    : TrackCommand(clearTracksRow, TrackRule::haveTracks, std::move(plugin))
+{
+}
+
+int ClearTracksCmd::execute(boost::shared_ptr<IHistoryManager>)
+{
+    const auto workspace = plugin().workspace();
+    const auto controller = plugin().robotController();
+    if (!workspace || !controller) return 1;
+    controller->clearLines(Usage::VirtualTrack);
+    workspace->clearSelection();
+    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) {
+        workspace->popToWorkmode(select);
+        // Its deactivation unchecks the select command.
+        workspace->popWorkmode();
+    }
+    return 0;
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,151 @@
+// The obstacle check over a real grid store: which cells near a segment
+// block it, and a seeded comparison with a reference that tests every
+// blocking cell's square against the band.
+#include "tools/virtualtrack/track_obstacle_check.h"
+
+#include "controller/grid_map/map_manager.h"
+#include "support/app/fake_robot_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using robot_platforms::kairon::data::MapManager;
+
+constexpr float cell = 0.05f;
+constexpr int side = 200;  // 10 m × 10 m from the origin
+
+struct Blocker {
+    int column;
+    int row;
+    int8_t value;
+};
+
+MapManager mapWith(const std::vector<Blocker>& blockers)
+{
+    std::vector<int8_t> cells(side * side, 0);
+    for (const Blocker& blocker : blockers) cells[size_t(blocker.row) * side + size_t(blocker.column)] = blocker.value;
+    MapManager map;
+    map.mergeCells(0, 0, cell, side, side, cells.data());
+    return map;
+}
+
+TEST(TrackObstacleCheck, cells_meeting_the_band_block_and_the_rest_never_do)
+{
+    struct Case {
+        const char* label;
+        core::Line segment;
+        Blocker blocker;
+        bool blocked;
+    };
+    const float h = defaultTrackClearance;
+    const std::vector<Case> cases{
+        {"-11 on the segment", {2, 5.01f, 4, 5.01f, 0}, {60, 100, -11}, true},
+        {"-10 on the segment", {2, 5.01f, 4, 5.01f, 0}, {60, 100, -10}, false},
+        {"a free cell of +100", {2, 5.01f, 4, 5.01f, 0}, {60, 100, 100}, false},
+        {"within h beside it", {2, 5, 4, 5, 0}, {60, 103, -11}, true},
+        {"the next row beside it", {2, 5, 4, 5, 0}, {60, 104, -11}, false},
+        {"within h beyond the end", {2, 5, 4, 5, 0}, {83, 100, -11}, true},
+        {"a cell further beyond the end", {2, 5, 4, 5, 0}, {84, 100, -11}, false},
+        {"within h before the start", {2, 5, 4, 5, 0}, {36, 100, -11}, true},
+        {"a zero-length segment's square corner", {5, 5, 5, 5, 0}, {103, 103, -11}, true},
+        {"just outside that square", {5, 5, 5, 5, 0}, {104, 103, -11}, false},
+        {"the one cell on a 45 degree segment", {5, 5, 6, 6, 0}, {110, 110, -11}, true},
+        {"a cell off the diagonal band", {5, 5, 6, 6, 0}, {114, 106, -11}, false},
+        {"outside the stored area", {-5, -5, -3, -3, 0}, {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TrackCheck check = checkBand(mapWith({c.blocker}), c.segment, h);
+        EXPECT_TRUE(check.done);
+        EXPECT_EQ(check.blocked, c.blocked);
+    }
+}
+
+TEST(TrackObstacleCheck, the_clearance_is_half_the_robot_size_and_no_data_means_no_check)
+{
+    EXPECT_FALSE(checkTrackObstacle({0, 0, 1, 0, 0}, nullptr).done);
+    FakeRobotData data;
+    data.exploreMap = mapWith({{60, 104, -11}});
+    const core::Line segment{2, 5, 4, 5, 0};
+    // 0.36 when the size is unknown: the cell 0.2 m beside the segment is clear.
+    EXPECT_FALSE(checkTrackObstacle(segment, &data).blocked);
+    data.robotSize = 0.5f;
+    const TrackCheck check = checkTrackObstacle(segment, &data);
+    EXPECT_TRUE(check.done);
+    EXPECT_TRUE(check.blocked);
+}
+
+// A store that reports an unusable cell size.
+class ZeroResolutionMap : public MapManager {
+public:
+    core::Vector2f getResolution() const override { return core::Vector2f::Zero(); }
+};
+
+TEST(TrackObstacleCheck, a_non_positive_resolution_or_an_unusable_segment_is_no_check)
+{
+    ZeroResolutionMap zero;
+    EXPECT_FALSE(checkBand(zero, {0, 0, 1, 0, 0}, 0.18f).done);
+    const MapManager map = mapWith({});
+    EXPECT_FALSE(checkBand(map, {0, 0, std::nanf(""), 0, 0}, 0.18f).done);
+    EXPECT_FALSE(checkBand(map, {0, 0, 1, 0, 0}, -1).done);
+}
+
+// The reference: the closed band (a rectangle) and a closed cell square meet
+// unless one of the four axes separates them.
+bool bandMeetsCell(const core::Line& segment, double h, int column, int row)
+{
+    const double dx = double(segment.endX) - segment.startX;
+    const double dy = double(segment.endY) - segment.startY;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double ux = length > 1.1920929e-7 ? dx / length : 1;
+    const double uy = length > 1.1920929e-7 ? dy / length : 0;
+    const double cx = (double(segment.startX) + segment.endX) / 2;
+    const double cy = (double(segment.startY) + segment.endY) / 2;
+    const double halfLength = length / 2 + h;
+    const double r = cell / 2.0;
+    const double qx = (column + 0.5) * double(cell);
+    const double qy = (row + 0.5) * double(cell);
+    const double ox = cx - qx;
+    const double oy = cy - qy;
+    if (std::abs(ox) > halfLength * std::abs(ux) + h * std::abs(uy) + r) return false;
+    if (std::abs(oy) > halfLength * std::abs(uy) + h * std::abs(ux) + r) return false;
+    if (std::abs(ox * ux + oy * uy) > halfLength + r * (std::abs(ux) + std::abs(uy))) return false;
+    if (std::abs(-ox * uy + oy * ux) > h + r * (std::abs(ux) + std::abs(uy))) return false;
+    return true;
+}
+
+TEST(TrackObstacleCheck, agrees_with_testing_every_cell_against_the_band)
+{
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> index(0, side - 1);
+    std::uniform_real_distribution<float> coordinate(0.5f, 9.5f);
+    std::uniform_real_distribution<float> clearance(0.05f, 0.4f);
+    std::vector<Blocker> blockers;
+    for (int i = 0; i < 60; ++i) blockers.push_back({index(random), index(random), -50});
+    const MapManager map = mapWith(blockers);
+    int blockedCount = 0;
+    for (int i = 0; i < 300; ++i) {
+        const core::Line segment{coordinate(random), coordinate(random), coordinate(random), coordinate(random), 0};
+        const float h = clearance(random);
+        bool expected = false;
+        for (const Blocker& blocker : blockers) expected = expected || bandMeetsCell(segment, h, blocker.column, blocker.row);
+        const TrackCheck check = checkBand(map, segment, h);
+        ASSERT_TRUE(check.done);
+        EXPECT_EQ(check.blocked, expected) << "segment " << i << ": (" << segment.startX << ", " << segment.startY
+                                           << ") to (" << segment.endX << ", " << segment.endY << "), h " << h;
+        blockedCount += expected;
+    }
+    // Both answers occur often enough to mean something.
+    EXPECT_GT(blockedCount, 30);
+    EXPECT_LT(blockedCount, 270);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

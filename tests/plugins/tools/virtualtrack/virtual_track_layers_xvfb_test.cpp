@@ -1,0 +1,177 @@
+// Frames of the host's 3D view with the track layers: the virtual-track
+// layer with five tracks, two of them selected and a line being drawn, and
+// the simple track and wall layers standing in for the track and wall layers.
+#include "views/nrvn_main_frm_map_view.h"
+
+#include "commands/i_command.h"
+#include "context/application_context.h"
+#include "layers/layer_manager_service.h"
+#include "main/host_composition.h"
+#include "support/app/capturing_map_view.h"
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_plugin_host.h"
+#include "support/app/fake_robot_data.h"
+#include "support/app/office_scene.h"
+#include "support/app/screenshot.h"
+#include "support/app/stub_main_window_shell.h"
+#include "tools/simple_layers/simple_layer_plugin.h"
+#include "tools/virtualtrack/virtual_track_plugin.h"
+#include "workspace/workspace_service.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using pilotdeck::test::OfficeScene;
+
+constexpr int frameWidth = 1280;
+constexpr int frameHeight = 720;
+
+// Five tracks through the robot's room and the corridor, ids as the robot gives them.
+std::vector<core::Line> fiveTracks()
+{
+    const float x = static_cast<float>(OfficeScene::robotX);
+    const float y = static_cast<float>(OfficeScene::robotY);
+    return {{x - 2.0f, y - 1.0f, x + 2.5f, y - 1.0f, 1},
+            {x + 2.5f, y - 1.0f, x + 2.5f, y + 1.5f, 2},
+            {x + 2.5f, y + 1.5f, x - 1.5f, y + 1.5f, 3},
+            {x - 1.5f, y + 1.5f, x - 2.0f, y - 1.0f, 4},
+            {x - 2.0f, y - 1.0f, x - 3.5f, y - 2.5f, 5}};
+}
+
+// The host's layers and the view over the office, with the workspace started.
+class TrackFrame {
+public:
+    TrackFrame()
+    {
+        context->addService(layers);
+        context->addService(main);
+        for (const HostLayerRow& row : hostLayers()) layers->addLayer(row.make());
+        data.pose = core::Pose{OfficeScene::robotX, OfficeScene::robotY, 0, OfficeScene::robotYaw, 0, 0};
+        data.poseChanged = true;
+        const auto& floor = OfficeScene::floorPlan();
+        data.exploreMap.mergeCells(pilotdeck::test::OfficeFloor::corner, pilotdeck::test::OfficeFloor::corner,
+                                   pilotdeck::test::OfficeFloor::resolution, pilotdeck::test::OfficeFloor::cells,
+                                   pilotdeck::test::OfficeFloor::cells, floor.grid.data());
+        data.tracks = fiveTracks();
+        data.tracksChanged = true;
+        data.walls = OfficeScene::virtualWalls();
+        data.wallsChanged = true;
+        top.resize(frameWidth, frameHeight);
+        view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
+        view->setGeometry(0, 0, frameWidth, frameHeight);
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        EXPECT_EQ(view->initialize(&data), 0);
+        workspace = WorkspaceService::create(view, &shell, context);
+        context->addService(workspace);
+        view->centerOnRobot();
+    }
+    ~TrackFrame()
+    {
+        view->shutdown();
+        context->removeService(workspace);
+        context->removeService(main);
+        context->removeService(layers);
+    }
+
+    QPoint pixelOf(float x, float y)
+    {
+        QPoint pixel;
+        EXPECT_TRUE(workspace->mapToScreen(MapPoint{x, y}, pixel));
+        return pixel;
+    }
+    void render(const QString& file)
+    {
+        frames(20);
+        ASSERT_EQ(view->frame.size(), QSize(frameWidth, frameHeight));
+        EXPECT_TRUE(view->frame.save(screenshotPath(file)));
+    }
+    // The camera settles over the first frames; pixels map only after them.
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            main->updateEvent().fire();
+            view->renderFrame();
+            main->updateEndEvent().fire();
+            data.exploreMap.resetChanges();
+            data.tracksChanged = false;
+            data.wallsChanged = false;
+        }
+    }
+
+    const boost::shared_ptr<context::ApplicationContext> context = context::getApplicationContext();
+    const boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
+    const boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
+    const boost::shared_ptr<FakePluginHost> pluginHost = boost::make_shared<FakePluginHost>(context);
+    FakeRobotData data;
+    StubMainWindowShell shell;
+    QWidget top;
+    CapturingMapView* view = nullptr;
+    boost::shared_ptr<WorkspaceService> workspace;
+};
+
+TEST(VirtualTrackLayersScreenshot, five_tracks_two_selected_and_a_line_being_drawn)
+{
+    TrackFrame frame;
+    const auto plugin = boost::make_shared<VirtualTrackPlugin>();
+    ASSERT_TRUE(plugin->initialize(frame.pluginHost));
+    for (const core::Line& track : {fiveTracks()[1], fiveTracks()[2]})
+        frame.workspace->addSelection(track, VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb, false);
+    // The line workmode's preview, half-way through a drag.
+    boost::shared_ptr<ICommand> draw;
+    for (const auto& service : frame.context->getAllServices()) {
+        const auto command = boost::dynamic_pointer_cast<ICommand>(service);
+        if (command && command->getId() == "pilotdeck.plugin.virtualtrack.command_drawlinetrack") draw = command;
+    }
+    ASSERT_NE(draw, nullptr);
+    ASSERT_EQ(draw->execute(nullptr), 0);
+    frame.frames(20);
+    const float x = static_cast<float>(OfficeScene::robotX);
+    const float y = static_cast<float>(OfficeScene::robotY);
+    const QPoint from = frame.pixelOf(x - 0.5f, y + 0.5f);
+    const QPoint to = frame.pixelOf(x + 1.5f, y + 0.2f);
+    frame.workspace->dispatchMouseMove(QMouseEvent(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    frame.workspace->dispatchMousePress(
+        QMouseEvent(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    frame.workspace->dispatchMouseMove(QMouseEvent(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+    const auto preview = frame.workspace->selectionOfKind(VirtualTrackPlugin::trackKind);
+    ASSERT_EQ(preview.size(), 1u) << "the preview alone";
+    EXPECT_NEAR(preview[0].startX, x - 0.5f, 0.05f);
+    EXPECT_NEAR(preview[0].endY, y + 0.2f, 0.05f);
+    // Drawing started from the selection; select the two tracks again next to the preview.
+    for (const core::Line& track : {fiveTracks()[1], fiveTracks()[2]})
+        frame.workspace->addSelection(track, VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb, false);
+    frame.render(QStringLiteral("virtual_tracks.png"));
+    frame.workspace->resetWorkmodes();
+    plugin->finalize();
+}
+
+TEST(VirtualTrackLayersScreenshot, the_simple_layers_draw_tracks_and_walls_as_bars)
+{
+    TrackFrame frame;
+    const auto tracks = boost::make_shared<VirtualTrackPlugin>();
+    const auto simpleTracks = boost::make_shared<SimpleVirtualTrackPlugin>();
+    const auto simpleWalls = boost::make_shared<SimpleVirtualWallPlugin>();
+    ASSERT_TRUE(tracks->initialize(frame.pluginHost));
+    ASSERT_TRUE(simpleTracks->initialize(frame.pluginHost));
+    ASSERT_TRUE(simpleWalls->initialize(frame.pluginHost));
+    EXPECT_EQ(frame.layers->layerById(VirtualTrackPlugin::layerId), nullptr);
+    EXPECT_EQ(frame.layers->layerById("kairon.pilot_deck.layer.virtual_wall"), nullptr);
+    frame.workspace->addSelection(fiveTracks()[0], 2, 0xFF3CB371, false);
+    frame.workspace->addSelection(frame.data.walls[0], 1, 0xFFA60909, false);
+    frame.render(QStringLiteral("simple_layers.png"));
+    simpleWalls->finalize();
+    simpleTracks->finalize();
+    tracks->finalize();
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
