@@ -1,0 +1,322 @@
+#include "controller/grid_map/detail/capsule_painting.h"
+
+#include "algorithm/grid_cell_helper/bounding_circle.h"
+#include "algorithm/grid_cell_helper/obb_2d.h"
+#include "controller/grid_map/detail/cell_rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace vemo::kairon::pilot_deck::detail {
+namespace {
+
+using algorithm::GridCellHelper::BoundingCircle;
+using algorithm::GridCellHelper::OBB2D;
+
+// A segment with its ends ordered by x, and the brush radius.
+struct Segment {
+    float ax;
+    float ay;
+    float bx;
+    float by;
+    float radius;
+};
+
+// The box of cells a segment's capsule may cover, and the points its cells
+// stand for: as far from A as the cell is from A's nearest cell corner.
+struct CellBox {
+    CellBox(const Canvas& canvas, const Segment& s) : ax(s.ax), ay(s.ay), resolution(canvas.resolution)
+    {
+        const int64_t rc = floorToCell(s.radius / resolution + 0.5f);
+        columnA = roundDownToNearest((s.ax - canvas.cornerX) / resolution);
+        rowA = roundDownToNearest((s.ay - canvas.cornerY) / resolution);
+        const int64_t columnB = roundDownToNearest((s.bx - canvas.cornerX) / resolution);
+        const int64_t rowB = roundDownToNearest((s.by - canvas.cornerY) / resolution);
+        firstColumn = std::max<int64_t>(columnA - rc, 0);
+        lastColumn = std::min(columnB + rc, canvas.columns - 1);
+        firstRow = std::max<int64_t>(std::min(rowA, rowB) - rc, 0);
+        lastRow = std::min(std::max(rowA, rowB) + rc, canvas.rows - 1);
+    }
+
+    float rowY(int64_t row) const { return ay + static_cast<float>(row - rowA) * resolution; }
+    float columnX(int64_t column) const { return ax + static_cast<float>(column - columnA) * resolution; }
+
+    float ax;
+    float ay;
+    float resolution;
+    int64_t columnA = 0;
+    int64_t rowA = 0;
+    int64_t firstColumn = 0;
+    int64_t lastColumn = 0;
+    int64_t firstRow = 0;
+    int64_t lastRow = 0;
+};
+
+// Orders the ends by x; false after painting the disk of ends closer than a cell.
+bool orderedSegment(const Canvas& canvas, const BrushSegment& ends, float radius, int8_t value, Segment& segment)
+{
+    if (ends.bx < ends.ax) segment = Segment{ends.bx, ends.by, ends.ax, ends.ay, radius};
+    else segment = Segment{ends.ax, ends.ay, ends.bx, ends.by, radius};
+    const float dx = segment.bx - segment.ax;
+    const float dy = segment.by - segment.ay;
+    if (std::sqrt(dx * dx + dy * dy) >= canvas.resolution) return true;
+    paintDiskOn(canvas, core::Vector2f(segment.ax, segment.ay), radius, value);
+    return false;
+}
+
+float bandHalfWidth(const Canvas& canvas, float radius) { return std::max(radius, canvas.resolution / 2); }
+
+float lowest(float a, float b, float c, float d)
+{
+    const float ab = b < a ? b : a;
+    const float cd = d < c ? d : c;
+    return cd < ab ? cd : ab;
+}
+
+// The capsule's cell test in plain floats, built and answering with the same
+// arithmetic as the grid cell helper's circles (the ends) and oriented box
+// (the band), at a fraction of the cost.
+class CellTest {
+public:
+    CellTest(const Segment& s, float halfWidth)
+        : ax_(s.ax), ay_(s.ay), bx_(s.bx), by_(s.by), r_(s.radius), r2_(s.radius * s.radius)
+    {
+        const float dx = s.bx - s.ax;
+        const float dy = s.by - s.ay;
+        const float angle = std::atan2(dy, dx);
+        const float length = std::sqrt(dx * dx + dy * dy);
+        mx_ = (s.ax + s.bx) / 2;
+        my_ = (s.ay + s.by) / 2;
+        cos_ = std::cos(angle);
+        sin_ = std::sin(angle);
+        minX_ = -length / 2;
+        maxX_ = length / 2;
+        minY_ = -halfWidth;
+        maxY_ = halfWidth;
+        // The corners as the box's transform places them, without arrays on
+        // the per-segment path.
+        const float x1 = maxX_ * cos_ - maxY_ * sin_ + mx_;
+        const float y1 = maxX_ * sin_ + maxY_ * cos_ + my_;
+        const float x2 = minX_ * cos_ - maxY_ * sin_ + mx_;
+        const float y2 = minX_ * sin_ + maxY_ * cos_ + my_;
+        const float x3 = minX_ * cos_ - minY_ * sin_ + mx_;
+        const float y3 = minX_ * sin_ + minY_ * cos_ + my_;
+        const float x4 = maxX_ * cos_ - minY_ * sin_ + mx_;
+        const float y4 = maxX_ * sin_ + minY_ * cos_ + my_;
+        worldMinX_ = lowest(x1, x2, x3, x4);
+        worldMaxX_ = -lowest(-x1, -x2, -x3, -x4);
+        worldMinY_ = lowest(y1, y2, y3, y4);
+        worldMaxY_ = -lowest(-y1, -y2, -y3, -y4);
+    }
+
+    bool inside(float x, float y) const
+    {
+        float dx = x - ax_;
+        float dy = y - ay_;
+        if (-r_ <= dx && dx <= r_ && -r_ <= dy && dy <= r_ && dx * dx + dy * dy <= r2_) return true;
+        dx = x - bx_;
+        dy = y - by_;
+        if (-r_ <= dx && dx <= r_ && -r_ <= dy && dy <= r_ && dx * dx + dy * dy <= r2_) return true;
+        if (!(worldMinX_ <= x && x <= worldMaxX_ && worldMinY_ <= y && y <= worldMaxY_)) return false;
+        dx = x - mx_;
+        dy = y - my_;
+        const float localX = dx * cos_ + dy * sin_;
+        const float localY = dy * cos_ - dx * sin_;
+        return minX_ <= localX && localX <= maxX_ && minY_ <= localY && localY <= maxY_;
+    }
+
+private:
+    float ax_;
+    float ay_;
+    float bx_;
+    float by_;
+    float r_;
+    float r2_;
+    float mx_ = 0;
+    float my_ = 0;
+    float cos_ = 1;
+    float sin_ = 0;
+    float minX_ = 0;
+    float maxX_ = 0;
+    float minY_ = 0;
+    float maxY_ = 0;
+    float worldMinX_;
+    float worldMaxX_;
+    float worldMinY_;
+    float worldMaxY_;
+};
+
+// The capsule grown by a margin, in doubles: each row's stretch of x holds
+// every point the cell test accepts. The test's rounding stays within a few
+// units in the last place of the largest coordinate, far below the margin.
+class Outline {
+public:
+    Outline(const Segment& s, float halfWidth, float resolution)
+    {
+        const double largest = -lowest(-std::fabs(s.ax), -std::fabs(s.ay), -std::fabs(s.bx), -std::fabs(s.by)) +
+                               std::fabs(s.radius);
+        const double margin = resolution / 16.0 + largest / 65536.0;
+        ax_ = s.ax;
+        ay_ = s.ay;
+        bx_ = s.bx;
+        by_ = s.by;
+        disk_ = s.radius >= 0 ? s.radius + margin : -1;
+        const double dx = bx_ - ax_;
+        const double dy = by_ - ay_;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        cos_ = dx / length;
+        sin_ = dy / length;
+        mx_ = (ax_ + bx_) / 2;
+        my_ = (ay_ + by_) / 2;
+        halfLength_ = length / 2 + margin;
+        halfWidth_ = halfWidth + margin;
+    }
+
+    // False when the row meets no part of the grown capsule.
+    bool span(double y, double& low, double& high) const
+    {
+        low = std::numeric_limits<double>::infinity();
+        high = -low;
+        // The ends.
+        double e = y - ay_;
+        if (std::fabs(e) <= disk_) {
+            const double half = std::sqrt(disk_ * disk_ - e * e);
+            low = ax_ - half;
+            high = ax_ + half;
+        }
+        e = y - by_;
+        if (std::fabs(e) <= disk_) {
+            const double half = std::sqrt(disk_ * disk_ - e * e);
+            if (bx_ - half < low) low = bx_ - half;
+            if (bx_ + half > high) high = bx_ + half;
+        }
+        // The band: |t cos + e sin| <= half length along the segment and
+        // |e cos - t sin| <= half width across it, for t = x - mx and
+        // e = y - my. The ends are ordered by x, so cos is not negative.
+        e = y - my_;
+        double from = -std::numeric_limits<double>::infinity();
+        double to = -from;
+        if (cos_ > 0) {
+            from = (-halfLength_ - e * sin_) / cos_;
+            to = (halfLength_ - e * sin_) / cos_;
+        } else if (std::fabs(e * sin_) > halfLength_) {
+            return low <= high;
+        }
+        if (sin_ != 0) {
+            const double one = (e * cos_ - halfWidth_) / sin_;
+            const double other = (e * cos_ + halfWidth_) / sin_;
+            if (one < other) {
+                if (one > from) from = one;
+                if (other < to) to = other;
+            } else {
+                if (other > from) from = other;
+                if (one < to) to = one;
+            }
+        } else if (std::fabs(e * cos_) > halfWidth_) {
+            return low <= high;
+        }
+        if (from <= to) {
+            if (mx_ + from < low) low = mx_ + from;
+            if (mx_ + to > high) high = mx_ + to;
+        }
+        return low <= high;
+    }
+
+private:
+    double ax_;
+    double ay_;
+    double bx_;
+    double by_;
+    double disk_;
+    double cos_;
+    double sin_;
+    double mx_;
+    double my_;
+    double halfLength_;
+    double halfWidth_;
+};
+
+// Beyond 2^16 cells from the origin the margin grows past a cell; there every
+// cell is tested.
+bool spansAreExact(const Segment& s, float resolution)
+{
+    const float limit = resolution * 65536.0f;
+    return std::fabs(s.ax) < limit && std::fabs(s.ay) < limit && std::fabs(s.bx) < limit && std::fabs(s.by) < limit &&
+           std::fabs(s.radius) < limit;
+}
+
+void paintCells(const Canvas& canvas, const Segment& s, int8_t value)
+{
+    const CellBox box(canvas, s);
+    const BoundingCircle endA(core::Vector2f(s.ax, s.ay), s.radius);
+    const BoundingCircle endB(core::Vector2f(s.bx, s.by), s.radius);
+    const OBB2D band(core::Vector2f(s.ax, s.ay), core::Vector2f(s.bx, s.by), bandHalfWidth(canvas, s.radius));
+    const auto inside = [&](int64_t column, float y) {
+        const core::Vector2f p(box.columnX(column), y);
+        return endA.contains(p) || endB.contains(p) || band.contains(p);
+    };
+    for (int64_t row = box.firstRow; row <= box.lastRow; ++row) {
+        const float y = box.rowY(row);
+        int64_t left = box.firstColumn;
+        while (left < canvas.columns && !inside(left, y)) ++left;
+        int64_t right = box.lastColumn;
+        while (right > left && !inside(right, y)) --right;
+        if (0 <= left && left <= right && right < canvas.columns) canvas.fill(row, left, right, value);
+    }
+}
+
+} // namespace
+
+void paintCapsuleByCells(const Canvas& canvas, const BrushSegment& ends, float radius, int8_t value)
+{
+    Segment segment{};
+    if (orderedSegment(canvas, ends, radius, value, segment)) paintCells(canvas, segment, value);
+}
+
+void paintCapsuleBySpans(const Canvas& canvas, const BrushSegment& ends, float radius, int8_t value)
+{
+    Segment s{};
+    if (!orderedSegment(canvas, ends, radius, value, s)) return;
+    if (!spansAreExact(s, canvas.resolution)) {
+        paintCells(canvas, s, value);
+        return;
+    }
+    const CellBox box(canvas, s);
+    const float halfWidth = bandHalfWidth(canvas, radius);
+    const CellTest test(s, halfWidth);
+    const Outline outline(s, halfWidth, canvas.resolution);
+    // Columns as doubles, so far-off outline ends cannot overflow.
+    const double first = static_cast<double>(box.firstColumn);
+    const double last = static_cast<double>(box.lastColumn);
+    const double columnA = static_cast<double>(box.columnA);
+    const double perCell = 1.0 / box.resolution;
+    for (int64_t row = box.firstRow; row <= box.lastRow; ++row) {
+        const float y = s.ay + static_cast<float>(row - box.rowA) * box.resolution;
+        double low = 0;
+        double high = 0;
+        if (!outline.span(y, low, high)) continue;
+        double from = std::ceil(columnA + (low - s.ax) * perCell);
+        double to = std::floor(columnA + (high - s.ax) * perCell);
+        if (from < first) from = first;
+        if (to > last) to = last;
+        if (from > to) continue;
+        int64_t left = static_cast<int64_t>(from);
+        int64_t right = static_cast<int64_t>(to);
+        // The points as CellBox::columnX gives them, spelled out on the per-row path.
+        while (left <= right && !test.inside(s.ax + static_cast<float>(left - box.columnA) * box.resolution, y)) {
+            ++left;
+        }
+        while (right > left && !test.inside(s.ax + static_cast<float>(right - box.columnA) * box.resolution, y)) {
+            --right;
+        }
+        // Inside the map: the columns and rows are cut to it.
+        if (left <= right) {
+            std::memset(canvas.cells + row * canvas.columns + left, static_cast<uint8_t>(value),
+                        static_cast<size_t>(right - left + 1));
+        }
+    }
+}
+
+} // namespace vemo::kairon::pilot_deck::detail

@@ -1,0 +1,102 @@
+#include "controller/grid_map/detail/capsule_painting.h"
+
+#include "grid_piece.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::detail {
+namespace {
+
+using core::Vector2f;
+using features::location_provider::BitmapMap;
+using pilotdeck::test::gridPiece;
+
+constexpr float cell = 0.05f;
+
+// A 5 m × 4 m map of 0.05 m cells whose corner is off the cells' lattice of
+// the origin, all 0.
+BitmapMap canvasMap() { return gridPiece(-0.33f, 0.61f, cell, 100, 80, {}, 0); }
+
+struct Stroke {
+    Vector2f a;
+    float degrees;
+    float length;
+    float radius;
+};
+
+std::string describe(const Stroke& stroke)
+{
+    std::ostringstream text;
+    text << "from (" << stroke.a.x() << ", " << stroke.a.y() << ") at " << stroke.degrees << "° over "
+         << stroke.length << " m, radius " << stroke.radius;
+    return text.str();
+}
+
+// Starts on the cell lattice (ties on the band's and the ends' edges), between
+// cells, and on and beyond the map's edges; lengths below, at and above a cell
+// up to across the map; radii from negative through below half a cell to
+// twenty cells; angles along the axes, the diagonals and in between.
+std::vector<Stroke> strokes()
+{
+    const std::vector<Vector2f> starts = {Vector2f(1.0f, 2.5f), Vector2f(2.013f, 2.377f), Vector2f(-0.33f, 0.61f),
+                                          Vector2f(4.9f, 4.8f), Vector2f(-0.8f, 3.0f)};
+    const std::vector<float> angles = {0, 90, 180, 270, 45, 135, 7.3f, 33, 89.99f, 123.4f, 200, 359.9f};
+    const std::vector<float> lengths = {0.04f, 0.05f, 0.2f, 1.3f, 6};
+    const std::vector<float> radii = {-0.1f, 0, 0.02f, 0.025f, 0.05f, 0.1f, 0.37f, 1.0f};
+    std::vector<Stroke> all;
+    for (const Vector2f& start : starts) {
+        for (float degrees : angles) {
+            for (float length : lengths) {
+                for (float radius : radii) all.push_back({start, degrees, length, radius});
+            }
+        }
+    }
+    return all;
+}
+
+TEST(CapsulePainting, spans_paint_exactly_the_cells_of_the_per_cell_rule)
+{
+    int compared = 0;
+    int painting = 0;
+    for (const Stroke& stroke : strokes()) {
+        const float angle = stroke.degrees * 3.14159265f / 180;
+        const Vector2f b(stroke.a.x() + stroke.length * std::cos(angle),
+                         stroke.a.y() + stroke.length * std::sin(angle));
+        BitmapMap byCells = canvasMap();
+        BitmapMap bySpans = canvasMap();
+        const BrushSegment segment{stroke.a.x(), stroke.a.y(), b.x(), b.y()};
+        paintCapsuleByCells(canvasOf(byCells), segment, stroke.radius, 9);
+        paintCapsuleBySpans(canvasOf(bySpans), segment, stroke.radius, 9);
+        const std::vector<uint8_t>& expected = byCells.getMapData();
+        const std::vector<uint8_t>& actual = bySpans.getMapData();
+        ASSERT_EQ(expected.size(), actual.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(expected[i], actual[i]) << describe(stroke) << ": column " << i % 100 << ", row " << i / 100;
+        }
+        ++compared;
+        painting += expected != std::vector<uint8_t>(expected.size(), 0);
+    }
+    EXPECT_EQ(2400, compared);
+    // Most strokes reach the map.
+    EXPECT_LT(compared / 2, painting);
+}
+
+TEST(CapsulePainting, far_off_strokes_are_tested_cell_by_cell)
+{
+    // Beyond 2^16 cells from the origin the span painter tests every cell.
+    BitmapMap byCells = gridPiece(4000.0f, 4000.0f, cell, 40, 40, {}, 0);
+    BitmapMap bySpans = gridPiece(4000.0f, 4000.0f, cell, 40, 40, {}, 0);
+    const BrushSegment segment{4000.3f, 4000.4f, 4001.7f, 4001.1f};
+    paintCapsuleByCells(canvasOf(byCells), segment, 0.3f, 9);
+    paintCapsuleBySpans(canvasOf(bySpans), segment, 0.3f, 9);
+    EXPECT_EQ(byCells.getMapData(), bySpans.getMapData());
+    EXPECT_NE(std::vector<uint8_t>(1600, 0), bySpans.getMapData());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::detail
