@@ -44,17 +44,21 @@ void paintPolyline(Map map, const std::vector<core::Vector2f>& points, float rad
         if (isFinite(points.front())) detail::paintDiskOn(canvas, points.front(), radius, value);
         return;
     }
+    std::vector<detail::BrushSegment> stroke;
+    stroke.reserve(points.size() - 1);
     detail::BrushSegment segment{0, 0, points.front().x(), points.front().y()};
     for (size_t i = 1; i < points.size(); ++i) {
+        const float* xy = points[i].data();
         segment.ax = segment.bx;
         segment.ay = segment.by;
-        segment.bx = points[i].x();
-        segment.by = points[i].y();
+        segment.bx = xy[0];
+        segment.by = xy[1];
         if (std::isfinite(segment.ax) && std::isfinite(segment.ay) && std::isfinite(segment.bx) &&
             std::isfinite(segment.by)) {
-            detail::paintCapsuleBySpans(canvas, segment, radius, value);
+            stroke.push_back(segment);
         }
     }
+    detail::paintStrokeBySpans(canvas, stroke, radius, value);
 }
 
 core::RectangleF boundingRectOfPoints(const std::vector<core::Vector2f>& points)
@@ -66,8 +70,9 @@ core::RectangleF boundingRectOfPoints(const std::vector<core::Vector2f>& points)
     float highX = lowX;
     float highY = lowY;
     for (const core::Vector2f& point : points) {
-        const float x = point.x();
-        const float y = point.y();
+        const float* xy = point.data();
+        const float x = xy[0];
+        const float y = xy[1];
         if (x < lowX) lowX = x;
         if (y < lowY) lowY = y;
         if (highX < x) highX = x;

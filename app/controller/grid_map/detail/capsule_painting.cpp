@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::detail {
 namespace {
@@ -34,10 +35,13 @@ struct CellBox {
         rowA = roundDownToNearest((s.ay - canvas.cornerY) / resolution);
         const int64_t columnB = roundDownToNearest((s.bx - canvas.cornerX) / resolution);
         const int64_t rowB = roundDownToNearest((s.by - canvas.cornerY) / resolution);
-        firstColumn = std::max<int64_t>(columnA - rc, 0);
-        lastColumn = std::min(columnB + rc, canvas.columns - 1);
-        firstRow = std::max<int64_t>(std::min(rowA, rowB) - rc, 0);
-        lastRow = std::min(std::max(rowA, rowB) + rc, canvas.rows - 1);
+        // Cut to the map, without calls on the per-segment path.
+        firstColumn = columnA - rc < 0 ? 0 : columnA - rc;
+        lastColumn = columnB + rc > canvas.columns - 1 ? canvas.columns - 1 : columnB + rc;
+        firstRow = (rowA < rowB ? rowA : rowB) - rc;
+        if (firstRow < 0) firstRow = 0;
+        lastRow = (rowA < rowB ? rowB : rowA) + rc;
+        if (lastRow > canvas.rows - 1) lastRow = canvas.rows - 1;
     }
 
     float rowY(int64_t row) const { return ay + static_cast<float>(row - rowA) * resolution; }
@@ -74,6 +78,10 @@ float lowest(float a, float b, float c, float d)
     const float cd = d < c ? d : c;
     return cd < ab ? cd : ab;
 }
+
+// The outline's margin: a sixteenth of a cell, grown with the coordinates'
+// magnitude.
+double marginAt(double largest, float resolution) { return resolution / 16.0 + largest / 65536.0; }
 
 // The capsule's cell test in plain floats, built and answering with the same
 // arithmetic as the grid cell helper's circles (the ends) and oriented box
@@ -157,7 +165,7 @@ public:
     {
         const double largest = -lowest(-std::fabs(s.ax), -std::fabs(s.ay), -std::fabs(s.bx), -std::fabs(s.by)) +
                                std::fabs(s.radius);
-        const double margin = resolution / 16.0 + largest / 65536.0;
+        const double margin = marginAt(largest, resolution);
         ax_ = s.ax;
         ay_ = s.ay;
         bx_ = s.bx;
@@ -267,6 +275,184 @@ void paintCells(const Canvas& canvas, const Segment& s, int8_t value)
     }
 }
 
+// One capsule's exact row spans: the outline bounds each row's columns and
+// only the cells at its ends are tested.
+class SpanPainter {
+public:
+    SpanPainter(const Canvas& canvas, const Segment& s)
+        : box(canvas, s), s_(s), test_(s, bandHalfWidth(canvas, s.radius)),
+          outline_(s, bandHalfWidth(canvas, s.radius), canvas.resolution)
+    {
+    }
+
+    // The row's first and last covered column; false for none.
+    bool span(int64_t row, int64_t& left, int64_t& right) const
+    {
+        const float y = s_.ay + static_cast<float>(row - box.rowA) * box.resolution;
+        double low = 0;
+        double high = 0;
+        if (!outline_.span(y, low, high)) return false;
+        const double perCell = 1.0 / box.resolution;
+        const double columnA = static_cast<double>(box.columnA);
+        // Columns as doubles, so far-off outline ends cannot overflow.
+        double from = std::ceil(columnA + (low - s_.ax) * perCell);
+        double to = std::floor(columnA + (high - s_.ax) * perCell);
+        if (from < static_cast<double>(box.firstColumn)) from = static_cast<double>(box.firstColumn);
+        if (to > static_cast<double>(box.lastColumn)) to = static_cast<double>(box.lastColumn);
+        if (from > to) return false;
+        left = static_cast<int64_t>(from);
+        right = static_cast<int64_t>(to);
+        // The points as CellBox::columnX gives them, spelled out on the per-row path.
+        while (left <= right && !test_.inside(s_.ax + static_cast<float>(left - box.columnA) * box.resolution, y)) {
+            ++left;
+        }
+        while (right > left && !test_.inside(s_.ax + static_cast<float>(right - box.columnA) * box.resolution, y)) {
+            --right;
+        }
+        return left <= right;
+    }
+
+    // The rows first to last of the capsule's box.
+    void paintRows(const Canvas& canvas, int64_t first, int64_t last, int8_t value) const
+    {
+        if (first < box.firstRow) first = box.firstRow;
+        if (last > box.lastRow) last = box.lastRow;
+        for (int64_t row = first; row <= last; ++row) {
+            int64_t left = 0;
+            int64_t right = 0;
+            if (span(row, left, right)) fillRow(canvas, row, left, right, value);
+        }
+    }
+
+    // Inside the map: the box's columns and rows are cut to it.
+    static void fillRow(const Canvas& canvas, int64_t row, int64_t left, int64_t right, int8_t value)
+    {
+        std::memset(canvas.cells + row * canvas.columns + left, static_cast<uint8_t>(value),
+                    static_cast<size_t>(right - left + 1));
+    }
+
+    // A member rather than an accessor: unoptimised builds call accessors.
+    const CellBox box;
+
+private:
+    Segment s_;
+    CellTest test_;
+    Outline outline_;
+};
+
+// The rows in which the capsules on both sides of a joint certainly share
+// the cell nearest the joint: that cell's test points, within half a cell of
+// its corner on each axis, lie in the joint's disk by more than the margin.
+// So the two capsules' spans overlap in these rows. False for none.
+// The margin is the larger of the two capsules' outline margins.
+bool jointRows(const Canvas& canvas, const BrushSegment& before, const BrushSegment& after, float radius,
+               int64_t& first, int64_t& last)
+{
+    const float x = after.ax;
+    const float y = after.ay;
+    const double resolution = canvas.resolution;
+    const int64_t column = roundDownToNearest((x - canvas.cornerX) / canvas.resolution);
+    if (column < 0 || column >= canvas.columns) return false;
+    const double largest =
+        -lowest(-std::fabs(before.ax), -std::fabs(before.ay), -std::fabs(after.ax), -std::fabs(after.ay)) +
+        -lowest(-std::fabs(after.bx), -std::fabs(after.by), 0, 0) + std::fabs(radius);
+    const double reach = radius - marginAt(largest, canvas.resolution);
+    const double square = reach * reach - resolution * resolution;
+    if (reach <= 0 || square <= 0) return false;
+    const double rise = std::sqrt(square) - resolution / 2;
+    if (rise < 0) return false;
+    first = static_cast<int64_t>(std::ceil((y - rise - canvas.cornerY) / resolution));
+    last = static_cast<int64_t>(std::floor((y + rise - canvas.cornerY) / resolution));
+    return first <= last;
+}
+
+// Joined capsules of a stroke.
+class Chain {
+public:
+    Chain(const Canvas& canvas, const std::vector<SpanPainter>& painters) : canvas_(canvas), painters_(painters) {}
+
+    // Capsules first to last, whose spans overlap in the rows low to high: there
+    // the row is filled from the least first column to the greatest last one,
+    // trying capsules in the order of their boxes' bounds until none can
+    // reach further. Their other rows are painted capsule by capsule.
+    void paint(size_t first, size_t last, int64_t low, int64_t high, int8_t value)
+    {
+        const SpanPainter* painters = painters_.data();
+        for (size_t i = first; i <= last; ++i) {
+            painters[i].paintRows(canvas_, painters[i].box.firstRow, low - 1, value);
+            painters[i].paintRows(canvas_, high + 1, painters[i].box.lastRow, value);
+        }
+        orderBy(first, last, true, byFirst_);
+        orderBy(first, last, false, byLast_);
+        for (int64_t row = low; row <= high; ++row) {
+            int64_t left = std::numeric_limits<int64_t>::max();
+            int64_t right = -1;
+            bool joined = true;
+            const auto reach = [&](size_t i) {
+                int64_t l = 0;
+                int64_t r = 0;
+                if (!painters[i].span(row, l, r)) {
+                    joined = false;
+                    return;
+                }
+                if (l < left) left = l;
+                if (r > right) right = r;
+            };
+            for (size_t k = 0; joined && k < byFirst_.size() && painters[byFirst_[k]].box.firstColumn < left; ++k) {
+                reach(byFirst_[k]);
+            }
+            for (size_t k = 0; joined && k < byLast_.size() && painters[byLast_[k]].box.lastColumn > right; ++k) {
+                reach(byLast_[k]);
+            }
+            if (joined) {
+                SpanPainter::fillRow(canvas_, row, left, right, value);
+            } else {
+                // Not reached for certified rows; painted capsule by capsule all the same.
+                for (size_t i = first; i <= last; ++i) painters[i].paintRows(canvas_, row, row, value);
+            }
+        }
+    }
+
+private:
+    // Capsules first to last by ascending first column or descending last
+    // column: a counting sort over the map's columns, as the boxes lie inside it.
+    void orderBy(size_t first, size_t last, bool byFirstColumn, std::vector<size_t>& out)
+    {
+        const size_t columns = static_cast<size_t>(canvas_.columns);
+        const SpanPainter* painters = painters_.data();
+        const auto keyOf = [&](size_t i) {
+            return byFirstColumn ? static_cast<size_t>(painters[i].box.firstColumn)
+                                 : columns - 1 - static_cast<size_t>(painters[i].box.lastColumn);
+        };
+        out.resize(last - first + 1);
+        // A stroke drawn in one direction comes in order, or in reverse.
+        bool rising = true;
+        bool falling = true;
+        int64_t previous = byFirstColumn ? painters[first].box.firstColumn : -painters[first].box.lastColumn;
+        for (size_t i = first + 1; i <= last; ++i) {
+            const int64_t key = byFirstColumn ? painters[i].box.firstColumn : -painters[i].box.lastColumn;
+            if (key < previous) rising = false;
+            if (key > previous) falling = false;
+            previous = key;
+        }
+        if (rising || falling) {
+            for (size_t k = 0; k < out.size(); ++k) out[k] = rising ? first + k : last - k;
+            return;
+        }
+        counts_.assign(columns + 1, 0);
+        size_t* counts = counts_.data();
+        for (size_t i = first; i <= last; ++i) ++counts[keyOf(i) + 1];
+        for (size_t key = 0; key < columns; ++key) counts[key + 1] += counts[key];
+        for (size_t i = first; i <= last; ++i) out[counts[keyOf(i)]++] = i;
+    }
+
+    const Canvas& canvas_;
+    const std::vector<SpanPainter>& painters_;
+    std::vector<size_t> byFirst_;
+    std::vector<size_t> byLast_;
+    std::vector<size_t> counts_;
+};
+
 } // namespace
 
 void paintCapsuleByCells(const Canvas& canvas, const BrushSegment& ends, float radius, int8_t value)
@@ -283,39 +469,59 @@ void paintCapsuleBySpans(const Canvas& canvas, const BrushSegment& ends, float r
         paintCells(canvas, s, value);
         return;
     }
-    const CellBox box(canvas, s);
-    const float halfWidth = bandHalfWidth(canvas, radius);
-    const CellTest test(s, halfWidth);
-    const Outline outline(s, halfWidth, canvas.resolution);
-    // Columns as doubles, so far-off outline ends cannot overflow.
-    const double first = static_cast<double>(box.firstColumn);
-    const double last = static_cast<double>(box.lastColumn);
-    const double columnA = static_cast<double>(box.columnA);
-    const double perCell = 1.0 / box.resolution;
-    for (int64_t row = box.firstRow; row <= box.lastRow; ++row) {
-        const float y = s.ay + static_cast<float>(row - box.rowA) * box.resolution;
-        double low = 0;
-        double high = 0;
-        if (!outline.span(y, low, high)) continue;
-        double from = std::ceil(columnA + (low - s.ax) * perCell);
-        double to = std::floor(columnA + (high - s.ax) * perCell);
-        if (from < first) from = first;
-        if (to > last) to = last;
-        if (from > to) continue;
-        int64_t left = static_cast<int64_t>(from);
-        int64_t right = static_cast<int64_t>(to);
-        // The points as CellBox::columnX gives them, spelled out on the per-row path.
-        while (left <= right && !test.inside(s.ax + static_cast<float>(left - box.columnA) * box.resolution, y)) {
-            ++left;
+    const SpanPainter painter(canvas, s);
+    painter.paintRows(canvas, painter.box.firstRow, painter.box.lastRow, value);
+}
+
+void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& stroke, float radius, int8_t value)
+{
+    // Capsules in stroke order; ends closer than a cell paint their disk here
+    // and join nothing.
+    std::vector<SpanPainter> painters;
+    std::vector<size_t> strokeIndex;
+    painters.reserve(stroke.size());
+    strokeIndex.reserve(stroke.size());
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        Segment s{};
+        if (!orderedSegment(canvas, stroke[i], radius, value, s)) continue;
+        if (!spansAreExact(s, canvas.resolution)) {
+            paintCells(canvas, s, value);
+            continue;
         }
-        while (right > left && !test.inside(s.ax + static_cast<float>(right - box.columnA) * box.resolution, y)) {
-            --right;
+        painters.emplace_back(canvas, s);
+        strokeIndex.push_back(i);
+    }
+    Chain chain(canvas, painters);
+    size_t first = 0;
+    while (first < painters.size()) {
+        // Grown while the next capsule shares the joint and rows remain in
+        // which all spans overlap.
+        int64_t low = painters[first].box.firstRow;
+        int64_t high = painters[first].box.lastRow;
+        size_t last = first;
+        while (last + 1 < painters.size()) {
+            const BrushSegment& before = stroke[strokeIndex[last]];
+            const BrushSegment& after = stroke[strokeIndex[last + 1]];
+            if (strokeIndex[last + 1] != strokeIndex[last] + 1 || before.bx != after.ax || before.by != after.ay) break;
+            int64_t jointLow = 0;
+            int64_t jointHigh = 0;
+            if (!jointRows(canvas, before, after, radius, jointLow, jointHigh)) break;
+            int64_t nextLow = low > jointLow ? low : jointLow;
+            const CellBox& next = painters[last + 1].box;
+            if (next.firstRow > nextLow) nextLow = next.firstRow;
+            int64_t nextHigh = high < jointHigh ? high : jointHigh;
+            if (next.lastRow < nextHigh) nextHigh = next.lastRow;
+            if (nextLow > nextHigh) break;
+            low = nextLow;
+            high = nextHigh;
+            ++last;
         }
-        // Inside the map: the columns and rows are cut to it.
-        if (left <= right) {
-            std::memset(canvas.cells + row * canvas.columns + left, static_cast<uint8_t>(value),
-                        static_cast<size_t>(right - left + 1));
+        if (last == first) {
+            painters[first].paintRows(canvas, painters[first].box.firstRow, painters[first].box.lastRow, value);
+        } else {
+            chain.paint(first, last, low, high, value);
         }
+        first = last + 1;
     }
 }
 

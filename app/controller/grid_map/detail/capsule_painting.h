@@ -8,6 +8,8 @@
 
 #include "controller/grid_map/detail/brush_canvas.h"
 
+#include <vector>
+
 namespace vemo::kairon::pilot_deck::detail {
 
 // From A to B, in metres; plain floats, as unoptimised builds pay for every
@@ -24,5 +26,9 @@ void paintCapsuleByCells(const Canvas& canvas, const BrushSegment& segment, floa
 // Tests only the cells next to each row's edges, found from the outline; the
 // brushes' painter.
 void paintCapsuleBySpans(const Canvas& canvas, const BrushSegment& segment, float radius, int8_t value);
+// The capsules of a stroke's segments, the same cells as painting each by
+// spans. In the rows where consecutive capsules certainly overlap, only the
+// capsules that may reach a row's ends are tested.
+void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& stroke, float radius, int8_t value);
 
 } // namespace vemo::kairon::pilot_deck::detail

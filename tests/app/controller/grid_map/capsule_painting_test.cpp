@@ -86,6 +86,63 @@ TEST(CapsulePainting, spans_paint_exactly_the_cells_of_the_per_cell_rule)
     EXPECT_LT(compared / 2, painting);
 }
 
+// Points of a stroke in metres, from a start, by steps.
+std::vector<BrushSegment> strokeOf(const std::vector<Vector2f>& points)
+{
+    std::vector<BrushSegment> stroke;
+    for (size_t i = 1; i < points.size(); ++i) {
+        stroke.push_back(BrushSegment{points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y()});
+    }
+    return stroke;
+}
+
+std::vector<Vector2f> path(Vector2f from, const std::vector<Vector2f>& steps, int repeats)
+{
+    std::vector<Vector2f> points{from};
+    for (int i = 0; i < repeats; ++i) {
+        for (const Vector2f& step : steps) points.push_back(points.back() + step);
+    }
+    return points;
+}
+
+TEST(CapsulePainting, strokes_paint_exactly_the_cells_of_their_capsules)
+{
+    // A zoomed-out drag on the cell lattice, one in between, a zig-zag, a
+    // U-turn whose arms share rows, a diagonal, a curl, repeated points and
+    // steps below a cell, and strokes running off the map.
+    std::vector<std::vector<Vector2f>> paths = {
+        path(Vector2f(0.4f, 2.0f), {Vector2f(0.04f * 5, 0)}, 22),
+        path(Vector2f(0.013f, 1.377f), {Vector2f(0.17f, 0.013f)}, 25),
+        path(Vector2f(0.5f, 1.0f), {Vector2f(0.3f, 0.5f), Vector2f(0.3f, -0.5f)}, 7),
+        path(Vector2f(0.5f, 1.2f), {Vector2f(0.2f, 0)}, 15),
+        path(Vector2f(-0.2f, 0.2f), {Vector2f(0.21f, 0.16f)}, 30),
+        path(Vector2f(2.5f, 2.5f), {Vector2f(0.2f, 0), Vector2f(0, 0.2f), Vector2f(-0.2f, 0), Vector2f(0, -0.21f)}, 4),
+        path(Vector2f(1.0f, 3.0f), {Vector2f(0, 0), Vector2f(0.02f, 0.01f), Vector2f(0.3f, 0)}, 8),
+        path(Vector2f(3.9f, 4.5f), {Vector2f(0.25f, -0.05f)}, 12),
+    };
+    std::vector<Vector2f> back = path(Vector2f(3.5f, 1.8f), {Vector2f(-0.2f, 0)}, 15);
+    std::vector<Vector2f> uTurn = paths[3];
+    for (size_t i = back.size(); i-- > 0;) uTurn.push_back(Vector2f(back[i].x() - 0.5f, back[i].y()));
+    paths.push_back(uTurn);
+    const std::vector<float> radii = {0.02f, 0.05f, 0.1f, 0.16f, 0.37f, 1.0f};
+    for (const std::vector<Vector2f>& points : paths) {
+        const std::vector<BrushSegment> stroke = strokeOf(points);
+        for (float radius : radii) {
+            BitmapMap byCells = canvasMap();
+            BitmapMap byStroke = canvasMap();
+            for (const BrushSegment& segment : stroke) paintCapsuleByCells(canvasOf(byCells), segment, radius, 9);
+            paintStrokeBySpans(canvasOf(byStroke), stroke, radius, 9);
+            const std::vector<uint8_t>& expected = byCells.getMapData();
+            const std::vector<uint8_t>& actual = byStroke.getMapData();
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(expected[i], actual[i]) << "stroke from (" << points.front().x() << ", "
+                                                  << points.front().y() << "), radius " << radius << ": column "
+                                                  << i % 100 << ", row " << i / 100;
+            }
+        }
+    }
+}
+
 TEST(CapsulePainting, far_off_strokes_are_tested_cell_by_cell)
 {
     // Beyond 2^16 cells from the origin the span painter tests every cell.
