@@ -384,6 +384,9 @@ public:
         }
         orderBy(first, last, true, byFirst_);
         orderBy(first, last, false, byLast_);
+        const size_t count = last - first + 1;
+        const size_t* byFirst = byFirst_.data();
+        const size_t* byLast = byLast_.data();
         for (int64_t row = low; row <= high; ++row) {
             int64_t left = std::numeric_limits<int64_t>::max();
             int64_t right = -1;
@@ -398,11 +401,11 @@ public:
                 if (l < left) left = l;
                 if (r > right) right = r;
             };
-            for (size_t k = 0; joined && k < byFirst_.size() && painters[byFirst_[k]].box.firstColumn < left; ++k) {
-                reach(byFirst_[k]);
+            for (size_t k = 0; joined && k < count && painters[byFirst[k]].box.firstColumn < left; ++k) {
+                reach(byFirst[k]);
             }
-            for (size_t k = 0; joined && k < byLast_.size() && painters[byLast_[k]].box.lastColumn > right; ++k) {
-                reach(byLast_[k]);
+            for (size_t k = 0; joined && k < count && painters[byLast[k]].box.lastColumn > right; ++k) {
+                reach(byLast[k]);
             }
             if (joined) {
                 SpanPainter::fillRow(canvas_, row, left, right, value);
@@ -436,7 +439,9 @@ private:
             previous = key;
         }
         if (rising || falling) {
-            for (size_t k = 0; k < out.size(); ++k) out[k] = rising ? first + k : last - k;
+            size_t* order = out.data();
+            const size_t count = last - first + 1;
+            for (size_t k = 0; k < count; ++k) order[k] = rising ? first + k : last - k;
             return;
         }
         counts_.assign(columns + 1, 0);
