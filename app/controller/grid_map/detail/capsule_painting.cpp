@@ -340,13 +340,34 @@ private:
     Outline outline_;
 };
 
-// The rows in which the capsules on both sides of a joint certainly share
-// the cell nearest the joint: that cell's test points, within half a cell of
-// its corner on each axis, lie in the joint's disk by more than the margin.
-// So the two capsules' spans overlap in these rows. False for none.
-// The margin is the larger of the two capsules' outline margins.
-bool jointRows(const Canvas& canvas, const BrushSegment& before, const BrushSegment& after, float radius,
-               int64_t& first, int64_t& last)
+// A segment and its box of cells, built for every capsule of a stroke; the
+// painter only for those whose spans are needed.
+struct Piece {
+    Piece(const Canvas& canvas, const Segment& s) : segment(s), box(canvas, s) {}
+
+    Segment segment;
+    CellBox box;
+};
+
+// Whether the capsule's test point of the cell lies in the disk around the
+// joint, one of its ends: the cell test's circle arithmetic.
+bool nearJoint(const Piece& piece, int64_t column, int64_t row, float x, float y)
+{
+    const Segment& s = piece.segment;
+    const float dx = s.ax + static_cast<float>(column - piece.box.columnA) * piece.box.resolution - x;
+    const float dy = s.ay + static_cast<float>(row - piece.box.rowA) * piece.box.resolution - y;
+    const float r = s.radius;
+    return -r <= dx && dx <= r && -r <= dy && dy <= r && dx * dx + dy * dy <= r * r;
+}
+
+// The rows in which the capsules on both sides of a joint share the cell
+// nearest the joint, so their spans overlap. Certain without a test where
+// that cell's test points, within half a cell of its corner on each axis, lie
+// in the joint's disk by more than the larger of the two outline margins;
+// the rows beyond are added while both test points lie in the disk. False
+// for none.
+bool jointRows(const Canvas& canvas, const BrushSegment& before, const BrushSegment& after, const Piece& one,
+               const Piece& other, float radius, int64_t& first, int64_t& last)
 {
     const float x = after.ax;
     const float y = after.ay;
@@ -363,13 +384,39 @@ bool jointRows(const Canvas& canvas, const BrushSegment& before, const BrushSegm
     if (rise < 0) return false;
     first = static_cast<int64_t>(std::ceil((y - rise - canvas.cornerY) / resolution));
     last = static_cast<int64_t>(std::floor((y + rise - canvas.cornerY) / resolution));
-    return first <= last;
+    const int64_t lowest = one.box.firstRow > other.box.firstRow ? one.box.firstRow : other.box.firstRow;
+    const int64_t highest = one.box.lastRow < other.box.lastRow ? one.box.lastRow : other.box.lastRow;
+    if (first < lowest) first = lowest;
+    if (last > highest) last = highest;
+    if (first > last) return false;
+    while (last < highest && nearJoint(one, column, last + 1, x, y) && nearJoint(other, column, last + 1, x, y)) {
+        ++last;
+    }
+    while (first > lowest && nearJoint(one, column, first - 1, x, y) && nearJoint(other, column, first - 1, x, y)) {
+        --first;
+    }
+    return true;
 }
 
-// Joined capsules of a stroke.
+// Joined capsules of a stroke, each painter built when first needed.
 class Chain {
 public:
-    Chain(const Canvas& canvas, const std::vector<SpanPainter>& painters) : canvas_(canvas), painters_(painters) {}
+    Chain(const Canvas& canvas, const std::vector<Piece>& pieces)
+        : canvas_(canvas), pieces_(pieces), slots_(pieces.size(), 0)
+    {
+        // Reserved, so the painters handed out stay where they are.
+        painters_.reserve(pieces.size());
+    }
+
+    const SpanPainter& painter(size_t i)
+    {
+        uint32_t& slot = slots_[i];
+        if (slot == 0) {
+            painters_.emplace_back(canvas_, pieces_[i].segment);
+            slot = static_cast<uint32_t>(painters_.size());
+        }
+        return painters_[slot - 1];
+    }
 
     // Capsules first to last, whose spans overlap in the rows low to high: there
     // the row is filled from the least first column to the greatest last one,
@@ -377,10 +424,10 @@ public:
     // reach further. Their other rows are painted capsule by capsule.
     void paint(size_t first, size_t last, int64_t low, int64_t high, int8_t value)
     {
-        const SpanPainter* painters = painters_.data();
+        const Piece* pieces = pieces_.data();
         for (size_t i = first; i <= last; ++i) {
-            painters[i].paintRows(canvas_, painters[i].box.firstRow, low - 1, value);
-            painters[i].paintRows(canvas_, high + 1, painters[i].box.lastRow, value);
+            if (pieces[i].box.firstRow < low) painter(i).paintRows(canvas_, pieces[i].box.firstRow, low - 1, value);
+            if (pieces[i].box.lastRow > high) painter(i).paintRows(canvas_, high + 1, pieces[i].box.lastRow, value);
         }
         orderBy(first, last, true, byFirst_);
         orderBy(first, last, false, byLast_);
@@ -394,24 +441,24 @@ public:
             const auto reach = [&](size_t i) {
                 int64_t l = 0;
                 int64_t r = 0;
-                if (!painters[i].span(row, l, r)) {
+                if (!painter(i).span(row, l, r)) {
                     joined = false;
                     return;
                 }
                 if (l < left) left = l;
                 if (r > right) right = r;
             };
-            for (size_t k = 0; joined && k < count && painters[byFirst[k]].box.firstColumn < left; ++k) {
+            for (size_t k = 0; joined && k < count && pieces[byFirst[k]].box.firstColumn < left; ++k) {
                 reach(byFirst[k]);
             }
-            for (size_t k = 0; joined && k < count && painters[byLast[k]].box.lastColumn > right; ++k) {
+            for (size_t k = 0; joined && k < count && pieces[byLast[k]].box.lastColumn > right; ++k) {
                 reach(byLast[k]);
             }
             if (joined) {
                 SpanPainter::fillRow(canvas_, row, left, right, value);
             } else {
                 // Not reached for certified rows; painted capsule by capsule all the same.
-                for (size_t i = first; i <= last; ++i) painters[i].paintRows(canvas_, row, row, value);
+                for (size_t i = first; i <= last; ++i) painter(i).paintRows(canvas_, row, row, value);
             }
         }
     }
@@ -422,18 +469,18 @@ private:
     void orderBy(size_t first, size_t last, bool byFirstColumn, std::vector<size_t>& out)
     {
         const size_t columns = static_cast<size_t>(canvas_.columns);
-        const SpanPainter* painters = painters_.data();
+        const Piece* pieces = pieces_.data();
         const auto keyOf = [&](size_t i) {
-            return byFirstColumn ? static_cast<size_t>(painters[i].box.firstColumn)
-                                 : columns - 1 - static_cast<size_t>(painters[i].box.lastColumn);
+            return byFirstColumn ? static_cast<size_t>(pieces[i].box.firstColumn)
+                                 : columns - 1 - static_cast<size_t>(pieces[i].box.lastColumn);
         };
         out.resize(last - first + 1);
         // A stroke drawn in one direction comes in order, or in reverse.
         bool rising = true;
         bool falling = true;
-        int64_t previous = byFirstColumn ? painters[first].box.firstColumn : -painters[first].box.lastColumn;
+        int64_t previous = byFirstColumn ? pieces[first].box.firstColumn : -pieces[first].box.lastColumn;
         for (size_t i = first + 1; i <= last; ++i) {
-            const int64_t key = byFirstColumn ? painters[i].box.firstColumn : -painters[i].box.lastColumn;
+            const int64_t key = byFirstColumn ? pieces[i].box.firstColumn : -pieces[i].box.lastColumn;
             if (key < previous) rising = false;
             if (key > previous) falling = false;
             previous = key;
@@ -452,7 +499,10 @@ private:
     }
 
     const Canvas& canvas_;
-    const std::vector<SpanPainter>& painters_;
+    const std::vector<Piece>& pieces_;
+    // One past the capsule's painter in painters_, or 0 before it is built.
+    std::vector<uint32_t> slots_;
+    std::vector<SpanPainter> painters_;
     std::vector<size_t> byFirst_;
     std::vector<size_t> byLast_;
     std::vector<size_t> counts_;
@@ -482,9 +532,9 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
 {
     // Capsules in stroke order; ends closer than a cell paint their disk here
     // and join nothing.
-    std::vector<SpanPainter> painters;
+    std::vector<Piece> pieces;
     std::vector<size_t> strokeIndex;
-    painters.reserve(stroke.size());
+    pieces.reserve(stroke.size());
     strokeIndex.reserve(stroke.size());
     for (size_t i = 0; i < stroke.size(); ++i) {
         Segment s{};
@@ -493,36 +543,33 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
             paintCells(canvas, s, value);
             continue;
         }
-        painters.emplace_back(canvas, s);
+        pieces.emplace_back(canvas, s);
         strokeIndex.push_back(i);
     }
-    Chain chain(canvas, painters);
+    Chain chain(canvas, pieces);
     size_t first = 0;
-    while (first < painters.size()) {
+    while (first < pieces.size()) {
         // Grown while the next capsule shares the joint and rows remain in
         // which all spans overlap.
-        int64_t low = painters[first].box.firstRow;
-        int64_t high = painters[first].box.lastRow;
+        int64_t low = pieces[first].box.firstRow;
+        int64_t high = pieces[first].box.lastRow;
         size_t last = first;
-        while (last + 1 < painters.size()) {
+        while (last + 1 < pieces.size()) {
             const BrushSegment& before = stroke[strokeIndex[last]];
             const BrushSegment& after = stroke[strokeIndex[last + 1]];
             if (strokeIndex[last + 1] != strokeIndex[last] + 1 || before.bx != after.ax || before.by != after.ay) break;
             int64_t jointLow = 0;
             int64_t jointHigh = 0;
-            if (!jointRows(canvas, before, after, radius, jointLow, jointHigh)) break;
-            int64_t nextLow = low > jointLow ? low : jointLow;
-            const CellBox& next = painters[last + 1].box;
-            if (next.firstRow > nextLow) nextLow = next.firstRow;
-            int64_t nextHigh = high < jointHigh ? high : jointHigh;
-            if (next.lastRow < nextHigh) nextHigh = next.lastRow;
+            if (!jointRows(canvas, before, after, pieces[last], pieces[last + 1], radius, jointLow, jointHigh)) break;
+            const int64_t nextLow = low > jointLow ? low : jointLow;
+            const int64_t nextHigh = high < jointHigh ? high : jointHigh;
             if (nextLow > nextHigh) break;
             low = nextLow;
             high = nextHigh;
             ++last;
         }
         if (last == first) {
-            painters[first].paintRows(canvas, painters[first].box.firstRow, painters[first].box.lastRow, value);
+            chain.painter(first).paintRows(canvas, pieces[first].box.firstRow, pieces[first].box.lastRow, value);
         } else {
             chain.paint(first, last, low, high, value);
         }
