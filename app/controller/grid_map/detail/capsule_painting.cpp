@@ -360,30 +360,35 @@ bool nearJoint(const Piece& piece, int64_t column, int64_t row, float x, float y
     return -r <= dx && dx <= r && -r <= dy && dy <= r && dx * dx + dy * dy <= r * r;
 }
 
-// The rows in which the capsules on both sides of a joint share the cell
-// nearest the joint, so their spans overlap. Certain without a test where
-// that cell's test points, within half a cell of its corner on each axis, lie
-// in the joint's disk by more than the larger of the two outline margins;
-// the rows beyond are added while both test points lie in the disk. False
-// for none.
-bool jointRows(const Canvas& canvas, const BrushSegment& before, const BrushSegment& after, const Piece& one,
-               const Piece& other, float radius, int64_t& first, int64_t& last)
+// How far above and below a joint the cell nearest it certainly lies in the
+// joint's disk for both capsules there: that cell's test points, within half a
+// cell of its corner on each axis, lie in the disk by more than the margin of
+// the stroke's largest coordinate. Negative for none.
+double jointRise(const std::vector<BrushSegment>& stroke, float radius, float resolution)
 {
-    const float x = after.ax;
-    const float y = after.ay;
-    const double resolution = canvas.resolution;
+    double largest = 0;
+    for (const BrushSegment& segment : stroke) {
+        const double end = -lowest(-std::fabs(segment.ax), -std::fabs(segment.ay), -std::fabs(segment.bx),
+                                   -std::fabs(segment.by));
+        if (end > largest) largest = end;
+    }
+    const double reach = radius - marginAt(largest + std::fabs(radius), resolution);
+    const double square = reach * reach - static_cast<double>(resolution) * resolution;
+    if (reach <= 0 || square <= 0) return -1;
+    return std::sqrt(square) - resolution / 2.0;
+}
+
+// The rows in which the capsules on both sides of a joint share the cell
+// nearest the joint, so their spans overlap: certain within the rise, and
+// beyond it while both test points lie in the joint's disk. False for none.
+bool jointRows(const Canvas& canvas, float x, float y, double rise, const Piece& one, const Piece& other,
+               int64_t& first, int64_t& last)
+{
+    if (rise < 0) return false;
     const int64_t column = roundDownToNearest((x - canvas.cornerX) / canvas.resolution);
     if (column < 0 || column >= canvas.columns) return false;
-    const double largest =
-        -lowest(-std::fabs(before.ax), -std::fabs(before.ay), -std::fabs(after.ax), -std::fabs(after.ay)) +
-        -lowest(-std::fabs(after.bx), -std::fabs(after.by), 0, 0) + std::fabs(radius);
-    const double reach = radius - marginAt(largest, canvas.resolution);
-    const double square = reach * reach - resolution * resolution;
-    if (reach <= 0 || square <= 0) return false;
-    const double rise = std::sqrt(square) - resolution / 2;
-    if (rise < 0) return false;
-    first = static_cast<int64_t>(std::ceil((y - rise - canvas.cornerY) / resolution));
-    last = static_cast<int64_t>(std::floor((y + rise - canvas.cornerY) / resolution));
+    first = static_cast<int64_t>(std::ceil((y - rise - canvas.cornerY) / canvas.resolution));
+    last = static_cast<int64_t>(std::floor((y + rise - canvas.cornerY) / canvas.resolution));
     const int64_t lowest = one.box.firstRow > other.box.firstRow ? one.box.firstRow : other.box.firstRow;
     const int64_t highest = one.box.lastRow < other.box.lastRow ? one.box.lastRow : other.box.lastRow;
     if (first < lowest) first = lowest;
@@ -547,6 +552,7 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
         strokeIndex.push_back(i);
     }
     Chain chain(canvas, pieces);
+    const double rise = jointRise(stroke, radius, canvas.resolution);
     size_t first = 0;
     while (first < pieces.size()) {
         // Grown while the next capsule shares the joint and rows remain in
@@ -560,7 +566,9 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
             if (strokeIndex[last + 1] != strokeIndex[last] + 1 || before.bx != after.ax || before.by != after.ay) break;
             int64_t jointLow = 0;
             int64_t jointHigh = 0;
-            if (!jointRows(canvas, before, after, pieces[last], pieces[last + 1], radius, jointLow, jointHigh)) break;
+            if (!jointRows(canvas, after.ax, after.ay, rise, pieces[last], pieces[last + 1], jointLow, jointHigh)) {
+                break;
+            }
             const int64_t nextLow = low > jointLow ? low : jointLow;
             const int64_t nextHigh = high < jointHigh ? high : jointHigh;
             if (nextLow > nextHigh) break;
