@@ -44,8 +44,10 @@ void paintPolyline(Map map, const std::vector<core::Vector2f>& points, float rad
         if (isFinite(points.front())) detail::paintDiskOn(canvas, points.front(), radius, value);
         return;
     }
-    std::vector<detail::BrushSegment> stroke;
-    stroke.reserve(points.size() - 1);
+    // Sized once and written through a pointer: no call per segment.
+    std::vector<detail::BrushSegment> stroke(points.size() - 1);
+    detail::BrushSegment* out = stroke.data();
+    size_t count = 0;
     detail::BrushSegment segment{0, 0, points.front().x(), points.front().y()};
     for (size_t i = 1; i < points.size(); ++i) {
         const float* xy = points[i].data();
@@ -55,9 +57,10 @@ void paintPolyline(Map map, const std::vector<core::Vector2f>& points, float rad
         segment.by = xy[1];
         if (std::isfinite(segment.ax) && std::isfinite(segment.ay) && std::isfinite(segment.bx) &&
             std::isfinite(segment.by)) {
-            stroke.push_back(segment);
+            out[count++] = segment;
         }
     }
+    stroke.resize(count);
     detail::paintStrokeBySpans(canvas, stroke, radius, value);
 }
 

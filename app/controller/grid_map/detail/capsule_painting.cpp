@@ -26,37 +26,44 @@ struct Segment {
 };
 
 // The box of cells a segment's capsule may cover, and the points its cells
-// stand for: as far from A as the cell is from A's nearest cell corner.
+// stand for: as far from A as the cell is from A's nearest cell corner. Plain
+// data, so a stroke's boxes are made without a constructor call apiece.
 struct CellBox {
-    CellBox(const Canvas& canvas, const Segment& s) : ax(s.ax), ay(s.ay), resolution(canvas.resolution)
-    {
-        const int64_t rc = floorToCell(s.radius / resolution + 0.5f);
-        columnA = roundDownToNearest((s.ax - canvas.cornerX) / resolution);
-        rowA = roundDownToNearest((s.ay - canvas.cornerY) / resolution);
-        const int64_t columnB = roundDownToNearest((s.bx - canvas.cornerX) / resolution);
-        const int64_t rowB = roundDownToNearest((s.by - canvas.cornerY) / resolution);
-        // Cut to the map, without calls on the per-segment path.
-        firstColumn = columnA - rc < 0 ? 0 : columnA - rc;
-        lastColumn = columnB + rc > canvas.columns - 1 ? canvas.columns - 1 : columnB + rc;
-        firstRow = (rowA < rowB ? rowA : rowB) - rc;
-        if (firstRow < 0) firstRow = 0;
-        lastRow = (rowA < rowB ? rowB : rowA) + rc;
-        if (lastRow > canvas.rows - 1) lastRow = canvas.rows - 1;
-    }
-
     float rowY(int64_t row) const { return ay + static_cast<float>(row - rowA) * resolution; }
     float columnX(int64_t column) const { return ax + static_cast<float>(column - columnA) * resolution; }
 
     float ax;
     float ay;
     float resolution;
-    int64_t columnA = 0;
-    int64_t rowA = 0;
-    int64_t firstColumn = 0;
-    int64_t lastColumn = 0;
-    int64_t firstRow = 0;
-    int64_t lastRow = 0;
+    int64_t columnA;
+    int64_t rowA;
+    int64_t firstColumn;
+    int64_t lastColumn;
+    int64_t firstRow;
+    int64_t lastRow;
 };
+
+CellBox cellBoxOf(const Canvas& canvas, const Segment& s)
+{
+    CellBox box;
+    box.ax = s.ax;
+    box.ay = s.ay;
+    box.resolution = canvas.resolution;
+    const float resolution = canvas.resolution;
+    const int64_t rc = floorToCell(s.radius / resolution + 0.5f);
+    box.columnA = roundDownToNearest((s.ax - canvas.cornerX) / resolution);
+    box.rowA = roundDownToNearest((s.ay - canvas.cornerY) / resolution);
+    const int64_t columnB = roundDownToNearest((s.bx - canvas.cornerX) / resolution);
+    const int64_t rowB = roundDownToNearest((s.by - canvas.cornerY) / resolution);
+    // Cut to the map, without calls on the per-segment path.
+    box.firstColumn = box.columnA - rc < 0 ? 0 : box.columnA - rc;
+    box.lastColumn = columnB + rc > canvas.columns - 1 ? canvas.columns - 1 : columnB + rc;
+    box.firstRow = (box.rowA < rowB ? box.rowA : rowB) - rc;
+    if (box.firstRow < 0) box.firstRow = 0;
+    box.lastRow = (box.rowA < rowB ? rowB : box.rowA) + rc;
+    if (box.lastRow > canvas.rows - 1) box.lastRow = canvas.rows - 1;
+    return box;
+}
 
 // Orders the ends by x; false after painting the disk of ends closer than a cell.
 bool orderedSegment(const Canvas& canvas, const BrushSegment& ends, float radius, int8_t value, Segment& segment)
@@ -257,7 +264,7 @@ bool spansAreExact(const Segment& s, float resolution)
 
 void paintCells(const Canvas& canvas, const Segment& s, int8_t value)
 {
-    const CellBox box(canvas, s);
+    const CellBox box = cellBoxOf(canvas, s);
     const BoundingCircle endA(core::Vector2f(s.ax, s.ay), s.radius);
     const BoundingCircle endB(core::Vector2f(s.bx, s.by), s.radius);
     const OBB2D band(core::Vector2f(s.ax, s.ay), core::Vector2f(s.bx, s.by), bandHalfWidth(canvas, s.radius));
@@ -280,7 +287,7 @@ void paintCells(const Canvas& canvas, const Segment& s, int8_t value)
 class SpanPainter {
 public:
     SpanPainter(const Canvas& canvas, const Segment& s)
-        : box(canvas, s), s_(s), test_(s, bandHalfWidth(canvas, s.radius)),
+        : box(cellBoxOf(canvas, s)), s_(s), test_(s, bandHalfWidth(canvas, s.radius)),
           outline_(s, bandHalfWidth(canvas, s.radius), canvas.resolution)
     {
     }
@@ -343,10 +350,10 @@ private:
 // A segment and its box of cells, built for every capsule of a stroke; the
 // painter only for those whose spans are needed.
 struct Piece {
-    Piece(const Canvas& canvas, const Segment& s) : segment(s), box(canvas, s) {}
-
     Segment segment;
     CellBox box;
+    // The segment's place in the stroke.
+    size_t index;
 };
 
 // Whether the capsule's test point of the cell lies in the disk around the
@@ -537,10 +544,10 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
 {
     // Capsules in stroke order; ends closer than a cell paint their disk here
     // and join nothing.
-    std::vector<Piece> pieces;
-    std::vector<size_t> strokeIndex;
-    pieces.reserve(stroke.size());
-    strokeIndex.reserve(stroke.size());
+    // Sized once and written through a pointer: plain data, no call apiece.
+    std::vector<Piece> pieces(stroke.size());
+    Piece* piece = pieces.data();
+    size_t count = 0;
     for (size_t i = 0; i < stroke.size(); ++i) {
         Segment s{};
         if (!orderedSegment(canvas, stroke[i], radius, value, s)) continue;
@@ -548,9 +555,12 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
             paintCells(canvas, s, value);
             continue;
         }
-        pieces.emplace_back(canvas, s);
-        strokeIndex.push_back(i);
+        piece[count].segment = s;
+        piece[count].box = cellBoxOf(canvas, s);
+        piece[count].index = i;
+        ++count;
     }
+    pieces.resize(count);
     Chain chain(canvas, pieces);
     const double rise = jointRise(stroke, radius, canvas.resolution);
     size_t first = 0;
@@ -561,9 +571,11 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
         int64_t high = pieces[first].box.lastRow;
         size_t last = first;
         while (last + 1 < pieces.size()) {
-            const BrushSegment& before = stroke[strokeIndex[last]];
-            const BrushSegment& after = stroke[strokeIndex[last + 1]];
-            if (strokeIndex[last + 1] != strokeIndex[last] + 1 || before.bx != after.ax || before.by != after.ay) break;
+            const BrushSegment& before = stroke[pieces[last].index];
+            const BrushSegment& after = stroke[pieces[last + 1].index];
+            if (pieces[last + 1].index != pieces[last].index + 1 || before.bx != after.ax || before.by != after.ay) {
+                break;
+            }
             int64_t jointLow = 0;
             int64_t jointHigh = 0;
             if (!jointRows(canvas, after.ax, after.ay, rise, pieces[last], pieces[last + 1], jointLow, jointHigh)) {
