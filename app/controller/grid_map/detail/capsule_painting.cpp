@@ -394,17 +394,18 @@ bool jointRows(const Canvas& canvas, float x, float y, double rise, const Piece&
     if (rise < 0) return false;
     const int64_t column = roundDownToNearest((x - canvas.cornerX) / canvas.resolution);
     if (column < 0 || column >= canvas.columns) return false;
-    first = static_cast<int64_t>(std::ceil((y - rise - canvas.cornerY) / canvas.resolution));
-    last = static_cast<int64_t>(std::floor((y + rise - canvas.cornerY) / canvas.resolution));
-    const int64_t lowest = one.box.firstRow > other.box.firstRow ? one.box.firstRow : other.box.firstRow;
-    const int64_t highest = one.box.lastRow < other.box.lastRow ? one.box.lastRow : other.box.lastRow;
-    if (first < lowest) first = lowest;
-    if (last > highest) last = highest;
-    if (first > last) return false;
-    while (last < highest && nearJoint(one, column, last + 1, x, y) && nearJoint(other, column, last + 1, x, y)) {
-        ++last;
-    }
-    while (first > lowest && nearJoint(one, column, first - 1, x, y) && nearJoint(other, column, first - 1, x, y)) {
+    const int64_t bottom = one.box.firstRow > other.box.firstRow ? one.box.firstRow : other.box.firstRow;
+    const int64_t top = one.box.lastRow < other.box.lastRow ? one.box.lastRow : other.box.lastRow;
+    // Rows as doubles, cut to both boxes before they become indices.
+    double from = std::ceil((y - rise - canvas.cornerY) / canvas.resolution);
+    double to = std::floor((y + rise - canvas.cornerY) / canvas.resolution);
+    if (from < static_cast<double>(bottom)) from = static_cast<double>(bottom);
+    if (to > static_cast<double>(top)) to = static_cast<double>(top);
+    if (!(from <= to)) return false;
+    first = static_cast<int64_t>(from);
+    last = static_cast<int64_t>(to);
+    while (last < top && nearJoint(one, column, last + 1, x, y) && nearJoint(other, column, last + 1, x, y)) ++last;
+    while (first > bottom && nearJoint(one, column, first - 1, x, y) && nearJoint(other, column, first - 1, x, y)) {
         --first;
     }
     return true;
