@@ -86,7 +86,7 @@ TEST(CapsulePainting, spans_paint_exactly_the_cells_of_the_per_cell_rule)
     EXPECT_LT(compared / 2, painting);
 }
 
-// Points of a stroke in metres, from a start, by steps.
+// The segments between consecutive points.
 std::vector<BrushSegment> strokeOf(const std::vector<Vector2f>& points)
 {
     std::vector<BrushSegment> stroke;
@@ -96,6 +96,7 @@ std::vector<BrushSegment> strokeOf(const std::vector<Vector2f>& points)
     return stroke;
 }
 
+// From a start, the steps taken `repeats` times over; metres.
 std::vector<Vector2f> path(Vector2f from, const std::vector<Vector2f>& steps, int repeats)
 {
     std::vector<Vector2f> points{from};
