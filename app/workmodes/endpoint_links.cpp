@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -12,45 +11,76 @@ int64_t cellOf(float coordinate)
     return static_cast<int64_t>(std::floor(coordinate / coincidenceReach));
 }
 
-// Row-major, so the three cells of one row around a point are adjacent keys.
 uint64_t cellKey(int64_t column, int64_t row)
 {
     return (static_cast<uint64_t>(row) << 32) + static_cast<uint32_t>(column);
 }
 
-// Every end point by its cell, sorted by cell; a point's index is 2 × line index (+ 1 for the end).
+// Every end point in hashed buckets by its cell; a point's index is 2 × line
+// index (+ 1 for the end). Flat arrays and plain loops: a press builds and
+// searches it once per selected line, also in unoptimised builds.
 class EndpointGrid {
 public:
     explicit EndpointGrid(const std::vector<core::Line>& lines)
     {
-        cells_.reserve(lines.size() * 2);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            cells_.emplace_back(keyOf(lines[i].startX, lines[i].startY), static_cast<uint32_t>(i));
-            cells_.emplace_back(keyOf(lines[i].endX, lines[i].endY), static_cast<uint32_t>(i));
+        const size_t points = lines.size() * 2;
+        size_t buckets = 16;
+        bits_ = 4;
+        while (buckets < 2 * points) {
+            buckets *= 2;
+            ++bits_;
         }
-        std::sort(cells_.begin(), cells_.end());
+        heads_.assign(buckets, -1);
+        keys_.resize(points);
+        next_.resize(points);
+        int32_t* heads = heads_.data();
+        uint64_t* keys = keys_.data();
+        int32_t* next = next_.data();
+        const core::Line* line = lines.data();
+        for (size_t point = 0; point < points; point += 2, ++line) {
+            keys[point] = cellKey(cellOf(line->startX), cellOf(line->startY));
+            keys[point + 1] = cellKey(cellOf(line->endX), cellOf(line->endY));
+            for (size_t p = point; p < point + 2; ++p) {
+                const size_t bucket = bucketOf(keys[p]);
+                next[p] = heads[bucket];
+                heads[bucket] = static_cast<int32_t>(p);
+            }
+        }
     }
 
-    // The lines after `after` with an end point in the 3 × 3 cells around (x, y).
-    void candidates(float x, float y, size_t after, std::vector<uint32_t>& out) const
+    // Adds the lines after `after` with an end point in the 3 × 3 cells around
+    // (x, y) to the ascending, duplicate-free list out[0, count).
+    void candidates(float x, float y, uint32_t after, uint32_t* out, size_t& count) const
     {
         const int64_t column = cellOf(x);
         const int64_t row = cellOf(y);
+        const int32_t* heads = heads_.data();
+        const uint64_t* keys = keys_.data();
+        const int32_t* next = next_.data();
         for (int64_t r = row - 1; r <= row + 1; ++r) {
-            const auto first = std::lower_bound(cells_.begin(), cells_.end(), Cell(cellKey(column - 1, r), 0));
-            const auto last = std::upper_bound(first, cells_.end(), Cell(cellKey(column + 1, r), UINT32_MAX));
-            for (auto cell = first; cell != last; ++cell) {
-                if (cell->second > after) out.push_back(cell->second);
+            for (int64_t c = column - 1; c <= column + 1; ++c) {
+                const uint64_t key = cellKey(c, r);
+                for (int32_t point = heads[bucketOf(key)]; point >= 0; point = next[point]) {
+                    const uint32_t line = static_cast<uint32_t>(point) / 2;
+                    if (keys[point] != key || line <= after) continue;
+                    size_t at = count;
+                    while (at > 0 && out[at - 1] > line) --at;
+                    if (at > 0 && out[at - 1] == line) continue;
+                    for (size_t k = count; k > at; --k) out[k] = out[k - 1];
+                    out[at] = line;
+                    ++count;
+                }
             }
         }
     }
 
 private:
-    using Cell = std::pair<uint64_t, uint32_t>;
+    size_t bucketOf(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_)); }
 
-    static uint64_t keyOf(float x, float y) { return cellKey(cellOf(x), cellOf(y)); }
-
-    std::vector<Cell> cells_;
+    unsigned bits_ = 0;
+    std::vector<int32_t> heads_;
+    std::vector<uint64_t> keys_;
+    std::vector<int32_t> next_;
 };
 
 } // namespace
@@ -59,23 +89,24 @@ EndpointLinks::EndpointLinks(const std::vector<core::Line>& sorted) : partners_(
 {
     ids_.reserve(sorted.size());
     for (const core::Line& line : sorted) ids_.push_back(line.id);
-    const auto linked = [this](size_t point) { return partners_[point] >= 0; };
-    const auto link = [this](size_t a, size_t b) {
-        partners_[a] = static_cast<int64_t>(b);
-        partners_[b] = static_cast<int64_t>(a);
+    int64_t* partners = partners_.data();
+    const auto linked = [partners](size_t point) { return partners[point] >= 0; };
+    const auto link = [partners](size_t a, size_t b) {
+        partners[a] = static_cast<int64_t>(b);
+        partners[b] = static_cast<int64_t>(a);
     };
     const EndpointGrid grid(sorted);
-    std::vector<uint32_t> partners;
+    // Every end point of every line may be a candidate of one line.
+    std::vector<uint32_t> candidates(sorted.size());
     for (size_t i = 0; i < sorted.size(); ++i) {
         const core::Line& a = sorted[i];
         const size_t aStart = 2 * i;
         const size_t aEnd = 2 * i + 1;
-        partners.clear();
-        grid.candidates(a.endX, a.endY, i, partners);
-        grid.candidates(a.startX, a.startY, i, partners);
-        std::sort(partners.begin(), partners.end());
-        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-        for (const uint32_t j : partners) {
+        size_t count = 0;
+        grid.candidates(a.endX, a.endY, static_cast<uint32_t>(i), candidates.data(), count);
+        grid.candidates(a.startX, a.startY, static_cast<uint32_t>(i), candidates.data(), count);
+        for (size_t k = 0; k < count; ++k) {
+            const uint32_t j = candidates[k];
             const core::Line& b = sorted[j];
             const size_t bStart = 2 * size_t(j);
             const size_t bEnd = 2 * size_t(j) + 1;

@@ -3,7 +3,7 @@
 // 2 × id + 1 for the end, and each point is linked to at most one other, the
 // first partner in pair order (i before j, the end of line i before its
 // start). Points coincide within 0.05 m on each axis, a square. Candidates are
-// found through a sorted grid of cells, so a press over a thousand walls
+// found through hashed buckets of cells, so a press over a thousand walls
 // stays well under a millisecond. Plain values, any thread.
 #pragma once
 
