@@ -1,5 +1,9 @@
 #include "areas/coverage_area/coverage_area_plugin.h"
 
+#include "areas/coverage_area/coverage_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& CoverageAreaPlugin::values()
@@ -10,6 +14,12 @@ const AreaKindValues& CoverageAreaPlugin::values()
     return row;
 }
 
-CoverageAreaPlugin::CoverageAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+CoverageAreaPlugin::CoverageAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<CoverageAreaPlugin>& owner) { return boost::make_shared<CoverageAreaMapLayer>(owner); }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

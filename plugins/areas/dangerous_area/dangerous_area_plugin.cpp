@@ -1,5 +1,9 @@
 #include "areas/dangerous_area/dangerous_area_plugin.h"
 
+#include "areas/dangerous_area/dangerous_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& DangerousAreaPlugin::values()
@@ -10,6 +14,12 @@ const AreaKindValues& DangerousAreaPlugin::values()
     return row;
 }
 
-DangerousAreaPlugin::DangerousAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+DangerousAreaPlugin::DangerousAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) { return boost::make_shared<DangerousAreaMapLayer>(owner); }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

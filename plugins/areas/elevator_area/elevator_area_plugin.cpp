@@ -1,5 +1,9 @@
 #include "areas/elevator_area/elevator_area_plugin.h"
 
+#include "areas/elevator_area/elevator_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& ElevatorAreaPlugin::values()
@@ -10,6 +14,12 @@ const AreaKindValues& ElevatorAreaPlugin::values()
     return row;
 }
 
-ElevatorAreaPlugin::ElevatorAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+ElevatorAreaPlugin::ElevatorAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<ElevatorAreaPlugin>& owner) { return boost::make_shared<ElevatorAreaMapLayer>(owner); }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,9 @@
 #include "areas/forbidden_area/forbidden_area_plugin.h"
 
+#include "areas/forbidden_area/forbidden_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& ForbiddenAreaPlugin::values()
@@ -10,6 +14,12 @@ const AreaKindValues& ForbiddenAreaPlugin::values()
     return row;
 }
 
-ForbiddenAreaPlugin::ForbiddenAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+ForbiddenAreaPlugin::ForbiddenAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<ForbiddenAreaPlugin>& owner) { return boost::make_shared<ForbiddenAreaMapLayer>(owner); }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,9 @@
 #include "areas/maintenance_area/maintenance_area_plugin.h"
 
+#include "areas/maintenance_area/maintenance_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& MaintenanceAreaPlugin::values()
@@ -10,6 +14,12 @@ const AreaKindValues& MaintenanceAreaPlugin::values()
     return row;
 }
 
-MaintenanceAreaPlugin::MaintenanceAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+MaintenanceAreaPlugin::MaintenanceAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<MaintenanceAreaPlugin>& owner) { return boost::make_shared<MaintenanceAreaMapLayer>(owner); }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

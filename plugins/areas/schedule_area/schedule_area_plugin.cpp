@@ -1,5 +1,9 @@
 #include "areas/schedule_area/schedule_area_plugin.h"
 
+#include "areas/schedule_area/schedule_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& ScheduleAreaPlugin::values()
@@ -10,6 +14,12 @@ const AreaKindValues& ScheduleAreaPlugin::values()
     return row;
 }
 
-ScheduleAreaPlugin::ScheduleAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+ScheduleAreaPlugin::ScheduleAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) { return boost::make_shared<ScheduleAreaMapLayer>(owner); }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck
