@@ -1,6 +1,7 @@
 #include "areas/coverage_area/coverage_area_plugin.h"
 
 #include "areas/coverage_area/coverage_area_map_layer.h"
+#include "areas/coverage_area/coverage_area_painter.h"
 
 #include <boost/make_shared.hpp>
 
@@ -18,7 +19,7 @@ CoverageAreaPlugin::CoverageAreaPlugin()
     : AreaPlugin({values(),
                   {},
                   {[](const boost::shared_ptr<CoverageAreaPlugin>& owner) { return boost::make_shared<CoverageAreaMapLayer>(owner); }},
-                  {}})
+                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<CoverageAreaPainter>(view); }})
 {
 }
 

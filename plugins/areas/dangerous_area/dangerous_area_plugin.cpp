@@ -1,6 +1,7 @@
 #include "areas/dangerous_area/dangerous_area_plugin.h"
 
 #include "areas/dangerous_area/dangerous_area_map_layer.h"
+#include "areas/dangerous_area/dangerous_area_painter.h"
 
 #include <boost/make_shared.hpp>
 
@@ -18,7 +19,7 @@ DangerousAreaPlugin::DangerousAreaPlugin()
     : AreaPlugin({values(),
                   {},
                   {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) { return boost::make_shared<DangerousAreaMapLayer>(owner); }},
-                  {}})
+                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<DangerousAreaPainter>(view); }})
 {
 }
 

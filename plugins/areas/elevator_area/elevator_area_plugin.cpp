@@ -1,6 +1,7 @@
 #include "areas/elevator_area/elevator_area_plugin.h"
 
 #include "areas/elevator_area/elevator_area_map_layer.h"
+#include "areas/elevator_area/elevator_area_painter.h"
 
 #include <boost/make_shared.hpp>
 
@@ -18,7 +19,7 @@ ElevatorAreaPlugin::ElevatorAreaPlugin()
     : AreaPlugin({values(),
                   {},
                   {[](const boost::shared_ptr<ElevatorAreaPlugin>& owner) { return boost::make_shared<ElevatorAreaMapLayer>(owner); }},
-                  {}})
+                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<ElevatorAreaPainter>(view); }})
 {
 }
 

@@ -1,6 +1,7 @@
 #include "areas/forbidden_area/forbidden_area_plugin.h"
 
 #include "areas/forbidden_area/forbidden_area_map_layer.h"
+#include "areas/forbidden_area/forbidden_area_painter.h"
 
 #include <boost/make_shared.hpp>
 
@@ -18,7 +19,7 @@ ForbiddenAreaPlugin::ForbiddenAreaPlugin()
     : AreaPlugin({values(),
                   {},
                   {[](const boost::shared_ptr<ForbiddenAreaPlugin>& owner) { return boost::make_shared<ForbiddenAreaMapLayer>(owner); }},
-                  {}})
+                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<ForbiddenAreaPainter>(view); }})
 {
 }
 

@@ -1,6 +1,7 @@
 #include "areas/schedule_area/schedule_area_plugin.h"
 
 #include "areas/schedule_area/schedule_area_map_layer.h"
+#include "areas/schedule_area/schedule_area_painter.h"
 
 #include <boost/make_shared.hpp>
 
@@ -18,7 +19,7 @@ ScheduleAreaPlugin::ScheduleAreaPlugin()
     : AreaPlugin({values(),
                   {},
                   {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) { return boost::make_shared<ScheduleAreaMapLayer>(owner); }},
-                  {}})
+                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<RestrictedAreaPainter>(view); }})
 {
 }
 
