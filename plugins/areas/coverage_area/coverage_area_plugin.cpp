@@ -1,5 +1,6 @@
 #include "areas/coverage_area/coverage_area_plugin.h"
 
+#include "areas/coverage_area/coverage_area_commands.h"
 #include "areas/coverage_area/coverage_area_map_layer.h"
 #include "areas/coverage_area/coverage_area_painter.h"
 
@@ -17,7 +18,7 @@ const AreaKindValues& CoverageAreaPlugin::values()
 
 CoverageAreaPlugin::CoverageAreaPlugin()
     : AreaPlugin({values(),
-                  {},
+                  coverageAreaCommandRows(),
                   {[](const boost::shared_ptr<CoverageAreaPlugin>& owner) { return boost::make_shared<CoverageAreaMapLayer>(owner); }},
                   [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<CoverageAreaPainter>(view); }})
 {

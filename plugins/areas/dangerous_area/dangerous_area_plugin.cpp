@@ -1,5 +1,6 @@
 #include "areas/dangerous_area/dangerous_area_plugin.h"
 
+#include "areas/dangerous_area/dangerous_area_commands.h"
 #include "areas/dangerous_area/dangerous_area_map_layer.h"
 #include "areas/dangerous_area/dangerous_area_painter.h"
 
@@ -17,7 +18,7 @@ const AreaKindValues& DangerousAreaPlugin::values()
 
 DangerousAreaPlugin::DangerousAreaPlugin()
     : AreaPlugin({values(),
-                  {},
+                  dangerousAreaCommandRows(),
                   {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) { return boost::make_shared<DangerousAreaMapLayer>(owner); }},
                   [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<DangerousAreaPainter>(view); }})
 {

@@ -1,5 +1,6 @@
 #include "areas/elevator_area/elevator_area_plugin.h"
 
+#include "areas/elevator_area/elevator_area_commands.h"
 #include "areas/elevator_area/elevator_area_map_layer.h"
 #include "areas/elevator_area/elevator_area_painter.h"
 
@@ -17,7 +18,7 @@ const AreaKindValues& ElevatorAreaPlugin::values()
 
 ElevatorAreaPlugin::ElevatorAreaPlugin()
     : AreaPlugin({values(),
-                  {},
+                  elevatorAreaCommandRows(),
                   {[](const boost::shared_ptr<ElevatorAreaPlugin>& owner) { return boost::make_shared<ElevatorAreaMapLayer>(owner); }},
                   [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<ElevatorAreaPainter>(view); }})
 {

@@ -1,5 +1,6 @@
 #include "areas/forbidden_area/forbidden_area_plugin.h"
 
+#include "areas/forbidden_area/forbidden_area_commands.h"
 #include "areas/forbidden_area/forbidden_area_map_layer.h"
 #include "areas/forbidden_area/forbidden_area_painter.h"
 
@@ -17,7 +18,7 @@ const AreaKindValues& ForbiddenAreaPlugin::values()
 
 ForbiddenAreaPlugin::ForbiddenAreaPlugin()
     : AreaPlugin({values(),
-                  {},
+                  forbiddenAreaCommandRows(),
                   {[](const boost::shared_ptr<ForbiddenAreaPlugin>& owner) { return boost::make_shared<ForbiddenAreaMapLayer>(owner); }},
                   [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<ForbiddenAreaPainter>(view); }})
 {

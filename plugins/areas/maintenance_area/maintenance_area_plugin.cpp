@@ -1,5 +1,6 @@
 #include "areas/maintenance_area/maintenance_area_plugin.h"
 
+#include "areas/maintenance_area/maintenance_area_commands.h"
 #include "areas/maintenance_area/maintenance_area_map_layer.h"
 
 #include <boost/make_shared.hpp>
@@ -16,7 +17,7 @@ const AreaKindValues& MaintenanceAreaPlugin::values()
 
 MaintenanceAreaPlugin::MaintenanceAreaPlugin()
     : AreaPlugin({values(),
-                  {},
+                  maintenanceAreaCommandRows(),
                   {[](const boost::shared_ptr<MaintenanceAreaPlugin>& owner) { return boost::make_shared<MaintenanceAreaMapLayer>(owner); }},
                   {}})
 {

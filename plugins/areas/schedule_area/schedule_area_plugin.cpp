@@ -1,5 +1,6 @@
 #include "areas/schedule_area/schedule_area_plugin.h"
 
+#include "areas/schedule_area/schedule_area_commands.h"
 #include "areas/schedule_area/schedule_area_map_layer.h"
 #include "areas/schedule_area/schedule_area_painter.h"
 
@@ -17,7 +18,7 @@ const AreaKindValues& ScheduleAreaPlugin::values()
 
 ScheduleAreaPlugin::ScheduleAreaPlugin()
     : AreaPlugin({values(),
-                  {},
+                  scheduleAreaCommandRows(),
                   {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) { return boost::make_shared<ScheduleAreaMapLayer>(owner); }},
                   [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<RestrictedAreaPainter>(view); }})
 {
