@@ -3,7 +3,12 @@
 // the workmode stack, and what each operation sends.
 #include "area_members.h"
 
+#include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
+#include "areas/coverage_area/coverage_area_commands.h"
+#include "areas/forbidden_area/forbidden_area_commands.h"
+#include "areas/maintenance_area/maintenance_area_commands.h"
+#include "areas/schedule_area/schedule_area_commands.h"
 #include "commands/i_command.h"
 #include "core/metadata_json.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -256,6 +261,179 @@ TEST_F(AreaCommandsTest, enabled_rules_follow_robot_workspace_and_selection)
         host_.workspace->clearAreaItems();
         host_.workspace->resetWorkmodes();
     }
+}
+
+TEST_F(AreaCommandsTest, workmode_commands_toggle_replace_and_stack_on_the_selection)
+{
+    const std::string select = forbidden + "selectforbiddenarea";
+    const std::string move = forbidden + "moveforbiddenarea";
+    const std::string draw = forbidden + "drawforbiddenarea";
+    click(draw);
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_createline");
+    EXPECT_TRUE(command(draw).isChecked());
+    // A second click unchecks.
+    click(draw);
+    EXPECT_FALSE(command(draw).isChecked());
+    EXPECT_EQ(host_.workspace->findWorkmode("com.norvane.kairon.pilot_deck.workmode_createline"), nullptr);
+
+    // Another workmode command replaces it; the host unchecks the first.
+    click(draw);
+    click(select);
+    EXPECT_FALSE(command(draw).isChecked());
+    EXPECT_TRUE(command(select).isChecked());
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea");
+
+    // Move goes on top of the selection; a second click leaves the user selecting.
+    click(move);
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_moverectanglearea");
+    EXPECT_TRUE(command(select).isChecked());
+    click(move);
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea");
+
+    // Erase pops Move (unchecked) and keeps selecting; Clear leaves selecting.
+    click(move);
+    click(forbidden + "eraseforbiddenarea");
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea");
+    EXPECT_FALSE(command(move).isChecked());
+    click(forbidden + "clearforbiddenarea");
+    EXPECT_EQ(host_.workspace->findWorkmode("com.norvane.kairon.pilot_deck.workmode_selectrectanglearea"), nullptr);
+    EXPECT_FALSE(command(select).isChecked());
+    // Clear without the select workmode leaves the stack as it is.
+    click(draw);
+    click(forbidden + "clearforbiddenarea");
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_createline");
+    EXPECT_THAT(sent({"clearRectangleAreas"}), ElementsAre("clearRectangleAreas 4", "clearRectangleAreas 4"));
+}
+
+TEST_F(AreaCommandsTest, drawing_sends_the_new_area_or_shows_why_not)
+{
+    using Draw = AreaLineCommand<DrawForbiddenAreaCommand, ForbiddenAreaPlugin>;
+    // Cancelled, then accepted.
+    call<Draw>(forbidden + "drawforbiddenarea", &Draw::onLineDrawn, core::Line{1, 1, 3, 1, 0});
+    prompts_->answerDialog(QDialog::Accepted);
+    call<Draw>(forbidden + "drawforbiddenarea", &Draw::onLineDrawn, core::Line{1, 1, 3, 1, 0});
+    // The bare accept keeps the dialog's width of 0; the dialog tests cover its fields.
+    EXPECT_THAT(sent(), ElementsAre("addRectangleArea 4 0 1 1 3 1 0"));
+    EXPECT_EQ(robot().lastArea().usage, ArtifactUsage::ForbiddenArea);
+
+    // The controller's own failure shows the kind's text; any other failure is only logged.
+    robot().setCallHook([](const std::string& line) {
+        if (line.rfind("addRectangleArea", 0) == 0) throw robot_platforms::OperationFailException("disk full");
+    });
+    prompts_->answerDialog(QDialog::Accepted);
+    call<Draw>(forbidden + "drawforbiddenarea", &Draw::onLineDrawn, core::Line{1, 1, 3, 1, 0});
+    ASSERT_FALSE(prompts_->boxes().empty());
+    EXPECT_EQ(prompts_->boxes().back().title, "Error");
+    EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to add forbidden area:"));
+    EXPECT_TRUE(prompts_->boxes().back().text.contains("disk full"));
+    robot().setCallHook([](const std::string&) { throw std::runtime_error("not the SDK's"); });
+    prompts_->answerDialog(QDialog::Accepted);
+    const size_t boxes = prompts_->boxes().size();
+    EXPECT_NO_THROW(call<Draw>(forbidden + "drawforbiddenarea", &Draw::onLineDrawn, core::Line{1, 1, 3, 1, 0}));
+    EXPECT_EQ(prompts_->boxes().size(), boxes);
+    robot().setCallHook({});
+
+    using Quick = AreaLineCommand<QuickDrawForbiddenAreaCommand, ForbiddenAreaPlugin>;
+    for (const float length : {0.09f, 0.1f, 1.0f})
+        call<Quick>(forbidden + "quickdrawforbiddenarea", &Quick::onLineDrawn, core::Line{0, 0, length, 0, 0});
+    // The two failed adds were asked for too; 0.09 m adds nothing.
+    const auto lines = sent();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(lines.begin() + 3, lines.end()),
+                ElementsAre("addRectangleArea 4 0 0 0 0.1 0 0.1", "addRectangleArea 4 0 0 0 1 0 0.1"));
+    float escape = 0;
+    EXPECT_TRUE(core::getTyped(robot().lastArea().metadata, area_keys::escapeDistance, escape));
+    EXPECT_FLOAT_EQ(escape, 0.1f);
+}
+
+TEST_F(AreaCommandsTest, maintenance_boxes_become_areas_and_empty_ones_are_refused)
+{
+    using Box = AreaBoxDrawCommand<DrawMaintenanceAreaMapCommand, MaintenanceAreaPlugin>;
+    const std::string draw = maintenance + "drawmaintenanceareamap";
+    call<Box>(draw, &Box::onBoxDrawn, core::RectangleF(1, 2, 4, 2));
+    EXPECT_THAT(sent(), ElementsAre("addRectangleArea 3 0 1 3 5 3 1"));
+    // Either side empty: the map editor could not draw the area.
+    call<Box>(draw, &Box::onBoxDrawn, core::RectangleF(1, 2, 0, 2));
+    call<Box>(draw, &Box::onBoxDrawn, core::RectangleF(1, 2, 0, 0));
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_THAT(prompts_->journal(), ElementsAre("box Warning: rectangle is empty, can not add maintenance area",
+                                                 "box Warning: rectangle is empty, can not add maintenance area"));
+    // A failing request shows its message.
+    robot().setCallHook([](const std::string&) { throw robot_platforms::OperationFailException("no map"); });
+    EXPECT_NO_THROW(call<Box>(draw, &Box::onBoxDrawn, core::RectangleF(1, 2, 4, 2)));
+    EXPECT_EQ(prompts_->boxes().back().title, "Error");
+    robot().setCallHook({});
+
+    click(draw);
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_createbox");
+}
+
+TEST_F(AreaCommandsTest, edit_and_move_keep_the_id_and_fall_back_once_the_robot_has_no_edit)
+{
+    pilotdeck::test::SourceLogCapture log(
+        dynamic_cast<context::IService&>(command(restricted + "editshcedulearea")).getServiceId());
+    const RectangleArea old = area(5, ArtifactUsage::RestrictedArea, 0, 0, 2, 0, 0.5f);
+    const auto edit = [&] {
+        host_.workspace->clearAreaItems();
+        data().areas.clear();
+        select(old);
+        prompts_->answerDialog(QDialog::Accepted);
+        click(restricted + "editshcedulearea");
+    };
+    edit();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(0, 22), "editRectangleArea 10 5");
+
+    robot().answerNext("editRectangleArea", {Answer::Unsupported});
+    edit();
+    edit();
+    const auto lines = sent();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1].substr(0, 22), "editRectangleArea 10 5");
+    EXPECT_EQ(lines[2], "removeRectangleAreaByIds 10 5");
+    EXPECT_EQ(lines[3].substr(0, 21), "addRectangleArea 10 5");
+    // Later edits go straight to remove and add.
+    EXPECT_EQ(lines[4], "removeRectangleAreaByIds 10 5");
+    EXPECT_EQ(lines[5].substr(0, 21), "addRectangleArea 10 5");
+    const auto texts = log.texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& line) {
+                                return line.find("edit rectangle area command not supported") != std::string::npos;
+                            }),
+              1);
+
+    // Forbidden areas keep their id too; a failed add puts the original back.
+    using Move = AreaMoveCommand<MoveForbiddenAreaCommand, ForbiddenAreaPlugin>;
+    const RectangleArea wall = area(8, ArtifactUsage::ForbiddenArea, 0, 0, 2, 0, 0.5f);
+    data().areas = {wall};
+    RectangleArea moved = wall;
+    moved.rect = core::OrientedRect(1, 1, 3, 1, 0.5f);
+    robot().answer("editRectangleArea", Answer::Unsupported);
+    robot().answerNext("addRectangleArea", {Answer::Broken});
+    call<Move>(forbidden + "moveforbiddenarea", &Move::onAreaMoved, moved);
+    EXPECT_THAT(sent({"addRectangleArea", "removeRectangleAreaByIds", "editRectangleArea"}),
+                testing::IsSupersetOf({"editRectangleArea 4 8 1 1 3 1 0.5", "removeRectangleAreaByIds 4 8",
+                                       "addRectangleArea 4 8 1 1 3 1 0.5", "addRectangleArea 4 8 0 0 2 0 0.5"}));
+    EXPECT_EQ(robot().journal().back(), "addRectangleArea 4 8 0 0 2 0 0.5");
+    EXPECT_EQ(prompts_->boxes().back().title, "Error");
+    EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to update forbidden area:"));
+}
+
+TEST_F(AreaCommandsTest, erase_and_sweep_send_the_selection_in_order)
+{
+    click(coverage + "select_coverage_area");
+    click(coverage + "erase_coverage_area");
+    // Nothing selected: the removal still goes out.
+    EXPECT_THAT(sent(), ElementsAre("removeRectangleAreaByIds 9"));
+
+    select(area(5, ArtifactUsage::CoverageArea, 0, 0, 2, 0, 0.5f));
+    select(area(2, ArtifactUsage::CoverageArea, 0, 3, 2, 3, 0.5f));
+    click(coverage + "sweep_coverage_area");
+    EXPECT_THAT(sent(), ElementsAre("removeRectangleAreaByIds 9", "startRegionSweep 5 2"));
+    std::vector<RectangleArea> left;
+    host_.workspace->areaItemsOfKind(9, left);
+    EXPECT_THAT(left, IsEmpty());
+    EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea");
 }
 
 } // namespace
