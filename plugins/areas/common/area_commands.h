@@ -45,23 +45,19 @@ bool quickForbiddenStrip(const core::Line& line, features::artifact_provider::Re
 // A maintenance area filling the box; false for a box with an empty side.
 bool maintenanceAreaOfBox(const core::RectangleF& box, features::artifact_provider::RectangleArea& area);
 
-template <class T, class Plugin>
-class AreaRobotCommand : public AreaCommandBase<T, Plugin> {
+template <class T, class Plugin> class AreaRobotCommand : public AreaCommandBase<T, Plugin> {
 protected:
     using AreaCommandBase<T, Plugin>::AreaCommandBase;
     using RectangleArea = features::artifact_provider::RectangleArea;
 
     boost::shared_ptr<IWorkspace> workspace() const { return this->owner()->getWorkspace(); }
     auto controller() const { return this->owner()->getRobotController(); }
-    bool hasAreas() const
-    {
+    bool hasAreas() const {
         IRobotData* data = this->owner()->getRobotData();
         return data && !data->getRectangleAreas(this->usage()).empty();
     }
     // A callback of a workmode that does not keep the command alive.
-    template <class Arg, class Member>
-    auto callback(Member member)
-    {
+    template <class Arg, class Member> auto callback(Member member) {
         return [weak = boost::weak_ptr<T>(this->shared_from_this()), member](const Arg& arg) {
             if (const auto self = weak.lock())
                 ((*self).*member)(arg);
@@ -71,8 +67,7 @@ protected:
 
 // Checked exactly while its workmode is on the stack; the workmode unchecks
 // its owner when it leaves any other way.
-template <class T, class Plugin>
-class AreaWorkmodeCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin> class AreaWorkmodeCommand : public AreaRobotCommand<T, Plugin> {
 protected:
     using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
@@ -80,8 +75,7 @@ protected:
     // Readies the stack, then makes and configures the workmode.
     virtual boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) = 0;
 
-    void run() override
-    {
+    void run() override {
         const auto workspace = this->workspace();
         if (!workspace)
             return;
@@ -96,17 +90,14 @@ protected:
 };
 
 // Draws with a line; the operation turns the line into the new area.
-template <class T, class Plugin>
-class AreaLineCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin> class AreaLineCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
-    bool isEnabled() override
-    {
+    bool isEnabled() override {
         const auto controller = this->controller();
         return this->workspace() && controller && controller->isRectangleAreaMapSupported();
     }
 
-    void onLineDrawn(const core::Line& line)
-    {
+    void onLineDrawn(const core::Line& line) {
         this->guarded("line drawn", [&] {
             const auto controller = this->controller();
             if (!controller)
@@ -127,8 +118,7 @@ protected:
     virtual bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) = 0;
 
     const char* workmodeId() const override { return CreateLineWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
-    {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
         workspace.resetWorkmodes();
         const auto workmode = workspace.createCreateLineWorkmode(this->getId());
         workmode->setCompletionCallback(this->template callback<core::Line>(&AreaLineCommand::onLineDrawn));
@@ -137,38 +127,31 @@ protected:
 };
 
 // Through the kind's dialog, as the painter makes an area from a line.
-template <class T, class Plugin, class Painter>
-class AreaDrawCommand : public AreaLineCommand<T, Plugin> {
+template <class T, class Plugin, class Painter> class AreaDrawCommand : public AreaLineCommand<T, Plugin> {
 protected:
     using AreaLineCommand<T, Plugin>::AreaLineCommand;
-    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override
-    {
+    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override {
         return Painter::areaFromLine(line, &area);
     }
 };
 
-template <class T, class Plugin>
-class AreaQuickDrawCommand : public AreaLineCommand<T, Plugin> {
+template <class T, class Plugin> class AreaQuickDrawCommand : public AreaLineCommand<T, Plugin> {
 protected:
     using AreaLineCommand<T, Plugin>::AreaLineCommand;
-    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override
-    {
+    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override {
         return quickForbiddenStrip(line, area);
     }
 };
 
 // Draws with a box, without a dialog.
-template <class T, class Plugin>
-class AreaBoxDrawCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin> class AreaBoxDrawCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
-    bool isEnabled() override
-    {
+    bool isEnabled() override {
         const auto controller = this->controller();
         return this->workspace() && controller && controller->isRectangleAreaMapSupported();
     }
 
-    void onBoxDrawn(const core::RectangleF& box)
-    {
+    void onBoxDrawn(const core::RectangleF& box) {
         this->guarded("box drawn", [&] {
             const auto controller = this->controller();
             if (!controller)
@@ -190,8 +173,7 @@ protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
     const char* workmodeId() const override { return CreateBoxWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
-    {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
         workspace.resetWorkmodes();
         const auto workmode = workspace.createCreateBoxWorkmode(this->getId());
         workmode->setKind(3);
@@ -201,8 +183,7 @@ protected:
     }
 };
 
-template <class T, class Plugin>
-class AreaSelectCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin> class AreaSelectCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->workspace() && this->controller() && this->hasAreas(); }
 
@@ -210,8 +191,7 @@ protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
     const char* workmodeId() const override { return SelectRectangleAreaWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
-    {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
         workspace.resetWorkmodes();
         const auto workmode = workspace.createSelectRectangleAreaWorkmode(this->getId());
         workmode->setSelectableKind(this->usage(), 0xFFFF0000);
@@ -220,13 +200,11 @@ protected:
 };
 
 // Goes on top of the selection; every release sends the moved area.
-template <class T, class Plugin>
-class AreaMoveCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin> class AreaMoveCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->hasAreas(); }
 
-    void onAreaMoved(const features::artifact_provider::RectangleArea& moved)
-    {
+    void onAreaMoved(const features::artifact_provider::RectangleArea& moved) {
         this->guarded("area moved", [&] {
             const auto controller = this->controller();
             if (!controller)
@@ -252,14 +230,12 @@ protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
     const char* workmodeId() const override { return MoveRectangleAreaWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
-    {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
         if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
             workspace.popToWorkmode(select);
         const auto workmode = workspace.createMoveRectangleAreaWorkmode(this->getId());
-        workmode->setMovedCallback(
-            this->usage(),
-            this->template callback<features::artifact_provider::RectangleArea>(&AreaMoveCommand::onAreaMoved));
+        workmode->setMovedCallback(this->usage(), this->template callback<features::artifact_provider::RectangleArea>(
+                                                      &AreaMoveCommand::onAreaMoved));
         return workmode;
     }
 
@@ -268,11 +244,9 @@ private:
 };
 
 // The one selected area through the kind's dialog, sent with its own id.
-template <class T, class Plugin, class Dialog>
-class AreaEditCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin, class Dialog> class AreaEditCommand : public AreaRobotCommand<T, Plugin> {
 public:
-    bool isEnabled() override
-    {
+    bool isEnabled() override {
         const auto workspace = this->workspace();
         return workspace && this->controller() && this->owner()->getRobotData() &&
                selectedCount(*workspace, this->usage()) == 1;
@@ -282,8 +256,7 @@ public:
 protected:
     using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
-    void run() override
-    {
+    void run() override {
         const auto workspace = this->workspace();
         const auto controller = this->controller();
         if (!workspace || !controller)
@@ -311,11 +284,9 @@ private:
     AreaUpdate update_;
 };
 
-template <class T, class Plugin>
-class AreaEraseCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin> class AreaEraseCommand : public AreaRobotCommand<T, Plugin> {
 public:
-    bool isEnabled() override
-    {
+    bool isEnabled() override {
         const auto workspace = this->workspace();
         return workspace && workspace->findWorkmode(SelectRectangleAreaWorkmode::workmodeId) &&
                selectedCount(*workspace, this->usage()) > 0;
@@ -324,8 +295,7 @@ public:
 protected:
     using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
-    void run() override
-    {
+    void run() override {
         const auto workspace = this->workspace();
         const auto controller = this->controller();
         if (!workspace || !controller)
@@ -337,16 +307,14 @@ protected:
 };
 
 // No question asked: an operator's explicit action.
-template <class T, class Plugin>
-class AreaClearCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin> class AreaClearCommand : public AreaRobotCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->workspace() && this->controller() && this->hasAreas(); }
 
 protected:
     using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
-    void run() override
-    {
+    void run() override {
         const auto workspace = this->workspace();
         const auto controller = this->controller();
         if (!workspace || !controller)
@@ -357,11 +325,9 @@ protected:
     }
 };
 
-template <class T, class Plugin>
-class AreaSweepCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin> class AreaSweepCommand : public AreaRobotCommand<T, Plugin> {
 public:
-    bool isEnabled() override
-    {
+    bool isEnabled() override {
         const auto workspace = this->workspace();
         return workspace && this->controller() && this->owner()->getRobotData() &&
                selectedCount(*workspace, this->usage()) > 0;
@@ -370,8 +336,7 @@ public:
 protected:
     using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
-    void run() override
-    {
+    void run() override {
         const auto workspace = this->workspace();
         const auto controller = this->controller();
         if (!workspace || !controller)
@@ -384,9 +349,7 @@ protected:
 };
 
 // The kind's row that makes the command and registers it twice.
-template <class Command, class Plugin>
-typename AreaKind<Plugin>::CommandRow commandRow()
-{
+template <class Command, class Plugin> typename AreaKind<Plugin>::CommandRow commandRow() {
     return [](const boost::shared_ptr<Plugin>& owner) {
         const auto command = boost::make_shared<Command>(owner);
         return AreaCommand{command, command};

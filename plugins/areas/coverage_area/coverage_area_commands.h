@@ -10,7 +10,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class DrawCoverageAreaCommand : public AreaDrawCommand<DrawCoverageAreaCommand, CoverageAreaPlugin, CoverageAreaPainter> {
+class DrawCoverageAreaCommand
+    : public AreaDrawCommand<DrawCoverageAreaCommand, CoverageAreaPlugin, CoverageAreaPainter> {
 public:
     explicit DrawCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner);
 };
@@ -20,7 +21,8 @@ public:
     explicit SelectCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner);
 };
 
-class EditCoverageAreaCommand : public AreaEditCommand<EditCoverageAreaCommand, CoverageAreaPlugin, addCoverageAreaDlg> {
+class EditCoverageAreaCommand
+    : public AreaEditCommand<EditCoverageAreaCommand, CoverageAreaPlugin, addCoverageAreaDlg> {
 public:
     explicit EditCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner);
 };

@@ -9,7 +9,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class DrawDangerousAreaCommand : public AreaDrawCommand<DrawDangerousAreaCommand, DangerousAreaPlugin, DangerousAreaPainter> {
+class DrawDangerousAreaCommand
+    : public AreaDrawCommand<DrawDangerousAreaCommand, DangerousAreaPlugin, DangerousAreaPainter> {
 public:
     explicit DrawDangerousAreaCommand(boost::shared_ptr<DangerousAreaPlugin> owner);
 };

@@ -4,8 +4,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& DangerousAreaMapLayer::values()
-{
+const AreaLayerValues& DangerousAreaMapLayer::values() {
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.dangerous_area.layer_dangerous_area",
                                        "Dangerous Area",
@@ -14,12 +13,13 @@ const AreaLayerValues& DangerousAreaMapLayer::values()
                                        AreaOverlay::none,
                                        false,
                                        {
-                                       {0, AreaRoleContents::areas, 0x64ffff00, 0.02f, 0.02f, 0xffff0000},
-                                       {1, AreaRoleContents::selected, 0x00ffff00, 0.02f, 0.02f, 0x28aa32aa},
+                                           {0, AreaRoleContents::areas, 0x64ffff00, 0.02f, 0.02f, 0xffff0000},
+                                           {1, AreaRoleContents::selected, 0x00ffff00, 0.02f, 0.02f, 0x28aa32aa},
                                        }};
     return table;
 }
 
-DangerousAreaMapLayer::DangerousAreaMapLayer(boost::shared_ptr<DangerousAreaPlugin> owner) : AreaMapLayer(std::move(owner), values()) {}
+DangerousAreaMapLayer::DangerousAreaMapLayer(boost::shared_ptr<DangerousAreaPlugin> owner)
+    : AreaMapLayer(std::move(owner), values()) {}
 
 } // namespace vemo::kairon::pilot_deck

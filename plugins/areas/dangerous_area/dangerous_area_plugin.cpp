@@ -8,10 +8,11 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& DangerousAreaPlugin::values()
-{
-    static const AreaKindValues row{"pilotdeck.plugin.dangerous_area", "Kairon Dangerous Area",
-                                    features::artifact_provider::ArtifactUsage::DangerousArea, true,
+const AreaKindValues& DangerousAreaPlugin::values() {
+    static const AreaKindValues row{"pilotdeck.plugin.dangerous_area",
+                                    "Kairon Dangerous Area",
+                                    features::artifact_provider::ArtifactUsage::DangerousArea,
+                                    true,
                                     {AreaLateStep::painter, AreaLateStep::robotEvents, AreaLateStep::layers}};
     return row;
 }
@@ -19,9 +20,11 @@ const AreaKindValues& DangerousAreaPlugin::values()
 DangerousAreaPlugin::DangerousAreaPlugin()
     : AreaPlugin({values(),
                   dangerousAreaCommandRows(),
-                  {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) { return boost::make_shared<DangerousAreaMapLayer>(owner); }},
-                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<DangerousAreaPainter>(view); }})
-{
-}
+                  {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) {
+                      return boost::make_shared<DangerousAreaMapLayer>(owner);
+                  }},
+                  [](const boost::shared_ptr<IMapEditorView>& view) {
+                      return boost::make_shared<DangerousAreaPainter>(view);
+                  }}) {}
 
 } // namespace vemo::kairon::pilot_deck

@@ -9,7 +9,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class DrawElevatorAreaCommand : public AreaDrawCommand<DrawElevatorAreaCommand, ElevatorAreaPlugin, ElevatorAreaPainter> {
+class DrawElevatorAreaCommand
+    : public AreaDrawCommand<DrawElevatorAreaCommand, ElevatorAreaPlugin, ElevatorAreaPainter> {
 public:
     explicit DrawElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
 };

@@ -10,7 +10,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class DrawForbiddenAreaCommand : public AreaDrawCommand<DrawForbiddenAreaCommand, ForbiddenAreaPlugin, ForbiddenAreaPainter> {
+class DrawForbiddenAreaCommand
+    : public AreaDrawCommand<DrawForbiddenAreaCommand, ForbiddenAreaPlugin, ForbiddenAreaPainter> {
 public:
     explicit DrawForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner);
 };
@@ -25,7 +26,8 @@ public:
     explicit SelectForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner);
 };
 
-class EditForbiddenAreaCommand : public AreaEditCommand<EditForbiddenAreaCommand, ForbiddenAreaPlugin, addForbiddenAreaDlg> {
+class EditForbiddenAreaCommand
+    : public AreaEditCommand<EditForbiddenAreaCommand, ForbiddenAreaPlugin, addForbiddenAreaDlg> {
 public:
     explicit EditForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner);
 };

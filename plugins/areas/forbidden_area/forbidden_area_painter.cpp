@@ -2,8 +2,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaPainterValues& ForbiddenAreaPainter::values()
-{
+const AreaPainterValues& ForbiddenAreaPainter::values() {
     // pen colour, pen width in metres, brush colour: areas, front sills or
     // margins, rear sills, scheduling points
     static const AreaPainterValues table{features::artifact_provider::ArtifactUsage::ForbiddenArea,
@@ -15,6 +14,7 @@ const AreaPainterValues& ForbiddenAreaPainter::values()
     return table;
 }
 
-ForbiddenAreaPainter::ForbiddenAreaPainter(boost::shared_ptr<IMapEditorView> view) : AreaPainter(std::move(view), values()) {}
+ForbiddenAreaPainter::ForbiddenAreaPainter(boost::shared_ptr<IMapEditorView> view)
+    : AreaPainter(std::move(view), values()) {}
 
 } // namespace vemo::kairon::pilot_deck

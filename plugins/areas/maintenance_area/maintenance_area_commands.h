@@ -13,7 +13,8 @@ public:
     explicit DrawMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner);
 };
 
-class SelectMaintenanceAreaMapCommand : public AreaSelectCommand<SelectMaintenanceAreaMapCommand, MaintenanceAreaPlugin> {
+class SelectMaintenanceAreaMapCommand
+    : public AreaSelectCommand<SelectMaintenanceAreaMapCommand, MaintenanceAreaPlugin> {
 public:
     explicit SelectMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner);
 };

@@ -4,8 +4,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& MaintenanceAreaMapLayer::values()
-{
+const AreaLayerValues& MaintenanceAreaMapLayer::values() {
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.maintenance_area.layer_maintenance_area",
                                        "Maintenance Area",
@@ -14,12 +13,13 @@ const AreaLayerValues& MaintenanceAreaMapLayer::values()
                                        AreaOverlay::none,
                                        false,
                                        {
-                                       {0, AreaRoleContents::areas, 0x647092be, 0.02f, 0.02f, 0xff4958a9},
-                                       {1, AreaRoleContents::selected, 0x00709200, 0.02f, 0.02f, 0x28aa32aa},
+                                           {0, AreaRoleContents::areas, 0x647092be, 0.02f, 0.02f, 0xff4958a9},
+                                           {1, AreaRoleContents::selected, 0x00709200, 0.02f, 0.02f, 0x28aa32aa},
                                        }};
     return table;
 }
 
-MaintenanceAreaMapLayer::MaintenanceAreaMapLayer(boost::shared_ptr<MaintenanceAreaPlugin> owner) : AreaMapLayer(std::move(owner), values()) {}
+MaintenanceAreaMapLayer::MaintenanceAreaMapLayer(boost::shared_ptr<MaintenanceAreaPlugin> owner)
+    : AreaMapLayer(std::move(owner), values()) {}
 
 } // namespace vemo::kairon::pilot_deck

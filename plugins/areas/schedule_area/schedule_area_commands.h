@@ -10,7 +10,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class DrawScheduleAreaCommand : public AreaDrawCommand<DrawScheduleAreaCommand, ScheduleAreaPlugin, RestrictedAreaPainter> {
+class DrawScheduleAreaCommand
+    : public AreaDrawCommand<DrawScheduleAreaCommand, ScheduleAreaPlugin, RestrictedAreaPainter> {
 public:
     explicit DrawScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
 };
@@ -20,7 +21,8 @@ public:
     explicit SelectScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
 };
 
-class EditScheduleAreaCommand : public AreaEditCommand<EditScheduleAreaCommand, ScheduleAreaPlugin, addRestrictedAreaDlg> {
+class EditScheduleAreaCommand
+    : public AreaEditCommand<EditScheduleAreaCommand, ScheduleAreaPlugin, addRestrictedAreaDlg> {
 public:
     explicit EditScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
 };

@@ -4,8 +4,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& ScheduleAreaMapLayer::values()
-{
+const AreaLayerValues& ScheduleAreaMapLayer::values() {
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.schedule_area.layer_schedule_area",
                                        "Restricted Area",
@@ -14,13 +13,14 @@ const AreaLayerValues& ScheduleAreaMapLayer::values()
                                        AreaOverlay::restrictedPoints,
                                        true,
                                        {
-                                       {2, AreaRoleContents::areas, 0x64ffc055, 0.01f, 0.02f, 0x0000008b},
-                                       {4, AreaRoleContents::selected, 0x00709200, 0.01f, 0.02f, 0x28aa32aa},
-                                       {3, AreaRoleContents::drawnLine, 0, 0, 0, 0},
+                                           {2, AreaRoleContents::areas, 0x64ffc055, 0.01f, 0.02f, 0x0000008b},
+                                           {4, AreaRoleContents::selected, 0x00709200, 0.01f, 0.02f, 0x28aa32aa},
+                                           {3, AreaRoleContents::drawnLine, 0, 0, 0, 0},
                                        }};
     return table;
 }
 
-ScheduleAreaMapLayer::ScheduleAreaMapLayer(boost::shared_ptr<ScheduleAreaPlugin> owner) : AreaMapLayer(std::move(owner), values()) {}
+ScheduleAreaMapLayer::ScheduleAreaMapLayer(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaMapLayer(std::move(owner), values()) {}
 
 } // namespace vemo::kairon::pilot_deck

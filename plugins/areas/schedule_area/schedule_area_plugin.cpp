@@ -8,10 +8,11 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& ScheduleAreaPlugin::values()
-{
-    static const AreaKindValues row{"pilotdeck.plugin.schedule_area", "Kairon Schedule Area",
-                                    features::artifact_provider::ArtifactUsage::RestrictedArea, true,
+const AreaKindValues& ScheduleAreaPlugin::values() {
+    static const AreaKindValues row{"pilotdeck.plugin.schedule_area",
+                                    "Kairon Schedule Area",
+                                    features::artifact_provider::ArtifactUsage::RestrictedArea,
+                                    true,
                                     {AreaLateStep::robotEvents, AreaLateStep::painter, AreaLateStep::layers}};
     return row;
 }
@@ -19,9 +20,11 @@ const AreaKindValues& ScheduleAreaPlugin::values()
 ScheduleAreaPlugin::ScheduleAreaPlugin()
     : AreaPlugin({values(),
                   scheduleAreaCommandRows(),
-                  {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) { return boost::make_shared<ScheduleAreaMapLayer>(owner); }},
-                  [](const boost::shared_ptr<IMapEditorView>& view) { return boost::make_shared<RestrictedAreaPainter>(view); }})
-{
-}
+                  {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) {
+                      return boost::make_shared<ScheduleAreaMapLayer>(owner);
+                  }},
+                  [](const boost::shared_ptr<IMapEditorView>& view) {
+                      return boost::make_shared<RestrictedAreaPainter>(view);
+                  }}) {}
 
 } // namespace vemo::kairon::pilot_deck
