@@ -1,6 +1,7 @@
 #include "areas/common/area_commands.h"
 
 #include "areas/common/area_metadata.h"
+#include "features/location_provider/rectangle_area_map.h"
 #include "core/metadata_json.h"
 
 #include <cmath>
@@ -24,6 +25,18 @@ std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage) {
     std::vector<RectangleArea> areas;
     workspace.areaItemsOfKind(usage, areas);
     return areas;
+}
+
+bool hasAreasOfUsage(const IRobotData& data, int usage)
+{
+    const auto& map = data.getRectangleAreaMap();
+    if (map.isNull())
+        return !data.getRectangleAreas(usage).empty();
+    for (size_t i = 0; i < map.getAreaCount(); ++i) {
+        if (int(map.areaAt(i).usage) == usage)
+            return true;
+    }
+    return false;
 }
 
 size_t selectedCount(IWorkspace& workspace, int usage) {

@@ -32,7 +32,9 @@ namespace vemo::kairon::pilot_deck {
 void showAreaWarning(const char* title, const QString& text);
 // The selected areas of the usage, first rebound to the robot's current ones.
 std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);
-// Without refreshing: for the enabled rules, asked on every button refresh.
+// Without copying the areas, as the enabled rules ask on every button refresh.
+bool hasAreasOfUsage(const IRobotData& data, int usage);
+// Without refreshing, for the same reason.
 size_t selectedCount(IWorkspace& workspace, int usage);
 // The select workmode stays on top, or the stack starts over.
 void backToSelecting(IWorkspace& workspace);
@@ -54,7 +56,7 @@ protected:
     auto controller() const { return this->owner()->getRobotController(); }
     bool hasAreas() const {
         IRobotData* data = this->owner()->getRobotData();
-        return data && !data->getRectangleAreas(this->usage()).empty();
+        return data && hasAreasOfUsage(*data, this->usage());
     }
     // A callback of a workmode that does not keep the command alive.
     template <class Arg, class Member> auto callback(Member member) {

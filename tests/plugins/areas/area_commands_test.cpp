@@ -213,6 +213,12 @@ TEST_F(AreaCommandsTest, enabled_rules_follow_robot_workspace_and_selection)
         {"rectangle-area maps unsupported", [](AreaCommandsTest& t) { t.robot().setRectangleAreaMapSupported(false); },
          "-------"},
         {"areas, none selected", [&](AreaCommandsTest& t) { t.data().areas = {one, two}; }, "DQSM--C"},
+        {"areas in the robot's map only",
+         [&](AreaCommandsTest& t) {
+             t.data().areaMap = features::location_provider::RectangleAreaMap(1);
+             t.data().areaMap.appendAreas({one});
+         },
+         "DQSM--C"},
         {"one selected, no select workmode", [&](AreaCommandsTest& t) { t.select(one); }, "DQSME-C"},
         {"one selected while selecting",
          [&](AreaCommandsTest& t) {
@@ -256,6 +262,7 @@ TEST_F(AreaCommandsTest, enabled_rules_follow_robot_workspace_and_selection)
         // Back to the connected robot without areas, workspace in place.
         robot().setRectangleAreaMapSupported(true);
         data().areas.clear();
+        data().areaMap = {};
         if (!host_.context->findServiceByType(typeid(IWorkspace))) host_.context->addService(host_.workspace);
         host_.robots->connectRobot();
         host_.workspace->clearAreaItems();
