@@ -12,7 +12,8 @@ namespace vemo::kairon::pilot_deck {
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-void showAreaWarning(const char* title, const QString& text) {
+void showAreaWarning(const char* title, const QString& text)
+{
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Warning;
     prompt.title = title;
@@ -20,7 +21,8 @@ void showAreaWarning(const char* title, const QString& text) {
     PromptRunner::current().askMessageBox(prompt);
 }
 
-std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage) {
+std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage)
+{
     workspace.refreshAreaItems(usage);
     std::vector<RectangleArea> areas;
     workspace.areaItemsOfKind(usage, areas);
@@ -39,27 +41,31 @@ bool hasAreasOfUsage(const IRobotData& data, int usage)
     return false;
 }
 
-size_t selectedCount(IWorkspace& workspace, int usage) {
+size_t selectedCount(IWorkspace& workspace, int usage)
+{
     std::vector<RectangleArea> areas;
     workspace.areaItemsOfKind(usage, areas);
     return areas.size();
 }
 
-void backToSelecting(IWorkspace& workspace) {
+void backToSelecting(IWorkspace& workspace)
+{
     if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
         workspace.popToWorkmode(select);
     else
         workspace.resetWorkmodes();
 }
 
-void leaveSelecting(IWorkspace& workspace) {
+void leaveSelecting(IWorkspace& workspace)
+{
     if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId)) {
         workspace.popToWorkmode(select);
         workspace.popWorkmode();
     }
 }
 
-std::vector<uint32_t> takeSelection(IWorkspace& workspace, int usage) {
+std::vector<uint32_t> takeSelection(IWorkspace& workspace, int usage)
+{
     std::vector<uint32_t> ids;
     for (const RectangleArea& area : selectedAreas(workspace, usage)) {
         ids.push_back(area.id);
@@ -68,7 +74,8 @@ std::vector<uint32_t> takeSelection(IWorkspace& workspace, int usage) {
     return ids;
 }
 
-bool quickForbiddenStrip(const core::Line& line, RectangleArea& area) {
+bool quickForbiddenStrip(const core::Line& line, RectangleArea& area)
+{
     const float dx = line.endX - line.startX;
     const float dy = line.endY - line.startY;
     if (!(std::sqrt(dx * dx + dy * dy) >= 0.1f))
@@ -78,13 +85,15 @@ bool quickForbiddenStrip(const core::Line& line, RectangleArea& area) {
     return true;
 }
 
-bool maintenanceAreaOfBox(const core::RectangleF& box, RectangleArea& area) {
+bool maintenanceAreaOfBox(const core::RectangleF& box, RectangleArea& area)
+{
     // A box with one empty side still makes an area the map editor cannot draw.
     constexpr float epsilon = std::numeric_limits<float>::epsilon();
     if (!(box.width > epsilon) || !(box.height > epsilon))
         return false;
     const float middle = box.y + box.height / 2;
-    area = RectangleArea({box.x, middle}, {box.x + box.width, middle}, box.height / 2, ArtifactUsage::MaintenanceArea);
+    area = RectangleArea({box.x, middle}, {box.x + box.width, middle}, box.height / 2,
+                         ArtifactUsage::MaintenanceArea);
     return true;
 }
 

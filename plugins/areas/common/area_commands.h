@@ -47,19 +47,29 @@ bool quickForbiddenStrip(const core::Line& line, features::artifact_provider::Re
 // A maintenance area filling the box; false for a box with an empty side.
 bool maintenanceAreaOfBox(const core::RectangleF& box, features::artifact_provider::RectangleArea& area);
 
-template <class T, class Plugin> class AreaRobotCommand : public AreaCommandBase<T, Plugin> {
+template <class T, class Plugin>
+class AreaRobotCommand : public AreaCommandBase<T, Plugin> {
 protected:
     using AreaCommandBase<T, Plugin>::AreaCommandBase;
     using RectangleArea = features::artifact_provider::RectangleArea;
 
     boost::shared_ptr<IWorkspace> workspace() const { return this->owner()->getWorkspace(); }
     auto controller() const { return this->owner()->getRobotController(); }
-    bool hasAreas() const {
+    bool canDraw() const
+    {
+        const auto controller = this->controller();
+        return workspace() && controller && controller->isRectangleAreaMapSupported();
+    }
+    bool hasRobot() const { return workspace() && controller() && this->owner()->getRobotData(); }
+    bool hasAreas() const
+    {
         IRobotData* data = this->owner()->getRobotData();
         return data && hasAreasOfUsage(*data, this->usage());
     }
     // A callback of a workmode that does not keep the command alive.
-    template <class Arg, class Member> auto callback(Member member) {
+    template <class Arg, class Member>
+    auto callback(Member member)
+    {
         return [weak = boost::weak_ptr<T>(this->shared_from_this()), member](const Arg& arg) {
             if (const auto self = weak.lock())
                 ((*self).*member)(arg);
@@ -69,7 +79,8 @@ protected:
 
 // Checked exactly while its workmode is on the stack; the workmode unchecks
 // its owner when it leaves any other way.
-template <class T, class Plugin> class AreaWorkmodeCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaWorkmodeCommand : public AreaRobotCommand<T, Plugin> {
 protected:
     using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
@@ -77,7 +88,8 @@ protected:
     // Readies the stack, then makes and configures the workmode.
     virtual boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) = 0;
 
-    void run() override {
+    void run() override
+    {
         const auto workspace = this->workspace();
         if (!workspace)
             return;
@@ -91,15 +103,31 @@ protected:
     }
 };
 
-// Draws with a line; the operation turns the line into the new area.
-template <class T, class Plugin> class AreaLineCommand : public AreaWorkmodeCommand<T, Plugin> {
-public:
-    bool isEnabled() override {
-        const auto controller = this->controller();
-        return this->workspace() && controller && controller->isRectangleAreaMapSupported();
-    }
+// Needs the workspace and the controller, or does nothing.
+template <class T, class Plugin>
+class AreaActionCommand : public AreaRobotCommand<T, Plugin> {
+protected:
+    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
 
-    void onLineDrawn(const core::Line& line) {
+    virtual void act(IWorkspace& workspace, IRobotController& controller) = 0;
+
+    void run() override
+    {
+        const auto workspace = this->workspace();
+        const auto controller = this->controller();
+        if (workspace && controller)
+            act(*workspace, *controller);
+    }
+};
+
+// Draws with a line; the operation turns the line into the new area.
+template <class T, class Plugin>
+class AreaLineCommand : public AreaWorkmodeCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->canDraw(); }
+
+    void onLineDrawn(const core::Line& line)
+    {
         this->guarded("line drawn", [&] {
             const auto controller = this->controller();
             if (!controller)
@@ -120,7 +148,8 @@ protected:
     virtual bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) = 0;
 
     const char* workmodeId() const override { return CreateLineWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
         workspace.resetWorkmodes();
         const auto workmode = workspace.createCreateLineWorkmode(this->getId());
         workmode->setCompletionCallback(this->template callback<core::Line>(&AreaLineCommand::onLineDrawn));
@@ -129,31 +158,34 @@ protected:
 };
 
 // Through the kind's dialog, as the painter makes an area from a line.
-template <class T, class Plugin, class Painter> class AreaDrawCommand : public AreaLineCommand<T, Plugin> {
+template <class T, class Plugin, class Painter>
+class AreaDrawCommand : public AreaLineCommand<T, Plugin> {
 protected:
     using AreaLineCommand<T, Plugin>::AreaLineCommand;
-    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override {
+    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override
+    {
         return Painter::areaFromLine(line, &area);
     }
 };
 
-template <class T, class Plugin> class AreaQuickDrawCommand : public AreaLineCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaQuickDrawCommand : public AreaLineCommand<T, Plugin> {
 protected:
     using AreaLineCommand<T, Plugin>::AreaLineCommand;
-    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override {
+    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override
+    {
         return quickForbiddenStrip(line, area);
     }
 };
 
 // Draws with a box, without a dialog.
-template <class T, class Plugin> class AreaBoxDrawCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaBoxDrawCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
-    bool isEnabled() override {
-        const auto controller = this->controller();
-        return this->workspace() && controller && controller->isRectangleAreaMapSupported();
-    }
+    bool isEnabled() override { return this->canDraw(); }
 
-    void onBoxDrawn(const core::RectangleF& box) {
+    void onBoxDrawn(const core::RectangleF& box)
+    {
         this->guarded("box drawn", [&] {
             const auto controller = this->controller();
             if (!controller)
@@ -175,7 +207,8 @@ protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
     const char* workmodeId() const override { return CreateBoxWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
         workspace.resetWorkmodes();
         const auto workmode = workspace.createCreateBoxWorkmode(this->getId());
         workmode->setKind(3);
@@ -185,7 +218,8 @@ protected:
     }
 };
 
-template <class T, class Plugin> class AreaSelectCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaSelectCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->workspace() && this->controller() && this->hasAreas(); }
 
@@ -193,7 +227,8 @@ protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
     const char* workmodeId() const override { return SelectRectangleAreaWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
         workspace.resetWorkmodes();
         const auto workmode = workspace.createSelectRectangleAreaWorkmode(this->getId());
         workmode->setSelectableKind(this->usage(), 0xFFFF0000);
@@ -202,11 +237,13 @@ protected:
 };
 
 // Goes on top of the selection; every release sends the moved area.
-template <class T, class Plugin> class AreaMoveCommand : public AreaWorkmodeCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaMoveCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->hasAreas(); }
 
-    void onAreaMoved(const features::artifact_provider::RectangleArea& moved) {
+    void onAreaMoved(const features::artifact_provider::RectangleArea& moved)
+    {
         this->guarded("area moved", [&] {
             const auto controller = this->controller();
             if (!controller)
@@ -232,12 +269,14 @@ protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
     const char* workmodeId() const override { return MoveRectangleAreaWorkmode::workmodeId; }
-    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override {
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
         if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
             workspace.popToWorkmode(select);
         const auto workmode = workspace.createMoveRectangleAreaWorkmode(this->getId());
-        workmode->setMovedCallback(this->usage(), this->template callback<features::artifact_provider::RectangleArea>(
-                                                      &AreaMoveCommand::onAreaMoved));
+        workmode->setMovedCallback(
+            this->usage(),
+            this->template callback<features::artifact_provider::RectangleArea>(&AreaMoveCommand::onAreaMoved));
         return workmode;
     }
 
@@ -246,24 +285,18 @@ private:
 };
 
 // The one selected area through the kind's dialog, sent with its own id.
-template <class T, class Plugin, class Dialog> class AreaEditCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin, class Dialog>
+class AreaEditCommand : public AreaActionCommand<T, Plugin> {
 public:
-    bool isEnabled() override {
-        const auto workspace = this->workspace();
-        return workspace && this->controller() && this->owner()->getRobotData() &&
-               selectedCount(*workspace, this->usage()) == 1;
-    }
+    bool isEnabled() override { return this->hasRobot() && selectedCount(*this->workspace(), this->usage()) == 1; }
     AreaUpdate& update() { return update_; }
 
 protected:
-    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
 
-    void run() override {
-        const auto workspace = this->workspace();
-        const auto controller = this->controller();
-        if (!workspace || !controller)
-            return;
-        const auto selected = selectedAreas(*workspace, this->usage());
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        const auto selected = selectedAreas(workspace, this->usage());
         if (selected.size() != 1)
             return;
         Dialog dialog;
@@ -273,85 +306,78 @@ protected:
         features::artifact_provider::RectangleArea changed;
         dialog.applyToArea(changed);
         changed.id = selected[0].id;
-        workspace->removeAreaItem(selected[0]);
+        workspace.removeAreaItem(selected[0]);
         try {
-            update_.send(*controller, changed, &selected[0], this->logger());
+            update_.send(controller, changed, &selected[0], this->logger());
         } catch (const std::exception& error) {
             showAreaWarning("Error", areaText(this->kind().updateFailureText).arg(failureText(error)));
         }
-        backToSelecting(*workspace);
+        backToSelecting(workspace);
     }
 
 private:
     AreaUpdate update_;
 };
 
-template <class T, class Plugin> class AreaEraseCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaEraseCommand : public AreaActionCommand<T, Plugin> {
 public:
-    bool isEnabled() override {
+    bool isEnabled() override
+    {
         const auto workspace = this->workspace();
         return workspace && workspace->findWorkmode(SelectRectangleAreaWorkmode::workmodeId) &&
                selectedCount(*workspace, this->usage()) > 0;
     }
 
 protected:
-    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
 
-    void run() override {
-        const auto workspace = this->workspace();
-        const auto controller = this->controller();
-        if (!workspace || !controller)
-            return;
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
         // Sent also when the robot dropped every selected area meanwhile.
-        controller->removeRectangleAreaByIds(this->kind().usage, takeSelection(*workspace, this->usage()));
-        backToSelecting(*workspace);
+        controller.removeRectangleAreaByIds(this->kind().usage, takeSelection(workspace, this->usage()));
+        backToSelecting(workspace);
     }
 };
 
 // No question asked: an operator's explicit action.
-template <class T, class Plugin> class AreaClearCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaClearCommand : public AreaActionCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->workspace() && this->controller() && this->hasAreas(); }
 
 protected:
-    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
 
-    void run() override {
-        const auto workspace = this->workspace();
-        const auto controller = this->controller();
-        if (!workspace || !controller)
-            return;
-        controller->clearRectangleAreas(this->kind().usage);
-        workspace->clearAreaItems();
-        leaveSelecting(*workspace);
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        controller.clearRectangleAreas(this->kind().usage);
+        workspace.clearAreaItems();
+        leaveSelecting(workspace);
     }
 };
 
-template <class T, class Plugin> class AreaSweepCommand : public AreaRobotCommand<T, Plugin> {
+template <class T, class Plugin>
+class AreaSweepCommand : public AreaActionCommand<T, Plugin> {
 public:
-    bool isEnabled() override {
-        const auto workspace = this->workspace();
-        return workspace && this->controller() && this->owner()->getRobotData() &&
-               selectedCount(*workspace, this->usage()) > 0;
-    }
+    bool isEnabled() override { return this->hasRobot() && selectedCount(*this->workspace(), this->usage()) > 0; }
 
 protected:
-    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
 
-    void run() override {
-        const auto workspace = this->workspace();
-        const auto controller = this->controller();
-        if (!workspace || !controller)
-            return;
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
         features::SweepMotionOptions options;
-        for (const uint32_t id : takeSelection(*workspace, this->usage()))
+        for (const uint32_t id : takeSelection(workspace, this->usage()))
             options.region_ids.push_back(int32_t(id));
-        controller->startRegionSweep(options);
+        controller.startRegionSweep(options);
     }
 };
 
 // The kind's row that makes the command and registers it twice.
-template <class Command, class Plugin> typename AreaKind<Plugin>::CommandRow commandRow() {
+template <class Command, class Plugin>
+typename AreaKind<Plugin>::CommandRow commandRow()
+{
     return [](const boost::shared_ptr<Plugin>& owner) {
         const auto command = boost::make_shared<Command>(owner);
         return AreaCommand{command, command};

@@ -22,23 +22,25 @@ constexpr uint32_t labelText = 0xff000000;
 constexpr uint32_t labelBackground = 0x66999999;
 constexpr uint32_t labelFrame = 0xff000000;
 
-std::string layerName(const AreaLayerValues& values) {
+std::string layerName(const AreaLayerValues& values)
+{
     return values.translatedName ? QObject::tr(values.name).toStdString() : values.name;
 }
 
-bool showsAllAreas(AreaRoleContents contents) {
+bool showsAllAreas(AreaRoleContents contents)
+{
     switch (contents) {
     case AreaRoleContents::areas:
     case AreaRoleContents::frontSills:
     case AreaRoleContents::rearSills:
-    case AreaRoleContents::margins:
-        return true;
-    default:
-        return false;
+    case AreaRoleContents::margins: return true;
+    default: return false;
     }
 }
 
-template <class Derive> Areas derivedOf(const Areas& areas, Derive derive) {
+template <class Derive>
+Areas derivedOf(const Areas& areas, Derive derive)
+{
     Areas out;
     for (const auto& area : areas) {
         if (auto made = derive(area))
@@ -47,7 +49,8 @@ template <class Derive> Areas derivedOf(const Areas& areas, Derive derive) {
     return out;
 }
 
-Areas contentsOf(AreaRoleContents contents, const Areas& areas) {
+Areas contentsOf(AreaRoleContents contents, const Areas& areas)
+{
     switch (contents) {
     case AreaRoleContents::frontSills:
     case AreaRoleContents::selectedFrontSills:
@@ -56,19 +59,20 @@ Areas contentsOf(AreaRoleContents contents, const Areas& areas) {
     case AreaRoleContents::selectedRearSills:
         return derivedOf(areas, [](const RectangleArea& area) { return elevatorSills(area).rear; });
     case AreaRoleContents::margins:
-    case AreaRoleContents::selectedMargins:
-        return derivedOf(areas, escapeMargin);
-    default:
-        return areas;
+    case AreaRoleContents::selectedMargins: return derivedOf(areas, escapeMargin);
+    default: return areas;
     }
 }
 
 } // namespace
 
 AreaMapLayerBase::AreaMapLayerBase(const AreaLayerValues& values)
-    : LayerBase(values.id, layerName(values), true), values_(values) {}
+    : LayerBase(values.id, layerName(values), true), values_(values)
+{
+}
 
-void AreaMapLayerBase::attachWith(ILayerManager* manager, const std::string& pluginDirectory, FrontEnd* frontEnd) {
+void AreaMapLayerBase::attachWith(ILayerManager* manager, const std::string& pluginDirectory, FrontEnd* frontEnd)
+{
     if (!manager)
         return;
     if (values_.overlay == AreaOverlay::restrictedPoints) {
@@ -99,7 +103,8 @@ void AreaMapLayerBase::attachWith(ILayerManager* manager, const std::string& plu
     }
 }
 
-void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, FrontEnd* frontEnd) {
+void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, FrontEnd* frontEnd)
+{
     const bool anyFresh = std::any_of(roles_.begin(), roles_.end(), [frontEnd](const RoleObject& object) {
         return object.frontEnd == frontEnd && object.fresh && showsAllAreas(object.role->contents);
     });
@@ -135,7 +140,8 @@ void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, Front
     }
 }
 
-void AreaMapLayerBase::paintWith(IRobotData* data, IWorkspace* workspace, ILayer2dPainter* painter) {
+void AreaMapLayerBase::paintWith(IRobotData* data, IWorkspace* workspace, ILayer2dPainter* painter)
+{
     if (values_.overlay == AreaOverlay::none || !data || !workspace || !painter)
         return;
     // The restricted points show even while the layer is hidden.
@@ -159,7 +165,8 @@ void AreaMapLayerBase::paintWith(IRobotData* data, IWorkspace* workspace, ILayer
     }
 }
 
-void AreaMapLayerBase::paintElevatorId(IWorkspace& workspace, ILayer2dPainter& painter, const RectangleArea& area) {
+void AreaMapLayerBase::paintElevatorId(IWorkspace& workspace, ILayer2dPainter& painter, const RectangleArea& area)
+{
     QPoint screen;
     const MapPoint centre{(area.rect.startX + area.rect.endX) / 2, (area.rect.startY + area.rect.endY) / 2};
     if (!workspace.mapToScreen(centre, screen))
@@ -171,25 +178,28 @@ void AreaMapLayerBase::paintElevatorId(IWorkspace& workspace, ILayer2dPainter& p
 }
 
 void AreaMapLayerBase::paintPoint(IWorkspace& workspace, ILayer2dPainter& painter, const std::string& name, float x,
-                                  float y, const boost::shared_ptr<ILayer2dFont>& font) {
+                                  float y, const boost::shared_ptr<ILayer2dFont>& font)
+{
     QPoint screen;
     if (!workspace.mapToScreen({x, y}, screen))
         return;
     const int w = iconSize_.width;
     const int h = iconSize_.height;
     painter.drawImage({screen.x() - w / 2, screen.y() - h, w, h}, icon_);
-    painter.drawText({screen.x() - w / 2 + w + 2, screen.y() - h}, overlayLabel(name), font, labelText, labelBackground,
-                     labelFrame);
+    painter.drawText({screen.x() - w / 2 + w + 2, screen.y() - h}, overlayLabel(name), font, labelText,
+                     labelBackground, labelFrame);
 }
 
-void AreaMapLayerBase::removeRobotObjects(FrontEnd* frontEnd) {
+void AreaMapLayerBase::removeRobotObjects(FrontEnd* frontEnd)
+{
     LayerBase::removeRobotObjects(frontEnd);
     roles_.erase(std::remove_if(roles_.begin(), roles_.end(),
                                 [frontEnd](const RoleObject& object) { return object.frontEnd == frontEnd; }),
                  roles_.end());
 }
 
-void AreaMapLayerBase::clearObjects() {
+void AreaMapLayerBase::clearObjects()
+{
     LayerBase::clearObjects();
     roles_.clear();
 }

@@ -11,7 +11,8 @@ namespace {
 
 enum Kind { areaPolygons, frontOrMargin, rearPolygons };
 
-QPen solidPen(const QColor& colour, double width) {
+QPen solidPen(const QColor& colour, double width)
+{
     return QPen(QBrush(colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
@@ -19,15 +20,20 @@ QPen solidPen(const QColor& colour, double width) {
 
 AreaPainterBase::AreaPainterBase(boost::shared_ptr<IMapEditorView> view, const AreaPainterValues& values)
     : view_(std::move(view)),
-      values_(values), styles_{styleOf(values.areas), styleOf(values.derived), styleOf(values.rear)},
-      points_(styleOf(values.points)) {}
+      values_(values),
+      styles_{styleOf(values.areas), styleOf(values.derived), styleOf(values.rear)},
+      points_(styleOf(values.points))
+{
+}
 
-AreaPainterBase::Style AreaPainterBase::styleOf(const AreaPenValues& values) const {
+AreaPainterBase::Style AreaPainterBase::styleOf(const AreaPenValues& values) const
+{
     const double width = values.widthMetres * view_->scale();
     return {solidPen(values.pen, width), solidPen(areaSelectionColour, width), QBrush(values.brush, Qt::SolidPattern)};
 }
 
-void AreaPainterBase::addPolygons(const RectangleArea& area, bool selected) {
+void AreaPainterBase::addPolygons(const RectangleArea& area, bool selected)
+{
     const auto add = [&](int kind, const RectangleArea& shape) {
         auto& list = selected ? polygons_[kind].selected : polygons_[kind].shown;
         list.push_back(view_->areaToPolygon(&shape.rect));
@@ -45,7 +51,8 @@ void AreaPainterBase::addPolygons(const RectangleArea& area, bool selected) {
     }
 }
 
-void AreaPainterBase::update(IRobotData* data) {
+void AreaPainterBase::update(IRobotData* data)
+{
     for (auto& polygons : polygons_)
         polygons.shown.clear();
     labels_.clear();
@@ -78,14 +85,16 @@ void AreaPainterBase::update(IRobotData* data) {
     pointSets_.insert(pointSets_.end(), rearSets.begin(), rearSets.end());
 }
 
-void AreaPainterBase::setSelectedAreas(const std::vector<RectangleArea>& areas) {
+void AreaPainterBase::setSelectedAreas(const std::vector<RectangleArea>& areas)
+{
     for (auto& polygons : polygons_)
         polygons.selected.clear();
     for (const RectangleArea& area : areas)
         addPolygons(area, true);
 }
 
-void AreaPainterBase::paintText(QPainter& painter, const QPointF& at, const QString& text) const {
+void AreaPainterBase::paintText(QPainter& painter, const QPointF& at, const QString& text) const
+{
     // The canvas's y axis points up: flip so the text stands upright.
     painter.save();
     painter.scale(1, -1);
@@ -93,7 +102,8 @@ void AreaPainterBase::paintText(QPainter& painter, const QPointF& at, const QStr
     painter.restore();
 }
 
-void AreaPainterBase::paint(QPainter* painter) {
+void AreaPainterBase::paint(QPainter* painter)
+{
     if (!painter)
         return;
     const QPen pen = painter->pen();

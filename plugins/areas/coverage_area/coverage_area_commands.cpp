@@ -61,21 +61,36 @@ const AreaCommandRow sweepCoverageAreaCommand{"pilotdeck.plugin.coverage_area.co
 } // namespace
 
 DrawCoverageAreaCommand::DrawCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaDrawCommand(std::move(owner), drawCoverageAreaCommand, commandKind) {}
+    : AreaDrawCommand(std::move(owner), drawCoverageAreaCommand, commandKind)
+{
+}
 SelectCoverageAreaCommand::SelectCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaSelectCommand(std::move(owner), selectCoverageAreaCommand, commandKind) {}
+    : AreaSelectCommand(std::move(owner), selectCoverageAreaCommand, commandKind)
+{
+}
 EditCoverageAreaCommand::EditCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaEditCommand(std::move(owner), editCoverageAreaCommand, commandKind) {}
+    : AreaEditCommand(std::move(owner), editCoverageAreaCommand, commandKind)
+{
+}
 MoveCoverageAreaCommand::MoveCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaMoveCommand(std::move(owner), moveCoverageAreaCommand, commandKind) {}
+    : AreaMoveCommand(std::move(owner), moveCoverageAreaCommand, commandKind)
+{
+}
 EraseCoverageAreaCommand::EraseCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaEraseCommand(std::move(owner), eraseCoverageAreaCommand, commandKind) {}
+    : AreaEraseCommand(std::move(owner), eraseCoverageAreaCommand, commandKind)
+{
+}
 ClearCoverageAreaCommand::ClearCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaClearCommand(std::move(owner), clearCoverageAreaCommand, commandKind) {}
+    : AreaClearCommand(std::move(owner), clearCoverageAreaCommand, commandKind)
+{
+}
 SweepCoverageAreaCommand::SweepCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaSweepCommand(std::move(owner), sweepCoverageAreaCommand, commandKind) {}
+    : AreaSweepCommand(std::move(owner), sweepCoverageAreaCommand, commandKind)
+{
+}
 
-std::vector<AreaKind<CoverageAreaPlugin>::CommandRow> coverageAreaCommandRows() {
+std::vector<AreaKind<CoverageAreaPlugin>::CommandRow> coverageAreaCommandRows()
+{
     return {commandRow<DrawCoverageAreaCommand, CoverageAreaPlugin>(),
             commandRow<SelectCoverageAreaCommand, CoverageAreaPlugin>(),
             commandRow<EditCoverageAreaCommand, CoverageAreaPlugin>(),

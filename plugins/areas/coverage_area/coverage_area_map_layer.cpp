@@ -4,7 +4,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& CoverageAreaMapLayer::values() {
+const AreaLayerValues& CoverageAreaMapLayer::values()
+{
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.coverage_area.layer_coverage_area",
                                        "Coverage Area",
@@ -21,6 +22,8 @@ const AreaLayerValues& CoverageAreaMapLayer::values() {
 }
 
 CoverageAreaMapLayer::CoverageAreaMapLayer(boost::shared_ptr<CoverageAreaPlugin> owner)
-    : AreaMapLayer(std::move(owner), values()) {}
+    : AreaMapLayer(std::move(owner), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -2,7 +2,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaPainterValues& CoverageAreaPainter::values() {
+const AreaPainterValues& CoverageAreaPainter::values()
+{
     // pen colour, pen width in metres, brush colour: areas, front sills or
     // margins, rear sills, scheduling points
     static const AreaPainterValues table{features::artifact_provider::ArtifactUsage::CoverageArea,
@@ -15,6 +16,8 @@ const AreaPainterValues& CoverageAreaPainter::values() {
 }
 
 CoverageAreaPainter::CoverageAreaPainter(boost::shared_ptr<IMapEditorView> view)
-    : AreaPainter(std::move(view), values()) {}
+    : AreaPainter(std::move(view), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -8,23 +8,23 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& CoverageAreaPlugin::values() {
-    static const AreaKindValues row{"pilotdeck.plugin.coverage_area",
-                                    "Kairon Coverage Area",
-                                    features::artifact_provider::ArtifactUsage::CoverageArea,
-                                    false,
+const AreaKindValues& CoverageAreaPlugin::values()
+{
+    static const AreaKindValues row{"pilotdeck.plugin.coverage_area", "Kairon Coverage Area",
+                                    features::artifact_provider::ArtifactUsage::CoverageArea, false,
                                     {AreaLateStep::painter, AreaLateStep::layers}};
     return row;
 }
 
 CoverageAreaPlugin::CoverageAreaPlugin()
-    : AreaPlugin({values(),
-                  coverageAreaCommandRows(),
+    : AreaPlugin({values(), coverageAreaCommandRows(),
                   {[](const boost::shared_ptr<CoverageAreaPlugin>& owner) {
                       return boost::make_shared<CoverageAreaMapLayer>(owner);
                   }},
                   [](const boost::shared_ptr<IMapEditorView>& view) {
                       return boost::make_shared<CoverageAreaPainter>(view);
-                  }}) {}
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -47,17 +47,28 @@ const AreaCommandRow clearDangerousAreaMapCommand{"pilotdeck.plugin.dangerous_ar
 } // namespace
 
 DrawDangerousAreaCommand::DrawDangerousAreaCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
-    : AreaDrawCommand(std::move(owner), drawDangerousAreaCommand, commandKind) {}
+    : AreaDrawCommand(std::move(owner), drawDangerousAreaCommand, commandKind)
+{
+}
 SelectDangerousAreaMapCommand::SelectDangerousAreaMapCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
-    : AreaSelectCommand(std::move(owner), selectDangerousAreaMapCommand, commandKind) {}
+    : AreaSelectCommand(std::move(owner), selectDangerousAreaMapCommand, commandKind)
+{
+}
 EraseDangerousAreaMapCommand::EraseDangerousAreaMapCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
-    : AreaEraseCommand(std::move(owner), eraseDangerousAreaMapCommand, commandKind) {}
+    : AreaEraseCommand(std::move(owner), eraseDangerousAreaMapCommand, commandKind)
+{
+}
 MoveDangerousAreaCommand::MoveDangerousAreaCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
-    : AreaMoveCommand(std::move(owner), moveDangerousAreaCommand, commandKind) {}
+    : AreaMoveCommand(std::move(owner), moveDangerousAreaCommand, commandKind)
+{
+}
 ClearDangerousAreaMapCommand::ClearDangerousAreaMapCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
-    : AreaClearCommand(std::move(owner), clearDangerousAreaMapCommand, commandKind) {}
+    : AreaClearCommand(std::move(owner), clearDangerousAreaMapCommand, commandKind)
+{
+}
 
-std::vector<AreaKind<DangerousAreaPlugin>::CommandRow> dangerousAreaCommandRows() {
+std::vector<AreaKind<DangerousAreaPlugin>::CommandRow> dangerousAreaCommandRows()
+{
     return {commandRow<DrawDangerousAreaCommand, DangerousAreaPlugin>(),
             commandRow<SelectDangerousAreaMapCommand, DangerousAreaPlugin>(),
             commandRow<EraseDangerousAreaMapCommand, DangerousAreaPlugin>(),

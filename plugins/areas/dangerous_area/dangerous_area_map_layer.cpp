@@ -4,7 +4,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& DangerousAreaMapLayer::values() {
+const AreaLayerValues& DangerousAreaMapLayer::values()
+{
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.dangerous_area.layer_dangerous_area",
                                        "Dangerous Area",
@@ -20,6 +21,8 @@ const AreaLayerValues& DangerousAreaMapLayer::values() {
 }
 
 DangerousAreaMapLayer::DangerousAreaMapLayer(boost::shared_ptr<DangerousAreaPlugin> owner)
-    : AreaMapLayer(std::move(owner), values()) {}
+    : AreaMapLayer(std::move(owner), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

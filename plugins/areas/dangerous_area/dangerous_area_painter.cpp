@@ -2,7 +2,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaPainterValues& DangerousAreaPainter::values() {
+const AreaPainterValues& DangerousAreaPainter::values()
+{
     // pen colour, pen width in metres, brush colour: areas, front sills or
     // margins, rear sills, scheduling points
     static const AreaPainterValues table{features::artifact_provider::ArtifactUsage::DangerousArea,
@@ -15,6 +16,8 @@ const AreaPainterValues& DangerousAreaPainter::values() {
 }
 
 DangerousAreaPainter::DangerousAreaPainter(boost::shared_ptr<IMapEditorView> view)
-    : AreaPainter(std::move(view), values()) {}
+    : AreaPainter(std::move(view), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

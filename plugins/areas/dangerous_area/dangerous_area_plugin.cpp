@@ -8,23 +8,23 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& DangerousAreaPlugin::values() {
-    static const AreaKindValues row{"pilotdeck.plugin.dangerous_area",
-                                    "Kairon Dangerous Area",
-                                    features::artifact_provider::ArtifactUsage::DangerousArea,
-                                    true,
+const AreaKindValues& DangerousAreaPlugin::values()
+{
+    static const AreaKindValues row{"pilotdeck.plugin.dangerous_area", "Kairon Dangerous Area",
+                                    features::artifact_provider::ArtifactUsage::DangerousArea, true,
                                     {AreaLateStep::painter, AreaLateStep::robotEvents, AreaLateStep::layers}};
     return row;
 }
 
 DangerousAreaPlugin::DangerousAreaPlugin()
-    : AreaPlugin({values(),
-                  dangerousAreaCommandRows(),
+    : AreaPlugin({values(), dangerousAreaCommandRows(),
                   {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) {
                       return boost::make_shared<DangerousAreaMapLayer>(owner);
                   }},
                   [](const boost::shared_ptr<IMapEditorView>& view) {
                       return boost::make_shared<DangerousAreaPainter>(view);
-                  }}) {}
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -47,17 +47,28 @@ const AreaCommandRow moveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.com
 } // namespace
 
 DrawElevatorAreaCommand::DrawElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
-    : AreaDrawCommand(std::move(owner), drawElevatorAreaCommand, commandKind) {}
+    : AreaDrawCommand(std::move(owner), drawElevatorAreaCommand, commandKind)
+{
+}
 SelectElevatorAreaCommand::SelectElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
-    : AreaSelectCommand(std::move(owner), selectElevatorAreaCommand, commandKind) {}
+    : AreaSelectCommand(std::move(owner), selectElevatorAreaCommand, commandKind)
+{
+}
 EraseElevatorAreaCommand::EraseElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
-    : AreaEraseCommand(std::move(owner), eraseElevatorAreaCommand, commandKind) {}
+    : AreaEraseCommand(std::move(owner), eraseElevatorAreaCommand, commandKind)
+{
+}
 ClearElevatorAreaCommand::ClearElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
-    : AreaClearCommand(std::move(owner), clearElevatorAreaCommand, commandKind) {}
+    : AreaClearCommand(std::move(owner), clearElevatorAreaCommand, commandKind)
+{
+}
 MoveElevatorAreaCommand::MoveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
-    : AreaMoveCommand(std::move(owner), moveElevatorAreaCommand, commandKind) {}
+    : AreaMoveCommand(std::move(owner), moveElevatorAreaCommand, commandKind)
+{
+}
 
-std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows() {
+std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
+{
     return {commandRow<DrawElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<SelectElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<EraseElevatorAreaCommand, ElevatorAreaPlugin>(),

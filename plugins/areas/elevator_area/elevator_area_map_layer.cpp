@@ -4,7 +4,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& ElevatorAreaMapLayer::values() {
+const AreaLayerValues& ElevatorAreaMapLayer::values()
+{
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{
         "pilotdeck.plugin.elevator_area.layer_elevator_area",
@@ -26,6 +27,8 @@ const AreaLayerValues& ElevatorAreaMapLayer::values() {
 }
 
 ElevatorAreaMapLayer::ElevatorAreaMapLayer(boost::shared_ptr<ElevatorAreaPlugin> owner)
-    : AreaMapLayer(std::move(owner), values()) {}
+    : AreaMapLayer(std::move(owner), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

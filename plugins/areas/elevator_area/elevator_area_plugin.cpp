@@ -8,23 +8,23 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& ElevatorAreaPlugin::values() {
-    static const AreaKindValues row{"pilotdeck.plugin.elevator_area",
-                                    "Kairon Elevator Area",
-                                    features::artifact_provider::ArtifactUsage::ElevatorArea,
-                                    false,
+const AreaKindValues& ElevatorAreaPlugin::values()
+{
+    static const AreaKindValues row{"pilotdeck.plugin.elevator_area", "Kairon Elevator Area",
+                                    features::artifact_provider::ArtifactUsage::ElevatorArea, false,
                                     {AreaLateStep::painter, AreaLateStep::layers}};
     return row;
 }
 
 ElevatorAreaPlugin::ElevatorAreaPlugin()
-    : AreaPlugin({values(),
-                  elevatorAreaCommandRows(),
+    : AreaPlugin({values(), elevatorAreaCommandRows(),
                   {[](const boost::shared_ptr<ElevatorAreaPlugin>& owner) {
                       return boost::make_shared<ElevatorAreaMapLayer>(owner);
                   }},
                   [](const boost::shared_ptr<IMapEditorView>& view) {
                       return boost::make_shared<ElevatorAreaPainter>(view);
-                  }}) {}
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -61,21 +61,36 @@ const AreaCommandRow clearForbiddenAreaCommand{"pilotdeck.plugin.forbidden_area.
 } // namespace
 
 DrawForbiddenAreaCommand::DrawForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaDrawCommand(std::move(owner), drawForbiddenAreaCommand, commandKind) {}
+    : AreaDrawCommand(std::move(owner), drawForbiddenAreaCommand, commandKind)
+{
+}
 QuickDrawForbiddenAreaCommand::QuickDrawForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaQuickDrawCommand(std::move(owner), quickDrawForbiddenAreaCommand, commandKind) {}
+    : AreaQuickDrawCommand(std::move(owner), quickDrawForbiddenAreaCommand, commandKind)
+{
+}
 SelectForbiddenAreaCommand::SelectForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaSelectCommand(std::move(owner), selectForbiddenAreaCommand, commandKind) {}
+    : AreaSelectCommand(std::move(owner), selectForbiddenAreaCommand, commandKind)
+{
+}
 EditForbiddenAreaCommand::EditForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaEditCommand(std::move(owner), editForbiddenAreaCommand, commandKind) {}
+    : AreaEditCommand(std::move(owner), editForbiddenAreaCommand, commandKind)
+{
+}
 MoveForbiddenAreaCommand::MoveForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaMoveCommand(std::move(owner), moveForbiddenAreaCommand, commandKind) {}
+    : AreaMoveCommand(std::move(owner), moveForbiddenAreaCommand, commandKind)
+{
+}
 EraseForbiddenAreaCommand::EraseForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaEraseCommand(std::move(owner), eraseForbiddenAreaCommand, commandKind) {}
+    : AreaEraseCommand(std::move(owner), eraseForbiddenAreaCommand, commandKind)
+{
+}
 ClearForbiddenAreaCommand::ClearForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaClearCommand(std::move(owner), clearForbiddenAreaCommand, commandKind) {}
+    : AreaClearCommand(std::move(owner), clearForbiddenAreaCommand, commandKind)
+{
+}
 
-std::vector<AreaKind<ForbiddenAreaPlugin>::CommandRow> forbiddenAreaCommandRows() {
+std::vector<AreaKind<ForbiddenAreaPlugin>::CommandRow> forbiddenAreaCommandRows()
+{
     return {commandRow<DrawForbiddenAreaCommand, ForbiddenAreaPlugin>(),
             commandRow<QuickDrawForbiddenAreaCommand, ForbiddenAreaPlugin>(),
             commandRow<SelectForbiddenAreaCommand, ForbiddenAreaPlugin>(),

@@ -4,7 +4,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& ForbiddenAreaMapLayer::values() {
+const AreaLayerValues& ForbiddenAreaMapLayer::values()
+{
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.forbidden_area.layer_forbidden_area",
                                        "Forbidden Area",
@@ -23,6 +24,8 @@ const AreaLayerValues& ForbiddenAreaMapLayer::values() {
 }
 
 ForbiddenAreaMapLayer::ForbiddenAreaMapLayer(boost::shared_ptr<ForbiddenAreaPlugin> owner)
-    : AreaMapLayer(std::move(owner), values()) {}
+    : AreaMapLayer(std::move(owner), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -8,23 +8,23 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& ForbiddenAreaPlugin::values() {
-    static const AreaKindValues row{"pilotdeck.plugin.forbidden_area",
-                                    "Kairon Forbidden Area",
-                                    features::artifact_provider::ArtifactUsage::ForbiddenArea,
-                                    false,
+const AreaKindValues& ForbiddenAreaPlugin::values()
+{
+    static const AreaKindValues row{"pilotdeck.plugin.forbidden_area", "Kairon Forbidden Area",
+                                    features::artifact_provider::ArtifactUsage::ForbiddenArea, false,
                                     {AreaLateStep::painter, AreaLateStep::layers}};
     return row;
 }
 
 ForbiddenAreaPlugin::ForbiddenAreaPlugin()
-    : AreaPlugin({values(),
-                  forbiddenAreaCommandRows(),
+    : AreaPlugin({values(), forbiddenAreaCommandRows(),
                   {[](const boost::shared_ptr<ForbiddenAreaPlugin>& owner) {
                       return boost::make_shared<ForbiddenAreaMapLayer>(owner);
                   }},
                   [](const boost::shared_ptr<IMapEditorView>& view) {
                       return boost::make_shared<ForbiddenAreaPainter>(view);
-                  }}) {}
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -47,17 +47,28 @@ const AreaCommandRow clearMaintenanceAreaMapCommand{"pilotdeck.plugin.maintenanc
 } // namespace
 
 DrawMaintenanceAreaMapCommand::DrawMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
-    : AreaBoxDrawCommand(std::move(owner), drawMaintenanceAreaMapCommand, commandKind) {}
+    : AreaBoxDrawCommand(std::move(owner), drawMaintenanceAreaMapCommand, commandKind)
+{
+}
 SelectMaintenanceAreaMapCommand::SelectMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
-    : AreaSelectCommand(std::move(owner), selectMaintenanceAreaMapCommand, commandKind) {}
+    : AreaSelectCommand(std::move(owner), selectMaintenanceAreaMapCommand, commandKind)
+{
+}
 EraseMaintenanceAreaMapCommand::EraseMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
-    : AreaEraseCommand(std::move(owner), eraseMaintenanceAreaMapCommand, commandKind) {}
+    : AreaEraseCommand(std::move(owner), eraseMaintenanceAreaMapCommand, commandKind)
+{
+}
 MoveMaintenanceAreaCommand::MoveMaintenanceAreaCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
-    : AreaMoveCommand(std::move(owner), moveMaintenanceAreaCommand, commandKind) {}
+    : AreaMoveCommand(std::move(owner), moveMaintenanceAreaCommand, commandKind)
+{
+}
 ClearMaintenanceAreaMapCommand::ClearMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
-    : AreaClearCommand(std::move(owner), clearMaintenanceAreaMapCommand, commandKind) {}
+    : AreaClearCommand(std::move(owner), clearMaintenanceAreaMapCommand, commandKind)
+{
+}
 
-std::vector<AreaKind<MaintenanceAreaPlugin>::CommandRow> maintenanceAreaCommandRows() {
+std::vector<AreaKind<MaintenanceAreaPlugin>::CommandRow> maintenanceAreaCommandRows()
+{
     return {commandRow<DrawMaintenanceAreaMapCommand, MaintenanceAreaPlugin>(),
             commandRow<SelectMaintenanceAreaMapCommand, MaintenanceAreaPlugin>(),
             commandRow<EraseMaintenanceAreaMapCommand, MaintenanceAreaPlugin>(),

@@ -4,7 +4,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& MaintenanceAreaMapLayer::values() {
+const AreaLayerValues& MaintenanceAreaMapLayer::values()
+{
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.maintenance_area.layer_maintenance_area",
                                        "Maintenance Area",
@@ -20,6 +21,8 @@ const AreaLayerValues& MaintenanceAreaMapLayer::values() {
 }
 
 MaintenanceAreaMapLayer::MaintenanceAreaMapLayer(boost::shared_ptr<MaintenanceAreaPlugin> owner)
-    : AreaMapLayer(std::move(owner), values()) {}
+    : AreaMapLayer(std::move(owner), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

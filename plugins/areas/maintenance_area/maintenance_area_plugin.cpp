@@ -7,21 +7,21 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaKindValues& MaintenanceAreaPlugin::values() {
-    static const AreaKindValues row{"pilotdeck.plugin.maintenance_area",
-                                    "Kairon Maintenance Area",
-                                    features::artifact_provider::ArtifactUsage::MaintenanceArea,
-                                    true,
+const AreaKindValues& MaintenanceAreaPlugin::values()
+{
+    static const AreaKindValues row{"pilotdeck.plugin.maintenance_area", "Kairon Maintenance Area",
+                                    features::artifact_provider::ArtifactUsage::MaintenanceArea, true,
                                     {AreaLateStep::robotEvents, AreaLateStep::layers}};
     return row;
 }
 
 MaintenanceAreaPlugin::MaintenanceAreaPlugin()
-    : AreaPlugin({values(),
-                  maintenanceAreaCommandRows(),
+    : AreaPlugin({values(), maintenanceAreaCommandRows(),
                   {[](const boost::shared_ptr<MaintenanceAreaPlugin>& owner) {
                       return boost::make_shared<MaintenanceAreaMapLayer>(owner);
                   }},
-                  {}}) {}
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

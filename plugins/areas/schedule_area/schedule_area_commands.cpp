@@ -54,19 +54,32 @@ const AreaCommandRow clearScheduleAreaCommand{"pilotdeck.plugin.schedule_area.co
 } // namespace
 
 DrawScheduleAreaCommand::DrawScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaDrawCommand(std::move(owner), drawScheduleAreaCommand, commandKind) {}
+    : AreaDrawCommand(std::move(owner), drawScheduleAreaCommand, commandKind)
+{
+}
 SelectScheduleAreaCommand::SelectScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaSelectCommand(std::move(owner), selectScheduleAreaCommand, commandKind) {}
+    : AreaSelectCommand(std::move(owner), selectScheduleAreaCommand, commandKind)
+{
+}
 EditScheduleAreaCommand::EditScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaEditCommand(std::move(owner), editScheduleAreaCommand, commandKind) {}
+    : AreaEditCommand(std::move(owner), editScheduleAreaCommand, commandKind)
+{
+}
 EraseScheduleAreaCommand::EraseScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaEraseCommand(std::move(owner), eraseScheduleAreaCommand, commandKind) {}
+    : AreaEraseCommand(std::move(owner), eraseScheduleAreaCommand, commandKind)
+{
+}
 MoveScheduleAreaCommand::MoveScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaMoveCommand(std::move(owner), moveScheduleAreaCommand, commandKind) {}
+    : AreaMoveCommand(std::move(owner), moveScheduleAreaCommand, commandKind)
+{
+}
 ClearScheduleAreaCommand::ClearScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaClearCommand(std::move(owner), clearScheduleAreaCommand, commandKind) {}
+    : AreaClearCommand(std::move(owner), clearScheduleAreaCommand, commandKind)
+{
+}
 
-std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows() {
+std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows()
+{
     return {commandRow<DrawScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<SelectScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<EditScheduleAreaCommand, ScheduleAreaPlugin>(),

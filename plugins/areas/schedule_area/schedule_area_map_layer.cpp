@@ -4,7 +4,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaLayerValues& ScheduleAreaMapLayer::values() {
+const AreaLayerValues& ScheduleAreaMapLayer::values()
+{
     // role, contents, fill, edge half height, edge half width, edge colour
     static const AreaLayerValues table{"pilotdeck.plugin.schedule_area.layer_schedule_area",
                                        "Restricted Area",
@@ -21,6 +22,8 @@ const AreaLayerValues& ScheduleAreaMapLayer::values() {
 }
 
 ScheduleAreaMapLayer::ScheduleAreaMapLayer(boost::shared_ptr<ScheduleAreaPlugin> owner)
-    : AreaMapLayer(std::move(owner), values()) {}
+    : AreaMapLayer(std::move(owner), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

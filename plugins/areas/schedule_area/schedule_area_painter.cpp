@@ -2,7 +2,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-const AreaPainterValues& RestrictedAreaPainter::values() {
+const AreaPainterValues& RestrictedAreaPainter::values()
+{
     // pen colour, pen width in metres, brush colour: areas, front sills or
     // margins, rear sills, scheduling points
     static const AreaPainterValues table{features::artifact_provider::ArtifactUsage::RestrictedArea,
@@ -15,6 +16,8 @@ const AreaPainterValues& RestrictedAreaPainter::values() {
 }
 
 RestrictedAreaPainter::RestrictedAreaPainter(boost::shared_ptr<IMapEditorView> view)
-    : AreaPainter(std::move(view), values()) {}
+    : AreaPainter(std::move(view), values())
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -34,6 +34,7 @@ namespace {
 
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
+using pilotdeck::test::area;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -42,13 +43,6 @@ const std::string forbidden = "pilotdeck.plugin.forbidden_area.command_";
 const std::string coverage = "pilotdeck.plugin.coverage_area.command_";
 const std::string restricted = "pilotdeck.plugin.schedule_area.command_";
 const std::string maintenance = "pilotdeck.plugin.maintenance_area.command_";
-
-RectangleArea area(uint32_t id, ArtifactUsage usage, float sx, float sy, float ex, float ey, float halfWidth)
-{
-    RectangleArea made({sx, sy}, {ex, ey}, halfWidth, usage);
-    made.id = id;
-    return made;
-}
 
 // A selected robot whose controller is gone while its data stays.
 struct DataOnlyRobot : IRobot {

@@ -33,17 +33,11 @@ namespace {
 
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
+using pilotdeck::test::area;
 using pilotdeck::test::OfficeScene;
 
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
-
-RectangleArea area(uint32_t id, ArtifactUsage usage, float sx, float sy, float ex, float ey, float halfWidth)
-{
-    RectangleArea made({sx, sy}, {ex, ey}, halfWidth, usage);
-    made.id = id;
-    return made;
-}
 
 std::vector<RectangleArea> floorAreas()
 {

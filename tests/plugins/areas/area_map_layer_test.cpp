@@ -33,16 +33,10 @@ namespace {
 
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
+using pilotdeck::test::area;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Made = RecordingLayerManager::Made;
-
-RectangleArea area(uint32_t id, ArtifactUsage usage, float sx, float sy, float ex, float ey, float halfWidth)
-{
-    RectangleArea made({sx, sy}, {ex, ey}, halfWidth, usage);
-    made.id = id;
-    return made;
-}
 
 // "areas fill e1 e2 edge" or "line argb width height" of a made object.
 std::string values(const Made& made)

@@ -2,6 +2,8 @@
 // view service (50 view units per metre), with the canvas's y axis up as the
 // map editor sets it: pens where they matter, the label offset, the dialog
 // runs through the scripted prompt runner, and a floor with every kind.
+#include "area_members.h"
+
 #include "areas/common/area_metadata.h"
 #include "areas/coverage_area/coverage_area_painter.h"
 #include "areas/dangerous_area/dangerous_area_painter.h"
@@ -27,16 +29,10 @@ namespace {
 
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
+using pilotdeck::test::area;
 using testing::IsEmpty;
 
 constexpr int canvasHeight = 400;
-
-RectangleArea area(uint32_t id, ArtifactUsage usage, float sx, float sy, float ex, float ey, float halfWidth)
-{
-    RectangleArea made({sx, sy}, {ex, ey}, halfWidth, usage);
-    made.id = id;
-    return made;
-}
 
 class AreaPainterTest : public testing::Test {
 protected:
