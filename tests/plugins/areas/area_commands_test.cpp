@@ -6,6 +6,7 @@
 #include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
 #include "areas/coverage_area/coverage_area_commands.h"
+#include "areas/dangerous_area/dangerous_area_commands.h"
 #include "areas/forbidden_area/forbidden_area_commands.h"
 #include "areas/maintenance_area/maintenance_area_commands.h"
 #include "areas/schedule_area/schedule_area_commands.h"
@@ -24,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -396,6 +398,8 @@ TEST_F(AreaCommandsTest, edit_and_move_keep_the_id_and_fall_back_once_the_robot_
     // Later edits go straight to remove and add.
     EXPECT_EQ(lines[4], "removeRectangleAreaByIds 10 5");
     EXPECT_EQ(lines[5].substr(0, 21), "addRectangleArea 10 5");
+    using Edit = AreaEditCommand<EditScheduleAreaCommand, ScheduleAreaPlugin, addRestrictedAreaDlg>;
+    EXPECT_FALSE(dynamic_cast<Edit&>(command(restricted + "editshcedulearea")).update().editSupported());
     const auto texts = log.texts();
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [](const std::string& line) {
@@ -418,6 +422,19 @@ TEST_F(AreaCommandsTest, edit_and_move_keep_the_id_and_fall_back_once_the_robot_
     EXPECT_EQ(robot().journal().back(), "addRectangleArea 4 8 0 0 2 0 0.5");
     EXPECT_EQ(prompts_->boxes().back().title, "Error");
     EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to update forbidden area:"));
+}
+
+TEST_F(AreaCommandsTest, an_unanswered_update_ends_at_its_deadline_with_the_error_shown)
+{
+    using Move = AreaMoveCommand<MoveDangerousAreaCommand, DangerousAreaPlugin>;
+    auto& move = dynamic_cast<Move&>(command("pilotdeck.plugin.dangerous_area.command_movedangerousarea"));
+    move.update().setAnswerWait(std::chrono::milliseconds(20));
+    robot().answer("editRectangleArea", Answer::Held);
+    move.onAreaMoved(area(2, ArtifactUsage::DangerousArea, 0, 0, 1, 0, 0.5f));
+    ASSERT_FALSE(prompts_->boxes().empty());
+    EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to update dangerous area:"));
+    // Only an unsupported answer switches to remove and add.
+    EXPECT_TRUE(move.update().editSupported());
 }
 
 TEST_F(AreaCommandsTest, erase_and_sweep_send_the_selection_in_order)
