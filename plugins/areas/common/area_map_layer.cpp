@@ -109,6 +109,8 @@ void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, Front
         return object.frontEnd == frontEnd && object.fresh && showsAllAreas(object.role->contents);
     });
     const bool fetch = data && (anyFresh || data->isRectangleAreasChanged());
+    if (data && data->isRectangleAreasChanged())
+        overlayData_ = nullptr;
     Areas areas;
     if (fetch)
         areas = data->getRectangleAreas(int(values_.usage));
@@ -140,6 +142,32 @@ void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, Front
     }
 }
 
+void AreaMapLayerBase::buildOverlay(IRobotData& data)
+{
+    overlay_.clear();
+    const auto addPoints = [this](const std::vector<NamedPoint>& points) {
+        for (const NamedPoint& point : points)
+            overlay_.push_back({false, {point.point.x(), point.point.y()}, overlayLabel(point.name)});
+    };
+    for (const RectangleArea& area : data.getRectangleAreas(int(values_.usage))) {
+        if (values_.overlay == AreaOverlay::restrictedPoints) {
+            addPoints(restrictedSchedulingPoints(area));
+            continue;
+        }
+        const auto id = area.metadata.find(area_keys::elevatorId);
+        if (id == area.metadata.end())
+            continue;
+        overlay_.push_back({true,
+                            {(area.rect.startX + area.rect.endX) / 2, (area.rect.startY + area.rect.endY) / 2},
+                            overlayLabel(id->second)});
+        if (const auto points = elevatorSchedulingPoints(area)) {
+            addPoints(points->front);
+            addPoints(points->rear);
+        }
+    }
+    overlayData_ = &data;
+}
+
 void AreaMapLayerBase::paintWith(IRobotData* data, IWorkspace* workspace, ILayer2dPainter* painter)
 {
     if (values_.overlay == AreaOverlay::none || !data || !workspace || !painter)
@@ -147,47 +175,37 @@ void AreaMapLayerBase::paintWith(IRobotData* data, IWorkspace* workspace, ILayer
     // The restricted points show even while the layer is hidden.
     if (values_.overlay == AreaOverlay::elevatorPoints && !isVisible())
         return;
-    for (const RectangleArea& area : data->getRectangleAreas(int(values_.usage))) {
-        if (values_.overlay == AreaOverlay::restrictedPoints) {
-            for (const NamedPoint& point : restrictedSchedulingPoints(area))
-                paintPoint(*workspace, *painter, point.name, point.point.x(), point.point.y(), nullptr);
-            continue;
-        }
-        if (area.metadata.count(area_keys::elevatorId) == 0)
-            continue;
-        paintElevatorId(*workspace, *painter, area);
-        if (const auto points = elevatorSchedulingPoints(area)) {
-            for (const auto* side : {&points->front, &points->rear}) {
-                for (const NamedPoint& point : *side)
-                    paintPoint(*workspace, *painter, point.name, point.point.x(), point.point.y(), font_);
-            }
-        }
+    if (overlayData_ != data)
+        buildOverlay(*data);
+    for (const OverlayItem& item : overlay_) {
+        if (item.elevatorId)
+            paintElevatorId(*workspace, *painter, item);
+        else
+            paintPoint(*workspace, *painter, item);
     }
 }
 
-void AreaMapLayerBase::paintElevatorId(IWorkspace& workspace, ILayer2dPainter& painter, const RectangleArea& area)
+void AreaMapLayerBase::paintElevatorId(IWorkspace& workspace, ILayer2dPainter& painter, const OverlayItem& item)
 {
     QPoint screen;
-    const MapPoint centre{(area.rect.startX + area.rect.endX) / 2, (area.rect.startY + area.rect.endY) / 2};
-    if (!workspace.mapToScreen(centre, screen))
+    if (!workspace.mapToScreen(item.at, screen))
         return;
     const Layer2dRect box{screen.x() - labelBox_.width / 2, screen.y() - labelBox_.height, labelBox_.width,
                           labelBox_.height};
-    painter.drawText({box.x + box.width + 2, box.y}, overlayLabel(area.metadata.at(area_keys::elevatorId)), font_,
-                     labelText, labelBackground, labelFrame);
+    painter.drawText({box.x + box.width + 2, box.y}, item.label, font_, labelText, labelBackground, labelFrame);
 }
 
-void AreaMapLayerBase::paintPoint(IWorkspace& workspace, ILayer2dPainter& painter, const std::string& name, float x,
-                                  float y, const boost::shared_ptr<ILayer2dFont>& font)
+void AreaMapLayerBase::paintPoint(IWorkspace& workspace, ILayer2dPainter& painter, const OverlayItem& item)
 {
     QPoint screen;
-    if (!workspace.mapToScreen({x, y}, screen))
+    if (!workspace.mapToScreen(item.at, screen))
         return;
     const int w = iconSize_.width;
     const int h = iconSize_.height;
     painter.drawImage({screen.x() - w / 2, screen.y() - h, w, h}, icon_);
-    painter.drawText({screen.x() - w / 2 + w + 2, screen.y() - h}, overlayLabel(name), font, labelText,
-                     labelBackground, labelFrame);
+    // The restricted layer has no font of its own: the painter keeps its current one.
+    painter.drawText({screen.x() - w / 2 + w + 2, screen.y() - h}, item.label, font_, labelText, labelBackground,
+                     labelFrame);
 }
 
 void AreaMapLayerBase::removeRobotObjects(FrontEnd* frontEnd)
@@ -196,12 +214,14 @@ void AreaMapLayerBase::removeRobotObjects(FrontEnd* frontEnd)
     roles_.erase(std::remove_if(roles_.begin(), roles_.end(),
                                 [frontEnd](const RoleObject& object) { return object.frontEnd == frontEnd; }),
                  roles_.end());
+    overlayData_ = nullptr;
 }
 
 void AreaMapLayerBase::clearObjects()
 {
     LayerBase::clearObjects();
     roles_.clear();
+    overlayData_ = nullptr;
 }
 
 } // namespace vemo::kairon::pilot_deck

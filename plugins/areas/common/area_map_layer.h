@@ -5,7 +5,8 @@
 // also paint their scheduling points (and the elevator's id) on the overlay.
 // The role entries are kept per view, so every attached view follows its own
 // robot. The areas are fetched only in frames where they changed; the
-// selection and the line follow the workspace every frame. GUI thread.
+// selection and the line follow the workspace every frame. The overlay's
+// points and labels are kept until the areas next change. GUI thread.
 //   class ForbiddenAreaMapLayer : public AreaMapLayer<ForbiddenAreaPlugin> { ... };
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "layers/i_rectangle_area_map_layer_object.h"
 #include "layers/layer2d_records.h"
 #include "layers/layer_base.h"
+#include "workspace/map_point.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -97,9 +99,16 @@ private:
         bool fresh = true;
     };
 
-    void paintPoint(IWorkspace& workspace, ILayer2dPainter& painter, const std::string& name, float x, float y,
-                    const boost::shared_ptr<ILayer2dFont>& font);
-    void paintElevatorId(IWorkspace& workspace, ILayer2dPainter& painter, const RectangleArea& area);
+    // One icon with its name, or an elevator's id over its centre.
+    struct OverlayItem {
+        bool elevatorId;
+        MapPoint at;
+        std::wstring label;
+    };
+
+    void buildOverlay(IRobotData& data);
+    void paintPoint(IWorkspace& workspace, ILayer2dPainter& painter, const OverlayItem& item);
+    void paintElevatorId(IWorkspace& workspace, ILayer2dPainter& painter, const OverlayItem& item);
 
     const AreaLayerValues& values_;
     std::vector<RoleObject> roles_;
@@ -107,6 +116,9 @@ private:
     Layer2dSize iconSize_;
     boost::shared_ptr<ILayer2dFont> font_;
     Layer2dSize labelBox_{32, 32};
+    std::vector<OverlayItem> overlay_;
+    // What overlay_ was built from; null: to be built at the next paint.
+    IRobotData* overlayData_ = nullptr;
 };
 
 // Reaches the host through the owning plug-in at every call.

@@ -252,6 +252,14 @@ TEST_F(AreaMapLayerTest, restricted_overlay_draws_the_points_even_while_hidden)
     EXPECT_FALSE(painter_.texts()[0].font);
     layer.setVisible(false);
     EXPECT_EQ(paint(layer), drawn);
+
+    // The points are kept until a frame brings changed areas.
+    writeRestrictedPoints(restricted.metadata, {{1, 1}});
+    data().areas = {restricted};
+    EXPECT_EQ(paint(layer), drawn);
+    data().areasChanged = true;
+    layer.update(&data(), view_.frontEnd());
+    EXPECT_THAT(paint(layer), ElementsAre("image 88 68 24 32", "text 114 68 1st"));
 }
 
 TEST_F(AreaMapLayerTest, elevator_overlay_needs_an_id_and_a_visible_layer)
