@@ -64,26 +64,32 @@ DrawCoverageAreaCommand::DrawCoverageAreaCommand(boost::shared_ptr<CoverageAreaP
     : AreaDrawCommand(std::move(owner), drawCoverageAreaCommand, commandKind)
 {
 }
+
 SelectCoverageAreaCommand::SelectCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
     : AreaSelectCommand(std::move(owner), selectCoverageAreaCommand, commandKind)
 {
 }
+
 EditCoverageAreaCommand::EditCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
     : AreaEditCommand(std::move(owner), editCoverageAreaCommand, commandKind)
 {
 }
+
 MoveCoverageAreaCommand::MoveCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveCoverageAreaCommand, commandKind)
 {
 }
+
 EraseCoverageAreaCommand::EraseCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
     : AreaEraseCommand(std::move(owner), eraseCoverageAreaCommand, commandKind)
 {
 }
+
 ClearCoverageAreaCommand::ClearCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
     : AreaClearCommand(std::move(owner), clearCoverageAreaCommand, commandKind)
 {
 }
+
 SweepCoverageAreaCommand::SweepCoverageAreaCommand(boost::shared_ptr<CoverageAreaPlugin> owner)
     : AreaSweepCommand(std::move(owner), sweepCoverageAreaCommand, commandKind)
 {

@@ -50,18 +50,22 @@ DrawDangerousAreaCommand::DrawDangerousAreaCommand(boost::shared_ptr<DangerousAr
     : AreaDrawCommand(std::move(owner), drawDangerousAreaCommand, commandKind)
 {
 }
+
 SelectDangerousAreaMapCommand::SelectDangerousAreaMapCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
     : AreaSelectCommand(std::move(owner), selectDangerousAreaMapCommand, commandKind)
 {
 }
+
 EraseDangerousAreaMapCommand::EraseDangerousAreaMapCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
     : AreaEraseCommand(std::move(owner), eraseDangerousAreaMapCommand, commandKind)
 {
 }
+
 MoveDangerousAreaCommand::MoveDangerousAreaCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveDangerousAreaCommand, commandKind)
 {
 }
+
 ClearDangerousAreaMapCommand::ClearDangerousAreaMapCommand(boost::shared_ptr<DangerousAreaPlugin> owner)
     : AreaClearCommand(std::move(owner), clearDangerousAreaMapCommand, commandKind)
 {

@@ -50,18 +50,22 @@ DrawElevatorAreaCommand::DrawElevatorAreaCommand(boost::shared_ptr<ElevatorAreaP
     : AreaDrawCommand(std::move(owner), drawElevatorAreaCommand, commandKind)
 {
 }
+
 SelectElevatorAreaCommand::SelectElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : AreaSelectCommand(std::move(owner), selectElevatorAreaCommand, commandKind)
 {
 }
+
 EraseElevatorAreaCommand::EraseElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : AreaEraseCommand(std::move(owner), eraseElevatorAreaCommand, commandKind)
 {
 }
+
 ClearElevatorAreaCommand::ClearElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : AreaClearCommand(std::move(owner), clearElevatorAreaCommand, commandKind)
 {
 }
+
 MoveElevatorAreaCommand::MoveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveElevatorAreaCommand, commandKind)
 {

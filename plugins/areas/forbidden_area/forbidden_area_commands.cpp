@@ -64,26 +64,32 @@ DrawForbiddenAreaCommand::DrawForbiddenAreaCommand(boost::shared_ptr<ForbiddenAr
     : AreaDrawCommand(std::move(owner), drawForbiddenAreaCommand, commandKind)
 {
 }
+
 QuickDrawForbiddenAreaCommand::QuickDrawForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
     : AreaQuickDrawCommand(std::move(owner), quickDrawForbiddenAreaCommand, commandKind)
 {
 }
+
 SelectForbiddenAreaCommand::SelectForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
     : AreaSelectCommand(std::move(owner), selectForbiddenAreaCommand, commandKind)
 {
 }
+
 EditForbiddenAreaCommand::EditForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
     : AreaEditCommand(std::move(owner), editForbiddenAreaCommand, commandKind)
 {
 }
+
 MoveForbiddenAreaCommand::MoveForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveForbiddenAreaCommand, commandKind)
 {
 }
+
 EraseForbiddenAreaCommand::EraseForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
     : AreaEraseCommand(std::move(owner), eraseForbiddenAreaCommand, commandKind)
 {
 }
+
 ClearForbiddenAreaCommand::ClearForbiddenAreaCommand(boost::shared_ptr<ForbiddenAreaPlugin> owner)
     : AreaClearCommand(std::move(owner), clearForbiddenAreaCommand, commandKind)
 {

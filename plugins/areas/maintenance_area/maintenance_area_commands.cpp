@@ -50,18 +50,22 @@ DrawMaintenanceAreaMapCommand::DrawMaintenanceAreaMapCommand(boost::shared_ptr<M
     : AreaBoxDrawCommand(std::move(owner), drawMaintenanceAreaMapCommand, commandKind)
 {
 }
+
 SelectMaintenanceAreaMapCommand::SelectMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
     : AreaSelectCommand(std::move(owner), selectMaintenanceAreaMapCommand, commandKind)
 {
 }
+
 EraseMaintenanceAreaMapCommand::EraseMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
     : AreaEraseCommand(std::move(owner), eraseMaintenanceAreaMapCommand, commandKind)
 {
 }
+
 MoveMaintenanceAreaCommand::MoveMaintenanceAreaCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveMaintenanceAreaCommand, commandKind)
 {
 }
+
 ClearMaintenanceAreaMapCommand::ClearMaintenanceAreaMapCommand(boost::shared_ptr<MaintenanceAreaPlugin> owner)
     : AreaClearCommand(std::move(owner), clearMaintenanceAreaMapCommand, commandKind)
 {

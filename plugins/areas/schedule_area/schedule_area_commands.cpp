@@ -57,22 +57,27 @@ DrawScheduleAreaCommand::DrawScheduleAreaCommand(boost::shared_ptr<ScheduleAreaP
     : AreaDrawCommand(std::move(owner), drawScheduleAreaCommand, commandKind)
 {
 }
+
 SelectScheduleAreaCommand::SelectScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
     : AreaSelectCommand(std::move(owner), selectScheduleAreaCommand, commandKind)
 {
 }
+
 EditScheduleAreaCommand::EditScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
     : AreaEditCommand(std::move(owner), editScheduleAreaCommand, commandKind)
 {
 }
+
 EraseScheduleAreaCommand::EraseScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
     : AreaEraseCommand(std::move(owner), eraseScheduleAreaCommand, commandKind)
 {
 }
+
 MoveScheduleAreaCommand::MoveScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveScheduleAreaCommand, commandKind)
 {
 }
+
 ClearScheduleAreaCommand::ClearScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
     : AreaClearCommand(std::move(owner), clearScheduleAreaCommand, commandKind)
 {
