@@ -13,7 +13,11 @@
 // "removeLineById 3 0") and the home-dock requests their metadata
 // ("registerHomeDock display_name=Dock") or dock ("eraseHomeDock d1 1 2"); the
 // last map sent is kept. A done move or go-home request carries the next
-// action queued for its name, else the empty action. Capabilities, map kinds,
+// action queued for its name, else the empty action. The rectangle-area
+// requests journal usage, id and geometry ("addRectangleArea 10 5 1 2 3 2 0.5"),
+// the ids of a removal ("removeRectangleAreaByIds 4 3 7"),
+// "clearRectangleAreas 9" and the regions of a sweep ("startRegionSweep 3 1");
+// the last area added or edited is kept whole. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -64,6 +68,8 @@ public:
     Map lastMap() const;
     // The options of the last moveTo (its mode the journal line leaves out).
     MoveOptions lastMoveOptions() const;
+    // The area of the last addRectangleArea or editRectangleArea.
+    RectangleArea lastArea() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -125,6 +131,11 @@ public:
     // "getOperationAuditLogs", answered from the script with the set records.
     Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override;
     void setOperationAuditLogs(std::vector<features::system_resource::OperationAuditLog> records);
+    RequestFuture<bool> addRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
+    RequestFuture<bool> editRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
+    RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) override;
+    RequestFuture<bool> clearRectangleAreas(ArtifactUsage usage) override;
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override;
     bool isFullMapSyncPending() const override;
     // "clearRobotHealth 1201", answered done at once.
     RequestFuture<void> clearRobotHealth(int errorId) override;
@@ -142,6 +153,7 @@ public:
 private:
     void record(const std::string& line);
     void keepLines(const std::vector<Line>& lines);
+    RequestFuture<bool> areaRequest(const char* name, ArtifactUsage usage, const RectangleArea& area);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
     RequestFuture<actions::MoveAction> actionReply(const std::string& line);
@@ -155,6 +167,7 @@ private:
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
     std::vector<Line> lines_;
+    RectangleArea area_;
     Map map_;
     std::map<std::string, std::deque<Answer>> nextAnswers_;
     std::map<std::string, std::deque<boost::shared_ptr<core::detail::ActionImpl>>> actions_;
