@@ -67,6 +67,8 @@ public:
     // What getRobotConfig returns (and journals "getRobotConfig"); an empty
     // future until set.
     void setRobotConfigFuture(Future<std::string> future);
+    // What getTagPose returns (and journals "getTagPose"); an empty future until set.
+    void setTagPoseFuture(Future<boost::optional<core::VisualTagPose>> future);
 
     bool isConnected() const override { return connected_; }
     bool isUwbMapSupported() const override { return uwb_; }
@@ -109,6 +111,7 @@ public:
     Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
+    Future<boost::optional<core::VisualTagPose>> getTagPose() override;
     bool isFullMapSyncPending() const override;
     // "clearRobotHealth 1201", answered done at once.
     RequestFuture<void> clearRobotHealth(int errorId) override;
@@ -147,6 +150,7 @@ private:
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;
+    Future<boost::optional<core::VisualTagPose>> tagPose_;
     std::vector<std::string> strategies_;
     std::string currentStrategy_;
 
