@@ -1,0 +1,217 @@
+// The "POI" tab's twelve buttons as the plug-in registers them, the tag
+// request's outcomes, and the manager's list.
+#include "poi/commands/create_tag_poi_cmd.h"
+#include "poi/commands/poi_commands.h"
+#include "poi/commands/poi_manager_cmd.h"
+#include "poi/manager/poi_manager_widget.h"
+#include "poi/manager/poi_widget.h"
+
+#include "plugins/poi/poi_plugin_fixture.h"
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/screenshot.h"
+#include "robot_platforms/sdk_exceptions.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+class PoiCommandsTest : public PoiPluginFixture {
+protected:
+    PoiCommandsTest() { host_.context->addService(main_); }
+    ~PoiCommandsTest() override
+    {
+        plugin_->finalize();
+        host_.context->removeService(main_);
+    }
+
+    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
+    template <class T>
+    boost::shared_ptr<ICommand> command()
+    {
+        for (const auto& service : plugin_->applicationContext()->getAllServices()) {
+            if (const auto found = boost::dynamic_pointer_cast<T>(service)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PoiCommandsTest, the_twelve_rows)
+{
+    struct Row {
+        boost::shared_ptr<ICommand> command;
+        std::string id, name, label, icon;
+        int order, flags;
+    };
+    const std::string p = "pilotdeck.plugin.poi.";
+    const std::string i = "res/images/icons/";
+    const std::vector<Row> rows{
+        {command<PoiManagerCmd>(), p + "poi_manager", "POI Manager", "POIs", i + "poi.png", 1, 0},
+        {command<CreatePoiCmd>(), p + "create_poi", "Create POI", "Create\nPOI", i + "create_poi.png", 2, 1},
+        {command<CreatePoiByCurrentPositionCmd>(), p + "create_poi_by_current_position",
+         "Create POI by Current Position", "Create POI by\nCurrent Position",
+         i + "create_poi_by_current_position.png", 3, 0},
+        {command<CreateQueuePoiCmd>(), p + "create_queue_poi", "Create Queue", "Add\nQueue", i + "create_poi.png", 4, 0},
+        {command<CreateTagPoiCmd>(), p + "create_tag", "Create Tag", "Add\nTag", i + "create_tag_poi.png", 4, 0},
+        {command<EditPoiCmd>(), p + "edit_poi", "Edit POI", "Edit\nPOI", i + "edit_poi.png", 10, 1},
+        {command<EditPoiByCurrentPositionCmd>(), p + "edit_poi_by_current_position", "Change To Current Position",
+         "Change To\nCurrent Position", i + "edit_poi.png", 11, 1},
+        {command<AdjustPoiCmd>(), p + "adjust_poi", "Adjust POIs", "Adjust\nPOIs", i + "edit_poi.png", 13, 1},
+        {command<SelectPoiCmd>(), p + "select_poi", "Select POI", "Select\nPOI", i + "select_poi.png", 20, 1},
+        {command<ErasePoiCmd>(), p + "erase_poi", "Erase POI", "Erase\nPOI", i + "erase_poi.png", 21, 0},
+        {command<ClearPoiCmd>(), p + "clear_poi", "Clear POI", "Clear\nPOI", i + "clear_poi.png", 22, 0},
+        {command<MovePoiCmd>(), p + "move_poi", "Move POI", "Move\nPOI", i + "move_poi.png", 25, 1},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.command) << row.id;
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(row.command->getId(), row.id);
+        EXPECT_EQ(row.command->getName(), row.name);
+        EXPECT_EQ(row.command->getText(""), row.label);
+        EXPECT_EQ(row.command->getText("tooltip"), row.label);
+        EXPECT_EQ(row.command->getIcon(""), row.icon);
+        EXPECT_EQ(row.command->getCategory(), "POI");
+        EXPECT_EQ(row.command->getMenuOrder(), row.order);
+        EXPECT_EQ(row.command->getButtonFlags(), row.flags);
+        EXPECT_TRUE(row.command->isInMenu());
+        EXPECT_EQ(row.command->getPlugin(), plugin_);
+    }
+}
+
+TEST_F(PoiCommandsTest, enabled_rules_follow_pois_and_the_selection)
+{
+    EXPECT_TRUE(command<CreatePoiCmd>()->isEnabled());
+    EXPECT_FALSE(command<EditPoiCmd>()->isEnabled());
+    EXPECT_FALSE(command<SelectPoiCmd>()->isEnabled());
+    EXPECT_FALSE(command<ErasePoiCmd>()->isEnabled());
+    addLocal(poiEntry("a", 1, 1));
+    EXPECT_TRUE(command<EditPoiCmd>()->isEnabled());
+    EXPECT_TRUE(command<ClearPoiCmd>()->isEnabled());
+    EXPECT_FALSE(command<MovePoiCmd>()->isEnabled());
+    command<SelectPoiCmd>()->execute(nullptr);
+    EXPECT_TRUE(command<SelectPoiCmd>()->isChecked());
+    plugin_->selectPois({"a"}, false);
+    EXPECT_TRUE(command<MovePoiCmd>()->isEnabled());
+    EXPECT_TRUE(command<CreateQueuePoiCmd>()->isEnabled());
+    command<MovePoiCmd>()->execute(nullptr);
+    EXPECT_TRUE(host_.workspace->findWorkmode("pilotdeck.plugin.poi.workmode_select_poi"));
+    EXPECT_TRUE(host_.workspace->findWorkmode("pilotdeck.plugin.poi.workmode_move_poi"));
+    EXPECT_EQ(plugin_->selectedPois().size(), 1u);
+}
+
+TEST_F(PoiCommandsTest, clear_asks_first_and_no_changes_nothing)
+{
+    addLocal(poiEntry("a", 1, 1));
+    prompts_->answerBox(QMessageBox::No);
+    EXPECT_EQ(command<ClearPoiCmd>()->execute(nullptr), 1);
+    EXPECT_EQ(data().pois.size(), 1u);
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    EXPECT_EQ(prompts_->boxes()[0].text, "Do you wish to clear all the POIs?");
+}
+
+TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
+{
+    int requests = 0;
+    QObject::connect(&plugin_->signalAgent(), &PoiPluginSignalAgent::sigReqCreateNewPoi,
+                     [&requests](const core::Pose&, const core::Metadata&) { ++requests; });
+    using Tag = boost::optional<core::VisualTagPose>;
+    // Never answered.
+    boost::promise<Tag> held;
+    struct Case {
+        std::function<boost::shared_future<Tag>()> future;
+        std::string text;
+    };
+    const auto failed = [](auto error) {
+        return [error] {
+            boost::promise<Tag> promise;
+            promise.set_exception(error);
+            return promise.get_future().share();
+        };
+    };
+    const std::vector<Case> cases{
+        {[&held] { return held.get_future().share(); }, "Get tag pose timeout"},
+        {[] { return boost::make_ready_future(Tag()).share(); }, "No valid tag was identified"},
+        {failed(robot_platforms::OperationFailException("error 12")), "Failed to get tag pose due to camera fault"},
+        {failed(robot_platforms::UnsupportedCommandException("no")), "This command is not supported"},
+        {failed(std::runtime_error("bad %n%s")), "Unknwon exception:bad %n%s"},
+    };
+    for (const Case& c : cases) {
+        robot().setTagPoseFuture(c.future());
+        EXPECT_EQ(command<CreateTagPoiCmd>()->execute(nullptr), 1);
+        ASSERT_FALSE(prompts_->boxes().empty());
+        EXPECT_EQ(prompts_->boxes().back().title, "Warning");
+        EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
+    }
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(PoiCommandsTest, a_tag_poi_stands_in_front_of_the_tag)
+{
+    core::Pose tag;
+    tag.x = 1;
+    tag.y = 2;
+    tag.yaw = M_PI / 2;
+    const core::Pose poi = CreateTagPoiCmd::poiPoseInFront(tag, 0.36f);
+    EXPECT_NEAR(poi.x, 1, 1e-6);
+    EXPECT_NEAR(poi.y, 2.48, 1e-6);
+    EXPECT_EQ(poi.yaw, tag.yaw);
+}
+
+TEST_F(PoiCommandsTest, the_manager_lists_by_name_and_a_row_may_remove_itself)
+{
+    auto* manager = dynamic_cast<PoiManagerCmd*>(command<PoiManagerCmd>().get());
+    ASSERT_EQ(manager->execute(nullptr), 0);
+    PoiManagerWidget* widget = manager->managerWidget();
+    ASSERT_NE(widget, nullptr);
+    widget->refreshNow();
+    EXPECT_FALSE(widget->hint()->isHidden());
+    addLocal(poiEntry("1", 0, 0, "B"));
+    addLocal(poiEntry("2", 0, 0, "a"));
+    addLocal(poiEntry("3", 0, 0, "A"));
+    widget->refreshNow();
+    EXPECT_TRUE(widget->hint()->isHidden());
+    QStringList names;
+    for (int row = 0; row < widget->list()->count(); ++row) {
+        names << dynamic_cast<PoiWidget*>(widget->list()->itemWidget(widget->list()->item(row)))->displayName();
+    }
+    EXPECT_EQ(names, (QStringList{"A", "B", "a"}));
+
+    QPointer<PoiWidget> row = dynamic_cast<PoiWidget*>(widget->list()->itemWidget(widget->list()->item(0)));
+    row->onDeletePoi_();
+    // The queued refresh, then the rows it dropped.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(data().pois.count("3"), 0u);
+    EXPECT_TRUE(row.isNull());
+    EXPECT_EQ(widget->list()->count(), 2);
+}
+
+TEST_F(PoiCommandsTest, screenshot_of_the_manager)
+{
+    const char* names[] = {"Reception", "Room 101", "Room 102", "Kitchen", "Charging dock", "Lobby", "Meeting room",
+                           "Parking east"};
+    for (int i = 0; i < 8; ++i) addLocal(poiEntry("p" + std::to_string(i), i, 0, names[i]));
+    auto* manager = dynamic_cast<PoiManagerCmd*>(command<PoiManagerCmd>().get());
+    manager->execute(nullptr);
+    enterSelectWorkmode();
+    plugin_->selectPois({"p3"}, false);
+    PoiManagerWidget* widget = manager->managerWidget();
+    widget->refreshNow();
+    widget->resize(240, 320);
+    widget->show();
+    auto menu = widget->buildMenu();
+    ASSERT_TRUE(menu);
+    menu->popup(widget->mapToGlobal(QPoint(90, 120)));
+    EXPECT_FALSE(saveScreenshot(*widget, "poi_manager").empty());
+    menu->hide();
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
