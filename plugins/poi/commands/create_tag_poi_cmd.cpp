@@ -83,7 +83,7 @@ int CreateTagPoiCmd::execute(boost::shared_ptr<IHistoryManager>)
     core::Metadata metadata;
     metadata["type"] = "TAG";
     core::setTyped(metadata, "tag_ids", tag->tagIds);
-    for (const int32_t id : tag->tagIds) logger().info("identified tag id:%d", id);
+    for (const int32_t id : tag->tagIds) tagLog_.info("identified tag id:%d", id);
     float size = 0;
     data->getRobotSize(size);
     plugin_->requestCreatePoi(poiPoseInFront(tag->pose, size), metadata);

@@ -8,6 +8,7 @@
 #include "poi/commands/poi_command.h"
 
 #include "core/pose.h"
+#include "system/util/logger.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -18,6 +19,10 @@ public:
 
     // The POI's pose: the tag's, moved forward by robotSize / 2 + 0.3 m.
     static core::Pose poiPoseInFront(const core::Pose& tag, float robotSize);
+
+private:
+    // The class's name: the service's own logger takes its id once registered.
+    system::util::Logger tagLog_{"vemo.kairon.pilot_deck.CreateTagPoiCmd"};
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -45,11 +45,16 @@ CreateQueuePoiCmd::CreateQueuePoiCmd(const boost::shared_ptr<PoiPlugin>& plugin)
 {
 }
 
-boost::shared_ptr<IWorkmode> CreateQueuePoiCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+int CreateQueuePoiCmd::execute(boost::shared_ptr<IHistoryManager> history)
 {
     const auto& selected = plugin_->selectedPois();
-    return boost::make_shared<CreateQueuePoiWorkmode>(plugin_,
-                                                      selected.empty() ? std::string() : selected.begin()->first);
+    attachedId_ = selected.empty() ? std::string() : selected.begin()->first;
+    return PoiToggleCommand::execute(std::move(history));
+}
+
+boost::shared_ptr<IWorkmode> CreateQueuePoiCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+{
+    return boost::make_shared<CreateQueuePoiWorkmode>(plugin_, attachedId_);
 }
 
 EditPoiCmd::EditPoiCmd(const boost::shared_ptr<PoiPlugin>& plugin) : PoiToggleCommand(editRow, plugin) {}

@@ -22,9 +22,14 @@ public:
     explicit CreateQueuePoiCmd(const boost::shared_ptr<PoiPlugin>& plugin);
     // A plain button that still toggles its workmode.
     int getButtonFlags() override { return 0; }
+    int execute(boost::shared_ptr<IHistoryManager> history) override;
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
+
+private:
+    // Taken before the toggle's reset, which ends the selection.
+    std::string attachedId_;
 };
 
 class EditPoiCmd : public PoiToggleCommand<EditPoiCmd, EditPoiWorkmode, poi_rules::pois> {

@@ -27,6 +27,7 @@ int PoiManagerCmd::execute(boost::shared_ptr<IHistoryManager>)
     if (!plugin_->workspace() || !main) return 1;
     if (!widget_) {
         widget_ = new PoiManagerWidget(plugin_);
+        dockOwner_ = main;
         // A new dock is shown: toggling it now would hide it at the first click.
         main->addDockWidget(widget_, "POIs", 0, 200, 200);
         return 0;
@@ -38,7 +39,7 @@ int PoiManagerCmd::execute(boost::shared_ptr<IHistoryManager>)
 void PoiManagerCmd::closeManagerDock()
 {
     if (!widget_) return;
-    if (const auto main = plugin_->pilotDeckMain()) main->closeDockWidget(widget_);
+    if (const auto main = dockOwner_.lock()) main->closeDockWidget(widget_);
     delete widget_.data();
 }
 

@@ -5,10 +5,13 @@
 
 #include "poi/commands/poi_command.h"
 
+#include <boost/weak_ptr.hpp>
+
 #include <QPointer>
 
 namespace vemo::kairon::pilot_deck {
 
+class IPilotDeckMain;
 class PoiManagerWidget;
 
 class PoiManagerCmd : public PoiCommand<UncheckableMenuCommandBase<PoiManagerCmd>, poi_rules::workspace> {
@@ -24,6 +27,8 @@ public:
     PoiManagerWidget* managerWidget() const { return widget_.data(); }
 
 private:
+    // The main service holding the dock: closing may come when the context is going.
+    boost::weak_ptr<IPilotDeckMain> dockOwner_;
     QPointer<PoiManagerWidget> widget_;
 };
 

@@ -7,7 +7,7 @@
 #include "poi/manager/poi_widget.h"
 
 #include "plugins/poi/poi_plugin_fixture.h"
-#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/recording_command_manager.h"
 #include "support/app/screenshot.h"
 #include "robot_platforms/sdk_exceptions.h"
 
@@ -25,14 +25,22 @@ namespace {
 
 class PoiCommandsTest : public PoiPluginFixture {
 protected:
-    PoiCommandsTest() { host_.context->addService(main_); }
+    PoiCommandsTest()
+    {
+        host_.context->addService(manager_);
+        for (const auto& service : plugin_->applicationContext()->getAllServices()) {
+            if (const auto command = boost::dynamic_pointer_cast<ICommand>(service)) manager_->addCommand(command);
+        }
+    }
     ~PoiCommandsTest() override
     {
         plugin_->finalize();
-        host_.context->removeService(main_);
+        host_.context->removeService(manager_);
     }
+    bool checked(const char* id) { return manager_->command(id)->isChecked(); }
+    bool running(const char* workmode) { return static_cast<bool>(host_.workspace->findWorkmode(workmode)); }
 
-    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
+    boost::shared_ptr<RecordingCommandManager> manager_ = boost::make_shared<RecordingCommandManager>();
     template <class T>
     boost::shared_ptr<ICommand> command()
     {
@@ -85,25 +93,98 @@ TEST_F(PoiCommandsTest, the_twelve_rows)
     }
 }
 
-TEST_F(PoiCommandsTest, enabled_rules_follow_pois_and_the_selection)
+TEST_F(PoiCommandsTest, enabled_rules_under_four_host_states)
 {
-    EXPECT_TRUE(command<CreatePoiCmd>()->isEnabled());
-    EXPECT_FALSE(command<EditPoiCmd>()->isEnabled());
-    EXPECT_FALSE(command<SelectPoiCmd>()->isEnabled());
-    EXPECT_FALSE(command<ErasePoiCmd>()->isEnabled());
+    // robot, POIs, selection, workspace; in the order of the columns below.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> enabledBy{
+        {"robot", {"create_poi", "create_poi_by_current_position", "create_tag", "adjust_poi"}},
+        {"pois", {"edit_poi", "edit_poi_by_current_position", "select_poi", "clear_poi"}},
+        {"selection", {"erase_poi", "move_poi", "create_queue_poi"}},
+        {"workspace", {"poi_manager"}},
+    };
+    struct State {
+        const char* name;
+        std::function<void()> enter;
+        std::set<std::string> rules;
+    };
+    const boost::shared_ptr<IRobot> robot = host_.robots->getSelectedRobot();
+    const std::vector<State> states{
+        {"no robot", [&] { host_.robots->setSelectedRobot(nullptr); host_.context->removeService(host_.workspace); },
+         {}},
+        {"robot without a workspace", [&] { host_.robots->setSelectedRobot(robot); }, {"robot"}},
+        {"workspace without POIs", [&] { host_.context->addService(host_.workspace); }, {"robot", "workspace"}},
+        {"POIs selected while selecting",
+         [&] {
+             addLocal(poiEntry("a", 1, 1));
+             manager_->command("pilotdeck.plugin.poi.select_poi")->execute(nullptr);
+             plugin_->selectPois({"a"}, false);
+         },
+         {"robot", "pois", "selection", "workspace"}},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        state.enter();
+        for (const auto& [rule, ids] : enabledBy) {
+            for (const std::string& id : ids) {
+                EXPECT_EQ(manager_->command("pilotdeck.plugin.poi." + id)->isEnabled(), state.rules.count(rule) > 0)
+                    << id;
+            }
+        }
+    }
+}
+
+TEST_F(PoiCommandsTest, toggles_uncheck_through_their_workmodes)
+{
     addLocal(poiEntry("a", 1, 1));
-    EXPECT_TRUE(command<EditPoiCmd>()->isEnabled());
-    EXPECT_TRUE(command<ClearPoiCmd>()->isEnabled());
-    EXPECT_FALSE(command<MovePoiCmd>()->isEnabled());
-    command<SelectPoiCmd>()->execute(nullptr);
-    EXPECT_TRUE(command<SelectPoiCmd>()->isChecked());
+    const auto execute = [this](const char* id) { manager_->command(std::string("pilotdeck.plugin.poi.") + id)->execute(nullptr); };
+    execute("create_poi");
+    EXPECT_TRUE(checked("pilotdeck.plugin.poi.create_poi"));
+    execute("create_poi");
+    EXPECT_FALSE(checked("pilotdeck.plugin.poi.create_poi"));
+    EXPECT_FALSE(running("pilotdeck.plugin.poi.workmode_create_poi"));
+
+    execute("create_poi");
+    execute("select_poi");
+    EXPECT_FALSE(checked("pilotdeck.plugin.poi.create_poi"));
+    EXPECT_TRUE(checked("pilotdeck.plugin.poi.select_poi"));
+
     plugin_->selectPois({"a"}, false);
-    EXPECT_TRUE(command<MovePoiCmd>()->isEnabled());
-    EXPECT_TRUE(command<CreateQueuePoiCmd>()->isEnabled());
-    command<MovePoiCmd>()->execute(nullptr);
-    EXPECT_TRUE(host_.workspace->findWorkmode("pilotdeck.plugin.poi.workmode_select_poi"));
-    EXPECT_TRUE(host_.workspace->findWorkmode("pilotdeck.plugin.poi.workmode_move_poi"));
+    execute("move_poi");
+    EXPECT_TRUE(running("pilotdeck.plugin.poi.workmode_select_poi"));
     EXPECT_EQ(plugin_->selectedPois().size(), 1u);
+    execute("move_poi");
+    EXPECT_FALSE(running("pilotdeck.plugin.poi.workmode_move_poi"));
+    EXPECT_TRUE(running("pilotdeck.plugin.poi.workmode_select_poi"));
+    execute("move_poi");
+    execute("select_poi");
+    EXPECT_FALSE(running("pilotdeck.plugin.poi.workmode_move_poi"));
+    EXPECT_FALSE(checked("pilotdeck.plugin.poi.move_poi"));
+    EXPECT_FALSE(checked("pilotdeck.plugin.poi.select_poi"));
+
+    execute("edit_poi");
+    execute("edit_poi_by_current_position");
+    EXPECT_FALSE(checked("pilotdeck.plugin.poi.edit_poi"));
+    EXPECT_TRUE(checked("pilotdeck.plugin.poi.edit_poi_by_current_position"));
+}
+
+TEST_F(PoiCommandsTest, add_queue_attaches_to_the_first_selected_poi)
+{
+    addLocal(poiEntry("b", 1, 1));
+    addLocal(poiEntry("a", 2, 2));
+    manager_->command("pilotdeck.plugin.poi.select_poi")->execute(nullptr);
+    plugin_->selectPois({"a", "b"}, false);
+    std::vector<core::Metadata> requested;
+    QObject::connect(&plugin_->signalAgent(), &PoiPluginSignalAgent::sigReqCreateNewPoi,
+                     [&requested](const core::Pose&, const core::Metadata& metadata) { requested.push_back(metadata); });
+    manager_->command("pilotdeck.plugin.poi.create_queue_poi")->execute(nullptr);
+    const auto queue = host_.workspace->currentWorkmode();
+    ASSERT_EQ(queue->id(), "pilotdeck.plugin.poi.workmode_create_queue_poi");
+    WorkmodeMouseEvent click;
+    click.button = WorkmodeMouseButton::Left;
+    queue->onMousePress(click);
+    queue->onMouseRelease(click);
+    ASSERT_EQ(requested.size(), 1u);
+    EXPECT_EQ(requested[0].at("attached_id"), "a");
 }
 
 TEST_F(PoiCommandsTest, clear_asks_first_and_no_changes_nothing)
@@ -150,6 +231,42 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
     }
     EXPECT_EQ(requests, 0);
+}
+
+TEST_F(PoiCommandsTest, a_seen_tag_asks_for_a_tag_poi_and_logs_each_id)
+{
+    std::vector<std::pair<core::Pose, core::Metadata>> requested;
+    QObject::connect(&plugin_->signalAgent(), &PoiPluginSignalAgent::sigReqCreateNewPoi,
+                     [&requested](const core::Pose& pose, const core::Metadata& metadata) {
+                         requested.push_back({pose, metadata});
+                     });
+    core::VisualTagPose tag;
+    tag.tagIds = {3, 14, 15};
+    tag.pose.x = 2;
+    robot().setTagPoseFuture(boost::make_ready_future(boost::optional<core::VisualTagPose>(tag)).share());
+    pilotdeck::test::SourceLogCapture tagLog{"vemo.kairon.pilot_deck.CreateTagPoiCmd"};
+    EXPECT_EQ(manager_->command("pilotdeck.plugin.poi.create_tag")->execute(nullptr), 0);
+    ASSERT_EQ(requested.size(), 1u);
+    EXPECT_EQ(requested[0].second.at("type"), "TAG");
+    EXPECT_EQ(requested[0].second.at("tag_ids"), "[3,14,15]\n");
+    float size = 0;
+    data().getRobotSize(size);
+    EXPECT_NEAR(requested[0].first.x, 2 + size * 0.5 + 0.3, 1e-6);
+    std::vector<std::string> lines;
+    for (const std::string& line : tagLog.texts()) {
+        if (line.rfind("end of test ", 0) != 0) lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"identified tag id:3", "identified tag id:14", "identified tag id:15"}));
+}
+
+TEST_F(PoiCommandsTest, create_poi_by_current_position_copies_the_whole_pose)
+{
+    core::Pose requested;
+    QObject::connect(&plugin_->signalAgent(), &PoiPluginSignalAgent::sigReqCreateNewPoi,
+                     [&requested](const core::Pose& pose, const core::Metadata&) { requested = pose; });
+    data().pose = core::Pose{1, 2, 3, 0.4, 0.5, 0.6};
+    EXPECT_EQ(manager_->command("pilotdeck.plugin.poi.create_poi_by_current_position")->execute(nullptr), 0);
+    EXPECT_EQ(requested, data().pose);
 }
 
 TEST_F(PoiCommandsTest, a_tag_poi_stands_in_front_of_the_tag)
