@@ -191,8 +191,15 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::mov
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         wayPoints_ = points;
+        moveOptions_ = options;
     }
     return reply<actions::MoveAction>("moveTo " + std::to_string(points.size()) + " " + flagsWord(options));
+}
+
+RecordingController::MoveOptions RecordingController::lastMoveOptions() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return moveOptions_;
 }
 
 std::vector<RecordingController::Location> RecordingController::lastWayPoints() const

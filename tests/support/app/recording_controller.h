@@ -50,6 +50,8 @@ public:
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
     // The points of the last moveTo.
     std::vector<Location> lastWayPoints() const;
+    // The options of the last moveTo.
+    MoveOptions lastMoveOptions() const;
     // The lines of the last addLine, addLines or moveLines.
     std::vector<Line> lastLines() const;
     // The map of the last setMapData; an empty handle before one.
@@ -147,6 +149,7 @@ private:
     std::vector<std::shared_ptr<void>> held_;
     std::vector<MapKind> kinds_;
     std::vector<Location> wayPoints_;
+    MoveOptions moveOptions_;
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;
