@@ -7,6 +7,7 @@
 
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "poi/layer/poi_layer.h"
+#include "support/app/null_view.h"
 
 #include "core/metadata_json.h"
 
@@ -148,13 +149,65 @@ TEST_F(PoiWorkmodesTest, a_move_drag_shifts_every_selected_poi_and_ends_both_wor
     EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::Arrow);
 }
 
-TEST_F(PoiWorkmodesTest, leaving_the_edit_workmode_drops_the_highlight)
+TEST_F(PoiWorkmodesTest, the_edit_workmode_highlights_what_it_hovers_until_it_leaves)
 {
-    addLocal(poiEntry("a", 1, 1));
-    host_.workspace->pushWorkmode(boost::make_shared<EditPoiWorkmode>(plugin_, false));
-    plugin_->getLayer()->setHighlightedPoiId("a");
+    NullView view;
+    plugin_->getLayer()->attachRobot(&data(), view.frontEnd());
+    // Its icon stands on pixel (200, 200).
+    addLocal(poiEntry("a", 2, 2));
+    auto edit = boost::make_shared<EditPoiWorkmode>(plugin_, false);
+    host_.workspace->pushWorkmode(edit);
+    EXPECT_FALSE(edit->onMouseMove(left({200, 199})));
+    EXPECT_EQ(plugin_->getLayer()->highlightedPoiId(), "a");
+    EXPECT_FALSE(edit->onMouseMove(left({300, 300})));
+    EXPECT_EQ(plugin_->getLayer()->highlightedPoiId(), "");
+    edit->onMouseMove(left({200, 199}));
     host_.workspace->removeWorkmode(EditPoiWorkmode::workmodeId);
     EXPECT_EQ(plugin_->getLayer()->highlightedPoiId(), "");
+}
+
+TEST_F(PoiWorkmodesTest, a_click_on_a_poi_edits_it_or_moves_it_to_the_robot)
+{
+    NullView view;
+    plugin_->getLayer()->attachRobot(&data(), view.frontEnd());
+    addLocal(poiEntry("a", 2, 2));
+    data().pose = core::Pose{5, 6, 0, 1, 0, 0};
+    EditPoiWorkmode byPosition(plugin_, true);
+    byPosition.onMousePress(left({200, 199}));
+    EXPECT_TRUE(byPosition.onMouseRelease(left({200, 199})));
+    EXPECT_EQ(data().pois.at("a").pose, data().pose);
+    byPosition.onMousePress(left({300, 300}));
+    EXPECT_FALSE(byPosition.onMouseRelease(left({300, 300})));
+
+    std::vector<QString> edits;
+    QObject::connect(&plugin_->signalAgent(), &PoiPluginSignalAgent::sigReqEditPoi,
+                     [&edits](QString id) { edits.push_back(id); });
+    addLocal(poiEntry("b", 2, 2));
+    data().pois.erase("a");
+    EditPoiWorkmode edit(plugin_, false);
+    edit.onMousePress(left({200, 199}));
+    EXPECT_TRUE(edit.onMouseRelease(left({200, 199})));
+    EXPECT_EQ(edits, std::vector<QString>{"b"});
+}
+
+TEST_F(PoiWorkmodesTest, cursor_codes)
+{
+    const auto cursorAfter = [this](const boost::shared_ptr<IWorkmode>& workmode) {
+        host_.workspace->resetWorkmodes();
+        host_.workspace->pushWorkmode(workmode);
+        const WorkspaceCursor active = host_.workspace->cursorShape();
+        host_.workspace->removeWorkmode(workmode->id());
+        return std::pair{active, host_.workspace->cursorShape()};
+    };
+    using C = WorkspaceCursor;
+    EXPECT_EQ(cursorAfter(boost::make_shared<CreatePoiWorkmode>(plugin_)), std::pair(C::PointingHand, C::Arrow));
+    EXPECT_EQ(cursorAfter(boost::make_shared<CreateQueuePoiWorkmode>(plugin_)), std::pair(C::PointingHand, C::Arrow));
+    EXPECT_EQ(cursorAfter(boost::make_shared<MovePoiWorkmode>(plugin_)), std::pair(C::SizeAll, C::Arrow));
+    // The select cursor is the host's own pixmap: leaving the move workmode over it restores it.
+    host_.workspace->pushWorkmode(boost::make_shared<SelectPoiWorkmode>(plugin_));
+    host_.workspace->pushWorkmode(boost::make_shared<MovePoiWorkmode>(plugin_));
+    host_.workspace->removeWorkmode(MovePoiWorkmode::workmodeId);
+    EXPECT_EQ(host_.view.viewWidget()->cursor().shape(), Qt::BitmapCursor);
 }
 
 } // namespace
