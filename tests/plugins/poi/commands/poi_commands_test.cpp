@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QApplication>
+#include <QPainter>
 #include <QPointer>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -317,17 +320,40 @@ TEST_F(PoiCommandsTest, screenshot_of_the_manager)
     for (int i = 0; i < 8; ++i) addLocal(poiEntry("p" + std::to_string(i), i, 0, names[i]));
     auto* manager = dynamic_cast<PoiManagerCmd*>(command<PoiManagerCmd>().get());
     manager->execute(nullptr);
-    enterSelectWorkmode();
+    manager_->command("pilotdeck.plugin.poi.select_poi")->execute(nullptr);
     plugin_->selectPois({"p3"}, false);
     PoiManagerWidget* widget = manager->managerWidget();
+    // The host's dark theme.
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(37, 37, 38));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    const QPalette previous = QApplication::palette();
+    QApplication::setPalette(dark);
+    widget->setAutoFillBackground(true);
     widget->refreshNow();
-    widget->resize(240, 320);
+    widget->resize(340, 420);
     widget->show();
+    QCoreApplication::processEvents();
+    // Hover over the sixth row, as the mouse would.
+    QWidget* viewport = widget->list()->viewport();
+    const QPoint over = widget->list()->visualItemRect(widget->list()->item(5)).center();
+    QHoverEvent hover(QEvent::HoverMove, over, QPoint(-1, -1));
+    QCoreApplication::sendEvent(viewport, &hover);
+    QMouseEvent move(QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(widget->list()->itemWidget(widget->list()->item(5)), &enter);
     auto menu = widget->buildMenu();
     ASSERT_TRUE(menu);
-    menu->popup(widget->mapToGlobal(QPoint(90, 120)));
-    EXPECT_FALSE(saveScreenshot(*widget, "poi_manager").empty());
-    menu->hide();
+    menu->adjustSize();
+    QPixmap shot = widget->grab();
+    QPainter canvas(&shot);
+    canvas.drawPixmap(QPoint(40, 170), menu->grab());
+    canvas.end();
+    EXPECT_TRUE(shot.save(screenshotPath("poi_manager.png")));
+    QApplication::setPalette(previous);
 }
 
 } // namespace
