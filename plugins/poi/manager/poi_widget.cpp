@@ -55,6 +55,14 @@ PoiWidget::PoiWidget(const QString& id, const QString& displayName, boost::share
     layout->addWidget(icon_);
     layout->addWidget(name_);
 
+}
+
+PoiWidget::~PoiWidget() = default;
+
+// Made at the first menu: a refresh builds many rows and few menus.
+void PoiWidget::makeActions()
+{
+    if (edit_) return;
     edit_ = new QAction(tr("Edit") + "...", this);
     remove_ = new QAction(tr("Remove"), this);
     go_ = new QAction(tr("Go to poi"), this);
@@ -68,8 +76,6 @@ PoiWidget::PoiWidget(const QString& id, const QString& displayName, boost::share
     connect(goByTrack_, &QAction::triggered, this, &PoiWidget::onGoToPoiByTrack_);
     connect(addQueue_, &QAction::triggered, this, &PoiWidget::onAddQueuePoi_);
 }
-
-PoiWidget::~PoiWidget() = default;
 
 QString PoiWidget::displayName() const
 {
@@ -111,6 +117,7 @@ std::unique_ptr<QMenu> PoiWidget::buildMenu()
     const auto controller = plugin_->currentRobotController();
     const IRobotData* data = plugin_->currentRobotData();
     if (!plugin_->workspace() || !controller || !data) return nullptr;
+    makeActions();
     // No parent: the row may be gone when the menu closes.
     auto menu = std::make_unique<QMenu>("POI");
     menu->addAction(edit_);

@@ -55,6 +55,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void makeActions();
     void goTo(features::motion_planner::MoveOptions options);
 
     const boost::shared_ptr<PoiPlugin> plugin_;
