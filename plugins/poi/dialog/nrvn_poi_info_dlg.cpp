@@ -1,6 +1,7 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 
 #include "poi/plugin/poi_plugin.h"
+#include "widgets/dialog_button_row.h"
 #include "widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -110,21 +110,9 @@ NrvnPoiInfoDlg::NrvnPoiInfoDlg(boost::shared_ptr<PoiPlugin> plugin, QWidget* par
     yaw_ = addPositionRow(tr("Position Yaw\n(-3.14, 3.14)"), "lblPosY_2", "dspinboxPosYaw");
 
     main->addItem(new QSpacerItem(405, 13, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* bottom = new QHBoxLayout;
-    bottom->setObjectName("horizontalLayout_Bottom");
-    bottom->setSpacing(6);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName("btnOK");
-    ok->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName("btnCancel");
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
-    main->addLayout(bottom);
-    connect(ok, &QPushButton::clicked, this, &NrvnPoiInfoDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &NrvnPoiInfoDlg::reject);
+    const DialogButtons buttons = addDialogButtonRow(*this, *main);
+    connect(buttons.ok, &QPushButton::clicked, this, &NrvnPoiInfoDlg::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &NrvnPoiInfoDlg::reject);
 
     const auto valueChanged = static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged);
     connect(x_, valueChanged, this, &NrvnPoiInfoDlg::onDspbxPositionXValueChanged);
