@@ -228,7 +228,10 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
     };
     for (const Case& c : cases) {
         robot().setTagPoseFuture(c.future());
+        const int roundsBefore = wait_->rounds();
         EXPECT_EQ(command<CreateTagPoiCmd>()->execute(nullptr), 1);
+        // 50 rounds of 100 ms at most; a ready answer ends the first.
+        EXPECT_EQ(wait_->rounds() - roundsBefore, c.text == "Get tag pose timeout" ? 50 : 1) << c.text;
         ASSERT_FALSE(prompts_->boxes().empty());
         EXPECT_EQ(prompts_->boxes().back().title, "Warning");
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
@@ -302,6 +305,10 @@ TEST_F(PoiCommandsTest, the_manager_lists_by_name_and_a_row_may_remove_itself)
         names << dynamic_cast<PoiWidget*>(widget->list()->itemWidget(widget->list()->item(row)))->displayName();
     }
     EXPECT_EQ(names, (QStringList{"A", "B", "a"}));
+    // Robots name their POIs: no markup is rendered.
+    for (QLabel* label : widget->list()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
 
     QPointer<PoiWidget> row = dynamic_cast<PoiWidget*>(widget->list()->itemWidget(widget->list()->item(0)));
     row->onDeletePoi_();
