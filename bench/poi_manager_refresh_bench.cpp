@@ -1,7 +1,8 @@
-// One rebuild of the POI manager's list (one row widget per POI, sorted by
-// display name, the two row icons loaded once) against a QListView over a
-// model of the same rows sharing one cached pixmap, in the same run, for 100,
-// 500 and 2000 POIs.
+// One rebuild of the POI manager's list (an item per POI sorted by display
+// name, a row widget per visible row, the two row icons loaded once) and the
+// event-loop turn after it, against a shown QListView over a model of the
+// same rows sharing one cached pixmap, in the same run, for 100, 500 and 2000
+// POIs.
 #include "layers/layer_manager_service.h"
 #include "poi/manager/poi_manager_widget.h"
 #include "poi/plugin/poi_plugin.h"
@@ -50,6 +51,7 @@ struct ManagerScene {
         }
         widget = std::make_unique<PoiManagerWidget>(plugin);
         widget->resize(240, 600);
+        widget->show();
     }
     ~ManagerScene()
     {
@@ -71,7 +73,8 @@ void poi_manager_refresh(benchmark::State& state)
     ManagerScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         scene.widget->refreshNow();
-        // The rows the last refresh dropped.
+        // The turn of the GUI thread's loop that follows every refresh: layouts, and the rows dropped.
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -87,6 +90,7 @@ void list_view_model(benchmark::State& state)
     QListView view;
     view.setModel(&model);
     view.resize(240, 600);
+    view.show();
     for (auto _ : state) {
         model.clear();
         auto sorted = pois;
@@ -98,6 +102,7 @@ void list_view_model(benchmark::State& state)
             model.appendRow(item);
         }
         view.doItemsLayout();
+        QCoreApplication::processEvents();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +34,10 @@ const char* const managerStyle =
     "QWidget#PoiManagerWidget { border: 1px solid rgb(69, 69, 69); margin: 1px; }"
     "QListWidget::item { border: none; background-color: rgb(45, 45, 45); margin: 1px; padding: 1px;}"
     "QListWidget::item:hover { border: 1px solid rgb(69, 69, 69); background-color: rgb(45, 45, 45); }";
+
+// Item data besides the id.
+const int nameRole = Qt::UserRole + 1;
+const int selectedRole = Qt::UserRole + 2;
 
 std::string displayNameOf(const core::PoseEntry& poi)
 {
@@ -84,6 +89,8 @@ PoiManagerWidget::PoiManagerWidget(boost::shared_ptr<PoiPlugin> plugin, QWidget*
     connect(removeAll_, &QAction::triggered, this, &PoiManagerWidget::onDeleteAllPois_);
     connect(arrows_, &QAction::triggered, this, &PoiManagerWidget::onChangeArrowVisible_);
     connect(list_, &QListWidget::itemClicked, this, &PoiManagerWidget::onItemClicked_);
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeVisibleRows(); });
+    list_->viewport()->installEventFilter(this);
     connect(&plugin_->signalAgent(), &PoiPluginSignalAgent::sigUpdatePois, this, &PoiManagerWidget::onUpdatePois_);
     emit plugin_->signalAgent().sigUpdatePois();
 }
@@ -113,19 +120,46 @@ void PoiManagerWidget::refreshNow()
     const PoiPlugin::SelectedPois selected = plugin_->selectedPois();
     // Once per refresh, not per row.
     const std::string folder = plugin_->getPluginDirectory().string();
-    const QPixmap normal = rowIcon(folder, "landmark.png");
-    const QPixmap marked = rowIcon(folder, "landmark_tmp.png");
+    normalIcon_ = rowIcon(folder, "landmark.png");
+    selectedIcon_ = rowIcon(folder, "landmark_tmp.png");
     for (const core::PoseEntry* poi : sorted) {
-        const QString id = QString::fromStdString(poi->name);
-        auto* item = new QListWidgetItem(list_);
-        item->setData(Qt::UserRole, id);
+        // Filled before it joins the list: no change signal per field.
+        auto* item = new QListWidgetItem;
+        item->setData(Qt::UserRole, QString::fromStdString(poi->name));
+        item->setData(nameRole, QString::fromStdString(displayNameOf(*poi)));
+        item->setData(selectedRole, selected.count(poi->name) > 0);
         item->setSizeHint(QSize(150, 25));
-        const bool isSelected = selected.count(poi->name) > 0;
-        list_->setItemWidget(item, new PoiWidget(id, QString::fromStdString(displayNameOf(*poi)), plugin_, list_,
-                                                 isSelected ? marked : normal));
+        list_->addItem(item);
     }
     list_->doItemsLayout();
+    makeVisibleRows();
     hint_->setVisible(pois->empty());
+}
+
+void PoiManagerWidget::makeVisibleRows()
+{
+    const QRect view = list_->viewport()->rect();
+    const QModelIndex first = list_->indexAt(view.topLeft());
+    for (int row = first.isValid() ? first.row() : 0; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        const QRect rect = list_->visualItemRect(item);
+        if (rect.top() > view.bottom()) break;
+        if (!rect.intersects(view) || list_->itemWidget(item)) continue;
+        const bool isSelected = item->data(selectedRole).toBool();
+        list_->setItemWidget(item, new PoiWidget(item->data(Qt::UserRole).toString(), item->data(nameRole).toString(),
+                                                 plugin_, list_, isSelected ? selectedIcon_ : normalIcon_));
+    }
+}
+
+PoiWidget* PoiManagerWidget::rowWidget(int row) const
+{
+    return qobject_cast<PoiWidget*>(list_->itemWidget(list_->item(row)));
+}
+
+bool PoiManagerWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) makeVisibleRows();
+    return QWidget::eventFilter(watched, event);
 }
 
 std::unique_ptr<QMenu> PoiManagerWidget::buildMenu()

@@ -3,9 +3,11 @@
 // removes POIs. It keeps no POI data: each announced change schedules one
 // rebuild from the robot data, made at the next turn of the event loop, so a
 // burst of changes costs one rebuild and no row is destroyed inside its own
-// slot. GUI thread.
+// slot. A row's widget is made when the row first scrolls into view, so a
+// rebuild costs a list item per POI and a widget per visible row. GUI thread.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
@@ -21,6 +23,7 @@ class QMenu;
 namespace vemo::kairon::pilot_deck {
 
 class PoiPlugin;
+class PoiWidget;
 
 class PoiManagerWidget : public QWidget {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     void refreshNow();
     QListWidget* list() const { return list_; }
     QLabel* hint() const { return hint_; }
+    // The widget of a row in view; null for rows not yet scrolled into view.
+    PoiWidget* rowWidget(int row) const;
 
 public slots:
     void onCreatePoi_();
@@ -52,9 +57,12 @@ public slots:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Resizes of the list's viewport bring rows into view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void toggleWorkmode(const char* id, bool select);
+    void makeVisibleRows();
 
     const boost::shared_ptr<PoiPlugin> plugin_;
     QLabel* hint_ = nullptr;
@@ -67,6 +75,9 @@ private:
     QAction* removeAll_ = nullptr;
     QAction* arrows_ = nullptr;
     bool refreshPending_ = false;
+    // The row icons of the last refresh.
+    QPixmap normalIcon_;
+    QPixmap selectedIcon_;
 };
 
 } // namespace vemo::kairon::pilot_deck

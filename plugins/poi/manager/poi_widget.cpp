@@ -12,10 +12,9 @@
 #include "workspace/i_workspace.h"
 
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include <boost/make_shared.hpp>
@@ -41,20 +40,9 @@ bool isParking(const boost::optional<core::PoseEntryMap>& pois, const std::strin
 
 PoiWidget::PoiWidget(const QString& id, const QString& displayName, boost::shared_ptr<PoiPlugin> plugin,
                      QWidget* parent, const QPixmap& icon)
-    : QWidget(parent), plugin_(std::move(plugin)), id_(id)
+    : QWidget(parent), plugin_(std::move(plugin)), id_(id), name_(displayName), icon_(icon)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    icon_ = new QLabel(this);
-    icon_->setPixmap(icon);
-    name_ = new QLabel(this);
-    name_->setTextFormat(Qt::PlainText);
-    name_->setText(displayName);
-    name_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    name_->setAlignment(Qt::AlignVCenter);
-    layout->addWidget(icon_);
-    layout->addWidget(name_);
-
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 PoiWidget::~PoiWidget() = default;
@@ -77,9 +65,15 @@ void PoiWidget::makeActions()
     connect(addQueue_, &QAction::triggered, this, &PoiWidget::onAddQueuePoi_);
 }
 
-QString PoiWidget::displayName() const
+void PoiWidget::paintEvent(QPaintEvent*)
 {
-    return name_->text();
+    QPainter painter(this);
+    const int iconTop = (height() - icon_.height()) / 2;
+    painter.drawPixmap(0, iconTop, icon_);
+    const QRect text = rect().adjusted(icon_.width() + 6, 0, 0, 0);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(name_, Qt::ElideRight, text.width()));
 }
 
 void PoiWidget::enterEvent(QEvent*)

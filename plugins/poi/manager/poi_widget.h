@@ -1,5 +1,6 @@
-// One row of the POI manager: the POI's icon and display name (shown as plain
-// text: robots name their POIs). Hovering highlights the POI on the map, a
+// One row of the POI manager: the POI's icon and display name, painted by the
+// row itself (a list may hold thousands; the name is drawn as plain text, since
+// robots name their POIs). Hovering highlights the POI on the map, a
 // double click sends the robot there, and its menu edits, removes, sends the
 // robot in three ways or starts a queue POI for a parking POI. The list may be
 // rebuilt from inside any of its slots, so the menu has no parent and the
@@ -17,7 +18,6 @@
 #include <memory>
 
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace vemo::kairon::pilot_deck {
@@ -34,7 +34,7 @@ public:
     ~PoiWidget() override;
 
     const QString& poiId() const { return id_; }
-    QString displayName() const;
+    const QString& displayName() const { return name_; }
     // The row's menu as the right click shows it; null when no menu opens.
     std::unique_ptr<QMenu> buildMenu();
     // The move a double click sends, with Shift held or not.
@@ -53,6 +53,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The icon at the left, centred vertically, then the name.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void makeActions();
@@ -60,8 +62,8 @@ private:
 
     const boost::shared_ptr<PoiPlugin> plugin_;
     const QString id_;
-    QLabel* icon_ = nullptr;
-    QLabel* name_ = nullptr;
+    const QString name_;
+    const QPixmap icon_;
     QAction* edit_ = nullptr;
     QAction* remove_ = nullptr;
     QAction* go_ = nullptr;

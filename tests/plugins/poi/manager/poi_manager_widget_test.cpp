@@ -44,12 +44,15 @@ protected:
         parking.pose.yaw = 0.5;
         addLocal(parking);
         addLocal(poiEntry("room", 3, 4, "Room"));
+        // Rows get their widgets once in view.
+        widget_.resize(240, 400);
+        widget_.show();
     }
     PoiWidget& row(const std::string& id)
     {
         widget_.refreshNow();
         for (int i = 0; i < widget_.list()->count(); ++i) {
-            auto* row = dynamic_cast<PoiWidget*>(widget_.list()->itemWidget(widget_.list()->item(i)));
+            PoiWidget* row = widget_.rowWidget(i);
             if (row->poiId().toStdString() == id) return *row;
         }
         throw std::runtime_error("no row " + id);
@@ -57,6 +60,7 @@ protected:
 
     PoiManagerWidget widget_{plugin_};
 };
+
 
 TEST_F(PoiManagerWidgetTest, the_menu_follows_the_pois_the_selection_and_the_workmodes)
 {
@@ -197,7 +201,7 @@ TEST_F(PoiManagerWidgetTest, remove_asks_the_robot_unless_it_keeps_its_own_pois)
 TEST_F(PoiManagerWidgetTest, a_burst_of_changes_rebuilds_the_list_once_at_the_next_turn)
 {
     widget_.refreshNow();
-    QPointer<QWidget> first = widget_.list()->itemWidget(widget_.list()->item(0));
+    QPointer<QWidget> first = widget_.rowWidget(0);
     for (int i = 0; i < 5; ++i) emit plugin_->signalAgent().sigUpdatePois();
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(widget_.list()->count(), 2);
