@@ -210,6 +210,19 @@ TEST_F(PoiManagerWidgetTest, a_burst_of_changes_rebuilds_the_list_once_at_the_ne
     EXPECT_EQ(widget_.list()->count(), 3);
 }
 
+TEST_F(PoiManagerWidgetTest, rows_get_their_widgets_as_they_come_into_view)
+{
+    for (int i = 0; i < 40; ++i) addLocal(poiEntry("p" + std::to_string(10 + i), 0, 0, "Row " + std::to_string(10 + i)));
+    widget_.resize(240, 200);
+    widget_.refreshNow();
+    const int last = widget_.list()->count() - 1;
+    EXPECT_NE(widget_.rowWidget(0), nullptr);
+    EXPECT_EQ(widget_.rowWidget(last), nullptr);
+    widget_.list()->scrollToBottom();
+    ASSERT_NE(widget_.rowWidget(last), nullptr);
+    EXPECT_EQ(widget_.rowWidget(last)->poiId(), widget_.list()->item(last)->data(Qt::UserRole).toString());
+}
+
 TEST_F(PoiManagerWidgetTest, hovering_a_row_highlights_its_poi)
 {
     PoiWidget& room = row("room");
