@@ -1,6 +1,6 @@
 #include "widgets/nrvn_homedock_dlg.h"
 
-#include "widgets/dialog_button_row.h"
+#include "widgets/dialog_frame.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -18,14 +18,7 @@ NrvnHomedockDlg::NrvnHomedockDlg(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(351, 116);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName("verticalLayout");
-    outer->setSpacing(6);
-    outer->setContentsMargins(11, 11, 11, 11);
-    auto* main = new QVBoxLayout;
-    main->setObjectName("verticalLayout_Main");
-    main->setSpacing(6);
-    outer->addLayout(main);
+    QVBoxLayout* main = addDialogLayouts(*this);
 
     auto* form = new QFormLayout;
     form->setObjectName("formLayout");

@@ -1,7 +1,7 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 
 #include "poi/plugin/poi_plugin.h"
-#include "widgets/dialog_button_row.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"
@@ -52,14 +52,7 @@ NrvnPoiInfoDlg::NrvnPoiInfoDlg(boost::shared_ptr<PoiPlugin> plugin, QWidget* par
     setMaximumSize(640, 530);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName("verticalLayout");
-    outer->setSpacing(6);
-    outer->setContentsMargins(11, 11, 11, 11);
-    auto* main = new QVBoxLayout;
-    main->setObjectName("verticalLayout_Main");
-    main->setSpacing(6);
-    outer->addLayout(main);
+    QVBoxLayout* main = addDialogLayouts(*this);
     form_ = new QFormLayout;
     form_->setObjectName("formLayout");
     form_->setHorizontalSpacing(6);

@@ -1,12 +1,26 @@
-#include "widgets/dialog_button_row.h"
+#include "widgets/dialog_frame.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace vemo::kairon::pilot_deck {
+
+QVBoxLayout* addDialogLayouts(QDialog& dialog)
+{
+    auto* outer = new QVBoxLayout(&dialog);
+    outer->setObjectName("verticalLayout");
+    outer->setSpacing(6);
+    outer->setContentsMargins(11, 11, 11, 11);
+    auto* main = new QVBoxLayout;
+    main->setObjectName("verticalLayout_Main");
+    main->setSpacing(6);
+    outer->addLayout(main);
+    return main;
+}
 
 DialogButtons addDialogButtonRow(QDialog& dialog, QBoxLayout& layout)
 {
