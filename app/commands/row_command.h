@@ -68,6 +68,11 @@ protected:
         : row_(row), environment_(std::move(context))
     {
     }
+    // A plug-in's command: getPlugin answers the plug-in, so icons resolve in its folder.
+    RowCommand(const CommandRow& row, CommandContextPtr context, boost::shared_ptr<plugin::IPlugin> plugin)
+        : Base(std::move(plugin)), row_(row), environment_(std::move(context))
+    {
+    }
 
     const CommandRow& row() const { return row_; }
     const CommandEnvironment& environment() const { return environment_; }

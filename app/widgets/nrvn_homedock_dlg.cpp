@@ -1,7 +1,8 @@
 #include "widgets/nrvn_homedock_dlg.h"
 
+#include "widgets/dialog_frame.h"
+
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,14 +18,7 @@ NrvnHomedockDlg::NrvnHomedockDlg(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(351, 116);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName("verticalLayout");
-    outer->setSpacing(6);
-    outer->setContentsMargins(11, 11, 11, 11);
-    auto* main = new QVBoxLayout;
-    main->setObjectName("verticalLayout_Main");
-    main->setSpacing(6);
-    outer->addLayout(main);
+    QVBoxLayout* main = addDialogLayouts(*this);
 
     auto* form = new QFormLayout;
     form->setObjectName("formLayout");
@@ -39,22 +33,9 @@ NrvnHomedockDlg::NrvnHomedockDlg(QWidget* parent) : QDialog(parent)
     main->addLayout(form);
     main->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName("horizontalLayout_Bottom");
-    buttons->setSpacing(6);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName("btnOK");
-    ok->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName("btnCancel");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    main->addLayout(buttons);
-
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    const DialogButtons buttons = addDialogButtonRow(*this, *main);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
 QString NrvnHomedockDlg::displayName() const

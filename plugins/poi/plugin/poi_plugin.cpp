@@ -4,7 +4,15 @@
 #include "controller/controller.h"
 #include "controller/data_model/i_robot_data.h"
 #include "layers/i_layer_manager.h"
+#include "poi/commands/create_tag_poi_cmd.h"
+#include "poi/commands/poi_commands.h"
+#include "poi/commands/poi_manager_cmd.h"
+#include "poi/manager/poi_manager_widget.h"
+#include "poi/dialog/nrvn_poi_info_dlg.h"
 #include "poi/layer/poi_layer.h"
+#include "poi/painter/poi_painter.h"
+#include "workspace/i_pilot_deck_main.h"
+#include "workmodes/uncheck_owner_command.h"
 #include "poi/records/poi_id.h"
 #include "poi/visitor/poi_plugin_visitor_service.h"
 #include "services/i_map_handler.h"
@@ -84,6 +92,21 @@ boost::shared_ptr<IMapEditorView> PoiPlugin::mapEditorView() const
     return findService<IMapEditorView>();
 }
 
+boost::shared_ptr<IPilotDeckMain> PoiPlugin::pilotDeckMain() const
+{
+    return findService<IPilotDeckMain>();
+}
+
+void PoiPlugin::uncheckCommand(const std::string& commandId) const
+{
+    if (context()) uncheckOwnerCommand(*context(), commandId);
+}
+
+void PoiPlugin::refreshManagerList()
+{
+    if (managerCommand_) managerCommand_->refreshManagerList();
+}
+
 bool PoiPlugin::validatePoiId(std::string* error, const std::string& id)
 {
     return pilot_deck::validatePoiId(error, id);
@@ -149,6 +172,12 @@ void PoiPlugin::onInitialize()
     if (!layers) {
         throw std::runtime_error("no layer manager");
     }
+    if (!dialogFactory_) {
+        dialogFactory_ = [](const boost::shared_ptr<PoiPlugin>& plugin) -> std::unique_ptr<IPoiInfoDialog> {
+            return std::make_unique<NrvnPoiInfoDlg>(plugin);
+        };
+    }
+    registerCommands();
     layer_ = PoiLayer::create(shared_from_this());
     layers->addLayer(layer_);
     // The layer goes last, after the visitor that reaches it has left the context.
@@ -160,6 +189,42 @@ void PoiPlugin::onInitialize()
     subscribeRobotEvents();
     visitor_ = PoiPluginVisitorService::create(shared_from_this());
     addService(visitor_);
+    registerPainter();
+}
+
+void PoiPlugin::registerCommands()
+{
+    const auto self = shared_from_this();
+    managerCommand_ = boost::make_shared<PoiManagerCmd>(self);
+    const std::vector<boost::shared_ptr<ICommand>> commands{
+        boost::make_shared<CreatePoiCmd>(self),        boost::make_shared<CreatePoiByCurrentPositionCmd>(self),
+        boost::make_shared<SelectPoiCmd>(self),        boost::make_shared<ClearPoiCmd>(self),
+        boost::make_shared<MovePoiCmd>(self),          boost::make_shared<ErasePoiCmd>(self),
+        boost::make_shared<EditPoiCmd>(self),          boost::make_shared<EditPoiByCurrentPositionCmd>(self),
+        boost::make_shared<CreateTagPoiCmd>(self),     boost::make_shared<AdjustPoiCmd>(self),
+        boost::make_shared<CreateQueuePoiCmd>(self),   managerCommand_};
+    for (const auto& command : commands) {
+        addService(boost::dynamic_pointer_cast<context::IService>(command));
+        // Undone latest first: off the command manager, then out of the context.
+        addUndoStep("command", [this, command] {
+            if (const auto manager = commandManager()) manager->removeCommand(command);
+        });
+    }
+}
+
+void PoiPlugin::registerPainter()
+{
+    const auto view = mapEditorView();
+    if (!view) {
+        return;
+    }
+    painter_ = PoiPainter::create(view, shared_from_this());
+    view->registerLayerEditor(8, painter_);
+    // The editor must not outlive the library that holds its code.
+    addUndoStep("unregister painter", [this, view] {
+        view->unregisterLayerEditor(8);
+        painter_.reset();
+    });
 }
 
 void PoiPlugin::connectMapHandler()
@@ -201,6 +266,10 @@ void PoiPlugin::subscribeRobotEvents()
 void PoiPlugin::onFinalize()
 {
     currentDialog_.reset();
+    if (managerCommand_) {
+        managerCommand_->closeManagerDock();
+    }
+    managerCommand_.reset();
     visitor_.reset();
 }
 
@@ -222,6 +291,9 @@ void PoiPlugin::onRobotConnected(const boost::shared_ptr<IRobot>&)
 void PoiPlugin::onRobotDisconnected(const boost::shared_ptr<IRobot>&)
 {
     robotKeepsPois_ = true;
+    if (managerCommand_) {
+        managerCommand_->closeManagerDock();
+    }
 }
 
 } // namespace vemo::kairon::pilot_deck

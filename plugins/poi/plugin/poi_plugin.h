@@ -40,6 +40,9 @@ namespace vemo::kairon::pilot_deck {
 class ICommandManager;
 class ILayerManager;
 class IMapEditorView;
+class IPilotDeckMain;
+class PoiManagerCmd;
+class PoiPainter;
 class IRobot;
 class IRobotController;
 class IRobotData;
@@ -66,9 +69,17 @@ public:
     boost::shared_ptr<ICommandManager> commandManager() const;
     boost::shared_ptr<ILayerManager> layerManager() const;
     boost::shared_ptr<IMapEditorView> mapEditorView() const;
+    boost::shared_ptr<IPilotDeckMain> pilotDeckMain() const;
     // Null before initialize and after finalize.
     const boost::shared_ptr<PoiLayer>& getLayer() const { return layer_; }
+    const boost::shared_ptr<PoiManagerCmd>& managerCommand() const { return managerCommand_; }
+    // Null without a map-editor view.
+    const boost::shared_ptr<PoiPainter>& painter() const { return painter_; }
     PoiPluginSignalAgent& signalAgent() { return signalAgent_; }
+    // Null before initialize and after finalize.
+    boost::shared_ptr<context::IContext> applicationContext() const { return context(); }
+    // Unchecks the command and refreshes the buttons; skipped without either.
+    void uncheckCommand(const std::string& commandId) const;
 
     // Records.
     static bool validatePoiId(std::string* error, const std::string& id);
@@ -112,6 +123,9 @@ public:
     void asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options);
     bool robotKeepsPois() const { return robotKeepsPois_; }
     void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
+    const std::shared_ptr<plugin::RobotWaitPolicy>& waitPolicy() const { return waitPolicy_; }
+    // The POI manager's list is rebuilt once the manager exists.
+    void refreshManagerList();
 
     // Source "vemo.kairon.pilot_deck.PoiPlugin"; slots and robot events log what they catch here.
     const system::util::Logger& poiLogger() const { return poiLogger_; }
@@ -121,6 +135,8 @@ private:
     void onFinalize() override;
     void connectMapHandler();
     void subscribeRobotEvents();
+    void registerCommands();
+    void registerPainter();
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot);
     void onRobotDisconnected(const boost::shared_ptr<IRobot>& robot);
 
@@ -140,6 +156,8 @@ private:
     system::util::Logger poiLogger_;
     boost::shared_ptr<PoiLayer> layer_;
     boost::shared_ptr<PoiPluginVisitorService> visitor_;
+    boost::shared_ptr<PoiManagerCmd> managerCommand_;
+    boost::shared_ptr<PoiPainter> painter_;
     SelectedPois selectedPois_;
     PoiInfoDialogFactory dialogFactory_;
     std::unique_ptr<IPoiInfoDialog> currentDialog_;

@@ -21,6 +21,9 @@ void PoiPluginSignalAgent::onReqEditPoi(QString id)
     system::util::guardedCall(plugin_->poiLogger(), "edit POI", [&] { plugin_->editPoi(id); });
 }
 
-void PoiPluginSignalAgent::onUpdatePoisList() {}
+void PoiPluginSignalAgent::onUpdatePoisList()
+{
+    system::util::guardedCall(plugin_->poiLogger(), "refresh POI list", [&] { plugin_->refreshManagerList(); });
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,5 @@
 // The POI plug-in object on the fake host: the workspace over the fake map view
-// (100 pixels per metre), the real layer manager, the fake robot manager with
+// (100 pixels per metre), the real layer manager, the fake main service, the fake robot manager with
 // its robot connected, scripted prompts, an instant wait policy and a capture
 // of the plug-in core's log. The plug-in is initialised. GUI thread.
 #pragma once
@@ -7,6 +7,7 @@
 #include "controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "poi/plugin/poi_plugin.h"
+#include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/recording_workmode.h"
@@ -60,11 +61,16 @@ protected:
     PoiHostFixture()
     {
         host_.context->addService(layers_);
+        host_.context->addService(main_);
         host_.robots->connectRobot();
         // Lines of earlier cases still on their way to the capture.
         earlierLines_ = log_.texts().size();
     }
-    ~PoiHostFixture() override { host_.context->removeService(layers_); }
+    ~PoiHostFixture() override
+    {
+        host_.context->removeService(main_);
+        host_.context->removeService(layers_);
+    }
 
     // The plug-in core's lines so far, without the capture's own markers.
     std::vector<std::string> logLines()
@@ -90,6 +96,7 @@ protected:
     ScriptedPromptRunner::Scope prompts_;
     WorkspaceHost host_;
     boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
+    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
 };
 

@@ -486,6 +486,19 @@ void RecordingController::setOperationAuditLogs(std::vector<features::system_res
     auditLogs_ = std::move(records);
 }
 
+void RecordingController::setTagPoseFuture(Future<boost::optional<core::VisualTagPose>> future)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    tagPose_ = std::move(future);
+}
+
+IRobotController::Future<boost::optional<core::VisualTagPose>> RecordingController::getTagPose()
+{
+    record("getTagPose");
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tagPose_;
+}
+
 RecordingController::RequestFuture<void> RecordingController::clearRobotHealth(int errorId)
 {
     boost::promise<RobotAsyncRequestPromiseResult<void>> promise;

@@ -83,6 +83,8 @@ public:
     // What getRobotConfig returns (and journals "getRobotConfig"); an empty
     // future until set.
     void setRobotConfigFuture(Future<std::string> future);
+    // What getTagPose returns (and journals "getTagPose"); an empty future until set.
+    void setTagPoseFuture(Future<boost::optional<core::VisualTagPose>> future);
 
     bool isConnected() const override { return connected_; }
     bool isUwbMapSupported() const override { return uwb_; }
@@ -136,6 +138,7 @@ public:
     RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) override;
     RequestFuture<bool> clearRectangleAreas(ArtifactUsage usage) override;
     RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override;
+    Future<boost::optional<core::VisualTagPose>> getTagPose() override;
     bool isFullMapSyncPending() const override;
     // "clearRobotHealth 1201", answered done at once.
     RequestFuture<void> clearRobotHealth(int errorId) override;
@@ -180,6 +183,7 @@ private:
     robot_platforms::kairon::ctrl::ControllerDeviceInfo info_;
     CallHook hook_;
     Future<std::string> robotConfig_;
+    Future<boost::optional<core::VisualTagPose>> tagPose_;
     std::vector<std::string> strategies_;
     std::string currentStrategy_;
 
