@@ -1,5 +1,9 @@
 #include "areas/schedule_area/schedule_area_plugin.h"
 
+#include "areas/schedule_area/neighbor_robots_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& ScheduleAreaPlugin::values()
@@ -10,6 +14,37 @@ const AreaKindValues& ScheduleAreaPlugin::values()
     return row;
 }
 
-ScheduleAreaPlugin::ScheduleAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+ScheduleAreaPlugin::ScheduleAreaPlugin()
+    : AreaPlugin({values(),
+                  {},
+                  {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) -> boost::shared_ptr<ILayer> {
+                      return boost::make_shared<NeighborRobotsLayer>(owner->neighbors(), owner->getLayerManager());
+                  }},
+                  {}}),
+      neighbors_(boost::make_shared<NeighborReports>())
+{
+}
+
+void ScheduleAreaPlugin::onRobotConnected(const boost::shared_ptr<IRobot>& robot)
+{
+    if (!getCommandManager()) return;
+    AreaPlugin::onRobotConnected(robot);
+    neighbors_->subscribe(getRobotController());
+}
+
+void ScheduleAreaPlugin::onRobotDisconnected(const boost::shared_ptr<IRobot>& robot)
+{
+    if (!getCommandManager()) return;
+    AreaPlugin::onRobotDisconnected(robot);
+    neighbors_->unsubscribe(robot);
+}
+
+void ScheduleAreaPlugin::onFinalize()
+{
+    neighbors_->unsubscribe(nullptr);
+    // A fresh list for the next initialize; a batch still on its way finds the old one gone.
+    neighbors_ = boost::make_shared<NeighborReports>();
+    AreaPlugin::onFinalize();
+}
 
 } // namespace vemo::kairon::pilot_deck
