@@ -25,6 +25,31 @@ bool drawable(const features::schedule::NeighborDeviceReport& report)
 
 } // namespace
 
+void planNeighborDrawing(const NeighborReportList& reports, NeighborDrawing& drawing)
+{
+    drawing.robots.clear();
+    drawing.points.clear();
+    drawing.droppedReports = 0;
+    drawing.droppedPoints = 0;
+    for (const auto& report : reports) {
+        if (!drawable(report)) continue;
+        const auto& motion = report.motion_status;
+        if (drawing.robots.size() == NeighborRobotsLayer::maxNeighbors) {
+            ++drawing.droppedReports;
+            drawing.droppedPoints += motion.path_points.size();
+            continue;
+        }
+        for (const core::Vector2f& point : motion.path_points) {
+            if (drawing.points.size() == NeighborRobotsLayer::maxPathPoints)
+                ++drawing.droppedPoints;
+            else if (std::isfinite(point.x()) && std::isfinite(point.y()))
+                drawing.points.push_back({point.x(), point.y()});
+        }
+        // A size of 0 falls to the model's own default.
+        drawing.robots.push_back({{motion.x, motion.y, robotHeight, motion.yaw, 0, 0}, 2 * report.robot_size});
+    }
+}
+
 NeighborRobotsLayer::NeighborRobotsLayer(boost::shared_ptr<NeighborReports> reports,
                                          boost::shared_ptr<ILayerManager> layerManager)
     : reports_(std::move(reports)), layerManager_(std::move(layerManager))
@@ -52,45 +77,30 @@ const NeighborRobotsLayer::View* NeighborRobotsLayer::find(FrontEnd* frontEnd) c
 void NeighborRobotsLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
 {
     if (!layerManager_ || find(frontEnd)) return;
-    views_.push_back({frontEnd, layerManager_->createPoint3DObject(frontEnd, pointColor, dotRadius, dotHeight), {}, {}});
+    views_.push_back({frontEnd, layerManager_->createPoint3DObject(frontEnd, pointColor, dotRadius, dotHeight), {}});
 }
 
 void NeighborRobotsLayer::update(IRobotData*, FrontEnd* frontEnd)
 {
     View* view = find(frontEnd);
     if (!view) return;
-    const NeighborReportList reports = reports_->snapshot();
-    view->pathPoints.clear();
-    std::size_t drawn = 0;
-    std::size_t droppedReports = 0;
-    std::size_t droppedPoints = 0;
-    for (const auto& report : reports) {
-        if (!drawable(report)) continue;
-        if (drawn == maxNeighbors) {
-            ++droppedReports;
-            droppedPoints += report.motion_status.path_points.size();
+    planNeighborDrawing(reports_->snapshot(), drawing_);
+    while (view->robots.size() < drawing_.robots.size())
+        view->robots.push_back(layerManager_->createRobotLayerObject(frontEnd));
+    for (std::size_t i = 0; i < view->robots.size(); ++i) {
+        const auto& robot = view->robots[i];
+        if (i >= drawing_.robots.size()) {
+            robot->setVisible(false);
             continue;
         }
-        for (const core::Vector2f& point : report.motion_status.path_points) {
-            if (view->pathPoints.size() == maxPathPoints) {
-                ++droppedPoints;
-            } else if (std::isfinite(point.x()) && std::isfinite(point.y())) {
-                view->pathPoints.push_back({point.x(), point.y()});
-            }
-        }
-        if (drawn == view->robots.size()) view->robots.push_back(layerManager_->createRobotLayerObject(frontEnd));
-        const auto& robot = view->robots[drawn++];
-        const auto& motion = report.motion_status;
-        robot->setPose({motion.x, motion.y, robotHeight, motion.yaw, 0, 0});
-        // A size of 0 falls to the model's own default.
-        robot->setDiameter(2 * report.robot_size);
+        robot->setPose(drawing_.robots[i].pose);
+        robot->setDiameter(drawing_.robots[i].diameter);
         robot->setBodyColor(bodyColor);
         robot->setDiscColor(discColor);
         robot->setVisible(true);
     }
-    for (std::size_t i = drawn; i < view->robots.size(); ++i) view->robots[i]->setVisible(false);
-    view->points->setPoints(view->pathPoints);
-    reports_->noteDropped(droppedReports, droppedPoints);
+    view->points->setPoints(drawing_.points);
+    reports_->noteDropped(drawing_.droppedReports, drawing_.droppedPoints);
 }
 
 std::vector<ILayer::Object3DPtr> NeighborRobotsLayer::objects(FrontEnd* frontEnd)

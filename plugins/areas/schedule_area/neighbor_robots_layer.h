@@ -12,10 +12,28 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "core/pose.h"
+#include "workspace/map_point.h"
+
 #include <cstddef>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
+
+// What one frame draws of a report list, within the layer's caps.
+struct NeighborDrawing {
+    struct Robot {
+        core::Pose pose;
+        float diameter = 0;
+    };
+    std::vector<Robot> robots;
+    std::vector<MapPoint> points;
+    std::size_t droppedReports = 0;
+    std::size_t droppedPoints = 0;
+};
+
+// Refills drawing, keeping its capacity. Pure, any thread.
+void planNeighborDrawing(const NeighborReportList& reports, NeighborDrawing& drawing);
 
 class NeighborRobotsLayer : public ILayer {
 public:
@@ -44,7 +62,6 @@ private:
         FrontEnd* frontEnd;
         boost::shared_ptr<IPointLayerObject> points;
         std::vector<boost::shared_ptr<IRobotLayerObject>> robots;
-        std::vector<MapPoint> pathPoints;  // kept for its capacity
     };
 
     View* find(FrontEnd* frontEnd);
@@ -54,6 +71,7 @@ private:
     const boost::shared_ptr<ILayerManager> layerManager_;
     bool visible_ = false;
     std::vector<View> views_;
+    NeighborDrawing drawing_;  // kept for its capacity
 };
 
 } // namespace vemo::kairon::pilot_deck
