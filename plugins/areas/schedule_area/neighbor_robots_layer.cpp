@@ -39,11 +39,14 @@ void planNeighborDrawing(const NeighborReportList& reports, NeighborDrawing& dra
             drawing.droppedPoints += motion.path_points.size();
             continue;
         }
-        for (const core::Vector2f& point : motion.path_points) {
-            if (drawing.points.size() == NeighborRobotsLayer::maxPathPoints)
-                ++drawing.droppedPoints;
-            else if (std::isfinite(point.x()) && std::isfinite(point.y()))
-                drawing.points.push_back({point.x(), point.y()});
+        const auto& path = motion.path_points;
+        for (auto point = path.begin(); point != path.end(); ++point) {
+            if (drawing.points.size() == NeighborRobotsLayer::maxPathPoints) {
+                drawing.droppedPoints += std::size_t(path.end() - point);
+                break;
+            }
+            if (std::isfinite(point->x()) && std::isfinite(point->y()))
+                drawing.points.push_back({point->x(), point->y()});
         }
         // A size of 0 falls to the model's own default.
         drawing.robots.push_back({{motion.x, motion.y, robotHeight, motion.yaw, 0, 0}, 2 * report.robot_size});
@@ -85,8 +88,12 @@ void NeighborRobotsLayer::update(IRobotData*, FrontEnd* frontEnd)
     View* view = find(frontEnd);
     if (!view) return;
     planNeighborDrawing(reports_->snapshot(), drawing_);
-    while (view->robots.size() < drawing_.robots.size())
-        view->robots.push_back(layerManager_->createRobotLayerObject(frontEnd));
+    while (view->robots.size() < drawing_.robots.size()) {
+        auto robot = layerManager_->createRobotLayerObject(frontEnd);
+        robot->setBodyColor(bodyColor);
+        robot->setDiscColor(discColor);
+        view->robots.push_back(std::move(robot));
+    }
     for (std::size_t i = 0; i < view->robots.size(); ++i) {
         const auto& robot = view->robots[i];
         if (i >= drawing_.robots.size()) {
@@ -95,8 +102,6 @@ void NeighborRobotsLayer::update(IRobotData*, FrontEnd* frontEnd)
         }
         robot->setPose(drawing_.robots[i].pose);
         robot->setDiameter(drawing_.robots[i].diameter);
-        robot->setBodyColor(bodyColor);
-        robot->setDiscColor(discColor);
         robot->setVisible(true);
     }
     view->points->setPoints(drawing_.points);
