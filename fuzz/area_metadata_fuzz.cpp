@@ -1,6 +1,8 @@
 // Any text as a stored metadata value, through every typed read of an area's
-// metadata and both scheduling-point list readers. Refusals are fine;
-// exceptions and crashes are not.
+// metadata and both scheduling-point list readers, then every key of an
+// area set to it through the derived sills, margins, points and labels.
+// Refusals are fine; exceptions, crashes and endless loops are not.
+#include "areas/common/area_geometry.h"
 #include "areas/common/area_metadata.h"
 #include "core/metadata_json.h"
 
@@ -29,5 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readRestrictedPoints(metadata, points);
     std::vector<Location> locations;
     readElevatorPoints(metadata, area_keys::elevatorExtraFrontSchedulingPoints, locations);
+
+    RectangleArea area({0, 0}, {2, 0}, 0.5f, vemo::features::artifact_provider::ArtifactUsage::ElevatorArea);
+    for (const AreaMetadataKey& key : areaMetadataKeys) area.metadata[key.key] = text;
+    elevatorSills(area);
+    escapeMargin(area);
+    restrictedSchedulingPoints(area);
+    if (const auto sides = elevatorSchedulingPoints(area)) {
+        for (const NamedPoint& point : sides->front) overlayLabel(point.name);
+    }
+    overlayLabel(text);
     return 0;
 }

@@ -50,6 +50,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
         std::printf("ratio %s: %.2fx (above 1: faster than the reference)\n", shown.c_str(),
                     reference->second / subject->second);
     }
+    // Out before anything at exit can end the process without flushing.
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,11 @@
 #include "areas/dangerous_area/dangerous_area_plugin.h"
 
+#include "areas/dangerous_area/dangerous_area_commands.h"
+#include "areas/dangerous_area/dangerous_area_map_layer.h"
+#include "areas/dangerous_area/dangerous_area_painter.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& DangerousAreaPlugin::values()
@@ -10,6 +16,15 @@ const AreaKindValues& DangerousAreaPlugin::values()
     return row;
 }
 
-DangerousAreaPlugin::DangerousAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+DangerousAreaPlugin::DangerousAreaPlugin()
+    : AreaPlugin({values(), dangerousAreaCommandRows(),
+                  {[](const boost::shared_ptr<DangerousAreaPlugin>& owner) {
+                      return boost::make_shared<DangerousAreaMapLayer>(owner);
+                  }},
+                  [](const boost::shared_ptr<IMapEditorView>& view) {
+                      return boost::make_shared<DangerousAreaPainter>(view);
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,11 @@
 #include "areas/elevator_area/elevator_area_plugin.h"
 
+#include "areas/elevator_area/elevator_area_commands.h"
+#include "areas/elevator_area/elevator_area_map_layer.h"
+#include "areas/elevator_area/elevator_area_painter.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& ElevatorAreaPlugin::values()
@@ -10,6 +16,15 @@ const AreaKindValues& ElevatorAreaPlugin::values()
     return row;
 }
 
-ElevatorAreaPlugin::ElevatorAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+ElevatorAreaPlugin::ElevatorAreaPlugin()
+    : AreaPlugin({values(), elevatorAreaCommandRows(),
+                  {[](const boost::shared_ptr<ElevatorAreaPlugin>& owner) {
+                      return boost::make_shared<ElevatorAreaMapLayer>(owner);
+                  }},
+                  [](const boost::shared_ptr<IMapEditorView>& view) {
+                      return boost::make_shared<ElevatorAreaPainter>(view);
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,11 @@
 #include "areas/forbidden_area/forbidden_area_plugin.h"
 
+#include "areas/forbidden_area/forbidden_area_commands.h"
+#include "areas/forbidden_area/forbidden_area_map_layer.h"
+#include "areas/forbidden_area/forbidden_area_painter.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& ForbiddenAreaPlugin::values()
@@ -10,6 +16,15 @@ const AreaKindValues& ForbiddenAreaPlugin::values()
     return row;
 }
 
-ForbiddenAreaPlugin::ForbiddenAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+ForbiddenAreaPlugin::ForbiddenAreaPlugin()
+    : AreaPlugin({values(), forbiddenAreaCommandRows(),
+                  {[](const boost::shared_ptr<ForbiddenAreaPlugin>& owner) {
+                      return boost::make_shared<ForbiddenAreaMapLayer>(owner);
+                  }},
+                  [](const boost::shared_ptr<IMapEditorView>& view) {
+                      return boost::make_shared<ForbiddenAreaPainter>(view);
+                  }})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,10 @@
 #include "areas/maintenance_area/maintenance_area_plugin.h"
 
+#include "areas/maintenance_area/maintenance_area_commands.h"
+#include "areas/maintenance_area/maintenance_area_map_layer.h"
+
+#include <boost/make_shared.hpp>
+
 namespace vemo::kairon::pilot_deck {
 
 const AreaKindValues& MaintenanceAreaPlugin::values()
@@ -10,6 +15,13 @@ const AreaKindValues& MaintenanceAreaPlugin::values()
     return row;
 }
 
-MaintenanceAreaPlugin::MaintenanceAreaPlugin() : AreaPlugin({values(), {}, {}, {}}) {}
+MaintenanceAreaPlugin::MaintenanceAreaPlugin()
+    : AreaPlugin({values(), maintenanceAreaCommandRows(),
+                  {[](const boost::shared_ptr<MaintenanceAreaPlugin>& owner) {
+                      return boost::make_shared<MaintenanceAreaMapLayer>(owner);
+                  }},
+                  {}})
+{
+}
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,6 +1,9 @@
 #include "areas/schedule_area/schedule_area_plugin.h"
 
 #include "areas/schedule_area/neighbor_robots_layer.h"
+#include "areas/schedule_area/schedule_area_commands.h"
+#include "areas/schedule_area/schedule_area_map_layer.h"
+#include "areas/schedule_area/schedule_area_painter.h"
 
 #include <boost/make_shared.hpp>
 
@@ -15,12 +18,16 @@ const AreaKindValues& ScheduleAreaPlugin::values()
 }
 
 ScheduleAreaPlugin::ScheduleAreaPlugin()
-    : AreaPlugin({values(),
-                  {},
+    : AreaPlugin({values(), scheduleAreaCommandRows(),
                   {[](const boost::shared_ptr<ScheduleAreaPlugin>& owner) -> boost::shared_ptr<ILayer> {
-                      return boost::make_shared<NeighborRobotsLayer>(owner->neighbors(), owner->getLayerManager());
-                  }},
-                  {}}),
+                       return boost::make_shared<ScheduleAreaMapLayer>(owner);
+                   },
+                   [](const boost::shared_ptr<ScheduleAreaPlugin>& owner) -> boost::shared_ptr<ILayer> {
+                       return boost::make_shared<NeighborRobotsLayer>(owner->neighbors(), owner->getLayerManager());
+                   }},
+                  [](const boost::shared_ptr<IMapEditorView>& view) {
+                      return boost::make_shared<RestrictedAreaPainter>(view);
+                  }}),
       neighbors_(boost::make_shared<NeighborReports>())
 {
 }

@@ -1,6 +1,7 @@
 // The six built area libraries as the host meets them: opened with dlopen from
 // their plug-in folders, their exports called by name.
 #include "app/plugin_host/plugin_host_harness.h"
+#include "commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "plugin_host/plugin_exports.h"
@@ -14,6 +15,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -23,6 +26,7 @@
 
 namespace {
 
+using vemo::kairon::pilot_deck::ICommand;
 using vemo::kairon::pilot_deck::LayerManagerService;
 using vemo::kairon::pilot_deck::MapEditorViewService;
 using vemo::kairon::pilot_deck::test::FakePilotDeckMain;
@@ -130,6 +134,17 @@ TEST(AreaLibrary, each_library_initialises_against_the_host_and_unloads_with_not
             plugin->setPluginDirectory(folder);
             ASSERT_TRUE(plugin->initialize(host));
             EXPECT_EQ(plugin->getState(), PluginState::running);
+            // Every button's icon ships: in the folder, or in the library's own resources.
+            int icons = 0;
+            for (const auto& service : context->getAllServices()) {
+                const auto command = boost::dynamic_pointer_cast<ICommand>(service);
+                if (!command || command->getPlugin() != plugin) continue;
+                const std::string icon = command->getIcon("");
+                const std::string path = icon.rfind(":/", 0) == 0 ? icon : folder + "/" + icon;
+                EXPECT_TRUE(QFile::exists(QString::fromStdString(path))) << command->getId() << ": " << path;
+                ++icons;
+            }
+            EXPECT_GE(icons, 5);
             plugin->finalize();
             EXPECT_EQ(plugin->getState(), PluginState::finalized);
         }

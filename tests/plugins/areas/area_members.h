@@ -9,6 +9,7 @@
 #include "areas/maintenance_area/maintenance_area_plugin.h"
 #include "areas/schedule_area/schedule_area_plugin.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,16 @@ inline const std::vector<std::reference_wrapper<const vemo::kairon::pilot_deck::
         DangerousAreaPlugin::values(), CoverageAreaPlugin::values(), MaintenanceAreaPlugin::values(),
     };
     return members;
+}
+
+// An area of the usage from start to end, with its id.
+inline vemo::features::artifact_provider::RectangleArea area(uint32_t id,
+                                                              vemo::features::artifact_provider::ArtifactUsage usage,
+                                                              float sx, float sy, float ex, float ey, float halfWidth)
+{
+    vemo::features::artifact_provider::RectangleArea made({sx, sy}, {ex, ey}, halfWidth, usage);
+    made.id = id;
+    return made;
 }
 
 } // namespace pilotdeck::test

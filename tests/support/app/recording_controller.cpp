@@ -1,5 +1,6 @@
 #include "recording_controller.h"
 
+#include "features/sweep_motion_options.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <sstream>
@@ -470,6 +471,60 @@ RecordingController::Future<bool> RecordingController::setPrivateConfig(
     const features::system_resource::KaironPrivateConfig& config)
 {
     return plainReply("setPrivateConfig " + std::to_string(int(config.type)) + " " + config.id, true);
+}
+
+RecordingController::RectangleArea RecordingController::lastArea() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return area_;
+}
+
+RecordingController::RequestFuture<bool> RecordingController::areaRequest(const char* name, ArtifactUsage usage,
+                                                                           const RectangleArea& area)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        area_ = area;
+    }
+    std::ostringstream line;
+    line << name << " " << static_cast<int>(usage) << " " << area.id << " " << area.rect.startX << " "
+         << area.rect.startY << " " << area.rect.endX << " " << area.rect.endY << " " << area.rect.halfWidth;
+    return reply<bool>(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::addRectangleArea(ArtifactUsage usage,
+                                                                               const RectangleArea& area)
+{
+    return areaRequest("addRectangleArea", usage, area);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::editRectangleArea(ArtifactUsage usage,
+                                                                                const RectangleArea& area)
+{
+    return areaRequest("editRectangleArea", usage, area);
+}
+
+RecordingController::RequestFuture<bool> RecordingController::removeRectangleAreaByIds(
+    ArtifactUsage usage, const std::vector<uint32_t>& ids)
+{
+    std::ostringstream line;
+    line << "removeRectangleAreaByIds " << static_cast<int>(usage);
+    for (const uint32_t id : ids) line << " " << id;
+    return reply<bool>(line.str());
+}
+
+RecordingController::RequestFuture<bool> RecordingController::clearRectangleAreas(ArtifactUsage usage)
+{
+    return reply<bool>("clearRectangleAreas " + std::to_string(static_cast<int>(usage)));
+}
+
+RecordingController::RequestFuture<actions::SweepMoveAction> RecordingController::startRegionSweep(
+    const features::SweepMotionOptions& options)
+{
+    std::ostringstream line;
+    line << "startRegionSweep";
+    for (const int32_t id : options.region_ids) line << " " << id;
+    return reply<actions::SweepMoveAction>(line.str());
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -12,7 +12,11 @@
 // ("addLine 0 3 0 0 1 0": usage, id and geometry; "moveLines 0 2",
 // "removeLineById 3 0") and the home-dock requests their metadata
 // ("registerHomeDock display_name=Dock") or dock ("eraseHomeDock d1 1 2"); the
-// last map sent is kept. Capabilities, map kinds,
+// last map sent is kept. The rectangle-area requests journal usage, id and
+// geometry ("addRectangleArea 10 5 1 2 3 2 0.5"), the ids of a removal
+// ("removeRectangleAreaByIds 4 3 7"), "clearRectangleAreas 9" and the regions
+// of a sweep ("startRegionSweep 3 1"); the last area added or edited is kept
+// whole. Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -54,6 +58,8 @@ public:
     std::vector<Line> lastLines() const;
     // The map of the last setMapData; an empty handle before one.
     Map lastMap() const;
+    // The area of the last addRectangleArea or editRectangleArea.
+    RectangleArea lastArea() const;
 
     void setConnected(bool connected) { connected_ = connected; }
     void setUwbMapSupported(bool supported) { uwb_ = supported; }
@@ -109,6 +115,11 @@ public:
     Future<bool> adjustPois() override;
     void requestFullMapSync() override;
     Future<std::string> getRobotConfig() override;
+    RequestFuture<bool> addRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
+    RequestFuture<bool> editRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
+    RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) override;
+    RequestFuture<bool> clearRectangleAreas(ArtifactUsage usage) override;
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override;
     bool isFullMapSyncPending() const override;
     // "clearRobotHealth 1201", answered done at once.
     RequestFuture<void> clearRobotHealth(int errorId) override;
@@ -126,6 +137,7 @@ public:
 private:
     void record(const std::string& line);
     void keepLines(const std::vector<Line>& lines);
+    RequestFuture<bool> areaRequest(const char* name, ArtifactUsage usage, const RectangleArea& area);
     template <typename X>
     RequestFuture<X> reply(const std::string& line);
     template <typename T>
@@ -138,6 +150,7 @@ private:
     std::vector<std::string> journal_;
     std::map<std::string, Answer> answers_;
     std::vector<Line> lines_;
+    RectangleArea area_;
     Map map_;
     std::map<std::string, std::deque<Answer>> nextAnswers_;
     // Promises of held requests, of any result type: kept unanswered.

@@ -1,0 +1,100 @@
+#include "areas/common/area_commands.h"
+
+#include "areas/common/area_metadata.h"
+#include "features/location_provider/rectangle_area_map.h"
+#include "core/metadata_json.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vemo::kairon::pilot_deck {
+
+using features::artifact_provider::ArtifactUsage;
+using features::artifact_provider::RectangleArea;
+
+void showAreaWarning(const char* title, const QString& text)
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Warning;
+    prompt.title = title;
+    prompt.text = text;
+    PromptRunner::current().askMessageBox(prompt);
+}
+
+std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage)
+{
+    workspace.refreshAreaItems(usage);
+    std::vector<RectangleArea> areas;
+    workspace.areaItemsOfKind(usage, areas);
+    return areas;
+}
+
+bool hasAreasOfUsage(const IRobotData& data, int usage)
+{
+    const auto& map = data.getRectangleAreaMap();
+    if (map.isNull())
+        return !data.getRectangleAreas(usage).empty();
+    for (size_t i = 0; i < map.getAreaCount(); ++i) {
+        if (int(map.areaAt(i).usage) == usage)
+            return true;
+    }
+    return false;
+}
+
+size_t selectedCount(IWorkspace& workspace, int usage)
+{
+    std::vector<RectangleArea> areas;
+    workspace.areaItemsOfKind(usage, areas);
+    return areas.size();
+}
+
+void backToSelecting(IWorkspace& workspace)
+{
+    if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
+        workspace.popToWorkmode(select);
+    else
+        workspace.resetWorkmodes();
+}
+
+void leaveSelecting(IWorkspace& workspace)
+{
+    if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId)) {
+        workspace.popToWorkmode(select);
+        workspace.popWorkmode();
+    }
+}
+
+std::vector<uint32_t> takeSelection(IWorkspace& workspace, int usage)
+{
+    std::vector<uint32_t> ids;
+    for (const RectangleArea& area : selectedAreas(workspace, usage)) {
+        ids.push_back(area.id);
+        workspace.removeAreaItem(area);
+    }
+    return ids;
+}
+
+bool quickForbiddenStrip(const core::Line& line, RectangleArea& area)
+{
+    const float dx = line.endX - line.startX;
+    const float dy = line.endY - line.startY;
+    if (!(std::sqrt(dx * dx + dy * dy) >= 0.1f))
+        return false;
+    area = RectangleArea({line.startX, line.startY}, {line.endX, line.endY}, 0.1f, ArtifactUsage::ForbiddenArea);
+    core::setTyped(area.metadata, area_keys::escapeDistance, 0.1f);
+    return true;
+}
+
+bool maintenanceAreaOfBox(const core::RectangleF& box, RectangleArea& area)
+{
+    // A box with one empty side still makes an area the map editor cannot draw.
+    constexpr float epsilon = std::numeric_limits<float>::epsilon();
+    if (!(box.width > epsilon) || !(box.height > epsilon))
+        return false;
+    const float middle = box.y + box.height / 2;
+    area = RectangleArea({box.x, middle}, {box.x + box.width, middle}, box.height / 2,
+                         ArtifactUsage::MaintenanceArea);
+    return true;
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,387 @@
+// The operations of the area commands over the command base: the workmode
+// toggles (Draw with a line or a box, Quick Draw, Select, Move), Edit, Erase,
+// Clear and Sweep. Every change goes to the current robot as rectangle areas
+// of the kind's usage; nothing here keeps a list of areas. Warnings go
+// through the prompt runner. GUI thread.
+#pragma once
+
+#include "areas/common/area_command.h"
+#include "areas/common/area_kind.h"
+#include "areas/common/area_update.h"
+#include "controller/controller.h"
+#include "controller/data_model/i_robot_data.h"
+#include "actions/sweep_move_action.h"
+#include "features/sweep_motion_options.h"
+#include "system/detail/exception_base.h"
+#include "widgets/prompt_runner.h"
+#include "workmodes/box_drawing_workmodes.h"
+#include "workmodes/line_drawing_workmodes.h"
+#include "workmodes/move_rectangle_area_workmode.h"
+#include "workmodes/select_workmodes.h"
+#include "workspace/i_workspace.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
+#include <QDialog>
+
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+
+// A warning with one OK button; the title is not translated, the text is.
+void showAreaWarning(const char* title, const QString& text);
+// The selected areas of the usage, first rebound to the robot's current ones.
+std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);
+// Without copying the areas, as the enabled rules ask on every button refresh.
+bool hasAreasOfUsage(const IRobotData& data, int usage);
+// Without refreshing, for the same reason.
+size_t selectedCount(IWorkspace& workspace, int usage);
+// The select workmode stays on top, or the stack starts over.
+void backToSelecting(IWorkspace& workspace);
+// The select workmode goes too, when it is there.
+void leaveSelecting(IWorkspace& workspace);
+// The ids in order, each taken out of the selection.
+std::vector<uint32_t> takeSelection(IWorkspace& workspace, int usage);
+// A forbidden strip along the line, or none for a line under 0.1 m.
+bool quickForbiddenStrip(const core::Line& line, features::artifact_provider::RectangleArea& area);
+// A maintenance area filling the box; false for a box with an empty side.
+bool maintenanceAreaOfBox(const core::RectangleF& box, features::artifact_provider::RectangleArea& area);
+
+template <class T, class Plugin>
+class AreaRobotCommand : public AreaCommandBase<T, Plugin> {
+protected:
+    using AreaCommandBase<T, Plugin>::AreaCommandBase;
+    using RectangleArea = features::artifact_provider::RectangleArea;
+
+    boost::shared_ptr<IWorkspace> workspace() const { return this->owner()->getWorkspace(); }
+    auto controller() const { return this->owner()->getRobotController(); }
+    bool canDraw() const
+    {
+        const auto controller = this->controller();
+        return workspace() && controller && controller->isRectangleAreaMapSupported();
+    }
+    bool hasRobot() const { return workspace() && controller() && this->owner()->getRobotData(); }
+    bool hasAreas() const
+    {
+        IRobotData* data = this->owner()->getRobotData();
+        return data && hasAreasOfUsage(*data, this->usage());
+    }
+    // A callback of a workmode that does not keep the command alive.
+    template <class Arg, class Member>
+    auto callback(Member member)
+    {
+        return [weak = boost::weak_ptr<T>(this->shared_from_this()), member](const Arg& arg) {
+            if (const auto self = weak.lock())
+                ((*self).*member)(arg);
+        };
+    }
+};
+
+// Checked exactly while its workmode is on the stack; the workmode unchecks
+// its owner when it leaves any other way.
+template <class T, class Plugin>
+class AreaWorkmodeCommand : public AreaRobotCommand<T, Plugin> {
+protected:
+    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
+
+    virtual const char* workmodeId() const = 0;
+    // Readies the stack, then makes and configures the workmode.
+    virtual boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) = 0;
+
+    void run() override
+    {
+        const auto workspace = this->workspace();
+        if (!workspace)
+            return;
+        if (this->isChecked()) {
+            workspace->removeWorkmode(workmodeId());
+            this->setChecked(false);
+            return;
+        }
+        workspace->pushWorkmode(prepare(*workspace));
+        this->setChecked(true);
+    }
+};
+
+// Needs the workspace and the controller, or does nothing.
+template <class T, class Plugin>
+class AreaActionCommand : public AreaRobotCommand<T, Plugin> {
+protected:
+    using AreaRobotCommand<T, Plugin>::AreaRobotCommand;
+
+    virtual void act(IWorkspace& workspace, IRobotController& controller) = 0;
+
+    void run() override
+    {
+        const auto workspace = this->workspace();
+        const auto controller = this->controller();
+        if (workspace && controller)
+            act(*workspace, *controller);
+    }
+};
+
+// Draws with a line; the operation turns the line into the new area.
+template <class T, class Plugin>
+class AreaLineCommand : public AreaWorkmodeCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->canDraw(); }
+
+    void onLineDrawn(const core::Line& line)
+    {
+        this->guarded("line drawn", [&] {
+            const auto controller = this->controller();
+            if (!controller)
+                return;
+            try {
+                features::artifact_provider::RectangleArea area;
+                if (areaFromLine(line, area))
+                    controller->addRectangleArea(this->kind().usage, area);
+            } catch (const system::detail::ExceptionBase& error) {
+                showAreaWarning("Error", areaText(this->kind().addFailureText).arg(failureText(error)));
+            }
+        });
+    }
+
+protected:
+    using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
+
+    virtual bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) = 0;
+
+    const char* workmodeId() const override { return CreateLineWorkmode::workmodeId; }
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
+        workspace.resetWorkmodes();
+        const auto workmode = workspace.createCreateLineWorkmode(this->getId());
+        workmode->setCompletionCallback(this->template callback<core::Line>(&AreaLineCommand::onLineDrawn));
+        return workmode;
+    }
+};
+
+// Through the kind's dialog, as the painter makes an area from a line.
+template <class T, class Plugin, class Painter>
+class AreaDrawCommand : public AreaLineCommand<T, Plugin> {
+protected:
+    using AreaLineCommand<T, Plugin>::AreaLineCommand;
+    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override
+    {
+        return Painter::areaFromLine(line, &area);
+    }
+};
+
+template <class T, class Plugin>
+class AreaQuickDrawCommand : public AreaLineCommand<T, Plugin> {
+protected:
+    using AreaLineCommand<T, Plugin>::AreaLineCommand;
+    bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) override
+    {
+        return quickForbiddenStrip(line, area);
+    }
+};
+
+// Draws with a box, without a dialog.
+template <class T, class Plugin>
+class AreaBoxDrawCommand : public AreaWorkmodeCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->canDraw(); }
+
+    void onBoxDrawn(const core::RectangleF& box)
+    {
+        this->guarded("box drawn", [&] {
+            const auto controller = this->controller();
+            if (!controller)
+                return;
+            features::artifact_provider::RectangleArea area;
+            if (!maintenanceAreaOfBox(box, area)) {
+                showAreaWarning("Warning", areaText("rectangle is empty, can not add maintenance area"));
+                return;
+            }
+            try {
+                controller->addRectangleArea(this->kind().usage, area);
+            } catch (const system::detail::ExceptionBase& error) {
+                showAreaWarning("Error", failureText(error));
+            }
+        });
+    }
+
+protected:
+    using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
+
+    const char* workmodeId() const override { return CreateBoxWorkmode::workmodeId; }
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
+        workspace.resetWorkmodes();
+        const auto workmode = workspace.createCreateBoxWorkmode(this->getId());
+        workmode->setKind(3);
+        workmode->setColor(0xFFA60909);
+        workmode->setCompletionCallback(this->template callback<core::RectangleF>(&AreaBoxDrawCommand::onBoxDrawn));
+        return workmode;
+    }
+};
+
+template <class T, class Plugin>
+class AreaSelectCommand : public AreaWorkmodeCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->workspace() && this->controller() && this->hasAreas(); }
+
+protected:
+    using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
+
+    const char* workmodeId() const override { return SelectRectangleAreaWorkmode::workmodeId; }
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
+        workspace.resetWorkmodes();
+        const auto workmode = workspace.createSelectRectangleAreaWorkmode(this->getId());
+        workmode->setSelectableKind(this->usage(), 0xFFFF0000);
+        return workmode;
+    }
+};
+
+// Goes on top of the selection; every release sends the moved area.
+template <class T, class Plugin>
+class AreaMoveCommand : public AreaWorkmodeCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->hasAreas(); }
+
+    void onAreaMoved(const features::artifact_provider::RectangleArea& moved)
+    {
+        this->guarded("area moved", [&] {
+            const auto controller = this->controller();
+            if (!controller)
+                return;
+            // The robot's copy is put back should the changed one not arrive.
+            boost::optional<features::artifact_provider::RectangleArea> original;
+            if (IRobotData* data = this->owner()->getRobotData()) {
+                for (const auto& area : data->getRectangleAreas(int(moved.usage))) {
+                    if (area.id == moved.id)
+                        original = area;
+                }
+            }
+            try {
+                update_.send(*controller, moved, original.get_ptr(), this->logger());
+            } catch (const std::exception& error) {
+                showAreaWarning("Error", areaText(this->kind().updateFailureText).arg(failureText(error)));
+            }
+        });
+    }
+    AreaUpdate& update() { return update_; }
+
+protected:
+    using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
+
+    const char* workmodeId() const override { return MoveRectangleAreaWorkmode::workmodeId; }
+    boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
+    {
+        if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
+            workspace.popToWorkmode(select);
+        const auto workmode = workspace.createMoveRectangleAreaWorkmode(this->getId());
+        workmode->setMovedCallback(
+            this->usage(),
+            this->template callback<features::artifact_provider::RectangleArea>(&AreaMoveCommand::onAreaMoved));
+        return workmode;
+    }
+
+private:
+    AreaUpdate update_;
+};
+
+// The one selected area through the kind's dialog, sent with its own id.
+template <class T, class Plugin, class Dialog>
+class AreaEditCommand : public AreaActionCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->hasRobot() && selectedCount(*this->workspace(), this->usage()) == 1; }
+    AreaUpdate& update() { return update_; }
+
+protected:
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
+
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        const auto selected = selectedAreas(workspace, this->usage());
+        if (selected.size() != 1)
+            return;
+        Dialog dialog;
+        dialog.loadArea(selected[0]);
+        if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted)
+            return;
+        features::artifact_provider::RectangleArea changed;
+        dialog.applyToArea(changed);
+        changed.id = selected[0].id;
+        workspace.removeAreaItem(selected[0]);
+        try {
+            update_.send(controller, changed, &selected[0], this->logger());
+        } catch (const std::exception& error) {
+            showAreaWarning("Error", areaText(this->kind().updateFailureText).arg(failureText(error)));
+        }
+        backToSelecting(workspace);
+    }
+
+private:
+    AreaUpdate update_;
+};
+
+template <class T, class Plugin>
+class AreaEraseCommand : public AreaActionCommand<T, Plugin> {
+public:
+    bool isEnabled() override
+    {
+        const auto workspace = this->workspace();
+        return workspace && workspace->findWorkmode(SelectRectangleAreaWorkmode::workmodeId) &&
+               selectedCount(*workspace, this->usage()) > 0;
+    }
+
+protected:
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
+
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        // Sent also when the robot dropped every selected area meanwhile.
+        controller.removeRectangleAreaByIds(this->kind().usage, takeSelection(workspace, this->usage()));
+        backToSelecting(workspace);
+    }
+};
+
+// No question asked: an operator's explicit action.
+template <class T, class Plugin>
+class AreaClearCommand : public AreaActionCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->workspace() && this->controller() && this->hasAreas(); }
+
+protected:
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
+
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        controller.clearRectangleAreas(this->kind().usage);
+        workspace.clearAreaItems();
+        leaveSelecting(workspace);
+    }
+};
+
+template <class T, class Plugin>
+class AreaSweepCommand : public AreaActionCommand<T, Plugin> {
+public:
+    bool isEnabled() override { return this->hasRobot() && selectedCount(*this->workspace(), this->usage()) > 0; }
+
+protected:
+    using AreaActionCommand<T, Plugin>::AreaActionCommand;
+
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        features::SweepMotionOptions options;
+        for (const uint32_t id : takeSelection(workspace, this->usage()))
+            options.region_ids.push_back(int32_t(id));
+        controller.startRegionSweep(options);
+    }
+};
+
+// The kind's row that makes the command and registers it twice.
+template <class Command, class Plugin>
+typename AreaKind<Plugin>::CommandRow commandRow()
+{
+    return [](const boost::shared_ptr<Plugin>& owner) {
+        const auto command = boost::make_shared<Command>(owner);
+        return AreaCommand{command, command};
+    };
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,83 @@
+#include "areas/elevator_area/elevator_area_commands.h"
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+const AreaCommandKind commandKind{features::artifact_provider::ArtifactUsage::ElevatorArea, "Elevator Area",
+                                  "Failed to add elevator area:%1", "Failed to update elevator area:%1"};
+
+// id, name, button text, tooltip (null: the text), icon, sort key, flags
+const AreaCommandRow drawElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_drawelevatorarea",
+                                             "Draw Elevator Area",
+                                             "Draw\nElevator Area",
+                                             nullptr,
+                                             ":/Elevator/res/DrawBox.png",
+                                             12,
+                                             1};
+const AreaCommandRow selectElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_selectelevatorarea",
+                                               "Select Elevator Area",
+                                               "Select\nElevator Area",
+                                               nullptr,
+                                               ":/Elevator/res/SelectBox.png",
+                                               13,
+                                               1};
+const AreaCommandRow eraseElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_eraseelevatorarea",
+                                              "Erase Elevator Area",
+                                              "Erase\nElevator Area",
+                                              nullptr,
+                                              ":/Elevator/res/EraseBox.png",
+                                              14,
+                                              0};
+const AreaCommandRow clearElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_clearelevatorarea",
+                                              "Clear Elevator Area",
+                                              "Clear\nElevator Area",
+                                              nullptr,
+                                              ":/Elevator/res/ClearBoxs.png",
+                                              15,
+                                              0};
+const AreaCommandRow moveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_moveelevatorarea",
+                                             "Move Elevator Area",
+                                             "Transform",
+                                             "Translate, Rotate, Scale",
+                                             "res/images/icons/MoveRect.png",
+                                             16,
+                                             1};
+
+} // namespace
+
+DrawElevatorAreaCommand::DrawElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : AreaDrawCommand(std::move(owner), drawElevatorAreaCommand, commandKind)
+{
+}
+
+SelectElevatorAreaCommand::SelectElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : AreaSelectCommand(std::move(owner), selectElevatorAreaCommand, commandKind)
+{
+}
+
+EraseElevatorAreaCommand::EraseElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : AreaEraseCommand(std::move(owner), eraseElevatorAreaCommand, commandKind)
+{
+}
+
+ClearElevatorAreaCommand::ClearElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : AreaClearCommand(std::move(owner), clearElevatorAreaCommand, commandKind)
+{
+}
+
+MoveElevatorAreaCommand::MoveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : AreaMoveCommand(std::move(owner), moveElevatorAreaCommand, commandKind)
+{
+}
+
+std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
+{
+    return {commandRow<DrawElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<SelectElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<EraseElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<ClearElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>()};
+}
+
+} // namespace vemo::kairon::pilot_deck

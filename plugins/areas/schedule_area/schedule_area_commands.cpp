@@ -1,0 +1,96 @@
+#include "areas/schedule_area/schedule_area_commands.h"
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+const AreaCommandKind commandKind{features::artifact_provider::ArtifactUsage::RestrictedArea, "Restricted Area",
+                                  "Failed to add restricted area:%1", "Failed to update restricted area:%1"};
+
+// id, name, button text, tooltip (null: the text), icon, sort key, flags
+const AreaCommandRow drawScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_drawschedulearea",
+                                             "Draw Restricted Area",
+                                             "Draw\nRestricted Area",
+                                             nullptr,
+                                             "res/images/icons/DrawBox.png",
+                                             12,
+                                             1};
+const AreaCommandRow selectScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_selectschedulearea",
+                                               "Select Restricted Area",
+                                               "Select\nRestricted Area",
+                                               nullptr,
+                                               "res/images/icons/SelectBox.png",
+                                               14,
+                                               1};
+const AreaCommandRow editScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_editshcedulearea",
+                                             "Edit Restricted Area",
+                                             "Edit",
+                                             nullptr,
+                                             "res/images/icons/EditRect.png",
+                                             16,
+                                             0};
+const AreaCommandRow eraseScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_eraseschedulearea",
+                                              "Erase Restricted Area",
+                                              "Erase\nRestricted Area",
+                                              nullptr,
+                                              "res/images/icons/EraseBox.png",
+                                              16,
+                                              0};
+const AreaCommandRow moveScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_moveschedulearea",
+                                             "Move Restricted Area",
+                                             "Transform",
+                                             "Translate, Rotate, Scale",
+                                             "res/images/icons/MoveRect.png",
+                                             16,
+                                             1};
+const AreaCommandRow clearScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_clearschedulearea",
+                                              "Clear Restricted Area",
+                                              "Clear\nRestricted Area",
+                                              nullptr,
+                                              "res/images/icons/ClearBoxs.png",
+                                              17,
+                                              0};
+
+} // namespace
+
+DrawScheduleAreaCommand::DrawScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaDrawCommand(std::move(owner), drawScheduleAreaCommand, commandKind)
+{
+}
+
+SelectScheduleAreaCommand::SelectScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaSelectCommand(std::move(owner), selectScheduleAreaCommand, commandKind)
+{
+}
+
+EditScheduleAreaCommand::EditScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaEditCommand(std::move(owner), editScheduleAreaCommand, commandKind)
+{
+}
+
+EraseScheduleAreaCommand::EraseScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaEraseCommand(std::move(owner), eraseScheduleAreaCommand, commandKind)
+{
+}
+
+MoveScheduleAreaCommand::MoveScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaMoveCommand(std::move(owner), moveScheduleAreaCommand, commandKind)
+{
+}
+
+ClearScheduleAreaCommand::ClearScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaClearCommand(std::move(owner), clearScheduleAreaCommand, commandKind)
+{
+}
+
+std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows()
+{
+    return {commandRow<DrawScheduleAreaCommand, ScheduleAreaPlugin>(),
+            commandRow<SelectScheduleAreaCommand, ScheduleAreaPlugin>(),
+            commandRow<EditScheduleAreaCommand, ScheduleAreaPlugin>(),
+            commandRow<EraseScheduleAreaCommand, ScheduleAreaPlugin>(),
+            commandRow<MoveScheduleAreaCommand, ScheduleAreaPlugin>(),
+            commandRow<ClearScheduleAreaCommand, ScheduleAreaPlugin>()};
+}
+
+} // namespace vemo::kairon::pilot_deck
