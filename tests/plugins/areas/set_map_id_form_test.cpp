@@ -2,6 +2,8 @@
 // writer and reader in a temporary folder; the prompts are scripted.
 #include "areas/schedule_area/nrvn_set_map_id_form.h"
 
+#include "areas/schedule_area/schedule_area_commands.h"
+
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "robot_platforms/objects/composite_map_writer.h"
 #include "robot_platforms/objects/layer_type_words.h"
@@ -228,6 +230,28 @@ TEST_F(SetMapIdForm, a_save_replaces_the_file_and_never_writes_through_a_link_in
     EXPECT_EQ(bytesOf(folder.file("held.nvcm")), before);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(storedId(real), "5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
+}
+
+// A fresh tool for each use, run through the prompt runner, with no robot or workspace.
+TEST(SetMapIdCommandTest, opens_a_fresh_tool_each_time_without_a_robot)
+{
+    ScriptedPromptRunner::Scope prompts;
+    const auto command = boost::make_shared<SetMapIdCommand>(boost::make_shared<ScheduleAreaPlugin>());
+    EXPECT_TRUE(command->isEnabled());
+    command->setChecked(true);
+    EXPECT_FALSE(command->isChecked());
+    std::vector<bool> saveEnabled;
+    for (int use = 0; use < 2; ++use) {
+        prompts->actOnDialog([&](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("lineEditNewId")->setText(QStringLiteral("left from before"));
+            saveEnabled.push_back(dialog.findChild<QPushButton*>("btnSave")->isEnabled());
+            EXPECT_EQ(dialog.parent(), nullptr);
+            return int(QDialog::Rejected);
+        });
+        command->execute(nullptr);
+    }
+    EXPECT_EQ(prompts->journal(), (std::vector<std::string>{"dialog Set Map Id", "dialog Set Map Id"}));
+    EXPECT_EQ(saveEnabled, (std::vector<bool>{false, false}));
 }
 
 TEST_F(SetMapIdForm, screenshot_after_a_load)
