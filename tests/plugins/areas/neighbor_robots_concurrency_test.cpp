@@ -27,7 +27,7 @@ TEST_F(NeighborRobotsConcurrencyTest, frames_and_finalize_run_while_the_status_t
             const int n = 1 + i % 5;
             std::vector<NeighborSketch> sketches(n, NeighborSketch{1, 2, 0, 0.3f, {}});
             for (auto& sketch : sketches) sketch.path.assign(n, {1, 1});
-            queueMessages({message(sketches)});
+            queueMessages(7, {message(sketches)});
             topicProxy->update();
             ++delivered;
         }

@@ -89,25 +89,8 @@ protected:
         for (const auto& sketch : sketches) element["payload"].append(report(sketch));
         return element;
     }
-    // The next read of the subscription gets these messages.
-    void queueMessages(const std::vector<Json::Value>& messages, int subscriptionId = 7)
-    {
-        Json::Value response(Json::arrayValue);
-        for (const Json::Value& one : messages) response.append(one);
-        Json::Value envelope;
-        envelope["result"] = "success";
-        envelope["response"] = response;
-        queueReply(subscriptionId, envelope);
-    }
-    // One read of the topic on that proxy, whatever its interval.
-    static bool poll(IRobotDiagnosisProxy& on)
-    {
-        const auto topicProxy = on.findTopicProxy(neighborReportsTopic);
-        if (!topicProxy) return false;
-        topicProxy->update();
-        return true;
-    }
-    bool poll() const { return poll(proxy()); }
+    // One read of the topic on the controller's proxy.
+    bool poll() const { return pollTopic(proxy(), neighborReportsTopic); }
 
     void frame() { layer()->update(nullptr, view.frontEnd()); }
 

@@ -32,7 +32,7 @@ TEST_F(NeighborRobotsTest, subscribes_on_connect_and_draws_only_the_last_message
     const auto topicProxy = proxy().findTopicProxy(neighborReportsTopic);
     ASSERT_TRUE(topicProxy);
 
-    queueMessages({message({{1, 2, 0.5f, 0.3f, {{1, 2}, {1.5f, 2}}}}),
+    queueMessages(7, {message({{1, 2, 0.5f, 0.3f, {{1, 2}, {1.5f, 2}}}}),
                    message({{4, 5, 1, 0.25f, {{4, 5}}}, {-1, -2, 0, 0.4f, {}}})});
     ASSERT_TRUE(poll());
     EXPECT_EQ(argsOf(1), R"({"readMultipleMessages":true,"subscriptionId":7,"timeoutInMs":0})");
@@ -52,13 +52,13 @@ TEST_F(NeighborRobotsTest, fewer_reports_hide_the_rest_and_a_zero_size_takes_the
 {
     initializeAndConnect();
     showLayer();
-    queueMessages({message({{1, 1, 0, 0.3f, {{1, 1}}}, {2, 2, 0, 0.3f, {{2, 2}}}, {3, 3, 0, 0.3f, {{3, 3}}}})});
+    queueMessages(7, {message({{1, 1, 0, 0.3f, {{1, 1}}}, {2, 2, 0, 0.3f, {{2, 2}}}, {3, 3, 0, 0.3f, {{3, 3}}}})});
     ASSERT_TRUE(poll());
     frame();
     EXPECT_EQ(visibleRobots(), 3u);
     EXPECT_EQ(dots(), 3u);
 
-    queueMessages({message({{5, 5, 0, 0, {}}})});
+    queueMessages(7, {message({{5, 5, 0, 0, {}}})});
     ASSERT_TRUE(poll());
     frame();
     ASSERT_EQ(robotModels().size(), 3u) << "hidden, kept for later frames";
@@ -87,7 +87,7 @@ TEST_F(NeighborRobotsTest, an_update_before_attach_or_after_removal_draws_nothin
 TEST_F(NeighborRobotsTest, disconnection_unsubscribes_through_the_robot_that_went_and_clears_the_list)
 {
     initializeAndConnect();
-    queueMessages({message({{1, 1, 0, 0.3f, {}}})});
+    queueMessages(7, {message({{1, 1, 0, 0.3f, {}}})});
     ASSERT_TRUE(poll());
     ASSERT_EQ(plugin->neighborReports().size(), 1u);
     // The host deselects the robot before it tells.
@@ -96,7 +96,7 @@ TEST_F(NeighborRobotsTest, disconnection_unsubscribes_through_the_robot_that_wen
     EXPECT_EQ(plugin->neighbors()->handle().subscriberId, 0u);
     EXPECT_TRUE(plugin->neighborReports().empty());
     // The topic stays on the robot, but no batch reaches the plug-in any more.
-    queueMessages({message({{2, 2, 0, 0.3f, {}}})});
+    queueMessages(7, {message({{2, 2, 0, 0.3f, {}}})});
     ASSERT_TRUE(poll());
     EXPECT_TRUE(plugin->neighborReports().empty());
 }
@@ -113,7 +113,7 @@ TEST_F(NeighborRobotsTest, finalize_unsubscribes_and_a_late_batch_is_ignored)
     ASSERT_TRUE(topicProxy);
     plugin->finalize();
     EXPECT_TRUE(before.expired()) << "nothing but the proxy's weak callback is left";
-    queueMessages({message({{1, 1, 0, 0.3f, {}}})});
+    queueMessages(7, {message({{1, 1, 0, 0.3f, {}}})});
     topicProxy->update();
     EXPECT_TRUE(plugin->neighborReports().empty());
     EXPECT_EQ(plugin->neighbors()->handle().subscriberId, 0u);
@@ -165,11 +165,11 @@ TEST_F(NeighborRobotsTest, reports_are_bounded_and_non_finite_ones_skipped)
 TEST_F(NeighborRobotsTest, a_message_that_does_not_decode_keeps_the_last_list)
 {
     initializeAndConnect();
-    queueMessages({message({{1, 1, 0, 0.3f, {}}})});
+    queueMessages(7, {message({{1, 1, 0, 0.3f, {}}})});
     ASSERT_TRUE(poll());
     Json::Value broken = message({{2, 2, 0, 0.3f, {}}});
     broken["payload"][0]["device_id"] = "not a uuid";
-    queueMessages({broken});
+    queueMessages(7, {broken});
     ASSERT_TRUE(poll());
     ASSERT_EQ(plugin->neighborReports().size(), 1u);
     EXPECT_FLOAT_EQ(plugin->neighborReports()[0].motion_status.x, 1);
