@@ -81,6 +81,14 @@ protected:
         if (const auto manager = getCommandManager())
             manager->rebuildCategoryTabs();
     }
+    // The pointers that keep this plug-in alive through its own objects go
+    // first. A kind that overrides it calls it last.
+    void onFinalize() override
+    {
+        commands_.clear();
+        layers_.clear();
+        painter_.reset();
+    }
 
 private:
     // The host collects the commands later, but without a command manager
@@ -99,14 +107,6 @@ private:
             case AreaLateStep::layers: addLayers(self); break;
             }
         }
-    }
-
-    // The pointers that keep this plug-in alive through its own objects go first.
-    void onFinalize() override
-    {
-        commands_.clear();
-        layers_.clear();
-        painter_.reset();
     }
 
     void addCommand(AreaCommand made)

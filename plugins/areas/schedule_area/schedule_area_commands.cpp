@@ -1,5 +1,7 @@
 #include "areas/schedule_area/schedule_area_commands.h"
 
+#include "areas/schedule_area/nrvn_set_map_id_form.h"
+
 namespace vemo::kairon::pilot_deck {
 
 namespace {
@@ -43,6 +45,13 @@ const AreaCommandRow moveScheduleAreaCommand{"pilotdeck.plugin.schedule_area.com
                                              "res/images/icons/MoveRect.png",
                                              16,
                                              1};
+const AreaCommandRow setMapIdCommand{"pilotdeck.plugin.schedule_area.command_setmapid",
+                                     "Set Map Id",
+                                     "Set\nMap Id",
+                                     nullptr,
+                                     "res/images/icons/SelectBox.png",
+                                     18,
+                                     0};
 const AreaCommandRow clearScheduleAreaCommand{"pilotdeck.plugin.schedule_area.command_clearschedulearea",
                                               "Clear Restricted Area",
                                               "Clear\nRestricted Area",
@@ -83,12 +92,21 @@ ClearScheduleAreaCommand::ClearScheduleAreaCommand(boost::shared_ptr<ScheduleAre
 {
 }
 
+SetMapIdCommand::SetMapIdCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : AreaCommandBase(std::move(owner), setMapIdCommand, commandKind) {}
+
+void SetMapIdCommand::run() {
+    NrvnSetMapIdForm form;
+    PromptRunner::current().runDialog(form);
+}
+
 std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows()
 {
     return {commandRow<DrawScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<SelectScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<EditScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<EraseScheduleAreaCommand, ScheduleAreaPlugin>(),
+            commandRow<SetMapIdCommand, ScheduleAreaPlugin>(),
             commandRow<MoveScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<ClearScheduleAreaCommand, ScheduleAreaPlugin>()};
 }

@@ -42,6 +42,20 @@ public:
     explicit ClearScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
 };
 
+// Opens the map id tool; needs neither a robot nor a workspace.
+class SetMapIdCommand : public AreaCommandBase<SetMapIdCommand, ScheduleAreaPlugin> {
+public:
+    explicit SetMapIdCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
+
+    std::string getCategory() override { return "Tool"; }
+    bool isChecked() override { return false; }
+    void setChecked(const bool&) override {}
+    bool isEnabled() override { return true; }
+
+private:
+    void run() override;
+};
+
 std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows();
 
 } // namespace vemo::kairon::pilot_deck

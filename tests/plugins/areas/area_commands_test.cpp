@@ -137,6 +137,7 @@ TEST_F(AreaCommandsTest, every_command_answers_its_row)
         "pilotdeck.plugin.schedule_area.command_eraseschedulearea|Erase Restricted Area|Restricted Area|Erase/Restricted Area|Erase/Restricted Area|res/images/icons/EraseBox.png|16|0",
         "pilotdeck.plugin.schedule_area.command_moveschedulearea|Move Restricted Area|Restricted Area|Transform|Translate, Rotate, Scale|res/images/icons/MoveRect.png|16|1",
         "pilotdeck.plugin.schedule_area.command_clearschedulearea|Clear Restricted Area|Restricted Area|Clear/Restricted Area|Clear/Restricted Area|res/images/icons/ClearBoxs.png|17|0",
+        "pilotdeck.plugin.schedule_area.command_setmapid|Set Map Id|Tool|Set/Map Id|Set/Map Id|res/images/icons/SelectBox.png|18|0",
         "pilotdeck.plugin.elevator_area.command_drawelevatorarea|Draw Elevator Area|Elevator Area|Draw/Elevator Area|Draw/Elevator Area|:/Elevator/res/DrawBox.png|12|1",
         "pilotdeck.plugin.elevator_area.command_selectelevatorarea|Select Elevator Area|Elevator Area|Select/Elevator Area|Select/Elevator Area|:/Elevator/res/SelectBox.png|13|1",
         "pilotdeck.plugin.elevator_area.command_eraseelevatorarea|Erase Elevator Area|Elevator Area|Erase/Elevator Area|Erase/Elevator Area|:/Elevator/res/EraseBox.png|14|0",

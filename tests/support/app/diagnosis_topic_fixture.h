@@ -4,6 +4,7 @@
 // (an empty array when none is). Test thread; scripts run on the robot's thread.
 #pragma once
 
+#include "controller/i_robot_diagnosis_proxy.h"
 #include "robot_platforms/diagnosis/system_event_message.h"
 #include "robot_platforms/diagnosis/topic_manager.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"
@@ -79,6 +80,22 @@ protected:
     {
         std::lock_guard<std::mutex> lock(queue_->mutex);
         queue_->replies[subscriptionId].push_back(std::move(envelope));
+    }
+
+    // The next read of that subscription gets these message elements.
+    void queueMessages(int subscriptionId, const std::vector<Json::Value>& messages)
+    {
+        Json::Value response(Json::arrayValue);
+        for (const Json::Value& one : messages) response.append(one);
+        queueReply(subscriptionId, success(response));
+    }
+    // One read of the topic on that proxy, whatever its interval; false when it has none.
+    static bool pollTopic(IRobotDiagnosisProxy& proxy, const std::string& topic)
+    {
+        const auto topicProxy = proxy.findTopicProxy(topic);
+        if (!topicProxy) return false;
+        topicProxy->update();
+        return true;
     }
 
     std::string argsOf(std::size_t index) const

@@ -62,24 +62,8 @@ protected:
         if (poseKey != nullptr) element["payload"][poseKey] = core::toJson(pose);
         return element;
     }
-    // The next read of the subscription gets these messages.
-    void queueMessages(int subscriptionId, const std::vector<Json::Value>& messages)
-    {
-        Json::Value response(Json::arrayValue);
-        for (const Json::Value& one : messages) response.append(one);
-        Json::Value envelope;
-        envelope["result"] = "success";
-        envelope["response"] = response;
-        queueReply(subscriptionId, envelope);
-    }
     // One read of the topic on the controller's proxy, whatever its interval.
-    static bool poll(IRobotDiagnosisProxy& proxy)
-    {
-        const auto topicProxy = proxy.findTopicProxy(topic);
-        if (!topicProxy) return false;
-        topicProxy->update();
-        return true;
-    }
+    static bool poll(IRobotDiagnosisProxy& proxy) { return pollTopic(proxy, topic); }
     // One frame: the update list, then the update-end list.
     void frame()
     {

@@ -1,0 +1,120 @@
+#include "areas/schedule_area/nrvn_set_map_id_form.h"
+
+#include "robot_platforms/objects/composite_map_reader.h"
+#include "robot_platforms/objects/composite_map_writer.h"
+#include "robot_platforms/objects/layer_type_words.h"
+#include "robot_platforms/objects/rectangle_area_map_layer.h"
+#include "ui_nrvn_set_map_id_form.h"
+#include "widgets/prompt_runner.h"
+
+#include <boost/optional.hpp>
+#include <boost/uuid/string_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace objects = vemo::robot_platforms::objects;
+using vemo::kairon::pilot_deck::MessageBoxPrompt;
+using vemo::kairon::pilot_deck::PromptRunner;
+
+namespace {
+
+constexpr const char* RECTANGLE_AREA_USAGE = "rectangle_area";
+
+void tell(QMessageBox::Icon icon, const char* title, const char* text)
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = icon;
+    prompt.title = QString::fromUtf8(title);
+    prompt.text = QString::fromUtf8(text);
+    PromptRunner::current().askMessageBox(prompt);
+}
+
+// The first layer of the rectangle-area type and usage, in the map's order.
+boost::shared_ptr<objects::RectangleAreaMapLayer> rectangleAreaLayer(const objects::CompositeMap& map)
+{
+    for (const auto& layer : map.maps()) {
+        if (layer && layer->getType() == objects::RECTANGLE_AREA_MAP_LAYER_TYPE &&
+            layer->getUsage() == RECTANGLE_AREA_USAGE)
+            return boost::dynamic_pointer_cast<objects::RectangleAreaMapLayer>(layer);
+    }
+    return nullptr;
+}
+
+// The canonical lower-case form, or none for text that is not a UUID.
+boost::optional<std::string> canonicalUuid(const std::string& text)
+{
+    try {
+        return boost::uuids::to_string(boost::uuids::string_generator()(text));
+    } catch (const std::runtime_error&) {
+        return boost::none;
+    }
+}
+
+} // namespace
+
+NrvnSetMapIdForm::NrvnSetMapIdForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<Ui::NrvnSetMapIdForm>())
+{
+    form_->setupUi(this);
+    form_->btnSave->setEnabled(false);
+    connect(form_->btnSelect, &QPushButton::clicked, this, &NrvnSetMapIdForm::onBtnSelect);
+    connect(form_->btnSave, &QPushButton::clicked, this, &NrvnSetMapIdForm::onBtnSave);
+    connect(form_->btnCancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+NrvnSetMapIdForm::~NrvnSetMapIdForm() = default;
+
+void NrvnSetMapIdForm::onBtnSelect()
+{
+    vemo::kairon::pilot_deck::FilePrompt prompt;
+    prompt.parent = this;
+    prompt.caption = tr("Select a map file");
+    prompt.directory = QStringLiteral(".");
+    prompt.filter = QStringLiteral("*.nvcm");
+    const QString path = PromptRunner::current().chooseOpenFile(prompt).path;
+    if (path.isEmpty()) return;
+    form_->lineEditMapFile->setText(path);
+    loadMapFile(path);
+}
+
+void NrvnSetMapIdForm::forgetLayer()
+{
+    layer_.reset();
+    form_->lineEditCurrentId->clear();
+    form_->btnSave->setEnabled(false);
+}
+
+void NrvnSetMapIdForm::loadMapFile(const QString& path)
+{
+    forgetLayer();
+    std::string error;
+    map_ = objects::CompositeMapReader().tryLoadFile(error, path.toStdString());
+    if (!map_) {
+        tell(QMessageBox::Critical, "Error", "Load nvcm error");
+        return;
+    }
+    layer_ = rectangleAreaLayer(*map_);
+    if (!layer_) {
+        tell(QMessageBox::Warning, "Warning", "No rectangle area map layer in this nvcm");
+        return;
+    }
+    form_->lineEditCurrentId->setText(QString::fromStdString(layer_->getId()));
+    form_->btnSave->setEnabled(true);
+}
+
+void NrvnSetMapIdForm::onBtnSave()
+{
+    if (!map_ || !layer_) return;
+    const boost::optional<std::string> id = canonicalUuid(form_->lineEditNewId->text().toStdString());
+    if (!id) {
+        tell(QMessageBox::Critical, "Error", "Invalid map id, please input an uuid");
+        return;
+    }
+    layer_->setId(*id);
+    std::string error;
+    if (objects::CompositeMapWriter().trySaveFile(error, form_->lineEditMapFile->text().toStdString(), *map_))
+        tell(QMessageBox::Information, "Information", "save nvcm successfully");
+    else
+        tell(QMessageBox::Critical, "Error", "save to nvcm error");
+}
