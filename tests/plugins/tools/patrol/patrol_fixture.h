@@ -33,7 +33,6 @@ class PatrolHostFixture : public PoiHostFixture {
 protected:
     PatrolHostFixture()
     {
-        host_.context->addService(main_);
         namespace fs = boost::filesystem;
         const fs::path icons = fs::path(folder_.path()) / "res/images/icons";
         fs::create_directories(icons);
@@ -47,7 +46,6 @@ protected:
     ~PatrolHostFixture() override
     {
         patrol_->finalize();
-        host_.context->removeService(main_);
     }
 
     void writeConfig(const std::string& text)
@@ -107,7 +105,6 @@ protected:
 
     pilotdeck::test::SourceLogCapture patrolLog_{"vemo.kairon.pilot_deck.PatrolController"};
     pilotdeck::test::TempFolder folder_;
-    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<SteppedPatrolClock> clock_ = boost::make_shared<SteppedPatrolClock>();
     boost::shared_ptr<RobotPatrolPlugin> patrol_ = boost::make_shared<RobotPatrolPlugin>();
 };

@@ -36,11 +36,13 @@ using Ids = std::vector<std::string>;
 using Orders = std::map<std::string, std::vector<int>>;
 using vemo::plugin::PluginState;
 
+// The patrol's own commands in the context (the POI plug-in beside it has its own).
 Ids commandIds(context::IContext& context)
 {
     Ids ids;
     for (const auto& service : context.getAllServices()) {
-        if (const auto command = boost::dynamic_pointer_cast<ICommand>(service)) ids.push_back(command->getId());
+        const auto command = boost::dynamic_pointer_cast<ICommand>(service);
+        if (command && command->getId().rfind("pilotdeck.plugin.patrol.", 0) == 0) ids.push_back(command->getId());
     }
     return ids;
 }
