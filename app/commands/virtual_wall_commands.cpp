@@ -1,5 +1,6 @@
 #include "commands/virtual_wall_commands.h"
 
+#include "commands/move_workmode_toggle.h"
 #include "controller/data_model/i_robot_data.h"
 #include "controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -151,17 +152,10 @@ int MoveWallCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
     const auto workspace = environment().workspace();
     if (!workspace) return 1;
-    if (isChecked()) {
-        workspace->removeWorkmode(MoveWorkmode::workmodeId);
-        setChecked(false);
-        return 0;
-    }
-    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
-    const auto workmode = workspace->createMoveWorkmode();
-    workmode->setMovedCallback(SelectionKind::Walls, wallColour,
-                               [this](const std::vector<core::Line>& walls) { onWallsMoved(walls); });
-    workspace->pushWorkmode(workmode);
-    setChecked(true);
+    toggleMoveWorkmode(*this, *workspace, [this](IMoveWorkmode& workmode) {
+        workmode.setMovedCallback(SelectionKind::Walls, wallColour,
+                                  [this](const std::vector<core::Line>& walls) { onWallsMoved(walls); });
+    });
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/virtualtrack/track_commands.h"
 
+#include "commands/move_workmode_toggle.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "workmodes/line_drawing_workmodes.h"
 #include "workmodes/move_workmode.h"
@@ -148,17 +149,9 @@ int MoveTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
 {
     const auto workspace = plugin().workspace();
     if (!workspace) return 1;
-    if (isChecked()) {
-        workspace->removeWorkmode(MoveWorkmode::workmodeId);
-        setChecked(false);
-        return 0;
-    }
-    // The move workmode sits right on the select workmode, whose selection it drags.
-    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
-    const auto workmode = workspace->createMoveWorkmode();
-    arm(*workmode, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
-    workspace->pushWorkmode(workmode);
-    setChecked(true);
+    toggleMoveWorkmode(*this, *workspace, [&](IMoveWorkmode& workmode) {
+        arm(workmode, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
+    });
     return 0;
 }
 
