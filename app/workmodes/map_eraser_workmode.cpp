@@ -78,16 +78,25 @@ bool MapEraserWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return true;
 }
 
-void MapEraserWorkmode::paint(WorkspaceService& workspace) const
+void MapEraserWorkmode::paint(WorkspaceService& workspace)
 {
     const std::shared_ptr<IRobotController> controller = workspace.selectedRobotController();
     IRobotData* data = workspace.mapView()->robotData();
     if (!controller || !data) return;
     auto* grid = dynamic_cast<robot_platforms::kairon::data::MapManager*>(&data->getExploreMap());
     if (grid == nullptr) return;
-    std::vector<core::Vector2f> stroke;
-    stroke.reserve(stroke_.points().size());
-    for (const MapPoint& point : stroke_.points()) stroke.emplace_back(point.x, point.y);
+    // Written through pointers: unoptimised builds pay a call per accessor.
+    const std::vector<MapPoint>& points = stroke_.points();
+    const size_t count = points.size();
+    if (metres_.size() != count) metres_.resize(count);
+    const MapPoint* from = points.data();
+    core::Vector2f* to = metres_.data();
+    for (size_t i = 0; i < count; ++i) {
+        float* xy = to[i].data();
+        xy[0] = from[i].x;
+        xy[1] = from[i].y;
+    }
+    const std::vector<core::Vector2f>& stroke = metres_;
     core::RectangleF area = boundingRectOfPoints(stroke);
     area = core::RectangleF(area.x - size_, area.y - size_, area.width + 2 * size_, area.height + 2 * size_);
     const core::Vector2f resolution = grid->getResolution();

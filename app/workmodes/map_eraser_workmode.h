@@ -41,9 +41,11 @@ public:
     static const char* commandOf(int8_t value);
 
 private:
-    void paint(WorkspaceService& workspace) const;
+    void paint(WorkspaceService& workspace);
 
     ScreenStroke stroke_;
+    // The stroke in metres, kept between releases so a release allocates nothing.
+    std::vector<core::Vector2f> metres_;
     int8_t value_ = 0;
     float size_;
 };

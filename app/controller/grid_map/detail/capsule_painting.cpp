@@ -374,7 +374,9 @@ bool nearJoint(const Piece& piece, int64_t column, int64_t row, float x, float y
 double jointRise(const std::vector<BrushSegment>& stroke, float radius, float resolution)
 {
     double largest = 0;
-    for (const BrushSegment& segment : stroke) {
+    const BrushSegment* segments = stroke.data();
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        const BrushSegment& segment = segments[i];
         const double end = -lowest(-std::fabs(segment.ax), -std::fabs(segment.ay), -std::fabs(segment.bx),
                                    -std::fabs(segment.by));
         if (end > largest) largest = end;
@@ -549,9 +551,11 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
     std::vector<Piece> pieces(stroke.size());
     Piece* piece = pieces.data();
     size_t count = 0;
-    for (size_t i = 0; i < stroke.size(); ++i) {
+    const BrushSegment* segments = stroke.data();
+    const size_t segmentCount = stroke.size();
+    for (size_t i = 0; i < segmentCount; ++i) {
         Segment s{};
-        if (!orderedSegment(canvas, stroke[i], radius, value, s)) continue;
+        if (!orderedSegment(canvas, segments[i], radius, value, s)) continue;
         if (!spansAreExact(s, canvas.resolution)) {
             paintCells(canvas, s, value);
             continue;
@@ -565,21 +569,21 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
     Chain chain(canvas, pieces);
     const double rise = jointRise(stroke, radius, canvas.resolution);
     size_t first = 0;
-    while (first < pieces.size()) {
+    while (first < count) {
         // Grown while the next capsule shares the joint and rows remain in
         // which all spans overlap.
-        int64_t low = pieces[first].box.firstRow;
-        int64_t high = pieces[first].box.lastRow;
+        int64_t low = piece[first].box.firstRow;
+        int64_t high = piece[first].box.lastRow;
         size_t last = first;
-        while (last + 1 < pieces.size()) {
-            const BrushSegment& before = stroke[pieces[last].index];
-            const BrushSegment& after = stroke[pieces[last + 1].index];
-            if (pieces[last + 1].index != pieces[last].index + 1 || before.bx != after.ax || before.by != after.ay) {
+        while (last + 1 < count) {
+            const BrushSegment& before = segments[piece[last].index];
+            const BrushSegment& after = segments[piece[last + 1].index];
+            if (piece[last + 1].index != piece[last].index + 1 || before.bx != after.ax || before.by != after.ay) {
                 break;
             }
             int64_t jointLow = 0;
             int64_t jointHigh = 0;
-            if (!jointRows(canvas, after.ax, after.ay, rise, pieces[last], pieces[last + 1], jointLow, jointHigh)) {
+            if (!jointRows(canvas, after.ax, after.ay, rise, piece[last], piece[last + 1], jointLow, jointHigh)) {
                 break;
             }
             const int64_t nextLow = low > jointLow ? low : jointLow;
@@ -590,7 +594,7 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
             ++last;
         }
         if (last == first) {
-            chain.painter(first).paintRows(canvas, pieces[first].box.firstRow, pieces[first].box.lastRow, value);
+            chain.painter(first).paintRows(canvas, piece[first].box.firstRow, piece[first].box.lastRow, value);
         } else {
             chain.paint(first, last, low, high, value);
         }
