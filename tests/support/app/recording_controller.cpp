@@ -122,14 +122,15 @@ void RecordingController::record(const std::string& line)
 
 Answer RecordingController::scriptedAnswer(const std::string& line)
 {
+    const std::string name = firstWord(line);
     std::lock_guard<std::mutex> lock(mutex_);
-    auto& next = nextAnswers_[firstWord(line)];
+    auto& next = nextAnswers_[name];
     if (!next.empty()) {
         const Answer scripted = next.front();
         next.pop_front();
         return scripted;
     }
-    const auto found = answers_.find(firstWord(line));
+    const auto found = answers_.find(name);
     return found != answers_.end() ? found->second : Answer::Done;
 }
 

@@ -421,16 +421,18 @@ public:
     {
         // Reserved, so the painters handed out stay where they are.
         painters_.reserve(pieces.size());
+        slotAt_ = slots_.data();
+        painterAt_ = painters_.data();
     }
 
     const SpanPainter& painter(size_t i)
     {
-        uint32_t& slot = slots_[i];
+        uint32_t& slot = slotAt_[i];
         if (slot == 0) {
-            painters_.emplace_back(canvas_, pieces_[i].segment);
+            painters_.emplace_back(canvas_, pieces_.data()[i].segment);
             slot = static_cast<uint32_t>(painters_.size());
         }
-        return painters_[slot - 1];
+        return painterAt_[slot - 1];
     }
 
     // Capsules first to last, whose spans overlap in the rows low to high: there
@@ -518,6 +520,9 @@ private:
     // One past the capsule's painter in painters_, or 0 before it is built.
     std::vector<uint32_t> slots_;
     std::vector<SpanPainter> painters_;
+    // Their cells, fixed once built: painter() runs for every row's span.
+    uint32_t* slotAt_;
+    const SpanPainter* painterAt_;
     std::vector<size_t> byFirst_;
     std::vector<size_t> byLast_;
     std::vector<size_t> counts_;
