@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::detail {
@@ -416,11 +417,11 @@ bool jointRows(const Canvas& canvas, float x, float y, double rise, const Piece&
 // Joined capsules of a stroke, each painter built when first needed.
 class Chain {
 public:
-    Chain(const Canvas& canvas, const std::vector<Piece>& pieces)
-        : canvas_(canvas), pieces_(pieces), slots_(pieces.size(), 0)
+    Chain(const Canvas& canvas, const Piece* pieces, size_t count)
+        : canvas_(canvas), pieces_(pieces), slots_(count, 0)
     {
         // Reserved, so the painters handed out stay where they are.
-        painters_.reserve(pieces.size());
+        painters_.reserve(count);
         slotAt_ = slots_.data();
         painterAt_ = painters_.data();
     }
@@ -429,7 +430,7 @@ public:
     {
         uint32_t& slot = slotAt_[i];
         if (slot == 0) {
-            painters_.emplace_back(canvas_, pieces_.data()[i].segment);
+            painters_.emplace_back(canvas_, pieces_[i].segment);
             slot = static_cast<uint32_t>(painters_.size());
         }
         return painterAt_[slot - 1];
@@ -441,7 +442,7 @@ public:
     // reach further. Their other rows are painted capsule by capsule.
     void paint(size_t first, size_t last, int64_t low, int64_t high, int8_t value)
     {
-        const Piece* pieces = pieces_.data();
+        const Piece* pieces = pieces_;
         for (size_t i = first; i <= last; ++i) {
             if (pieces[i].box.firstRow < low) painter(i).paintRows(canvas_, pieces[i].box.firstRow, low - 1, value);
             if (pieces[i].box.lastRow > high) painter(i).paintRows(canvas_, high + 1, pieces[i].box.lastRow, value);
@@ -486,7 +487,7 @@ private:
     void orderBy(size_t first, size_t last, bool byFirstColumn, std::vector<size_t>& out)
     {
         const size_t columns = static_cast<size_t>(canvas_.columns);
-        const Piece* pieces = pieces_.data();
+        const Piece* pieces = pieces_;
         const auto keyOf = [&](size_t i) {
             return byFirstColumn ? static_cast<size_t>(pieces[i].box.firstColumn)
                                  : columns - 1 - static_cast<size_t>(pieces[i].box.lastColumn);
@@ -516,7 +517,7 @@ private:
     }
 
     const Canvas& canvas_;
-    const std::vector<Piece>& pieces_;
+    const Piece* pieces_;
     // One past the capsule's painter in painters_, or 0 before it is built.
     std::vector<uint32_t> slots_;
     std::vector<SpanPainter> painters_;
@@ -552,9 +553,10 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
 {
     // Capsules in stroke order; ends closer than a cell paint their disk here
     // and join nothing.
-    // Sized once and written through a pointer: plain data, no call apiece.
-    std::vector<Piece> pieces(stroke.size());
-    Piece* piece = pieces.data();
+    // Sized once, left uninitialised and written through a pointer: plain
+    // data, no call apiece.
+    const std::unique_ptr<Piece[]> pieces(new Piece[stroke.size()]);
+    Piece* piece = pieces.get();
     size_t count = 0;
     const BrushSegment* segments = stroke.data();
     const size_t segmentCount = stroke.size();
@@ -570,8 +572,7 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
         piece[count].index = i;
         ++count;
     }
-    pieces.resize(count);
-    Chain chain(canvas, pieces);
+    Chain chain(canvas, piece, count);
     const double rise = jointRise(stroke, radius, canvas.resolution);
     size_t first = 0;
     while (first < count) {
