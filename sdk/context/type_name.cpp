@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace vemo::context {
 namespace {
@@ -27,10 +29,21 @@ std::string runtimeTypeName(const std::type_index& type)
 
 std::string getTypeName(const std::type_index& type)
 {
+    // Every service lookup asks, and demangling is dear. Never freed, so
+    // lookups made while statics are destroyed still find them.
+    static std::mutex* const mutex = new std::mutex;
+    static auto* const names = new std::unordered_map<std::type_index, std::string>;
+    {
+        const std::lock_guard<std::mutex> lock(*mutex);
+        const auto found = names->find(type);
+        if (found != names->end()) return found->second;
+    }
     std::string name = runtimeTypeName(type);
     replaceAll(name, "::", ".");
     replaceAll(name, "class ", "");
     replaceAll(name, "struct ", "");
+    const std::lock_guard<std::mutex> lock(*mutex);
+    names->emplace(type, name);
     return name;
 }
 
