@@ -44,8 +44,10 @@ void paintPolyline(Map map, const std::vector<core::Vector2f>& points, float rad
         if (isFinite(points.front())) detail::paintDiskOn(canvas, points.front(), radius, value);
         return;
     }
-    // Sized once and written through a pointer: no call per segment.
-    std::vector<detail::BrushSegment> stroke(points.size() - 1);
+    // Sized once and written through a pointer: no call per segment. Kept per
+    // thread, so painting a stroke like the last one neither allocates nor fills.
+    static thread_local std::vector<detail::BrushSegment> stroke;
+    stroke.resize(points.size() - 1);
     detail::BrushSegment* out = stroke.data();
     size_t count = 0;
     detail::BrushSegment segment{0, 0, points.front().x(), points.front().y()};
