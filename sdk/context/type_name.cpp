@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 namespace vemo::context {
 namespace {
@@ -29,13 +30,14 @@ std::string runtimeTypeName(const std::type_index& type)
 
 std::string getTypeName(const std::type_index& type)
 {
-    // Every service lookup asks, and demangling is dear. Never freed, so
-    // lookups made while statics are destroyed still find them.
+    // Every service lookup asks, and demangling is dear. Keyed by the mangled
+    // name's text, not the type_info, which an unloaded plug-in takes with it.
+    // Never freed, so lookups made while statics are destroyed still find them.
     static std::mutex* const mutex = new std::mutex;
-    static auto* const names = new std::unordered_map<std::type_index, std::string>;
+    static auto* const names = new std::map<std::string, std::string, std::less<>>;
     {
         const std::lock_guard<std::mutex> lock(*mutex);
-        const auto found = names->find(type);
+        const auto found = names->find(type.name());
         if (found != names->end()) return found->second;
     }
     std::string name = runtimeTypeName(type);
@@ -43,7 +45,7 @@ std::string getTypeName(const std::type_index& type)
     replaceAll(name, "class ", "");
     replaceAll(name, "struct ", "");
     const std::lock_guard<std::mutex> lock(*mutex);
-    names->emplace(type, name);
+    names->emplace(type.name(), name);
     return name;
 }
 
