@@ -43,6 +43,32 @@ const AreaCommandRow moveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.com
                                              "res/images/icons/MoveRect.png",
                                              16,
                                              1};
+const AreaCommandRow extraSchePointMgrCommand{"pilotdeck.plugin.elevator_area.command_extra_scheduling_point_manager",
+                                              "Extra Scheduling Point Manager",
+                                              "Extra\nScheduling Points",
+                                              nullptr,
+                                              ":/Elevator/res/SchedulingPoint.png",
+                                              18,
+                                              1};
+
+const SchedulingPointMember frontPoints{features::artifact_provider::ArtifactUsage::ElevatorArea,
+                                        "SchedulingPointManagerWidget",
+                                        "pilotdeck.plugin.elevator_area.workmode_create_scheduling_point",
+                                        "Create Scheduling Point",
+                                        "pilotdeck.plugin.elevator_area.workmode_move_scheduling_point",
+                                        "Move Scheduling Point",
+                                        "right click to create Extra Scheduling Points",
+                                        "Create Scheduling Point",
+                                        "Move Scheduling Point",
+                                        "Remove all Scheduling Points",
+                                        "Current Elevator Scheduling Points",
+                                        "The number of scheduling points reaches the maximum.",
+                                        commandKind.updateFailureText,
+                                        3,
+                                        2,
+                                        ":/Elevator/res/WaitingPoints.png",
+                                        readFrontLocations,
+                                        writeFrontLocations};
 
 } // namespace
 
@@ -66,8 +92,25 @@ ClearElevatorAreaCommand::ClearElevatorAreaCommand(boost::shared_ptr<ElevatorAre
 {
 }
 
+void EraseElevatorAreaCommand::act(IWorkspace& workspace, IRobotController& controller)
+{
+    AreaEraseCommand::act(workspace, controller);
+    owner()->closeSchedulingPointManager();
+}
+
+void ClearElevatorAreaCommand::act(IWorkspace& workspace, IRobotController& controller)
+{
+    AreaClearCommand::act(workspace, controller);
+    owner()->closeSchedulingPointManager();
+}
+
 MoveElevatorAreaCommand::MoveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveElevatorAreaCommand, commandKind)
+{
+}
+
+ExtraSchePointMgrCommand::ExtraSchePointMgrCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : PointManagerCommand(std::move(owner), extraSchePointMgrCommand, commandKind, frontPoints)
 {
 }
 
@@ -77,7 +120,8 @@ std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
             commandRow<SelectElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<EraseElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<ClearElevatorAreaCommand, ElevatorAreaPlugin>(),
-            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>()};
+            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<ExtraSchePointMgrCommand, ElevatorAreaPlugin>()};
 }
 
 } // namespace vemo::kairon::pilot_deck
