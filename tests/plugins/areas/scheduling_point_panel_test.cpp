@@ -12,8 +12,12 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/recording_command_manager.h"
+#include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/workspace_host.h"
+#include "support/test_executable.h"
+#include "widgets/dock_widget.h"
+#include "workspace/pilot_deck_main_service.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +25,8 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QTest>
 
 #include <boost/make_shared.hpp>
 
@@ -112,10 +118,13 @@ std::vector<core::Location> pointsAlong(size_t count)
 
 class SchedulingPointPanelTest : public testing::Test {
 public:
-    SchedulingPointPanelTest()
+    // Real docks: the main service over the stub main window instead of the fake's journal.
+    explicit SchedulingPointPanelTest(bool realDocks = false)
     {
+        if (realDocks)
+            docks_ = PilotDeckMainService::create(host_.shell, host_.context);
         host_.context->addService(commands_);
-        host_.context->addService(main_);
+        host_.context->addService(docks_);
         host_.robots->connectRobot();
         start<ScheduleAreaPlugin>();
         start<ElevatorAreaPlugin>();
@@ -126,7 +135,7 @@ public:
     {
         for (const auto& finalize : finalizers_)
             finalize();
-        host_.context->removeService(main_);
+        host_.context->removeService(docks_);
         host_.context->removeService(commands_);
     }
 
@@ -134,6 +143,9 @@ public:
     void start()
     {
         const auto plugin = boost::make_shared<Plugin>();
+        // The built folder, for the restricted list's icon.
+        plugin->setPluginDirectory(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/" +
+                                   Plugin::values().identifier);
         EXPECT_TRUE(plugin->initialize(pluginHost_));
         for (const auto& made : plugin->commands())
             commands_->addCommand(made.command);
@@ -217,6 +229,7 @@ public:
     WorkspaceHost host_;
     boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
+    boost::shared_ptr<context::IService> docks_ = main_;
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
     std::vector<std::function<void()>> finalizers_;
 };
@@ -552,6 +565,38 @@ TEST_F(SchedulingPointPanelTest, clear_and_erase_close_the_elevator_panel_only)
     open(elevator, areaWith(elevator, 4, {}));
     EXPECT_TRUE(panel(elevator));
     EXPECT_EQ(main_->journalOf("addDockWidget").size(), 4u);
+}
+
+class SchedulingPointDockTest : public SchedulingPointPanelTest {
+public:
+    SchedulingPointDockTest() : SchedulingPointPanelTest(true) {}
+};
+
+TEST_F(SchedulingPointDockTest, execute_shows_and_raises_the_dock_and_never_hides_it)
+{
+    QMainWindow& window = *host_.shell.mainWindow();
+    window.resize(760, 460);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SchedulingPointPanelBase& shown = open(restricted, areaWith(restricted, 5, {{1, 2, 0}, {3.5, 2, 0}, {6, -1, 0}}));
+    auto* dock = qobject_cast<DockWidget*>(shown.parentWidget());
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(dock->windowTitle(), "Extra Scheduling Points");
+    EXPECT_TRUE(dock->isVisible());
+    command(restrictedManager).execute(nullptr);
+    EXPECT_TRUE(dock->isVisible());
+
+    // Its close button hides it; the next execute brings it back.
+    dock->close();
+    EXPECT_FALSE(dock->isVisible());
+    command(restrictedManager).execute(nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(panel(restricted), &shown);
+
+    QApplication::processEvents();
+    EXPECT_THAT(labels(shown), ElementsAre("1st", "2nd", "3rd"));
+    EXPECT_FALSE(saveScreenshot(window, "scheduling_point_panel").empty());
 }
 
 } // namespace
