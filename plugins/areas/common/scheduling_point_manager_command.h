@@ -41,18 +41,8 @@ public:
     }
 
     // Deletes the dock and the panel with it; a later execute makes new ones.
-    void closeManagerWidget()
-    {
-        if (!panel_)
-            return;
-        disconnectClosed();
-        if (IPilotDeckMain* main = main_.get())
-            main->closeDockWidget(panel_);
-        // The main service deletes the panel with its dock; one that holds no dock leaves it here.
-        delete panel_.data();
-        panel_ = nullptr;
-        shownId_.reset();
-    }
+    // While the plug-in runs the panel's workmodes leave the map first.
+    void closeManagerWidget() { close(true); }
 
     Panel* panel() const { return panel_; }
 
@@ -64,9 +54,10 @@ protected:
         this->addDepend(&main_);
     }
 
+    // Inside the context's own stop, where the workspace cannot be looked up.
     bool onStop() override
     {
-        closeManagerWidget();
+        close(false);
         return true;
     }
 
@@ -97,6 +88,21 @@ protected:
     }
 
 private:
+    void close(bool leaveMap)
+    {
+        if (!panel_)
+            return;
+        if (leaveMap)
+            panel_->leaveMap();
+        disconnectClosed();
+        if (IPilotDeckMain* main = main_.get())
+            main->closeDockWidget(panel_);
+        // The main service deletes the panel with its dock; one that holds no dock leaves it here.
+        delete panel_.data();
+        panel_ = nullptr;
+        shownId_.reset();
+    }
+
     void show(const features::artifact_provider::RectangleArea& area)
     {
         shownId_ = area.id;

@@ -4,16 +4,6 @@
 
 namespace vemo::kairon::pilot_deck {
 
-QString pointOrdinal(int ordinal)
-{
-    switch (ordinal) {
-    case 1: return QStringLiteral("1st");
-    case 2: return QStringLiteral("2nd");
-    case 3: return QStringLiteral("3rd");
-    default: return QString::number(ordinal) + QStringLiteral("th");
-    }
-}
-
 bool readRestrictedLocations(const core::Metadata& metadata, std::vector<core::Location>& points)
 {
     std::vector<core::Vector2f> read;

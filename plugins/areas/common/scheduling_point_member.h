@@ -8,8 +8,6 @@
 #include "core/metadata.h"
 #include "features/artifact_provider/artifact_usage.h"
 
-#include <QString>
-
 #include <cstddef>
 #include <vector>
 
@@ -35,8 +33,8 @@ struct SchedulingPointMember {
     const char* updateFailureText;
     // Only adding stops here: a longer stored list is still listed and kept whole.
     size_t most;
-    // The ordinal of the first point's label: 1 ("1st") or 2 ("2nd").
-    int firstOrdinal;
+    // The label index of the first point: 0 ("1st") or 1 ("2nd").
+    int firstLabel;
     // Null: SchedulingPoint.png of the plug-in folder's icons.
     const char* itemIcon;
     // The member's key and list form; false, points unchanged, when unreadable.
@@ -44,9 +42,6 @@ struct SchedulingPointMember {
     // Replaces the key's text; the elevator form rounds to hundredths.
     void (*write)(core::Metadata& metadata, const std::vector<core::Location>& points);
 };
-
-// "1st", "2nd", "3rd", then the decimal ordinal followed by "th" ("4th", "11th", "21th").
-QString pointOrdinal(int ordinal);
 
 // The restricted key as locations (z 0); written back in single precision.
 bool readRestrictedLocations(const core::Metadata& metadata, std::vector<core::Location>& points);

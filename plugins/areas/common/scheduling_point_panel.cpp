@@ -2,6 +2,7 @@
 
 #include "areas/common/area_commands.h"
 #include "controller/data_model/i_robot_data.h"
+#include "map_editor/scheduling_point_names.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -87,7 +88,7 @@ void SchedulingPointPanelBase::refreshPointList()
 {
     list_->clear();
     for (size_t i = 0; i < points_.size(); ++i) {
-        auto* item = new QListWidgetItem(QIcon(itemIcon_), pointOrdinal(member_.firstOrdinal + int(i)), list_);
+        auto* item = new QListWidgetItem(QIcon(itemIcon_), schedulingPointOrdinal(member_.firstLabel + int(i)), list_);
         item->setSizeHint(QSize(150, 25));
     }
     list_->doItemsLayout();
@@ -141,6 +142,17 @@ void SchedulingPointPanelBase::toggle(const boost::shared_ptr<IWorkmode>& workmo
     }
     workspace->resetWorkmodes();
     workspace->pushWorkmode(workmode);
+}
+
+void SchedulingPointPanelBase::leaveMap()
+{
+    const auto workspace = this->workspace();
+    if (!workspace)
+        return;
+    for (const auto& workmode : {create_, move_}) {
+        if (workspace->findWorkmode(workmode->id()) == workmode)
+            workspace->removeWorkmode(workmode->id());
+    }
 }
 
 void SchedulingPointPanelBase::toggleCreate() { toggle(create_); }

@@ -57,6 +57,8 @@ public:
     // The workmodes' positions.
     void addAt(const core::Location& position);
     void moveCurrentTo(const core::Location& position);
+    // Takes the panel's workmodes off the stack before it goes, where they would reach no one.
+    void leaveMap();
 
 protected:
     SchedulingPointPanelBase(const SchedulingPointMember& member, const QString& itemIcon,

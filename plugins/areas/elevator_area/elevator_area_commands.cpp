@@ -65,7 +65,7 @@ const SchedulingPointMember frontPoints{features::artifact_provider::ArtifactUsa
                                         "The number of scheduling points reaches the maximum.",
                                         commandKind.updateFailureText,
                                         3,
-                                        2,
+                                        1,
                                         ":/Elevator/res/WaitingPoints.png",
                                         readFrontLocations,
                                         writeFrontLocations};

@@ -82,7 +82,7 @@ const SchedulingPointMember restrictedPoints{features::artifact_provider::Artifa
                                              "The number of schedule points reaches the maximum.",
                                              commandKind.updateFailureText,
                                              6,
-                                             1,
+                                             0,
                                              nullptr,
                                              readRestrictedLocations,
                                              writeRestrictedLocations};

@@ -556,9 +556,11 @@ TEST_F(SchedulingPointPanelTest, clear_and_erase_close_the_elevator_panel_only)
 
     for (const char* closing : {"eraseelevatorarea", "clearelevatorarea"}) {
         SCOPED_TRACE(closing);
-        open(elevator, areaWith(elevator, 3, {}));
+        // Its workmode goes with it, else map clicks would reach no panel.
+        menu(open(elevator, areaWith(elevator, 3, {})), -1, elevator.createText);
         command(std::string("pilotdeck.plugin.elevator_area.command_") + closing).execute(nullptr);
         EXPECT_FALSE(panel(elevator));
+        EXPECT_EQ(host_.workspace->findWorkmode(elevator.createWorkmode), nullptr);
         EXPECT_EQ(main_->journalOf("closeDockWidget").back(), "closeDockWidget Extra Scheduling Points");
     }
     // A later execute makes a new panel in a new dock.
