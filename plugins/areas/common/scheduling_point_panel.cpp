@@ -80,6 +80,8 @@ void SchedulingPointPanelBase::setRectangleArea(const RectangleArea& area)
 {
     area_ = area;
     points_.clear();
+    // A drag must not move a point of the next area that nobody chose.
+    current_ = -1;
     member_.read(area.metadata, points_);
     refreshPointList();
 }
@@ -238,6 +240,9 @@ void SchedulingPointPanelBase::saveSchedulingPoints()
     } catch (const std::exception& error) {
         // The change stays and goes out again with the next save.
         showAreaWarning("Error", areaText(member_.updateFailureText).arg(failureText(error)));
+    } catch (...) {
+        // Qt carries no exception out of a slot.
+        logger_.error("save scheduling points: unknown failure");
     }
 }
 

@@ -245,6 +245,9 @@ TEST_F(SchedulingPointPanelTest, names_start_at_the_members_first_ordinal_and_ke
     SchedulingPointPanelBase& eleven = open(restricted, areaWith(restricted, 5, pointsAlong(11)));
     EXPECT_THAT(labels(eleven), ElementsAre("1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th",
                                             "11th"));
+    eleven.addAt({20, 20, 0});
+    EXPECT_EQ(prompts_->boxes().back().text, restricted.full);
+    EXPECT_THAT(sent(), IsEmpty());
     menu(eleven, 10, "Remove");
     EXPECT_EQ(labels(eleven).size(), 10u);
     std::vector<core::Vector2f> saved;
@@ -348,7 +351,13 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     EXPECT_FLOAT_EQ(float(shown.points()[0].y), 3.3f);
     EXPECT_EQ(sent().size(), before + 1);
 
-    // Without a current point (the menu last opened over empty space) a drag changes nothing.
+    // Without a current point (the menu last opened over empty space, or
+    // another area loaded since) a drag changes nothing.
+    menu(shown, 0);
+    shown.setRectangleArea(data().areas.back());
+    host_.press(Qt::LeftButton, QPoint(10, 10));
+    host_.release(Qt::LeftButton, QPoint(90, 90));
+    EXPECT_EQ(sent().size(), before + 1);
     menu(shown, -1);
     host_.press(Qt::LeftButton, QPoint(10, 10));
     host_.release(Qt::LeftButton, QPoint(90, 90));
