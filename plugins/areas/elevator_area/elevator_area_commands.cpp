@@ -53,7 +53,7 @@ const AreaCommandRow enterElevatorAreaCommand{"pilotdeck.plugin.elevator_area.co
                                               ":/Elevator/res/Enter.png",
                                               16,
                                               0};
-// The capital L is the id the host and saved layouts know.
+// Spelt with a capital L: lookups by id are exact, so it stays as it is known.
 const AreaCommandRow leaveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_Leaveelevatorarea",
                                               "Leave Elevator Area",
                                               "Leave\nElevator Area",
