@@ -1,5 +1,8 @@
 #include "areas/elevator_area/elevator_area_commands.h"
 
+#include "areas/common/area_metadata.h"
+#include "areas/common/input_destination_dlg.h"
+
 namespace vemo::kairon::pilot_deck {
 
 namespace {
@@ -70,6 +73,22 @@ const SchedulingPointMember frontPoints{features::artifact_provider::ArtifactUsa
                                         readFrontLocations,
                                         writeFrontLocations};
 
+const AreaCommandRow enterElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_enterelevatorarea",
+                                              "Enter Elevator Area",
+                                              "Enter\nElevator Area",
+                                              nullptr,
+                                              ":/Elevator/res/Enter.png",
+                                              16,
+                                              0};
+// Spelt with a capital L: lookups by id are exact, so it stays as it is known.
+const AreaCommandRow leaveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_Leaveelevatorarea",
+                                              "Leave Elevator Area",
+                                              "Leave\nElevator Area",
+                                              nullptr,
+                                              ":/Elevator/res/Leave.png",
+                                              17,
+                                              0};
+
 } // namespace
 
 DrawElevatorAreaCommand::DrawElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
@@ -114,6 +133,43 @@ ExtraSchePointMgrCommand::ExtraSchePointMgrCommand(boost::shared_ptr<ElevatorAre
 {
 }
 
+boost::optional<std::string> selectedElevatorId(IWorkspace& workspace)
+{
+    const auto selected = selectedAreas(workspace, int(commandKind.usage));
+    if (selected.empty())
+        return boost::none;
+    const auto& metadata = selected.front().metadata;
+    const auto id = metadata.find(area_keys::elevatorId);
+    if (id == metadata.end() || id->second.empty())
+        return boost::none;
+    return id->second;
+}
+
+EnterElevatorAreaCommand::EnterElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : ElevatorPassageCommand(std::move(owner), enterElevatorAreaCommand, commandKind)
+{
+}
+
+bool EnterElevatorAreaCommand::pass(IRobotController& controller, const std::string& elevatorId)
+{
+    controller.enterElevator(elevatorId);
+    return true;
+}
+
+LeaveElevatorAreaCommand::LeaveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : ElevatorPassageCommand(std::move(owner), leaveElevatorAreaCommand, commandKind)
+{
+}
+
+bool LeaveElevatorAreaCommand::pass(IRobotController& controller, const std::string& elevatorId)
+{
+    const auto destination = inputDestinationDlg::ask(core::Location{});
+    if (!destination)
+        return false;
+    controller.leaveElevator(elevatorId, *destination);
+    return true;
+}
+
 std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
 {
     return {commandRow<DrawElevatorAreaCommand, ElevatorAreaPlugin>(),
@@ -121,6 +177,8 @@ std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
             commandRow<EraseElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<ClearElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<EnterElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<LeaveElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<ExtraSchePointMgrCommand, ElevatorAreaPlugin>()};
 }
 
