@@ -341,6 +341,7 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     menu(shown, 0, restricted.moveText);
     EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restricted.moveWorkmode);
     EXPECT_EQ(host_.workspace->findWorkmode(restricted.createWorkmode), nullptr);
+    EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::SizeAll);
     const size_t before = sent().size();
     host_.press(Qt::LeftButton, QPoint(600, 600));
     host_.move(QPoint(500, 400), Qt::LeftButton);
@@ -365,6 +366,7 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     // The move toggle again takes its workmode off the stack.
     menu(shown, 0, restricted.moveText);
     EXPECT_EQ(host_.workspace->findWorkmode(restricted.moveWorkmode), nullptr);
+    EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::Arrow);
 }
 
 TEST_F(SchedulingPointPanelTest, the_context_menu_offers_what_fits_where_it_opens)
@@ -536,7 +538,8 @@ TEST_F(SchedulingPointPanelTest, the_dock_is_shown_once_made_and_never_toggled_s
 {
     open(restricted, areaWith(restricted, 5, {}));
     command(restrictedManager).execute(nullptr);
-    EXPECT_THAT(main_->journalOf("addDockWidget"), ElementsAre("addDockWidget Extra Scheduling Points area 0 min 200x200"));
+    EXPECT_THAT(main_->journalOf("addDockWidget"),
+                ElementsAre("addDockWidget Extra Scheduling Points area 0 min 200x200"));
     EXPECT_THAT(main_->journalOf("toggleDockWidget"), IsEmpty());
     EXPECT_TRUE(main_->dockVisible(panel(restricted)).value_or(false));
 
