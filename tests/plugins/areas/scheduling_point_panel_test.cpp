@@ -332,7 +332,11 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     ASSERT_EQ(shown.points().size(), 3u);
     EXPECT_FLOAT_EQ(float(shown.points()[2].x), 2.5f);
     EXPECT_FLOAT_EQ(float(shown.points()[2].y), 1.5f);
-    // Nor does a right click, which also ends the workmode as on any map click.
+    // Nor does a click off the map.
+    host_.view.setDeadRegion(QRect(0, 0, 50, 50));
+    host_.click(Qt::LeftButton, QPoint(20, 20));
+    EXPECT_EQ(shown.points().size(), 3u);
+    // Nor a right click, which also ends the workmode as on any map click.
     host_.click(Qt::RightButton, QPoint(100, 100));
     EXPECT_EQ(shown.points().size(), 3u);
     EXPECT_EQ(host_.workspace->findWorkmode(restricted.createWorkmode), nullptr);
@@ -350,6 +354,13 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     host_.release(Qt::LeftButton, QPoint(420, 330));
     EXPECT_FLOAT_EQ(float(shown.points()[0].x), 4.2f);
     EXPECT_FLOAT_EQ(float(shown.points()[0].y), 3.3f);
+    EXPECT_EQ(sent().size(), before + 1);
+    // The drag was the point's: the camera below did not turn with it.
+    EXPECT_THAT(host_.view.cameraCalls(), IsEmpty());
+    // A drag that ends off the map leaves the point where it is.
+    host_.press(Qt::LeftButton, QPoint(300, 300));
+    host_.release(Qt::LeftButton, QPoint(20, 20));
+    EXPECT_FLOAT_EQ(float(shown.points()[0].x), 4.2f);
     EXPECT_EQ(sent().size(), before + 1);
 
     // Without a current point (the menu last opened over empty space, or
