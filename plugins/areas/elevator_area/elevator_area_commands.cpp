@@ -1,5 +1,8 @@
 #include "areas/elevator_area/elevator_area_commands.h"
 
+#include "areas/common/area_metadata.h"
+#include "areas/common/input_destination_dlg.h"
+
 namespace vemo::kairon::pilot_deck {
 
 namespace {
@@ -43,6 +46,48 @@ const AreaCommandRow moveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.com
                                              "res/images/icons/MoveRect.png",
                                              16,
                                              1};
+const AreaCommandRow extraSchePointMgrCommand{"pilotdeck.plugin.elevator_area.command_extra_scheduling_point_manager",
+                                              "Extra Scheduling Point Manager",
+                                              "Extra\nScheduling Points",
+                                              nullptr,
+                                              ":/Elevator/res/SchedulingPoint.png",
+                                              18,
+                                              1};
+
+const SchedulingPointMember frontPoints{features::artifact_provider::ArtifactUsage::ElevatorArea,
+                                        "SchedulingPointManagerWidget",
+                                        "pilotdeck.plugin.elevator_area.workmode_create_scheduling_point",
+                                        "Create Scheduling Point",
+                                        "pilotdeck.plugin.elevator_area.workmode_move_scheduling_point",
+                                        "Move Scheduling Point",
+                                        "right click to create Extra Scheduling Points",
+                                        "Create Scheduling Point",
+                                        "Move Scheduling Point",
+                                        "Remove all Scheduling Points",
+                                        "Current Elevator Scheduling Points",
+                                        "The number of scheduling points reaches the maximum.",
+                                        commandKind.updateFailureText,
+                                        3,
+                                        1,
+                                        ":/Elevator/res/WaitingPoints.png",
+                                        readFrontLocations,
+                                        writeFrontLocations};
+
+const AreaCommandRow enterElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_enterelevatorarea",
+                                              "Enter Elevator Area",
+                                              "Enter\nElevator Area",
+                                              nullptr,
+                                              ":/Elevator/res/Enter.png",
+                                              16,
+                                              0};
+// Spelt with a capital L: lookups by id are exact, so it stays as it is known.
+const AreaCommandRow leaveElevatorAreaCommand{"pilotdeck.plugin.elevator_area.command_Leaveelevatorarea",
+                                              "Leave Elevator Area",
+                                              "Leave\nElevator Area",
+                                              nullptr,
+                                              ":/Elevator/res/Leave.png",
+                                              17,
+                                              0};
 
 } // namespace
 
@@ -66,9 +111,63 @@ ClearElevatorAreaCommand::ClearElevatorAreaCommand(boost::shared_ptr<ElevatorAre
 {
 }
 
+void EraseElevatorAreaCommand::act(IWorkspace& workspace, IRobotController& controller)
+{
+    AreaEraseCommand::act(workspace, controller);
+    owner()->closeSchedulingPointManager();
+}
+
+void ClearElevatorAreaCommand::act(IWorkspace& workspace, IRobotController& controller)
+{
+    AreaClearCommand::act(workspace, controller);
+    owner()->closeSchedulingPointManager();
+}
+
 MoveElevatorAreaCommand::MoveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : AreaMoveCommand(std::move(owner), moveElevatorAreaCommand, commandKind)
 {
+}
+
+ExtraSchePointMgrCommand::ExtraSchePointMgrCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : PointManagerCommand(std::move(owner), extraSchePointMgrCommand, commandKind, frontPoints)
+{
+}
+
+boost::optional<std::string> selectedElevatorId(IWorkspace& workspace)
+{
+    const auto selected = selectedAreas(workspace, int(commandKind.usage));
+    if (selected.empty())
+        return boost::none;
+    const auto& metadata = selected.front().metadata;
+    const auto id = metadata.find(area_keys::elevatorId);
+    if (id == metadata.end() || id->second.empty())
+        return boost::none;
+    return id->second;
+}
+
+EnterElevatorAreaCommand::EnterElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : ElevatorPassageCommand(std::move(owner), enterElevatorAreaCommand, commandKind)
+{
+}
+
+bool EnterElevatorAreaCommand::pass(IRobotController& controller, const std::string& elevatorId)
+{
+    controller.enterElevator(elevatorId);
+    return true;
+}
+
+LeaveElevatorAreaCommand::LeaveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
+    : ElevatorPassageCommand(std::move(owner), leaveElevatorAreaCommand, commandKind)
+{
+}
+
+bool LeaveElevatorAreaCommand::pass(IRobotController& controller, const std::string& elevatorId)
+{
+    const auto destination = inputDestinationDlg::ask(core::Location{});
+    if (!destination)
+        return false;
+    controller.leaveElevator(elevatorId, *destination);
+    return true;
 }
 
 std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
@@ -77,7 +176,10 @@ std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
             commandRow<SelectElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<EraseElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<ClearElevatorAreaCommand, ElevatorAreaPlugin>(),
-            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>()};
+            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<EnterElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<LeaveElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<ExtraSchePointMgrCommand, ElevatorAreaPlugin>()};
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -2,9 +2,15 @@
 #pragma once
 
 #include "areas/common/area_commands.h"
+#include "areas/common/input_destination_dlg.h"
+#include "areas/common/scheduling_point_manager_command.h"
+#include "areas/common/scheduling_point_panel.h"
 #include "areas/elevator_area/elevator_area_painter.h"
 #include "areas/elevator_area/elevator_area_plugin.h"
 
+#include <boost/optional.hpp>
+
+#include <string>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -20,19 +26,86 @@ public:
     explicit SelectElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
 };
 
+// Both close the scheduling-point panel: its area is gone.
 class EraseElevatorAreaCommand : public AreaEraseCommand<EraseElevatorAreaCommand, ElevatorAreaPlugin> {
 public:
     explicit EraseElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
+
+protected:
+    void act(IWorkspace& workspace, IRobotController& controller) override;
 };
 
 class ClearElevatorAreaCommand : public AreaClearCommand<ClearElevatorAreaCommand, ElevatorAreaPlugin> {
 public:
     explicit ClearElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
+
+protected:
+    void act(IWorkspace& workspace, IRobotController& controller) override;
 };
 
 class MoveElevatorAreaCommand : public AreaMoveCommand<MoveElevatorAreaCommand, ElevatorAreaPlugin> {
 public:
     explicit MoveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
+};
+
+// The elevator id of the one selected elevator area; none when it has none,
+// or an empty one, which the robot could not match.
+boost::optional<std::string> selectedElevatorId(IWorkspace& workspace);
+
+// Sends the robot through the elevator of the one selected area, then leaves
+// selecting. A failing request shows its message and keeps the workmodes.
+template <class T>
+class ElevatorPassageCommand : public AreaActionCommand<T, ElevatorAreaPlugin> {
+public:
+    bool isEnabled() override { return this->hasRobot() && selectedCount(*this->workspace(), this->usage()) == 1; }
+
+protected:
+    using AreaActionCommand<T, ElevatorAreaPlugin>::AreaActionCommand;
+
+    // False when the operator cancelled: nothing was sent.
+    virtual bool pass(IRobotController& controller, const std::string& elevatorId) = 0;
+
+    void act(IWorkspace& workspace, IRobotController& controller) override
+    {
+        const auto elevatorId = selectedElevatorId(workspace);
+        if (!elevatorId)
+            return;
+        try {
+            if (!pass(controller, *elevatorId))
+                return;
+        } catch (const std::exception& error) {
+            showAreaWarning("Error", failureText(error));
+            return;
+        }
+        leaveSelecting(workspace);
+    }
+};
+
+class EnterElevatorAreaCommand : public ElevatorPassageCommand<EnterElevatorAreaCommand> {
+public:
+    explicit EnterElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
+
+private:
+    bool pass(IRobotController& controller, const std::string& elevatorId) override;
+};
+
+// Asks for the destination after the elevator first.
+class LeaveElevatorAreaCommand : public ElevatorPassageCommand<LeaveElevatorAreaCommand> {
+public:
+    explicit LeaveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
+
+private:
+    bool pass(IRobotController& controller, const std::string& elevatorId) override;
+};
+
+using CreateSchedulingPointWorkmode = CreatePointWorkmode<ElevatorAreaPlugin>;
+using MoveSchedulingPointWorkmode = MovePointWorkmode<ElevatorAreaPlugin>;
+using SchedulingPointManagerWidget = SchedulingPointPanel<ElevatorAreaPlugin, inputDestinationDlg>;
+
+class ExtraSchePointMgrCommand
+    : public PointManagerCommand<ExtraSchePointMgrCommand, ElevatorAreaPlugin, SchedulingPointManagerWidget> {
+public:
+    explicit ExtraSchePointMgrCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
 };
 
 std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows();

@@ -27,4 +27,12 @@ ElevatorAreaPlugin::ElevatorAreaPlugin()
 {
 }
 
+void ElevatorAreaPlugin::closeSchedulingPointManager()
+{
+    for (const AreaCommand& made : commands()) {
+        if (const auto manager = boost::dynamic_pointer_cast<ExtraSchePointMgrCommand>(made.command))
+            manager->closeManagerWidget();
+    }
+}
+
 } // namespace vemo::kairon::pilot_deck

@@ -10,6 +10,9 @@ public:
     ElevatorAreaPlugin();
 
     static const AreaKindValues& values();
+
+    // The scheduling-point panel goes, when there is one.
+    void closeSchedulingPointManager();
 };
 
 } // namespace vemo::kairon::pilot_deck

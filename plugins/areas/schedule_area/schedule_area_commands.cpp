@@ -59,6 +59,33 @@ const AreaCommandRow clearScheduleAreaCommand{"pilotdeck.plugin.schedule_area.co
                                               "res/images/icons/ClearBoxs.png",
                                               17,
                                               0};
+const AreaCommandRow extraRestrictedPointMgrCommand{
+    "pilotdeck.plugin.schedule_area.command_extra_restricted_point_manager",
+    "Extra Restricted Point Manager",
+    "Extra\nScheduling Points",
+    nullptr,
+    "res/images/icons/SchedulingPoint.png",
+    18,
+    1};
+
+const SchedulingPointMember restrictedPoints{features::artifact_provider::ArtifactUsage::RestrictedArea,
+                                             "RestrictedPointManagerWidget",
+                                             "pilotdeck.plugin.schedule_area.workmode_create_restricted_point",
+                                             "Create Restricted Point",
+                                             "pilotdeck.plugin.schedule_area.workmode_move_restricted_point",
+                                             "Move Restricted Point",
+                                             "right click to create Extra Schedule Points",
+                                             "Create Schedule Point",
+                                             "Move Schedule Point",
+                                             "Remove all Schedule Points",
+                                             "Current Restricted Scheduling Points",
+                                             "The number of schedule points reaches the maximum.",
+                                             commandKind.updateFailureText,
+                                             6,
+                                             0,
+                                             nullptr,
+                                             readRestrictedLocations,
+                                             writeRestrictedLocations};
 
 } // namespace
 
@@ -100,6 +127,11 @@ void SetMapIdCommand::run() {
     PromptRunner::current().runDialog(form);
 }
 
+ExtraRestrictedPointMgrCommand::ExtraRestrictedPointMgrCommand(boost::shared_ptr<ScheduleAreaPlugin> owner)
+    : PointManagerCommand(std::move(owner), extraRestrictedPointMgrCommand, commandKind, restrictedPoints)
+{
+}
+
 std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows()
 {
     return {commandRow<DrawScheduleAreaCommand, ScheduleAreaPlugin>(),
@@ -107,6 +139,7 @@ std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows()
             commandRow<EditScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<EraseScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<SetMapIdCommand, ScheduleAreaPlugin>(),
+            commandRow<ExtraRestrictedPointMgrCommand, ScheduleAreaPlugin>(),
             commandRow<MoveScheduleAreaCommand, ScheduleAreaPlugin>(),
             commandRow<ClearScheduleAreaCommand, ScheduleAreaPlugin>()};
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "areas/common/area_commands.h"
+#include "areas/common/input_destination_dlg.h"
+#include "areas/common/scheduling_point_manager_command.h"
+#include "areas/common/scheduling_point_panel.h"
 #include "areas/schedule_area/add_restricted_area_dlg.h"
 #include "areas/schedule_area/schedule_area_painter.h"
 #include "areas/schedule_area/schedule_area_plugin.h"
@@ -54,6 +57,16 @@ public:
 
 private:
     void run() override;
+};
+
+using CreateRestrictedPointWorkmode = CreatePointWorkmode<ScheduleAreaPlugin>;
+using MoveRestrictedPointWorkmode = MovePointWorkmode<ScheduleAreaPlugin>;
+using RestrictedPointManagerWidget = SchedulingPointPanel<ScheduleAreaPlugin, InputDestinationDlg>;
+
+class ExtraRestrictedPointMgrCommand
+    : public PointManagerCommand<ExtraRestrictedPointMgrCommand, ScheduleAreaPlugin, RestrictedPointManagerWidget> {
+public:
+    explicit ExtraRestrictedPointMgrCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
 };
 
 std::vector<AreaKind<ScheduleAreaPlugin>::CommandRow> scheduleAreaCommandRows();

@@ -7,6 +7,7 @@
 #include "areas/common/area_metadata.h"
 #include "areas/coverage_area/coverage_area_commands.h"
 #include "areas/dangerous_area/dangerous_area_commands.h"
+#include "areas/elevator_area/elevator_area_commands.h"
 #include "areas/forbidden_area/forbidden_area_commands.h"
 #include "areas/maintenance_area/maintenance_area_commands.h"
 #include "areas/schedule_area/schedule_area_commands.h"
@@ -21,6 +22,10 @@
 #include "support/source_log_capture.h"
 
 #include <boost/make_shared.hpp>
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,11 +143,15 @@ TEST_F(AreaCommandsTest, every_command_answers_its_row)
         "pilotdeck.plugin.schedule_area.command_moveschedulearea|Move Restricted Area|Restricted Area|Transform|Translate, Rotate, Scale|res/images/icons/MoveRect.png|16|1",
         "pilotdeck.plugin.schedule_area.command_clearschedulearea|Clear Restricted Area|Restricted Area|Clear/Restricted Area|Clear/Restricted Area|res/images/icons/ClearBoxs.png|17|0",
         "pilotdeck.plugin.schedule_area.command_setmapid|Set Map Id|Tool|Set/Map Id|Set/Map Id|res/images/icons/SelectBox.png|18|0",
+        "pilotdeck.plugin.schedule_area.command_extra_restricted_point_manager|Extra Restricted Point Manager|Restricted Area|Extra/Scheduling Points|Extra/Scheduling Points|res/images/icons/SchedulingPoint.png|18|1",
         "pilotdeck.plugin.elevator_area.command_drawelevatorarea|Draw Elevator Area|Elevator Area|Draw/Elevator Area|Draw/Elevator Area|:/Elevator/res/DrawBox.png|12|1",
         "pilotdeck.plugin.elevator_area.command_selectelevatorarea|Select Elevator Area|Elevator Area|Select/Elevator Area|Select/Elevator Area|:/Elevator/res/SelectBox.png|13|1",
         "pilotdeck.plugin.elevator_area.command_eraseelevatorarea|Erase Elevator Area|Elevator Area|Erase/Elevator Area|Erase/Elevator Area|:/Elevator/res/EraseBox.png|14|0",
         "pilotdeck.plugin.elevator_area.command_clearelevatorarea|Clear Elevator Area|Elevator Area|Clear/Elevator Area|Clear/Elevator Area|:/Elevator/res/ClearBoxs.png|15|0",
         "pilotdeck.plugin.elevator_area.command_moveelevatorarea|Move Elevator Area|Elevator Area|Transform|Translate, Rotate, Scale|res/images/icons/MoveRect.png|16|1",
+        "pilotdeck.plugin.elevator_area.command_extra_scheduling_point_manager|Extra Scheduling Point Manager|Elevator Area|Extra/Scheduling Points|Extra/Scheduling Points|:/Elevator/res/SchedulingPoint.png|18|1",
+        "pilotdeck.plugin.elevator_area.command_enterelevatorarea|Enter Elevator Area|Elevator Area|Enter/Elevator Area|Enter/Elevator Area|:/Elevator/res/Enter.png|16|0",
+        "pilotdeck.plugin.elevator_area.command_Leaveelevatorarea|Leave Elevator Area|Elevator Area|Leave/Elevator Area|Leave/Elevator Area|:/Elevator/res/Leave.png|17|0",
         "pilotdeck.plugin.forbidden_area.command_drawforbiddenarea|Draw Forbidden Area|Forbidden Area|Draw|Draw|res/images/icons/DrawBox.png|10|1",
         "pilotdeck.plugin.forbidden_area.command_quickdrawforbiddenarea|Quick Draw Forbidden Area|Forbidden Area|Quick Draw|Quick Draw|res/images/icons/QuickDraw.png|12|1",
         "pilotdeck.plugin.forbidden_area.command_selectforbiddenarea|Select Forbidden Area|Forbidden Area|Select|Select|res/images/icons/SelectBox.png|15|1",
@@ -307,6 +316,130 @@ TEST_F(AreaCommandsTest, workmode_commands_toggle_replace_and_stack_on_the_selec
     click(forbidden + "clearforbiddenarea");
     EXPECT_EQ(top(), "com.norvane.kairon.pilot_deck.workmode_createline");
     EXPECT_THAT(sent({"clearRectangleAreas"}), ElementsAre("clearRectangleAreas 4", "clearRectangleAreas 4"));
+}
+
+// An elevator area whose metadata holds the id, when one is given.
+RectangleArea elevator(uint32_t id, float y, const char* elevatorId)
+{
+    RectangleArea made = area(id, ArtifactUsage::ElevatorArea, 0, y, 2, y, 0.8f);
+    if (elevatorId) made.metadata[area_keys::elevatorId] = elevatorId;
+    return made;
+}
+
+const std::string lift = "pilotdeck.plugin.elevator_area.command_";
+const std::string selectingWorkmode = "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea";
+
+TEST_F(AreaCommandsTest, elevator_passage_sends_the_id_and_the_destination_then_leaves_selecting)
+{
+    const auto selecting = [&] {
+        host_.workspace->clearAreaItems();
+        data().areas.clear();
+        select(elevator(3, 0, "E1"));
+        click(lift + "selectelevatorarea");
+        ASSERT_EQ(top(), selectingWorkmode);
+    };
+    const auto passages = [&] { return sent({"enterElevator", "leaveElevator"}); };
+    selecting();
+    click(lift + "enterelevatorarea");
+    EXPECT_THAT(passages(), ElementsAre("enterElevator E1"));
+    EXPECT_EQ(host_.workspace->findWorkmode(selectingWorkmode), nullptr);
+
+    // Leave asks from 0, 0 for where to go.
+    selecting();
+    double startX = -1, startY = -1;
+    prompts_->actOnDialog([&](QDialog& dialog) {
+        auto* x = dialog.findChild<QDoubleSpinBox*>("doubleSpinBoxX");
+        auto* y = dialog.findChild<QDoubleSpinBox*>("doubleSpinBoxY");
+        startX = x->value();
+        startY = y->value();
+        x->setValue(2.5);
+        y->setValue(-1);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        return dialog.result();
+    });
+    click(lift + "Leaveelevatorarea");
+    EXPECT_EQ(startX, 0);
+    EXPECT_EQ(startY, 0);
+    EXPECT_THAT(passages(), ElementsAre("enterElevator E1", "leaveElevator E1 2.5 -1 0"));
+    EXPECT_EQ(host_.workspace->findWorkmode(selectingWorkmode), nullptr);
+
+    // Cancelled: nothing goes out and the operator is still selecting.
+    selecting();
+    click(lift + "Leaveelevatorarea");
+    EXPECT_EQ(passages().size(), 2u);
+    EXPECT_EQ(top(), selectingWorkmode);
+    EXPECT_THAT(prompts_->journal(), ElementsAre("dialog Input Destination", "dialog Input Destination"));
+}
+
+TEST_F(AreaCommandsTest, elevator_passage_needs_exactly_one_elevator_area_and_keeps_its_capital_l)
+{
+    const struct {
+        const char* label;
+        std::function<void(AreaCommandsTest&)> state;
+        bool enabled;
+    } rows[] = {
+        {"nothing selected", [](AreaCommandsTest&) {}, false},
+        {"one elevator area", [](AreaCommandsTest& t) { t.select(elevator(3, 0, "E1")); }, true},
+        {"two elevator areas",
+         [](AreaCommandsTest& t) {
+             t.select(elevator(3, 0, "E1"));
+             t.select(elevator(4, 3, "E2"));
+         },
+         false},
+        {"a restricted area only",
+         [](AreaCommandsTest& t) { t.select(area(5, ArtifactUsage::RestrictedArea, 0, 0, 2, 0, 0.5f)); }, false},
+        {"no robot",
+         [](AreaCommandsTest& t) {
+             t.select(elevator(3, 0, "E1"));
+             t.host_.robots->setSelectedRobot(nullptr);
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        row.state(*this);
+        EXPECT_EQ(command(lift + "enterelevatorarea").isEnabled(), row.enabled) << row.label;
+        EXPECT_EQ(command(lift + "Leaveelevatorarea").isEnabled(), row.enabled) << row.label;
+        host_.robots->connectRobot();
+        host_.workspace->clearAreaItems();
+        data().areas.clear();
+    }
+    EXPECT_EQ(commands_->command(lift + "leaveelevatorarea"), nullptr);
+}
+
+TEST_F(AreaCommandsTest, elevator_passage_without_an_id_sends_nothing_and_failures_are_shown)
+{
+    select(elevator(9, 6, "E9"));
+    click(lift + "selectelevatorarea");
+    // A missing id and an empty one.
+    for (const RectangleArea& unnamed : {elevator(3, 0, nullptr), elevator(4, 3, "")}) {
+        host_.workspace->clearAreaItems();
+        select(unnamed);
+        click(lift + "enterelevatorarea");
+        click(lift + "Leaveelevatorarea");
+        EXPECT_EQ(top(), selectingWorkmode);
+    }
+    EXPECT_THAT(sent({"enterElevator", "leaveElevator"}), IsEmpty());
+    // Not even the destination is asked for.
+    EXPECT_THAT(prompts_->journal(), IsEmpty());
+
+    host_.workspace->clearAreaItems();
+    select(elevator(5, -3, "E1"));
+    robot().setCallHook([](const std::string& line) {
+        if (line.find("Elevator") != std::string::npos) throw robot_platforms::OperationFailException("lift busy");
+    });
+    prompts_->answerDialog(QDialog::Accepted);
+    for (const char* id : {"enterelevatorarea", "Leaveelevatorarea"}) {
+        SCOPED_TRACE(id);
+        EXPECT_NO_THROW(click(lift + id));
+        ASSERT_FALSE(prompts_->boxes().empty());
+        EXPECT_EQ(prompts_->boxes().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(prompts_->boxes().back().title, "Error");
+        EXPECT_TRUE(prompts_->boxes().back().text.contains("lift busy"));
+        // The selection workmode stays for another try.
+        EXPECT_EQ(top(), selectingWorkmode);
+    }
+    EXPECT_EQ(prompts_->boxes().size(), 2u);
+    robot().setCallHook({});
 }
 
 TEST_F(AreaCommandsTest, drawing_sends_the_new_area_or_shows_why_not)

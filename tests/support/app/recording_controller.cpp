@@ -266,6 +266,20 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::bac
     return actionReply("backHome");
 }
 
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::enterElevator(
+    const std::string& elevatorId)
+{
+    return actionReply("enterElevator " + elevatorId);
+}
+
+RecordingController::RequestFuture<actions::MoveAction> RecordingController::leaveElevator(
+    const std::string& elevatorId, const Location& target)
+{
+    std::ostringstream line;
+    line << "leaveElevator " << elevatorId << " " << target.x << " " << target.y << " " << target.z;
+    return actionReply(line.str());
+}
+
 void RecordingController::cancelCurrentAction()
 {
     record("cancelCurrentAction");

@@ -17,7 +17,8 @@
 // requests journal usage, id and geometry ("addRectangleArea 10 5 1 2 3 2 0.5"),
 // the ids of a removal ("removeRectangleAreaByIds 4 3 7"),
 // "clearRectangleAreas 9" and the regions of a sweep ("startRegionSweep 3 1");
-// the last area added or edited is kept whole. Capabilities, map kinds,
+// the last area added or edited is kept whole. The elevator requests journal
+// the id and the destination ("enterElevator E1", "leaveElevator E1 2.5 -1 0"). Capabilities, map kinds,
 // the full map synchronisation and the device record are set by the test.
 // Any thread.
 #pragma once
@@ -101,6 +102,8 @@ public:
     RequestFuture<actions::MoveAction> recoverLocalization(
         const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;
     RequestFuture<actions::MoveAction> backHome() override;
+    RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) override;
+    RequestFuture<actions::MoveAction> leaveElevator(const std::string& elevatorId, const Location& target) override;
     void cancelCurrentAction() override;
     RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
     RequestFuture<bool> setMapLocalization(bool enable) override;
