@@ -193,9 +193,10 @@ TEST(RectAreaMap3DObject, a_changed_map_shows_what_a_map_built_from_the_new_area
         RectAreaMap3DObject fresh(&engine, style);
         fresh.setAreas(step.areas);
         expectSameAreas(reused, fresh);
-        if (step.resizesFirst)
+        if (step.resizesFirst) {
             EXPECT_GT(firstPlane()->getChangedID_Vertex(), planeVersion)
                 << "a drawn plane's hardware copy is refilled";
+        }
     }
 }
 
