@@ -69,6 +69,8 @@ private:
     {
         if (!sills_) {
             sills_.emplace();
+            sills_->front.reserve(areas_.size());
+            sills_->rear.reserve(areas_.size());
             for (const auto& area : areas_) {
                 ElevatorSills made = elevatorSills(area);
                 if (made.front)
@@ -84,6 +86,7 @@ private:
     {
         if (!margins_) {
             margins_.emplace();
+            margins_->reserve(areas_.size());
             for (const auto& area : areas_) {
                 if (auto made = escapeMargin(area))
                     margins_->push_back(std::move(*made));
