@@ -6,8 +6,11 @@
 
 #include "scene/objects/object3d_base.h"
 
+#include <irrlicht/IMeshSceneNode.h>
+
 #include <boost/shared_ptr.hpp>
 
+#include <array>
 #include <cstdint>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -31,6 +34,20 @@ public:
     ~RectArea3DObject() override;
     static boost::shared_ptr<RectArea3DObject> create(Object3DManager* manager, const RectAreaStyle& style,
                                                       bool forward = false);
+
+    // Keeps the nodes and the plane's mesh: maps reshape their rectangles on every change.
+    void setHalfSizes(float halfSizeX, float halfSizeZ);
+
+private:
+    void layOut();
+
+    RectAreaStyle style_;
+    const bool forward_;
+    // Owned by the object's node.
+    irr::scene::IMeshSceneNode* plane_ = nullptr;
+    std::array<irr::scene::IMeshSceneNode*, 4> bars_{};
+    // The plane's vertices at half sizes 1, in the mesh's order.
+    std::array<irr::core::vector3df, 4> unitCorners_;
 };
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

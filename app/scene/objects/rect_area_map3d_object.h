@@ -30,7 +30,7 @@ public:
     ~RectAreaMap3DObject() override;
     static boost::shared_ptr<RectAreaMap3DObject> create(Object3DManager* manager, const RectAreaMapStyle& style);
 
-    // One rectangle per area along its centre line, all rebuilt.
+    // One rectangle per area along its centre line, in the areas' order.
     void setAreas(const std::vector<features::artifact_provider::RectangleArea>& areas);
     void clear();
 

@@ -29,7 +29,10 @@ core::Vector2f unit(const core::Vector2f& from, const core::Vector2f& to)
 RectangleArea derived(const RectangleArea& area, const core::Vector2f& start, const core::Vector2f& end,
                       float halfWidth)
 {
-    return RectangleArea(area.id, core::OrientedRect(start.x(), start.y(), end.x(), end.y(), halfWidth), area.usage);
+    // Straight from the five values: the rect's bounds are worked out once.
+    RectangleArea made(start, end, halfWidth, area.usage);
+    made.id = area.id;
+    return made;
 }
 
 boost::optional<float> readFloat(const core::Metadata& metadata, const char* key)

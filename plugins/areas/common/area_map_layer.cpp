@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <boost/optional.hpp>
+
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
@@ -38,31 +40,65 @@ bool showsAllAreas(AreaRoleContents contents)
     }
 }
 
-template <class Derive>
-Areas derivedOf(const Areas& areas, Derive derive)
-{
-    Areas out;
-    for (const auto& area : areas) {
-        if (auto made = derive(area))
-            out.push_back(std::move(*made));
-    }
-    return out;
-}
+// What the roles show of one set of areas. Each derived set is made once
+// however many roles show it, and the areas themselves are never copied.
+class RoleContents {
+public:
+    explicit RoleContents(const Areas& areas) : areas_(areas) {}
 
-Areas contentsOf(AreaRoleContents contents, const Areas& areas)
-{
-    switch (contents) {
-    case AreaRoleContents::frontSills:
-    case AreaRoleContents::selectedFrontSills:
-        return derivedOf(areas, [](const RectangleArea& area) { return elevatorSills(area).front; });
-    case AreaRoleContents::rearSills:
-    case AreaRoleContents::selectedRearSills:
-        return derivedOf(areas, [](const RectangleArea& area) { return elevatorSills(area).rear; });
-    case AreaRoleContents::margins:
-    case AreaRoleContents::selectedMargins: return derivedOf(areas, escapeMargin);
-    default: return areas;
+    const Areas& of(AreaRoleContents contents)
+    {
+        switch (contents) {
+        case AreaRoleContents::frontSills:
+        case AreaRoleContents::selectedFrontSills: return sills().front;
+        case AreaRoleContents::rearSills:
+        case AreaRoleContents::selectedRearSills: return sills().rear;
+        case AreaRoleContents::margins:
+        case AreaRoleContents::selectedMargins: return margins();
+        default: return areas_;
+        }
     }
-}
+
+private:
+    struct Sills {
+        Areas front;
+        Areas rear;
+    };
+
+    const Sills& sills()
+    {
+        if (!sills_) {
+            sills_.emplace();
+            sills_->front.reserve(areas_.size());
+            sills_->rear.reserve(areas_.size());
+            for (const auto& area : areas_) {
+                ElevatorSills made = elevatorSills(area);
+                if (made.front)
+                    sills_->front.push_back(std::move(*made.front));
+                if (made.rear)
+                    sills_->rear.push_back(std::move(*made.rear));
+            }
+        }
+        return *sills_;
+    }
+
+    const Areas& margins()
+    {
+        if (!margins_) {
+            margins_.emplace();
+            margins_->reserve(areas_.size());
+            for (const auto& area : areas_) {
+                if (auto made = escapeMargin(area))
+                    margins_->push_back(std::move(*made));
+            }
+        }
+        return *margins_;
+    }
+
+    const Areas& areas_;
+    boost::optional<Sills> sills_;
+    boost::optional<Areas> margins_;
+};
 
 } // namespace
 
@@ -122,6 +158,8 @@ void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, Front
     if (workspace)
         lines = workspace->selectionOfKind(0);
 
+    RoleContents all(areas);
+    RoleContents chosen(selected);
     for (RoleObject& object : roles_) {
         if (object.frontEnd != frontEnd)
             continue;
@@ -133,11 +171,11 @@ void AreaMapLayerBase::updateWith(IRobotData* data, IWorkspace* workspace, Front
             }
         } else if (showsAllAreas(contents)) {
             if (fetch) {
-                object.areas->setAreas(contentsOf(contents, areas));
+                object.areas->setAreas(all.of(contents));
                 object.fresh = false;
             }
         } else if (!keepSelection) {
-            object.areas->setAreas(contentsOf(contents, selected));
+            object.areas->setAreas(chosen.of(contents));
         }
     }
 }

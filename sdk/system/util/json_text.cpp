@@ -9,9 +9,13 @@ namespace vemo::system::util {
 
 bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::string* errors)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // Building a reader costs far more than reading a short value; each parse
+    // starts it afresh, also after a throw.
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
     try {
         return reader->parse(begin, end, &value, errors);
     } catch (const Json::Exception& error) {

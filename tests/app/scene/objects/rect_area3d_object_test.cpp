@@ -130,5 +130,75 @@ TEST(RectAreaMap3DObject, lays_each_area_along_its_centre_line_at_the_map_height
     EXPECT_EQ(map.childCount(), 0u);
 }
 
+// Same nodes, transforms, plane corners and boxes as a map built from scratch.
+void expectSameAreas(RectAreaMap3DObject& actual, RectAreaMap3DObject& expected)
+{
+    ASSERT_EQ(actual.childCount(), expected.childCount());
+    for (unsigned i = 0; i < actual.childCount(); ++i) {
+        SCOPED_TRACE(i);
+        irr::scene::ISceneNode* a = actual.children()[i]->sceneNode();
+        irr::scene::ISceneNode* e = expected.children()[i]->sceneNode();
+        EXPECT_EQ(a->getParent(), actual.sceneNode());
+        expectNear(a->getPosition(), e->getPosition());
+        expectNear(a->getRotation(), e->getRotation(), 1e-4);
+        ASSERT_EQ(a->getChildren().size(), e->getChildren().size());
+        for (size_t part = 0; part < a->getChildren().size(); ++part) {
+            SCOPED_TRACE(part);
+            irr::scene::ISceneNode* ap = childAt(a, int(part));
+            irr::scene::ISceneNode* ep = childAt(e, int(part));
+            expectNear(ap->getScale(), ep->getScale());
+            const irr::core::aabbox3df aBox = boxInParent(ap);
+            const irr::core::aabbox3df eBox = boxInParent(ep);
+            expectNear(aBox.MinEdge, eBox.MinEdge);
+            expectNear(aBox.MaxEdge, eBox.MaxEdge);
+        }
+        irr::scene::IMeshBuffer* aPlane = test::meshOf(childAt(a, 0))->getMeshBuffer(0);
+        irr::scene::IMeshBuffer* ePlane = test::meshOf(childAt(e, 0))->getMeshBuffer(0);
+        for (irr::u32 v = 0; v < aPlane->getVertexCount(); ++v)
+            expectNear(aPlane->getPosition(v), ePlane->getPosition(v));
+        EXPECT_TRUE(test::allVerticesHave(aPlane, 0x66FF0000));
+    }
+}
+
+TEST(RectAreaMap3DObject, a_changed_map_shows_what_a_map_built_from_the_new_areas_shows)
+{
+    using Areas = std::vector<RectangleArea>;
+    const auto area = [](float sx, float sy, float ex, float ey, float halfWidth) {
+        return RectangleArea({sx, sy}, {ex, ey}, halfWidth, ArtifactUsage::ForbiddenArea);
+    };
+    const struct {
+        const char* label;
+        Areas areas;
+        bool resizesFirst;
+    } steps[] = {
+        {"first", {area(0, 0, 0, 2, 0.5f), area(1, 1, 3, 1, 0.25f), area(5, 5, 6, 6, 0.1f)}, false},
+        {"moved, resized and turned", {area(1, 0, 1, 4, 0.2f), area(1, 1, 1, 3, 0.75f), area(5, 5, 4, 4, 0.1f)},
+         true},
+        {"one fewer", {area(1, 0, 1, 4, 0.2f), area(5, 5, 4, 4, 0.1f)}, false},
+        {"more, one of zero length",
+         {area(2, 2, 2, 2, 0.3f), area(0, 0, 7, 0, 1), area(3, 3, 3, 9, 0.4f), area(-1, -1, -2, -3, 0.05f)}, true},
+        {"none", {}, false},
+        {"again", {area(0, 0, 1, 0, 0.5f)}, false},
+    };
+    const RectAreaMapStyle style{0.02f, 0x66FF0000, 0.05f, 0.05f, 0xFFFF0000};
+    NullEngine engine;
+    RectAreaMap3DObject reused(&engine, style);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        const auto firstPlane = [&reused] {
+            return test::meshOf(childAt(reused.children()[0]->sceneNode(), 0))->getMeshBuffer(0);
+        };
+        const irr::u32 planeVersion = reused.childCount() ? firstPlane()->getChangedID_Vertex() : 0;
+        reused.setAreas(step.areas);
+        RectAreaMap3DObject fresh(&engine, style);
+        fresh.setAreas(step.areas);
+        expectSameAreas(reused, fresh);
+        if (step.resizesFirst) {
+            EXPECT_GT(firstPlane()->getChangedID_Vertex(), planeVersion)
+                << "a drawn plane's hardware copy is refilled";
+        }
+    }
+}
+
 } // namespace
 } // namespace vemo::robot_platforms::kairon::gui::obj

@@ -25,6 +25,14 @@ TEST(JsonText, nesting_past_the_reader_limit_is_refused_instead_of_thrown)
     std::string errors;
     EXPECT_FALSE(parseJsonText(std::string(1200, '['), value, &errors));
     EXPECT_NE(errors.find("stackLimit"), std::string::npos) << errors;
+    // The next text on this thread reads as if nothing had gone before.
+    ASSERT_TRUE(parseJsonText("[[7]]", value, &errors));
+    EXPECT_EQ(value[0][0].asInt(), 7);
+    EXPECT_TRUE(errors.empty()) << errors;
+    EXPECT_FALSE(parseJsonText("{\"a\":", value, &errors));
+    ASSERT_TRUE(parseJsonText("0.5\n", value, &errors));
+    EXPECT_DOUBLE_EQ(value.asDouble(), 0.5);
+    EXPECT_TRUE(errors.empty()) << errors;
 }
 
 } // namespace
