@@ -5,6 +5,7 @@
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"
 #include "tools/peer_log/peer_log_auto_save.h"
+#include "tools/peer_log/peer_log_item.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_plugin.h"
 #include "widgets/prompt_runner.h"
@@ -14,8 +15,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +40,42 @@ QPushButton* addButton(QHBoxLayout& row, const char* text)
     row.addWidget(button);
     return button;
 }
+
+// The cells of the first rows, taken out before those rows go, to fill new rows.
+std::vector<std::unique_ptr<PeerLogItem>> takeCells(QTableWidget& table, int rows)
+{
+    std::vector<std::unique_ptr<PeerLogItem>> cells;
+    cells.reserve(static_cast<std::size_t>(rows * table.columnCount()));
+    // The rows go right after, so the view needs no notice per cell.
+    const QSignalBlocker quiet(table.model());
+    for (int row = rows - 1; row >= 0; --row) {
+        for (int column = table.columnCount() - 1; column >= 0; --column) {
+            std::unique_ptr<QTableWidgetItem> item(table.takeItem(row, column));
+            auto* cell = dynamic_cast<PeerLogItem*>(item.get());
+            if (cell == nullptr || !cell->reusable()) continue;
+            item.release();
+            cells.emplace_back(cell);
+        }
+    }
+    return cells;
+}
+
+// The rows' header works its minimum height out from the font for every row it
+// hides. For one pass of many hides it holds that figure, then follows the
+// font again.
+class RowMinimumHeld {
+public:
+    explicit RowMinimumHeld(QTableWidget& table) : header_(*table.verticalHeader())
+    {
+        header_.setMinimumSectionSize(header_.minimumSectionSize());
+    }
+    ~RowMinimumHeld() { header_.setMinimumSectionSize(-1); }
+    RowMinimumHeld(const RowMinimumHeld&) = delete;
+    RowMinimumHeld& operator=(const RowMinimumHeld&) = delete;
+
+private:
+    QHeaderView& header_;
+};
 
 } // namespace
 
@@ -139,12 +178,15 @@ void NrvnPeerLogForm::appendRecords(const std::vector<Record>& records)
     rows.reserve(static_cast<std::size_t>(shown));
     for (int i = 0; i < count; ++i) {
         const Record& record = records[static_cast<std::size_t>(i)];
-        const QString source = QString::fromStdString(record.logSource);
-        noteSource(source);
+        const QString& source = sourceText(record.logSource.data(), record.logSource.size());
         if (i >= count - shown) rows.push_back({record.logLevel, source, QString::fromStdString(record.logMessage)});
     }
-    if (overflow > 0) localTable_->model()->removeRows(0, overflow);
-    appendRows(*localTable_, rows);
+    Spare spare;
+    if (overflow > 0) {
+        spare = takeCells(*localTable_, overflow);
+        localTable_->model()->removeRows(0, overflow);
+    }
+    appendRows(*localTable_, rows, std::move(spare));
     if (autoSave_.load()) autoSaveFile_->write(records);
     scrollPending_ = true;
 }
@@ -157,27 +199,37 @@ void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& s
     appendRows(table, {{level, source, message}});
 }
 
-void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& rows)
+void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& rows, Spare spare)
 {
     if (rows.empty()) return;
+    const auto cell = [&spare](bool levelColumn, int level, const QString& text) {
+        if (spare.empty()) return new PeerLogItem(levelColumn, level, text);
+        PeerLogItem* item = spare.back().release();
+        spare.pop_back();
+        item->reuse(levelColumn, level, text);
+        return item;
+    };
     const PeerLogFilter test(filter_);
     const int first = table.rowCount();
+    const int last = first + static_cast<int>(rows.size()) - 1;
     table.setUpdatesEnabled(false);
-    table.setRowCount(first + static_cast<int>(rows.size()));
+    table.setRowCount(last + 1);
+    {
+        // One change notice for all new cells below, not one per cell.
+        const QSignalBlocker quiet(table.model());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            const int at = first + static_cast<int>(i);
+            table.setItem(at, 0, cell(false, row.level, row.source));
+            table.setItem(at, 1, cell(true, row.level, peerLogLevelText(row.level)));
+            table.setItem(at, 2, cell(false, row.level, row.message));
+        }
+    }
+    emit table.model()->dataChanged(table.model()->index(first, 0),
+                                    table.model()->index(last, table.columnCount() - 1));
+    const RowMinimumHeld held(table);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
-        const int at = first + static_cast<int>(i);
-        const QColor colour = peerLogLevelColour(row.level);
-        auto* sourceItem = new QTableWidgetItem(row.source);
-        auto* levelItem = new QTableWidgetItem(QString::fromLatin1(peerLogLevelName(row.level)));
-        auto* messageItem = new QTableWidgetItem(row.message);
-        levelItem->setTextAlignment(Qt::AlignCenter);
-        levelItem->setData(Qt::UserRole, row.level);
-        for (QTableWidgetItem* item : {sourceItem, levelItem, messageItem}) item->setForeground(colour);
-        table.setItem(at, 0, sourceItem);
-        table.setItem(at, 1, levelItem);
-        table.setItem(at, 2, messageItem);
-        if (!test.shows(row.level, row.source)) table.setRowHidden(at, true);
+        if (!test.shows(rows[i].level, rows[i].source)) table.setRowHidden(first + static_cast<int>(i), true);
     }
     table.setUpdatesEnabled(true);
 }
@@ -189,6 +241,19 @@ void NrvnPeerLogForm::noteSource(const QString& source)
                          source);
 }
 
+const QString& NrvnPeerLogForm::sourceText(const char* data, std::size_t size)
+{
+    const auto bytes = QByteArray::fromRawData(data, static_cast<int>(size));
+    auto found = sourceTexts_.find(bytes);
+    if (found == sourceTexts_.end()) {
+        const QString text = QString::fromUtf8(data, static_cast<int>(size));
+        noteSource(text);
+        // A deep copy: the raw bytes are the caller's.
+        found = sourceTexts_.insert(QByteArray(data, static_cast<int>(size)), text);
+    }
+    return found.value();
+}
+
 void NrvnPeerLogForm::reapplyFilter()
 {
     const PeerLogFilter test(filter_);
@@ -197,6 +262,7 @@ void NrvnPeerLogForm::reapplyFilter()
         if (table == nullptr) continue;
         // With updates on, each hidden row makes the header walk all rows.
         table->setUpdatesEnabled(false);
+        const RowMinimumHeld held(*table);
         for (int row = 0; row < table->rowCount(); ++row) {
             const int level = table->item(row, 1)->data(Qt::UserRole).toInt();
             const bool hide = !test.shows(level, table->item(row, 0)->text());

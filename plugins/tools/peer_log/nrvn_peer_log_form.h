@@ -7,7 +7,10 @@
 
 #include "system/util/diagnosis/log_data.h"
 #include "tools/peer_log/peer_log_filter.h"
+#include "tools/peer_log/peer_log_item.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -82,13 +85,17 @@ private:
     void fillFilterNames();
     void readAutoSaveSetting();
     void noteSource(const QString& source);
+    // The UTF-8 source as one string shared by all its rows, noted when new.
+    const QString& sourceText(const char* data, std::size_t size);
     struct Row {
         int level;
         QString source;
         QString message;
     };
-    // Appended in one go, each hidden unless the filter shows it.
-    void appendRows(QTableWidget& table, const std::vector<Row>& rows);
+    using Spare = std::vector<std::unique_ptr<PeerLogItem>>;
+    // Appended in one go, each hidden unless the filter shows it; the cells
+    // come from spare while it lasts.
+    void appendRows(QTableWidget& table, const std::vector<Row>& rows, Spare spare = {});
     void resetFilter();
     void error(const char* text);
 
@@ -102,6 +109,7 @@ private:
     bool scrollPending_ = false;
     QStringList knownSources_;
     std::set<QString> knownSet_;
+    QHash<QByteArray, QString> sourceTexts_;
     FilterValues filter_;
 };
 

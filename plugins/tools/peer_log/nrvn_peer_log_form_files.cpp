@@ -68,10 +68,9 @@ void NrvnPeerLogForm::onBtnLoadLogClicked()
     while (at < end) {
         const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
         if (lineEnd == nullptr) lineEnd = end;
-        if (const auto line = parsePeerLogLine(at, static_cast<std::size_t>(lineEnd - at))) {
-            const QString source = QString::fromStdString(line->source);
-            noteSource(source);
-            rows.push_back({line->level, source, QString::fromStdString(line->message)});
+        if (const auto line = parsePeerLogLineView(at, static_cast<std::size_t>(lineEnd - at))) {
+            rows.push_back({line->level, sourceText(line->source.data(), line->source.size()),
+                            QString::fromUtf8(line->message.data(), static_cast<int>(line->message.size()))});
         }
         at = lineEnd + 1;
     }
