@@ -51,8 +51,9 @@ std::vector<std::unique_ptr<PeerLogItem>> takeCells(QTableWidget& table, int row
     for (int row = rows - 1; row >= 0; --row) {
         for (int column = table.columnCount() - 1; column >= 0; --column) {
             std::unique_ptr<QTableWidgetItem> item(table.takeItem(row, column));
-            auto* cell = dynamic_cast<PeerLogItem*>(item.get());
-            if (cell == nullptr || !cell->reusable()) continue;
+            if (!item || item->type() != PeerLogItem::Type) continue;
+            auto* cell = static_cast<PeerLogItem*>(item.get());
+            if (!cell->reusable()) continue;
             item.release();
             cells.emplace_back(cell);
         }
@@ -186,7 +187,7 @@ void NrvnPeerLogForm::appendRecords(const std::vector<Record>& records)
         spare = takeCells(*localTable_, overflow);
         localTable_->model()->removeRows(0, overflow);
     }
-    appendRows(*localTable_, rows, std::move(spare));
+    appendRows(*localTable_, std::move(rows), std::move(spare));
     if (autoSave_.load()) autoSaveFile_->write(records);
     scrollPending_ = true;
 }
@@ -199,17 +200,18 @@ void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& s
     appendRows(table, {{level, source, message}});
 }
 
-void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& rows, Spare spare)
+void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spare spare, const QByteArray& file)
 {
     if (rows.empty()) return;
-    const auto cell = [&spare](bool levelColumn, int level, const QString& text) {
-        if (spare.empty()) return new PeerLogItem(levelColumn, level, text);
+    const auto cell = [&spare](bool levelColumn, int level, QString&& text) {
+        if (spare.empty()) return new PeerLogItem(levelColumn, level, std::move(text));
         PeerLogItem* item = spare.back().release();
         spare.pop_back();
-        item->reuse(levelColumn, level, text);
+        item->reuse(levelColumn, level, std::move(text));
         return item;
     };
     const PeerLogFilter test(filter_);
+    std::vector<int> hidden;
     const int first = table.rowCount();
     const int last = first + static_cast<int>(rows.size()) - 1;
     table.setUpdatesEnabled(false);
@@ -218,19 +220,19 @@ void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& ro
         // One change notice for all new cells below, not one per cell.
         const QSignalBlocker quiet(table.model());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Row& row = rows[i];
+            Row& row = rows[i];
             const int at = first + static_cast<int>(i);
-            table.setItem(at, 0, cell(false, row.level, row.source));
-            table.setItem(at, 1, cell(true, row.level, peerLogLevelText(row.level)));
-            table.setItem(at, 2, cell(false, row.level, row.message));
+            if (!test.shows(row.level, row.source)) hidden.push_back(at);
+            table.setItem(at, 0, cell(false, row.level, std::move(row.source)));
+            table.setItem(at, 1, cell(true, row.level, QString(peerLogLevelText(row.level))));
+            table.setItem(at, 2, row.messageAt < 0 ? cell(false, row.level, std::move(row.message))
+                                                   : new PeerLogItem(row.level, file, row.messageAt, row.messageSize));
         }
     }
     emit table.model()->dataChanged(table.model()->index(first, 0),
                                     table.model()->index(last, table.columnCount() - 1));
     const RowMinimumHeld held(table);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!test.shows(rows[i].level, rows[i].source)) table.setRowHidden(first + static_cast<int>(i), true);
-    }
+    for (const int row : hidden) table.setRowHidden(row, true);
     table.setUpdatesEnabled(true);
 }
 
@@ -243,15 +245,12 @@ void NrvnPeerLogForm::noteSource(const QString& source)
 
 const QString& NrvnPeerLogForm::sourceText(const char* data, std::size_t size)
 {
-    const auto bytes = QByteArray::fromRawData(data, static_cast<int>(size));
-    auto found = sourceTexts_.find(bytes);
-    if (found == sourceTexts_.end()) {
-        const QString text = QString::fromUtf8(data, static_cast<int>(size));
-        noteSource(text);
-        // A deep copy: the raw bytes are the caller's.
-        found = sourceTexts_.insert(QByteArray(data, static_cast<int>(size)), text);
-    }
-    return found.value();
+    const auto found = sourceTexts_.find(std::string_view(data, size));
+    if (found != sourceTexts_.end()) return found->second;
+    const QString text = QString::fromUtf8(data, static_cast<int>(size));
+    noteSource(text);
+    const std::string& bytes = sourceBytes_.emplace_front(data, size);
+    return sourceTexts_.emplace(std::string_view(bytes), text).first->second;
 }
 
 void NrvnPeerLogForm::reapplyFilter()

@@ -10,15 +10,18 @@
 #include "tools/peer_log/peer_log_item.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <forward_list>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -90,12 +93,16 @@ private:
     struct Row {
         int level;
         QString source;
+        // Or, from a loaded file, where its bytes are.
         QString message;
+        int messageAt = -1;
+        int messageSize = 0;
     };
     using Spare = std::vector<std::unique_ptr<PeerLogItem>>;
     // Appended in one go, each hidden unless the filter shows it; the cells
-    // come from spare while it lasts.
-    void appendRows(QTableWidget& table, const std::vector<Row>& rows, Spare spare = {});
+    // take the rows' strings, file messages stay in file, and the cells come
+    // from spare while it lasts.
+    void appendRows(QTableWidget& table, std::vector<Row> rows, Spare spare = {}, const QByteArray& file = {});
     void resetFilter();
     void error(const char* text);
 
@@ -109,7 +116,9 @@ private:
     bool scrollPending_ = false;
     QStringList knownSources_;
     std::set<QString> knownSet_;
-    QHash<QByteArray, QString> sourceTexts_;
+    // Keyed by views of sourceBytes_, whose strings never move.
+    std::unordered_map<std::string_view, QString> sourceTexts_;
+    std::forward_list<std::string> sourceBytes_;
     FilterValues filter_;
 };
 

@@ -6,13 +6,19 @@
 
 namespace vemo::kairon::pilot_deck::log_view {
 
-PeerLogItem::PeerLogItem(bool levelColumn, int level, QString text)
-    : QTableWidgetItem(UserType), text_(std::move(text)), level_(level), levelColumn_(levelColumn)
+PeerLogItem::PeerLogItem(bool levelColumn, int level, QString&& text)
+    : QTableWidgetItem(Type), level_(level), levelColumn_(levelColumn), text_(std::move(text))
 {
 }
 
-void PeerLogItem::reuse(bool levelColumn, int level, QString text)
+PeerLogItem::PeerLogItem(int level, const QByteArray& file, int at, int size)
+    : QTableWidgetItem(Type), level_(level), levelColumn_(false), file_(file), at_(at), size_(size)
 {
+}
+
+void PeerLogItem::reuse(bool levelColumn, int level, QString&& text)
+{
+    file_.clear();
     levelColumn_ = levelColumn;
     level_ = level;
     text_ = std::move(text);
@@ -27,7 +33,7 @@ QVariant PeerLogItem::data(int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return text_;
+        return file_.isNull() ? text_ : QString::fromUtf8(file_.constData() + at_, size_);
     case Qt::ForegroundRole:
         return peerLogLevelBrush(level_);
     case Qt::TextAlignmentRole:

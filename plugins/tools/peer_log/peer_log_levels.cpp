@@ -19,10 +19,10 @@ const char* peerLogLevelName(int level)
 
 const QString& peerLogLevelText(int level)
 {
-    static const std::array<QString, 6> texts = {
-        QString::fromLatin1(peerLogLevelName(0)), QString::fromLatin1(peerLogLevelName(1)),
-        QString::fromLatin1(peerLogLevelName(2)), QString::fromLatin1(peerLogLevelName(3)),
-        QString::fromLatin1(peerLogLevelName(4)), QString::fromLatin1(peerLogLevelName(-1))};
+    // Literals, so that a copy per row counts no references.
+    static const std::array<QString, 6> texts = {QStringLiteral("DEBUG"), QStringLiteral("INFO"),
+                                                 QStringLiteral("WARN"),  QStringLiteral("ERROR"),
+                                                 QStringLiteral("FATAL"), QStringLiteral("NULL")};
     return texts[named(level) ? static_cast<std::size_t>(level) : texts.size() - 1];
 }
 
