@@ -18,7 +18,7 @@ PeerLogItem::PeerLogItem(int level, const QByteArray& file, int at, int size)
 
 void PeerLogItem::reuse(bool levelColumn, int level, QString&& text)
 {
-    file_.clear();
+    file_ = QByteArray();
     levelColumn_ = levelColumn;
     level_ = level;
     text_ = std::move(text);
