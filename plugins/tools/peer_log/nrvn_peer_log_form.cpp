@@ -50,12 +50,11 @@ std::vector<std::unique_ptr<PeerLogItem>> takeCells(QTableWidget& table, int row
     const QSignalBlocker quiet(table.model());
     for (int row = rows - 1; row >= 0; --row) {
         for (int column = table.columnCount() - 1; column >= 0; --column) {
-            std::unique_ptr<QTableWidgetItem> item(table.takeItem(row, column));
-            if (!item || item->type() != PeerLogItem::Type) continue;
-            auto* cell = static_cast<PeerLogItem*>(item.get());
-            if (!cell->reusable()) continue;
-            item.release();
-            cells.emplace_back(cell);
+            QTableWidgetItem* item = table.takeItem(row, column);
+            if (item != nullptr && item->type() == PeerLogItem::Type && static_cast<PeerLogItem*>(item)->reusable())
+                cells.emplace_back(static_cast<PeerLogItem*>(item));
+            else
+                delete item;
         }
     }
     return cells;
@@ -217,7 +216,8 @@ void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spa
     table.setUpdatesEnabled(false);
     table.setRowCount(last + 1);
     {
-        // One change notice for all new cells below, not one per cell.
+        // One change notice for all new cells below, not one per cell. Log
+        // tables never sort, so setItem sends nothing else.
         const QSignalBlocker quiet(table.model());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             Row& row = rows[i];
