@@ -5,6 +5,7 @@
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"
 #include "tools/peer_log/peer_log_auto_save.h"
+#include "tools/peer_log/peer_log_file_item.h"
 #include "tools/peer_log/peer_log_item.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_plugin.h"
@@ -226,7 +227,7 @@ void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spa
             table.setItem(at, 0, cell(false, row.level, std::move(row.source)));
             table.setItem(at, 1, cell(true, row.level, QString(peerLogLevelText(row.level))));
             table.setItem(at, 2, row.messageAt < 0 ? cell(false, row.level, std::move(row.message))
-                                                   : new PeerLogItem(row.level, file, row.messageAt, row.messageSize));
+                                                   : new PeerLogFileItem(row.level, file, row.messageAt, row.messageSize));
         }
     }
     emit table.model()->dataChanged(table.model()->index(first, 0),

@@ -11,14 +11,10 @@ PeerLogItem::PeerLogItem(bool levelColumn, int level, QString&& text)
 {
 }
 
-PeerLogItem::PeerLogItem(int level, const QByteArray& file, int at, int size)
-    : QTableWidgetItem(Type), level_(level), levelColumn_(false), file_(file), at_(at), size_(size)
-{
-}
+PeerLogItem::PeerLogItem(int type, int level) : QTableWidgetItem(type), level_(level) {}
 
 void PeerLogItem::reuse(bool levelColumn, int level, QString&& text)
 {
-    file_ = QByteArray();
     levelColumn_ = levelColumn;
     level_ = level;
     text_ = std::move(text);
@@ -33,7 +29,7 @@ QVariant PeerLogItem::data(int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return file_.isNull() ? text_ : QString::fromUtf8(file_.constData() + at_, size_);
+        return shownText();
     case Qt::ForegroundRole:
         return peerLogLevelBrush(level_);
     case Qt::TextAlignmentRole:

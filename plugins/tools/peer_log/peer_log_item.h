@@ -1,11 +1,9 @@
 // One cell of a peer-log table. Its text and level are two fields, and its
 // colour, centring and level role follow from them, so filling, re-filtering
 // and recycling big tables neither allocates nor searches a role list per cell.
-// A message of a loaded file stays UTF-8 in the file's bytes until it is shown.
 // A value stored through setData wins over the fields. GUI thread.
 #pragma once
 
-#include <QByteArray>
 #include <QTableWidgetItem>
 
 namespace vemo::kairon::pilot_deck::log_view {
@@ -16,8 +14,6 @@ public:
 
     // The level column is centred and holds the level as its user role.
     PeerLogItem(bool levelColumn, int level, QString&& text);
-    // A message cell showing size bytes of file from at on.
-    PeerLogItem(int level, const QByteArray& file, int at, int size);
 
     // Only for an item in no table, which tells no table about it.
     void reuse(bool levelColumn, int level, QString&& text);
@@ -28,14 +24,15 @@ public:
     void setData(int role, const QVariant& value) override;
     QTableWidgetItem* clone() const override;
 
+protected:
+    PeerLogItem(int type, int level);
+    virtual QString shownText() const { return text_; }
+
 private:
     int level_;
-    bool levelColumn_;
+    bool levelColumn_ = false;
     bool stored_ = false;
     QString text_;
-    QByteArray file_;
-    int at_ = 0;
-    int size_ = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck::log_view

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -123,6 +124,14 @@ TEST_F(PeerLogViewerTest, rows_that_replace_dropped_rows_show_only_their_own_tex
             EXPECT_FALSE(local.item(row, column)->data(Qt::TextAlignmentRole).isValid()) << column;
             EXPECT_FALSE(local.item(row, column)->data(Qt::UserRole).isValid()) << column;
         }
+    }
+    // A loaded file's message cells too, and their copies.
+    load(writeFile("one.log", "[a] [WARN] ä [x] \r\n"));
+    const std::unique_ptr<QTableWidgetItem> copy(tableAt(1).item(0, 2)->clone());
+    for (const QTableWidgetItem* message : {tableAt(1).item(0, 2), copy.get()}) {
+        EXPECT_EQ(message->text(), "ä [x] ");
+        EXPECT_EQ(message->foreground().color(), QColor(255, 255, 0));
+        EXPECT_FALSE(message->data(Qt::TextAlignmentRole).isValid());
     }
 }
 
