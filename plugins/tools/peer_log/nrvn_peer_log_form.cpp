@@ -62,20 +62,27 @@ std::vector<std::unique_ptr<PeerLogItem>> takeCells(QTableWidget& table, int row
 }
 
 // The rows' header works its minimum height out from the font for every row it
-// hides. For one pass of many hides it holds that figure, then follows the
-// font again.
+// shows again. For one pass of many hides it holds that figure, then follows
+// the font again. Holding it raises every shorter row, and log rows are never
+// shorter than the default, so it holds only when the default is no shorter.
 class RowMinimumHeld {
 public:
     explicit RowMinimumHeld(QTableWidget& table) : header_(*table.verticalHeader())
     {
-        header_.setMinimumSectionSize(header_.minimumSectionSize());
+        const int minimum = header_.minimumSectionSize();
+        held_ = header_.defaultSectionSize() >= minimum;
+        if (held_) header_.setMinimumSectionSize(minimum);
     }
-    ~RowMinimumHeld() { header_.setMinimumSectionSize(-1); }
+    ~RowMinimumHeld()
+    {
+        if (held_) header_.setMinimumSectionSize(-1);
+    }
     RowMinimumHeld(const RowMinimumHeld&) = delete;
     RowMinimumHeld& operator=(const RowMinimumHeld&) = delete;
 
 private:
     QHeaderView& header_;
+    bool held_ = false;
 };
 
 } // namespace
@@ -232,8 +239,10 @@ void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spa
     }
     emit table.model()->dataChanged(table.model()->index(first, 0),
                                     table.model()->index(last, table.columnCount() - 1));
-    const RowMinimumHeld held(table);
-    for (const int row : hidden) table.setRowHidden(row, true);
+    if (!hidden.empty()) {
+        const RowMinimumHeld held(table);
+        for (const int row : hidden) table.setRowHidden(row, true);
+    }
     table.setUpdatesEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,13 @@ TEST_F(PeerLogViewerTest, a_re_applied_filter_hides_rows_of_every_tab)
     // New rows follow the filter too.
     form.appendRecords({record("q", 1, "")});
     EXPECT_EQ(hidden(*form.localTable()).back(), true);
+    // The rows' minimum height follows the font again once the rows are hidden.
+    QHeaderView& rows = *form.localTable()->verticalHeader();
+    const int minimum = rows.minimumSectionSize();
+    QFont big = rows.font();
+    big.setPointSize(big.pointSize() * 4);
+    rows.setFont(big);
+    EXPECT_GT(rows.minimumSectionSize(), minimum);
 }
 
 TEST_F(PeerLogViewerTest, save_writes_every_local_row_and_a_load_gives_the_same_rows_whatever_the_locale)
