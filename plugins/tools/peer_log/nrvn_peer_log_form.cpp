@@ -42,25 +42,6 @@ QPushButton* addButton(QHBoxLayout& row, const char* text)
     return button;
 }
 
-// The cells of the first rows, taken out before those rows go, to fill new rows.
-std::vector<std::unique_ptr<PeerLogItem>> takeCells(QTableWidget& table, int rows)
-{
-    std::vector<std::unique_ptr<PeerLogItem>> cells;
-    cells.reserve(static_cast<std::size_t>(rows * table.columnCount()));
-    // The rows go right after, so the view needs no notice per cell.
-    const QSignalBlocker quiet(table.model());
-    for (int row = rows - 1; row >= 0; --row) {
-        for (int column = table.columnCount() - 1; column >= 0; --column) {
-            QTableWidgetItem* item = table.takeItem(row, column);
-            if (item != nullptr && item->type() == PeerLogItem::Type && static_cast<PeerLogItem*>(item)->reusable())
-                cells.emplace_back(static_cast<PeerLogItem*>(item));
-            else
-                delete item;
-        }
-    }
-    return cells;
-}
-
 // The rows' header works its minimum height out from the font for every row it
 // shows again. For one pass of many hides it holds that figure, then follows
 // the font again. Holding it raises every shorter row, and log rows are never
@@ -207,14 +188,37 @@ void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& s
     appendRows(table, {{level, source, message}});
 }
 
+NrvnPeerLogForm::Spare NrvnPeerLogForm::takeCells(QTableWidget& table, int rows)
+{
+    Spare cells;
+    const auto most = static_cast<std::size_t>(rows * table.columnCount());
+    cells.text.reserve(most);
+    cells.level.reserve(most);
+    // The rows go right after, so the view needs no notice per cell.
+    const QSignalBlocker quiet(table.model());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            QTableWidgetItem* item = table.takeItem(row, column);
+            if (item == nullptr) continue;
+            if (item->type() == PeerLogItem::TextType)
+                cells.text.emplace_back(static_cast<PeerLogItem*>(item));
+            else if (item->type() == PeerLogItem::LevelType)
+                cells.level.emplace_back(static_cast<PeerLogItem*>(item));
+            else
+                delete item;
+        }
+    }
+    return cells;
+}
+
 void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spare spare, const QByteArray& file)
 {
     if (rows.empty()) return;
-    const auto cell = [&spare](bool levelColumn, int level, QString&& text) {
-        if (spare.empty()) return new PeerLogItem(levelColumn, level, std::move(text));
+    const auto cell = [](std::vector<std::unique_ptr<PeerLogItem>>& spare, int type, int level, QString&& text) {
+        if (spare.empty()) return new PeerLogItem(type, level, std::move(text));
         PeerLogItem* item = spare.back().release();
         spare.pop_back();
-        item->reuse(levelColumn, level, std::move(text));
+        item->reuse(level, std::move(text));
         return item;
     };
     const PeerLogFilter test(filter_);
@@ -231,10 +235,12 @@ void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spa
             Row& row = rows[i];
             const int at = first + static_cast<int>(i);
             if (!test.shows(row.level, row.source)) hidden.push_back(at);
-            table.setItem(at, 0, cell(false, row.level, std::move(row.source)));
-            table.setItem(at, 1, cell(true, row.level, QString(peerLogLevelText(row.level))));
-            table.setItem(at, 2, row.messageAt < 0 ? cell(false, row.level, std::move(row.message))
-                                                   : new PeerLogFileItem(row.level, file, row.messageAt, row.messageSize));
+            table.setItem(at, 0, cell(spare.text, PeerLogItem::TextType, row.level, std::move(row.source)));
+            table.setItem(at, 1,
+                          cell(spare.level, PeerLogItem::LevelType, row.level, QString(peerLogLevelText(row.level))));
+            table.setItem(at, 2, row.messageAt < 0
+                                     ? cell(spare.text, PeerLogItem::TextType, row.level, std::move(row.message))
+                                     : new PeerLogFileItem(row.level, file, row.messageAt, row.messageSize));
         }
     }
     emit table.model()->dataChanged(table.model()->index(first, 0),

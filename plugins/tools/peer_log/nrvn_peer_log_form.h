@@ -98,7 +98,13 @@ private:
         int messageAt = -1;
         int messageSize = 0;
     };
-    using Spare = std::vector<std::unique_ptr<PeerLogItem>>;
+    // Cells of dropped rows, by column type.
+    struct Spare {
+        std::vector<std::unique_ptr<PeerLogItem>> text;
+        std::vector<std::unique_ptr<PeerLogItem>> level;
+    };
+    // The cells of the first rows, taken out before those rows go.
+    static Spare takeCells(QTableWidget& table, int rows);
     // Appended in one go, each hidden unless the filter shows it; the cells
     // take the rows' strings, file messages stay in file, and the cells come
     // from spare while it lasts.

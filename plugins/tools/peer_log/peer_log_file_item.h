@@ -11,7 +11,7 @@ namespace vemo::kairon::pilot_deck::log_view {
 
 class PeerLogFileItem : public PeerLogItem {
 public:
-    static constexpr int Type = PeerLogItem::Type + 1;
+    static constexpr int Type = PeerLogItem::LevelType + 1;
 
     // Shows size bytes of file from at on.
     PeerLogFileItem(int level, const QByteArray& file, int at, int size);

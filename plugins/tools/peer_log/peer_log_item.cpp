@@ -6,26 +6,27 @@
 
 namespace vemo::kairon::pilot_deck::log_view {
 
-PeerLogItem::PeerLogItem(bool levelColumn, int level, QString&& text)
-    : QTableWidgetItem(Type), level_(level), levelColumn_(levelColumn), text_(std::move(text))
+PeerLogItem::PeerLogItem(int type, int level, QString&& text)
+    : QTableWidgetItem(type), level_(level), text_(std::move(text))
 {
 }
 
 PeerLogItem::PeerLogItem(int type, int level) : QTableWidgetItem(type), level_(level) {}
 
-void PeerLogItem::reuse(bool levelColumn, int level, QString&& text)
+void PeerLogItem::reuse(int level, QString&& text)
 {
-    levelColumn_ = levelColumn;
+    // Assigning an item copies its stored values and flags, not its type.
+    static const QTableWidgetItem fresh;
+    QTableWidgetItem::operator=(fresh);
     level_ = level;
     text_ = std::move(text);
 }
 
 QVariant PeerLogItem::data(int role) const
 {
-    if (stored_) {
-        QVariant value = QTableWidgetItem::data(role);
-        if (value.isValid()) return value;
-    }
+    QVariant stored = QTableWidgetItem::data(role);
+    if (stored.isValid()) return stored;
+    const bool levelColumn = type() == LevelType;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -33,18 +34,12 @@ QVariant PeerLogItem::data(int role) const
     case Qt::ForegroundRole:
         return peerLogLevelBrush(level_);
     case Qt::TextAlignmentRole:
-        return levelColumn_ ? QVariant(static_cast<int>(Qt::AlignCenter)) : QVariant();
+        return levelColumn ? QVariant(static_cast<int>(Qt::AlignCenter)) : QVariant();
     case Qt::UserRole:
-        return levelColumn_ ? QVariant(level_) : QVariant();
+        return levelColumn ? QVariant(level_) : QVariant();
     default:
         return {};
     }
-}
-
-void PeerLogItem::setData(int role, const QVariant& value)
-{
-    stored_ = true;
-    QTableWidgetItem::setData(role, value);
 }
 
 QTableWidgetItem* PeerLogItem::clone() const

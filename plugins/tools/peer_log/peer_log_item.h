@@ -1,7 +1,8 @@
 // One cell of a peer-log table. Its text and level are two fields, and its
-// colour, centring and level role follow from them, so filling, re-filtering
-// and recycling big tables neither allocates nor searches a role list per cell.
-// A value stored through setData wins over the fields. GUI thread.
+// colour and, in the level column, centring and level role follow from them,
+// so filling, re-filtering and recycling big tables neither allocates nor
+// searches a role list per cell. A value stored through setData wins over the
+// fields. GUI thread.
 #pragma once
 
 #include <QTableWidgetItem>
@@ -10,18 +11,18 @@ namespace vemo::kairon::pilot_deck::log_view {
 
 class PeerLogItem : public QTableWidgetItem {
 public:
-    static constexpr int Type = QTableWidgetItem::UserType + 1;
+    // The source and message columns, and the level column. The column is in
+    // the type rather than a field: a big file has millions of cells.
+    static constexpr int TextType = QTableWidgetItem::UserType + 1;
+    static constexpr int LevelType = QTableWidgetItem::UserType + 2;
 
-    // The level column is centred and holds the level as its user role.
-    PeerLogItem(bool levelColumn, int level, QString&& text);
+    PeerLogItem(int type, int level, QString&& text);
 
-    // Only for an item in no table, which tells no table about it.
-    void reuse(bool levelColumn, int level, QString&& text);
-    // False once setData stored anything, which a reuse would carry over.
-    bool reusable() const { return !stored_; }
+    // Only for an item in no table, which tells no table about it. Whatever
+    // setData stored goes, and the flags are the defaults again.
+    void reuse(int level, QString&& text);
 
     QVariant data(int role) const override;
-    void setData(int role, const QVariant& value) override;
     QTableWidgetItem* clone() const override;
 
 protected:
@@ -30,8 +31,6 @@ protected:
 
 private:
     int level_;
-    bool levelColumn_ = false;
-    bool stored_ = false;
     QString text_;
 };
 
