@@ -5,6 +5,8 @@
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"
 #include "tools/peer_log/peer_log_auto_save.h"
+#include "tools/peer_log/peer_log_file_item.h"
+#include "tools/peer_log/peer_log_item.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_plugin.h"
 #include "widgets/prompt_runner.h"
@@ -14,8 +16,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +41,30 @@ QPushButton* addButton(QHBoxLayout& row, const char* text)
     row.addWidget(button);
     return button;
 }
+
+// The rows' header works its minimum height out from the font for every row it
+// shows again. For one pass of many hides it holds that figure, then follows
+// the font again. Holding it raises every shorter row, and log rows are never
+// shorter than the default, so it holds only when the default is no shorter.
+class RowMinimumHeld {
+public:
+    explicit RowMinimumHeld(QTableWidget& table) : header_(*table.verticalHeader())
+    {
+        const int minimum = header_.minimumSectionSize();
+        held_ = header_.defaultSectionSize() >= minimum;
+        if (held_) header_.setMinimumSectionSize(minimum);
+    }
+    ~RowMinimumHeld()
+    {
+        if (held_) header_.setMinimumSectionSize(-1);
+    }
+    RowMinimumHeld(const RowMinimumHeld&) = delete;
+    RowMinimumHeld& operator=(const RowMinimumHeld&) = delete;
+
+private:
+    QHeaderView& header_;
+    bool held_ = false;
+};
 
 } // namespace
 
@@ -139,12 +167,15 @@ void NrvnPeerLogForm::appendRecords(const std::vector<Record>& records)
     rows.reserve(static_cast<std::size_t>(shown));
     for (int i = 0; i < count; ++i) {
         const Record& record = records[static_cast<std::size_t>(i)];
-        const QString source = QString::fromStdString(record.logSource);
-        noteSource(source);
+        const QString& source = sourceText(record.logSource.data(), record.logSource.size());
         if (i >= count - shown) rows.push_back({record.logLevel, source, QString::fromStdString(record.logMessage)});
     }
-    if (overflow > 0) localTable_->model()->removeRows(0, overflow);
-    appendRows(*localTable_, rows);
+    Spare spare;
+    if (overflow > 0) {
+        spare = takeCells(*localTable_, overflow);
+        localTable_->model()->removeRows(0, overflow);
+    }
+    appendRows(*localTable_, std::move(rows), std::move(spare));
     if (autoSave_.load()) autoSaveFile_->write(records);
     scrollPending_ = true;
 }
@@ -157,27 +188,66 @@ void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& s
     appendRows(table, {{level, source, message}});
 }
 
-void NrvnPeerLogForm::appendRows(QTableWidget& table, const std::vector<Row>& rows)
+NrvnPeerLogForm::Spare NrvnPeerLogForm::takeCells(QTableWidget& table, int rows)
+{
+    Spare cells;
+    const auto most = static_cast<std::size_t>(rows * table.columnCount());
+    cells.text.reserve(most);
+    cells.level.reserve(most);
+    // The rows go right after, so the view needs no notice per cell.
+    const QSignalBlocker quiet(table.model());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            QTableWidgetItem* item = table.takeItem(row, column);
+            if (item == nullptr) continue;
+            if (item->type() == PeerLogItem::TextType)
+                cells.text.emplace_back(static_cast<PeerLogItem*>(item));
+            else if (item->type() == PeerLogItem::LevelType)
+                cells.level.emplace_back(static_cast<PeerLogItem*>(item));
+            else
+                delete item;
+        }
+    }
+    return cells;
+}
+
+void NrvnPeerLogForm::appendRows(QTableWidget& table, std::vector<Row> rows, Spare spare, const QByteArray& file)
 {
     if (rows.empty()) return;
+    const auto cell = [](std::vector<std::unique_ptr<PeerLogItem>>& spare, int type, int level, QString&& text) {
+        if (spare.empty()) return new PeerLogItem(type, level, std::move(text));
+        PeerLogItem* item = spare.back().release();
+        spare.pop_back();
+        item->reuse(level, std::move(text));
+        return item;
+    };
     const PeerLogFilter test(filter_);
+    std::vector<int> hidden;
     const int first = table.rowCount();
+    const int last = first + static_cast<int>(rows.size()) - 1;
     table.setUpdatesEnabled(false);
-    table.setRowCount(first + static_cast<int>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
-        const int at = first + static_cast<int>(i);
-        const QColor colour = peerLogLevelColour(row.level);
-        auto* sourceItem = new QTableWidgetItem(row.source);
-        auto* levelItem = new QTableWidgetItem(QString::fromLatin1(peerLogLevelName(row.level)));
-        auto* messageItem = new QTableWidgetItem(row.message);
-        levelItem->setTextAlignment(Qt::AlignCenter);
-        levelItem->setData(Qt::UserRole, row.level);
-        for (QTableWidgetItem* item : {sourceItem, levelItem, messageItem}) item->setForeground(colour);
-        table.setItem(at, 0, sourceItem);
-        table.setItem(at, 1, levelItem);
-        table.setItem(at, 2, messageItem);
-        if (!test.shows(row.level, row.source)) table.setRowHidden(at, true);
+    table.setRowCount(last + 1);
+    {
+        // One change notice for all new cells below, not one per cell. Log
+        // tables never sort, so setItem sends nothing else.
+        const QSignalBlocker quiet(table.model());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Row& row = rows[i];
+            const int at = first + static_cast<int>(i);
+            if (!test.shows(row.level, row.source)) hidden.push_back(at);
+            table.setItem(at, 0, cell(spare.text, PeerLogItem::TextType, row.level, std::move(row.source)));
+            table.setItem(at, 1,
+                          cell(spare.level, PeerLogItem::LevelType, row.level, QString(peerLogLevelText(row.level))));
+            table.setItem(at, 2, row.messageAt < 0
+                                     ? cell(spare.text, PeerLogItem::TextType, row.level, std::move(row.message))
+                                     : new PeerLogFileItem(row.level, file, row.messageAt, row.messageSize));
+        }
+    }
+    emit table.model()->dataChanged(table.model()->index(first, 0),
+                                    table.model()->index(last, table.columnCount() - 1));
+    if (!hidden.empty()) {
+        const RowMinimumHeld held(table);
+        for (const int row : hidden) table.setRowHidden(row, true);
     }
     table.setUpdatesEnabled(true);
 }
@@ -189,6 +259,16 @@ void NrvnPeerLogForm::noteSource(const QString& source)
                          source);
 }
 
+const QString& NrvnPeerLogForm::sourceText(const char* data, std::size_t size)
+{
+    const auto found = sourceTexts_.find(std::string_view(data, size));
+    if (found != sourceTexts_.end()) return found->second;
+    const QString text = QString::fromUtf8(data, static_cast<int>(size));
+    noteSource(text);
+    const std::string& bytes = sourceBytes_.emplace_front(data, size);
+    return sourceTexts_.emplace(std::string_view(bytes), text).first->second;
+}
+
 void NrvnPeerLogForm::reapplyFilter()
 {
     const PeerLogFilter test(filter_);
@@ -197,6 +277,7 @@ void NrvnPeerLogForm::reapplyFilter()
         if (table == nullptr) continue;
         // With updates on, each hidden row makes the header walk all rows.
         table->setUpdatesEnabled(false);
+        const RowMinimumHeld held(*table);
         for (int row = 0; row < table->rowCount(); ++row) {
             const int level = table->item(row, 1)->data(Qt::UserRole).toInt();
             const bool hide = !test.shows(level, table->item(row, 0)->text());

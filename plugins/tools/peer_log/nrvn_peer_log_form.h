@@ -7,15 +7,21 @@
 
 #include "system/util/diagnosis/log_data.h"
 #include "tools/peer_log/peer_log_filter.h"
+#include "tools/peer_log/peer_log_item.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <forward_list>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -82,13 +88,27 @@ private:
     void fillFilterNames();
     void readAutoSaveSetting();
     void noteSource(const QString& source);
+    // The UTF-8 source as one string shared by all its rows, noted when new.
+    const QString& sourceText(const char* data, std::size_t size);
     struct Row {
         int level;
         QString source;
+        // Or, from a loaded file, where its bytes are.
         QString message;
+        int messageAt = -1;
+        int messageSize = 0;
     };
-    // Appended in one go, each hidden unless the filter shows it.
-    void appendRows(QTableWidget& table, const std::vector<Row>& rows);
+    // Cells of dropped rows, by column type.
+    struct Spare {
+        std::vector<std::unique_ptr<PeerLogItem>> text;
+        std::vector<std::unique_ptr<PeerLogItem>> level;
+    };
+    // The cells of the first rows, taken out before those rows go.
+    static Spare takeCells(QTableWidget& table, int rows);
+    // Appended in one go, each hidden unless the filter shows it; the cells
+    // take the rows' strings, file messages stay in file, and the cells come
+    // from spare while it lasts.
+    void appendRows(QTableWidget& table, std::vector<Row> rows, Spare spare = {}, const QByteArray& file = {});
     void resetFilter();
     void error(const char* text);
 
@@ -102,6 +122,9 @@ private:
     bool scrollPending_ = false;
     QStringList knownSources_;
     std::set<QString> knownSet_;
+    // Keyed by views of sourceBytes_, whose strings never move.
+    std::unordered_map<std::string_view, QString> sourceTexts_;
+    std::forward_list<std::string> sourceBytes_;
     FilterValues filter_;
 };
 

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
@@ -63,19 +65,20 @@ void NrvnPeerLogForm::onBtnLoadLogClicked()
     tabs_->addTab(table, QFileInfo(path).fileName());
     tabs_->setCurrentWidget(table);
     std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     const char* at = bytes.constData();
     const char* end = at + bytes.size();
     while (at < end) {
         const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
         if (lineEnd == nullptr) lineEnd = end;
-        if (const auto line = parsePeerLogLine(at, static_cast<std::size_t>(lineEnd - at))) {
-            const QString source = QString::fromStdString(line->source);
-            noteSource(source);
-            rows.push_back({line->level, source, QString::fromStdString(line->message)});
+        if (const auto line = parsePeerLogLineView(at, static_cast<std::size_t>(lineEnd - at))) {
+            rows.push_back({line->level, sourceText(line->source.data(), line->source.size()), QString(),
+                            static_cast<int>(line->message.data() - bytes.constData()),
+                            static_cast<int>(line->message.size())});
         }
         at = lineEnd + 1;
     }
-    appendRows(*table, rows);
+    appendRows(*table, std::move(rows), {}, bytes);
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view

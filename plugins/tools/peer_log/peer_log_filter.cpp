@@ -17,14 +17,18 @@ QStringList filterList(const FilterValues& values, const QString& key)
 }
 
 PeerLogFilter::PeerLogFilter(const FilterValues& values)
-    : levels_(filterList(values, levelKey)), include_(filterList(values, includeKey)),
-      exclude_(filterList(values, excludeKey))
+    : include_(filterList(values, includeKey)), exclude_(filterList(values, excludeKey))
 {
+    const QStringList levels = filterList(values, levelKey);
+    for (std::size_t level = 0; level < peerLogLevelNames.size(); ++level)
+        levelShown_[level] = levels.contains(QLatin1String(peerLogLevelNames[level]));
+    levelShown_.back() = levels.contains(QLatin1String(peerLogLevelName(-1)));
 }
 
 bool PeerLogFilter::shows(int level, const QString& source) const
 {
-    if (!levels_.contains(QLatin1String(peerLogLevelName(level)))) return false;
+    const bool named = level >= 0 && level < static_cast<int>(peerLogLevelNames.size());
+    if (!levelShown_[named ? static_cast<std::size_t>(level) : levelShown_.size() - 1]) return false;
     if (!include_.isEmpty() && !selectsSource(include_, source)) return false;
     return !selectsSource(exclude_, source);
 }

@@ -4,9 +4,12 @@
 // hierarchy ("a.b" selects "a.b" and "a.b.c", not "a.bc"). Pure, GUI thread.
 #pragma once
 
+#include "tools/peer_log/peer_log_levels.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 
 namespace vemo::kairon::pilot_deck::log_view {
@@ -32,7 +35,8 @@ public:
     bool shows(int level, const QString& source) const;
 
 private:
-    QStringList levels_;
+    // By level, and last for every unnamed level ("NULL").
+    std::array<bool, peerLogLevelNames.size() + 1> levelShown_{};
     QStringList include_;
     QStringList exclude_;
 };

@@ -46,7 +46,7 @@ std::string formatPeerLogLine(const std::string& source, int level, const std::s
     return line;
 }
 
-boost::optional<PeerLogLine> parsePeerLogLine(const char* data, std::size_t length)
+boost::optional<PeerLogLineView> parsePeerLogLineView(const char* data, std::size_t length)
 {
     if (length > 0 && data[length - 1] == '\r') --length;
     if (length < 1 || data[0] != '[') return boost::none;
@@ -59,10 +59,21 @@ boost::optional<PeerLogLine> parsePeerLogLine(const char* data, std::size_t leng
     if (wordEnd == nullptr || end - wordEnd < 2 || wordEnd[1] != ' ') return boost::none;
     const int level = peerLogLevelOf(word, static_cast<std::size_t>(wordEnd - word));
     if (level < 0) return boost::none;
-    PeerLogLine line;
-    line.source.assign(data + 1, sourceEnd);
+    PeerLogLineView line;
+    line.source = std::string_view(data + 1, static_cast<std::size_t>(sourceEnd - data - 1));
     line.level = level;
-    line.message.assign(wordEnd + 2, end);
+    line.message = std::string_view(wordEnd + 2, static_cast<std::size_t>(end - wordEnd - 2));
+    return line;
+}
+
+boost::optional<PeerLogLine> parsePeerLogLine(const char* data, std::size_t length)
+{
+    const auto view = parsePeerLogLineView(data, length);
+    if (!view) return boost::none;
+    PeerLogLine line;
+    line.source.assign(view->source);
+    line.level = view->level;
+    line.message.assign(view->message);
     return line;
 }
 

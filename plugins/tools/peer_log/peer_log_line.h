@@ -7,6 +7,7 @@
 #include <boost/optional.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace vemo::kairon::pilot_deck::log_view {
 
@@ -16,6 +17,13 @@ struct PeerLogLine {
     std::string message;
 };
 
+// The same parts pointing into the parsed bytes, for loaders that copy once.
+struct PeerLogLineView {
+    std::string_view source;
+    int level = 0;
+    std::string_view message;
+};
+
 // With the CR LF.
 std::string formatPeerLogLine(const std::string& source, int level, const std::string& message);
 // Appends the line to out, for writers that batch.
@@ -23,6 +31,7 @@ void appendPeerLogLine(std::string& out, const std::string& source, int level, c
 // A line without its end (a trailing CR is dropped) matched whole against
 // ^\[([^\]]*)\] \[(DEBUG|INFO|WARN|ERROR|FATAL)\] (.*)$; the message is kept
 // verbatim. None for any other line.
+boost::optional<PeerLogLineView> parsePeerLogLineView(const char* data, std::size_t length);
 boost::optional<PeerLogLine> parsePeerLogLine(const char* data, std::size_t length);
 inline boost::optional<PeerLogLine> parsePeerLogLine(const std::string& line)
 {

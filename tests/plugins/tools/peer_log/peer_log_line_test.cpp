@@ -110,6 +110,10 @@ TEST(PeerLogFilter, shows_by_level_include_and_exclude_with_dotted_prefixes)
     const Row rows[] = {
         {"DEBUG;INFO;WARN;ERROR;FATAL", "", "", 1, "a", true},
         {"DEBUG;INFO;WARN;ERROR;FATAL", "", "", 7, "a", false},  // NULL is in no list
+        {"NULL", "", "", 7, "a", true},                          // any unnamed level is NULL
+        {"NULL", "", "", -3, "a", true},
+        {"NULL", "", "", 0, "a", false},
+        {"FATAL", "", "", 5, "a", false},
         {"", "", "", 1, "a", false},
         {"INFO", "", "", 2, "a", false},
         {"info", "", "", 1, "a", false},

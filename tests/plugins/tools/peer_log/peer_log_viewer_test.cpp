@@ -10,11 +10,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -86,6 +88,54 @@ TEST_F(PeerLogViewerTest, the_local_table_keeps_the_newest_2048_rows_while_file_
     EXPECT_EQ(form.tabWidget()->currentIndex(), 1);
 }
 
+TEST_F(PeerLogViewerTest, rows_that_replace_dropped_rows_show_only_their_own_text_colour_and_level)
+{
+    auto& form = viewer();
+    form.appendRecords(numbered(2048, "old"));
+    QTableWidget& local = *form.localTable();
+    // Edited cells of rows about to drop must not carry their edits into new rows.
+    local.item(0, 0)->setText("edited");
+    local.item(1, 2)->setForeground(QColor(0, 0, 255));
+    local.item(2, 1)->setTextAlignment(Qt::AlignRight);
+    struct Case {
+        int level;
+        const char* name;
+        QColor colour;
+    };
+    const std::vector<Case> cases = {{0, "DEBUG", QColor(192, 192, 192)}, {1, "INFO", QColor(0, 255, 0)},
+                                     {2, "WARN", QColor(255, 255, 0)},    {3, "ERROR", QColor(255, 0, 0)},
+                                     {4, "FATAL", QColor(255, 0, 0)},     {9, "NULL", QColor(255, 255, 255)}};
+    std::vector<Record> batch;
+    for (const Case& c : cases) batch.push_back(record("new." + std::to_string(c.level), c.level, c.name));
+    form.appendRecords(batch);
+    ASSERT_EQ(local.rowCount(), 2048);
+    EXPECT_EQ(local.item(0, 2)->text(), "7");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const int row = 2048 - static_cast<int>(cases.size()) + static_cast<int>(i);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(local.item(row, 0)->text(), QString("new.%1").arg(c.level));
+        EXPECT_EQ(local.item(row, 1)->text(), c.name);
+        EXPECT_EQ(local.item(row, 2)->text(), c.name);
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(local.item(row, column)->foreground().color(), c.colour) << column;
+        EXPECT_EQ(local.item(row, 1)->textAlignment(), static_cast<int>(Qt::AlignCenter));
+        EXPECT_EQ(local.item(row, 1)->data(Qt::UserRole), QVariant(c.level));
+        for (int column : {0, 2}) {
+            EXPECT_FALSE(local.item(row, column)->data(Qt::TextAlignmentRole).isValid()) << column;
+            EXPECT_FALSE(local.item(row, column)->data(Qt::UserRole).isValid()) << column;
+        }
+    }
+    // A loaded file's message cells too, and their copies.
+    load(writeFile("one.log", "[a] [WARN] ä [x] \r\n"));
+    const std::unique_ptr<QTableWidgetItem> copy(tableAt(1).item(0, 2)->clone());
+    for (const QTableWidgetItem* message : {tableAt(1).item(0, 2), copy.get()}) {
+        EXPECT_EQ(message->text(), "ä [x] ");
+        EXPECT_EQ(message->foreground().color(), QColor(255, 255, 0));
+        EXPECT_FALSE(message->data(Qt::TextAlignmentRole).isValid());
+    }
+}
+
 TEST_F(PeerLogViewerTest, known_sources_are_sorted_without_case_and_outlive_cleared_rows_and_closed_tabs)
 {
     auto& form = viewer();
@@ -130,6 +180,13 @@ TEST_F(PeerLogViewerTest, a_re_applied_filter_hides_rows_of_every_tab)
     // New rows follow the filter too.
     form.appendRecords({record("q", 1, "")});
     EXPECT_EQ(hidden(*form.localTable()).back(), true);
+    // The rows' minimum height follows the font again once the rows are hidden.
+    QHeaderView& rows = *form.localTable()->verticalHeader();
+    const int minimum = rows.minimumSectionSize();
+    QFont big = rows.font();
+    big.setPointSize(big.pointSize() * 4);
+    rows.setFont(big);
+    EXPECT_GT(rows.minimumSectionSize(), minimum);
 }
 
 TEST_F(PeerLogViewerTest, save_writes_every_local_row_and_a_load_gives_the_same_rows_whatever_the_locale)
