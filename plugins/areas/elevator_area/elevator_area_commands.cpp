@@ -176,9 +176,9 @@ std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()
             commandRow<SelectElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<EraseElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<ClearElevatorAreaCommand, ElevatorAreaPlugin>(),
-            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<EnterElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<LeaveElevatorAreaCommand, ElevatorAreaPlugin>(),
+            commandRow<MoveElevatorAreaCommand, ElevatorAreaPlugin>(),
             commandRow<ExtraSchePointMgrCommand, ElevatorAreaPlugin>()};
 }
 
