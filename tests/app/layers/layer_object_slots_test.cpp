@@ -32,7 +32,7 @@ TEST(LayerSlotsTest, every_layer_object_interface_keeps_the_common_slots_then_it
 
     struct Case {
         const char* name;
-        std::vector<int> slots;
+        std::vector<int> slotNumbers;
     };
     const Case cases[] = {
         {"arrow", virtualSlots(&IArrowLayerObject::setColor, &IArrowLayerObject::setText, &IArrowLayerObject::text,
@@ -59,7 +59,7 @@ TEST(LayerSlotsTest, every_layer_object_interface_keeps_the_common_slots_then_it
         {"trace", virtualSlots(&ITraceLayerObject::setColor, &ITraceLayerObject::setTraceSize,
                                &ITraceLayerObject::setTrace, &ITraceLayerObject::setTraces)},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.slots, consecutiveSlots(8, int(c.slots.size()))) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(c.slotNumbers, consecutiveSlots(8, int(c.slotNumbers.size()))) << c.name;
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(TypedLayerObjects, every_factory_makes_a_new_unattached_object_of_its_kin
             return boost::dynamic_pointer_cast<std::remove_pointer_t<decltype(tag)>>(object) != nullptr;
         };
     };
-    const std::vector<Slot> slots{
+    const std::vector<Slot> slotNumbers{
         {"points", [&] { return manager_->createPoint3DObject(frontEnd_, 0xFF0000FF, 0.1f, 0.2f); },
          kind(static_cast<obj::Path3DObject*>(nullptr))},
         {"lines", [&] { return manager_->createLine3DObject(frontEnd_, 0xFF0000FF, 0.1f, 0.2f); },
@@ -104,7 +104,7 @@ TEST_F(TypedLayerObjects, every_factory_makes_a_new_unattached_object_of_its_kin
         {"arrows", [&] { return manager_->createArrowObject(frontEnd_); },
          kind(static_cast<obj::ArrowList3DObject*>(nullptr))},
     };
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : slotNumbers) {
         SCOPED_TRACE(slot.name);
         boost::shared_ptr<ILayerObject> first = slot.make();
         ASSERT_TRUE(first);

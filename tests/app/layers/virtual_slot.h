@@ -34,9 +34,9 @@ std::vector<int> virtualSlots(Members... members)
 // first, first + 1, … count values.
 inline std::vector<int> consecutiveSlots(int first, int count)
 {
-    std::vector<int> slots;
-    for (int i = 0; i < count; ++i) slots.push_back(first + i);
-    return slots;
+    std::vector<int> slotNumbers;
+    for (int i = 0; i < count; ++i) slotNumbers.push_back(first + i);
+    return slotNumbers;
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -22,7 +22,12 @@
 namespace pilotdeck::test {
 
 // <root>/<id>/plugin.json and <root>/<id>/bin/<id>.so for every fixture id.
-inline const std::string fixtureRoot = besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
+// A function, so globals of the test files built from it never see it unset.
+inline const std::string& fixtureRoot()
+{
+    static const std::string root = besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
+    return root;
+}
 // Host version ranges against a plug-in that speaks exactly 6913: whether the
 // plug-in object is created.
 struct NegotiationCase {
@@ -62,7 +67,7 @@ inline std::string descriptionText(const std::string& id, const std::string& ver
 // The fixture's library as "bin/<id>.so" bytes.
 inline std::string fixtureLibrary(const std::string& id)
 {
-    return readFile(fixtureRoot + "/" + id + "/bin/" + id + ".so");
+    return readFile(fixtureRoot() + "/" + id + "/bin/" + id + ".so");
 }
 
 // Lays out fixture id in <parent>/<name> (name defaults to the id), with its
@@ -73,7 +78,7 @@ inline std::string placeFixture(const std::string& id, const std::string& parent
     const std::string folder = parent + "/" + (name.empty() ? id : name);
     writeFile(folder + "/bin/" + id + ".so", fixtureLibrary(id));
     writeFile(folder + "/plugin.json",
-              description.empty() ? readFile(fixtureRoot + "/" + id + "/plugin.json") : description);
+              description.empty() ? readFile(fixtureRoot() + "/" + id + "/plugin.json") : description);
     return folder;
 }
 

@@ -25,10 +25,10 @@ class PluginLoaderTest : public testing::Test {
 protected:
     std::unique_ptr<PluginLoader> loaderFor(const std::string& id, const std::string& folder = "")
     {
-        return std::make_unique<PluginLoader>(harness.host, folder.empty() ? fixtureRoot + "/" + id : folder, id);
+        return std::make_unique<PluginLoader>(harness.host, folder.empty() ? fixtureRoot() + "/" + id : folder, id);
     }
 
-    static std::string libraryOf(const std::string& id) { return fixtureRoot + "/" + id + "/bin/" + id + ".so"; }
+    static std::string libraryOf(const std::string& id) { return fixtureRoot() + "/" + id + "/bin/" + id + ".so"; }
 
     PluginHostHarness harness;
     DefaultLogCapture capture;
@@ -44,7 +44,7 @@ TEST_F(PluginLoaderTest, good_plugin_is_created_once_told_its_folder_and_logs_in
 
     const auto plugin = loader->getOrCreatePlugin();
     ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(plugin->getPluginDirectory().string(), fixtureRoot + "/fixture.good");
+    EXPECT_EQ(plugin->getPluginDirectory().string(), fixtureRoot() + "/fixture.good");
     EXPECT_EQ(loader->getOrCreatePlugin(), plugin);
     EXPECT_EQ(loader->getPlugin(), plugin);
     EXPECT_THAT(capture.textsFrom(loaderLogSource),
@@ -131,7 +131,7 @@ TEST_F(PluginLoaderTest, destroying_the_loader_finalises_only_a_running_plugin)
     ASSERT_TRUE(running->getOrCreatePlugin()->initialize(harness.host));
     running.reset();
     EXPECT_THAT(capture.textsFrom("fixture.good"), ElementsAre("created", "initialize", "finalize", "destroyed"));
-    EXPECT_EQ(capture.textsFrom(loaderLogSource).back(), fixtureRoot + "/fixture.good finalized.");
+    EXPECT_EQ(capture.textsFrom(loaderLogSource).back(), fixtureRoot() + "/fixture.good finalized.");
 }
 
 TEST_F(PluginLoaderTest, throwing_finalize_is_logged_and_the_library_stays_loaded)
@@ -139,7 +139,7 @@ TEST_F(PluginLoaderTest, throwing_finalize_is_logged_and_the_library_stays_loade
     auto loader = loaderFor("fixture.throwing_finalize");
     ASSERT_TRUE(loader->getOrCreatePlugin()->initialize(harness.host));
     EXPECT_NO_THROW(loader.reset());
-    const std::string folder = fixtureRoot + "/fixture.throwing_finalize";
+    const std::string folder = fixtureRoot() + "/fixture.throwing_finalize";
     const auto lines = capture.textsFrom(loaderLogSource);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "failed to finalize plugin " + folder + ", exception: fixture finalize failed.");
@@ -152,7 +152,7 @@ TEST_F(PluginLoaderTest, plugin_held_elsewhere_keeps_its_library_loaded)
     const auto held = loader->getOrCreatePlugin();
     loader.reset();
     EXPECT_EQ(capture.textsFrom(loaderLogSource).back(),
-              "plugin in " + fixtureRoot + "/fixture.good is still in use, its shared library stays loaded.");
+              "plugin in " + fixtureRoot() + "/fixture.good is still in use, its shared library stays loaded.");
     // Its code is still mapped: calling it is safe.
     EXPECT_EQ(held->getIdentifier(), "fixture.good");
 }

@@ -75,7 +75,7 @@ TEST(AreaLibrary, each_library_exports_its_row_and_creates_its_plugin_only_for_6
 {
     for (const Member& member : members) {
         SCOPED_TRACE(member.identifier);
-        const std::string folder = pilotdeck::test::fixtureRoot + "/" + member.identifier;
+        const std::string folder = pilotdeck::test::fixtureRoot() + "/" + member.identifier;
         EXPECT_TRUE(boost::filesystem::is_regular_file(folder + "/plugin.json"));
         Library library(folder + "/bin/" + member.identifier + ".so");
         ASSERT_TRUE(library.loaded()) << dlerror();
@@ -123,7 +123,7 @@ TEST(AreaLibrary, each_library_initialises_against_the_host_and_unloads_with_not
     const auto host = boost::make_shared<FakePluginHost>(context);
     for (const Member& member : members) {
         SCOPED_TRACE(member.identifier);
-        const std::string folder = pilotdeck::test::fixtureRoot + "/" + member.identifier;
+        const std::string folder = pilotdeck::test::fixtureRoot() + "/" + member.identifier;
         const size_t servicesBefore = context->getAllServices().size();
         {
             Library library(folder + "/bin/" + member.identifier + ".so");

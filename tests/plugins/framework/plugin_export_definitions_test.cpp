@@ -29,7 +29,7 @@ using vemo::plugin::IPlugin;
 using vemo::plugin::PluginState;
 
 const std::string fixtureId = "framework.fixture";
-const std::string fixtureFolder = fixtureRoot + "/" + fixtureId;
+const std::string fixtureFolder = fixtureRoot() + "/" + fixtureId;
 
 // The library's own exports, from the handle the loader already holds.
 class FixtureExports {

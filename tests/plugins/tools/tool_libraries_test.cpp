@@ -48,7 +48,7 @@ const Library libraries[] = {
 
 std::string folderOf(const Library& library)
 {
-    return fixtureRoot + "/" + library.id;
+    return fixtureRoot() + "/" + library.id;
 }
 
 TEST(ToolLibraries, exports_name_each_plugin_and_create_it_only_for_6913)

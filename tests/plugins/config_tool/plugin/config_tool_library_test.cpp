@@ -25,7 +25,7 @@ using vemo::kairon::pilot_deck::test::RecordingCommandManager;
 using vemo::plugin::PluginState;
 
 const std::string pluginId = "pilotdeck.plugin.config_tool";
-const std::string pluginFolder = fixtureRoot + "/" + pluginId;
+const std::string pluginFolder = fixtureRoot() + "/" + pluginId;
 
 class ConfigToolLibraryTest : public testing::Test {
 protected:

@@ -47,7 +47,7 @@ using vemo::plugin::PluginState;
     qRegisterMetaType<vemo::kairon::pilot_deck::LidarPtr>("boost::shared_ptr<ILidar>");
 
 const std::string pluginId = "pilotdeck.plugin.framegrabber";
-const std::string pluginFolder = fixtureRoot + "/" + pluginId;
+const std::string pluginFolder = fixtureRoot() + "/" + pluginId;
 
 // The library opened by the host's loader and initialised, with its command.
 // Members go in reverse: the command and the plug-in before the library.

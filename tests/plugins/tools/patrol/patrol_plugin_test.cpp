@@ -62,7 +62,7 @@ const Ids patrolCommands = {AddToListCmd::commandId, ClearListCmd::commandId, To
 TEST(PatrolLibrary, the_loader_opens_it_and_it_starts_only_beside_the_poi_visitor)
 {
     pilotdeck::test::PluginHostHarness harness;
-    const std::string folder = pilotdeck::test::fixtureRoot + "/pilotdeck.plugin.patrol";
+    const std::string folder = pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.patrol";
     for (const char* icon : {"start_patrol.png", "stop_patrol.png", "via_vtrack.png", "add_to_patrol_list.png",
                              "clear_list.png", "landmark_selected.png"}) {
         EXPECT_TRUE(boost::filesystem::is_regular_file(folder + "/res/images/icons/" + icon)) << icon;

@@ -54,7 +54,7 @@ TEST(SimpleLayers, the_three_libraries_name_their_plugins_and_create_them_only_f
     };
     for (const Library& library : libraries) {
         SCOPED_TRACE(library.id);
-        const std::string folder = pilotdeck::test::fixtureRoot + "/" + library.id;
+        const std::string folder = pilotdeck::test::fixtureRoot() + "/" + library.id;
         for (const pilotdeck::test::NegotiationCase& row : pilotdeck::test::negotiationCases) {
             SCOPED_TRACE(row.label);
             pilotdeck::test::PluginHostHarness harness;

@@ -32,7 +32,7 @@ using vemo::kairon::pilot_deck::test::RecordingCommandManager;
 using vemo::plugin::PluginState;
 
 const std::string pluginId = "pilotdeck.plugin.vexel_cfg_tool";
-const std::string pluginFolder = fixtureRoot + "/" + pluginId;
+const std::string pluginFolder = fixtureRoot() + "/" + pluginId;
 const std::string commandId = "pilotdeck.plugin.vexel_cfg_tool.vexel_cfg_tool";
 
 class VexelCfgToolLibraryTest : public testing::Test {
