@@ -147,5 +147,35 @@ TEST(TrackObstacleCheck, agrees_with_testing_every_cell_against_the_band)
     EXPECT_LT(blockedCount, 270);
 }
 
+// Level and upright bands and squares have corners level with each other,
+// where the band's outline has to pick between them.
+TEST(TrackObstacleCheck, level_upright_and_point_bands_agree_with_testing_every_cell)
+{
+    std::mt19937 random(78);
+    std::uniform_int_distribution<int> index(0, side - 1);
+    std::uniform_real_distribution<float> coordinate(0.5f, 9.5f);
+    std::uniform_real_distribution<float> clearance(0.0f, 0.3f);
+    std::vector<Blocker> blockers;
+    for (int i = 0; i < 150; ++i) blockers.push_back({index(random), index(random), -50});
+    const MapManager map = mapWith(blockers);
+    int blockedCount = 0;
+    for (int i = 0; i < 300; ++i) {
+        const float x = coordinate(random);
+        const float y = coordinate(random);
+        const float other = coordinate(random);
+        const core::Line shapes[] = {{x, y, other, y, 0}, {x, y, x, other, 0}, {x, y, x, y, 0}};
+        const core::Line& segment = shapes[i % 3];
+        const float h = clearance(random);
+        bool expected = false;
+        for (const Blocker& blocker : blockers) expected = expected || bandMeetsCell(segment, h, blocker.column, blocker.row);
+        EXPECT_EQ(checkBand(map, segment, h).blocked, expected)
+            << "segment " << i << ": (" << segment.startX << ", " << segment.startY << ") to (" << segment.endX
+            << ", " << segment.endY << "), h " << h;
+        blockedCount += expected;
+    }
+    EXPECT_GT(blockedCount, 30);
+    EXPECT_LT(blockedCount, 270);
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck::test
