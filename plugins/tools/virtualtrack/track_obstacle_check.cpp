@@ -94,6 +94,48 @@ int64_t cellIndex(double offset, double cellsPerMetre, int64_t count)
     return static_cast<int64_t>(cells);
 }
 
+// The centres of the cells to read, gathered over many rows and read in one
+// loop: a short loop per row ends at a count the processor mispredicts, and a
+// centre worked out just before its read holds the read up.
+class CentreBatch {
+public:
+    explicit CentreBatch(const IMapManager& map) : map_(map) {}
+
+    // count + 1 cells from firstCentre, step apart, at height y; true once a read blocks.
+    bool addRow(float firstCentre, float step, int32_t count, float y)
+    {
+        for (int32_t start = 0; start <= count; start += piece) {
+            if (size_ > capacity - piece && readAll()) return true;
+            // Whole pieces, so the fill has no count of its own to mispredict.
+            float* xs = xs_ + size_;
+            float* ys = ys_ + size_;
+            for (int32_t i = 0; i < piece; ++i) {
+                xs[i] = firstCentre + float(start + i) * step;
+                ys[i] = y;
+            }
+            size_ += std::min(piece, count + 1 - start);
+        }
+        return false;
+    }
+    // True when a gathered cell blocks; empty afterwards either way.
+    bool readAll()
+    {
+        const int32_t size = size_;
+        size_ = 0;
+        for (int32_t i = 0; i < size; ++i)
+            if (map_.getCellAt(xs_[i], ys_[i]) < obstacleCellBelow) return true;
+        return false;
+    }
+
+private:
+    static constexpr int32_t piece = 16;
+    static constexpr int32_t capacity = 1024;
+    const IMapManager& map_;
+    float xs_[capacity];
+    float ys_[capacity];
+    int32_t size_ = 0;
+};
+
 } // namespace
 
 TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float clearance)
@@ -119,6 +161,7 @@ TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float cl
     const int64_t firstRow = std::max<int64_t>(0, cellIndex(yMin - area.y, rowsPerMetre, rows));
     const int64_t lastRow = std::min<int64_t>(rows - 1, cellIndex(yMax - area.y, rowsPerMetre, rows));
     const auto step = static_cast<float>(rx);
+    CentreBatch batch(map);
     for (int64_t row = firstRow; row <= lastRow; ++row) {
         const double rowBottom = area.y + double(row) * ry;
         const double y0 = std::max(rowBottom, yMin);
@@ -128,15 +171,14 @@ TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float cl
             std::max<int64_t>(0, cellIndex(left.furthestIn(y0, y1) - area.x, columnsPerMetre, columns));
         const int64_t lastColumn =
             std::min<int64_t>(columns - 1, cellIndex(right.furthestIn(y0, y1) - area.x, columnsPerMetre, columns));
-        const auto centreY = static_cast<float>(rowBottom + 0.5 * ry);
+        if (firstColumn > lastColumn) continue;
         // Each read at a cell's centre, half a cell from either edge.
         const auto firstCentre = static_cast<float>(area.x + (double(firstColumn) + 0.5) * rx);
-        // From the count, as a running sum drifts by a rounding per cell.
+        const auto centreY = static_cast<float>(rowBottom + 0.5 * ry);
         const auto count = static_cast<int32_t>(lastColumn - firstColumn);
-        for (int32_t i = 0; i <= count; ++i)
-            if (map.getCellAt(firstCentre + float(i) * step, centreY) < obstacleCellBelow) return {true, true};
+        if (batch.addRow(firstCentre, step, count, centreY)) return {true, true};
     }
-    return {true, false};
+    return {true, batch.readAll()};
 }
 
 TrackCheck checkTrackObstacle(const core::Line& segment, IRobotData* data)
