@@ -66,6 +66,7 @@ void MapManager::clear()
     updatedArea_ = core::RectangleF();
     stride_ = 0;
     rows_ = 0;
+    updateCellLookup();
     updated_ = true;
     geometryChanged_ = true;
 }
@@ -128,6 +129,7 @@ bool MapManager::growToCover(const core::RectangleF& area, const core::Vector2f&
     stride_ = layout->stride;
     rows_ = static_cast<uint32_t>(layout->rows);
     resolution_ = layout->resolution;
+    updateCellLookup();
     return true;
 }
 
@@ -190,11 +192,29 @@ BitmapMap MapManager::cutOut(const core::RectangleF& cut, int64_t columns, int64
     return bitmap;
 }
 
+void MapManager::updateCellLookup()
+{
+    // Exact floats: the stride is a multiple of 16 and neither passes 2^28.
+    const bool held = stride_ > 0;
+    lookup_ = {bufferArea_.x,
+               bufferArea_.y,
+               resolution_.x(),
+               resolution_.y(),
+               held ? static_cast<float>(stride_) : -1.0f,
+               held ? static_cast<float>(rows_) : -1.0f,
+               static_cast<size_t>(stride_)};
+}
+
 int8_t MapManager::getCellAt(float x, float y) const
 {
-    const int64_t column = grid_detail::truncateToCell((x - bufferArea_.x) / resolution_.x());
-    const int64_t row = grid_detail::truncateToCell((y - bufferArea_.y) / resolution_.y());
-    return getCell(toIndex32(column), toIndex32(row));
+    // Through one reference: the sanitizer build checks the type at every member access.
+    const CellLookup& lookup = lookup_;
+    const float column = (x - lookup.originX) / lookup.cellWidth;
+    const float row = (y - lookup.originY) / lookup.cellHeight;
+    // Truncated toward zero, (-1, 0) is still cell 0; NaN fails every test.
+    if (!(column > -1.0f && column < lookup.columns && row > -1.0f && row < lookup.rows)) return 0;
+    // Through 32 bits: one instruction from a float, where size_t takes several.
+    return cells_[static_cast<uint32_t>(row) * lookup.stride + static_cast<uint32_t>(column)];
 }
 
 int8_t MapManager::getCell(int32_t column, int32_t row) const
@@ -262,6 +282,7 @@ void MapManager::translate(float dx, float dy)
 {
     bufferArea_.x += dx;
     bufferArea_.y += dy;
+    updateCellLookup();
     wholeArea_.x += dx;
     wholeArea_.y += dy;
     updatedArea_ = wholeArea_;

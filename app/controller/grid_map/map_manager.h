@@ -12,6 +12,7 @@
 
 #include <Eigen/Core>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,8 @@ public:
     void mergeMap(features::location_provider::Map map) override;
     features::location_provider::BitmapMap getBitmap(const core::RectangleF& area) const override;
     features::location_provider::BitmapMap getWholeBitmap() const override;
-    int8_t getCellAt(float x, float y) const override;
-    int8_t getCell(int32_t column, int32_t row) const override;
+    int8_t getCellAt(float x, float y) const final;
+    int8_t getCell(int32_t column, int32_t row) const final;
     core::Vector2f getResolution() const override { return resolution_; }
     void resetChanges() override;
     bool isUpdated() const override { return updated_; }
@@ -60,6 +61,8 @@ public:
     virtual void translate(float dx, float dy);
 
 private:
+    // Wherever the buffer's place, size or cell size changes.
+    void updateCellLookup();
     // The checked piece is merged at area; cells holds width × height of them.
     void mergeBlock(const core::RectangleF& area, const core::Vector2f& resolution, const int8_t* cells,
                     int32_t width, int32_t height);
@@ -75,6 +78,19 @@ private:
     core::RectangleF updatedArea_;
     int32_t stride_ = 0;
     uint32_t rows_ = 0;
+    // getCellAt's view of the buffer in plain numbers, as unoptimised builds pay
+    // a call for every vector accessor. Without cells both bounds are -1, so
+    // every point is outside.
+    struct CellLookup {
+        float originX;
+        float originY;
+        float cellWidth;
+        float cellHeight;
+        float columns;
+        float rows;
+        size_t stride;
+    };
+    CellLookup lookup_{};
     core::Vector2f resolution_;
     bool updated_ = false;
     bool geometryChanged_ = false;

@@ -36,59 +36,105 @@ std::array<Point, 4> bandCorners(const core::Line& segment, double h)
             Point{a.x - nx, a.y - ny}};
 }
 
-// One side of the band with what each strip needs of it, worked out once.
-struct Edge {
-    double yLow;
-    double yHigh;
-    double x0;
-    double y0;
-    // x per unit of y; 0 for a level side, whose two ends are taken as they are.
-    double slope;
-    double xOther;
-    bool level;
+// The left or the right outline of the band, from its lowest corner through
+// the one furthest out to its highest, x as a function of y on both pieces.
+struct Outline {
+    Point low;
+    Point outer;
+    Point high;
+    double lowSlope;
+    double highSlope;
+
+    double xAt(double y) const
+    {
+        return y <= outer.y ? low.x + (y - low.y) * lowSlope : outer.x + (y - outer.y) * highSlope;
+    }
+    // The outline's furthest x in the strip low.y <= y0 <= y <= y1 <= high.y:
+    // the outer corner when it lies inside, else the strip's end nearer to it.
+    double furthestIn(double y0, double y1) const
+    {
+        if (y0 <= outer.y && outer.y <= y1) return outer.x;
+        return xAt(y1 < outer.y ? y1 : y0);
+    }
 };
 
-std::array<Edge, 4> bandEdges(const std::array<Point, 4>& corners)
+double slopeBetween(const Point& from, const Point& to)
 {
-    std::array<Edge, 4> edges{};
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Point& p = corners[i];
-        const Point& q = corners[(i + 1) % corners.size()];
-        const bool level = p.y == q.y;
-        edges[i] = {std::min(p.y, q.y), std::max(p.y, q.y), p.x, p.y, level ? 0 : (q.x - p.x) / (q.y - p.y), q.x,
-                    level};
-    }
-    return edges;
+    return from.y == to.y ? 0 : (to.x - from.x) / (to.y - from.y);
 }
 
-// The x extent of the convex band inside the closed strip y0 <= y <= y1; false when they do not meet.
-bool stripExtent(const std::array<Edge, 4>& edges, double y0, double y1, double& xMin, double& xMax)
+// side -1: the left outline, +1 the right; further out is a larger x × side.
+// Ties between corners go to the one further out and, for the outer corner,
+// to the lower one, so no piece of the outline is level.
+Outline outlineOf(const std::array<Point, 4>& corners, double side)
 {
-    bool met = false;
-    const auto take = [&](double x) {
-        xMin = met ? std::min(xMin, x) : x;
-        xMax = met ? std::max(xMax, x) : x;
-        met = true;
+    const auto lowerOrFurtherOut = [side](const Point& p, const Point& q) {
+        return p.y < q.y || (p.y == q.y && p.x * side > q.x * side);
     };
-    for (const Edge& edge : edges) {
-        const double low = std::max(y0, edge.yLow);
-        const double high = std::min(y1, edge.yHigh);
-        if (low > high) continue;
-        if (edge.level) {
-            take(edge.x0);
-            take(edge.xOther);
-            continue;
-        }
-        take(edge.x0 + (low - edge.y0) * edge.slope);
-        take(edge.x0 + (high - edge.y0) * edge.slope);
-    }
-    return met;
+    const auto lowerOrFurtherIn = [side](const Point& p, const Point& q) {
+        return p.y < q.y || (p.y == q.y && p.x * side < q.x * side);
+    };
+    const auto furtherOutOrLower = [side](const Point& p, const Point& q) {
+        return p.x * side > q.x * side || (p.x == q.x && p.y < q.y);
+    };
+    const Point low = *std::min_element(corners.begin(), corners.end(), lowerOrFurtherOut);
+    const Point high = *std::max_element(corners.begin(), corners.end(), lowerOrFurtherIn);
+    const Point outer = *std::min_element(corners.begin(), corners.end(), furtherOutOrLower);
+    return {low, outer, high, slopeBetween(low, outer), slopeBetween(outer, high)};
 }
 
-int64_t cellIndex(double offset, double resolution)
+// floor(offset × cellsPerMetre) as a cell index, -1 for any cell before the
+// first and count for any at or past the last: the callers cut to [0, count - 1].
+// Inline, as the library floor is a call per row without SSE4.1.
+int64_t cellIndex(double offset, double cellsPerMetre, int64_t count)
 {
-    return static_cast<int64_t>(std::floor(offset / resolution));
+    const double cells = offset * cellsPerMetre;
+    if (!(cells >= 0)) return -1;
+    if (cells >= double(count)) return count;
+    return static_cast<int64_t>(cells);
 }
+
+// The centres of the cells to read, gathered over many rows and read in one
+// loop: a short loop per row ends at a count the processor mispredicts, and a
+// centre worked out just before its read holds the read up.
+class CentreBatch {
+public:
+    explicit CentreBatch(const IMapManager& map) : map_(map) {}
+
+    // count + 1 cells from firstCentre, step apart, at height y; true once a read blocks.
+    bool addRow(float firstCentre, float step, int32_t count, float y)
+    {
+        for (int32_t start = 0; start <= count; start += piece) {
+            if (size_ > capacity - piece && readAll()) return true;
+            // Whole pieces, so the fill has no count of its own to mispredict.
+            float* xs = xs_ + size_;
+            float* ys = ys_ + size_;
+            for (int32_t i = 0; i < piece; ++i) {
+                xs[i] = firstCentre + float(start + i) * step;
+                ys[i] = y;
+            }
+            size_ += std::min(piece, count + 1 - start);
+        }
+        return false;
+    }
+    // True when a gathered cell blocks; empty afterwards either way.
+    bool readAll()
+    {
+        const int32_t size = size_;
+        size_ = 0;
+        for (int32_t i = 0; i < size; ++i)
+            if (map_.getCellAt(xs_[i], ys_[i]) < obstacleCellBelow) return true;
+        return false;
+    }
+
+private:
+    static constexpr int32_t piece = 16;
+    static constexpr int32_t capacity = 1024;
+    const IMapManager& map_;
+    float xs_[capacity];
+    float ys_[capacity];
+    int32_t size_ = 0;
+};
 
 } // namespace
 
@@ -106,32 +152,33 @@ TrackCheck checkBand(const IMapManager& map, const core::Line& segment, float cl
     const int64_t rows = static_cast<int64_t>(std::lround(area.height / ry));
     if (columns <= 0 || rows <= 0) return {true, false};
     const auto corners = bandCorners(segment, clearance);
-    const auto edges = bandEdges(corners);
-    double yMin = corners[0].y;
-    double yMax = corners[0].y;
-    for (const Point& corner : corners) {
-        yMin = std::min(yMin, corner.y);
-        yMax = std::max(yMax, corner.y);
-    }
-    const int64_t firstRow = std::max<int64_t>(0, cellIndex(yMin - area.y, ry));
-    const int64_t lastRow = std::min<int64_t>(rows - 1, cellIndex(yMax - area.y, ry));
+    const Outline left = outlineOf(corners, -1);
+    const Outline right = outlineOf(corners, 1);
+    const double yMin = left.low.y;
+    const double yMax = left.high.y;
+    const double columnsPerMetre = 1 / rx;
+    const double rowsPerMetre = 1 / ry;
+    const int64_t firstRow = std::max<int64_t>(0, cellIndex(yMin - area.y, rowsPerMetre, rows));
+    const int64_t lastRow = std::min<int64_t>(rows - 1, cellIndex(yMax - area.y, rowsPerMetre, rows));
+    const auto step = static_cast<float>(rx);
+    CentreBatch batch(map);
     for (int64_t row = firstRow; row <= lastRow; ++row) {
-        const double y0 = area.y + double(row) * ry;
-        double xMin = 0;
-        double xMax = 0;
-        if (!stripExtent(edges, y0, y0 + ry, xMin, xMax)) continue;
-        const int64_t firstColumn = std::max<int64_t>(0, cellIndex(xMin - area.x, rx));
-        const int64_t lastColumn = std::min<int64_t>(columns - 1, cellIndex(xMax - area.x, rx));
-        const auto centreY = static_cast<float>(y0 + 0.5 * ry);
+        const double rowBottom = area.y + double(row) * ry;
+        const double y0 = std::max(rowBottom, yMin);
+        const double y1 = std::min(rowBottom + ry, yMax);
+        if (y0 > y1) continue;
+        const int64_t firstColumn =
+            std::max<int64_t>(0, cellIndex(left.furthestIn(y0, y1) - area.x, columnsPerMetre, columns));
+        const int64_t lastColumn =
+            std::min<int64_t>(columns - 1, cellIndex(right.furthestIn(y0, y1) - area.x, columnsPerMetre, columns));
+        if (firstColumn > lastColumn) continue;
         // Each read at a cell's centre, half a cell from either edge.
         const auto firstCentre = static_cast<float>(area.x + (double(firstColumn) + 0.5) * rx);
-        const auto step = static_cast<float>(rx);
-        for (int64_t column = firstColumn; column <= lastColumn; ++column) {
-            const float centreX = firstCentre + float(column - firstColumn) * step;
-            if (map.getCellAt(centreX, centreY) < obstacleCellBelow) return {true, true};
-        }
+        const auto centreY = static_cast<float>(rowBottom + 0.5 * ry);
+        const auto count = static_cast<int32_t>(lastColumn - firstColumn);
+        if (batch.addRow(firstCentre, step, count, centreY)) return {true, true};
     }
-    return {true, false};
+    return {true, batch.readAll()};
 }
 
 TrackCheck checkTrackObstacle(const core::Line& segment, IRobotData* data)

@@ -108,6 +108,96 @@ TEST(MapManager, reads_outside_the_buffer_give_zero_and_truncate_toward_zero)
     EXPECT_EQ(0, store.getCellAt(std::nanf(""), 1e30f));
 }
 
+// Each cell of the buffer a value of its own, 1 to 127, that differs from its
+// neighbours', so a read of the wrong cell or of none shows.
+void numberEveryCell(MapManager& store)
+{
+    const Eigen::Vector2i size = store.getDimension();
+    for (int i = 0; i < size.x() * size.y(); ++i) store.getMutableData()[i] = static_cast<int8_t>(i % 127 + 1);
+}
+
+TEST(MapManager, a_point_reads_the_cell_its_offset_truncates_to_at_every_edge)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto below = [inf](float v) { return std::nextafter(v, -inf); };
+    const auto above = [inf](float v) { return std::nextafter(v, inf); };
+    // 1 m cells from (-16, -16): columns 0 to 47 up to x = 32, rows 0 to 35 up to y = 20.
+    MapManager store = numberedStore();
+    numberEveryCell(store);
+    constexpr int outside = -1;
+    struct Row {
+        const char* name;
+        float x;
+        float y;
+        int column;
+        int row;
+    };
+    const Row rows[] = {
+        {"an exact multiple starts its cell", -11, 3, 5, 19},
+        {"just before it, the cell before", below(-11), below(-11), 4, 4},
+        {"the buffer's corner", -16, -16, 0, 0},
+        {"less than a cell before the corner is cell 0", above(-17), above(-17), 0, 0},
+        {"a whole cell left of the corner", -17, -16, outside, 0},
+        {"a whole cell above the corner", -16, -17, 0, outside},
+        {"the last column and row", 31.5f, 19.5f, 47, 35},
+        {"the right edge", 32, 0, outside, 16},
+        {"the bottom edge", 0, 20, 16, outside},
+        {"past the 32-bit indices", 3e9f, -3e9f, outside, outside},
+        {"far out", 1e30f, -1e30f, outside, outside},
+        {"NaN", nan, 0, outside, 16},
+        {"NaN row", 0, nan, 16, outside},
+        {"infinities", inf, -inf, outside, outside},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool inside = row.column != outside && row.row != outside;
+        EXPECT_EQ(inside ? store.getCell(row.column, row.row) : 0, store.getCellAt(row.x, row.y));
+        EXPECT_NE(inside, store.getCellAt(row.x, row.y) == 0);
+    }
+    store.clear();
+    EXPECT_EQ(0, store.getCellAt(-0.5f, -0.5f)) << "a cleared store has no cell 0 either";
+    EXPECT_EQ(0, store.getCellAt(0, 0));
+}
+
+// The rule the reads keep: the offset's quotient by the cell size, both in
+// single precision, truncated toward zero.
+int8_t cellByRule(const MapManager& store, float x, float y)
+{
+    const RectangleF buffer = store.getBufferArea();
+    const float column = std::trunc((x - buffer.x) / store.getResolution().x());
+    const float row = std::trunc((y - buffer.y) / store.getResolution().y());
+    const Eigen::Vector2i size = store.getDimension();
+    if (!(column >= 0 && column < float(size.x()) && row >= 0 && row < float(size.y()))) return 0;
+    return store.getCell(static_cast<int32_t>(column), static_cast<int32_t>(row));
+}
+
+TEST(MapManager, reads_at_a_cell_size_without_an_exact_float_follow_the_rule_at_every_cell_edge)
+{
+    MapManager store;
+    const std::vector<int8_t> cells(40 * 30, 1);
+    store.mergeCells(0.013f, -1.37f, 0.05f, 40, 30, cells.data());
+    numberEveryCell(store);
+    const RectangleF buffer = store.getBufferArea();
+    const Eigen::Vector2i size = store.getDimension();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float across = buffer.x + 0.5f * buffer.width;
+    const float down = buffer.y + 0.5f * buffer.height;
+    int checked = 0;
+    for (int edge = -3; edge <= std::max(size.x(), size.y()) + 3; ++edge) {
+        // Each edge as the floats land on it, and the floats next to it.
+        float x = std::nextafter(std::nextafter(buffer.x + float(edge) * 0.05f, -inf), -inf);
+        float y = std::nextafter(std::nextafter(buffer.y + float(edge) * 0.05f, -inf), -inf);
+        for (int step = 0; step < 5; ++step, x = std::nextafter(x, inf), y = std::nextafter(y, inf)) {
+            ASSERT_EQ(cellByRule(store, x, down), store.getCellAt(x, down)) << "x " << x;
+            ASSERT_EQ(cellByRule(store, across, y), store.getCellAt(across, y)) << "y " << y;
+            ASSERT_EQ(cellByRule(store, x, y), store.getCellAt(x, y)) << x << ", " << y;
+            checked += 3;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST(MapManager, cut_outs_round_to_cells_and_stop_at_the_whole_area)
 {
     const MapManager store = numberedStore();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -58,6 +59,8 @@ TEST(TrackObstacleCheck, cells_meeting_the_band_block_and_the_rest_never_do)
         {"just outside that square", {5, 5, 5, 5, 0}, {104, 103, -11}, false},
         {"the one cell on a 45 degree segment", {5, 5, 6, 6, 0}, {110, 110, -11}, true},
         {"a cell off the diagonal band", {5, 5, 6, 6, 0}, {114, 106, -11}, false},
+        {"the diagonal band's left corner, mid-row", {5, 5.02f, 6, 6.02f, 0}, {94, 100, -11}, true},
+        {"its right corner", {5, 5.02f, 6, 6.02f, 0}, {125, 120, -11}, true},
         {"outside the stored area", {-5, -5, -3, -3, 0}, {0, 0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -121,30 +124,65 @@ bool bandMeetsCell(const core::Line& segment, double h, int column, int row)
     return true;
 }
 
+struct Band {
+    core::Line segment;
+    float h;
+};
+
+// Seeded random blockers and 300 bands drawn by draw(random, i), each checked
+// against testing every blocker's cell; how many bands block.
+template <typename Draw>
+int blockedAsEveryCellSays(uint32_t seed, int blockerCount, Draw draw)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> index(0, side - 1);
+    std::vector<Blocker> blockers;
+    for (int i = 0; i < blockerCount; ++i) blockers.push_back({index(random), index(random), -50});
+    const MapManager map = mapWith(blockers);
+    int blocked = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Band band = draw(random, i);
+        const core::Line& segment = band.segment;
+        bool expected = false;
+        for (const Blocker& blocker : blockers)
+            expected = expected || bandMeetsCell(segment, band.h, blocker.column, blocker.row);
+        const TrackCheck check = checkBand(map, segment, band.h);
+        EXPECT_TRUE(check.done);
+        EXPECT_EQ(check.blocked, expected) << "segment " << i << ": (" << segment.startX << ", " << segment.startY
+                                           << ") to (" << segment.endX << ", " << segment.endY << "), h " << band.h;
+        blocked += expected;
+    }
+    return blocked;
+}
+
 TEST(TrackObstacleCheck, agrees_with_testing_every_cell_against_the_band)
 {
-    std::mt19937 random(77);
-    std::uniform_int_distribution<int> index(0, side - 1);
     std::uniform_real_distribution<float> coordinate(0.5f, 9.5f);
     std::uniform_real_distribution<float> clearance(0.05f, 0.4f);
-    std::vector<Blocker> blockers;
-    for (int i = 0; i < 60; ++i) blockers.push_back({index(random), index(random), -50});
-    const MapManager map = mapWith(blockers);
-    int blockedCount = 0;
-    for (int i = 0; i < 300; ++i) {
+    const int blocked = blockedAsEveryCellSays(77, 60, [&](std::mt19937& random, int) {
         const core::Line segment{coordinate(random), coordinate(random), coordinate(random), coordinate(random), 0};
-        const float h = clearance(random);
-        bool expected = false;
-        for (const Blocker& blocker : blockers) expected = expected || bandMeetsCell(segment, h, blocker.column, blocker.row);
-        const TrackCheck check = checkBand(map, segment, h);
-        ASSERT_TRUE(check.done);
-        EXPECT_EQ(check.blocked, expected) << "segment " << i << ": (" << segment.startX << ", " << segment.startY
-                                           << ") to (" << segment.endX << ", " << segment.endY << "), h " << h;
-        blockedCount += expected;
-    }
+        return Band{segment, clearance(random)};
+    });
     // Both answers occur often enough to mean something.
-    EXPECT_GT(blockedCount, 30);
-    EXPECT_LT(blockedCount, 270);
+    EXPECT_GT(blocked, 30);
+    EXPECT_LT(blocked, 270);
+}
+
+// Level and upright bands and squares have corners level with each other,
+// where the band's outline has to pick between them.
+TEST(TrackObstacleCheck, level_upright_and_point_bands_agree_with_testing_every_cell)
+{
+    std::uniform_real_distribution<float> coordinate(0.5f, 9.5f);
+    std::uniform_real_distribution<float> clearance(0.0f, 0.3f);
+    const int blocked = blockedAsEveryCellSays(78, 150, [&](std::mt19937& random, int i) {
+        const float x = coordinate(random);
+        const float y = coordinate(random);
+        const float other = coordinate(random);
+        const core::Line shapes[] = {{x, y, other, y, 0}, {x, y, x, other, 0}, {x, y, x, y, 0}};
+        return Band{shapes[i % 3], clearance(random)};
+    });
+    EXPECT_GT(blocked, 30);
+    EXPECT_LT(blocked, 270);
 }
 
 } // namespace
