@@ -4,14 +4,26 @@
 # rewrite itself (the precompiled header's), so a checkout in another folder
 # hits the same cache entries. Compiles that use or make a precompiled header
 # need ccache's precompiled-header sloppiness; files that read the build time
-# are never compiled with one.
+# are never compiled with one. A precompiled header gets a checksum file that
+# its users hash instead of it.
 base=${CCACHE_BASEDIR:-}
 pch=""
+emit=""
+output=""
+next_is_output=""
 for arg in "$@"; do
-  case $arg in -include-pch | -emit-pch) pch=1 ;; esac
+  [ -z "$next_is_output" ] || { output=$arg; next_is_output=""; }
+  case $arg in
+    -include-pch) pch=1 ;;
+    -emit-pch) pch=1 emit=1 ;;
+    -o) next_is_output=1 ;;
+  esac
 done
 if [ -n "$pch" ]; then
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  # Users of a precompiled header hash its checksum, made once beside it,
+  # instead of its tens of megabytes each.
+  export CCACHE_PCH_EXTSUM=1
 fi
 if [ -n "$base" ] && [[ $PWD == "$base"/* ]]; then
   up=""
@@ -28,4 +40,9 @@ if [ -n "$base" ] && [[ $PWD == "$base"/* ]]; then
   done
   set -- "${args[@]}"
 fi
-exec ccache "$@"
+if [ -z "$emit" ]; then
+  exec ccache "$@"
+fi
+rm -f "$output.sum"
+ccache "$@" || exit
+sha256sum < "$output" > "$output.sum"
