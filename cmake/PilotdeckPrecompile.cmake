@@ -1,4 +1,5 @@
-# Precompiled system headers for the larger targets of the clang build. Most of
+# Precompiled system headers for the larger targets of the clang build and the
+# GCC ThreadSanitizer build. Most of
 # a sanitized -O0 compile is parsing Qt, Boost, GoogleTest and the standard
 # library; each target parses them once instead of once per source file.
 #
@@ -8,7 +9,7 @@
 # key, and -fno-validate-pch lets clang use it without the first checkout's
 # copy of CMake's wrapper header). A header goes in when a fifth of the
 # target's sources reach it, directly or through our own headers.
-option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang)" ON)
+option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang, ThreadSanitizer)" ON)
 set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a target needs to get precompiled headers")
 set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of a target's sources that must reach a header")
 
@@ -16,7 +17,7 @@ set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
 
 # Remembers a target of ours; the headers are chosen once all its sources are known.
 function(pilotdeck_precompile target)
-  if(PILOTDECK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  if(PILOTDECK_PCH AND (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR PILOTDECK_SANITIZE STREQUAL "thread"))
     set_property(GLOBAL APPEND PROPERTY pilotdeck_pch_targets ${target})
   endif()
 endfunction()
@@ -107,7 +108,9 @@ function(_pilotdeck_precompile_target target)
   endforeach()
   if(headers)
     target_precompile_headers(${target} PRIVATE ${headers})
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    endif()
   endif()
 endfunction()
 

@@ -14,8 +14,9 @@ next_is_output=""
 for arg in "$@"; do
   [ -z "$next_is_output" ] || { output=$arg; next_is_output=""; }
   case $arg in
-    -include-pch) pch=1 ;;
-    -emit-pch) pch=1 emit=1 ;;
+    # clang's use; GCC finds <header>.gch beside the header it is told to include.
+    -include-pch | */cmake_pch.hxx) pch=1 ;;
+    c++-header) pch=1 emit=1 ;;
     -o) next_is_output=1 ;;
   esac
 done
