@@ -1,7 +1,7 @@
 # Precompiled system headers for the larger targets of the clang build and the
-# GCC ThreadSanitizer build. Most of
-# a sanitized -O0 compile is parsing Qt, Boost, GoogleTest and the standard
-# library; each target parses them once instead of once per source file.
+# GCC ThreadSanitizer build. Most of a sanitized compile is parsing Qt, Boost,
+# GoogleTest and the standard library; each target parses them once instead of
+# once per source file.
 #
 # Only system headers go in: their paths are the same in every checkout, so a
 # precompiled header restored from the compile cache serves a checkout in
