@@ -11,6 +11,9 @@
 # target's sources reach it, directly or through our own headers.
 option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang, ThreadSanitizer)" ON)
 set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a target needs to get precompiled headers")
+# GCC's precompiled headers are about four times the size of clang's (near
+# 200 MB each), so only its largest targets get one.
+set(PILOTDECK_PCH_MIN_SOURCES_GCC 40 CACHE STRING "Sources a target needs to get precompiled headers under GCC")
 set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of a target's sources that must reach a header")
 
 set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
@@ -74,7 +77,11 @@ function(_pilotdeck_precompile_target target)
     endif()
   endforeach()
   list(LENGTH files count)
-  if(count LESS PILOTDECK_PCH_MIN_SOURCES)
+  set(minimum ${PILOTDECK_PCH_MIN_SOURCES})
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(minimum ${PILOTDECK_PCH_MIN_SOURCES_GCC})
+  endif()
+  if(count LESS minimum)
     return()
   endif()
   set(order "")
