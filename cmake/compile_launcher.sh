@@ -5,7 +5,9 @@
 # hits the same cache entries. Compiles that use or make a precompiled header
 # need ccache's precompiled-header sloppiness; files that read the build time
 # are never compiled with one. A precompiled header gets a checksum file that
-# its users hash instead of it.
+# its users hash instead of it. clang's carries CMake's wrapper header inside,
+# since one restored from the cache would otherwise look for the wrapper in
+# the checkout that made it.
 base=${CCACHE_BASEDIR:-}
 pch=""
 emit=""
@@ -43,6 +45,20 @@ if [ -n "$base" ] && [[ $PWD == "$base"/* ]]; then
 fi
 if [ -z "$emit" ]; then
   exec ccache "$@"
+fi
+wrapper=""
+emit_pch=""
+after_include=""
+for arg in "$@"; do
+  case $arg in
+    -emit-pch) emit_pch=1 ;;
+    -include) after_include=1 ;;
+    -Xclang) ;;
+    *) [ -z "$after_include" ] || { [ -n "$wrapper" ] || wrapper=$arg; after_include=""; } ;;
+  esac
+done
+if [ -n "$emit_pch" ] && [ -n "$wrapper" ]; then
+  set -- "$@" -Xclang "-fmodules-embed-file=$wrapper"
 fi
 rm -f "$output.sum"
 ccache "$@" || exit
