@@ -1,14 +1,13 @@
 # Precompiled system headers for the larger targets of the clang build and the
 # GCC ThreadSanitizer build. Most of a sanitized compile is parsing Qt, Boost,
-# GoogleTest and the standard library; each target parses them once instead of
-# once per source file.
+# GoogleTest and the standard library; they are parsed once per group of
+# targets that compile them alike instead of once per source file.
 #
 # Only system headers go in: their paths are the same in every checkout, so a
 # precompiled header restored from the compile cache serves a checkout in
-# another folder (cmake/compile_launcher.sh keeps its path out of the cache
-# key, and -fno-validate-pch lets clang use it without the first checkout's
-# copy of CMake's wrapper header). A header goes in when a fifth of the
-# target's sources reach it, directly or through our own headers.
+# another folder (cmake/compile_launcher.sh keeps its path out of the cache key
+# and puts CMake's wrapper header inside clang's). A header goes in when a fifth
+# of the group's sources reach it, directly or through our own headers.
 option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang, ThreadSanitizer)" ON)
 set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a target needs to get precompiled headers")
 # GCC's precompiled headers are about four times the size of clang's (near
@@ -61,7 +60,10 @@ function(_pilotdeck_reached_headers file out_var)
   set(${out_var} "${reached}" PARENT_SCOPE)
 endfunction()
 
-function(_pilotdeck_precompile_target target)
+# The sources of a target that may use a precompiled header, or nothing when
+# the target has too few of them.
+function(_pilotdeck_precompiled_sources target out_var)
+  set(${out_var} "" PARENT_SCOPE)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(files "")
@@ -72,7 +74,15 @@ function(_pilotdeck_precompile_target target)
     if(NOT IS_ABSOLUTE "${source}")
       set(source "${source_dir}/${source}")
     endif()
-    if(EXISTS "${source}")
+    if(NOT EXISTS "${source}")
+      continue()
+    endif()
+    # The compile cache cannot tell whether a precompiled header's user reads
+    # the build time, so such a file is compiled on its own.
+    file(STRINGS "${source}" stamps REGEX "__DATE__|__TIME__|__TIMESTAMP__")
+    if(stamps)
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    else()
       list(APPEND files "${source}")
     endif()
   endforeach()
@@ -81,18 +91,16 @@ function(_pilotdeck_precompile_target target)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(minimum ${PILOTDECK_PCH_MIN_SOURCES_GCC})
   endif()
-  if(count LESS minimum)
-    return()
+  if(NOT count LESS minimum)
+    set(${out_var} "${files}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# The system headers that a share of the files reach, as CMake's header list.
+function(_pilotdeck_common_headers files out_var)
+  list(LENGTH files count)
   set(order "")
   foreach(file IN LISTS files)
-    # The compile cache cannot tell whether a precompiled header's user reads
-    # the build time, so such a file is compiled on its own.
-    file(STRINGS "${file}" stamps REGEX "__DATE__|__TIME__|__TIMESTAMP__")
-    if(stamps)
-      set_source_files_properties("${file}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      continue()
-    endif()
     _pilotdeck_reached_headers("${file}" reached)
     foreach(header IN LISTS reached)
       string(MAKE_C_IDENTIFIER "${header}" id)
@@ -104,27 +112,140 @@ function(_pilotdeck_precompile_target target)
     endforeach()
   endforeach()
   set(headers "")
+  math(EXPR needed "${count} * ${PILOTDECK_PCH_SHARE}")
   foreach(header IN LISTS order)
     string(MAKE_C_IDENTIFIER "${header}" id)
     math(EXPR share "${uses_${id}} * 100")
-    math(EXPR needed "${count} * ${PILOTDECK_PCH_SHARE}")
     # rapidjson's SIMD paths are chosen by macros a source sets before including it.
     if(share GREATER_EQUAL needed AND NOT header MATCHES "^rapidjson/")
       list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
     endif()
   endforeach()
-  if(headers)
-    target_precompile_headers(${target} PRIVATE ${headers})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+  set(${out_var} "${headers}" PARENT_SCOPE)
+endfunction()
+
+# The libraries a link item brings, itself included, with every compile
+# setting they pass on, memoised per item.
+function(_pilotdeck_link_closure item out_var)
+  if(item MATCHES "^\\$<LINK_ONLY:(.+)>$")
+    set(item "${CMAKE_MATCH_1}")
+  endif()
+  string(MD5 key "${item}")
+  get_property(known GLOBAL PROPERTY pilotdeck_pch_closure_${key} SET)
+  if(known)
+    get_property(closure GLOBAL PROPERTY pilotdeck_pch_closure_${key})
+    set(${out_var} "${closure}" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY pilotdeck_pch_closure_${key} "")
+  set(closure "${item}")
+  if(TARGET ${item})
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
     endif()
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_SYSTEM_INCLUDE_DIRECTORIES)
+      get_target_property(value ${item} ${property})
+      if(value)
+        list(APPEND closure "${property}=${value}")
+      endif()
+    endforeach()
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      _pilotdeck_link_closure("${link}" inner)
+      list(APPEND closure ${inner})
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY pilotdeck_pch_closure_${key} "${closure}")
+  set(${out_var} "${closure}" PARENT_SCOPE)
+endfunction()
+
+# What decides how a target's system headers compile: targets that agree on
+# it can share one precompiled header. That is every library they link, with
+# the settings those pass on, but none of the targets' own definitions: those
+# are not in the shared header, so each user's own still apply.
+function(_pilotdeck_precompile_key target out_var)
+  get_target_property(type ${target} TYPE)
+  set(key "executable=")
+  if(type STREQUAL "EXECUTABLE")
+    set(key "executable=1")
+  endif()
+  foreach(property COMPILE_OPTIONS CXX_VISIBILITY_PRESET VISIBILITY_INLINES_HIDDEN POSITION_INDEPENDENT_CODE)
+    get_target_property(value ${target} ${property})
+    list(APPEND key "${property}=${value}")
+  endforeach()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(link IN LISTS links)
+    _pilotdeck_link_closure("${link}" closure)
+    foreach(entry IN LISTS closure)
+      # Our own libraries pass on nothing a system header reads but what the
+      # closure holds already; their names alone do not change a compile.
+      if(TARGET ${entry})
+        get_target_property(imported ${entry} IMPORTED)
+        if(NOT imported)
+          continue()
+        endif()
+      endif()
+      list(APPEND key "${entry}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES key)
+  list(SORT key)
+  string(MD5 key "${key}")
+  set(${out_var} ${key} PARENT_SCOPE)
+endfunction()
+
+function(_pilotdeck_pch_compile_options target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
   endif()
 endfunction()
 
+# Targets that compile system headers alike share one precompiled header, made
+# by a small object library of theirs; a target alone makes its own.
 function(pilotdeck_precompile_all)
   get_property(targets GLOBAL PROPERTY pilotdeck_pch_targets)
+  set(keys "")
   foreach(target IN LISTS targets)
-    _pilotdeck_precompile_target(${target})
+    _pilotdeck_precompiled_sources(${target} files)
+    if(files)
+      _pilotdeck_precompile_key(${target} key)
+      list(APPEND keys ${key})
+      list(APPEND members_${key} ${target})
+      list(APPEND files_${key} ${files})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  set(donor_source ${PROJECT_BINARY_DIR}/pilotdeck_pch_donor.cpp)
+  file(CONFIGURE OUTPUT ${donor_source} CONTENT "// Makes the precompiled header its group of targets shares.\n")
+  foreach(key IN LISTS keys)
+    _pilotdeck_common_headers("${files_${key}}" headers)
+    if(NOT headers)
+      continue()
+    endif()
+    list(LENGTH members_${key} size)
+    list(GET members_${key} 0 first)
+    if(size EQUAL 1)
+      target_precompile_headers(${first} PRIVATE ${headers})
+      _pilotdeck_pch_compile_options(${first})
+      continue()
+    endif()
+    set(donor pilotdeck_pch_${first})
+    add_library(${donor} OBJECT ${donor_source})
+    foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_OPTIONS CXX_VISIBILITY_PRESET
+                     VISIBILITY_INLINES_HIDDEN POSITION_INDEPENDENT_CODE)
+      get_target_property(value ${first} ${property})
+      if(value)
+        set_target_properties(${donor} PROPERTIES ${property} "${value}")
+      endif()
+    endforeach()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+    _pilotdeck_pch_compile_options(${donor})
+    foreach(member IN LISTS members_${key})
+      target_precompile_headers(${member} REUSE_FROM ${donor})
+      _pilotdeck_pch_compile_options(${member})
+    endforeach()
   endforeach()
 endfunction()
 
