@@ -13,7 +13,7 @@ set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a target needs to get prec
 # GCC's precompiled headers are about four times the size of clang's (near
 # 200 MB each), so only its largest targets get one.
 set(PILOTDECK_PCH_MIN_SOURCES_GCC 40 CACHE STRING "Sources a target needs to get precompiled headers under GCC")
-set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of a target's sources that must reach a header")
+set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of the sources sharing a precompiled header that must reach a header")
 
 set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
 
