@@ -24,6 +24,13 @@ struct Files {
         if (std::system(command.c_str()) != 0)
             std::abort();
     }
+    // Each run leaves no folder behind.
+    ~Files()
+    {
+        std::remove(config.c_str());
+        std::remove(key.c_str());
+        rmdir(folder.c_str());
+    }
     std::string folder, key, config;
 };
 
