@@ -5,15 +5,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
+namespace {
+
+// Each run leaves no file behind.
+struct ConfigFile {
+    ~ConfigFile() { std::remove(path.c_str()); }
+    std::string path = "/tmp/patrol_config_fuzz_" + std::to_string(getpid()) + ".json";
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/patrol_config_fuzz_" + std::to_string(getpid()) + ".json";
+    static const ConfigFile file;
+    const std::string& path = file.path;
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
     Json::Value root;
