@@ -9,10 +9,10 @@
 # and puts CMake's wrapper header inside clang's). A header goes in when a fifth
 # of the group's sources reach it, directly or through our own headers.
 option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang, ThreadSanitizer)" ON)
-set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a target needs to get precompiled headers")
+set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a group of targets needs to get precompiled headers")
 # GCC's precompiled headers are about four times the size of clang's (near
 # 200 MB each), so only its largest targets get one.
-set(PILOTDECK_PCH_MIN_SOURCES_GCC 40 CACHE STRING "Sources a target needs to get precompiled headers under GCC")
+set(PILOTDECK_PCH_MIN_SOURCES_GCC 40 CACHE STRING "Sources a group of targets needs to get precompiled headers under GCC")
 set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of the sources sharing a precompiled header that must reach a header")
 
 set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
@@ -73,8 +73,7 @@ function(_pilotdeck_reached_headers file out_var)
   set(${out_var} "${reached}" PARENT_SCOPE)
 endfunction()
 
-# The sources of a target that may use a precompiled header, or nothing when
-# the target has too few of them.
+# The sources of a target that may use a precompiled header.
 function(_pilotdeck_precompiled_sources target out_var)
   set(${out_var} "" PARENT_SCOPE)
   get_target_property(sources ${target} SOURCES)
@@ -99,14 +98,7 @@ function(_pilotdeck_precompiled_sources target out_var)
       list(APPEND files "${source}")
     endif()
   endforeach()
-  list(LENGTH files count)
-  set(minimum ${PILOTDECK_PCH_MIN_SOURCES})
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(minimum ${PILOTDECK_PCH_MIN_SOURCES_GCC})
-  endif()
-  if(NOT count LESS minimum)
-    set(${out_var} "${files}" PARENT_SCOPE)
-  endif()
+  set(${out_var} "${files}" PARENT_SCOPE)
 endfunction()
 
 # The system headers that a share of the files reach, as CMake's header list.
@@ -229,9 +221,17 @@ function(pilotdeck_precompile_all)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES keys)
+  set(minimum ${PILOTDECK_PCH_MIN_SOURCES})
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(minimum ${PILOTDECK_PCH_MIN_SOURCES_GCC})
+  endif()
   set(donor_source ${PROJECT_BINARY_DIR}/pilotdeck_pch_donor.cpp)
   file(CONFIGURE OUTPUT ${donor_source} CONTENT "// Makes the precompiled header its group of targets shares.\n")
   foreach(key IN LISTS keys)
+    list(LENGTH files_${key} count)
+    if(count LESS minimum)
+      continue()
+    endif()
     _pilotdeck_common_headers("${files_${key}}" headers)
     if(NOT headers)
       continue()
