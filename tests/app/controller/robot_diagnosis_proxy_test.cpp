@@ -25,8 +25,6 @@ using namespace std::chrono_literals;
 using Request = IRobotDiagnosisProxy::SubscriptionRequest<SystemEvent>;
 using Texts = std::vector<std::string>;
 
-const char* const relayLog = "vemo.kairon.pilot_deck.RobotDiagnosisProxy";
-
 // A topic whose update runs a script; counts its updates and stops.
 class ScriptedTopic : public IRobotDiagnosisProxy::ITopicProxy {
 public:

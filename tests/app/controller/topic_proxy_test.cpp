@@ -17,8 +17,6 @@ namespace {
 using TopicProxy = IRobotDiagnosisProxy::TopicProxy<SystemEvent>;
 using Request = IRobotDiagnosisProxy::SubscriptionRequest<SystemEvent>;
 
-const char* const relayLog = "vemo.kairon.pilot_deck.RobotDiagnosisProxy";
-
 class TopicProxyTest : public DiagnosisTopicFixture {
 protected:
     bool start(bool readMultiple)

@@ -32,9 +32,6 @@ using gui::obj::SLAMMap3DObject;
 using pilotdeck::test::OfficeFloor;
 using pilotdeck::test::OfficeScene;
 
-constexpr int frameWidth = 1280;
-constexpr int frameHeight = 720;
-
 // The office floor around the robot's room, handed to the store in four pieces
 // as the robot sends them.
 void mergeRoomInPieces(robot_platforms::kairon::data::MapManager& store)

@@ -13,11 +13,11 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Texts = std::vector<std::string>;
 
 struct CameraWorkmodesTest : testing::Test {
     CameraWorkmodesTest() { host.robots->connectRobot(); }
-    Lines sent() const { return host.robots->controller()->journalOf({"moveToLocation", "cancelCurrentAction"}); }
+    Texts sent() const { return host.robots->controller()->journalOf({"moveToLocation", "cancelCurrentAction"}); }
 
     WorkspaceHost host;
 };
@@ -41,7 +41,7 @@ TEST(CameraWorkmodeDragTest, a_left_drag_forwards_each_cursor_step_to_the_camera
         host.move(QPoint(110, 105), Qt::LeftButton);
         host.move(QPoint(130, 100), Qt::LeftButton);
         host.release(Qt::LeftButton, QPoint(130, 100));
-        EXPECT_EQ(host.view.cameraCalls(), (Lines{c.call + " 100 100 110 105", c.call + " 110 105 130 100"}));
+        EXPECT_EQ(host.view.cameraCalls(), (Texts{c.call + " 100 100 110 105", c.call + " 110 105 130 100"}));
     }
 }
 
@@ -49,12 +49,12 @@ TEST_F(CameraWorkmodesTest, presses_and_releases_fall_through_so_a_click_still_d
 {
     host.workspace->pushWorkmode(boost::make_shared<CameraTranslateWorkmode>(host.workspace));
     EXPECT_TRUE(host.click(Qt::LeftButton, QPoint(150, 250)));
-    EXPECT_EQ(sent(), (Lines{"moveToLocation 1.5 2.5 0x12"}));
+    EXPECT_EQ(sent(), (Texts{"moveToLocation 1.5 2.5 0x12"}));
 
     host.move(QPoint(100, 100));
     host.press(Qt::RightButton, QPoint(100, 100));
     host.move(QPoint(120, 100), Qt::RightButton);
-    EXPECT_EQ(host.view.cameraCalls(), (Lines{"translateCamera 100 100 120 100"})) << "the default workmode pans";
+    EXPECT_EQ(host.view.cameraCalls(), (Texts{"translateCamera 100 100 120 100"})) << "the default workmode pans";
     host.wheel(120);
     EXPECT_EQ(host.view.zoomSteps().size(), 1u) << "the wheel still zooms";
 }

@@ -11,7 +11,7 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Texts = std::vector<std::string>;
 
 const std::vector<std::string> moves{"moveToLocation", "moveTo", "cancelCurrentAction"};
 const QPoint onMap(150, 250);  // (1.5, 2.5) in the fake view
@@ -24,7 +24,7 @@ struct ConnectedHost {
         host.robots->robotData().deviceInfo.kdkMajorVersion = 4;
         host.robots->robotData().deviceInfo.kdkMinorVersion = 3;
     }
-    Lines sent() const { return host.robots->controller()->journalOf(moves); }
+    Texts sent() const { return host.robots->controller()->journalOf(moves); }
 
     WorkspaceHost host;
 };
@@ -38,7 +38,7 @@ TEST_F(DefaultWorkmodeTest, a_left_click_sends_the_robot_to_the_point_with_the_m
         Qt::KeyboardModifiers modifiers;
         boost::optional<features::motion_planner::MoveOptions> dialog;
         bool handled;
-        Lines sent;
+        Texts sent;
         size_t dialogRuns;
     };
     const features::motion_planner::MoveOptions chosen(0, 0x30);
@@ -125,7 +125,7 @@ TEST_F(DefaultWorkmodeTest, a_right_click_alone_cancels_the_action_and_leaves_on
 {
     const auto before = host.workspace->currentWorkmode();
     EXPECT_TRUE(host.click(Qt::RightButton, onMap));
-    EXPECT_EQ(sent(), (Lines{"cancelCurrentAction"}));
+    EXPECT_EQ(sent(), (Texts{"cancelCurrentAction"}));
     const auto after = host.workspace->currentWorkmode();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
@@ -157,7 +157,7 @@ TEST_F(DefaultWorkmodeTest, a_left_drag_rotates_a_right_drag_pans_and_a_middle_d
     host.release(Qt::RightButton, {25, 30});
     host.press(Qt::MiddleButton, {25, 30});
     EXPECT_FALSE(host.move({40, 40}, Qt::MiddleButton));
-    EXPECT_EQ(host.view.cameraCalls(), (Lines{"rotateCamera 0 0 20 12", "translateCamera 20 12 25 30"}));
+    EXPECT_EQ(host.view.cameraCalls(), (Texts{"rotateCamera 0 0 20 12", "translateCamera 20 12 25 30"}));
     EXPECT_TRUE(sent().empty());
 }
 

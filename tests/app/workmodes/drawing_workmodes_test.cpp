@@ -17,17 +17,17 @@ using Lines = std::vector<core::Line>;
 constexpr int32_t previewKind = 1;
 constexpr uint32_t previewColour = 0xFFA60909;
 
-std::string text(const core::Line& line)
+std::string lineText(const core::Line& line)
 {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "(%g, %g)-(%g, %g)", line.startX, line.startY, line.endX, line.endY);
     return buffer;
 }
 
-std::vector<std::string> texts(const Lines& lines)
+std::vector<std::string> lineTexts(const Lines& lines)
 {
     std::vector<std::string> out;
-    for (const core::Line& line : lines) out.push_back(text(line));
+    for (const core::Line& line : lines) out.push_back(lineText(line));
     return out;
 }
 
@@ -56,13 +56,13 @@ TEST_F(DrawingWorkmodesTest, the_line_preview_shows_from_five_centimetres_and_th
     EXPECT_TRUE(preview().empty()) << "0.03 m: no preview yet";
     EXPECT_EQ(host.workspace->selectionOfKind(2).size(), 1u) << "nothing cleared either";
     EXPECT_TRUE(line->onMouseDrag(mouseAt(QPoint(108, 100)), {}));
-    EXPECT_EQ(texts(preview()), (std::vector<std::string>{"(1, 1)-(1.08, 1)"}));
+    EXPECT_EQ(lineTexts(preview()), (std::vector<std::string>{"(1, 1)-(1.08, 1)"}));
     EXPECT_TRUE(host.workspace->selectionOfKind(2).empty()) << "the preview clears every kind";
     EXPECT_EQ(host.workspace->selectionColour(previewKind, 0), previewColour);
     EXPECT_TRUE(line->onMouseDrag(mouseAt(QPoint(120, 130)), {}));
-    EXPECT_EQ(texts(preview()), (std::vector<std::string>{"(1, 1)-(1.2, 1.3)"})) << "replaced, not added";
+    EXPECT_EQ(lineTexts(preview()), (std::vector<std::string>{"(1, 1)-(1.2, 1.3)"})) << "replaced, not added";
     EXPECT_TRUE(line->onMouseRelease(mouseAt(QPoint(108, 100))));
-    EXPECT_EQ(texts(reported), (std::vector<std::string>{"(1, 1)-(1.08, 1)"}));
+    EXPECT_EQ(lineTexts(reported), (std::vector<std::string>{"(1, 1)-(1.08, 1)"}));
     EXPECT_TRUE(preview().empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(DrawingWorkmodesTest, a_click_reports_a_zero_length_line_and_a_curve_clic
     curve->setCompletionCallback([&](const Lines& drawn) { curves = drawn; });
     line->onMousePress(mouseAt(QPoint(150, 50)));
     line->onMouseRelease(mouseAt(QPoint(150, 50)));
-    EXPECT_EQ(texts(lines), (std::vector<std::string>{"(1.5, 0.5)-(1.5, 0.5)"}));
+    EXPECT_EQ(lineTexts(lines), (std::vector<std::string>{"(1.5, 0.5)-(1.5, 0.5)"}));
     curve->onMousePress(mouseAt(QPoint(150, 50)));
     EXPECT_TRUE(curve->onMouseRelease(mouseAt(QPoint(150, 50))));
     ASSERT_TRUE(curves);
@@ -130,9 +130,9 @@ TEST_F(DrawingWorkmodesTest, the_rectangle_sides_come_in_one_order_whatever_the_
         rectangle->setCompletionCallback([&](const Lines& drawn) { reported = drawn; });
         ASSERT_TRUE(rectangle->onMousePress(mouseAt(from)));
         rectangle->onMouseDrag(mouseAt(to), {});
-        EXPECT_EQ(texts(preview()), sides);
+        EXPECT_EQ(lineTexts(preview()), sides);
         EXPECT_TRUE(rectangle->onMouseRelease(mouseAt(to)));
-        EXPECT_EQ(texts(reported), sides);
+        EXPECT_EQ(lineTexts(reported), sides);
         EXPECT_TRUE(preview().empty());
     }
     const auto rectangle = make<CreateRectangleWorkmode>();
@@ -140,7 +140,7 @@ TEST_F(DrawingWorkmodesTest, the_rectangle_sides_come_in_one_order_whatever_the_
     rectangle->setCompletionCallback([&](const Lines& drawn) { reported = drawn; });
     rectangle->onMousePress(mouseAt(QPoint(100, 100)));
     rectangle->onMouseRelease(mouseAt(QPoint(100, 100)));
-    EXPECT_EQ(texts(reported), std::vector<std::string>(4, "(1, 1)-(1, 1)")) << "a click: four zero-length sides";
+    EXPECT_EQ(lineTexts(reported), std::vector<std::string>(4, "(1, 1)-(1, 1)")) << "a click: four zero-length sides";
 }
 
 TEST_F(DrawingWorkmodesTest, the_box_previews_an_area_and_reports_its_rectangle)

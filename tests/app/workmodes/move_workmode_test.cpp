@@ -16,7 +16,7 @@ namespace {
 using Lines = std::vector<core::Line>;
 constexpr uint32_t colour = 0xFFA60909;
 
-std::string text(const core::Line& line)
+std::string wallText(const core::Line& line)
 {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%d (%g, %g)-(%g, %g)", line.id, line.startX, line.startY, line.endX,
@@ -24,10 +24,10 @@ std::string text(const core::Line& line)
     return buffer;
 }
 
-std::vector<std::string> texts(const Lines& lines)
+std::vector<std::string> wallTexts(const Lines& lines)
 {
     std::vector<std::string> out;
-    for (const core::Line& line : lines) out.push_back(text(line));
+    for (const core::Line& line : lines) out.push_back(wallText(line));
     return out;
 }
 
@@ -46,7 +46,7 @@ struct MoveHost {
         for (size_t i = 1; i < path.size(); ++i) move->onMouseDrag(dragTo(path[i - 1], path[i]), {});
         move->onMouseRelease(mouseAt(path.back()));
     }
-    std::vector<std::string> selection() { return texts(host.workspace->selectionOfKind(SelectionKind::Walls)); }
+    std::vector<std::string> selection() { return wallTexts(host.workspace->selectionOfKind(SelectionKind::Walls)); }
 
     WorkspaceHost host;
     boost::shared_ptr<MoveWorkmode> move = boost::make_shared<MoveWorkmode>(host.workspace);
@@ -58,7 +58,7 @@ TEST(MoveWorkmodeTest, a_dragged_corner_moves_both_joined_end_points)
     MoveHost test({core::Line{1, 1, 2, 1, 3}, core::Line{2.03f, 1.02f, 2, 2, 7}});
     test.drag({QPoint(200, 100), QPoint(230, 130), QPoint(250, 150)});
     ASSERT_EQ(test.reports.size(), 1u);
-    EXPECT_EQ(texts(test.reports[0]), (std::vector<std::string>{"3 (1, 1)-(2.5, 1.5)", "7 (2.5, 1.5)-(2, 2)"}));
+    EXPECT_EQ(wallTexts(test.reports[0]), (std::vector<std::string>{"3 (1, 1)-(2.5, 1.5)", "7 (2.5, 1.5)-(2, 2)"}));
     EXPECT_EQ(test.host.workspace->selectionColour(SelectionKind::Walls, 7), colour);
 }
 
@@ -77,7 +77,7 @@ TEST(MoveWorkmodeTest, the_press_grabs_an_end_point_within_a_square_of_five_cent
             c.grabs ? std::vector<std::string>{"3 (1, 1)-(" + std::to_string(c.press.x() / 100.0).substr(0, 4) +
                                                ", " + std::to_string((c.press.y() + 50) / 100.0).substr(0, 4) + ")"}
                     : std::vector<std::string>{"3 (1, 1.5)-(2, 1.5)", "4 (1, 3.5)-(2, 3.5)"};
-        EXPECT_EQ(texts(test.reports[0]), expected) << c.press.x() << "," << c.press.y();
+        EXPECT_EQ(wallTexts(test.reports[0]), expected) << c.press.x() << "," << c.press.y();
     }
 }
 
@@ -88,12 +88,12 @@ TEST(MoveWorkmodeTest, the_smaller_id_then_the_start_wins_and_only_the_first_pai
     test.drag({QPoint(200, 100), QPoint(200, 50)});
     ASSERT_EQ(test.reports.size(), 1u);
     // Wall 2's end is grabbed (the smaller id) and linked to wall 5's start, the first pair in id order; wall 9 stays.
-    EXPECT_EQ(texts(test.reports[0]), (std::vector<std::string>{"2 (2, 2)-(2, 0.5)", "5 (2, 0.5)-(3, 1)"}));
+    EXPECT_EQ(wallTexts(test.reports[0]), (std::vector<std::string>{"2 (2, 2)-(2, 0.5)", "5 (2, 0.5)-(3, 1)"}));
     EXPECT_EQ(test.selection()[0], "9 (1, 1)-(2, 1)");
 
     MoveHost shortWall({core::Line{1, 1, 1.03f, 1, 4}});
     shortWall.drag({QPoint(101, 100), QPoint(101, 150)});
-    EXPECT_EQ(texts(shortWall.reports[0]), (std::vector<std::string>{"4 (1.01, 1.5)-(1.03, 1)"}))
+    EXPECT_EQ(wallTexts(shortWall.reports[0]), (std::vector<std::string>{"4 (1.01, 1.5)-(1.03, 1)"}))
         << "on one line the start wins";
 }
 
@@ -102,17 +102,17 @@ TEST(MoveWorkmodeTest, a_drag_off_the_end_points_translates_every_selected_wall)
     MoveHost test({core::Line{1, 1, 2, 1, 3}, core::Line{1, 3, 2, 3, 4}});
     test.drag({QPoint(150, 200), QPoint(200, 200), QPoint(250, 200)});
     ASSERT_EQ(test.reports.size(), 1u);
-    EXPECT_EQ(texts(test.reports[0]), (std::vector<std::string>{"3 (2, 1)-(3, 1)", "4 (2, 3)-(3, 3)"}));
+    EXPECT_EQ(wallTexts(test.reports[0]), (std::vector<std::string>{"3 (2, 1)-(3, 1)", "4 (2, 3)-(3, 3)"}));
 }
 
 TEST(MoveWorkmodeTest, a_click_reports_the_unchanged_selection_or_the_grabbed_pair)
 {
     MoveHost translate({core::Line{1, 1, 2, 1, 3}, core::Line{1, 3, 2, 3, 4}});
     translate.drag({QPoint(150, 200)});
-    EXPECT_EQ(texts(translate.reports.at(0)), (std::vector<std::string>{"3 (1, 1)-(2, 1)", "4 (1, 3)-(2, 3)"}));
+    EXPECT_EQ(wallTexts(translate.reports.at(0)), (std::vector<std::string>{"3 (1, 1)-(2, 1)", "4 (1, 3)-(2, 3)"}));
     MoveHost corner({core::Line{1, 1, 2, 1, 3}, core::Line{2, 1, 2, 2, 7}, core::Line{5, 5, 6, 6, 8}});
     corner.drag({QPoint(200, 100)});
-    EXPECT_EQ(texts(corner.reports.at(0)), (std::vector<std::string>{"3 (1, 1)-(2, 1)", "7 (2, 1)-(2, 2)"}));
+    EXPECT_EQ(wallTexts(corner.reports.at(0)), (std::vector<std::string>{"3 (1, 1)-(2, 1)", "7 (2, 1)-(2, 2)"}));
 }
 
 TEST(MoveWorkmodeTest, leaving_the_stack_restores_the_select_cross_or_the_arrow)

@@ -12,8 +12,8 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-const Lines moves{"moveToLocation", "moveTo"};
+using Texts = std::vector<std::string>;
+const Texts moves{"moveToLocation", "moveTo"};
 
 class SetWayPointWorkmodeTest : public testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
         host.robots->connectRobot();
         host.workspace->pushWorkmode(workmode);
     }
-    Lines sent() const { return host.robots->controller()->journalOf(moves); }
+    Texts sent() const { return host.robots->controller()->journalOf(moves); }
     // A left drag through the points, 15 pixels (0.15 m) apart from `from` along x.
     void stroke(QPoint from, int steps, int step = 15)
     {
@@ -52,7 +52,7 @@ protected:
 TEST_F(SetWayPointWorkmodeTest, a_click_sends_one_appended_precise_milestone_move)
 {
     EXPECT_TRUE(host.click(Qt::LeftButton, QPoint(150, 250)));
-    EXPECT_EQ(sent(), (Lines{"moveToLocation 1.5 2.5 0x13"}));
+    EXPECT_EQ(sent(), (Texts{"moveToLocation 1.5 2.5 0x13"}));
 }
 
 TEST_F(SetWayPointWorkmodeTest, a_click_off_the_map_sends_nothing)
@@ -66,7 +66,7 @@ TEST_F(SetWayPointWorkmodeTest, a_stroke_is_thinned_to_points_more_than_half_a_m
 {
     stroke(QPoint(100, 100), 16);  // the trail starts at the first move: 2.25 m from x 1.15
     EXPECT_TRUE(host.release(Qt::LeftButton, QPoint(340, 100)));
-    EXPECT_EQ(sent(), (Lines{"moveTo 4 0x13"}));
+    EXPECT_EQ(sent(), (Texts{"moveTo 4 0x13"}));
     const std::vector<double> xs = sentXs();
     ASSERT_EQ(xs.size(), 4u);
     const double expected[] = {1.15, 1.75, 2.35, 2.95};  // the last 0.45 m are not sent
@@ -78,7 +78,7 @@ TEST_F(SetWayPointWorkmodeTest, a_stroke_shorter_than_half_a_metre_sends_its_fir
 {
     stroke(QPoint(100, 100), 3);
     host.release(Qt::LeftButton, QPoint(145, 100));
-    EXPECT_EQ(sent(), (Lines{"moveTo 1 0x13"}));
+    EXPECT_EQ(sent(), (Texts{"moveTo 1 0x13"}));
     EXPECT_EQ(sentXs(), (std::vector<double>{1.15f}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(SetWayPointWorkmodeTest, a_stroke_back_to_its_start_pixel_is_still_a_stro
     host.move(QPoint(200, 200), Qt::LeftButton);
     host.move(QPoint(100, 100), Qt::LeftButton);
     host.release(Qt::LeftButton, QPoint(100, 100));
-    EXPECT_EQ(sent(), (Lines{"moveTo 3 0x13"}));
+    EXPECT_EQ(sent(), (Texts{"moveTo 3 0x13"}));
 }
 
 TEST_F(SetWayPointWorkmodeTest, trail_points_off_the_map_join_no_stroke)

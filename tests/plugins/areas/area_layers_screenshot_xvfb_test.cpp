@@ -36,9 +36,6 @@ using features::artifact_provider::RectangleArea;
 using pilotdeck::test::area;
 using pilotdeck::test::OfficeScene;
 
-constexpr int frameWidth = 1280;
-constexpr int frameHeight = 720;
-
 std::vector<RectangleArea> floorAreas()
 {
     RectangleArea corridor = area(7, ArtifactUsage::RestrictedArea, -1.5f, 3, 3.5f, 3, 0.6f);

@@ -22,9 +22,6 @@ namespace {
 
 using pilotdeck::test::OfficeScene;
 
-constexpr int frameWidth = 1280;
-constexpr int frameHeight = 720;
-
 // A neighbour at (x, y) heading yaw along an arc of the given turn, 4 m long.
 features::schedule::NeighborDeviceReport neighbour(double x, double y, double yaw, double turn)
 {

@@ -12,7 +12,6 @@ namespace {
 using Texts = std::vector<std::string>;
 using ServicePtr = IContext::ServicePtr;
 const std::string kSource = "vemo.context.ApplicationContext";
-const std::string kType = "vemo.context.test.FakeService";
 
 bool contains(const Texts& texts, const std::string& text)
 {
@@ -49,13 +48,13 @@ TEST_F(ApplicationContextTest, services_without_id_are_numbered_and_freed_number
     auto first = add("");
     auto second = add("");
     auto third = add("");
-    EXPECT_EQ(first->getServiceId(), kType + "#0");
-    EXPECT_EQ(second->getServiceId(), kType + "#1");
-    EXPECT_EQ(third->getServiceId(), kType + "#2");
+    EXPECT_EQ(first->getServiceId(), fakeServiceType + "#0");
+    EXPECT_EQ(second->getServiceId(), fakeServiceType + "#1");
+    EXPECT_EQ(third->getServiceId(), fakeServiceType + "#2");
     context->removeService(second);
-    EXPECT_EQ(add("")->getServiceId(), kType + "#1");
-    EXPECT_EQ(context->findServiceById(kType + "#2"), third);
-    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Adding service " + kType + "#0 of type " + kType + "..."));
+    EXPECT_EQ(add("")->getServiceId(), fakeServiceType + "#1");
+    EXPECT_EQ(context->findServiceById(fakeServiceType + "#2"), third);
+    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Adding service " + fakeServiceType + "#0 of type " + fakeServiceType + "..."));
 }
 
 TEST_F(ApplicationContextTest, adding_an_id_twice_is_refused)
@@ -112,8 +111,8 @@ TEST_F(ApplicationContextTest, start_all_starts_dependencies_first_and_stop_all_
 
     EXPECT_TRUE(context->startAllServices());
     context->stopAllServices();
-    EXPECT_EQ(*journal, (Texts{"start " + kType + "#bottom", "start " + kType + "#middle", "start " + kType + "#top",
-                               "stop " + kType + "#top", "stop " + kType + "#middle", "stop " + kType + "#bottom"}));
+    EXPECT_EQ(*journal, (Texts{"start " + fakeServiceType + "#bottom", "start " + fakeServiceType + "#middle", "start " + fakeServiceType + "#top",
+                               "stop " + fakeServiceType + "#top", "stop " + fakeServiceType + "#middle", "stop " + fakeServiceType + "#bottom"}));
     EXPECT_FALSE(top->getDependencies()[0]->getService());
 }
 
@@ -161,8 +160,8 @@ TEST_F(ApplicationContextTest, dependency_loop_is_reported_and_nothing_started)
     auto report = std::find(texts.begin(), texts.end(), "service dependencies form a loop:");
     ASSERT_NE(report, texts.end());
     EXPECT_EQ(Texts(report, texts.end()),
-              (Texts{"service dependencies form a loop:", "  a (" + kType + ")",
-                     "    -> beta link: vemo::context::test::IBeta ", "  b (" + kType + ")",
+              (Texts{"service dependencies form a loop:", "  a (" + fakeServiceType + ")",
+                     "    -> beta link: vemo::context::test::IBeta ", "  b (" + fakeServiceType + ")",
                      "    -> alpha link: vemo::context::test::IAlpha (optional)"}));
 }
 
@@ -202,8 +201,8 @@ TEST_F(ApplicationContextTest, stopping_a_service_stops_its_dependants_first)
     ASSERT_TRUE(context->startService("user"));
 
     EXPECT_TRUE(context->stopService("provider"));
-    EXPECT_EQ(*journal, (Texts{"start " + kType + "#provider", "start " + kType + "#user",
-                               "stop " + kType + "#user", "stop " + kType + "#provider"}));
+    EXPECT_EQ(*journal, (Texts{"start " + fakeServiceType + "#provider", "start " + fakeServiceType + "#user",
+                               "stop " + fakeServiceType + "#user", "stop " + fakeServiceType + "#provider"}));
 
     ASSERT_TRUE(context->startService(user));
     user->stopHook = [] { return false; };
@@ -246,7 +245,7 @@ TEST_F(ApplicationContextTest, removing_a_running_service_stops_it_and_its_depen
     EXPECT_EQ(user->getStatus(), ServiceStatus::Stopped);
     EXPECT_EQ(provider->getStatus(), ServiceStatus::Stopped);
     EXPECT_EQ(context->getAllServices(), (std::vector<ServicePtr>{user}));
-    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Removing service provider of type " + kType + "..."));
+    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Removing service provider of type " + fakeServiceType + "..."));
 }
 
 TEST_F(ApplicationContextTest, removing_a_service_still_in_use_is_refused)
@@ -262,8 +261,8 @@ TEST_F(ApplicationContextTest, removing_a_service_still_in_use_is_refused)
 
     EXPECT_EQ(runtimeErrorOf([&] { context->removeService(provider); }), "service in use");
     EXPECT_EQ(context->findServiceById("provider"), provider);
-    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Service user of type " + kType +
-                                                         " is still depends on service provider of type " + kType));
+    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Service user of type " + fakeServiceType +
+                                                         " is still depends on service provider of type " + fakeServiceType));
 
     provider->startHook = [] { return true; };
     user->stopHook = [] { return false; };
@@ -282,13 +281,13 @@ TEST_F(ApplicationContextTest, unknown_services_and_ids_are_refused_with_the_reg
     };
     const Case cases[] = {
         {[&] { context->startService(stranger); }, "service not register",
-         "Service stranger of type " + kType + " hasn't registered yet"},
+         "Service stranger of type " + fakeServiceType + " hasn't registered yet"},
         {[&] { context->stopService(stranger); }, "service not register",
-         "Service stranger of type " + kType + " hasn't registered yet"},
+         "Service stranger of type " + fakeServiceType + " hasn't registered yet"},
         {[&] { context->startService("ghost"); }, "service not found", "Service ghost not found"},
         {[&] { context->stopService("ghost"); }, "service not register", "Service ghost hasn't registered yet"},
         {[&] { context->removeService(stranger); }, "service not found",
-         "Service stranger of type " + kType + " is not registered"},
+         "Service stranger of type " + fakeServiceType + " is not registered"},
         {[&] { context->stopServicesOfType(typeid(INobody)); }, "service not register",
          "No service of type vemo.context.test.INobody"},
     };

@@ -31,6 +31,9 @@ struct INobody {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
+// The service type the fake reports, which also names its log source.
+inline const std::string fakeServiceType = "vemo.context.test.FakeService";
+
 class FakeService : public BaseService<FakeService>, public IAlpha, public IBeta {
 public:
     static boost::shared_ptr<FakeService> create(const std::string& id = "", Journal journal = nullptr)

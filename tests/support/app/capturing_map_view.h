@@ -10,6 +10,10 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
+// The frame size of the map screenshots.
+inline constexpr int frameWidth = 1280;
+inline constexpr int frameHeight = 720;
+
 class CapturingMapView : public robot_platforms::kairon::gui::NrvnMainFrmMapView {
 public:
     CapturingMapView(QWidget* parent, QSize size) : NrvnMainFrmMapView(parent), size_(size) {}

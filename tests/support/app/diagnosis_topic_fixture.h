@@ -23,6 +23,9 @@
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
+// The log source of the proxy that relays the topics.
+inline const char* const relayLog = "vemo.kairon.pilot_deck.RobotDiagnosisProxy";
+
 // A payload type of some plug-in's topic.
 struct OtherPayload {
     int value = 0;

@@ -101,7 +101,8 @@ QWidget* StubMainWindowShell::createLayerSettingWidget(QWidget* parent)
 QWidget* StubMainWindowShell::createRobotSpeedWidget()
 {
     calls_.push_back("createRobotSpeedWidget");
-    return new QWidget();
+    // Owned by the window, as the dock it goes into is in the program.
+    return new QWidget(mainWindow());
 }
 
 bool StubMainWindowShell::finishFloorEdit(const std::shared_ptr<NrvnRobotClientDataModel>& model,

@@ -14,12 +14,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace pilotdeck::test {
 
 using ScanBytes = std::vector<uint8_t>;
 using kx::applet::kxlidar::drv::ScanSample;
+
+// The parts one after another, as they arrive on the wire.
+inline ScanBytes concat(std::initializer_list<ScanBytes> parts)
+{
+    ScanBytes all;
+    for (const ScanBytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 namespace scan_encoding {
 

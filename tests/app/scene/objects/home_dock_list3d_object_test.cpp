@@ -10,8 +10,7 @@ namespace {
 using pilotdeck::test::NullEngine;
 using test::boxInParent;
 using test::expectNear;
-
-constexpr double pi = 3.141592653589793;
+using test::pi;
 
 TEST(HomeDock3DObject, is_a_plate_across_the_dock_and_a_bar_along_its_heading)
 {

@@ -8,6 +8,8 @@
 
 namespace vemo::robot_platforms::kairon::gui::obj::test {
 
+inline constexpr double pi = 3.141592653589793;
+
 inline const irr::video::S3DVertex& vertexAt(irr::scene::IMeshBuffer* buffer, irr::u32 i)
 {
     return static_cast<const irr::video::S3DVertex*>(buffer->getVertices())[i];

@@ -3,6 +3,7 @@
 #include "scene/objects/quaternion_to_node_rotation.h"
 #include "scene/objects/root_object3d_container.h"
 
+#include "app/scene/objects/mesh_checks.h"
 #include "support/app/null_engine.h"
 #include "support/app/stand_in_objects.h"
 
@@ -19,15 +20,11 @@ namespace {
 using pilotdeck::test::BoxObject3D;
 using pilotdeck::test::NodelessObject3D;
 using pilotdeck::test::NullEngine;
+using test::expectNear;
+using test::pi;
 
-constexpr double pi = 3.141592653589793;
-
-void expectNear(const irr::core::vector3df& actual, const irr::core::vector3df& expected)
-{
-    EXPECT_NEAR(actual.X, expected.X, 1e-4);
-    EXPECT_NEAR(actual.Y, expected.Y, 1e-4);
-    EXPECT_NEAR(actual.Z, expected.Z, 1e-4);
-}
+// Rotations come back through degrees and quaternions.
+constexpr double rotationTolerance = 1e-4;
 
 struct PoseCase {
     const char* label;
@@ -51,8 +48,8 @@ TEST(Object3DBase, pose_maps_robot_axes_to_engine_axes_and_back)
         EXPECT_FALSE(object.isDirty());
         object.setPose(c.pose);
         EXPECT_TRUE(object.isDirty());
-        expectNear(object.sceneNode()->getPosition(), c.position);
-        expectNear(object.sceneNode()->getRotation(), c.rotation);
+        expectNear(object.sceneNode()->getPosition(), c.position, rotationTolerance);
+        expectNear(object.sceneNode()->getRotation(), c.rotation, rotationTolerance);
         const core::Pose back = object.pose();
         EXPECT_NEAR(back.x, c.pose.x, 1e-6);
         EXPECT_NEAR(back.y, c.pose.y, 1e-6);
@@ -68,12 +65,12 @@ TEST(Object3DBase, scale_swaps_y_and_z_both_ways)
     NullEngine engine;
     BoxObject3D object(&engine, 1, 0xFFFFFFFF);
     object.setScale({2, 3, 4});
-    expectNear(object.sceneNode()->getScale(), {2, 4, 3});
-    expectNear(object.scale(), {2, 3, 4});
+    expectNear(object.sceneNode()->getScale(), {2, 4, 3}, rotationTolerance);
+    expectNear(object.scale(), {2, 3, 4}, rotationTolerance);
     object.setUniformScale(5);
-    expectNear(object.scale(), {5, 5, 5});
+    expectNear(object.scale(), {5, 5, 5}, rotationTolerance);
     object.setNodeRotation({10, 20, 30});
-    expectNear(object.sceneNode()->getRotation(), {10, 20, 30});
+    expectNear(object.sceneNode()->getRotation(), {10, 20, 30}, rotationTolerance);
 }
 
 TEST(Object3DBase, without_a_node_setters_do_nothing_and_getters_give_defaults)
@@ -89,11 +86,11 @@ TEST(Object3DBase, without_a_node_setters_do_nothing_and_getters_give_defaults)
     object.setVisible(true);
     EXPECT_FALSE(object.isDirty());
     EXPECT_FALSE(object.isVisible());
-    expectNear(object.scale(), {1, 1, 1});
+    expectNear(object.scale(), {1, 1, 1}, rotationTolerance);
     EXPECT_EQ(object.pose(), core::Pose{});
     irr::core::vector3df hit(7, 7, 7);
     EXPECT_FALSE(object.hitTest({0, 0, 10, 0, 0, -10}, hit));
-    expectNear(hit, {7, 7, 7});
+    expectNear(hit, {7, 7, 7}, rotationTolerance);
     EXPECT_FALSE(object.markDirty(0));
     EXPECT_TRUE(object.isDirty());
     EXPECT_EQ(object.unitValue(), 1.0f);
@@ -180,13 +177,13 @@ TEST(Object3DBase, hit_test_gives_the_node_a_lasting_box_selector_and_answers_in
     irr::core::vector3df hit(9, 9, 9);
     // Straight down onto the box's top at robot (3, 4), engine height 1.
     ASSERT_TRUE(box->hitTest({3, 4, 10, 3, 4, -10}, hit));
-    expectNear(hit, {3, 4, 1});
+    expectNear(hit, {3, 4, 1}, rotationTolerance);
     EXPECT_NE(box->sceneNode()->getTriangleSelector(), nullptr);
     hit = {9, 9, 9};
     EXPECT_FALSE(box->hitTestScene({30, 40, 10, 30, 40, -10}, hit));
-    expectNear(hit, {9, 9, 9});
+    expectNear(hit, {9, 9, 9}, rotationTolerance);
     EXPECT_TRUE(box->hitTestScene({3.5, 4.5, 10, 3.5, 4.5, -10}, hit));
-    expectNear(hit, {3.5, 4.5, 1});
+    expectNear(hit, {3.5, 4.5, 1}, rotationTolerance);
 }
 
 // Records the pass in which the scene manager draws it.
@@ -237,7 +234,7 @@ TEST(QuaternionToNodeRotation, mirrors_the_axis_into_engine_axes)
     };
     for (const QuaternionCase& c : cases) {
         SCOPED_TRACE(c.label);
-        expectNear(quaternionToNodeRotation(c.x, c.y, c.z, c.w), c.rotation);
+        expectNear(quaternionToNodeRotation(c.x, c.y, c.z, c.w), c.rotation, rotationTolerance);
     }
 }
 

@@ -13,9 +13,8 @@ namespace {
 
 using pilotdeck::test::NullEngine;
 using test::expectNear;
+using test::pi;
 using test::vertexAt;
-
-constexpr float pi = 3.14159265f;
 
 irr::scene::IMeshBuffer* bufferOf(irr::scene::NrvnMeshSceneNode* node)
 {
@@ -72,7 +71,7 @@ TEST(PieMeshObject, rim_points_divide_the_sweep_evenly_and_recolouring_reaches_t
     PieMeshObject pie(&engine, {true, 1, 0xFF0000FF, 4, 0, pi / 2});
     irr::scene::IMeshBuffer* buffer = bufferOf(pie.meshNode());
     for (irr::u32 i = 1; i <= 5; ++i) {
-        const float angle = (pi / 2) * static_cast<float>(i - 1) / 4;
+        const float angle = static_cast<float>(pi / 2) * static_cast<float>(i - 1) / 4;
         expectNear(vertexAt(buffer, i).Pos, {std::cos(angle), 0, std::sin(angle)});
     }
     expectNear(vertexAt(buffer, 5).Pos, {0, 0, 1});

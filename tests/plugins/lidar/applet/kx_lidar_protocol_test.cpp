@@ -1,6 +1,7 @@
 #include "lidar/applet/kx_lidar_protocol.h"
 
 #include "support/lidar/event_recorder.h"
+#include "support/lidar/scan_encoders.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,17 +15,11 @@ namespace {
 
 using kx::applet::kxlidar::net::KXLidarProtocol;
 using kx::net::Message;
+using pilotdeck::test::concat;
 using pilotdeck::test::EventRecorder;
 using Bytes = std::vector<uint8_t>;
 // Type and payload of one decoded answer.
 using Answer = std::pair<uint8_t, Bytes>;
-
-Bytes concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 Bytes run(uint8_t first, size_t count)
 {

@@ -15,6 +15,7 @@ namespace {
 using kx::applet::kxlidar::drv::readSample;
 using kx::applet::kxlidar::drv::ScanDecoder;
 using kx::applet::kxlidar::drv::ScanSample;
+using pilotdeck::test::concat;
 using pilotdeck::test::EventRecorder;
 using pilotdeck::test::ScanBytes;
 using Samples = std::vector<ScanSample>;
@@ -36,13 +37,6 @@ ScanSample computed(int32_t q6, uint32_t distance, uint8_t flag = 0)
 }
 
 const ScanSample marker = sample(0, 0, 0, 1);
-
-ScanBytes concat(std::initializer_list<ScanBytes> parts)
-{
-    ScanBytes all;
-    for (const ScanBytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 Samples messageSamples(const kx::net::MessagePtr& message)
 {

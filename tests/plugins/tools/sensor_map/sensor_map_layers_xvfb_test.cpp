@@ -30,9 +30,6 @@ namespace {
 
 using pilotdeck::test::OfficeScene;
 
-constexpr int frameWidth = 1280;
-constexpr int frameHeight = 720;
-
 // A robot's eyeshot of 10 × 10 m at 5 cm: the lidar's ring of walls, a wall
 // stretch, bumper hits, a depth-camera cone, a sonar arc and a door.
 std::vector<int8_t> eyeshotCells(int size)

@@ -31,9 +31,6 @@ namespace {
 
 using pilotdeck::test::OfficeScene;
 
-constexpr int frameWidth = 1280;
-constexpr int frameHeight = 720;
-
 // Five tracks through the robot's room and the corridor, ids as the robot gives them.
 std::vector<core::Line> fiveTracks()
 {

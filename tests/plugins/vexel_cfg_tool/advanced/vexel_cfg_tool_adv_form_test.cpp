@@ -1,5 +1,6 @@
 // The advanced form of work mode 1, opened through the wizard from a tool file,
 // with a parts catalogue and two configuration groups, against the fake device.
+#include "plugins/vexel_cfg_tool/device_targets.h"
 #include "plugins/vexel_cfg_tool/sensor_catalogue.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
@@ -31,10 +32,9 @@ namespace {
 
 using pilotdeck::test::FakeRestRobot;
 using pilotdeck::test::parseJson;
+using test::resetTarget;
+using test::uploadTarget;
 using ::testing::ElementsAre;
-
-const std::string uploadTarget = "/service/system/vexel/config";
-const std::string resetTarget = "/service/system/vexel/config/:reset?";
 
 const char* const motionGroup = R"x({"property": {"name": "Motion", "index": 5}, "items": [
     {"kairon_path": "motion.max_speed", "name": "Max Speed (m/s)", "display_type": "textbox", "data_type": "float"},

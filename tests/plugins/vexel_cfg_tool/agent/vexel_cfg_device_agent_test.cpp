@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 
+#include "plugins/vexel_cfg_tool/device_targets.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/default_log_capture.h"
@@ -22,13 +23,13 @@ namespace {
 
 using pilotdeck::test::FakeRestRobot;
 using pilotdeck::test::parseJson;
+using test::configTarget;
 using test::FakePilotDeckMain;
+using test::resetTarget;
+using test::uploadTarget;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string configTarget = "/service/system/components/vexel.config?";
-const std::string uploadTarget = "/service/system/vexel/config";
-const std::string resetTarget = "/service/system/vexel/config/:reset?";
 constexpr int waitMs = 10000;
 
 // What reached the GUI thread, in order: "host 0 http://...", "config 1 null", "upload 2", "reset 0".

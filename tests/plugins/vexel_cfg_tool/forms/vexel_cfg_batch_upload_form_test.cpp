@@ -1,5 +1,6 @@
 // The batch upload form of work mode 2: one tool file, uploaded to one fake
 // device address after another.
+#include "plugins/vexel_cfg_tool/device_targets.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "support/app/screenshot.h"
@@ -22,8 +23,7 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using pilotdeck::test::FakeRestRobot;
-
-const std::string uploadTarget = "/service/system/vexel/config";
+using test::uploadTarget;
 
 class VexelCfgBatchUploadFormTest : public test::ToolRunFixture {
 protected:

@@ -2,6 +2,7 @@
 // opened by the host's own loader through dlopen, in the folder it ships in.
 #include "app/plugin_host/plugin_host_harness.h"
 #include "commands/i_command.h"
+#include "framework/json_meta_type.h"
 #include "plugin_host/plugin_loader.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/recording_command_manager.h"
@@ -39,6 +40,9 @@ class VexelCfgToolLibraryTest : public testing::Test {
 protected:
     VexelCfgToolLibraryTest()
     {
+        // Qt keeps the functions of a meta-type's first registration: made from
+        // here, they stay mapped after the plug-in's library is unloaded.
+        vemo::plugin::registerJsonMetaType();
         harness.context->addService(manager);
         harness.context->addService(main);
     }

@@ -9,13 +9,12 @@ namespace vemo::context::test {
 namespace {
 
 using Texts = std::vector<std::string>;
-const std::string kType = "vemo.context.test.FakeService";
 
 TEST(BaseService, start_and_stop_run_hooks_once_and_log_each_transition)
 {
     LogCapture capture;
     auto service = FakeService::create("main");
-    EXPECT_EQ(service->getServiceType(), kType);
+    EXPECT_EQ(service->getServiceType(), fakeServiceType);
     EXPECT_EQ(service->getStatus(), ServiceStatus::Stopped);
     EXPECT_TRUE(service->stop());
     EXPECT_TRUE(service->start());
@@ -25,7 +24,7 @@ TEST(BaseService, start_and_stop_run_hooks_once_and_log_each_transition)
     EXPECT_TRUE(service->stop());
     EXPECT_EQ(service->starts, 1);
     EXPECT_EQ(service->stops, 1);
-    EXPECT_EQ(capture.textsFrom(kType + "#main"),
+    EXPECT_EQ(capture.textsFrom(fakeServiceType + "#main"),
               (Texts{"Starting up service...", "Successfully start service", "Shuting down service...",
                      "Successfully stopped service"}));
 }
@@ -47,7 +46,7 @@ TEST(BaseService, hook_returning_false_restores_the_previous_status)
     auto records = capture.records();
     Texts errors;
     for (const auto& record : records) {
-        if (record->logSource == kType + "#refusing" && record->logLevel == system::util::LOG_LEVEL_ERROR) {
+        if (record->logSource == fakeServiceType + "#refusing" && record->logLevel == system::util::LOG_LEVEL_ERROR) {
             errors.push_back(record->stringOfLog);
         }
     }
@@ -70,7 +69,7 @@ TEST(BaseService, throwing_hook_passes_the_exception_and_leaves_a_usable_state)
     service->stopHook = [] { return true; };
     EXPECT_TRUE(service->stop());
 
-    Texts texts = capture.textsFrom(kType + "#thrower");
+    Texts texts = capture.textsFrom(fakeServiceType + "#thrower");
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Failed to start service: no disk"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Failed to stop service: unknown exception"), texts.end());
 }
@@ -82,10 +81,10 @@ TEST(BaseService, service_id_decides_the_log_source)
         std::string source;
     };
     const Case cases[] = {
-        {kType + "#2", kType + "#2"},
-        {kType, kType},
-        {"main", kType + "#main"},
-        {"", kType + "#"},
+        {fakeServiceType + "#2", fakeServiceType + "#2"},
+        {fakeServiceType, fakeServiceType},
+        {"main", fakeServiceType + "#main"},
+        {"", fakeServiceType + "#"},
     };
     for (const Case& c : cases) {
         LogCapture capture;

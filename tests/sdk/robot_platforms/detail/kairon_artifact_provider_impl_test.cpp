@@ -1,6 +1,7 @@
 #include "robot_platforms/detail/kairon_artifact_provider_impl.h"
 
 #include "robot_platforms/sdk_exceptions.h"
+#include "sdk/robot_platforms/detail/kairon_sample_values.h"
 #include "support/feature_operation_cases.h"
 #include "support/json_text.h"
 #include "support/scripted_client.h"
@@ -22,10 +23,8 @@ using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 using P = KaironArtifactProviderImpl;
 
-constexpr auto wall = ArtifactUsage::VirtualWall;
-constexpr auto track = ArtifactUsage::VirtualTrack;
-
-std::string text(bool value) { return value ? "true" : "false"; }
+constexpr auto wallUsage = ArtifactUsage::VirtualWall;
+constexpr auto trackUsage = ArtifactUsage::VirtualTrack;
 
 // An area whose own usage differs from the usage argument it is sent with.
 RectangleArea sampleArea()
@@ -36,7 +35,7 @@ RectangleArea sampleArea()
     return area;
 }
 
-const core::Line sampleLine{1, 2, 3, 4, 5};
+const core::Line storedLine{1, 2, 3, 4, 5};
 
 core::PoseEntry samplePoi()
 {
@@ -46,59 +45,58 @@ core::PoseEntry samplePoi()
     return poi;
 }
 
-constexpr const char* areaJson =
+constexpr const char* areaRecordJson =
     R"({"id":3,"metadata":null,"rect":{"ex":0.0,"ey":0.0,"halfwidth":0.0,"sx":0.0,"sy":0.0},"usage":"virtual_track"})";
 constexpr const char* poiJson =
     R"({"flags":0,"metadata":null,"name":"p1",)"
     R"("pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.0,"z":0.0},"tags":[]})";
-constexpr const char* rectJson = R"({"height":4.0,"width":3.0,"x":1.0,"y":2.0})";
 
-// The 20-byte record blob of sampleLine, as one line and as a list of one.
-std::string lineBlob() { return core::toJson(std::vector<core::Line>{sampleLine}).asString(); }
+// The 20-byte record blob of storedLine, as one line and as a list of one.
+std::string lineBlob() { return core::toJson(std::vector<core::Line>{storedLine}).asString(); }
 
 using OperationCase = pilotdeck::test::FeatureOperationCase<P>;
 
 const std::vector<OperationCase>& operationCases()
 {
     static const std::vector<OperationCase> cases = {
-        {"getRectangleAreas", [](P& p) { return std::to_string(p.getRectangleAreas(track).size()); },
+        {"getRectangleAreas", [](P& p) { return std::to_string(p.getRectangleAreas(trackUsage).size()); },
          "getrectangleareas", R"({"usage":"virtual_track"})", R"([{"id":1},{"id":2}])", "2"},
         {"addRectangleArea sends both usages unchanged",
-         [](P& p) { return text(p.addRectangleArea(wall, sampleArea())); },
-         "addrectanglearea", std::string(R"({"area":)") + areaJson + R"(,"usage":"virtual_wall"})", "true", "true"},
-        {"editRectangleArea", [](P& p) { return text(p.editRectangleArea(track, sampleArea())); },
-         "editrectanglearea", std::string(R"({"area":)") + areaJson + R"(,"usage":"virtual_track"})", "false", "false"},
-        {"addRectangleAreas of none is still sent", [](P& p) { return text(p.addRectangleAreas(track, {})); },
+         [](P& p) { return text(p.addRectangleArea(wallUsage, sampleArea())); },
+         "addrectanglearea", std::string(R"({"area":)") + areaRecordJson + R"(,"usage":"virtual_wall"})", "true", "true"},
+        {"editRectangleArea", [](P& p) { return text(p.editRectangleArea(trackUsage, sampleArea())); },
+         "editrectanglearea", std::string(R"({"area":)") + areaRecordJson + R"(,"usage":"virtual_track"})", "false", "false"},
+        {"addRectangleAreas of none is still sent", [](P& p) { return text(p.addRectangleAreas(trackUsage, {})); },
          "addrectangleareas", R"({"areas":[],"usage":"virtual_track"})", "true", "true"},
-        {"removeRectangleAreaByIds", [](P& p) { return text(p.removeRectangleAreaByIds(track, {4, 7})); },
+        {"removeRectangleAreaByIds", [](P& p) { return text(p.removeRectangleAreaByIds(trackUsage, {4, 7})); },
          "removerectangleareabyids", R"({"ids":[4,7],"usage":"virtual_track"})", "true", "true"},
-        {"clearRectangleAreas", [](P& p) { return text(p.clearRectangleAreas(track)); },
+        {"clearRectangleAreas", [](P& p) { return text(p.clearRectangleAreas(trackUsage)); },
          "clearrectangleareas", R"({"usage":"virtual_track"})",
          "true", "true"},
-        {"getLines of walls", [](P& p) { return std::to_string(p.getLines(wall).size()); }, "getwalls", "null",
+        {"getLines of walls", [](P& p) { return std::to_string(p.getLines(wallUsage).size()); }, "getwalls", "null",
          R"({"lines":""})", "0"},
-        {"getLines of tracks", [](P& p) { return std::to_string(p.getLines(track).size()); },
+        {"getLines of tracks", [](P& p) { return std::to_string(p.getLines(trackUsage).size()); },
          "getlines", R"({"usage":"virtual_track"})",
          R"({"lines":""})", "0"},
-        {"addLine of a wall", [](P& p) { return text(p.addLine(wall, sampleLine)); },
+        {"addLine of a wall", [](P& p) { return text(p.addLine(wallUsage, storedLine)); },
          "addwall", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
-        {"addLine of a track", [](P& p) { return text(p.addLine(track, sampleLine)); },
+        {"addLine of a track", [](P& p) { return text(p.addLine(trackUsage, storedLine)); },
          "addline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_track"})", "true",
          "true"},
-        {"addLines", [](P& p) { return text(p.addLines(track, {sampleLine})); },
+        {"addLines", [](P& p) { return text(p.addLines(trackUsage, {storedLine})); },
          "addlines", R"({"lines":")" + lineBlob() + R"(","usage":"virtual_track"})", "true", "true"},
-        {"removeLineById of a wall", [](P& p) { return text(p.removeLineById(wall, 9)); },
+        {"removeLineById of a wall", [](P& p) { return text(p.removeLineById(wallUsage, 9)); },
          "clearwallbyid", R"({"id":9,"usage":"virtual_wall"})",
          "true", "true"},
-        {"removeLineById of a track", [](P& p) { return text(p.removeLineById(track, 9)); },
+        {"removeLineById of a track", [](P& p) { return text(p.removeLineById(trackUsage, 9)); },
          "removelinebyid", R"({"id":9,"usage":"virtual_track"})",
          "true", "true"},
-        {"clearLines of walls", [](P& p) { return text(p.clearLines(wall)); }, "clearwalls", "null", "true", "true"},
-        {"clearLines of tracks", [](P& p) { return text(p.clearLines(track)); },
+        {"clearLines of walls", [](P& p) { return text(p.clearLines(wallUsage)); }, "clearwalls", "null", "true", "true"},
+        {"clearLines of tracks", [](P& p) { return text(p.clearLines(trackUsage)); },
          "clearlines", R"({"usage":"virtual_track"})", "true", "true"},
-        {"moveLine", [](P& p) { return text(p.moveLine(wall, sampleLine)); },
+        {"moveLine", [](P& p) { return text(p.moveLine(wallUsage, storedLine)); },
          "moveline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
-        {"moveLines of none is still sent", [](P& p) { return text(p.moveLines(track, {})); },
+        {"moveLines of none is still sent", [](P& p) { return text(p.moveLines(trackUsage, {})); },
          "movelines", R"({"lines":"","usage":"virtual_track"})",
          "false", "false"},
         {"getMapDiscrepancyMonitorAreas", [](P& p) {
@@ -107,13 +105,13 @@ const std::vector<OperationCase>& operationCases()
          }, "getmapdiscrepancymonitorareas", "null", R"([{"x":1,"y":2,"width":3,"height":4}])", "3.000000"},
         {"addMapDiscrepancyMonitorArea", [](P& p) {
              return text(p.addMapDiscrepancyMonitorArea(core::RectangleF(1, 2, 3, 4)));
-         }, "addmapdiscrepancymonitorarea", rectJson, "true", "true"},
+         }, "addmapdiscrepancymonitorarea", rectangleJson, "true", "true"},
         {"addMapDiscrepancyMonitorAreas", [](P& p) {
              return text(p.addMapDiscrepancyMonitorAreas({core::RectangleF(1, 2, 3, 4)}));
-         }, "addmapdiscrepancymonitorareas", std::string("[") + rectJson + "]", "true", "true"},
+         }, "addmapdiscrepancymonitorareas", std::string("[") + rectangleJson + "]", "true", "true"},
         {"removeMapDiscrepancyMonitorAreas by the rectangles", [](P& p) {
              return text(p.removeMapDiscrepancyMonitorAreas({core::RectangleF(1, 2, 3, 4)}));
-         }, "removemapdiscrepancymonitorareas", std::string("[") + rectJson + "]", "true", "true"},
+         }, "removemapdiscrepancymonitorareas", std::string("[") + rectangleJson + "]", "true", "true"},
         {"clearMapDiscrepancyMonitorAreas", [](P& p) { return text(p.clearMapDiscrepancyMonitorAreas()); },
          "clearmapdiscrepancymonitorareas", "null", "true", "true"},
         {"setPois", [](P& p) { return text(p.setPois({{"a", samplePoi()}})); }, "setpois",
@@ -173,7 +171,7 @@ TEST(KaironArtifactProviderOperations, a_failed_request_throws_its_error_unchang
     };
     const Operation operations[] = {
         {"getpois", [](P& p) { p.getPois(); }},
-        {"getlines", [](P& p) { p.getLines(track); }},
+        {"getlines", [](P& p) { p.getLines(trackUsage); }},
         {"addpoi", [](P& p) { p.addPoi(samplePoi()); }},
     };
     for (const Case& c : cases) {
@@ -194,7 +192,7 @@ TEST(KaironArtifactProviderOperations, a_usage_the_robot_has_no_word_for_is_refu
     P provider(client);
     const auto unknown = static_cast<ArtifactUsage>(42);
     EXPECT_THROW(provider.getRectangleAreas(unknown), std::invalid_argument);
-    EXPECT_THROW(provider.addLine(unknown, sampleLine), std::invalid_argument);
+    EXPECT_THROW(provider.addLine(unknown, storedLine), std::invalid_argument);
     EXPECT_TRUE(client->calls().empty());
 }
 

@@ -84,7 +84,6 @@ mp::RecoverLocalizationOptions movementOnly(mp::RecoverLocalizationMovement move
     return options;
 }
 
-constexpr const char* areaJson = R"({"height":4.0,"width":3.0,"x":1.0,"y":2.0})";
 
 template <typename T>
 auto asNumber(Summary s)
@@ -216,20 +215,20 @@ const std::vector<CommandCase>& auxiliaryCases()
          }, "setdepthcameraextrinsics", R"({"payload":null})", "true", "true"},
         {"recoverLocalizationByManual with empty options sends null", [](KaironTcpClient& c, Summary s) {
              c.recoverLocalizationByManual(RectangleF(1, 2, 3, 4), {}, asDone(s));
-         }, "recoverlocalizationbymanual", keep(std::string(R"({"area":)") + areaJson + R"(,"options":null})"),
+         }, "recoverlocalizationbymanual", keep(std::string(R"({"area":)") + rectangleJson + R"(,"options":null})"),
          "{}", "done"},
         {"recoverLocalizationByManual with only the movement", [](KaironTcpClient& c, Summary s) {
              c.recoverLocalizationByManual(RectangleF(1, 2, 3, 4),
                                            movementOnly(mp::RecoverLocalizationMovement::RotateOnly), asDone(s));
          }, "recoverlocalizationbymanual",
-         keep(std::string(R"({"area":)") + areaJson + R"(,"options":{"recover_movement_type":"RotateOnly"}})"),
+         keep(std::string(R"({"area":)") + rectangleJson + R"(,"options":{"recover_movement_type":"RotateOnly"}})"),
          "{}", "done"},
         {"recoverLocalizationByManual with an unnamed movement", [](KaironTcpClient& c, Summary s) {
              mp::RecoverLocalizationOptions options = movementOnly(mp::RecoverLocalizationMovement(7));
              options.max_recover_time = 30;
              c.recoverLocalizationByManual(RectangleF(1, 2, 3, 4), options, asDone(s));
          }, "recoverlocalizationbymanual",
-         keep(std::string(R"({"area":)") + areaJson +
+         keep(std::string(R"({"area":)") + rectangleJson +
           R"(,"options":{"max_recover_time":30,"recover_movement_type":"Unknown"}})"),
          "{}", "done"},
         {"getManualRelocalizationStatus", [](KaironTcpClient& c, Summary s) {
@@ -407,7 +406,7 @@ const std::vector<RouteCase>& auxiliaryRoutes()
              c.recoverLocalizationByManual(RectangleF(1, 2, 3, 4),
                                            movementOnly(mp::RecoverLocalizationMovement::RotateOnly), asDone(s));
          }, "POST", "relocalizaiton/manual",
-         keep(std::string(R"({"area":)") + areaJson + R"(,"options":{"recover_movement_type":"RotateOnly"}})"), "",
+         keep(std::string(R"({"area":)") + rectangleJson + R"(,"options":{"recover_movement_type":"RotateOnly"}})"), "",
          "done"},
         {"getManualRelocalizationStatus", [](Rest& c, Summary s) {
              c.getManualRelocalizationStatus([s](auto& e, const core::ActionStatus& st) { s(e, text(int(st))); });

@@ -5,6 +5,7 @@
 
 #include "core/pose.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
+#include "sdk/robot_platforms/detail/kairon_sample_values.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
 #include "support/future_within.h"
@@ -31,18 +32,6 @@ struct CommandCase {
     const char* reply;
     const char* result;
 };
-
-// x 1 and yaw 0.5, the rest zero: a pose whose members all show on the wire.
-inline Pose samplePose()
-{
-    Pose pose;
-    pose.x = 1;
-    pose.yaw = 0.5;
-    return pose;
-}
-
-inline std::string text(bool value) { return value ? "true" : "false"; }
-inline std::string text(int value) { return std::to_string(value); }
 
 // The rows of calls without a result and with a bool result; for either client.
 template <typename Call>

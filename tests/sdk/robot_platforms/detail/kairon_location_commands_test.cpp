@@ -16,14 +16,6 @@ namespace lp = features::location_provider;
 // The shared overloads stay visible beside this table's own.
 using detail::text;
 
-core::PoseEntry sampleDock()
-{
-    core::PoseEntry dock;
-    dock.name = "d1";
-    dock.pose = samplePose();
-    return dock;
-}
-
 lp::Map samplePointsMap() { return lp::PointsMap(9); }
 
 std::string text(const lp::Map& map)
@@ -33,8 +25,6 @@ std::string text(const lp::Map& map)
 }
 
 constexpr const char* pointsMapJson = R"({"points":[],"timestamp":9,"type":1})";
-
-std::string text(const Pose& p) { return std::to_string(p.x) + "," + std::to_string(p.yaw); }
 
 const std::vector<CommandCase>& locationCases()
 {
@@ -172,10 +162,6 @@ TEST(KaironTcpClientLocationCommands, each_operation_sends_its_word_and_args_and
 {
     expectCommandCases(locationCases());
 }
-
-constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
-constexpr const char* dockJson =
-    R"({"flags":0,"metadata":null,"name":"d1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"tags":[]})";
 
 const std::vector<RouteCase>& locationRoutes()
 {

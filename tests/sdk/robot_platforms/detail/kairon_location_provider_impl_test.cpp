@@ -5,6 +5,7 @@
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/points_map.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "sdk/robot_platforms/detail/kairon_sample_values.h"
 #include "support/default_log_capture.h"
 #include "support/feature_operation_cases.h"
 #include "support/json_text.h"
@@ -25,36 +26,14 @@ using pilotdeck::test::compactJson;
 using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 
-using OperationCase = pilotdeck::test::FeatureOperationCase<KaironLocationProviderImpl>;
+using ProviderCase = pilotdeck::test::FeatureOperationCase<KaironLocationProviderImpl>;
 
-std::string text(bool value) { return value ? "true" : "false"; }
-std::string text(const Pose& p) { return std::to_string(p.x) + "," + std::to_string(p.yaw); }
 std::string text(const Location& l) { return std::to_string(l.x) + "," + std::to_string(l.y); }
 
-Pose samplePose()
-{
-    Pose pose;
-    pose.x = 1;
-    pose.yaw = 0.5;
-    return pose;
-}
-
-core::PoseEntry sampleDock()
-{
-    core::PoseEntry dock;
-    dock.name = "d1";
-    dock.pose = samplePose();
-    return dock;
-}
-
-constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
-constexpr const char* dockJson =
-    R"({"flags":0,"metadata":null,"name":"d1","pose":{"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0},"tags":[]})";
-
-const std::vector<OperationCase>& operationCases()
+const std::vector<ProviderCase>& providerCases()
 {
     using P = KaironLocationProviderImpl;
-    static const std::vector<OperationCase> cases = {
+    static const std::vector<ProviderCase> cases = {
         {"getMapKinds", [](P& p) { return std::to_string(p.getMapKinds().size()); },
          "getmapkinds", "null", "[0, 10]", "2"},
         {"getMap of kind 10 is one request", [](P& p) {
@@ -171,7 +150,7 @@ TEST(KaironLocationProviderOperations, each_operation_sends_one_request_and_retu
 {
     auto client = boost::make_shared<ScriptedClient>();
     KaironLocationProviderImpl provider(client);
-    pilotdeck::test::expectFeatureOperations(*client, provider, operationCases());
+    pilotdeck::test::expectFeatureOperations(*client, provider, providerCases());
 }
 
 // The explore map of the kind-60 tests: 5 × 5 cells of 0.45 m at the origin,

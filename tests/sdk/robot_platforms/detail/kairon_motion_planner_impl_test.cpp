@@ -5,6 +5,7 @@
 #include "robot_platforms/detail/kairon_sweep_action_impl.h"
 #include "robot_platforms/detail/kairon_velocity_control_move_action_impl.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "sdk/robot_platforms/detail/kairon_sample_values.h"
 #include "support/feature_operation_cases.h"
 #include "support/json_text.h"
 #include "support/scripted_client.h"
@@ -27,7 +28,6 @@ using core::Pose;
 namespace mp = features::motion_planner;
 using P = KaironMotionPlannerImpl;
 
-std::string text(bool value) { return value ? "true" : "false"; }
 
 // An action handle as "kind id name".
 std::string text(const actions::MoveAction& action)
@@ -70,11 +70,11 @@ mp::MoveOptions sampleMoveOptions()
     return options;
 }
 
-using OperationCase = pilotdeck::test::FeatureOperationCase<P>;
+using PlannerCase = pilotdeck::test::FeatureOperationCase<P>;
 
-const std::vector<OperationCase>& operationCases()
+const std::vector<PlannerCase>& plannerCases()
 {
-    static const std::vector<OperationCase> cases = {
+    static const std::vector<PlannerCase> cases = {
         {"goHome sends its options with the go-home word", [](P& p) {
              return text(p.goHome(mp::GoHomeOptions(true, 3)));
          }, "backhome",
@@ -234,7 +234,7 @@ TEST(KaironMotionPlannerOperations, each_operation_sends_one_request_and_returns
 {
     auto client = boost::make_shared<ScriptedClient>();
     P planner(client);
-    pilotdeck::test::expectFeatureOperations(*client, planner, operationCases());
+    pilotdeck::test::expectFeatureOperations(*client, planner, plannerCases());
 }
 
 TEST(KaironMotionPlannerActions, the_reply_chooses_the_kind_of_action_and_no_action_is_the_empty_one)

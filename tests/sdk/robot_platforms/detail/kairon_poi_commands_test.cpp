@@ -14,7 +14,6 @@ using poi_commands::NamedPoseEntry;
 using poi_commands::PoseEntryByName;
 using detail::text;
 
-constexpr const char* poseJson = R"({"pitch":0.0,"roll":0.0,"x":1.0,"y":0.0,"yaw":0.5,"z":0.0})";
 
 PoseEntry point(const std::string& name)
 {

@@ -6,6 +6,7 @@
 #include "features/location_provider/map_kind.h"
 #include "features/motion_planner/motion_words.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
+#include "sdk/robot_platforms/detail/kairon_sample_values.h"
 #include "support/json_text.h"
 #include "support/scripted_client.h"
 
@@ -37,7 +38,6 @@ struct RowCase {
     const char* outcome;
 };
 
-std::string text(bool value) { return value ? "true" : "false"; }
 
 // Each row's call completes inline, so its outcome is there when it returns.
 void expectRowCases(const std::vector<RowCase>& cases)

@@ -34,7 +34,7 @@ std::string text(const ScheduledTask& task)
     return std::to_string(task.id) + ":" + task.task + "@" + std::to_string(task.hour);
 }
 
-struct Texts {
+struct TaskTexts {
     std::string task7 = taskJson(7);
     std::string task0 = taskJson(0);
     std::string list = "[" + taskJson(1) + "," + taskJson(2) + "]";
@@ -42,7 +42,7 @@ struct Texts {
 
 const std::vector<RouteCase>& scheduledTaskRoutes()
 {
-    static const Texts t;
+    static const TaskTexts t;
     static const std::vector<RouteCase> cases = {
         {"getScheduledTasks", [](KaironHttpsClient& c, Summary s) {
              c.getScheduledTasks([s](auto& e, const std::vector<ScheduledTask>& tasks) {

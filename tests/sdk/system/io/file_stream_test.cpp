@@ -2,28 +2,24 @@
 
 #include "features/location_provider/bitmap_map.h"
 #include "support/default_log_capture.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace vemo::system::io {
 namespace {
+
+using pilotdeck::test::readFileBytes;
 
 const char* const source = "vemo.system.io.FileStream";
 
 void writeFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(FileStream, opening_a_missing_file_for_reading_fails_and_stays_closed)
@@ -94,11 +90,11 @@ TEST(FileStream, writing_truncates_and_counts_the_size)
     EXPECT_EQ(stream.size(), 3);
     EXPECT_EQ(stream.read(nullptr, 1), -1);
     stream.flush();
-    EXPECT_EQ(readFile(path), "abc");
+    EXPECT_EQ(readFileBytes(path), "abc");
     stream.close();
     EXPECT_FALSE(stream.isOpen());
     EXPECT_EQ(stream.size(), 0);
-    EXPECT_EQ(readFile(path), "abc");
+    EXPECT_EQ(readFileBytes(path), "abc");
 }
 
 TEST(FileStream, misuse_throws_the_stated_errors)

@@ -1,6 +1,7 @@
 #include "system/io/memory_write_stream.h"
 
 #include "support/capturing_log_appender.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "system/util/log_manager.h"
 
@@ -8,11 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <numeric>
 
 namespace vemo::system::io {
 namespace {
+
+using pilotdeck::test::readFileBytes;
 
 TEST(MemoryWriteStream, starts_with_512_bytes_of_room_and_nothing_written)
 {
@@ -68,12 +70,6 @@ TEST(MemoryWriteStream, empty_writes_and_reads_move_nothing)
     EXPECT_EQ(stream.length(), 0u);
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(MemoryWriteStream, saves_exactly_the_written_bytes_and_truncates)
 {
     pilotdeck::test::TempFolder folder;
@@ -82,7 +78,7 @@ TEST(MemoryWriteStream, saves_exactly_the_written_bytes_and_truncates)
     MemoryWriteStream stream;
     stream.write("abc\0d", 5);
     stream.saveToFile(path);
-    EXPECT_EQ(readFile(path), std::string("abc\0d", 5));
+    EXPECT_EQ(readFileBytes(path), std::string("abc\0d", 5));
 }
 
 TEST(MemoryWriteStream, unopenable_path_is_left_silently)

@@ -1,5 +1,6 @@
 #include "system/util/file_helpers.h"
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <boost/filesystem.hpp>
@@ -11,22 +12,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace vemo::system::util {
 namespace {
 
 using pilotdeck::test::TempFolder;
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using pilotdeck::test::writeFileBytes;
 
 TEST(FileHelpers, file_and_folder_tests_tell_kinds_apart)
 {
     TempFolder temp;
-    writeBytes(temp.file("f"), "x");
+    writeFileBytes(temp.file("f"), "x");
     EXPECT_TRUE(isFile(temp.file("f")));
     EXPECT_FALSE(isDirectory(temp.file("f")));
     EXPECT_TRUE(isDirectory(temp.path()));
@@ -53,14 +49,14 @@ TEST(FileHelpers, create_directories_makes_every_missing_level_once)
 TEST(FileHelpers, create_directories_under_a_file_throws_the_file_system_error)
 {
     TempFolder temp;
-    writeBytes(temp.file("f"), "x");
+    writeFileBytes(temp.file("f"), "x");
     EXPECT_THROW(createDirectories(temp.file("f/sub")), boost::filesystem::filesystem_error);
 }
 
 TEST(FileHelpers, list_directory_gives_names_without_dot_entries)
 {
     TempFolder temp;
-    writeBytes(temp.file("one"), "1");
+    writeFileBytes(temp.file("one"), "1");
     createDirectories(temp.file("two"));
     std::vector<std::string> names{"stale"};
     ASSERT_TRUE(listDirectory(temp.path(), names));
@@ -79,7 +75,7 @@ TEST(FileHelpers, list_directory_of_a_missing_folder_fails_with_an_empty_list)
 TEST(FileHelpers, same_path_with_either_separator_is_one_file_for_copy_and_move)
 {
     TempFolder temp;
-    writeBytes(temp.file("f"), "content");
+    writeFileBytes(temp.file("f"), "content");
     const std::string slashed = temp.path() + "/f";
     const std::string backslashed = temp.path() + "\\f";
     EXPECT_TRUE(moveFile(backslashed, slashed));
@@ -90,8 +86,8 @@ TEST(FileHelpers, same_path_with_either_separator_is_one_file_for_copy_and_move)
 TEST(FileHelpers, move_refuses_an_existing_target_and_keeps_both_files)
 {
     TempFolder temp;
-    writeBytes(temp.file("a"), "A");
-    writeBytes(temp.file("b"), "B");
+    writeFileBytes(temp.file("a"), "A");
+    writeFileBytes(temp.file("b"), "B");
     EXPECT_FALSE(moveFile(temp.file("b"), temp.file("a")));
     EXPECT_EQ(readTextFile(temp.file("a")), "A");
     EXPECT_EQ(readTextFile(temp.file("b")), "B");
@@ -103,8 +99,8 @@ TEST(FileHelpers, move_refuses_an_existing_target_and_keeps_both_files)
 TEST(FileHelpers, copy_overwrites_the_target_and_delete_removes_it)
 {
     TempFolder temp;
-    writeBytes(temp.file("a"), "new");
-    writeBytes(temp.file("b"), "old content");
+    writeFileBytes(temp.file("a"), "new");
+    writeFileBytes(temp.file("b"), "old content");
     EXPECT_TRUE(copyFile(temp.file("b"), temp.file("a")));
     EXPECT_EQ(readTextFile(temp.file("b")), "new");
     EXPECT_FALSE(copyFile(temp.file("c"), temp.file("missing")));
@@ -116,14 +112,14 @@ TEST(FileHelpers, size_of_a_missing_file_is_all_bits_set)
 {
     TempFolder temp;
     EXPECT_EQ(getFileSize(temp.file("missing")), 4294967295u);
-    writeBytes(temp.file("f"), std::string(1234, 'x'));
+    writeFileBytes(temp.file("f"), std::string(1234, 'x'));
     EXPECT_EQ(getFileSize(temp.file("f")), 1234u);
 }
 
 TEST(FileHelpers, read_text_keeps_bytes_after_a_zero_byte)
 {
     TempFolder temp;
-    writeBytes(temp.file("f"), std::string("a\0b", 3));
+    writeFileBytes(temp.file("f"), std::string("a\0b", 3));
     EXPECT_EQ(readTextFile(temp.file("f")), std::string("a\0b", 3));
     EXPECT_EQ(readTextFile(temp.file("missing")), "");
 }
@@ -143,7 +139,7 @@ TEST(FileHelpers, read_lines_drops_carriage_returns_and_the_final_empty_line)
     };
     TempFolder temp;
     for (const auto& c : cases) {
-        writeBytes(temp.file("f"), c.content);
+        writeFileBytes(temp.file("f"), c.content);
         EXPECT_EQ(readLines(temp.file("f")), c.lines) << c.content;
     }
 }
@@ -162,7 +158,7 @@ TEST(FileHelpers, write_text_of_empty_content_fails_but_leaves_an_empty_file)
 TEST(FileHelpers, read_bytes_returns_the_whole_content_or_nothing)
 {
     TempFolder temp;
-    writeBytes(temp.file("f"), std::string("\x01\x00\xff", 3));
+    writeFileBytes(temp.file("f"), std::string("\x01\x00\xff", 3));
     EXPECT_EQ(readFileBytes(temp.file("f")), (std::vector<std::uint8_t>{1, 0, 255}));
     EXPECT_TRUE(readFileBytes(temp.file("missing")).empty());
     EXPECT_TRUE(readFileBytes(temp.path()).empty());  // a folder opens, but has no content to read

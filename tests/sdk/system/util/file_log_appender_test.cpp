@@ -1,6 +1,7 @@
 #include "system/util/file_log_appender.h"
 
 #include "support/default_log_capture.h"
+#include "support/file_bytes.h"
 #include "support/log_file_decoder.h"
 #include "support/temp_folder.h"
 #include "system/util/file_helpers.h"
@@ -13,22 +14,16 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-#include <fstream>
-
 namespace vemo::system::util {
 namespace {
 
 using pilotdeck::test::TempFolder;
+using pilotdeck::test::writeFileBytes;
 using ::testing::HasSubstr;
 
 std::shared_ptr<const LogData> record(const std::string& text, LogLevel level = LOG_LEVEL_INFO)
 {
     return std::make_shared<LogData>("test.source", level, text);
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 TEST(FileLogAppender, writes_the_plain_line_and_flushes_it)
@@ -44,7 +39,7 @@ TEST(FileLogAppender, append_keeps_old_content_and_no_append_makes_it_backup_one
 {
     TempFolder temp;
     const std::string path = temp.file("app.log");
-    writeBytes(path, "old\n");
+    writeFileBytes(path, "old\n");
     {
         FileLogAppender appender(path, LOG_LEVEL_DEBUG, true, 1, 5, false);
         appender.append(record("new"));
@@ -62,7 +57,7 @@ TEST(FileLogAppender, rotation_drops_the_oldest_backup_and_shifts_the_rest)
     TempFolder temp;
     const std::string path = temp.file("app.log");
     for (const char* suffix : {"", ".1", ".2", ".3", ".4"})
-        writeBytes(path + suffix, std::string("was") + suffix);
+        writeFileBytes(path + suffix, std::string("was") + suffix);
     FileLogAppender appender(path, LOG_LEVEL_DEBUG, false, 1, 3, false);
     EXPECT_EQ(readTextFile(path), "");
     EXPECT_EQ(readTextFile(path + ".1"), "was");
@@ -76,7 +71,7 @@ TEST(FileLogAppender, no_backups_means_rotation_deletes_the_file)
 {
     TempFolder temp;
     const std::string path = temp.file("app.log");
-    writeBytes(path, "old");
+    writeFileBytes(path, "old");
     FileLogAppender appender(path, LOG_LEVEL_DEBUG, false, 1, 0, false);
     EXPECT_EQ(readTextFile(path), "");
     EXPECT_FALSE(isFile(path + ".1"));
@@ -116,7 +111,7 @@ TEST(FileLogAppender, failed_rotation_rename_appends_instead_of_truncating)
 {
     TempFolder temp;
     const std::string path = temp.file("app.log");
-    writeBytes(path, "keep me\n");
+    writeFileBytes(path, "keep me\n");
     // A folder in the place of backup 1 blocks the rename of the current file.
     ASSERT_TRUE(createDirectories(path + ".1/inside"));
     pilotdeck::test::DefaultLogCapture capture;
@@ -193,8 +188,8 @@ TEST(FileLogAppender, device_in_a_backup_place_is_neither_deleted_nor_replaced)
 {
     TempFolder temp;
     const std::string path = temp.file("app.log");
-    writeBytes(path, "current\n");
-    writeBytes(path + ".1", "older\n");
+    writeFileBytes(path, "current\n");
+    writeFileBytes(path + ".1", "older\n");
     makeDevice(path + ".2", 3);
     {
         FileLogAppender appender(path, LOG_LEVEL_DEBUG, false, 1, 2, false);
@@ -220,7 +215,7 @@ TEST(FileLogAppender, missing_folders_are_created_and_new_files_are_not_world_re
 TEST(FileLogAppender, unusable_folder_or_file_is_reported_and_writes_nothing)
 {
     TempFolder temp;
-    writeBytes(temp.file("plain"), "x");
+    writeFileBytes(temp.file("plain"), "x");
     pilotdeck::test::DefaultLogCapture capture;
     FileLogAppender underFile(temp.file("plain/sub/app.log"), LOG_LEVEL_DEBUG, true, 1, 5, false);
     FileLogAppender onFolder(temp.path(), LOG_LEVEL_DEBUG, true, 1, 5, false);
@@ -236,7 +231,7 @@ TEST(FileLogAppender, direct_form_truncates_and_writes_the_byte_order_mark)
 {
     TempFolder temp;
     const std::string path = temp.file("start.log");
-    writeBytes(path, "previous run");
+    writeFileBytes(path, "previous run");
     const std::wstring widePath(path.begin(), path.end());
     {
         FileLogAppender appender(widePath, LOG_LEVEL_INFO, true);
@@ -318,7 +313,7 @@ TEST_F(EncryptedFileLogAppender, an_encrypted_file_always_starts_anew)
 {
     TempFolder temp;
     const std::string path = temp.file("secret.log");
-    writeBytes(path, "older content");
+    writeFileBytes(path, "older content");
     FileLogAppender appender = encrypted(path);
     EXPECT_EQ(readTextFile(path + ".1"), "older content");
     EXPECT_EQ(getFileSize(path), 512u);
@@ -358,7 +353,7 @@ TEST_F(EncryptedFileLogAppender, without_a_usable_public_key_nothing_is_written_
 {
     TempFolder temp;
     const std::string path = temp.file("secret.log");
-    writeBytes(path, "older content");
+    writeFileBytes(path, "older content");
     pilotdeck::test::DefaultLogCapture capture;
     for (const char* key : {"", "-----BEGIN PUBLIC KEY-----\nnot a key\n-----END PUBLIC KEY-----\n"}) {
         setLogFilePublicKey(key);
