@@ -41,6 +41,7 @@ endfunction()
 # the suite starts a handful of processes instead of one per case (a sanitized
 # process takes about a second to start).
 set(PILOTDECK_TEST_SHARDS 4 CACHE STRING "CTest tests per test executable")
+option(PILOTDECK_UNITY "Compile test executables in batches of files" ON)
 
 # pilotdeck_test(NAME name SOURCES ... LIBS ... [MAIN main.cpp] [NO_CTEST] [XVFB]);
 # without MAIN, GoogleTest's own main. XVFB: the executable renders on Qt's xcb
@@ -49,6 +50,9 @@ function(pilotdeck_test)
   cmake_parse_arguments(T "NO_CTEST;XVFB" "NAME;MAIN" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES} ${T_MAIN})
   pilotdeck_target(${T_NAME} TEST_CODE)
+  # A batch of test files parses its headers and emits the inline code they
+  # share once: under the sanitizers that is about 40% less compile work.
+  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ${PILOTDECK_UNITY} UNITY_BUILD_BATCH_SIZE 8)
   if(T_MAIN)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest)
   else()
