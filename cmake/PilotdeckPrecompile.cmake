@@ -24,15 +24,20 @@ function(pilotdeck_precompile target)
   endif()
 endfunction()
 
-# A table of results kept for the whole configure run: lookup sets
-# <found_var> when <item> has an entry.
-function(_pilotdeck_memo_lookup table item found_var value_var)
-  string(MD5 key "${item}")
-  get_property(found GLOBAL PROPERTY pilotdeck_${table}_${key} SET)
-  get_property(value GLOBAL PROPERTY pilotdeck_${table}_${key})
-  set(${found_var} ${found} PARENT_SCOPE)
-  set(${value_var} "${value}" PARENT_SCOPE)
-endfunction()
+# A table of results kept for the whole configure run. Recall, called at the
+# start of a function, returns from it with <item>'s result when there is one;
+# otherwise it marks <item> as under way with an empty result, which ends a
+# cycle that comes back to it.
+macro(_pilotdeck_memo_recall table item out_var)
+  string(MD5 _pilotdeck_memo_key "${item}")
+  get_property(_pilotdeck_memo_known GLOBAL PROPERTY pilotdeck_${table}_${_pilotdeck_memo_key} SET)
+  if(_pilotdeck_memo_known)
+    get_property(_pilotdeck_memo_value GLOBAL PROPERTY pilotdeck_${table}_${_pilotdeck_memo_key})
+    set(${out_var} "${_pilotdeck_memo_value}" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY pilotdeck_${table}_${_pilotdeck_memo_key} "")
+endmacro()
 
 function(_pilotdeck_memo_store table item value)
   string(MD5 key "${item}")
@@ -41,13 +46,7 @@ endfunction()
 
 # The system headers a file reaches, in first-seen order, memoised per file.
 function(_pilotdeck_reached_headers file out_var)
-  _pilotdeck_memo_lookup(pch_reach "${file}" known reached)
-  if(known)
-    set(${out_var} "${reached}" PARENT_SCOPE)
-    return()
-  endif()
-  # An include cycle ends here.
-  _pilotdeck_memo_store(pch_reach "${file}" "")
+  _pilotdeck_memo_recall(pch_reach "${file}" ${out_var})
   file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   get_filename_component(dir "${file}" DIRECTORY)
   set(reached "")
@@ -135,13 +134,7 @@ function(_pilotdeck_link_closure item out_var)
   if(item MATCHES "^\\$<LINK_ONLY:(.+)>$")
     set(item "${CMAKE_MATCH_1}")
   endif()
-  _pilotdeck_memo_lookup(pch_closure "${item}" known closure)
-  if(known)
-    set(${out_var} "${closure}" PARENT_SCOPE)
-    return()
-  endif()
-  # A dependency cycle ends here.
-  _pilotdeck_memo_store(pch_closure "${item}" "")
+  _pilotdeck_memo_recall(pch_closure "${item}" ${out_var})
   set(closure "${item}")
   if(TARGET ${item})
     get_target_property(aliased ${item} ALIASED_TARGET)
