@@ -54,7 +54,8 @@ TEST_F(ApplicationContextTest, services_without_id_are_numbered_and_freed_number
     context->removeService(second);
     EXPECT_EQ(add("")->getServiceId(), fakeServiceType + "#1");
     EXPECT_EQ(context->findServiceById(fakeServiceType + "#2"), third);
-    EXPECT_TRUE(contains(capture.textsFrom(kSource), "Adding service " + fakeServiceType + "#0 of type " + fakeServiceType + "..."));
+    EXPECT_TRUE(contains(capture.textsFrom(kSource),
+                         "Adding service " + fakeServiceType + "#0 of type " + fakeServiceType + "..."));
 }
 
 TEST_F(ApplicationContextTest, adding_an_id_twice_is_refused)
@@ -111,8 +112,9 @@ TEST_F(ApplicationContextTest, start_all_starts_dependencies_first_and_stop_all_
 
     EXPECT_TRUE(context->startAllServices());
     context->stopAllServices();
-    EXPECT_EQ(*journal, (Texts{"start " + fakeServiceType + "#bottom", "start " + fakeServiceType + "#middle", "start " + fakeServiceType + "#top",
-                               "stop " + fakeServiceType + "#top", "stop " + fakeServiceType + "#middle", "stop " + fakeServiceType + "#bottom"}));
+    EXPECT_EQ(*journal, (Texts{"start " + fakeServiceType + "#bottom", "start " + fakeServiceType + "#middle",
+                               "start " + fakeServiceType + "#top", "stop " + fakeServiceType + "#top",
+                               "stop " + fakeServiceType + "#middle", "stop " + fakeServiceType + "#bottom"}));
     EXPECT_FALSE(top->getDependencies()[0]->getService());
 }
 

@@ -23,8 +23,8 @@ using pilotdeck::test::NullEngine;
 using test::expectNear;
 using test::pi;
 
-// Rotations come back through degrees and quaternions.
-constexpr double rotationTolerance = 1e-4;
+// What the engine's nodes give back, through floats, degrees and quaternions.
+constexpr double nodeTolerance = 1e-4;
 
 struct PoseCase {
     const char* label;
@@ -48,8 +48,8 @@ TEST(Object3DBase, pose_maps_robot_axes_to_engine_axes_and_back)
         EXPECT_FALSE(object.isDirty());
         object.setPose(c.pose);
         EXPECT_TRUE(object.isDirty());
-        expectNear(object.sceneNode()->getPosition(), c.position, rotationTolerance);
-        expectNear(object.sceneNode()->getRotation(), c.rotation, rotationTolerance);
+        expectNear(object.sceneNode()->getPosition(), c.position, nodeTolerance);
+        expectNear(object.sceneNode()->getRotation(), c.rotation, nodeTolerance);
         const core::Pose back = object.pose();
         EXPECT_NEAR(back.x, c.pose.x, 1e-6);
         EXPECT_NEAR(back.y, c.pose.y, 1e-6);
@@ -65,12 +65,12 @@ TEST(Object3DBase, scale_swaps_y_and_z_both_ways)
     NullEngine engine;
     BoxObject3D object(&engine, 1, 0xFFFFFFFF);
     object.setScale({2, 3, 4});
-    expectNear(object.sceneNode()->getScale(), {2, 4, 3}, rotationTolerance);
-    expectNear(object.scale(), {2, 3, 4}, rotationTolerance);
+    expectNear(object.sceneNode()->getScale(), {2, 4, 3}, nodeTolerance);
+    expectNear(object.scale(), {2, 3, 4}, nodeTolerance);
     object.setUniformScale(5);
-    expectNear(object.scale(), {5, 5, 5}, rotationTolerance);
+    expectNear(object.scale(), {5, 5, 5}, nodeTolerance);
     object.setNodeRotation({10, 20, 30});
-    expectNear(object.sceneNode()->getRotation(), {10, 20, 30}, rotationTolerance);
+    expectNear(object.sceneNode()->getRotation(), {10, 20, 30}, nodeTolerance);
 }
 
 TEST(Object3DBase, without_a_node_setters_do_nothing_and_getters_give_defaults)
@@ -86,11 +86,11 @@ TEST(Object3DBase, without_a_node_setters_do_nothing_and_getters_give_defaults)
     object.setVisible(true);
     EXPECT_FALSE(object.isDirty());
     EXPECT_FALSE(object.isVisible());
-    expectNear(object.scale(), {1, 1, 1}, rotationTolerance);
+    expectNear(object.scale(), {1, 1, 1}, nodeTolerance);
     EXPECT_EQ(object.pose(), core::Pose{});
     irr::core::vector3df hit(7, 7, 7);
     EXPECT_FALSE(object.hitTest({0, 0, 10, 0, 0, -10}, hit));
-    expectNear(hit, {7, 7, 7}, rotationTolerance);
+    expectNear(hit, {7, 7, 7}, nodeTolerance);
     EXPECT_FALSE(object.markDirty(0));
     EXPECT_TRUE(object.isDirty());
     EXPECT_EQ(object.unitValue(), 1.0f);
@@ -177,13 +177,13 @@ TEST(Object3DBase, hit_test_gives_the_node_a_lasting_box_selector_and_answers_in
     irr::core::vector3df hit(9, 9, 9);
     // Straight down onto the box's top at robot (3, 4), engine height 1.
     ASSERT_TRUE(box->hitTest({3, 4, 10, 3, 4, -10}, hit));
-    expectNear(hit, {3, 4, 1}, rotationTolerance);
+    expectNear(hit, {3, 4, 1}, nodeTolerance);
     EXPECT_NE(box->sceneNode()->getTriangleSelector(), nullptr);
     hit = {9, 9, 9};
     EXPECT_FALSE(box->hitTestScene({30, 40, 10, 30, 40, -10}, hit));
-    expectNear(hit, {9, 9, 9}, rotationTolerance);
+    expectNear(hit, {9, 9, 9}, nodeTolerance);
     EXPECT_TRUE(box->hitTestScene({3.5, 4.5, 10, 3.5, 4.5, -10}, hit));
-    expectNear(hit, {3.5, 4.5, 1}, rotationTolerance);
+    expectNear(hit, {3.5, 4.5, 1}, nodeTolerance);
 }
 
 // Records the pass in which the scene manager draws it.
@@ -234,7 +234,7 @@ TEST(QuaternionToNodeRotation, mirrors_the_axis_into_engine_axes)
     };
     for (const QuaternionCase& c : cases) {
         SCOPED_TRACE(c.label);
-        expectNear(quaternionToNodeRotation(c.x, c.y, c.z, c.w), c.rotation, rotationTolerance);
+        expectNear(quaternionToNodeRotation(c.x, c.y, c.z, c.w), c.rotation, nodeTolerance);
     }
 }
 
