@@ -72,16 +72,6 @@ function(_pilotdeck_reached_headers file out_var)
   set(${out_var} "${reached}" PARENT_SCOPE)
 endfunction()
 
-# ON when the source reads the time it is compiled at.
-function(pilotdeck_reads_build_time source out_var)
-  file(STRINGS "${source}" stamps REGEX "__DATE__|__TIME__|__TIMESTAMP__")
-  if(stamps)
-    set(${out_var} ON PARENT_SCOPE)
-  else()
-    set(${out_var} OFF PARENT_SCOPE)
-  endif()
-endfunction()
-
 # The sources of a target that may use a precompiled header.
 function(_pilotdeck_precompiled_sources target out_var)
   set(${out_var} "" PARENT_SCOPE)

@@ -25,6 +25,7 @@ endfunction()
 function(pilotdeck_target target)
   cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  pilotdeck_batch(${target})
   pilotdeck_precompile(${target})
   pilotdeck_sanitizer_flags(san)
   if(san)
@@ -41,63 +42,13 @@ endfunction()
 # the suite starts a handful of processes instead of one per case (a sanitized
 # process takes about a second to start).
 set(PILOTDECK_TEST_SHARDS 4 CACHE STRING "CTest tests per test executable")
-option(PILOTDECK_UNITY "Compile test executables in batches of files" ON)
-
-# pilotdeck_test_batches(target out_var sources...): the test files of an
-# executable as batches of eight, each a generated file that includes its
-# members. A batch parses its headers and emits the inline code they share
-# once: under the sanitizers that is about 40% less compile work. Members are
-# named relative to tests/ (an include folder of every test), so a batch reads
-# the same in every checkout and the compile cache serves it in any of them.
-# A file that reads the build time stays on its own.
-function(pilotdeck_test_batches target out_var)
-  set(root ${PROJECT_SOURCE_DIR}/tests)
-  set(kept "")
-  set(members "")
-  foreach(source IN LISTS ARGN)
-    if(NOT IS_ABSOLUTE "${source}")
-      set(source "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
-    endif()
-    set(batchable OFF)
-    string(FIND "${source}" "${root}/" at)
-    if(PILOTDECK_UNITY AND at EQUAL 0 AND source MATCHES "\\.cpp$" AND EXISTS "${source}")
-      pilotdeck_reads_build_time("${source}" stamps)
-      if(NOT stamps)
-        set(batchable ON)
-      endif()
-    endif()
-    if(batchable)
-      file(RELATIVE_PATH member "${root}" "${source}")
-      list(APPEND members "${member}")
-    else()
-      list(APPEND kept "${source}")
-    endif()
-  endforeach()
-  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
-  set(index 0)
-  while(members)
-    set(content "// Generated: one batch of ${target}'s test files.\n")
-    foreach(i RANGE 7)
-      if(NOT members)
-        break()
-      endif()
-      list(POP_FRONT members member)
-      string(APPEND content "#include \"${member}\"\n")
-    endforeach()
-    file(CONFIGURE OUTPUT ${folder}/batch_${index}.cpp CONTENT "${content}")
-    list(APPEND kept ${folder}/batch_${index}.cpp)
-    math(EXPR index "${index} + 1")
-  endwhile()
-  set(${out_var} ${kept} PARENT_SCOPE)
-endfunction()
 
 # pilotdeck_test(NAME name SOURCES ... LIBS ... [MAIN main.cpp] [NO_CTEST] [XVFB]);
 # without MAIN, GoogleTest's own main. XVFB: the executable renders on Qt's xcb
 # platform (its main starts its own X server) and carries the CTest label xvfb.
 function(pilotdeck_test)
   cmake_parse_arguments(T "NO_CTEST;XVFB" "NAME;MAIN" "SOURCES;LIBS" ${ARGN})
-  pilotdeck_test_batches(${T_NAME} sources ${T_SOURCES})
-  add_executable(${T_NAME} ${sources} ${T_MAIN})
+  add_executable(${T_NAME} ${T_SOURCES} ${T_MAIN})
   pilotdeck_target(${T_NAME} TEST_CODE)
   if(T_MAIN)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest)

@@ -23,7 +23,7 @@ int32_t TopicManager::requestSubscribe(const std::string& topic, const records::
     // A response that is neither an object nor null fails in the JSON library.
     const int32_t id = core::memberOrNull(response, "subscriptionId").asInt();
     if (id == 0)
-        detail::throwParseInvalid();
+        robot_platforms::detail::throwParseInvalid();
     return id;
 }
 
@@ -34,7 +34,7 @@ void TopicManager::requestMessages(int32_t subscriptionId, bool multiple, Json::
         provider_->sendCommand("subscription/read", records::toJson(records::ReadRequest{subscriptionId, multiple,
                                                                                          timeoutInMs}));
     if (!response.isArray())
-        detail::throwParseInvalid();
+        robot_platforms::detail::throwParseInvalid();
     messages.swap(response);
 }
 

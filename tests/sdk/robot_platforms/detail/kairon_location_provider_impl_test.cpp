@@ -27,6 +27,8 @@ using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 
 using ProviderCase = pilotdeck::test::FeatureOperationCase<KaironLocationProviderImpl>;
+// The shared texts of the sample values, beside this file's own.
+using detail::text;
 
 std::string text(const Location& l) { return std::to_string(l.x) + "," + std::to_string(l.y); }
 

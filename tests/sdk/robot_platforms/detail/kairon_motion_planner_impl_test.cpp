@@ -27,6 +27,8 @@ using core::Location;
 using core::Pose;
 namespace mp = features::motion_planner;
 using P = KaironMotionPlannerImpl;
+// The shared texts of the sample values, beside this file's own.
+using detail::text;
 
 
 // An action handle as "kind id name".
