@@ -15,6 +15,8 @@ set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a group of targets needs t
 set(PILOTDECK_PCH_MIN_SOURCES_GCC 40 CACHE STRING "Sources a group of targets needs to get precompiled headers under GCC")
 set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of the sources sharing a precompiled header that must reach a header")
 
+include(${CMAKE_CURRENT_LIST_DIR}/PilotdeckMemo.cmake)
+
 set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
 
 # Remembers a target of ours; the headers are chosen once all its sources are known.
@@ -22,26 +24,6 @@ function(pilotdeck_precompile target)
   if(PILOTDECK_PCH AND (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR PILOTDECK_SANITIZE STREQUAL "thread"))
     set_property(GLOBAL APPEND PROPERTY pilotdeck_pch_targets ${target})
   endif()
-endfunction()
-
-# A table of results kept for the whole configure run. Recall, called at the
-# start of a function, returns from it with <item>'s result when there is one;
-# otherwise it marks <item> as under way with an empty result, which ends a
-# cycle that comes back to it.
-macro(_pilotdeck_memo_recall table item out_var)
-  string(MD5 _pilotdeck_memo_key "${item}")
-  get_property(_pilotdeck_memo_known GLOBAL PROPERTY pilotdeck_${table}_${_pilotdeck_memo_key} SET)
-  if(_pilotdeck_memo_known)
-    get_property(_pilotdeck_memo_value GLOBAL PROPERTY pilotdeck_${table}_${_pilotdeck_memo_key})
-    set(${out_var} "${_pilotdeck_memo_value}" PARENT_SCOPE)
-    return()
-  endif()
-  set_property(GLOBAL PROPERTY pilotdeck_${table}_${_pilotdeck_memo_key} "")
-endmacro()
-
-function(_pilotdeck_memo_store table item value)
-  string(MD5 key "${item}")
-  set_property(GLOBAL PROPERTY pilotdeck_${table}_${key} "${value}")
 endfunction()
 
 # The system headers a file reaches, in first-seen order, memoised per file.

@@ -7,13 +7,12 @@
 #include "support/future_within.h"
 #include "support/sdk_outcome.h"
 #include "support/silent_listener.h"
+#include "support/thread_count.h"
 #include "system/util/log_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
-
-#include <dirent.h>
 
 #include <chrono>
 #include <functional>
@@ -28,18 +27,10 @@ namespace {
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::outcomeWithMessageOf;
 using pilotdeck::test::getWithin;
+using pilotdeck::test::threadCount;
+using pilotdeck::test::threadCountFallingTo;
 
 constexpr const char* loopback = "127.0.0.1";
-
-std::size_t threadCount()
-{
-    std::size_t count = 0;
-    DIR* tasks = opendir("/proc/self/task");
-    while (dirent* entry = readdir(tasks))
-        count += entry->d_name[0] != '.';
-    closedir(tasks);
-    return count;
-}
 
 struct ConnectOutcome {
     std::string outcome;
@@ -56,7 +47,7 @@ ConnectOutcome connectOutcome(uint16_t port, int timeoutMs)
                                     ConnectOutcome result;
                                     result.outcome = outcomeWithMessageOf(
                                         [&] { KaironCorePlatform::connect(loopback, port, timeoutMs); });
-                                    result.threadsLeft = threadCount() - before;
+                                    result.threadsLeft = threadCountFallingTo(before) - before;
                                     return result;
                                 }),
                      "connect");

@@ -8,6 +8,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_lidar/fake_lidar.h"
+#include "support/thread_count.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,8 +24,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <cstring>
 
 #include <memory>
@@ -33,6 +32,8 @@ namespace {
 
 using pilotdeck::test::fixtureRoot;
 using pilotdeck::test::PluginHostHarness;
+using pilotdeck::test::threadCount;
+using pilotdeck::test::threadCountFallingTo;
 using testing::Contains;
 using vemo::kairon::pilot_deck::ICommand;
 using vemo::kairon::pilot_deck::PluginLoader;
@@ -70,15 +71,6 @@ struct LoadedLibrary {
     boost::shared_ptr<ICommand> command;
 };
 
-size_t threadCount()
-{
-    size_t count = 0;
-    DIR* tasks = opendir("/proc/self/task");
-    while (dirent* entry = readdir(tasks)) count += entry->d_name[0] != '.';
-    closedir(tasks);
-    return count;
-}
-
 TEST(FrameGrabberLibrary, loads_runs_its_command_and_unloads_with_no_thread_left)
 {
     ASSERT_TRUE(boost::filesystem::is_regular_file(pluginFolder + "/bin/" + pluginId + ".so"));
@@ -109,7 +101,7 @@ TEST(FrameGrabberLibrary, loads_runs_its_command_and_unloads_with_no_thread_left
         EXPECT_THAT(main->journal(), Contains("closeDockWidget Lidars"));
     }
     // The manager's work thread and pool threads have ended with the library.
-    EXPECT_LE(threadCount(), threadsBefore);
+    EXPECT_LE(threadCountFallingTo(threadsBefore), threadsBefore);
     harness.context->removeService(main);
     harness.context->removeService(manager);
 }

@@ -16,6 +16,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/recording_workmode.h"
 #include "support/app/screenshot.h"
+#include "support/thread_count.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -35,6 +36,8 @@ using ::testing::IsEmpty;
 using Ids = std::vector<std::string>;
 using Orders = std::map<std::string, std::vector<int>>;
 using vemo::plugin::PluginState;
+using ::pilotdeck::test::threadCount;
+using ::pilotdeck::test::threadCountFallingTo;
 
 // The patrol's own commands in the context (the POI plug-in beside it has its own).
 Ids commandIds(context::IContext& context)
@@ -293,16 +296,6 @@ TEST_F(PatrolPluginTest, screenshot_of_the_patrol_tab_while_patrolling_via_the_t
     host_.context->removeService(manager);
 }
 
-size_t threadCount()
-{
-    size_t count = 0;
-    for (auto it = boost::filesystem::directory_iterator("/proc/self/task"); it != boost::filesystem::directory_iterator();
-         ++it) {
-        ++count;
-    }
-    return count;
-}
-
 TEST_F(PatrolPluginTest, unloading_while_patrolling_cancels_the_route_waits_and_leaves_no_thread)
 {
     placePois();
@@ -315,7 +308,7 @@ TEST_F(PatrolPluginTest, unloading_while_patrolling_cancels_the_route_waits_and_
     patrol_->finalize();
     EXPECT_EQ(route->cancels(), 1);
     EXPECT_EQ(patrol_->getPatrolController(), nullptr);
-    EXPECT_EQ(threadCount(), running - 2);
+    EXPECT_EQ(threadCountFallingTo(running - 2), running - 2);
     EXPECT_THAT(commandIds(*host_.context), IsEmpty());
     EXPECT_EQ(layers_->layerById(PatrolLayer::layerId), nullptr);
     EXPECT_EQ(patrolLog().back(), "worker, end.");
