@@ -6,8 +6,9 @@
 # any of them.
 #
 # One translation unit must not change what a member means. Members that
-# declare a name alike at file scope go to different batches: a helper or an
-# overload of one member would otherwise join the next one's overload sets.
+# declare the same name at file scope go to different batches (the same
+# using-declaration excepted): a helper or an overload of one member would
+# otherwise join the next one's overload sets.
 # A member with a using-directive ends its batch, and files that define macros,
 # read the build time or name their own source path, include kernel headers, or
 # that the Qt generators scan for forms, stay on their own.

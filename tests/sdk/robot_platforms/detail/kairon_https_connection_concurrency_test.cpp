@@ -43,7 +43,7 @@ TEST(KaironHttpsConnectionUrlTest, url_is_address_then_port_then_target)
         ASSERT_TRUE(connection->setServer(c.address, c.port)) << c.label;
         connection->start();
         HttpsCompletions done;
-        connection->asyncRequest(makeRequest("GET", "/api/core/system/health"), done.handler(), true);
+        connection->asyncRequest(makeHttpsRequest("GET", "/api/core/system/health"), done.handler(), true);
         ASSERT_TRUE(done.waitFor(1)) << c.label;
         connection->stop();
         EXPECT_FALSE(done.all()[0].error) << c.label;
@@ -57,7 +57,7 @@ TEST_F(KaironHttpsConnectionTest, headers_go_out_sorted_by_name_without_expect_o
 {
     robot.onOther(FakeRestRobot::reply(200));
     start();
-    const auto outcome = exchange(makeRequest("POST", "/api/core/x", std::string(2000, 'b'),
+    const auto outcome = exchange(makeHttpsRequest("POST", "/api/core/x", std::string(2000, 'b'),
                                               {{"alpha", "3"}, {"Zeta", "2"}, {"Accept", "application/json"}}));
     ASSERT_FALSE(outcome.error);
 
@@ -88,7 +88,7 @@ TEST_F(KaironHttpsConnectionTest, body_bytes_go_out_exactly_with_the_method_word
         {"POST", ""},
     };
     for (const Case& c : cases)
-        ASSERT_FALSE(exchange(makeRequest(c.method, "/api/core/item", c.body)).error) << c.method;
+        ASSERT_FALSE(exchange(makeHttpsRequest(c.method, "/api/core/item", c.body)).error) << c.method;
 
     const auto received = robot.requests();
     ASSERT_EQ(received.size(), std::size(cases));
@@ -108,7 +108,7 @@ TEST_F(KaironHttpsConnectionTest, reply_status_fields_and_body_reach_the_handler
              FakeRestRobot::replyRaw("HTTP/1.1 201 Created\r\nTight:value\r\nLoose:  two\r\nTwice: first\r\n"
                                      "Twice: second\r\nContent-Length: 4\r\nConnection: close\r\n\r\n{}\n\x01"));
     start();
-    const auto outcome = exchange(makeRequest("GET", "/api/core/raw"));
+    const auto outcome = exchange(makeHttpsRequest("GET", "/api/core/raw"));
 
     EXPECT_EQ(outcome.error, kaironError(0));
     EXPECT_NE(outcome.thread, std::this_thread::get_id());
@@ -125,7 +125,7 @@ TEST_F(KaironHttpsConnectionTest, redirect_to_the_same_origin_keeps_method_and_b
     robot.on("POST", "/api/core/old", FakeRestRobot::redirect(307, "/api/core/new"));
     robot.on("POST", "/api/core/new", FakeRestRobot::reply(200, "moved", {{"Where", "new"}}));
     start();
-    const auto outcome = exchange(makeRequest("POST", "/api/core/old", "{\"a\":1}\n"));
+    const auto outcome = exchange(makeHttpsRequest("POST", "/api/core/old", "{\"a\":1}\n"));
 
     EXPECT_EQ(outcome.error, kaironError(0));
     EXPECT_EQ(outcome.response.statusLine, "HTTP/1.1 200 OK");
@@ -145,7 +145,7 @@ TEST_F(KaironHttpsConnectionTest, redirect_to_another_host_is_not_followed)
     robot.on("PUT", "/api/core/config",
              FakeRestRobot::redirect(302, "http://127.0.0.1:" + std::to_string(other.port()) + "/grab"));
     start();
-    const auto outcome = exchange(makeRequest("PUT", "/api/core/config", "{\"secret\":1}\n"));
+    const auto outcome = exchange(makeHttpsRequest("PUT", "/api/core/config", "{\"secret\":1}\n"));
 
     EXPECT_EQ(outcome.error, kaironError(0));
     EXPECT_EQ(outcome.response.status, 302);
@@ -157,12 +157,12 @@ TEST_F(KaironHttpsConnectionTest, redirects_are_not_followed_when_not_asked_nor_
 {
     robot.on("GET", "/api/core/loop", FakeRestRobot::redirect(302, "/api/core/loop"));
     start();
-    const auto unfollowed = exchange(makeRequest("GET", "/api/core/loop"), false);
+    const auto unfollowed = exchange(makeHttpsRequest("GET", "/api/core/loop"), false);
     EXPECT_EQ(unfollowed.error, kaironError(0));
     EXPECT_EQ(unfollowed.response.status, 302);
     EXPECT_EQ(robot.requestCount(), 1u);
 
-    const auto looped = exchange(makeRequest("GET", "/api/core/loop"), true);
+    const auto looped = exchange(makeHttpsRequest("GET", "/api/core/loop"), true);
     EXPECT_EQ(looped.error, kaironError(8));
     EXPECT_EQ(robot.requestCount(), 1u + 6u);  // the first and five redirects
 }
@@ -173,16 +173,16 @@ TEST_F(KaironHttpsConnectionTest, exchanges_without_a_complete_reply_end_with_th
     // A status line and a body cut inside a number ("12" of "1234").
     robot.on("GET", "/cut", FakeRestRobot::replyRaw("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n12"));
     start();
-    auto silent = makeRequest("GET", "/silent");
+    auto silent = makeHttpsRequest("GET", "/silent");
     silent->totalTimeout = std::chrono::milliseconds(200);
     const auto timedOut = exchange(silent);
-    const auto cut = exchange(makeRequest("GET", "/cut"));
+    const auto cut = exchange(makeHttpsRequest("GET", "/cut"));
 
     auto refusedConnection = makeKaironHttpsConnection();
     ASSERT_TRUE(refusedConnection->setServer("127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
     refusedConnection->start();
     HttpsCompletions refused;
-    refusedConnection->asyncRequest(makeRequest("GET", "/x"), refused.handler(), true);
+    refusedConnection->asyncRequest(makeHttpsRequest("GET", "/x"), refused.handler(), true);
     ASSERT_TRUE(refused.waitFor(1));
     refusedConnection->stop();
 
@@ -198,11 +198,11 @@ TEST_F(KaironHttpsConnectionTest, fast_reply_is_not_held_back_by_a_slow_transfer
     robot.on("GET", "/slow", FakeRestRobot::replyAfter(std::chrono::milliseconds(400), 200, "slow"));
     robot.on("GET", "/fast", FakeRestRobot::reply(200, "fast"));
     start();
-    send(makeRequest("GET", "/slow"));
+    send(makeHttpsRequest("GET", "/slow"));
     ASSERT_TRUE(robot.waitForRequests(1));
     // Polled one after the other, like a pose, while the slow one runs.
     for (int i = 0; i < 3; ++i) {
-        send(makeRequest("GET", "/fast"));
+        send(makeHttpsRequest("GET", "/fast"));
         ASSERT_TRUE(done.waitFor(static_cast<std::size_t>(i) + 1));
     }
     ASSERT_TRUE(done.waitFor(4));
@@ -220,7 +220,7 @@ TEST_F(KaironHttpsConnectionTest, connections_are_kept_between_bursts_of_request
     start();
     for (std::size_t burst = 1; burst <= 3; ++burst) {
         for (int i = 0; i < 8; ++i)
-            send(makeRequest("GET", "/api/core/pose"));
+            send(makeHttpsRequest("GET", "/api/core/pose"));
         ASSERT_TRUE(done.waitFor(8 * burst));
     }
     EXPECT_EQ(robot.connectionCount(), 8u);
@@ -231,15 +231,15 @@ TEST_F(KaironHttpsConnectionTest, handlers_may_throw_or_issue_requests_and_the_w
     robot.onOther(FakeRestRobot::reply(200, "ok"));
     start();
     connection->asyncRequest(
-        makeRequest("GET", "/throws"),
+        makeHttpsRequest("GET", "/throws"),
         [](const error_code&, const KaironHttpsRequest&, const KaironHttpsResponse&) {
             throw std::runtime_error("decoder failed");
         },
         true);
     connection->asyncRequest(
-        makeRequest("GET", "/first"),
+        makeHttpsRequest("GET", "/first"),
         [this](const error_code&, const KaironHttpsRequest&, const KaironHttpsResponse&) {
-            send(makeRequest("GET", "/from-handler"));
+            send(makeHttpsRequest("GET", "/from-handler"));
         },
         true);
     ASSERT_TRUE(done.waitFor(1));
@@ -257,7 +257,7 @@ TEST_F(KaironHttpsConnectionTest, request_ids_start_at_a_multiple_of_65536_and_c
     EXPECT_LT(first, 1u << 31);
     start();
     for (int i = 0; i < 3; ++i)
-        send(makeRequest("GET", "/x"));
+        send(makeHttpsRequest("GET", "/x"));
     ASSERT_TRUE(done.waitFor(3));
     EXPECT_EQ(connection->nextRequestId(), first + 3);
 }

@@ -48,9 +48,9 @@ public:
     }
 };
 
-inline boost::shared_ptr<KaironHttpsRequest> makeRequest(const std::string& method, const std::string& url,
-                                                        const std::string& body = {},
-                                                        std::map<std::string, std::string> headers = {})
+inline boost::shared_ptr<KaironHttpsRequest> makeHttpsRequest(const std::string& method, const std::string& url,
+                                                             const std::string& body = {},
+                                                             std::map<std::string, std::string> headers = {})
 {
     auto request = boost::make_shared<KaironHttpsRequest>(method, url);
     request->body.assign(body.begin(), body.end());

@@ -28,9 +28,9 @@ TEST_F(KaironHttpsConnectionTest, stop_with_requests_in_flight_completes_each_be
     robot.on("GET", "/silent", FakeRestRobot::never());
     robot.on("GET", "/slow", FakeRestRobot::replyAfter(std::chrono::seconds(5), 200));
     start();
-    send(makeRequest("GET", "/silent"));
-    send(makeRequest("GET", "/silent"));
-    send(makeRequest("GET", "/slow"));
+    send(makeHttpsRequest("GET", "/silent"));
+    send(makeHttpsRequest("GET", "/silent"));
+    send(makeHttpsRequest("GET", "/slow"));
     ASSERT_TRUE(robot.waitForRequests(3));
     connection->stop();
 
@@ -45,7 +45,7 @@ TEST_F(KaironHttpsConnectionTest, requests_issued_before_start_go_out_once_start
 {
     robot.onOther(FakeRestRobot::reply(200, "late"));
     ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
-    send(makeRequest("GET", "/early"));
+    send(makeHttpsRequest("GET", "/early"));
     connection->start();
     ASSERT_TRUE(done.waitFor(1));
     EXPECT_EQ(done.all()[0].body(), "late");
@@ -54,10 +54,10 @@ TEST_F(KaironHttpsConnectionTest, requests_issued_before_start_go_out_once_start
 TEST_F(KaironHttpsConnectionTest, requests_that_cannot_go_out_complete_at_once_on_the_calling_thread)
 {
     ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
-    send(makeRequest("GET", "@127.0.0.2/x"));  // a target must start with "/"
-    send(makeRequest("GET", "/waiting"));      // never started: dropped by stop
+    send(makeHttpsRequest("GET", "@127.0.0.2/x"));  // a target must start with "/"
+    send(makeHttpsRequest("GET", "/waiting"));      // never started: dropped by stop
     connection->stop();
-    send(makeRequest("GET", "/after-stop"));
+    send(makeHttpsRequest("GET", "/after-stop"));
 
     ASSERT_EQ(done.count(), 3u);
     for (const auto& outcome : done.all()) {
@@ -85,7 +85,7 @@ TEST_F(KaironHttpsConnectionTest, a_refused_server_address_sends_nothing)
     for (const Case& c : refused)
         EXPECT_FALSE(connection->setServer(c.address, c.port)) << c.address;
     connection->start();
-    send(makeRequest("GET", "/x"));
+    send(makeHttpsRequest("GET", "/x"));
     ASSERT_EQ(done.count(), 1u);
     EXPECT_EQ(done.all()[0].error, kaironError(8));
     EXPECT_EQ(robot.requestCount(), 0u);
@@ -96,10 +96,10 @@ TEST_F(KaironHttpsConnectionTest, stop_from_a_handler_returns_the_rest_still_com
     robot.on("GET", "/fast", FakeRestRobot::reply(200));
     robot.on("GET", "/silent", FakeRestRobot::never());
     start();
-    send(makeRequest("GET", "/silent"));
+    send(makeHttpsRequest("GET", "/silent"));
     ASSERT_TRUE(robot.waitForRequests(1));
     connection->asyncRequest(
-        makeRequest("GET", "/fast"),
+        makeHttpsRequest("GET", "/fast"),
         [this](const error_code&, const KaironHttpsRequest&, const KaironHttpsResponse&) { connection->stop(); },
         true);
     ASSERT_TRUE(done.waitFor(1));
@@ -122,7 +122,7 @@ TEST(KaironHttpsConnectionLifetimeTest, a_stopped_connection_is_released_with_it
     ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
     connection->start();
     HttpsCompletions done;
-    connection->asyncRequest(makeRequest("GET", "/x"), done.handler(), true);
+    connection->asyncRequest(makeHttpsRequest("GET", "/x"), done.handler(), true);
     ASSERT_TRUE(done.waitFor(1));
     connection->stop();
     connection.reset();

@@ -100,7 +100,7 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
         MemoryRise rise;
         HttpsCompletions done;
         for (std::size_t i = 0; i < c.requests; ++i) {
-            auto request = makeRequest("GET", "/api/core/map/stream");
+            auto request = makeHttpsRequest("GET", "/api/core/map/stream");
             if (c.large)
                 request->makeLargeTransfer();
             connection->asyncRequest(request, done.handler(), true);
@@ -144,13 +144,13 @@ TEST(KaironHttpsConnectionLimitsTest, a_request_queued_behind_hung_connections_s
     connection->start();
     HttpsCompletions hung;
     for (int i = 0; i < 8; ++i) {
-        auto request = makeRequest("GET", "/api/core/map");
+        auto request = makeHttpsRequest("GET", "/api/core/map");
         request->makeLargeTransfer();
         connection->asyncRequest(request, hung.handler(), true);
     }
     ASSERT_TRUE(robot.waitForRequests(8));
     HttpsCompletions queued;
-    auto request = makeRequest("GET", "/api/core/pose");
+    auto request = makeHttpsRequest("GET", "/api/core/pose");
     request->totalTimeout = std::chrono::milliseconds(300);
     connection->asyncRequest(request, queued.handler(), true);
 

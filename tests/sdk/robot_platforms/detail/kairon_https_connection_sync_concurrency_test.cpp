@@ -18,8 +18,9 @@ TEST_F(KaironHttpsConnectionTest, blocking_request_works_on_an_unstarted_connect
     robot.on("POST", "/api/core/refused", FakeRestRobot::reply(503, "busy"));
     ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
 
-    auto stored = connection->syncRequest(makeRequest("POST", "/api/core/upload", "{\"cfg\":1}\n"), 2000ms, true, true);
-    auto refused = connection->syncRequest(makeRequest("POST", "/api/core/refused"), 2000ms, true, true);
+    auto stored =
+        connection->syncRequest(makeHttpsRequest("POST", "/api/core/upload", "{\"cfg\":1}\n"), 2000ms, true, true);
+    auto refused = connection->syncRequest(makeHttpsRequest("POST", "/api/core/refused"), 2000ms, true, true);
 
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->status, 200);
@@ -33,10 +34,10 @@ TEST_F(KaironHttpsConnectionTest, blocking_request_without_a_complete_reply_give
 {
     robot.on("GET", "/silent", FakeRestRobot::never());
     ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
-    EXPECT_FALSE(connection->syncRequest(makeRequest("GET", "/silent"), 200ms, false, false));
+    EXPECT_FALSE(connection->syncRequest(makeHttpsRequest("GET", "/silent"), 200ms, false, false));
 
     auto unset = makeKaironHttpsConnection();
-    EXPECT_FALSE(unset->syncRequest(makeRequest("GET", "/x"), 200ms, false, false));
+    EXPECT_FALSE(unset->syncRequest(makeHttpsRequest("GET", "/x"), 200ms, false, false));
 }
 
 TEST_F(KaironHttpsConnectionTest, blocking_request_logs_neither_header_values_nor_body)
@@ -45,7 +46,7 @@ TEST_F(KaironHttpsConnectionTest, blocking_request_logs_neither_header_values_no
     robot.onOther(FakeRestRobot::reply(200));
     ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
     ASSERT_TRUE(connection->syncRequest(
-        makeRequest("PUT", "/api/core/config", "{\"password\":\"hunter2\"}", {{"Authorization", "Bearer tok3n"}}),
+        makeHttpsRequest("PUT", "/api/core/config", "{\"password\":\"hunter2\"}", {{"Authorization", "Bearer tok3n"}}),
         2000ms, false, false));
 
     EXPECT_TRUE(log.contains("Sync requesting: [PUT] /api/core/config"));

@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(connection->setServer(robot.baseAddress(), robot.port()));
         connection->start();
         HttpsCompletions done;
-        connection->asyncRequest(makeRequest("GET", "/api/core/system/deviceinfo"), done.handler(), true);
+        connection->asyncRequest(makeHttpsRequest("GET", "/api/core/system/deviceinfo"), done.handler(), true);
         const bool completed = done.waitFor(1);
         connection->stop();
         EXPECT_TRUE(completed);

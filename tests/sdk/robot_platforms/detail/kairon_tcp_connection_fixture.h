@@ -94,7 +94,7 @@ private:
     std::thread::id thread_;
 };
 
-inline boost::shared_ptr<KaironTcpRequest> makeRequest(const std::string& command, Json::Value args = Json::Value())
+inline boost::shared_ptr<KaironTcpRequest> makeTcpRequest(const std::string& command, Json::Value args = Json::Value())
 {
     auto request = boost::make_shared<KaironTcpRequest>();
     request->command = command;
@@ -123,7 +123,7 @@ protected:
 
     void send(const std::string& command, Json::Value args = Json::Value(), int timeoutMs = 60000)
     {
-        connection->sendRequest(makeRequest(command, std::move(args)), timeoutMs, done.handler());
+        connection->sendRequest(makeTcpRequest(command, std::move(args)), timeoutMs, done.handler());
     }
 
     FakeRobot robot;

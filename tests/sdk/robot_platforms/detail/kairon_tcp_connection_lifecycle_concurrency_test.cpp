@@ -154,8 +154,8 @@ TEST(KaironTcpConnection, destroying_a_connection_never_connected_aborts_waiting
     Completions done;
     {
         auto connection = boost::make_shared<KaironTcpConnection>();
-        connection->sendRequest(makeRequest("a"), done.handler());
-        connection->sendRequest(makeRequest("b"), done.handler());
+        connection->sendRequest(makeTcpRequest("a"), done.handler());
+        connection->sendRequest(makeTcpRequest("b"), done.handler());
         EXPECT_EQ(done.count(), 0u);
     }
     ASSERT_EQ(done.count(), 2u);
@@ -169,8 +169,8 @@ TEST_F(KaironTcpConnectionTest, throwing_completion_handler_is_contained_and_lat
     connectToRobot();
     auto throwing = [](const error_code&, const boost::shared_ptr<KaironTcpRequest>&,
                        const boost::shared_ptr<KaironTcpResponse>&) { throw std::runtime_error("callback failed"); };
-    connection->sendRequest(makeRequest("a"), throwing);
-    connection->sendRequest(makeRequest("b"), [](auto&&...) { throw 42; });
+    connection->sendRequest(makeTcpRequest("a"), throwing);
+    connection->sendRequest(makeTcpRequest("b"), [](auto&&...) { throw 42; });
     send("c");
     ASSERT_TRUE(done.waitFor(1));
     EXPECT_FALSE(done.all()[0].error);
@@ -189,11 +189,11 @@ TEST_F(KaironTcpConnectionTest, completion_handler_may_submit_the_next_request)
                const boost::shared_ptr<KaironTcpResponse>& response) {
         step = response->result.asInt();
         if (step < 5)
-            connection->sendRequest(makeRequest("step", step + 1), next);
+            connection->sendRequest(makeTcpRequest("step", step + 1), next);
         else
-            connection->sendRequest(makeRequest("last", "end"), done.handler());
+            connection->sendRequest(makeTcpRequest("last", "end"), done.handler());
     };
-    connection->sendRequest(makeRequest("step", 1), next);
+    connection->sendRequest(makeTcpRequest("step", 1), next);
     ASSERT_TRUE(done.waitFor(1));
     EXPECT_EQ(step, 5);
 }

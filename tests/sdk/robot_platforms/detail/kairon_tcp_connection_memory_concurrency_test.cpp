@@ -124,7 +124,7 @@ TEST_F(KaironTcpConnectionTest, a_large_reply_does_not_keep_its_buffer)
 
     // Read on the IO thread, where the reply buffer lives, after the large reply was taken.
     std::atomic<std::size_t> held{0};
-    connection->sendRequest(makeRequest("getpose"), [&](auto&&...) {
+    connection->sendRequest(makeTcpRequest("getpose"), [&](auto&&...) {
         held = connection->handler().replyBufferCapacity();
         done.handler()(error_code(), nullptr, nullptr);
     });
