@@ -49,8 +49,8 @@ function(_pilotdeck_file_scope_names file out_var)
       elseif(line MATCHES "^namespace[ \t]+(${id})[ \t]*=[ \t]*(${id}(::${id})*)")
         set(alias "${CMAKE_MATCH_1}")
         set(target "${CMAKE_MATCH_2}")
-        # An alias named as its namespace is would hide a namespace of that
-        # name that a later member's headers open.
+        # An alias named as its namespace would hide a namespace of that name
+        # that a later member's headers open.
         if(target MATCHES "(^|::)${alias}$")
           list(APPEND names "<ends-batch>")
         else()
@@ -85,22 +85,54 @@ function(_pilotdeck_file_scope_names file out_var)
   set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
+# The names a file uses unqualified, memoised per file: identifiers outside
+# comments and string literals that follow no ".", "->" or "::". A name that
+# an earlier member of a batch declares would hide the one these mean.
+function(_pilotdeck_file_identifiers file out_var)
+  _pilotdeck_memo_recall(batch_uses "${file}" ${out_var})
+  file(READ "${file}" text)
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REGEX REPLACE "\"[^\"\n]*\"" "" text "${text}")
+  string(REGEX MATCHALL "(^|[^.:>A-Za-z0-9_])[A-Za-z_][A-Za-z0-9_]*" tokens "${text}")
+  list(TRANSFORM tokens REPLACE "^[^A-Za-z_]" "")
+  list(REMOVE_DUPLICATES tokens)
+  _pilotdeck_memo_store(batch_uses "${file}" "${tokens}")
+  set(${out_var} "${tokens}" PARENT_SCOPE)
+endfunction()
+
 # pilotdeck_plan_batches(out_var files...): the files as batches, each batch
 # its members joined by "|"; a file that stays on its own is a batch of one.
-# Each file joins the first open batch that holds none of its names, in file
-# order; a file whose directive or alias reaches past its end comes last in a
-# batch, one to a batch.
+# Each file joins the first open batch whose members declare none of its
+# names and use none it declares, in file order; a file whose directive or
+# alias reaches past its end comes last in a batch, one to a batch.
 function(pilotdeck_plan_batches out_var)
   set(batches "")
   set(open "")
   set(full "")
   set(next 0)
+  # Of the names a file uses, only those that another file declares plainly
+  # can be hidden.
+  foreach(file IN LISTS ARGN)
+    _pilotdeck_file_scope_names("${file}" names)
+    foreach(name IN LISTS names)
+      if(NOT name MATCHES "[<=]")
+        set(declared_${name} ON)
+      endif()
+    endforeach()
+  endforeach()
   foreach(file IN LISTS ARGN)
     _pilotdeck_file_scope_names("${file}" names)
     if("<alone>" IN_LIST names)
       list(APPEND batches "${file}")
       continue()
     endif()
+    _pilotdeck_file_identifiers("${file}" identifiers)
+    set(uses "")
+    foreach(identifier IN LISTS identifiers)
+      if(declared_${identifier})
+        list(APPEND uses ${identifier})
+      endif()
+    endforeach()
     set(leaks OFF)
     if("<ends-batch>" IN_LIST names)
       set(leaks ON)
@@ -115,7 +147,13 @@ function(pilotdeck_plan_batches out_var)
         string(REGEX REPLACE "=.*" "" key "${name}")
         if(DEFINED taken_${batch}_${key} AND (NOT name MATCHES "=" OR NOT taken_${batch}_${key} STREQUAL name))
           set(clash ON)
-          break()
+        elseif(used_${batch}_${key} AND NOT name MATCHES "=")
+          set(clash ON)
+        endif()
+      endforeach()
+      foreach(name IN LISTS uses)
+        if(DEFINED taken_${batch}_${name} AND NOT taken_${batch}_${name} MATCHES "=")
+          set(clash ON)
         endif()
       endforeach()
       if(NOT clash)
@@ -140,6 +178,9 @@ function(pilotdeck_plan_batches out_var)
         string(REGEX REPLACE "=.*" "" key "${name}")
         set(taken_${chosen}_${key} "${name}")
       endif()
+    endforeach()
+    foreach(name IN LISTS uses)
+      set(used_${chosen}_${name} ON)
     endforeach()
     list(LENGTH members_${chosen} size)
     if(closer_${chosen})
