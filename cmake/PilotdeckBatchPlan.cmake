@@ -15,9 +15,8 @@ endfunction()
 
 # What a file declares at file scope (column 0 in this tree), memoised per
 # file: names as "name" or, for using-declarations and aliases,
-# "name=target", which may repeat alike; "<ends-batch>" for a using-directive
-# or an alias named as its namespace; "<alone>" for a file that must be
-# compiled by itself.
+# "name=target", which may repeat alike; "<ends-batch>" for a
+# using-directive; "<alone>" for a file that must be compiled by itself.
 function(_pilotdeck_file_scope_names file out_var)
   _pilotdeck_memo_recall(batch_names "${file}" ${out_var})
   set(names "")
@@ -49,10 +48,10 @@ function(_pilotdeck_file_scope_names file out_var)
       elseif(line MATCHES "^namespace[ \t]+(${id})[ \t]*=[ \t]*(${id}(::${id})*)")
         set(alias "${CMAKE_MATCH_1}")
         set(target "${CMAKE_MATCH_2}")
-        # An alias named as its namespace would hide a namespace of that name
-        # that a later member's headers open.
+        # An alias named as its namespace clashes with a namespace of that
+        # name that any other member's headers open.
         if(target MATCHES "(^|::)${alias}$")
-          list(APPEND names "<ends-batch>")
+          set(alone ON)
         else()
           list(APPEND names "${alias}=${target}")
         endif()
@@ -80,6 +79,9 @@ function(_pilotdeck_file_scope_names file out_var)
       endif()
     endforeach()
     list(REMOVE_DUPLICATES names)
+    if(alone)
+      set(names "<alone>")
+    endif()
   endif()
   _pilotdeck_memo_store(batch_names "${file}" "${names}")
   set(${out_var} "${names}" PARENT_SCOPE)

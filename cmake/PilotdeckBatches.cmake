@@ -9,9 +9,9 @@
 # declare the same name at file scope go to different batches (the same
 # using-declaration excepted): a helper or an overload of one member would
 # otherwise join the next one's overload sets. A member with a using-directive
-# comes last in its batch, and files that define macros, read the build time or
-# name their own source path, include kernel headers, or that the Qt generators
-# scan for forms, stay on their own.
+# comes last in its batch, and files that define macros or an alias named as
+# its namespace, read the build time or name their own source path, include
+# kernel headers, or that the Qt generators scan for forms, stay on their own.
 option(PILOTDECK_UNITY "Compile each target's files in batches" ON)
 
 include(${CMAKE_CURRENT_LIST_DIR}/PilotdeckBatchPlan.cmake)
