@@ -93,7 +93,12 @@ endfunction()
 function(_pilotdeck_file_identifiers file out_var)
   _pilotdeck_memo_recall(batch_uses "${file}" ${out_var})
   file(READ "${file}" text)
+  # Escapes go first, so no escaped quote ends a literal; brackets and
+  # semicolons would change how the list splits.
+  string(REGEX REPLACE "\\\\." "" text "${text}")
+  string(REGEX REPLACE "[][;]" " " text "${text}")
   string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REGEX REPLACE "'[^'\n]'" "" text "${text}")
   string(REGEX REPLACE "\"[^\"\n]*\"" "" text "${text}")
   string(REGEX MATCHALL "(^|[^.:>A-Za-z0-9_])[A-Za-z_][A-Za-z0-9_]*" tokens "${text}")
   list(TRANSFORM tokens REPLACE "^[^A-Za-z_]" "")
