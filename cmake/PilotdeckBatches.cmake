@@ -5,13 +5,8 @@
 # a batch reads the same in every checkout and the compile cache serves it in
 # any of them.
 #
-# One translation unit must not change what a member means. Members that
-# declare the same name at file scope go to different batches (the same
-# using-declaration excepted): a helper or an overload of one member would
-# otherwise join the next one's overload sets. A member with a using-directive
-# comes last in its batch, and files that define macros or an alias named as
-# its namespace, read the build time or name their own source path, include
-# kernel headers, or that the Qt generators scan for forms, stay on their own.
+# One translation unit must not change what a member means: which files may
+# share a batch, and which stay on their own, PilotdeckBatchPlan.cmake decides.
 option(PILOTDECK_UNITY "Compile each target's files in batches" ON)
 
 include(${CMAKE_CURRENT_LIST_DIR}/PilotdeckBatchPlan.cmake)
