@@ -1,18 +1,17 @@
-# Precompiled system headers for the larger targets of the clang build and the
-# GCC ThreadSanitizer build. Most of a sanitized compile is parsing Qt, Boost,
-# GoogleTest and the standard library; they are parsed once per group of
-# targets that compile them alike instead of once per source file.
+# Precompiled system headers for the larger targets of clang builds. Most of a
+# sanitized compile is parsing Qt, Boost, GoogleTest and the standard library;
+# they are parsed once per group of targets that compile them alike instead of
+# once per source file. GCC gets none: its precompiled headers are near 200 MB
+# each and are read whole by every compile, which made the batched GCC build
+# nearly twice as slow as parsing the headers again.
 #
 # Only system headers go in: their paths are the same in every checkout, so a
 # precompiled header restored from the compile cache serves a checkout in
 # another folder (cmake/compile_launcher.sh keeps its path out of the cache key
 # and puts CMake's wrapper header inside clang's). A header goes in when a fifth
 # of the group's sources reach it, directly or through our own headers.
-option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang, ThreadSanitizer)" ON)
+option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang)" ON)
 set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a group of targets needs to get precompiled headers")
-# GCC's precompiled headers are about four times the size of clang's (near
-# 200 MB each), so only its largest targets get one.
-set(PILOTDECK_PCH_MIN_SOURCES_GCC 40 CACHE STRING "Sources a group of targets needs to get precompiled headers under GCC")
 set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of the sources sharing a precompiled header that must reach a header")
 
 include(${CMAKE_CURRENT_LIST_DIR}/PilotdeckMemo.cmake)
@@ -21,7 +20,7 @@ set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
 
 # Remembers a target of ours; the headers are chosen once all its sources are known.
 function(pilotdeck_precompile target)
-  if(PILOTDECK_PCH AND (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR PILOTDECK_SANITIZE STREQUAL "thread"))
+  if(PILOTDECK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set_property(GLOBAL APPEND PROPERTY pilotdeck_pch_targets ${target})
   endif()
 endfunction()
@@ -176,9 +175,7 @@ function(_pilotdeck_precompile_key target out_var)
 endfunction()
 
 function(_pilotdeck_pch_compile_options target)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
-  endif()
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
 endfunction()
 
 # Targets that compile system headers alike share one precompiled header, made
@@ -196,15 +193,11 @@ function(pilotdeck_precompile_all)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES keys)
-  set(minimum ${PILOTDECK_PCH_MIN_SOURCES})
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(minimum ${PILOTDECK_PCH_MIN_SOURCES_GCC})
-  endif()
   set(donor_source ${PROJECT_BINARY_DIR}/pilotdeck_pch_donor.cpp)
   file(CONFIGURE OUTPUT ${donor_source} CONTENT "// Makes the precompiled header its group of targets shares.\n")
   foreach(key IN LISTS keys)
     list(LENGTH files_${key} count)
-    if(count LESS minimum)
+    if(count LESS PILOTDECK_PCH_MIN_SOURCES)
       continue()
     endif()
     _pilotdeck_common_headers("${files_${key}}" headers)

@@ -16,8 +16,7 @@ next_is_output=""
 for arg in "$@"; do
   [ -z "$next_is_output" ] || { output=$arg; next_is_output=""; }
   case $arg in
-    # clang's use; GCC finds <header>.gch beside the header it is told to include.
-    -include-pch | */cmake_pch.hxx) pch=1 ;;
+    -include-pch) pch=1 ;;
     c++-header) pch=1 emit=1 ;;
     -o) next_is_output=1 ;;
   esac
