@@ -219,17 +219,20 @@ TEST_F(SceneTest, scan_view_texts_wheel_limits_and_the_blinking_disconnect_pictu
 
     lidar->setStatus(ILidar::statusDisconnected);
     EXPECT_TRUE(propertyOf(*window, "blinkTimer", "running").toBool());
-    // Sampled every 100 ms for 2.2 s: a change about every 500 ms.
+    // Sampled every 100 ms for at least 2.2 s: a change about every 500 ms. A
+    // loaded machine stretches the sampling, never the blinking's pace.
     int changes = 0;
     bool last = propertyOf(*window, "disconnectPicture", "visible").toBool();
-    for (int i = 0; i < 22; ++i) {
+    QElapsedTimer sampling;
+    sampling.start();
+    while (sampling.elapsed() < 2200) {
         spin(100);
         const bool shown = propertyOf(*window, "disconnectPicture", "visible").toBool();
         changes += shown != last;
         last = shown;
     }
     EXPECT_GE(changes, 3);
-    EXPECT_LE(changes, 5);
+    EXPECT_LE(changes, sampling.elapsed() / 500 + 1);
     lidar->setStatus(ILidar::statusConnected);
     EXPECT_FALSE(propertyOf(*window, "blinkTimer", "running").toBool());
     EXPECT_FALSE(propertyOf(*window, "disconnectPicture", "visible").toBool());
