@@ -72,8 +72,11 @@ function(pilotdeck_test)
     else()
       add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
     endif()
+    # Qt Quick's compiled-scene cache lives in the user's cache folder, named
+    # after the executable: shards running at once, and other checkouts' builds
+    # of it, would share one.
     set_tests_properties(${T_NAME}.${shard} PROPERTIES ENVIRONMENT
-      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;${platform}")
+      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;${platform};QML_DISABLE_DISK_CACHE=1")
     if(T_XVFB)
       set_tests_properties(${T_NAME}.${shard} PROPERTIES LABELS xvfb)
     endif()
