@@ -28,6 +28,8 @@
 
 #include <memory>
 
+#include <dlfcn.h>
+
 namespace {
 
 using pilotdeck::test::fixtureRoot;
@@ -126,6 +128,10 @@ TEST(FrameGrabberLibrary, a_lidar_added_through_the_panel_opens_its_scan_view_an
     {
         LoadedLibrary library(harness);
         ASSERT_TRUE(library.initialized);
+        // The library's scan view leaves its classes in Qt Quick's process-wide
+        // type caches, which a later engine's teardown reads: the library stays
+        // mapped after the host unloads it.
+        ASSERT_NE(dlopen((pluginFolder + "/bin/" + pluginId + ".so").c_str(), RTLD_NOW | RTLD_NODELETE), nullptr);
         const auto& plugin = library.plugin;
         auto& command = library.command;
         ASSERT_NE(command, nullptr);
