@@ -1,9 +1,9 @@
-# Each target compiles its files in batches of eight: a generated file that
-# includes its members. A batch parses its headers and emits the inline code
-# they share once, so under the sanitizers it costs about 40% less than its
-# members one by one. Members are named relative to the batch's own folder, so
-# a batch reads the same in every checkout and the compile cache serves it in
-# any of them.
+# Each target compiles its files in batches of PILOTDECK_BATCH_SIZE (eight by
+# default): a generated file that includes its members. A batch parses its
+# headers and emits the inline code they share once, so under the sanitizers
+# it costs about 40% less than its members one by one. Members are named
+# relative to the batch's own folder, so a batch reads the same in every
+# checkout and the compile cache serves it in any of them.
 #
 # One translation unit must not change what a member means: which files may
 # share a batch, and which stay on their own, PilotdeckBatchPlan.cmake decides.
