@@ -218,6 +218,11 @@ FakeRobot::Responder FakeRobot::unsupported()
     return reply(result);
 }
 
+FakeRobot::Responder FakeRobot::stopReading()
+{
+    return [](const Json::Value&, FakeRobotPeer& peer) { peer.stopReading(); };
+}
+
 FakeRobot::Responder FakeRobot::closeMidReply(Json::Value result)
 {
     return [result](const Json::Value& request, FakeRobotPeer& peer) {

@@ -76,6 +76,8 @@ public:
     static Responder never();
     // The robot's answer to a command it does not have ("unsupported_command").
     static Responder unsupported();
+    // No answer, and the connection stops reading (see FakeRobotPeer::stopReading).
+    static Responder stopReading();
     // Half of the reply frame, then the connection closes.
     static Responder closeMidReply(Json::Value result);
 

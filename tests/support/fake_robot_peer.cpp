@@ -1,5 +1,6 @@
 #include "support/fake_robot_peer.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -46,8 +47,10 @@ void FakeRobotPeer::close() { enqueue({Step::Kind::close, {}, {}}); }
 
 void FakeRobotPeer::stopReading()
 {
+    // From a responder, at once: a resume the test posts after seeing the
+    // request must not run before this stop.
     auto self = shared_from_this();
-    boost::asio::post(socket_.get_executor(), [self] { self->readStopped_ = true; });
+    boost::asio::dispatch(socket_.get_executor(), [self] { self->readStopped_ = true; });
 }
 
 void FakeRobotPeer::resumeReading()

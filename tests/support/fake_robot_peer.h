@@ -37,7 +37,8 @@ public:
     void sendAfter(std::chrono::milliseconds delay, std::string bytes);
     void close();
     // A robot that stops reading lets the client's bytes pile up in the socket
-    // buffers (at most one more read completes); resuming reads them all.
+    // buffers (at most one more read completes, none when a responder stops it);
+    // resuming reads them all.
     void stopReading();
     void resumeReading();
 

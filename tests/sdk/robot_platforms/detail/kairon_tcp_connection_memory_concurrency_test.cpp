@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <future>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,12 +67,7 @@ TEST_F(StalledRobotTest, requests_that_expire_behind_a_request_going_out_slowly_
     ASSERT_FALSE(connected.wait());
     ASSERT_TRUE(robot.waitForConnections(1));
     robot.peer()->stopReading();
-    // Resuming before the robot's own stop after "fill" would leave it stopped for good.
-    auto stoppedAfterFill = std::make_shared<std::promise<void>>();
-    robot.on("fill", [stoppedAfterFill](const Json::Value&, FakeRobotPeer& peer) {
-        peer.stopReading();
-        stoppedAfterFill->set_value();
-    });
+    robot.on("fill", FakeRobot::stopReading());
     robot.on("bulk", FakeRobot::reply("bulk"));
     robot.on("after", FakeRobot::reply("ok"));
     send("fill", std::string(1 << 20, 'f'));
@@ -86,7 +78,6 @@ TEST_F(StalledRobotTest, requests_that_expire_behind_a_request_going_out_slowly_
     // The robot takes the first request and stops again with the second one on its way.
     robot.peer()->resumeReading();
     ASSERT_TRUE(robot.waitForRequests(1));
-    ASSERT_EQ(stoppedAfterFill->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     ASSERT_TRUE(done.waitFor(10));
     for (const Outcome& outcome : done.all())
         EXPECT_EQ(outcome.error, kaironError(5));
