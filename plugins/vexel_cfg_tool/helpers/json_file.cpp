@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -37,6 +38,21 @@ std::string jsonText(const Json::Value& value, bool compact)
     return Json::writeString(builder, value) + "\n";
 }
 
+// At most limit bytes. The buffer grows with what the device holds: one read of
+// the limit would allocate the whole limit for every small file.
+QByteArray readUpTo(QIODevice& device, qint64 limit)
+{
+    constexpr qint64 step = 1024 * 1024;
+    QByteArray bytes = device.read(std::min(device.size() + 1, limit));
+    while (bytes.size() < limit && (device.isSequential() || !device.atEnd())) {
+        const QByteArray more = device.read(std::min(step, limit - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
+}
+
 } // namespace
 
 bool readJsonFile(QString& error, Json::Value& out, const QString& path)
@@ -51,7 +67,7 @@ bool readJsonFile(QString& error, Json::Value& out, const QString& path)
             error = QStringLiteral("file too large");
             return false;
         }
-        const QByteArray bytes = file.read(maxJsonFileBytes + 1);
+        const QByteArray bytes = readUpTo(file, maxJsonFileBytes + 1);
         if (bytes.size() > maxJsonFileBytes) {  // grew, or a device without a size
             error = QStringLiteral("file too large");
             return false;

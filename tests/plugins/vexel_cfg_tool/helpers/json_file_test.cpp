@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/helpers/json_file.h"
 
+#include "support/file_bytes.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
 
@@ -9,13 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
+#include <thread>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
+
+using pilotdeck::test::readFileBytes;
 
 using pilotdeck::test::compactJson;
 using pilotdeck::test::TempFolder;
@@ -23,14 +27,6 @@ using pilotdeck::test::TempFolder;
 void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(JsonFile, reads)
@@ -82,6 +78,26 @@ TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
     EXPECT_EQ(error.toStdString(), "file too large");
 }
 
+TEST(JsonFile, a_stream_without_a_size_is_read_to_its_end)
+{
+    TempFolder folder;
+    const std::string path = folder.file("stream.json");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    Json::Value expected(Json::arrayValue);
+    for (int i = 0; i < 300000; ++i)
+        expected.append(i);
+    // More than one read's worth, so the reader has to come back for the rest.
+    const std::string text = compactJson(expected);
+    ASSERT_GT(text.size(), 1024u * 1024u);
+    std::thread writer([&] { writeBytes(path, text); });
+    QString error;
+    Json::Value value;
+    const bool read = readJsonFile(error, value, QString::fromStdString(path));
+    writer.join();
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(value, expected);
+}
+
 TEST(JsonFile, writes_compact_and_styled)
 {
     TempFolder folder;
@@ -90,9 +106,9 @@ TEST(JsonFile, writes_compact_and_styled)
     value["b"] = 1;
     value["a"]["c"] = "x";
     ASSERT_TRUE(writeJsonFile(path, value, true));
-    EXPECT_EQ(readBytes(folder.file("out.json")), "{\"a\":{\"c\":\"x\"},\"b\":1}\n");
+    EXPECT_EQ(readFileBytes(folder.file("out.json")), "{\"a\":{\"c\":\"x\"},\"b\":1}\n");
     ASSERT_TRUE(writeJsonFile(path, value, false));
-    EXPECT_EQ(readBytes(folder.file("out.json")), value.toStyledString());
+    EXPECT_EQ(readFileBytes(folder.file("out.json")), value.toStyledString());
 }
 
 TEST(JsonFile, a_failed_write_leaves_the_previous_file)
@@ -115,14 +131,14 @@ TEST(JsonFile, a_failed_write_leaves_the_previous_file)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(readBytes(folder.file("keep.json")), "{\"old\": true}");
+    EXPECT_EQ(readFileBytes(folder.file("keep.json")), "{\"old\": true}");
     EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files), QStringList{"keep.json"});
 
     // A folder in the file's place, or a folder that does not exist.
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("dir"))));
     writeBytes(folder.file("dir/inside.json"), "[1]");
     EXPECT_FALSE(writeJsonFile(QString::fromStdString(folder.file("dir")), big, true));
-    EXPECT_EQ(readBytes(folder.file("dir/inside.json")), "[1]");
+    EXPECT_EQ(readFileBytes(folder.file("dir/inside.json")), "[1]");
     EXPECT_FALSE(writeJsonFile(QString::fromStdString(folder.file("none/x.json")), big, true));
 }
 
