@@ -3,7 +3,7 @@
 #pragma once
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace pilotdeck::test {
@@ -11,8 +11,12 @@ namespace pilotdeck::test {
 // Empty when the file cannot be read.
 inline std::string readFileBytes(const std::string& path)
 {
+    // Through the stream buffer: a character iterator is slow in an unoptimised
+    // build, and plug-in libraries read this way are megabytes.
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 // Replaces the file.

@@ -1,13 +1,12 @@
 #include "support/log_file_decoder.h"
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
 namespace pilotdeck::test {
 
@@ -15,12 +14,6 @@ namespace {
 
 constexpr std::size_t blockLength = 256;
 constexpr std::size_t subBlock = 16;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void writeAll(const std::string& path, const std::string& bytes)
 {
@@ -55,7 +48,7 @@ const TestRsaKeyPair& testRsaKeyPair()
         if (!run("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:4096 -out " + made.privateKeyPath) ||
             !run("openssl pkey -in " + made.privateKeyPath + " -pubout -out " + publicPath))
             throw std::runtime_error("openssl could not make a key pair");
-        made.publicKeyPem = readAll(publicPath);
+        made.publicKeyPem = readFileBytes(publicPath);
         return made;
     }();
     return pair;
@@ -64,7 +57,7 @@ const TestRsaKeyPair& testRsaKeyPair()
 DecodedLogFile decodeLogFile(const std::string& path, const std::string& privateKeyPath, std::size_t headerLength)
 {
     DecodedLogFile decoded;
-    const std::string content = readAll(path);
+    const std::string content = readFileBytes(path);
     if (content.size() < headerLength || (content.size() - headerLength) % blockLength != 0)
         return decoded;
     TempFolder work;
@@ -72,7 +65,7 @@ DecodedLogFile decodeLogFile(const std::string& path, const std::string& private
     if (!run("openssl pkeyutl -decrypt -inkey " + privateKeyPath + " -pkeyopt rsa_padding_mode:none -in " +
              work.file("header") + " -out " + work.file("key")))
         return decoded;
-    const std::string keyBlock = readAll(work.file("key"));
+    const std::string keyBlock = readFileBytes(work.file("key"));
     decoded.fileKey = keyBlock.substr(0, 16);
     const std::string body = content.substr(headerLength);
     std::string plain;
@@ -82,7 +75,7 @@ DecodedLogFile decodeLogFile(const std::string& path, const std::string& private
         if (!run("openssl enc -d -aes-256-cbc -nopad -K " + cipherKey + " -iv " + std::string(32, '0') + " -in " +
                  work.file("body") + " -out " + work.file("plain")))
             return decoded;
-        plain = readAll(work.file("plain"));
+        plain = readFileBytes(work.file("plain"));
     }
     // Decrypted as one stream, each block's first 16 bytes were chained to the
     // previous block; every block really starts from a zero IV.

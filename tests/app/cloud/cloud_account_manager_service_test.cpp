@@ -1,6 +1,7 @@
 #include "app/cloud/cloud_fixture.h"
 
 #include "system/util/base64.h"
+#include "support/file_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -27,12 +26,6 @@ protected:
     std::string formValue(const std::string& body, const char* name)
     {
         return QUrlQuery(QString::fromStdString(body)).queryItemValue(name, QUrl::FullyDecoded).toStdString();
-    }
-
-    std::string fileText(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
 
@@ -104,8 +97,8 @@ TEST_F(CloudAccountTest, the_saved_login_is_sealed_in_data_db_and_read_back)
     const std::string stored = sqlite("SELECT value FROM pd_config WHERE key = 'login_userToken';");
     EXPECT_THAT(stored, HasSubstr("user@example.com"));
     EXPECT_THAT(stored, HasSubstr("sealed:v1:"));
-    EXPECT_THAT(fileText(database), Not(HasSubstr("user-access-1")));
-    EXPECT_THAT(fileText(database), Not(HasSubstr("user-refresh-1")));
+    EXPECT_THAT(pilotdeck::test::readFileBytes(database), Not(HasSubstr("user-access-1")));
+    EXPECT_THAT(pilotdeck::test::readFileBytes(database), Not(HasSubstr("user-refresh-1")));
     struct stat key {};
     ASSERT_EQ(::stat(keyFile.c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 0777, 0600u);

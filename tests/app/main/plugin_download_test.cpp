@@ -26,7 +26,7 @@ std::string packageOf(const std::string& id, const std::string& more, const std:
     pilotdeck::test::writeZip(scratch, {ZipEntry::folder("bin/"),
                                         ZipEntry::file("bin/" + id + ".so", pilotdeck::test::fixtureLibrary(id)),
                                         ZipEntry::file("plugin.json", pilotdeck::test::descriptionText(id, "2.0.0", more))});
-    return pilotdeck::test::readFile(scratch);
+    return pilotdeck::test::readFileBytes(scratch);
 }
 
 std::string sha256Of(const std::string& bytes)

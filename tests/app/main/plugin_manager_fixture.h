@@ -47,7 +47,7 @@ protected:
     {
         const std::string from = std::string(PILOTDECK_NEWER_PLUGINS) + "/" + id + "/bin/" + id + ".so";
         const std::string to = harness.folder("plugins") + "/" + id;
-        pilotdeck::test::writeFile(to + "/bin/" + id + ".so", pilotdeck::test::readFile(from));
+        pilotdeck::test::writeFile(to + "/bin/" + id + ".so", pilotdeck::test::readFileBytes(from));
         pilotdeck::test::writeFile(to + "/plugin.json", pilotdeck::test::descriptionText(id, "1.0.0", more));
     }
     void load()

@@ -11,7 +11,7 @@
 namespace {
 
 using pilotdeck::test::folderContents;
-using pilotdeck::test::readFile;
+using pilotdeck::test::readFileBytes;
 using pilotdeck::test::writeFile;
 using vemo::kairon::pilot_deck::moveDirectoryContents;
 using vemo::kairon::pilot_deck::removeDirectoryRecursively;
@@ -30,7 +30,7 @@ TEST_F(PluginFolderFilesTest, removal_takes_links_but_not_what_they_point_to)
     boost::filesystem::create_directory_symlink(temp.file("keep"), temp.file("gone/linked"));
     EXPECT_TRUE(removeDirectoryRecursively(path("gone")));
     EXPECT_FALSE(boost::filesystem::exists(temp.file("gone")));
-    EXPECT_EQ(readFile(temp.file("keep/data.txt")), "keep");
+    EXPECT_EQ(readFileBytes(temp.file("keep/data.txt")), "keep");
 
     EXPECT_TRUE(removeDirectoryRecursively(path("never there")));
     EXPECT_FALSE(removeDirectoryRecursively(QString()));

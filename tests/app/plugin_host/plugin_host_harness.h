@@ -5,6 +5,7 @@
 
 #include "context/application_context.h"
 #include "plugin_host/plugin_manager_service.h"
+#include "support/file_bytes.h"
 #include "support/app/fake_cloud_plugin_manager.h"
 #include "support/temp_folder.h"
 #include "support/test_executable.h"
@@ -14,7 +15,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -46,12 +46,6 @@ inline const std::string hostLogSource =
     "vemo.kairon.pilot_deck.PluginManagerService#com.norvane.kairon.pilot_deck.plugin_manager";
 inline const std::string loaderLogSource = "vemo.kairon.pilotdeck.PluginLoader";
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 inline void writeFile(const std::string& path, const std::string& text)
 {
     boost::filesystem::create_directories(boost::filesystem::path(path).parent_path());
@@ -67,7 +61,7 @@ inline std::string descriptionText(const std::string& id, const std::string& ver
 // The fixture's library as "bin/<id>.so" bytes.
 inline std::string fixtureLibrary(const std::string& id)
 {
-    return readFile(fixtureRoot() + "/" + id + "/bin/" + id + ".so");
+    return readFileBytes(fixtureRoot() + "/" + id + "/bin/" + id + ".so");
 }
 
 // Lays out fixture id in <parent>/<name> (name defaults to the id), with its
@@ -78,7 +72,7 @@ inline std::string placeFixture(const std::string& id, const std::string& parent
     const std::string folder = parent + "/" + (name.empty() ? id : name);
     writeFile(folder + "/bin/" + id + ".so", fixtureLibrary(id));
     writeFile(folder + "/plugin.json",
-              description.empty() ? readFile(fixtureRoot() + "/" + id + "/plugin.json") : description);
+              description.empty() ? readFileBytes(fixtureRoot() + "/" + id + "/plugin.json") : description);
     return folder;
 }
 
@@ -92,7 +86,7 @@ inline std::map<std::string, std::string> folderContents(const std::string& fold
     }
     for (boost::filesystem::recursive_directory_iterator it(folder), end; it != end; ++it) {
         if (boost::filesystem::is_regular_file(it->symlink_status())) {
-            const std::string content = readFile(it->path().string());
+            const std::string content = readFileBytes(it->path().string());
             files[boost::filesystem::relative(it->path(), folder).string()] =
                 std::to_string(content.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(content));
         }

@@ -76,7 +76,7 @@ protected:
     {
         const std::string path = harness.folder("offered.zip");
         pilotdeck::test::writeZip(path, entries);
-        const std::string text = pilotdeck::test::readFile(path);
+        const std::string text = pilotdeck::test::readFileBytes(path);
         boost::filesystem::remove(path);
         const std::vector<uint8_t> bytes(text.begin(), text.end());
         harness.cloud->setPackage(pluginId, bytes);
@@ -253,7 +253,7 @@ TEST_F(PluginPackagesTest, upgrade_replaces_the_files_in_place_and_loads_at_the_
     EXPECT_EQ(oldPlugin->getState(), PluginState::finalized);
     EXPECT_EQ(installed->loader, nullptr);
     EXPECT_EQ(installed->installedRevision->version, "2.0.0");
-    EXPECT_EQ(pilotdeck::test::readFile(installed->directory + "/plugin.json"),
+    EXPECT_EQ(pilotdeck::test::readFileBytes(installed->directory + "/plugin.json"),
               pilotdeck::test::descriptionText(pluginId, "2.0.0"));
     expectNothingLeftBehind();
 

@@ -72,7 +72,7 @@ TEST_F(PluginPackageUnpackerTest, unpacks_into_the_target_and_reports_a_failed_r
     const PluginPackageUnpacker unpacker;
     const QString target = QString::fromStdString(temp.file("out dir"));
     EXPECT_EQ(unpacker.unpack(zip({ZipEntry::file("bin/x.so", "library")}), target).outcome, Outcome::done);
-    EXPECT_EQ(pilotdeck::test::readFile(temp.file("out dir/bin/x.so")), "library");
+    EXPECT_EQ(pilotdeck::test::readFileBytes(temp.file("out dir/bin/x.so")), "library");
 
     ZipEntry corrupt = ZipEntry::file("plugin.json", "{}");
     corrupt.wrongCrc = true;

@@ -5,6 +5,7 @@
 
 #include "context/application_context.h"
 #include "data/sqlite/sqlite_connection_pool.h"
+#include "support/file_bytes.h"
 #include "support/app/qt_printers.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
@@ -14,7 +15,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -39,8 +39,7 @@ protected:
         std::ofstream(input) << statements << "\n";
         const std::string command = "sqlite3 -batch " + database + " < " + input + " > " + output + " 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << statements;
-        std::ifstream in(output);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return pilotdeck::test::readFileBytes(output);
     }
 
     // Stops and starts the service alone, the pool staying up.

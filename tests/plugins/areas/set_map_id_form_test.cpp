@@ -8,6 +8,7 @@
 #include "robot_platforms/objects/composite_map_writer.h"
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
+#include "support/file_bytes.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/screenshot.h"
 #include "support/temp_folder.h"
@@ -24,7 +25,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -35,12 +35,6 @@ namespace fs = boost::filesystem;
 using test::ScriptedPromptRunner;
 
 constexpr const char* OLD_ID = "0f6b2a1c-93d4-4e27-8a55-1c2d3e4f5a6b";
-
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 boost::shared_ptr<objects::RectangleAreaMapLayer> areaLayer(const char* usage, const char* id)
 {
@@ -123,7 +117,7 @@ TEST_F(SetMapIdForm, accepted_ids_are_saved_canonical_and_refused_ones_change_no
     };
     for (const Case& c : cases) {
         writeMap(mapPath, {areaLayer("rectangle_area", OLD_ID)});
-        const std::string before = bytesOf(mapPath);
+        const std::string before = pilotdeck::test::readFileBytes(mapPath);
         select(mapPath);
         ASSERT_EQ(field("lineEditCurrentId").text().toStdString(), OLD_ID) << c.label;
         saveWith(c.typed);
@@ -132,7 +126,7 @@ TEST_F(SetMapIdForm, accepted_ids_are_saved_canonical_and_refused_ones_change_no
             EXPECT_EQ(storedId(mapPath), c.stored) << c.label;
         } else {
             EXPECT_EQ(lastBox(), "Invalid map id, please input an uuid") << c.label;
-            EXPECT_EQ(bytesOf(mapPath), before) << c.label;
+            EXPECT_EQ(pilotdeck::test::readFileBytes(mapPath), before) << c.label;
         }
     }
 }
@@ -145,16 +139,16 @@ TEST_F(SetMapIdForm, a_layer_of_another_usage_and_a_second_load_without_a_layer_
 
     select(mapPath);
     EXPECT_TRUE(button("btnSave").isEnabled());
-    const std::string first = bytesOf(mapPath);
-    const std::string second = bytesOf(otherUsagePath);
+    const std::string first = pilotdeck::test::readFileBytes(mapPath);
+    const std::string second = pilotdeck::test::readFileBytes(otherUsagePath);
     select(otherUsagePath);
     EXPECT_TRUE(field("lineEditCurrentId").text().isEmpty());
     EXPECT_FALSE(button("btnSave").isEnabled());
     // The button is off, but the slot must hold its ground on its own too.
     QMetaObject::invokeMethod(&form, "onBtnSave");
     saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
-    EXPECT_EQ(bytesOf(mapPath), first);
-    EXPECT_EQ(bytesOf(otherUsagePath), second);
+    EXPECT_EQ(pilotdeck::test::readFileBytes(mapPath), first);
+    EXPECT_EQ(pilotdeck::test::readFileBytes(otherUsagePath), second);
 }
 
 TEST_F(SetMapIdForm, a_failed_load_clears_the_id_and_a_cancelled_chooser_keeps_the_map)
@@ -200,13 +194,13 @@ TEST_F(SetMapIdForm, a_failed_write_is_an_error_and_the_file_stays)
     // Root writes into read-only folders anyway.
     if (::geteuid() != 0) cases.push_back({"read-only folder", lockedMap, lockedMap});
     for (const Case& c : cases) {
-        const std::string before = bytesOf(c.loaded);
+        const std::string before = pilotdeck::test::readFileBytes(c.loaded);
         select(c.loaded);
         field("lineEditMapFile").setText(QString::fromStdString(c.target));
         saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
         EXPECT_EQ(lastBox(), "save to nvcm error") << c.label;
         EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical) << c.label;
-        EXPECT_EQ(bytesOf(c.loaded), before) << c.label;
+        EXPECT_EQ(pilotdeck::test::readFileBytes(c.loaded), before) << c.label;
     }
     ::chmod(locked.c_str(), 0700);
 }
@@ -219,7 +213,7 @@ TEST_F(SetMapIdForm, a_save_replaces_the_file_and_never_writes_through_a_link_in
     fs::create_directory(folder.file("real"));
     const std::string real = folder.file("real/floor.nvcm");
     writeMap(real, {areaLayer("rectangle_area", OLD_ID)});
-    const std::string before = bytesOf(real);
+    const std::string before = pilotdeck::test::readFileBytes(real);
     fs::create_hard_link(real, folder.file("held.nvcm"));
     const std::string link = folder.file("link.nvcm");
     fs::create_symlink("real/floor.nvcm", link);
@@ -227,7 +221,7 @@ TEST_F(SetMapIdForm, a_save_replaces_the_file_and_never_writes_through_a_link_in
     select(link);
     saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
     EXPECT_EQ(lastBox(), "save nvcm successfully");
-    EXPECT_EQ(bytesOf(folder.file("held.nvcm")), before);
+    EXPECT_EQ(pilotdeck::test::readFileBytes(folder.file("held.nvcm")), before);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(storedId(real), "5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
 }

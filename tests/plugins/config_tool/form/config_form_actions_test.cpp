@@ -2,6 +2,7 @@
 // save, export, the robot's documents and the hand-over to the facade.
 #include "config_tool/binary/config_binary.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QToolButton>
 
 #include <fstream>
-#include <sstream>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -27,13 +27,6 @@ protected:
         const std::string path = folder.file(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
-    }
-    static std::string read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
     static Json::Value parsed(const std::string& text)
     {
@@ -126,7 +119,7 @@ TEST_F(ConfigFormActionsTest, save_in_public_mode_writes_public_items_only)
     ASSERT_TRUE(isSelected("docking.dock_supported"));
     choose(folder.file("public.krconf"));
     press("btnSaveToFile");
-    const std::string text = read(folder.file("public.krconf"));
+    const std::string text = pilotdeck::test::readFileBytes(folder.file("public.krconf"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_EQ(text.back(), '\n');
     const Json::Value saved = parsed(text);
@@ -144,7 +137,7 @@ TEST_F(ConfigFormActionsTest, save_with_a_facade_writes_every_selected_item)
     form->showConfigDocument(realisticConfig(), true);
     choose(folder.file("all.krconf"));
     press("btnSaveToFile");
-    const Json::Value saved = parsed(read(folder.file("all.krconf")));
+    const Json::Value saved = parsed(pilotdeck::test::readFileBytes(folder.file("all.krconf")));
     EXPECT_EQ(saved["docking"]["dock_supported"], true);
     EXPECT_EQ(saved["base"]["high_battery_percentage_for_resume"].asFloat(), 0.8f);
 }
@@ -161,10 +154,10 @@ TEST_F(ConfigFormActionsTest, export_writes_the_c_source_and_the_encoded_bytes)
     EXPECT_TRUE(boxes().empty());
     std::vector<uint8_t> encoded;
     std::string error;
-    ASSERT_TRUE(serializeConfigBinary(parsed(read(folder.file("same.krconf"))), encoded, error)) << error;
+    ASSERT_TRUE(serializeConfigBinary(parsed(pilotdeck::test::readFileBytes(folder.file("same.krconf"))), encoded, error)) << error;
     EXPECT_NE(std::find(encoded.begin(), encoded.end(), uint8_t{0x0A}), encoded.end());
-    EXPECT_EQ(read(folder.file("robot.c.bin")), std::string(encoded.begin(), encoded.end()));
-    EXPECT_NE(read(folder.file("robot.c")).find("kairon_config_size"), std::string::npos);
+    EXPECT_EQ(pilotdeck::test::readFileBytes(folder.file("robot.c.bin")), std::string(encoded.begin(), encoded.end()));
+    EXPECT_NE(pilotdeck::test::readFileBytes(folder.file("robot.c")).find("kairon_config_size"), std::string::npos);
 }
 
 TEST_F(ConfigFormActionsTest, an_encoding_refusal_shows_the_encoder_text_and_writes_nothing)

@@ -2,6 +2,7 @@
 
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "sdk/robot_platforms/objects/map_file_fixture.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <boost/filesystem.hpp>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <iterator>
 
 namespace vemo::robot_platforms::objects {
 namespace {
@@ -23,8 +23,8 @@ namespace fs = boost::filesystem;
 
 Bytes readBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = pilotdeck::test::readFileBytes(path);
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 CompositeMap otherMap()

@@ -1,5 +1,6 @@
 #include "system/config/encrypted_config_file.h"
 
+#include "support/file_bytes.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
 
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <functional>
 #include <fstream>
-#include <iterator>
 
 namespace vemo::system::config {
 namespace {
@@ -34,12 +34,6 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    static std::string readFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     // Cuts the text into zero-filled blocks and encrypts each without padding.
     std::string encrypt(const std::string& text)
     {
@@ -50,7 +44,7 @@ protected:
             writeFile(folder.file("plain"), block);
             run("openssl pkeyutl -encrypt -pubin -inkey " + publicKey
                 + " -pkeyopt rsa_padding_mode:none -in " + folder.file("plain") + " -out " + folder.file("cipher"));
-            out += readFile(folder.file("cipher"));
+            out += pilotdeck::test::readFileBytes(folder.file("cipher"));
         }
         return out;
     }
@@ -119,9 +113,9 @@ TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_withou
         {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, " is a folder"},
         {"empty", [](const std::string& p) { writeFile(p, ""); }, noKey},
         {"garbage", [&garbage](const std::string& p) { writeFile(p, garbage); }, noKey},
-        {"public key", [this](const std::string& p) { writeFile(p, readFile(publicKey)); }, noKey},
+        {"public key", [this](const std::string& p) { writeFile(p, pilotdeck::test::readFileBytes(publicKey)); }, noKey},
         {"pipe nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, noKey},
-        {"key past 64 KiB", [this](const std::string& p) { writeFile(p, readFile(key) + std::string(65536, '\n')); },
+        {"key past 64 KiB", [this](const std::string& p) { writeFile(p, pilotdeck::test::readFileBytes(key) + std::string(65536, '\n')); },
          " is longer than 65536 bytes"},
         // A node of /dev/zero's kind: a read that never ends.
         {"endless", [](const std::string& p) { ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0); },

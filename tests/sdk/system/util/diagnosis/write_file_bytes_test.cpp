@@ -1,5 +1,6 @@
 #include "system/util/diagnosis/write_file_bytes.h"
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@
 namespace vemo::system::util::diagnosis {
 namespace {
 
-std::string contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using pilotdeck::test::readFileBytes;
 
 TEST(WriteFileBytesTest, replaces_the_file_and_leaves_no_temporary)
 {
@@ -25,10 +22,10 @@ TEST(WriteFileBytesTest, replaces_the_file_and_leaves_no_temporary)
     std::ofstream(path) << "old contents";
     const std::vector<uint8_t> bytes = {'a', 0, 'b'};
     EXPECT_TRUE(writeFileBytes(path, bytes));
-    EXPECT_EQ(contents(path), std::string("a\0b", 3));
+    EXPECT_EQ(readFileBytes(path), std::string("a\0b", 3));
     EXPECT_TRUE(writeFileBytes(path, nullptr, 0));
     EXPECT_TRUE(boost::filesystem::exists(path));
-    EXPECT_EQ(contents(path), "");
+    EXPECT_EQ(readFileBytes(path), "");
     EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
