@@ -4,15 +4,18 @@
 #include "system/util/logger.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace pilotdeck::test {
 
 namespace {
 const char* const markerSource = "pilotdeck.test.DefaultLogCapture";
+std::atomic<unsigned> captureCount{0};
 } // namespace
 
-DefaultLogCapture::DefaultLogCapture() : appender_(std::make_shared<CapturingLogAppender>())
+DefaultLogCapture::DefaultLogCapture()
+    : appender_(std::make_shared<CapturingLogAppender>()), marker_("flush " + std::to_string(++captureCount))
 {
     vemo::system::util::LogManager::getDefault()->addAppender(appender_);
     // Records queued before this capture existed (an earlier test's) would otherwise arrive here.
@@ -27,13 +30,14 @@ DefaultLogCapture::~DefaultLogCapture()
 void DefaultLogCapture::flush()
 {
     // Records are written in queue order, so the marker arrives after all earlier ones.
-    vemo::system::util::fatal(markerSource, "flush");
+    // Each capture counts only its own: another one alive logs markers too.
+    vemo::system::util::fatal(markerSource, "%s", marker_.c_str());
     ++markers_;
     for (;;) {
         const auto records = appender_->records();
         std::size_t seen = 0;
         for (const auto& record : records)
-            seen += record->logSource == markerSource ? 1 : 0;
+            seen += record->logSource == markerSource && record->stringOfLog == marker_ ? 1 : 0;
         if (seen >= markers_)
             return;
         if (!appender_->waitFor(records.size() + 1))

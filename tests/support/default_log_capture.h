@@ -35,6 +35,7 @@ private:
     void flush();
 
     std::shared_ptr<CapturingLogAppender> appender_;
+    std::string marker_;
     std::size_t skipped_ = 0;
     std::size_t markers_ = 0;
 };

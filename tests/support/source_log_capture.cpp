@@ -3,8 +3,6 @@
 #include "system/util/log_manager.h"
 #include "system/util/logger.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -17,12 +15,10 @@ SourceLogCapture::SourceLogCapture(std::string source)
     auto config = saved_;
     config.logLevel = vemo::system::util::LOG_LEVEL_DEBUG;
     manager_->setGlobalConfig(config);
-    manager_->addAppender(appender_);
 }
 
 SourceLogCapture::~SourceLogCapture()
 {
-    manager_->removeAppender(appender_);
     manager_->setGlobalConfig(saved_);
 }
 
@@ -30,14 +26,7 @@ std::vector<std::string> SourceLogCapture::texts()
 {
     const std::string marker = "end of test " + std::to_string(++markers_);
     vemo::system::util::Logger(source_).info("%s", marker.c_str());
-    for (int i = 0; i < 1000; ++i) {
-        auto texts = appender_->textsFrom(source_);
-        if (std::find(texts.begin(), texts.end(), marker) != texts.end())
-            return texts;
-        appender_->waitFor(appender_->records().size() + 1, std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "log marker never arrived";
-    return {};
+    return capture_.textsFrom(source_);
 }
 
 bool SourceLogCapture::contains(const std::string& part)

@@ -1,9 +1,10 @@
 // Captures one log source's lines at every level while it lives: the default
-// log manager's level is raised to debug and put back afterwards. Test thread
-// only (the appender itself runs on the log worker).
+// log manager's level is raised to debug and put back afterwards. Lines an
+// earlier test left queued are not among them. Test thread only (the appender
+// itself runs on the log worker).
 #pragma once
 
-#include "support/capturing_log_appender.h"
+#include "support/default_log_capture.h"
 #include "system/util/log_appender_config.h"
 
 #include <memory>
@@ -23,14 +24,15 @@ public:
     SourceLogCapture(const SourceLogCapture&) = delete;
     SourceLogCapture& operator=(const SourceLogCapture&) = delete;
 
-    // Every line of the source logged so far, once a marker logged now has arrived.
+    // Every line of the source logged so far, ending with a marker logged now
+    // ("end of test <n>", counting the calls).
     std::vector<std::string> texts();
     bool contains(const std::string& part);
 
 private:
     std::string source_;
     std::shared_ptr<vemo::system::util::LogManager> manager_;
-    std::shared_ptr<CapturingLogAppender> appender_ = std::make_shared<CapturingLogAppender>();
+    DefaultLogCapture capture_;
     vemo::system::util::LogAppenderConfig saved_;
     int markers_ = 0;
 };
