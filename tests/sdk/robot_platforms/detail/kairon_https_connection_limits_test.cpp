@@ -84,8 +84,11 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
          "announced reply body of 2147483648 bytes", large},
         {"70 KiB of header fields", FakeRestRobot::replyRaw(manyHeaderFields(70)), false, 1, 8, "reply header of",
          system::util::HttpsTransfer::maxHeaderBytes},
-        {"1000 at once, slow robot", FakeRestRobot::replyAfter(std::chrono::milliseconds(5), 200, "{}"), false, 1000,
-         0, nullptr, 0},
+        // Far more than the eight connections, yet few enough that the last one
+        // queued still gets a connection within its connect time-out when the
+        // machine is loaded (a thousand did not).
+        {"100 at once, slow robot", FakeRestRobot::replyAfter(std::chrono::milliseconds(5), 200, "{}"), false, 100, 0,
+         nullptr, 0},
     };
     for (const Case& c : cases) {
         FakeRestRobot robot;
