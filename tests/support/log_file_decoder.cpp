@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 
 namespace pilotdeck::test {
@@ -14,11 +13,6 @@ namespace {
 
 constexpr std::size_t blockLength = 256;
 constexpr std::size_t subBlock = 16;
-
-void writeAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 bool run(const std::string& command)
 {
@@ -61,7 +55,7 @@ DecodedLogFile decodeLogFile(const std::string& path, const std::string& private
     if (content.size() < headerLength || (content.size() - headerLength) % blockLength != 0)
         return decoded;
     TempFolder work;
-    writeAll(work.file("header"), content.substr(0, headerLength));
+    writeFileBytes(work.file("header"), content.substr(0, headerLength));
     if (!run("openssl pkeyutl -decrypt -inkey " + privateKeyPath + " -pkeyopt rsa_padding_mode:none -in " +
              work.file("header") + " -out " + work.file("key")))
         return decoded;
@@ -70,7 +64,7 @@ DecodedLogFile decodeLogFile(const std::string& path, const std::string& private
     const std::string body = content.substr(headerLength);
     std::string plain;
     if (!body.empty()) {
-        writeAll(work.file("body"), body);
+        writeFileBytes(work.file("body"), body);
         const std::string cipherKey = hex(decoded.fileKey + std::string(16, '\0'));
         if (!run("openssl enc -d -aes-256-cbc -nopad -K " + cipherKey + " -iv " + std::string(32, '0') + " -in " +
                  work.file("body") + " -out " + work.file("plain")))

@@ -16,6 +16,7 @@ namespace {
 
 using pilotdeck::test::FakeRestReply;
 using pilotdeck::test::FakeRestRequest;
+using pilotdeck::test::readFileBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -97,8 +98,8 @@ TEST_F(CloudAccountTest, the_saved_login_is_sealed_in_data_db_and_read_back)
     const std::string stored = sqlite("SELECT value FROM pd_config WHERE key = 'login_userToken';");
     EXPECT_THAT(stored, HasSubstr("user@example.com"));
     EXPECT_THAT(stored, HasSubstr("sealed:v1:"));
-    EXPECT_THAT(pilotdeck::test::readFileBytes(database), Not(HasSubstr("user-access-1")));
-    EXPECT_THAT(pilotdeck::test::readFileBytes(database), Not(HasSubstr("user-refresh-1")));
+    EXPECT_THAT(readFileBytes(database), Not(HasSubstr("user-access-1")));
+    EXPECT_THAT(readFileBytes(database), Not(HasSubstr("user-refresh-1")));
     struct stat key {};
     ASSERT_EQ(::stat(keyFile.c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 0777, 0600u);

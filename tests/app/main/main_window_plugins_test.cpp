@@ -37,7 +37,8 @@ protected:
     {
         const std::string from = std::string(PILOTDECK_NEWER_PLUGINS) + "/" + id;
         const std::string to = subfolder(folder) + "/" + id;
-        pilotdeck::test::writeFile(to + "/bin/" + id + ".so", pilotdeck::test::readFileBytes(from + "/bin/" + id + ".so"));
+        const std::string library = "/bin/" + id + ".so";
+        pilotdeck::test::writeFile(to + library, pilotdeck::test::readFileBytes(from + library));
         pilotdeck::test::writeFile(to + "/plugin.json", pilotdeck::test::readFileBytes(from + "/plugin.json"));
     }
     std::string subfolder(const std::string& name) const { return folder.file(name); }

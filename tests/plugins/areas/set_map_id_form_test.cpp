@@ -32,6 +32,7 @@ namespace {
 
 namespace objects = robot_platforms::objects;
 namespace fs = boost::filesystem;
+using pilotdeck::test::readFileBytes;
 using test::ScriptedPromptRunner;
 
 constexpr const char* OLD_ID = "0f6b2a1c-93d4-4e27-8a55-1c2d3e4f5a6b";
@@ -117,7 +118,7 @@ TEST_F(SetMapIdForm, accepted_ids_are_saved_canonical_and_refused_ones_change_no
     };
     for (const Case& c : cases) {
         writeMap(mapPath, {areaLayer("rectangle_area", OLD_ID)});
-        const std::string before = pilotdeck::test::readFileBytes(mapPath);
+        const std::string before = readFileBytes(mapPath);
         select(mapPath);
         ASSERT_EQ(field("lineEditCurrentId").text().toStdString(), OLD_ID) << c.label;
         saveWith(c.typed);
@@ -126,7 +127,7 @@ TEST_F(SetMapIdForm, accepted_ids_are_saved_canonical_and_refused_ones_change_no
             EXPECT_EQ(storedId(mapPath), c.stored) << c.label;
         } else {
             EXPECT_EQ(lastBox(), "Invalid map id, please input an uuid") << c.label;
-            EXPECT_EQ(pilotdeck::test::readFileBytes(mapPath), before) << c.label;
+            EXPECT_EQ(readFileBytes(mapPath), before) << c.label;
         }
     }
 }
@@ -139,16 +140,16 @@ TEST_F(SetMapIdForm, a_layer_of_another_usage_and_a_second_load_without_a_layer_
 
     select(mapPath);
     EXPECT_TRUE(button("btnSave").isEnabled());
-    const std::string first = pilotdeck::test::readFileBytes(mapPath);
-    const std::string second = pilotdeck::test::readFileBytes(otherUsagePath);
+    const std::string first = readFileBytes(mapPath);
+    const std::string second = readFileBytes(otherUsagePath);
     select(otherUsagePath);
     EXPECT_TRUE(field("lineEditCurrentId").text().isEmpty());
     EXPECT_FALSE(button("btnSave").isEnabled());
     // The button is off, but the slot must hold its ground on its own too.
     QMetaObject::invokeMethod(&form, "onBtnSave");
     saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
-    EXPECT_EQ(pilotdeck::test::readFileBytes(mapPath), first);
-    EXPECT_EQ(pilotdeck::test::readFileBytes(otherUsagePath), second);
+    EXPECT_EQ(readFileBytes(mapPath), first);
+    EXPECT_EQ(readFileBytes(otherUsagePath), second);
 }
 
 TEST_F(SetMapIdForm, a_failed_load_clears_the_id_and_a_cancelled_chooser_keeps_the_map)
@@ -194,13 +195,13 @@ TEST_F(SetMapIdForm, a_failed_write_is_an_error_and_the_file_stays)
     // Root writes into read-only folders anyway.
     if (::geteuid() != 0) cases.push_back({"read-only folder", lockedMap, lockedMap});
     for (const Case& c : cases) {
-        const std::string before = pilotdeck::test::readFileBytes(c.loaded);
+        const std::string before = readFileBytes(c.loaded);
         select(c.loaded);
         field("lineEditMapFile").setText(QString::fromStdString(c.target));
         saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
         EXPECT_EQ(lastBox(), "save to nvcm error") << c.label;
         EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical) << c.label;
-        EXPECT_EQ(pilotdeck::test::readFileBytes(c.loaded), before) << c.label;
+        EXPECT_EQ(readFileBytes(c.loaded), before) << c.label;
     }
     ::chmod(locked.c_str(), 0700);
 }
@@ -213,7 +214,7 @@ TEST_F(SetMapIdForm, a_save_replaces_the_file_and_never_writes_through_a_link_in
     fs::create_directory(folder.file("real"));
     const std::string real = folder.file("real/floor.nvcm");
     writeMap(real, {areaLayer("rectangle_area", OLD_ID)});
-    const std::string before = pilotdeck::test::readFileBytes(real);
+    const std::string before = readFileBytes(real);
     fs::create_hard_link(real, folder.file("held.nvcm"));
     const std::string link = folder.file("link.nvcm");
     fs::create_symlink("real/floor.nvcm", link);
@@ -221,7 +222,7 @@ TEST_F(SetMapIdForm, a_save_replaces_the_file_and_never_writes_through_a_link_in
     select(link);
     saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
     EXPECT_EQ(lastBox(), "save nvcm successfully");
-    EXPECT_EQ(pilotdeck::test::readFileBytes(folder.file("held.nvcm")), before);
+    EXPECT_EQ(readFileBytes(folder.file("held.nvcm")), before);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(storedId(real), "5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
 }

@@ -11,12 +11,13 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include <fstream>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
+using pilotdeck::test::readFileBytes;
 using pilotdeck::test::TempFolder;
+using pilotdeck::test::writeFileBytes;
 
 class ConfigFormActionsTest : public ConfigFormFixture {
 protected:
@@ -25,7 +26,7 @@ protected:
     std::string write(const std::string& name, const std::string& bytes)
     {
         const std::string path = folder.file(name);
-        std::ofstream(path, std::ios::binary) << bytes;
+        writeFileBytes(path, bytes);
         return path;
     }
     static Json::Value parsed(const std::string& text)
@@ -119,7 +120,7 @@ TEST_F(ConfigFormActionsTest, save_in_public_mode_writes_public_items_only)
     ASSERT_TRUE(isSelected("docking.dock_supported"));
     choose(folder.file("public.krconf"));
     press("btnSaveToFile");
-    const std::string text = pilotdeck::test::readFileBytes(folder.file("public.krconf"));
+    const std::string text = readFileBytes(folder.file("public.krconf"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_EQ(text.back(), '\n');
     const Json::Value saved = parsed(text);
@@ -137,7 +138,7 @@ TEST_F(ConfigFormActionsTest, save_with_a_facade_writes_every_selected_item)
     form->showConfigDocument(realisticConfig(), true);
     choose(folder.file("all.krconf"));
     press("btnSaveToFile");
-    const Json::Value saved = parsed(pilotdeck::test::readFileBytes(folder.file("all.krconf")));
+    const Json::Value saved = parsed(readFileBytes(folder.file("all.krconf")));
     EXPECT_EQ(saved["docking"]["dock_supported"], true);
     EXPECT_EQ(saved["base"]["high_battery_percentage_for_resume"].asFloat(), 0.8f);
 }
@@ -154,10 +155,10 @@ TEST_F(ConfigFormActionsTest, export_writes_the_c_source_and_the_encoded_bytes)
     EXPECT_TRUE(boxes().empty());
     std::vector<uint8_t> encoded;
     std::string error;
-    ASSERT_TRUE(serializeConfigBinary(parsed(pilotdeck::test::readFileBytes(folder.file("same.krconf"))), encoded, error)) << error;
+    ASSERT_TRUE(serializeConfigBinary(parsed(readFileBytes(folder.file("same.krconf"))), encoded, error)) << error;
     EXPECT_NE(std::find(encoded.begin(), encoded.end(), uint8_t{0x0A}), encoded.end());
-    EXPECT_EQ(pilotdeck::test::readFileBytes(folder.file("robot.c.bin")), std::string(encoded.begin(), encoded.end()));
-    EXPECT_NE(pilotdeck::test::readFileBytes(folder.file("robot.c")).find("kairon_config_size"), std::string::npos);
+    EXPECT_EQ(readFileBytes(folder.file("robot.c.bin")), std::string(encoded.begin(), encoded.end()));
+    EXPECT_NE(readFileBytes(folder.file("robot.c")).find("kairon_config_size"), std::string::npos);
 }
 
 TEST_F(ConfigFormActionsTest, an_encoding_refusal_shows_the_encoder_text_and_writes_nothing)

@@ -13,21 +13,16 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
 using pilotdeck::test::readFileBytes;
+using pilotdeck::test::writeFileBytes;
 
 using pilotdeck::test::compactJson;
 using pilotdeck::test::TempFolder;
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST(JsonFile, reads)
 {
@@ -48,7 +43,7 @@ TEST(JsonFile, reads)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        writeBytes(folder.file("f.json"), c.bytes);
+        writeFileBytes(folder.file("f.json"), c.bytes);
         QString error;
         Json::Value value;
         EXPECT_EQ(readJsonFile(error, value, QString::fromStdString(folder.file("f.json"))), c.ok);
@@ -89,7 +84,7 @@ TEST(JsonFile, a_stream_without_a_size_is_read_to_its_end)
     // More than one read's worth, so the reader has to come back for the rest.
     const std::string text = compactJson(expected);
     ASSERT_GT(text.size(), 1024u * 1024u);
-    std::thread writer([&] { writeBytes(path, text); });
+    std::thread writer([&] { writeFileBytes(path, text); });
     QString error;
     Json::Value value;
     const bool read = readJsonFile(error, value, QString::fromStdString(path));
@@ -114,7 +109,7 @@ TEST(JsonFile, writes_compact_and_styled)
 TEST(JsonFile, a_failed_write_leaves_the_previous_file)
 {
     TempFolder folder;
-    writeBytes(folder.file("keep.json"), "{\"old\": true}");
+    writeFileBytes(folder.file("keep.json"), "{\"old\": true}");
     Json::Value big(Json::arrayValue);
     for (int i = 0; i < 20000; ++i)
         big.append(i);
@@ -136,7 +131,7 @@ TEST(JsonFile, a_failed_write_leaves_the_previous_file)
 
     // A folder in the file's place, or a folder that does not exist.
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("dir"))));
-    writeBytes(folder.file("dir/inside.json"), "[1]");
+    writeFileBytes(folder.file("dir/inside.json"), "[1]");
     EXPECT_FALSE(writeJsonFile(QString::fromStdString(folder.file("dir")), big, true));
     EXPECT_EQ(readFileBytes(folder.file("dir/inside.json")), "[1]");
     EXPECT_FALSE(writeJsonFile(QString::fromStdString(folder.file("none/x.json")), big, true));
@@ -145,7 +140,7 @@ TEST(JsonFile, a_failed_write_leaves_the_previous_file)
 TEST(JsonFile, text_files)
 {
     TempFolder folder;
-    writeBytes(folder.file("t.txt"), "line 1\r\nline 2");
+    writeFileBytes(folder.file("t.txt"), "line 1\r\nline 2");
     QString text = "stale";
     EXPECT_TRUE(readTextFile(text, QString::fromStdString(folder.file("t.txt"))));
     EXPECT_EQ(text.toStdString(), "line 1\nline 2");

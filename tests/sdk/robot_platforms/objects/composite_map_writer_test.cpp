@@ -13,17 +13,18 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 
 namespace vemo::robot_platforms::objects {
 namespace {
 
 using namespace testing;
+using pilotdeck::test::readFileBytes;
+using pilotdeck::test::writeFileBytes;
 namespace fs = boost::filesystem;
 
 Bytes readBytes(const std::string& path)
 {
-    const std::string bytes = pilotdeck::test::readFileBytes(path);
+    const std::string bytes = readFileBytes(path);
     return Bytes(bytes.begin(), bytes.end());
 }
 
@@ -40,11 +41,6 @@ CompositeMap unsavableMap()
     CompositeMap map = mapOfEveryKind();
     map.maps().push_back(newLayer<LineMapLayer>(GRID_MAP_LAYER_TYPE, "wrong"));
     return map;
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Sorted names in a folder: what a save left behind.
@@ -176,13 +172,13 @@ TEST(CompositeMapWriterTest, planted_temporary_is_never_written_through_or_moved
         {"link to another file", [](const std::string& p, const std::string& v) { fs::create_symlink(v, p); }},
         {"dangling link", [](const std::string& p, const std::string& v) { fs::create_symlink(v + ".new", p); }},
         {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
-        {"regular file", [](const std::string& p, const std::string&) { writeBytes(p, "planted"); }},
+        {"regular file", [](const std::string& p, const std::string&) { writeFileBytes(p, "planted"); }},
     };
     for (const Case& c : cases) {
         pilotdeck::test::TempFolder folder;
         const std::string path = folder.file("m.nvcm");
         const std::string victim = folder.file("victim");
-        writeBytes(victim, "precious");
+        writeFileBytes(victim, "precious");
         c.plant(path + ".tmp", victim);
         const auto before = entries(folder.path());
         std::string error;
@@ -203,7 +199,7 @@ TEST(CompositeMapWriterTest, replacing_keeps_the_permission_bits_and_a_link_keep
     const std::string file = folder.file("real/m.nvcm");
     const std::string link = folder.file("m.nvcm");
     const std::string dangling = folder.file("new.nvcm");
-    writeBytes(file, "old");
+    writeFileBytes(file, "old");
     ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
     fs::create_symlink("real/m.nvcm", link);
     fs::create_symlink("real/new.nvcm", dangling);

@@ -11,10 +11,12 @@
 
 #include <cstdlib>
 #include <functional>
-#include <fstream>
 
 namespace vemo::system::config {
 namespace {
+
+using pilotdeck::test::readFileBytes;
+using pilotdeck::test::writeFileBytes;
 
 // A 2048-bit pair made with the openssl tool for each test; blocks are 256 bytes.
 class EncryptedConfigFileTest : public ::testing::Test {
@@ -29,11 +31,6 @@ protected:
 
     static void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
-    static void writeFile(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
     // Cuts the text into zero-filled blocks and encrypts each without padding.
     std::string encrypt(const std::string& text)
     {
@@ -41,17 +38,17 @@ protected:
         for (std::size_t offset = 0; offset < text.size(); offset += kBlock) {
             std::string block = text.substr(offset, kBlock);
             block.resize(kBlock, '\0');
-            writeFile(folder.file("plain"), block);
+            writeFileBytes(folder.file("plain"), block);
             run("openssl pkeyutl -encrypt -pubin -inkey " + publicKey
                 + " -pkeyopt rsa_padding_mode:none -in " + folder.file("plain") + " -out " + folder.file("cipher"));
-            out += pilotdeck::test::readFileBytes(folder.file("cipher"));
+            out += readFileBytes(folder.file("cipher"));
         }
         return out;
     }
 
     Json::Value load(const std::string& bytes)
     {
-        writeFile(config, bytes);
+        writeFileBytes(config, bytes);
         return loadEncryptedConfigFile(config, key);
     }
 
@@ -100,7 +97,7 @@ TEST_F(EncryptedConfigFileTest, failures_are_reported_and_give_null)
 // Each refusal names the key file and why, never what it holds.
 TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_without_its_content)
 {
-    writeFile(config, encrypt("{}"));
+    writeFileBytes(config, encrypt("{}"));
     struct Case {
         std::string name;
         std::function<void(const std::string&)> make;
@@ -111,11 +108,12 @@ TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_withou
     const Case cases[] = {
         {"missing", [](const std::string&) {}, ": No such file or directory"},
         {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, " is a folder"},
-        {"empty", [](const std::string& p) { writeFile(p, ""); }, noKey},
-        {"garbage", [&garbage](const std::string& p) { writeFile(p, garbage); }, noKey},
-        {"public key", [this](const std::string& p) { writeFile(p, pilotdeck::test::readFileBytes(publicKey)); }, noKey},
+        {"empty", [](const std::string& p) { writeFileBytes(p, ""); }, noKey},
+        {"garbage", [&garbage](const std::string& p) { writeFileBytes(p, garbage); }, noKey},
+        {"public key", [this](const std::string& p) { writeFileBytes(p, readFileBytes(publicKey)); }, noKey},
         {"pipe nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, noKey},
-        {"key past 64 KiB", [this](const std::string& p) { writeFile(p, pilotdeck::test::readFileBytes(key) + std::string(65536, '\n')); },
+        {"key past 64 KiB",
+         [this](const std::string& p) { writeFileBytes(p, readFileBytes(key) + std::string(65536, '\n')); },
          " is longer than 65536 bytes"},
         // A node of /dev/zero's kind: a read that never ends.
         {"endless", [](const std::string& p) { ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0); },
@@ -135,7 +133,7 @@ TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_withou
 TEST_F(EncryptedConfigFileTest, one_argument_form_uses_the_key_file_setting)
 {
     const std::string before = encryptedConfigKeyFile();
-    writeFile(config, encrypt("{\"k\": true}"));
+    writeFileBytes(config, encrypt("{\"k\": true}"));
     setEncryptedConfigKeyFile(key);
     EXPECT_TRUE(loadEncryptedConfigFile(config)["k"].asBool());
     setEncryptedConfigKeyFile(before);
