@@ -208,12 +208,11 @@ void FakeLidar::closeLink()
     closeRequested_ = false;
 }
 
-void FakeLidar::setScan(uint8_t answerType, std::vector<ScanSample> samples, uint32_t revolutions)
+void FakeLidar::setScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions)
 {
+    Bytes stream = encodeScan(answerType, samples, revolutions);
     std::lock_guard<std::mutex> guard(mutex_);
-    scanType_ = answerType;
-    scanSamples_ = std::move(samples);
-    scanRevolutions_ = revolutions;
+    scanStream_ = std::move(stream);
 }
 
 std::vector<LidarRequest> FakeLidar::requests() const
@@ -387,7 +386,7 @@ void FakeLidar::respond(const LidarRequest& request)
     {
         std::lock_guard<std::mutex> guard(mutex_);
         if (isScanStart(request.code)) {
-            stream_ = encodeScan(scanType_, scanSamples_, scanRevolutions_);
+            stream_ = scanStream_;
             streamed_ = 0;
             return;
         }

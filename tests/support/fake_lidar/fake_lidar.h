@@ -66,7 +66,7 @@ public:
     void closeLink();
     // What a scan start (0x20, 0x21, 0x82) streams: revolutions copies of the
     // samples in the format of the answer type, each copy starting a revolution.
-    void setScan(uint8_t answerType, std::vector<ScanSample> samples, uint32_t revolutions = 4);
+    void setScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions = 4);
 
     // Detached: the answers to the written bytes, one buffer per answer (scan streams are not sent).
     std::vector<Bytes> feed(const Bytes& written);
@@ -117,9 +117,10 @@ private:
     std::vector<LidarRequest> requests_;
     bool silent_ = false;
     bool closeRequested_ = false;
-    uint8_t scanType_ = 0x81;
-    std::vector<ScanSample> scanSamples_;
-    uint32_t scanRevolutions_ = 4;
+    // Encoded when set, not when a scan starts: a long stream takes seconds to
+    // encode under the sanitizers, which a lidar waiting for its first
+    // revolution must not see.
+    Bytes scanStream_ = encodeScan(0x81, {}, 4);
 
     // Server thread (or the caller of feed) only.
     Bytes parse_;
