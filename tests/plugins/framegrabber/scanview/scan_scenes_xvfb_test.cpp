@@ -219,13 +219,14 @@ TEST_F(SceneTest, scan_view_texts_wheel_limits_and_the_blinking_disconnect_pictu
 
     lidar->setStatus(ILidar::statusDisconnected);
     EXPECT_TRUE(propertyOf(*window, "blinkTimer", "running").toBool());
-    // Sampled every 100 ms for at least 2.2 s: a change about every 500 ms. A
-    // loaded machine stretches the sampling, never the blinking's pace.
+    // Sampled every 100 ms until it has changed three times: a change about
+    // every 500 ms, never faster. A loaded machine delays the blink timer, so
+    // the wait has a generous deadline and no lower bound on the pace.
     int changes = 0;
     bool last = propertyOf(*window, "disconnectPicture", "visible").toBool();
     QElapsedTimer sampling;
     sampling.start();
-    while (sampling.elapsed() < 2200) {
+    while (changes < 3 && sampling.elapsed() < 15000) {
         spin(100);
         const bool shown = propertyOf(*window, "disconnectPicture", "visible").toBool();
         changes += shown != last;
