@@ -202,10 +202,12 @@ TEST(KaironHttpsClient, a_large_route_takes_a_reply_that_an_ordinary_route_refus
     robot.onOther(FakeRestRobot::reply(200, "{}" + std::string(std::size_t(17) << 20, ' ')));  // past 16 MiB
     RestOutcomes outcomes;
     auto client = connectedProbeClient(robot);
+    // Each outcome follows 16 MiB over TLS, which the thread sanitizer slows down.
+    const std::chrono::seconds transferDeadline{30};
     client->sendRow(getOrdinary, [&](const auto& e) { outcomes.add(e, "-"); }, Json::Value());
-    EXPECT_EQ(outcomes.text(0), "8|-");
+    EXPECT_EQ(outcomes.text(0, transferDeadline), "8|-");
     client->sendRow(getLarge, [&](const auto& e) { outcomes.add(e, "-"); }, Json::Value());
-    EXPECT_EQ(outcomes.text(1), "0|-");
+    EXPECT_EQ(outcomes.text(1, transferDeadline), "0|-");
 }
 
 // Network options may hold a passphrase: plain HTTP is warned about, the values never logged.

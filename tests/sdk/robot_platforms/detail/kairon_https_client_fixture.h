@@ -14,6 +14,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -52,9 +53,9 @@ public:
     }
 
     // The text of outcome `index`, or "none" when it did not come in time.
-    std::string text(std::size_t index)
+    std::string text(std::size_t index, std::chrono::milliseconds deadline = std::chrono::seconds(5))
     {
-        return waitFor(index + 1, std::chrono::seconds(5)) ? all()[index].text : "none";
+        return waitFor(index + 1, deadline) ? all()[index].text : "none";
     }
 };
 

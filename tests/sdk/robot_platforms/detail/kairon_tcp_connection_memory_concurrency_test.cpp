@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace {
 // Far more than loopback socket buffers hold while the robot does not read, so
 // the rest of it waits in the connection's own queue.
 constexpr std::size_t fillBytes = std::size_t(8) << 20;
+// Once the robot reads again it takes megabytes before the reply: under the
+// thread sanitizer on a loaded machine that alone can take more than the usual deadline.
+constexpr std::chrono::seconds drainDeadline{30};
 
 class StalledRobotTest : public KaironTcpConnectionTest {
 protected:
@@ -48,7 +52,7 @@ TEST_F(StalledRobotTest, requests_that_expire_before_their_bytes_go_out_are_neve
     robot.on("after", FakeRobot::reply("ok"));
     robot.peer()->resumeReading();
     send("after");
-    ASSERT_TRUE(done.waitFor(11));
+    ASSERT_TRUE(done.waitFor(11, drainDeadline));
     EXPECT_EQ(done.all()[10].response->result, "ok");
     EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"fill", "after"}));
 }
@@ -84,7 +88,7 @@ TEST_F(StalledRobotTest, requests_that_expire_behind_a_request_going_out_slowly_
 
     robot.peer()->resumeReading();
     send("after");
-    ASSERT_TRUE(done.waitFor(12));
+    ASSERT_TRUE(done.waitFor(12, drainDeadline));
     EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"fill", "bulk", "after"}));
 }
 
@@ -108,7 +112,7 @@ TEST_F(StalledRobotTest, a_full_send_queue_fails_new_requests_at_once_as_connect
     robot.on("after", FakeRobot::reply("ok"));
     robot.peer()->resumeReading();
     send("after");
-    ASSERT_TRUE(done.waitFor(8 - fitting + 1));
+    ASSERT_TRUE(done.waitFor(8 - fitting + 1, drainDeadline));
     EXPECT_EQ(done.all().back().response->result, "ok");
     const auto commands = commandsReceived();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "queued"), std::ptrdiff_t(fitting));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace vemo::system::util {
@@ -43,10 +45,16 @@ TEST(Clocks, steady_milliseconds_follow_a_sleep_and_never_decrease)
 
 TEST(Clocks, thread_cpu_time_grows_with_work_but_not_with_sleep)
 {
-    const int64_t start = threadCpuMicroseconds();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The least of three sleeps: a virtual machine short of cores may bill the
+    // host's stolen time to whichever thread it interrupted.
+    int64_t sleepCost = std::numeric_limits<int64_t>::max();
+    for (int i = 0; i < 3; ++i) {
+        const int64_t start = threadCpuMicroseconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sleepCost = std::min(sleepCost, threadCpuMicroseconds() - start);
+    }
+    EXPECT_LT(sleepCost, 50000);
     const int64_t afterSleep = threadCpuMicroseconds();
-    EXPECT_LT(afterSleep - start, 50000);
     volatile uint64_t sink = 0;
     while (threadCpuMilliseconds() * 1000 < afterSleep + 20000)
         sink = sink + 1;
