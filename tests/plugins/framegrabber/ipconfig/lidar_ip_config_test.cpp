@@ -88,7 +88,8 @@ protected:
         plugin->finalize();
         context->removeAllServices();
     }
-    // A connected TCP lidar of the model on the fake (scanning when asked), and its entry.
+    // A connected TCP lidar of the model on the fake (scanning when asked), and its
+    // entry; callers stop on its failures, as the entry is missing then.
     void startLidar(uint8_t model, bool scanning = false)
     {
         FakeLidarProfile profile;
@@ -125,7 +126,7 @@ protected:
 
 TEST_F(LidarIpFlowTest, sends_the_twelve_bytes_and_reconnects_as_tcp)
 {
-    startLidar(113);
+    ASSERT_NO_FATAL_FAILURE(startLidar(113));
     ScriptedPromptRunner::Scope prompts;
     prompts->actOnDialog([](QDialog& dialog) { return fill(dialog, "127.0.0.1", "255.255.255.0", "127.0.0.254"); });
     entry->onBtnIPConfigClicked_();
@@ -142,7 +143,7 @@ TEST_F(LidarIpFlowTest, sends_the_twelve_bytes_and_reconnects_as_tcp)
 
 TEST_F(LidarIpFlowTest, refused_quads_keep_the_dialog_open_and_cancel_sends_nothing)
 {
-    startLidar(113, true);
+    ASSERT_NO_FATAL_FAILURE(startLidar(113, true));
     ScriptedPromptRunner::Scope prompts;
     prompts->actOnDialog([](QDialog& dialog) {
         EXPECT_NE(fill(dialog, "127.0.0.300", "255.255.255.0", "0.0.0.0"), QDialog::Accepted);
@@ -161,7 +162,7 @@ TEST_F(LidarIpFlowTest, refused_quads_keep_the_dialog_open_and_cancel_sends_noth
 
 TEST_F(LidarIpFlowTest, dhcp_sends_twelve_zero_bytes_and_keeps_the_connection)
 {
-    startLidar(modelByteOf("C1"));
+    ASSERT_NO_FATAL_FAILURE(startLidar(modelByteOf("C1")));
     ScriptedPromptRunner::Scope prompts;
     prompts->answerBox(QMessageBox::Cancel);
     entry->onBtnDHCPConfigClicked_();
