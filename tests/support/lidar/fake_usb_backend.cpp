@@ -97,6 +97,12 @@ bool FakeUsbBackend::waitOutWrites(size_t count, std::chrono::milliseconds deadl
     return changed_.wait_for(guard, deadline, [&] { return outWrites_.size() >= count; });
 }
 
+bool FakeUsbBackend::waitPending(size_t count, std::chrono::milliseconds deadline)
+{
+    std::unique_lock<std::mutex> guard(mutex_);
+    return changed_.wait_for(guard, deadline, [&] { return pending_.size() >= count; });
+}
+
 FakeUsbBackend::Device& FakeUsbBackend::deviceOf(UsbDevice* device)
 {
     return *reinterpret_cast<Device*>(device);

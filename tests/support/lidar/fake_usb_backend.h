@@ -75,6 +75,8 @@ public:
     // Transfers allocated and not yet freed.
     int liveTransfers() const;
     bool waitOutWrites(size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(5));
+    // False when fewer transfers were submitted and still pending within the deadline.
+    bool waitPending(size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(5));
 
     int listDevices(std::vector<UsbDevice*>& devices) override;
     void refDevice(UsbDevice* device) override;

@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 using kx::device::usb::EventPump;
@@ -101,7 +98,7 @@ TEST_F(UsbChannelTest, stop_ends_reception_with_no_link_loss)
     EventRecorder lost(channel, {Channel::linkLost});
     ASSERT_EQ(channel.attach(instance), kx::ResultOk);
     // The receive transfer is pending when stop cancels it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(backend->waitPending(1));
     channel.stop();
     EXPECT_GE(backend->counts().cancels, 1);
     EXPECT_EQ(channel.stateFlags() & 3u, 3u);
