@@ -1,9 +1,5 @@
 #include "framework/json_meta_type.h"
 
-#include <json/value.h>
-
-#include <QMetaType>
-
 #include <mutex>
 
 namespace vemo::plugin {

@@ -9,7 +9,8 @@
 // a user's action. Public operations on the GUI thread.
 #pragma once
 
-#include <QMetaType>
+#include "framework/json_meta_type.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,8 +25,6 @@
 #include <vector>
 
 class QWidget;
-
-Q_DECLARE_METATYPE(Json::Value)
 
 namespace vemo::kairon::pilot_deck {
 
