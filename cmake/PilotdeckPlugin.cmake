@@ -6,7 +6,8 @@
 # ROOT defaults to <build>/plugins; DESCRIPTION to plugin.json and RES_DIR to
 # res/ beside the CMakeLists.txt, when they exist. Each TRANSLATIONS file
 # <lang>.ts (or plugin_<lang>.ts) becomes res/lang/plugin_<lang>.qm. Symbols stay
-# hidden but the five exports, which are marked for export.
+# hidden but the five exports, which are marked for export. A plug-in built in
+# the default ROOT ships: it installs as <program folder>/internal_plugins/<id>/.
 
 find_program(PILOTDECK_LRELEASE NAMES lrelease lrelease-qt5 HINTS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
 
@@ -15,8 +16,10 @@ function(pilotdeck_plugin target)
   if(NOT P_ID)
     message(FATAL_ERROR "pilotdeck_plugin(${target}): ID is required")
   endif()
+  set(shipped OFF)
   if(NOT P_ROOT)
     set(P_ROOT ${CMAKE_BINARY_DIR}/plugins)
+    set(shipped ON)
   endif()
   if(NOT P_DESCRIPTION AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
     set(P_DESCRIPTION ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
@@ -67,4 +70,17 @@ function(pilotdeck_plugin target)
     add_custom_target(${target}_translations DEPENDS ${qm_files})
     add_dependencies(${target} ${target}_translations)
   endif()
+
+  if(shipped)
+    pilotdeck_install_plugin(${target} ${P_ID} ${folder})
+  endif()
+endfunction()
+
+# The built plug-in folder as it ships; the library again from the target, so
+# its run path points at the program folder's lib/ (three levels up from bin/).
+function(pilotdeck_install_plugin target id folder)
+  set(destination internal_plugins/${id})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/../../../lib")
+  install(TARGETS ${target} LIBRARY DESTINATION ${destination}/bin)
+  install(DIRECTORY ${folder}/ DESTINATION ${destination} PATTERN bin EXCLUDE)
 endfunction()

@@ -13,6 +13,8 @@
 
 #include <json/json.h>
 
+#include <QDir>
+
 #include <memory>
 
 namespace vemo::kairon::pilot_deck {
@@ -53,6 +55,9 @@ int NrvnPilotDeckMainWindow::startPlugins()
     host->setProgramFolder(options_.dataFolder);
     host->setContext(context);
     host->setApiVersion(pluginApiVersion, pluginApiVersion);
+    // The user's folder for installed packages; made on the first start, so a
+    // healthy start reports no missing folder.
+    QDir().mkpath(options_.dataFolder + "/plugins");
     host->addPluginDirectory(options_.dataFolder + "/plugins");
     host->addPluginDirectory(options_.programFolder + "/spec_plugins");
     host->addPluginDirectory(options_.programFolder + "/internal_plugins");
