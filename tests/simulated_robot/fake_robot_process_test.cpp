@@ -117,6 +117,11 @@ TEST(FakeRobotExecutable, serves_a_robot_driving_in_its_walled_room)
     EXPECT_LT(cellAt(1.01, -2), -10) << "the inner wall";
     EXPECT_GT(cellAt(-2, 1), 0) << "inside";
     EXPECT_EQ(cellAt(-4.2, 0), 0) << "outside";
+    // The robot's other grids are there, without cells.
+    const lp::BitmapMap sweep(invokeSync<lp::Map>(
+        [&](auto done) { client->getMapData(lp::MapType::Bitmap, area, lp::MapKind::Sweep, done); }, callTimeoutMs));
+    ASSERT_FALSE(sweep.isNull());
+    EXPECT_TRUE(sweep.getMapData().empty());
 
     EXPECT_EQ(outcomeOf([&] {
                   invokeSync<sr::NetworkStatus>([&](auto done) { client->getNetworkStatus(done); }, callTimeoutMs);

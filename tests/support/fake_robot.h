@@ -1,9 +1,9 @@
 // The one stand-in robot for protocol tests, benchmarks and the fake robot
 // executable: an in-process TCP listener on 127.0.0.1 (an ephemeral port unless
-// one is given) with its own thread. It records every
-// byte and frame it receives and answers each request from a script of
-// per-command responders. Script and queries may be used from any thread;
-// responders run on the robot's thread.
+// one is given) with its own thread. It records every byte and frame it
+// receives and answers each request from a script of per-command responders.
+// Script and queries may be used from any thread; responders run on the
+// robot's thread.
 #pragma once
 
 #include "support/fake_robot_peer.h"

@@ -11,10 +11,12 @@
 #include "features/system_resource/laser_scan_json.h"
 #include "features/system_resource/power_status.h"
 #include "robot_platforms/detail/objects/map_package.h"
+#include "robot_platforms/detail/objects/move_action_info.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace pilotdeck::test {
@@ -23,6 +25,7 @@ namespace {
 namespace lp = vemo::features::location_provider;
 namespace sr = vemo::features::system_resource;
 using vemo::core::Pose;
+using vemo::robot_platforms::detail::objects::MapPackage;
 using vemo::core::RectangleF;
 using vemo::core::toJson;
 
@@ -34,7 +37,7 @@ constexpr int batteryPercentage = 80;
 const RectangleF knownArea(-4.25f, -3.25f, 8.5f, 6.5f);
 
 // The cells of the known area inside `wanted`, as the robot's explore map;
-// null when they do not meet.
+// none when they do not meet.
 Json::Value mapWindow(const SimulatedRoom& room, const RectangleF& wanted, uint64_t timestamp)
 {
     const double cell = SimulatedRobot::resolution;
@@ -47,14 +50,14 @@ Json::Value mapWindow(const SimulatedRoom& room, const RectangleF& wanted, uint6
     const int row = static_cast<int>(std::floor(bottom / cell + 1e-6));
     const int columns = static_cast<int>(std::ceil(right / cell - 1e-6)) - column;
     const int rows = static_cast<int>(std::ceil(top / cell - 1e-6)) - row;
+    lp::BitmapMap map;
     if (columns <= 0 || rows <= 0)
-        return Json::Value();
+        return toJson(static_cast<const lp::Map&>(map));
     std::vector<uint8_t> cells;
     cells.reserve(static_cast<size_t>(columns) * rows);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             cells.push_back(static_cast<uint8_t>(room.cellAt((column + c + 0.5) * cell, (row + r + 0.5) * cell, cell)));
-    lp::BitmapMap map;
     map.setMapData(vemo::core::Vector2f(static_cast<float>(column * cell), static_cast<float>(row * cell)),
                    Eigen::Vector2i(columns, rows), SimulatedRobot::resolution, cells, timestamp);
     return toJson(static_cast<const lp::Map&>(map));
@@ -153,32 +156,42 @@ void SimulatedRobot::script()
         return static_cast<uint64_t>(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
     };
-    const auto answer = [this](const char* command, std::function<Json::Value(const Json::Value& args)> result) {
+    // A reply made when the request comes.
+    const auto answer = [this](const char* command, std::function<Json::Value()> result) {
         robot_.on(command, [result](const Json::Value& request, FakeRobotPeer& peer) {
-            peer.send(FakeRobot::replyFrame(request, result(request["args"])));
+            peer.send(FakeRobot::replyFrame(request, result()));
         });
     };
-    answer("getpose", [this](const Json::Value&) { return toJson(currentPose()); });
-    answer("getlaserscan", [this, milliseconds](const Json::Value&) {
-        return laserScan(room_, currentPose(), milliseconds());
+    answer("getpose", [this] { return toJson(currentPose()); });
+    answer("getlaserscan", [this, milliseconds] { return laserScan(room_, currentPose(), milliseconds()); });
+    // Only the explore map has cells; the other grids are empty, and maps of
+    // other types (or unreadable requests) the robot does not have.
+    robot_.on("getmapdata", [this, milliseconds](const Json::Value& request, FakeRobotPeer& peer) {
+        MapPackage wanted;
+        try {
+            wanted = vemo::core::fromJson<MapPackage>(request["args"]);
+        } catch (const std::exception&) {
+            return FakeRobot::unsupported()(request, peer);
+        }
+        if (wanted.getType() != lp::MapType::Bitmap)
+            return FakeRobot::unsupported()(request, peer);
+        const RectangleF area = wanted.getKind() == lp::MapKind::Explorer ? wanted.getArea() : RectangleF();
+        peer.send(FakeRobot::replyFrame(request, mapWindow(room_, area, milliseconds())));
     });
-    answer("getknownarea", [](const Json::Value&) { return toJson(knownArea); });
-    // Only the explore map has cells; the robot has nothing yet of the other kinds.
-    answer("getmapdata", [this, milliseconds](const Json::Value& args) {
-        const auto wanted = vemo::core::fromJson<vemo::robot_platforms::detail::objects::MapPackage>(args);
-        if (wanted.getKind() != lp::MapKind::Explorer || wanted.getType() != lp::MapType::Bitmap)
-            return Json::Value();
-        return mapWindow(room_, wanted.getArea(), milliseconds());
-    });
+    robot_.on("getknownarea", FakeRobot::reply(toJson(knownArea)));
     robot_.on("getwalls", FakeRobot::reply(virtualWalls()));
     robot_.on("getpois", FakeRobot::reply(pointsOfInterest()));
     robot_.on("getrobothealth", FakeRobot::reply(toJson(sr::BaseHealthInfo())));
     robot_.on("getpowerstatus", FakeRobot::reply(powerStatus()));
     robot_.on("getsystemresource", FakeRobot::reply(systemResource()));
-    // Localised, not mapping.
+    // Localised, not mapping, no action running, no bumpers: the controller
+    // polls these many times a second and logs each refusal.
     robot_.on("getupdate", FakeRobot::reply(false));
     robot_.on("getlocalization", FakeRobot::reply(true));
     robot_.on("getlocalizationquality", FakeRobot::reply(100));
+    robot_.on("getcurrentaction", FakeRobot::reply(toJson(vemo::robot_platforms::detail::objects::MoveActionInfo())));
+    robot_.on("getsensors", FakeRobot::reply(Json::Value(Json::arrayValue)));
+    robot_.on("getsensorvalues", FakeRobot::reply(Json::Value(Json::objectValue)));
 }
 
 } // namespace pilotdeck::test

@@ -2,8 +2,8 @@
 // 127.0.0.1, scripted as a robot driving round a loop in the SimulatedRoom. It
 // answers what a controller asks when it connects and polls: version and
 // device information, the pose, a 360-ray laser scan from it, the known area
-// and the map cells of the room, battery and health, points of interest and
-// virtual walls; every other command as unsupported. The replies run on the
+// and the map cells of the room, battery and health, points of interest,
+// virtual walls and the state flags; every other command as unsupported. The replies run on the
 // fake robot's thread and read the steady clock there.
 #pragma once
 
