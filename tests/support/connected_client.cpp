@@ -9,9 +9,14 @@ namespace pilotdeck::test {
 
 boost::shared_ptr<vemo::robot_platforms::detail::KaironTcpClient> connectedClient(FakeRobot& robot)
 {
+    return connectedClient(robot.port());
+}
+
+boost::shared_ptr<vemo::robot_platforms::detail::KaironTcpClient> connectedClient(uint16_t port)
+{
     auto client = vemo::robot_platforms::detail::KaironTcpClient::create();
     std::promise<boost::system::error_code> connected;
-    client->connect("127.0.0.1", robot.port(),
+    client->connect("127.0.0.1", port,
                     [&](const boost::system::error_code& error) { connected.set_value(error); });
     const boost::system::error_code error = getWithin(connected.get_future(), "connect to the fake robot");
     if (error)

@@ -8,7 +8,7 @@ namespace pilotdeck::test {
 
 using boost::asio::ip::tcp;
 
-FakeRobot::FakeRobot() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
+FakeRobot::FakeRobot(uint16_t port) : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), port))
 {
     port_ = acceptor_.local_endpoint().port();
     accept();

@@ -1,8 +1,9 @@
-// The one stand-in robot for protocol tests and benchmarks: an in-process TCP
-// listener on 127.0.0.1 (ephemeral port) with its own thread. It records every
-// byte and frame it receives and answers each request from a script of
-// per-command responders. Script and queries may be used from any thread;
-// responders run on the robot's thread.
+// The one stand-in robot for protocol tests, benchmarks and the fake robot
+// executable: an in-process TCP listener on 127.0.0.1 (an ephemeral port unless
+// one is given) with its own thread. It records every byte and frame it
+// receives and answers each request from a script of per-command responders.
+// Script and queries may be used from any thread; responders run on the
+// robot's thread.
 #pragma once
 
 #include "support/fake_robot_peer.h"
@@ -29,7 +30,9 @@ public:
     // The request is the parsed frame (null when it was not JSON).
     using Responder = std::function<void(const Json::Value& request, FakeRobotPeer& peer)>;
 
-    FakeRobot();
+    // Port 0: one the system picks. Throws boost::system::system_error when the
+    // port cannot be had.
+    explicit FakeRobot(uint16_t port = 0);
     ~FakeRobot();
     FakeRobot(const FakeRobot&) = delete;
     FakeRobot& operator=(const FakeRobot&) = delete;

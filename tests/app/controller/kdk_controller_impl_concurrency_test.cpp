@@ -2,7 +2,7 @@
 
 #include "app/controller/expires_within.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/fake_robot.h"
 
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@
 #include "robot_platforms/detail/objects/system_resource_info.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/app/scripted_client_factory.h"
 #include "support/default_log_capture.h"
 #include "support/json_text.h"

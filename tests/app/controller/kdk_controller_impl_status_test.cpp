@@ -3,7 +3,7 @@
 #include "system/codec/json_codec.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/map_json.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/app/scripted_client_factory.h"
 #include "support/fake_robot.h"
 

@@ -6,7 +6,7 @@
 #include "features/system_resource/device_info.h"
 #include "robot_platforms/detail/objects/kairon_kdk_version_info.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/default_log_capture.h"
 #include "support/fake_robot.h"
 #include "support/silent_listener.h"

@@ -8,7 +8,7 @@
 #include "plugin_host/i_plugin_host.h"
 #include "robots/robot.h"
 #include "robots/robot_manager.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/app/recording_command_manager.h"
 #include "support/fake_robot.h"
 

@@ -1,6 +1,6 @@
 #include "app/controller/data_model/holder_fixture.h"
 
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/fake_robot.h"
 
 #include <chrono>

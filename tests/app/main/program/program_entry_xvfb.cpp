@@ -9,7 +9,7 @@
 #include "workspace/pilot_deck_main_service.h"
 #include "context/application_context.h"
 #include "context/base_service.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_robot.h"

@@ -6,7 +6,7 @@
 #include "../lidar/thread_task_host.h"
 
 #include "features/system_resource/laser_scan_json.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/fake_rest_robot.h"
 #include "support/fake_robot.h"
 

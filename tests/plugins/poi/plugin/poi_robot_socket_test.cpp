@@ -6,7 +6,7 @@
 #include "controller/controller.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "robots/robot.h"
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 #include "support/fake_robot.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "support/app/connect_replies.h"
+#include "support/connect_replies.h"
 
 namespace pilotdeck::test {
 
