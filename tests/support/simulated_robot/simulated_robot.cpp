@@ -25,9 +25,9 @@ namespace {
 namespace lp = vemo::features::location_provider;
 namespace sr = vemo::features::system_resource;
 using vemo::core::Pose;
-using vemo::robot_platforms::detail::objects::MapPackage;
 using vemo::core::RectangleF;
 using vemo::core::toJson;
+using vemo::robot_platforms::detail::objects::MapPackage;
 
 constexpr double pi = 3.14159265358979323846;
 constexpr double lapSeconds = 40;
@@ -45,14 +45,15 @@ Json::Value mapWindow(const SimulatedRoom& room, const RectangleF& wanted, uint6
     const double right = std::min(wanted.x + wanted.width, knownArea.x + knownArea.width);
     const double bottom = std::max(wanted.y, knownArea.y);
     const double top = std::min(wanted.y + wanted.height, knownArea.y + knownArea.height);
+    lp::BitmapMap map;
+    // Written so that a NaN or infinite request is refused here too.
+    if (!(right > left && top > bottom))
+        return toJson(static_cast<const lp::Map&>(map));
     // A hair inwards, so an edge on a cell boundary takes no extra cell.
     const int column = static_cast<int>(std::floor(left / cell + 1e-6));
     const int row = static_cast<int>(std::floor(bottom / cell + 1e-6));
     const int columns = static_cast<int>(std::ceil(right / cell - 1e-6)) - column;
     const int rows = static_cast<int>(std::ceil(top / cell - 1e-6)) - row;
-    lp::BitmapMap map;
-    if (columns <= 0 || rows <= 0)
-        return toJson(static_cast<const lp::Map&>(map));
     std::vector<uint8_t> cells;
     cells.reserve(static_cast<size_t>(columns) * rows);
     for (int r = 0; r < rows; ++r)

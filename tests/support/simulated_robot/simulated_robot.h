@@ -28,11 +28,11 @@ public:
     SimulatedRobot(uint16_t port, const std::string& serial);
 
     uint16_t port() const { return robot_.port(); }
+
+private:
     // Where the robot is `seconds` after its start: once round an ellipse in
     // the room's large part every 40 s, facing the way it drives.
     static vemo::core::Pose poseAt(double seconds);
-
-private:
     void script();
     vemo::core::Pose currentPose() const;
 
