@@ -1,0 +1,85 @@
+#include "program/command_bar.h"
+
+#include <QColor>
+#include <QHash>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+// The tab row spans the window's top 26 pixels; the button row is read at a
+// height every button covers, whether its label has one line or two.
+constexpr int tabTextTop = 4;
+constexpr int tabTextBottom = 22;
+constexpr int tabRowMiddle = 13;
+constexpr int buttonRowY = 45;
+constexpr int buttonTop = 38;
+constexpr int buttonBottom = 118;
+// Words of one label stand closer together than two labels.
+constexpr int tabLabelGap = 12;
+constexpr int shortestButton = 20;
+
+bool isLabelText(QRgb pixel)
+{
+    return qGray(pixel) > 150;
+}
+
+bool differs(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) > 6 || std::abs(qGreen(a) - qGreen(b)) > 6 ||
+           std::abs(qBlue(a) - qBlue(b)) > 6;
+}
+
+QRgb mostFrequentColour(const QImage& image, int y)
+{
+    QHash<QRgb, int> counts;
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+} // namespace
+
+QVector<QPoint> tabCentres(const QImage& window)
+{
+    QVector<QPoint> centres;
+    int first = -1;
+    int last = -1;
+    auto close = [&] {
+        if (first >= 0) centres.append(QPoint((first + last) / 2, tabRowMiddle));
+        first = last = -1;
+    };
+    for (int x = 0; x < window.width(); ++x) {
+        bool text = false;
+        for (int y = tabTextTop; y <= tabTextBottom && !text; ++y) text = isLabelText(window.pixel(x, y));
+        if (!text) continue;
+        if (first >= 0 && x - last > tabLabelGap) close();
+        if (first < 0) first = x;
+        last = x;
+    }
+    close();
+    return centres;
+}
+
+QVector<QRect> commandButtons(const QImage& window)
+{
+    QVector<QRect> buttons;
+    const QRgb bar = mostFrequentColour(window, buttonRowY);
+    int first = -1;
+    for (int x = 0; x <= window.width(); ++x) {
+        const bool onButton = x < window.width() && differs(window.pixel(x, buttonRowY), bar);
+        if (onButton && first < 0) first = x;
+        if (!onButton && first >= 0) {
+            if (x - first >= shortestButton) buttons.append(QRect(first, buttonTop, x - first, buttonBottom - buttonTop));
+            first = -1;
+        }
+    }
+    return buttons;
+}
+
+} // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,47 @@
+// The test's own X display driven as an operator drives it: real pointer and
+// key events and window look-ups through xdotool, pictures of the screen
+// through Qt. Test thread; a QGuiApplication must exist.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+namespace vemo::kairon::pilot_deck::test {
+
+struct DesktopWindow {
+    QString id;
+    QRect geometry;
+};
+
+// Runs xdotool with the arguments; its standard output, or nothing when it failed.
+std::optional<QString> xdotool(const QStringList& arguments);
+
+// The first visible window whose title is the text, within the deadline.
+std::optional<DesktopWindow> waitForWindow(const QString& title,
+                                           std::chrono::milliseconds deadline = std::chrono::seconds(30));
+// Whether no visible window has the title once the deadline has passed or earlier.
+bool waitUntilGone(const QString& title, std::chrono::milliseconds deadline = std::chrono::seconds(15));
+
+// The ids of every visible window with a title.
+QStringList visibleWindows();
+// The first visible window not among those, within the deadline.
+std::optional<DesktopWindow> waitForNewWindow(const QStringList& before,
+                                              std::chrono::milliseconds deadline = std::chrono::seconds(20));
+// Closes a window as its Escape key does, or hides it where Escape does not.
+void dismiss(const DesktopWindow& window);
+
+void click(QPoint point, int button = 1);
+void pressKeys(const QStringList& keys);
+void typeText(const QString& text);
+
+// What the screen shows inside the rectangle (the whole screen when empty).
+QImage grabScreen(const QRect& area = QRect());
+// Saves the picture under the screenshot folder as <name>.png; its path.
+QString saveScreen(const QString& name, const QRect& area = QRect());
+
+} // namespace vemo::kairon::pilot_deck::test
