@@ -2,6 +2,7 @@
 
 #include "scene/irr_scene_node_animator_for_camera.h"
 #include "scene/main_scene.h"
+#include "scene/media_files.h"
 #include "scene/message_scene.h"
 #include "scene/nrvn_irr_controller_assistant_base.h"
 #include "scene/objects/root_object3d_container.h"
@@ -16,8 +17,6 @@
 
 namespace vemo::robot_platforms::kairon::gui {
 namespace {
-
-constexpr const char* logoFile = "media/img/norvane.png";
 
 irr::core::dimension2du sizeOf(const VisualFrontEnd::Rect& r)
 {

@@ -110,6 +110,12 @@ void MainScene::layout(const Viewport& viewport)
         firstText_->setRelativePosition(irr::core::position2di(6, h - 32));
     if (secondText_)
         secondText_->setRelativePosition(irr::core::position2di(6, h - 16));
+    // The tracking-mode button sits in the bottom-right corner, as far in as the text.
+    if (trackingButton_) {
+        const irr::core::rect<irr::s32> button = trackingButton_->getRelativePosition();
+        trackingButton_->setRelativePosition(irr::core::position2di(viewport.getWidth() - button.getWidth() - 6,
+                                                                    h - button.getHeight() - 6));
+    }
 }
 
 void MainScene::deactivate()

@@ -2,6 +2,7 @@
 
 #include "scene/hud_text.h"
 #include "scene/irr_visual_front_end_impl.h"
+#include "scene/media_files.h"
 
 #include <irrlicht/IGUIButton.h>
 #include <irrlicht/IGUIEnvironment.h>

@@ -6,6 +6,7 @@
 
 #include <irrlicht/IGUIEnvironment.h>
 #include <irrlicht/IGUISkin.h>
+#include <irrlicht/IVideoDriver.h>
 
 namespace vemo::robot_platforms::kairon::gui {
 namespace {
@@ -47,11 +48,22 @@ void SceneBase::createHud()
                                      nullptr, -1, false);
     firstText_->setOverrideColor(irr::video::SColor(hudColor));
     secondText_->setOverrideColor(irr::video::SColor(hudColor));
+    irr::video::IVideoDriver* driver = frontEnd_->device()->getVideoDriver();
+    for (std::size_t mode = 0; mode < std::size(trackingButtonFiles); ++mode) {
+        trackingButtonImages_[mode] = driver->getTexture(trackingButtonFiles[mode]);
+        if (trackingButtonImages_[mode])
+            trackingButtonImages_[mode]->grab();
+    }
+    trackingButton_ = gui->addImage(trackingButtonImages_[0], irr::core::position2di(0, 0), true);
     updateHud();
 }
 
 void SceneBase::updateHud()
 {
+    // A mode outside 0-2 changes nothing, the button included.
+    const int mode = trackingMode();
+    if (trackingButton_ && mode >= 0 && mode < static_cast<int>(std::size(trackingButtonFiles)))
+        trackingButton_->setImage(trackingButtonImages_[mode]);
     ::vemo::kairon::pilot_deck::IRobotData* data = frontEnd_->robotData();
     if (!firstText_ || !data)
         return;
@@ -65,6 +77,14 @@ void SceneBase::releaseHud()
         if (*text)
             (*text)->remove();
         *text = nullptr;
+    }
+    if (trackingButton_)
+        trackingButton_->remove();
+    trackingButton_ = nullptr;
+    for (irr::video::ITexture*& image : trackingButtonImages_) {
+        if (image)
+            image->drop();
+        image = nullptr;
     }
 }
 

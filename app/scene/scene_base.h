@@ -5,11 +5,16 @@
 #pragma once
 
 #include "scene/display_options.h"
+#include "scene/media_files.h"
 
 #include <irrlicht/IEventReceiver.h>
 #include <irrlicht/IGUIFont.h>
+#include <irrlicht/IGUIImage.h>
 #include <irrlicht/IGUIStaticText.h>
+#include <irrlicht/ITexture.h>
 #include <irrlicht/rect.h>
+
+#include <iterator>
 
 namespace vemo::robot_platforms::kairon::gui {
 
@@ -61,7 +66,8 @@ public:
 protected:
     // The engine's burning skin with the view's colours, and the font when it loads.
     void applySkin(const irr::io::path& fontFile);
-    // The two heads-up lines, in the small font.
+    // The two heads-up lines, in the small font, and the button of the
+    // current tracking mode, whose images are held while the HUD exists.
     void createHud();
     void updateHud();
     void releaseHud();
@@ -71,9 +77,8 @@ protected:
     bool closed_ = false;
     irr::gui::IGUIStaticText* firstText_ = nullptr;
     irr::gui::IGUIStaticText* secondText_ = nullptr;
+    irr::gui::IGUIImage* trackingButton_ = nullptr;
+    irr::video::ITexture* trackingButtonImages_[std::size(trackingButtonFiles)] = {};
 };
-
-constexpr const char* smallFontFile = "media/fonts/dinprolight_6.xml";
-constexpr const char* largeFontFile = "media/fonts/dinprolight_12.xml";
 
 } // namespace vemo::robot_platforms::kairon::gui

@@ -1,4 +1,5 @@
 #include "scene/irr_scene_node_animator_for_camera.h"
+#include "scene/media_files.h"
 #include "scene/message_scene.h"
 #include "scene/objects/root_object3d_container.h"
 
@@ -119,6 +120,47 @@ TEST_F(FrontEndTest, heads_up_lines_show_pose_and_platform_version)
     const auto texts = staticTexts(engine.device()->getGUIEnvironment());
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"Robot Pose (1.23, -2.00, 90.00)"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"KAIRON Ver: v3.1.0-rtm"), texts.end());
+}
+
+// The GUI image beside the logo: the tracking-mode button.
+irr::gui::IGUIImage* trackingButton(irr::gui::IGUIEnvironment* gui, const irr::gui::IGUIElement* logo)
+{
+    for (irr::gui::IGUIElement* element : gui->getRootGUIElement()->getChildren()) {
+        if (element->getType() == irr::gui::EGUIET_IMAGE && element != logo)
+            return static_cast<irr::gui::IGUIImage*>(element);
+    }
+    return nullptr;
+}
+
+TEST_F(FrontEndTest, the_hud_button_shows_the_tracking_mode_and_its_images_go_with_the_hud)
+{
+    start();
+    irr::gui::IGUIImage* button = trackingButton(engine.device()->getGUIEnvironment(), frontEnd.logo());
+    ASSERT_NE(button, nullptr);
+    const irr::core::rect<irr::s32> place = button->getRelativePosition();
+    EXPECT_EQ(place.LowerRightCorner, irr::core::position2di(800 - 6, 600 - 6));
+    std::vector<irr::video::ITexture*> images;
+    for (const char* file : trackingButtonFiles) {
+        images.push_back(engine.device()->getVideoDriver()->getTexture(file));
+        ASSERT_NE(images.back(), nullptr) << file;
+    }
+    const struct {
+        int mode;
+        std::size_t shown;
+    } modes[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {0, 0}};
+    for (const auto& c : modes) {
+        SCOPED_TRACE(c.mode);
+        frontEnd.setTrackingMode(c.mode);
+        frames(1);
+        EXPECT_EQ(button->getImage(), images[c.shown]);
+        // The driver's cache, the scene's reference, and the button's own for the one it shows.
+        for (std::size_t i = 0; i < images.size(); ++i)
+            EXPECT_EQ(images[i]->getReferenceCount(), i == c.shown ? 3 : 2) << i;
+    }
+    frontEnd.showMessageScene(0, 0, "Waiting");
+    EXPECT_EQ(trackingButton(engine.device()->getGUIEnvironment(), frontEnd.logo()), nullptr);
+    for (irr::video::ITexture* image : images)
+        EXPECT_EQ(image->getReferenceCount(), 1);
 }
 
 TEST_F(FrontEndTest, first_frames_look_straight_down_at_the_origin_and_zoom_in_over_grey)

@@ -151,7 +151,12 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     const QRect hud(6, frameHeight - 32, 300, 30);
     const int hudPixels = pixelsNear(frame, hud, qRgb(0, 184, 255), 40);
     EXPECT_GT(hudPixels, 20);
-    if (hudPixels <= 20)
+    // The media font's two lines take more than the 16 rows of the engine's built-in one.
+    int hudRows = 0;
+    for (int y = hud.top(); y <= hud.bottom(); ++y)
+        hudRows += pixelsNear(frame, QRect(hud.left(), y, hud.width(), 1), qRgb(0, 184, 255), 40) > 0;
+    EXPECT_GE(hudRows, 18);
+    if (hudPixels <= 20 || hudRows < 18)
         markFailure(frame, hud, QStringLiteral("main_frame_view_hud_failed.png"));
     // The robot's translucent blue disc and footprint in the middle of the
     // view, over the scan's red, which lies all around it.
@@ -180,6 +185,19 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_EQ(far.pixel(3, frameHeight / 2), 0xFF7F7F7Fu);
     EXPECT_EQ(far.pixel(frameWidth - 3, frameHeight - 3), 0xFF7F7F7Fu);
 
+    // The tracking-mode button in the bottom-right corner, over the clear
+    // colour: a dark plate with a light open target while the camera is free,
+    // a blue target once it follows the robot.
+    const QRect button(frameWidth - 6 - 32, frameHeight - 6 - 32, 32, 32);
+    EXPECT_GT(pixelsNear(far, button, qRgb(62, 62, 62), 10), 300);
+    EXPECT_GT(pixelsNear(far, button, qRgb(235, 235, 235), 12), 40);
+    EXPECT_EQ(pixelsNear(far, button, qRgb(0, 184, 255), 40), 0);
+    view->setTrackingMode(1);
+    for (int i = 0; i < 3; ++i)
+        view->renderFrame();
+    const QImage following = view->frame;
+    following.save(vemo::kairon::pilot_deck::test::screenshotPath(QStringLiteral("main_frame_view_following.png")));
+    EXPECT_GT(pixelsNear(following, button, qRgb(0, 184, 255), 40), 40);
 }
 
 // Close up on a robot at the origin: joined walls, a trace, a path, a sparse
