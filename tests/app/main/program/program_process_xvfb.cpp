@@ -82,17 +82,32 @@ TEST_F(ProgramProcessTest, ShowsItsWindowAndATerminationSignalClosesItCleanly)
         EXPECT_EQ(QFileInfo(data + file).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser) << file;
 }
 
-// A program folder that cannot be written: a copy of the executable in a
-// read-only folder, run unprivileged (root is never refused), finds its data
-// folder in the user's own application data and relaunches nothing.
+// The installed program folder again at the path: its files hard-linked where
+// the file system allows (the sanitized libraries are hundreds of megabytes),
+// otherwise copied.
+bool copyProgramFolder(const QString& from, const QString& to)
+{
+    for (const QStringList& arguments : {QStringList{"-al", from, to}, QStringList{"-a", from, to}}) {
+        QDir(to).removeRecursively();
+        if (QProcess::execute("cp", arguments) == 0) return true;
+    }
+    return false;
+}
+
+// A program folder that cannot be written: a copy of the installed program
+// folder made read-only, run unprivileged (root is never refused), finds its data
+// folder in the user's own application data and relaunches nothing. The copy
+// lies in the test's own folder, so no folder above the checkout has to let
+// that user in.
 TEST_F(ProgramProcessTest, AReadOnlyProgramFolderUsesThePerUserDataFolder)
 {
     const QString root = QString::fromStdString(folder.path());
     const QString programFolder = root + "/program";
     const QString home = root + "/home";
-    ASSERT_TRUE(QDir().mkpath(programFolder));
+    ASSERT_TRUE(copyProgramFolder(qEnvironmentVariable("PILOTDECK_PROGRAM_FOLDER"), programFolder));
     ASSERT_TRUE(QDir().mkpath(home));
-    ASSERT_TRUE(QFile::copy(PILOTDECK_EXECUTABLE, programFolder + "/pilotdeck"));
+    const QStringList shipped = QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(shipped.contains("pilotdeck")) << shipped.join(' ').toStdString();
     const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
                      QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     const auto readOnly = all & ~(QFile::WriteOwner | QFile::WriteUser);
@@ -120,7 +135,7 @@ TEST_F(ProgramProcessTest, AReadOnlyProgramFolderUsesThePerUserDataFolder)
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(logText(perUser).contains("the program folder is not writable; using the data folder " + perUser));
     EXPECT_TRUE(QFile::exists(perUser + "/data.db"));
-    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"pilotdeck"});
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
     QFile::setPermissions(programFolder, all);
 }
 
