@@ -37,6 +37,8 @@ if(PILOTDECK_TESTS)
 endif()
 if(PILOTDECK_TESTS)
   find_package(GTest REQUIRED)
+  # The zip writer deflates large runs of zeros (zip bombs) without holding them.
+  find_package(ZLIB REQUIRED)
 endif()
 if(PILOTDECK_BENCH)
   find_package(benchmark REQUIRED)

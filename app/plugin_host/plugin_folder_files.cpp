@@ -1,6 +1,7 @@
 #include "plugin_host/plugin_folder_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -70,6 +71,17 @@ bool moveDirectoryContents(const QString& source, const QString& target, bool ig
         }
     }
     return true;
+}
+
+qint64 folderBytes(const QString& path)
+{
+    qint64 bytes = 0;
+    QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        bytes += files.fileInfo().size();
+    }
+    return bytes;
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -104,8 +104,8 @@ boost::shared_ptr<PluginInfo> PluginPackageInstaller::install(const boost::share
     const PackageFile packageFile(package);
     const QString target = plugins_ + "/" + QString::fromStdString(id) + "_" + timeOfDay();
     boost::shared_ptr<PluginInfo> record;
-    if (!package.isEmpty() && checkPackage(id, package, *catalogueRecord->latestRevision) &&
-        isPathInside(target, plugins_) && unpackInto(id, package, target)) {
+    const auto listed = package.isEmpty() ? std::nullopt : checkPackage(id, package, *catalogueRecord->latestRevision);
+    if (listed && isPathInside(target, plugins_) && unpackInto(id, package, target, *listed)) {
         record = unpackedRecord(id, target, id);
         if (!record || !replaceInstalled(record, target)) {
             record.reset();
@@ -146,7 +146,8 @@ bool PluginPackageInstaller::upgrade(const boost::shared_ptr<PluginInfo>& instal
     }
     const QString package = download(*catalogueRecord);
     const PackageFile packageFile(package);
-    if (package.isEmpty() || !checkPackage(subject, package, latest)) {
+    const auto listed = package.isEmpty() ? std::nullopt : checkPackage(subject, package, latest);
+    if (!listed) {
         removeDirectoryRecursively(working);
         return false;
     }
@@ -157,7 +158,7 @@ bool PluginPackageInstaller::upgrade(const boost::shared_ptr<PluginInfo>& instal
         return false;
     }
     boost::shared_ptr<PluginInfo> unpacked;
-    if (unpackInto(subject, package, folder)) {
+    if (unpackInto(subject, package, folder, *listed)) {
         unpacked = unpackedRecord(subject, folder, id);
     }
     if (!unpacked) {
@@ -202,36 +203,70 @@ bool PluginPackageInstaller::hashMatches(const std::string& subject, const QStri
     return false;
 }
 
-bool PluginPackageInstaller::checkPackage(const std::string& subject, const QString& package,
-                                          const VersionInfo& revision)
+std::optional<qint64> PluginPackageInstaller::checkPackage(const std::string& subject, const QString& package,
+                                                          const VersionInfo& revision)
 {
     if (!hashMatches(subject, package, revision.packageHash)) {
-        return false;
+        return std::nullopt;
     }
-    const PluginPackageUnpacker::Result listed = host_.unpacker_.inspect(package);
+    const PluginPackageLimits limits = PluginPackageLimits::fromSettings(host_.config_.get());
+    const PluginPackageUnpacker::Result listed = host_.unpacker_.inspect(package, limits);
     switch (listed.outcome) {
     case Outcome::done:
-        return true;
+        return listed.listing.unpackedBytes;
     case Outcome::toolMissing:
         host_.logger().warn("plugin id %s can not find uncompress tool", subject.c_str());
-        return false;
-    case Outcome::unsafeEntry:
-        host_.logger().warn("plugin id %s package holds the unsafe entry %s", subject.c_str(), text(listed.detail).c_str());
-        return false;
+        return std::nullopt;
+    case Outcome::refused:
+        warnRefused(subject, listed.listing, limits);
+        return std::nullopt;
+    case Outcome::grewPastListing:
     case Outcome::timedOut:
     case Outcome::failed:
         break;
     }
     host_.logger().warn("plugin id %s uncompress failure", subject.c_str());
-    return false;
+    return std::nullopt;
 }
 
-bool PluginPackageInstaller::unpackInto(const std::string& subject, const QString& package, const QString& target)
+void PluginPackageInstaller::warnRefused(const std::string& subject, const PluginPackageListing& listing,
+                                         const PluginPackageLimits& limits)
 {
-    if (host_.unpacker_.unpack(package, target).outcome == Outcome::done) {
+    const char* plugin = subject.c_str();
+    const std::string detail = text(listing.detail);
+    switch (listing.verdict) {
+    case PluginPackageListing::Verdict::unsupportedArchive:
+        host_.logger().warn("plugin id %s package is a %s archive, not zip, 7z or tar", plugin, detail.c_str());
+        return;
+    case PluginPackageListing::Verdict::unsafeEntry:
+        host_.logger().warn("plugin id %s package holds the unsafe entry %s", plugin, detail.c_str());
+        return;
+    case PluginPackageListing::Verdict::tooManyEntries:
+        host_.logger().warn("plugin id %s package holds more than %d entries (plugin_package.max_entries)", plugin,
+                            limits.maxEntries);
+        return;
+    case PluginPackageListing::Verdict::tooLarge:
+        host_.logger().warn("plugin id %s package unpacks to more than %lld bytes (plugin_package.max_unpacked_bytes)",
+                            plugin, static_cast<long long>(limits.maxUnpackedBytes));
+        return;
+    case PluginPackageListing::Verdict::accepted:
+        return;
+    }
+}
+
+bool PluginPackageInstaller::unpackInto(const std::string& subject, const QString& package, const QString& target,
+                                        qint64 listedBytes)
+{
+    const Outcome outcome = host_.unpacker_.unpack(package, target, listedBytes).outcome;
+    if (outcome == Outcome::done) {
         return true;
     }
-    host_.logger().warn("plugin id %s uncompress failure", subject.c_str());
+    if (outcome == Outcome::grewPastListing) {
+        host_.logger().warn("plugin id %s package unpacked past its listed %lld bytes, stopped", subject.c_str(),
+                            static_cast<long long>(listedBytes));
+    } else {
+        host_.logger().warn("plugin id %s uncompress failure", subject.c_str());
+    }
     return false;
 }
 

@@ -2,16 +2,19 @@
 // into temp/, install it into a new folder under plugins/, or upgrade an
 // installed plug-in in place with a rollback to its old files. Every path built
 // from an id is checked to stay inside temp/ or plugins/, and every package is
-// checked (hash, entry list) before 7za unpacks it. Made for one operation by
-// the manager, on the GUI thread; it changes the manager's registry directly.
+// checked (hash, entry list, sizes against the settings' limits) before 7za
+// unpacks it. Made for one operation by the manager, on the GUI thread; it
+// changes the manager's registry directly.
 #pragma once
 
 #include "plugin_host/plugin_info.h"
+#include "plugin_host/plugin_package_listing.h"
 
 #include <QString>
 
 #include <boost/shared_ptr.hpp>
 
+#include <optional>
 #include <string>
 
 namespace vemo::kairon::pilot_deck {
@@ -33,8 +36,11 @@ private:
     bool acceptsId(const std::string& id, const std::string& catalogueId);
     bool makeWorkingFolder(const QString& path);
     bool hashMatches(const std::string& subject, const QString& package, const std::string& expected);
-    bool checkPackage(const std::string& subject, const QString& package, const VersionInfo& revision);
-    bool unpackInto(const std::string& subject, const QString& package, const QString& target);
+    // The sum of the listed sizes of a package fit to unpack; none (and logged) otherwise.
+    std::optional<qint64> checkPackage(const std::string& subject, const QString& package, const VersionInfo& revision);
+    void warnRefused(const std::string& subject, const PluginPackageListing& listing, const PluginPackageLimits& limits);
+    // Removes nothing: the caller clears the target of a failed unpack.
+    bool unpackInto(const std::string& subject, const QString& package, const QString& target, qint64 listedBytes);
     // The checked record of an unpacked folder, null unless it describes the plug-in id.
     boost::shared_ptr<PluginInfo> unpackedRecord(const std::string& subject, const QString& folder,
                                                  const std::string& id);

@@ -1,7 +1,8 @@
 #include "plugin_host/plugin_package_unpacker.h"
 
+#include "plugin_host/plugin_folder_files.h"
+
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -10,69 +11,15 @@ namespace {
 
 using Outcome = PluginPackageUnpacker::Outcome;
 
-// One entry of a "7za l -slt" listing: its "Key = Value" lines.
-struct ListedEntry {
-    QString path;
-    QString attributes;
-    QString link;
-};
+// Fast enough that a tool writing at disk speed overshoots by tens of megabytes at most.
+constexpr std::chrono::milliseconds pollInterval(20);
+// No entry of a name a folder can hold lists longer (a path is at most 4096 bytes).
+constexpr qint64 listingBytesPerEntry = 4096;
 
-bool climbsOrIsAbsolute(const QString& path)
+void stop(QProcess& process)
 {
-    static const QRegularExpression drive("\\A[A-Za-z]:");
-    if (path.isEmpty() || path.startsWith('/') || path.startsWith('\\') || drive.match(path).hasMatch()) {
-        return true;
-    }
-    // 7-Zip turns backslashes of Windows-made archives into separators.
-    static const QRegularExpression separators("[/\\\\]");
-    return path.split(separators).contains("..");
-}
-
-// "D drwxr-xr-x", "A", " lrwxrwxrwx": only plain files and folders pass.
-bool isPlainFileOrFolder(const QString& attributes)
-{
-    static const QRegularExpression unixMode("\\A([-0a-z])[-rwxsStT]{9}\\z");
-    const QStringList words = attributes.split(' ', Qt::SkipEmptyParts);
-    if (words.isEmpty()) {
-        return true;
-    }
-    const auto mode = unixMode.match(words.last());
-    return !mode.hasMatch() || QString("-0d").contains(mode.captured(1));
-}
-
-bool isUnsafe(const ListedEntry& entry)
-{
-    return climbsOrIsAbsolute(entry.path) || !isPlainFileOrFolder(entry.attributes) || !entry.link.isEmpty();
-}
-
-// The entries follow the archive's own block after a "----------" line.
-QList<ListedEntry> entriesOf(const QString& listing)
-{
-    QList<ListedEntry> entries;
-    bool inEntries = false;
-    for (const QString& line : listing.split('\n')) {
-        const QString text = line.endsWith('\r') ? line.chopped(1) : line;
-        if (text == "----------") {
-            inEntries = true;
-            continue;
-        }
-        const int equals = text.indexOf(" = ");
-        if (!inEntries || equals < 0) {
-            continue;
-        }
-        const QString key = text.left(equals);
-        const QString value = text.mid(equals + 3);
-        if (key == "Path") {
-            entries.append(ListedEntry{value, QString(), QString()});
-        } else if (entries.isEmpty()) {
-            continue;
-        } else if (key == "Attributes") {
-            entries.last().attributes = value;
-        } else if ((key == "Symbolic Link" || key == "Hard Link") && !value.isEmpty()) {
-            entries.last().link = value;
-        }
-    }
-    return entries;
+    process.kill();
+    process.waitForFinished(-1);
 }
 
 } // namespace
@@ -84,31 +31,43 @@ QString PluginPackageUnpacker::toolPath() const
     return QStandardPaths::findExecutable("7za");
 }
 
-PluginPackageUnpacker::Result PluginPackageUnpacker::inspect(const QString& package) const
+PluginPackageUnpacker::Result PluginPackageUnpacker::inspect(const QString& package,
+                                                             const PluginPackageLimits& limits) const
 {
-    QString listing;
-    Result result = run({"l", "-slt", package}, &listing);
-    if (result.outcome != Outcome::done) {
+    const qint64 most = (qint64(limits.maxEntries) + 2) * listingBytesPerEntry;
+    QByteArray listing;
+    Result result = run({"l", "-slt", package}, [&](QProcess& process) {
+        listing += process.readAllStandardOutput();
+        return listing.size() > most ? Outcome::refused : Outcome::done;
+    });
+    const bool overLong = result.outcome == Outcome::refused;
+    if (result.outcome != Outcome::done && !overLong) {
         return result;
     }
-    for (const ListedEntry& entry : entriesOf(listing)) {
-        if (isUnsafe(entry)) {
-            return Result{Outcome::unsafeEntry, entry.path};
-        }
+    result.listing = checkPluginPackageListing(QString::fromUtf8(listing), limits);
+    if (overLong && result.listing.verdict == PluginPackageListing::Verdict::accepted) {
+        result.listing.verdict = PluginPackageListing::Verdict::tooManyEntries;
     }
+    const bool accepted = result.listing.verdict == PluginPackageListing::Verdict::accepted;
+    result.outcome = accepted ? Outcome::done : Outcome::refused;
     return result;
 }
 
-PluginPackageUnpacker::Result PluginPackageUnpacker::unpack(const QString& package, const QString& target) const
+PluginPackageUnpacker::Result PluginPackageUnpacker::unpack(const QString& package, const QString& target,
+                                                            qint64 listedBytes) const
 {
-    return run({"x", package, "-o" + target}, nullptr);
+    return run({"x", package, "-o" + target}, [&](QProcess& process) {
+        process.readAllStandardOutput();
+        return folderBytes(target) > listedBytes ? Outcome::grewPastListing : Outcome::done;
+    });
 }
 
-PluginPackageUnpacker::Result PluginPackageUnpacker::run(const QStringList& arguments, QString* output) const
+PluginPackageUnpacker::Result PluginPackageUnpacker::run(const QStringList& arguments,
+                                                         const std::function<Outcome(QProcess&)>& watch) const
 {
     const QString tool = toolPath();
     if (tool.isEmpty()) {
-        return Result{Outcome::toolMissing, QString()};
+        return Result{Outcome::toolMissing, QString(), {}};
     }
     QProcess process;
     process.setProgram(tool);
@@ -122,20 +81,26 @@ PluginPackageUnpacker::Result PluginPackageUnpacker::run(const QStringList& argu
     // A start either succeeds or fails promptly; only the run itself is bounded, so a busy machine
     // slow to fork is not mistaken for a broken tool.
     if (!process.waitForStarted(-1)) {
-        return Result{Outcome::failed, process.errorString()};
+        return Result{Outcome::failed, process.errorString(), {}};
     }
-    if (!process.waitForFinished(static_cast<int>(timeout_.count()))) {
-        process.kill();
-        process.waitForFinished();
-        return Result{Outcome::timedOut, QString()};
+    const auto deadline = std::chrono::steady_clock::now() + timeout_;
+    for (bool ended = false; !ended;) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            stop(process);
+            return Result{Outcome::timedOut, QString(), {}};
+        }
+        ended = process.waitForFinished(static_cast<int>(pollInterval.count())) ||
+                process.state() == QProcess::NotRunning;
+        const Outcome watched = watch(process);
+        if (watched != Outcome::done) {
+            stop(process);
+            return Result{watched, QString(), {}};
+        }
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return Result{Outcome::failed, QString::fromUtf8(process.readAllStandardError()).trimmed()};
+        return Result{Outcome::failed, QString::fromUtf8(process.readAllStandardError()).trimmed(), {}};
     }
-    if (output != nullptr) {
-        *output = QString::fromUtf8(process.readAllStandardOutput());
-    }
-    return Result{Outcome::done, QString()};
+    return Result{Outcome::done, QString(), {}};
 }
 
 } // namespace vemo::kairon::pilot_deck

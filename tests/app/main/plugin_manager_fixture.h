@@ -8,7 +8,6 @@
 #include "main/nrvn_plugin_manager_widget.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
-#include "support/app/fake_config_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -31,7 +30,6 @@ class PluginManagerFixture : public ::testing::Test {
 protected:
     PluginManagerFixture()
     {
-        harness.context->addService(config);
         harness.context->addService(commands);
         harness.context->startAllServices();
     }
@@ -137,7 +135,8 @@ protected:
 
     ScriptedPromptRunner::Scope prompts;
     pilotdeck::test::PluginHostHarness harness;
-    boost::shared_ptr<FakeConfigManager> config = boost::make_shared<FakeConfigManager>();
+    // The harness's settings store.
+    const boost::shared_ptr<FakeConfigManager> config = harness.config;
     boost::shared_ptr<RecordingCommandManager> commands = boost::make_shared<RecordingCommandManager>();
     std::unique_ptr<NrvnPluginManagerWidget> dialog;
 };

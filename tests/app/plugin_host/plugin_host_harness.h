@@ -1,12 +1,14 @@
-// A plug-in host for tests: a fresh context with a fake catalogue, the plug-in
-// manager started in it with the program folder in a temporary folder, and
-// helpers that lay out the fixture plug-ins the build made. Test thread only.
+// A plug-in host for tests: a fresh context with a fake catalogue and settings
+// store, the plug-in manager started in it with the program folder in a
+// temporary folder, and helpers that lay out the fixture plug-ins the build
+// made. Test thread only.
 #pragma once
 
 #include "context/application_context.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "support/file_bytes.h"
 #include "support/app/fake_cloud_plugin_manager.h"
+#include "support/app/fake_config_manager.h"
 #include "support/temp_folder.h"
 #include "support/test_executable.h"
 
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -106,11 +109,21 @@ private:
     const QByteArray saved_;
 };
 
+// Puts a 7za of the given shell script first on PATH while the result lives;
+// the script is written into folder.
+inline std::unique_ptr<PathOverride> standInUnpacker(const std::string& folder, const std::string& script)
+{
+    writeFile(folder + "/7za", "#!/bin/sh\n" + script + "\n");
+    boost::filesystem::permissions(folder + "/7za", boost::filesystem::owner_all);
+    return std::make_unique<PathOverride>(folder + ":" + qgetenv("PATH").toStdString());
+}
+
 class PluginHostHarness {
 public:
     PluginHostHarness()
     {
         context->addService(cloud);
+        context->addService(config);
         context->addService(host);
         context->startAllServices();
         host->setContext(context);
@@ -153,6 +166,8 @@ public:
     boost::shared_ptr<vemo::context::ApplicationContext> context =
         boost::make_shared<vemo::context::ApplicationContext>();
     boost::shared_ptr<FakeCloudPluginManager> cloud = boost::make_shared<FakeCloudPluginManager>();
+    boost::shared_ptr<vemo::kairon::pilot_deck::test::FakeConfigManager> config =
+        boost::make_shared<vemo::kairon::pilot_deck::test::FakeConfigManager>();
     boost::shared_ptr<vemo::kairon::pilot_deck::PluginManagerService> host =
         boost::make_shared<vemo::kairon::pilot_deck::PluginManagerService>(
             "com.norvane.kairon.pilot_deck.plugin_manager", "Pilot Deck Plugin Manager");

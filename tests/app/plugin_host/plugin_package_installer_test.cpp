@@ -3,23 +3,30 @@
 #include "app/plugin_host/plugin_host_harness.h"
 #include "plugin_host/i_plugin.h"
 #include "support/default_log_capture.h"
+#include "support/memory_rise.h"
+#include "support/tar_writer.h"
 #include "support/zip_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QStandardPaths>
 
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
 using pilotdeck::test::DefaultLogCapture;
+using pilotdeck::test::MemoryRise;
 using pilotdeck::test::PathOverride;
 using pilotdeck::test::PluginHostHarness;
+using pilotdeck::test::TarEntry;
 using pilotdeck::test::ZipEntry;
 using pilotdeck::test::hostLogSource;
 using testing::Contains;
@@ -45,16 +52,46 @@ std::string sha256Of(const std::vector<uint8_t>& bytes)
         .toStdString();
 }
 
+// The bytes a writer (writeZip, writeTar) makes of the entries.
+template <class Entry>
+std::string archiveBytes(void (*write)(const std::string&, const std::vector<Entry>&),
+                         const std::vector<Entry>& entries)
+{
+    const pilotdeck::test::TempFolder folder;
+    write(folder.file("package"), entries);
+    return pilotdeck::test::readFileBytes(folder.file("package"));
+}
+
+std::string zipBytes(const std::vector<ZipEntry>& entries)
+{
+    return archiveBytes(pilotdeck::test::writeZip, entries);
+}
+
+// What answers for 7za: the real one, none, or one that lists the package
+// truthfully and then unpacks 8 MiB more than it listed.
+enum class Unpacker { real, missing, liar };
+
+std::string liarScript()
+{
+    return "case \"$1\" in l) exec " + QStandardPaths::findExecutable("7za").toStdString() + " \"$@\";; esac\n"
+           "mkdir -p \"${3#-o}/bin\" && head -c 8388608 /dev/zero > \"${3#-o}/bin/extra\"\n"
+           "exec sleep 30";
+}
+
 // A package that must change nothing, and the warning it draws. "%s" stands
 // for how the operation names the plug-in.
 struct BadPackage {
     const char* label;
-    std::vector<ZipEntry> entries;
+    std::string package;
     bool wrongHash;
-    bool hideTool;
-    const char* warning;
+    Unpacker unpacker;
+    std::string warning;
     // Whether an upgrade already took the plug-in out when it failed.
     bool takenOut;
+    // Settings in force for the case.
+    std::map<QString, QString> settings = {};
+    // When not 0, the most the operation may raise this process's peak memory.
+    std::size_t mostMemory = 0;
 };
 
 class PluginPackagesTest : public testing::Test {
@@ -74,11 +111,12 @@ protected:
     boost::shared_ptr<PluginInfo> offer(const std::vector<ZipEntry>& entries, const std::string& version = "2.0.0",
                                         bool withHash = true)
     {
-        const std::string path = harness.folder("offered.zip");
-        pilotdeck::test::writeZip(path, entries);
-        const std::string text = pilotdeck::test::readFileBytes(path);
-        boost::filesystem::remove(path);
-        const std::vector<uint8_t> bytes(text.begin(), text.end());
+        return offer(zipBytes(entries), version, withHash);
+    }
+
+    boost::shared_ptr<PluginInfo> offer(const std::string& package, const std::string& version, bool withHash)
+    {
+        const std::vector<uint8_t> bytes(package.begin(), package.end());
         harness.cloud->setPackage(pluginId, bytes);
         auto record = boost::make_shared<PluginInfo>();
         record->id = pluginId;
@@ -92,7 +130,7 @@ protected:
 
     boost::shared_ptr<PluginInfo> offer(const BadPackage& bad)
     {
-        auto record = offer(bad.entries);
+        auto record = offer(bad.package, "2.0.0", true);
         if (bad.wrongHash) {
             record->latestRevision->packageHash = std::string(64, '0');
         }
@@ -102,45 +140,94 @@ protected:
     static std::vector<BadPackage> badPackages()
     {
         const std::string escaped = "/tmp/pilotdeck-escaped-absolute";
-        auto corrupt = packageEntries(pluginId, "2.0.0");
+        const auto good = packageEntries(pluginId, "2.0.0");
+        auto corrupt = good;
         corrupt[1].wrongCrc = true;
-        auto plus = [](ZipEntry extra) {
-            auto entries = packageEntries(pluginId, "2.0.0");
-            entries.push_back(std::move(extra));
-            return entries;
+        auto plus = [&](std::vector<ZipEntry> extra) {
+            auto entries = good;
+            entries.insert(entries.end(), extra.begin(), extra.end());
+            return zipBytes(entries);
         };
+        // Made once: a hundred thousand entries take seconds to write.
+        static const std::string manyEntries = [&] {
+            std::vector<ZipEntry> files;
+            for (int i = 0; i < 100000; ++i) {
+                files.push_back(ZipEntry::file("res/" + std::to_string(i), ""));
+            }
+            return plus(files);
+        }();
+        qint64 listed = 0;
+        for (const ZipEntry& entry : good) {
+            listed += static_cast<qint64>(entry.data.size());
+        }
+        const std::string tooLarge =
+            "plugin id %s package unpacks to more than %lld bytes (plugin_package.max_unpacked_bytes)";
         return {
-            {"failed unpack", corrupt, false, false, "plugin id %s uncompress failure", true},
-            {"wrong id", packageEntries("fixture.other", "2.0.0"), false, false,
+            {"failed unpack", zipBytes(corrupt), false, Unpacker::real, "plugin id %s uncompress failure", true},
+            {"wrong id", zipBytes(packageEntries("fixture.other", "2.0.0")), false, Unpacker::real,
              "plugin id %s package holds no valid description of that id", true},
-            {"hash mismatch", packageEntries(pluginId, "2.0.0"), true, false, "plugin id %s package hash mismatch", false},
-            {"zip slip", plus(ZipEntry::file("../../escaped", "x")), false, false,
+            {"hash mismatch", zipBytes(good), true, Unpacker::real, "plugin id %s package hash mismatch", false},
+            {"zip slip", plus({ZipEntry::file("../../escaped", "x")}), false, Unpacker::real,
              "plugin id %s package holds the unsafe entry ../../escaped", false},
-            {"absolute entry", plus(ZipEntry::file(escaped, "x")), false, false,
+            {"absolute entry", plus({ZipEntry::file(escaped, "x")}), false, Unpacker::real,
              "plugin id %s package holds the unsafe entry /tmp/pilotdeck-escaped-absolute", false},
-            {"link entry", plus(ZipEntry::link("bin/extra", "/etc/passwd")), false, false,
+            {"link entry", plus({ZipEntry::link("bin/extra", "/etc/passwd")}), false, Unpacker::real,
              "plugin id %s package holds the unsafe entry bin/extra", false},
-            {"no unpacker", packageEntries(pluginId, "2.0.0"), false, true, "plugin id %s can not find uncompress tool",
+            {"no unpacker", zipBytes(good), false, Unpacker::missing, "plugin id %s can not find uncompress tool",
              false},
+            {"zip bomb", plus({ZipEntry::zeroFile("bin/zeros", 64 << 20)}), false, Unpacker::real,
+             withLimit(tooLarge, 16 << 20), false, {{"plugin_package.max_unpacked_bytes", "16777216"}}},
+            // Each under the default limit, together over it.
+            {"listed sizes add up past the default",
+             plus({ZipEntry::zeroFile("bin/a", 300 << 20), ZipEntry::zeroFile("bin/b", 300 << 20)}), false,
+             Unpacker::real, withLimit(tooLarge, 512 << 20), false},
+            {"tar with a character device",
+             archiveBytes<TarEntry>(pilotdeck::test::writeTar,
+                                    {{"bin/", "", '5'}, {"bin/" + pluginId + ".so", good[1].data, '0'},
+                                     {"plugin.json", good[2].data, '0'}, {"bin/null", "", '3'}}),
+             false, Unpacker::real, "plugin id %s package holds the unsafe entry bin/null", false},
+            // Its listing runs to 28 MB; it is read no further than the limit needs.
+            {"too many entries", manyEntries, false, Unpacker::real,
+             "plugin id %s package holds more than 1000 entries (plugin_package.max_entries)", false, {}, 64 << 20},
+            {"listing that lies", zipBytes(good), false, Unpacker::liar,
+             withLimit("plugin id %s package unpacked past its listed %lld bytes, stopped", listed), true},
         };
     }
 
-    // Offers each bad package in turn (with no 7za on PATH where the case says so).
+    // Fills in the number of a warning, keeping "%s" for the plug-in.
+    static std::string withLimit(const std::string& format, long long limit)
+    {
+        const std::size_t at = format.find("%lld");
+        return format.substr(0, at) + std::to_string(limit) + format.substr(at + 4);
+    }
+
+    // Offers each bad package in turn, with its settings and unpacker.
     void forEachBadPackage(const std::function<void(const BadPackage&, const boost::shared_ptr<PluginInfo>&)>& check)
     {
         for (const BadPackage& bad : badPackages()) {
             SCOPED_TRACE(bad.label);
             capture.clear();
             const auto catalogue = offer(bad);
-            std::unique_ptr<PathOverride> path;
-            if (bad.hideTool) {
-                path = std::make_unique<PathOverride>(harness.folder("plugins"));
+            harness.config->removeValue("plugin_package.max_unpacked_bytes");
+            harness.config->removeValue("plugin_package.max_entries");
+            for (const auto& [key, value] : bad.settings) {
+                harness.config->setValue(key, value);
             }
+            std::unique_ptr<PathOverride> path;
+            if (bad.unpacker == Unpacker::missing) {
+                path = std::make_unique<PathOverride>(harness.folder("plugins"));
+            } else if (bad.unpacker == Unpacker::liar) {
+                path = pilotdeck::test::standInUnpacker(harness.folder("liar"), liarScript());
+            }
+            const MemoryRise memory;
             check(bad, catalogue);
+            if (bad.mostMemory != 0) {
+                EXPECT_LT(memory.bytes(), bad.mostMemory);
+            }
         }
     }
 
-    static std::string warning(const char* format, const std::string& subject)
+    static std::string warning(const std::string& format, const std::string& subject)
     {
         std::string text = format;
         return text.replace(text.find("%s"), 2, subject);

@@ -15,6 +15,7 @@ using pilotdeck::test::ZipEntry;
 using pilotdeck::test::writeZip;
 using vemo::kairon::pilot_deck::PluginPackageUnpacker;
 using Outcome = PluginPackageUnpacker::Outcome;
+using Verdict = vemo::kairon::pilot_deck::PluginPackageListing::Verdict;
 
 class PluginPackageUnpackerTest : public testing::Test {
 protected:
@@ -24,16 +25,7 @@ protected:
         return QString::fromStdString(temp.file("package.zip"));
     }
 
-    // A 7za of our own first on PATH.
-    void fakeTool(const std::string& script)
-    {
-        pilotdeck::test::writeFile(temp.file("bin/7za"), "#!/bin/sh\n" + script + "\n");
-        boost::filesystem::permissions(temp.file("bin/7za"), boost::filesystem::owner_all);
-        path = std::make_unique<PathOverride>(temp.file("bin") + ":" + qgetenv("PATH").toStdString());
-    }
-
     pilotdeck::test::TempFolder temp;
-    std::unique_ptr<PathOverride> path;
 };
 
 TEST_F(PluginPackageUnpackerTest, listing_refuses_entries_that_leave_the_target_or_are_not_plain)
@@ -53,16 +45,19 @@ TEST_F(PluginPackageUnpackerTest, listing_refuses_entries_that_leave_the_target_
         {"absolute", ZipEntry::file("/tmp/evil", "x"), false},
         {"drive", ZipEntry::file("C:/evil", "x"), false},
         {"link", ZipEntry::link("bin/x.so", "/etc/passwd"), false},
-        {"character device", ZipEntry{"dev", "", 020666, false}, false},
-        {"fifo", ZipEntry{"pipe", "", 010644, false}, false},
+        {"character device", ZipEntry{"dev", "", 020666, false, 0}, false},
+        {"fifo", ZipEntry{"pipe", "", 010644, false, 0}, false},
     };
     const PluginPackageUnpacker unpacker;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto result = unpacker.inspect(zip({ZipEntry::file("plugin.json", "{}"), c.entry}));
-        EXPECT_EQ(result.outcome, c.safe ? Outcome::done : Outcome::unsafeEntry);
-        if (!c.safe) {
-            EXPECT_EQ(result.detail.toStdString(), c.entry.name);
+        const auto result = unpacker.inspect(zip({ZipEntry::file("plugin.json", "{}"), c.entry}), {});
+        EXPECT_EQ(result.outcome, c.safe ? Outcome::done : Outcome::refused);
+        if (c.safe) {
+            EXPECT_EQ(result.listing.unpackedBytes, qint64(2 + c.entry.data.size()));
+        } else {
+            EXPECT_EQ(result.listing.verdict, Verdict::unsafeEntry);
+            EXPECT_EQ(result.listing.detail.toStdString(), c.entry.name);
         }
     }
 }
@@ -71,20 +66,20 @@ TEST_F(PluginPackageUnpackerTest, unpacks_into_the_target_and_reports_a_failed_r
 {
     const PluginPackageUnpacker unpacker;
     const QString target = QString::fromStdString(temp.file("out dir"));
-    EXPECT_EQ(unpacker.unpack(zip({ZipEntry::file("bin/x.so", "library")}), target).outcome, Outcome::done);
+    EXPECT_EQ(unpacker.unpack(zip({ZipEntry::file("bin/x.so", "library")}), target, 7).outcome, Outcome::done);
     EXPECT_EQ(pilotdeck::test::readFileBytes(temp.file("out dir/bin/x.so")), "library");
 
     ZipEntry corrupt = ZipEntry::file("plugin.json", "{}");
     corrupt.wrongCrc = true;
-    EXPECT_EQ(unpacker.unpack(zip({corrupt}), QString::fromStdString(temp.file("other"))).outcome, Outcome::failed);
-    EXPECT_EQ(unpacker.inspect(QString::fromStdString(temp.file("missing.zip"))).outcome, Outcome::failed);
+    EXPECT_EQ(unpacker.unpack(zip({corrupt}), QString::fromStdString(temp.file("other")), 2).outcome, Outcome::failed);
+    EXPECT_EQ(unpacker.inspect(QString::fromStdString(temp.file("missing.zip")), {}).outcome, Outcome::failed);
 }
 
 TEST_F(PluginPackageUnpackerTest, tool_past_the_time_out_is_killed)
 {
-    fakeTool("exec sleep 30");
+    const auto path = pilotdeck::test::standInUnpacker(temp.file("bin"), "exec sleep 30");
     const PluginPackageUnpacker unpacker(std::chrono::milliseconds(200));
-    EXPECT_EQ(unpacker.unpack(zip({}), QString::fromStdString(temp.file("out"))).outcome, Outcome::timedOut);
+    EXPECT_EQ(unpacker.unpack(zip({}), QString::fromStdString(temp.file("out")), 0).outcome, Outcome::timedOut);
 }
 
 TEST_F(PluginPackageUnpackerTest, missing_tool_is_reported_before_anything_runs)
@@ -92,7 +87,7 @@ TEST_F(PluginPackageUnpackerTest, missing_tool_is_reported_before_anything_runs)
     const PathOverride empty(temp.path());
     const PluginPackageUnpacker unpacker;
     EXPECT_TRUE(unpacker.toolPath().isEmpty());
-    EXPECT_EQ(unpacker.inspect(zip({})).outcome, Outcome::toolMissing);
+    EXPECT_EQ(unpacker.inspect(zip({}), {}).outcome, Outcome::toolMissing);
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "robot_platforms/detail/kairon_https_connection.h"
 
 #include "sdk/robot_platforms/detail/kairon_https_connection_fixture.h"
+#include "support/memory_rise.h"
 #include "support/source_log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstddef>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,33 +18,7 @@
 namespace vemo::robot_platforms::detail::test {
 namespace {
 
-// Resident memory of this process, in bytes: now, or the most since the last reset.
-std::size_t statusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stoull(line.substr(field.size() + 1)) * 1024;
-    }
-    ADD_FAILURE() << field << " not in /proc/self/status";
-    return 0;
-}
-
-// The peak resident memory above where it stood when this was made.
-class MemoryRise {
-public:
-    MemoryRise() : start_(resetPeak()) {}
-    std::size_t bytes() const { return statusBytes("VmHWM") - start_; }
-
-private:
-    static std::size_t resetPeak()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        return statusBytes("VmRSS");
-    }
-    std::size_t start_;
-};
+using pilotdeck::test::MemoryRise;
 
 // Beside the body's own limit: the rest of the exchange, and an eighth of the
 // body for the address sanitizer's shadow in the sanitizer build.

@@ -1,0 +1,41 @@
+// How far this process's resident memory peaked above where it stood when the
+// MemoryRise was made (the peak is reset then, from /proc/self). For tests
+// that bound what outside input may cost. Test thread only.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <string>
+
+namespace pilotdeck::test {
+
+// Resident memory of this process, in bytes: now ("VmRSS"), or the most since the last reset ("VmHWM").
+inline std::size_t statusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::stoull(line.substr(field.size() + 1)) * 1024;
+    }
+    ADD_FAILURE() << field << " not in /proc/self/status";
+    return 0;
+}
+
+class MemoryRise {
+public:
+    MemoryRise() : start_(resetPeak()) {}
+    std::size_t bytes() const { return statusBytes("VmHWM") - start_; }
+
+private:
+    static std::size_t resetPeak()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        return statusBytes("VmRSS");
+    }
+    std::size_t start_;
+};
+
+} // namespace pilotdeck::test
