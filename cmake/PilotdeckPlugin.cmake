@@ -52,6 +52,8 @@ function(pilotdeck_plugin target)
   endif()
   if(NOT P_ROOT)
     set(P_ROOT ${CMAKE_BINARY_DIR}/plugins)
+    # The shipped plug-ins, for the test that reads every built description.
+    set_property(GLOBAL APPEND PROPERTY pilotdeck_shipped_plugins ${target})
   endif()
   if(NOT P_DESCRIPTION AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
     set(P_DESCRIPTION ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
