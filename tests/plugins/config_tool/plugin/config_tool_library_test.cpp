@@ -104,10 +104,10 @@ TEST_F(ConfigToolLibraryTest, speaks_chinese_where_the_host_does)
         const char* chinese;
     };
     const Text texts[] = {
-        {"NrvnConfigToolForm", "Operation", "\xe6\x93\x8d\xe4\xbd\x9c"},
-        {"vemo::kairon::pilot_deck::NrvnConfigToolForm", "Sensors", "\xe4\xbc\xa0\xe6\x84\x9f\xe5\x99\xa8"},
-        {"vemo::kairon::pilot_deck::NrvnGetRobotConfigTaskWorker", "Done", "\xe5\xae\x8c\xe6\x88\x90"},
-        {"QObject", "Holonomic", "\xe5\x85\xa8\xe5\x90\x91"},
+        {"NrvnConfigToolForm", "Operation", "操作"},
+        {"vemo::kairon::pilot_deck::NrvnConfigToolForm", "Sensors", "传感器"},
+        {"vemo::kairon::pilot_deck::NrvnGetRobotConfigTaskWorker", "Done", "完成"},
+        {"QObject", "Holonomic", "全向"},
     };
     // "zh_CN" falls back to the library's "zh" translation.
     for (const std::string language : {"zh_CN", "zh"}) {
@@ -122,7 +122,7 @@ TEST_F(ConfigToolLibraryTest, speaks_chinese_where_the_host_does)
         ASSERT_TRUE(plugin->initialize(harness.host));
         auto command = registeredCommand();
         ASSERT_NE(command, nullptr);
-        EXPECT_EQ(command->getText(""), "Kairon\n\xe9\x85\x8d\xe7\xbd\xae\xe5\xb7\xa5\xe5\x85\xb7");
+        EXPECT_EQ(command->getText(""), "Kairon\n配置工具");
         command.reset();
         for (const Text& text : texts) {
             EXPECT_EQ(QCoreApplication::translate(text.context, text.source).toStdString(), text.chinese)
