@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,6 +122,8 @@ const TranslatedText translatedTexts[] = {
     {"pilotdeck.plugin.patrol", "PatrolCommands", "Via track", "经由轨道"},
     {"pilotdeck.plugin.sensor_map", "EyeshotMapLayer", "Eyeshot Map (Sonar)", "视野地图 (声呐)"},
     {"pilotdeck.plugin.relocation", "RecoverLocalizationCmd", "Recover\nLocalization", "恢复\n定位"},
+    {"pilotdeck.plugin.simple_virtual_track", "RobotLinesLayer", "Virtual Track", "虚拟轨道"},
+    {"pilotdeck.plugin.simple_virtual_wall", "RobotLinesLayer", "Virtual Wall", "虚拟墙"},
 };
 
 TEST(ShippedPluginFolders, each_translation_loads_where_its_plugin_looks_and_answers_in_its_context)

@@ -51,6 +51,13 @@ Aided Navigation</source>
     </message>
 </context>
 <context>
+    <name>RobotLinesLayer</name>
+    <message>
+        <source>Virtual Track</source>
+        <translation>虚拟轨道</translation>
+    </message>
+</context>
+<context>
     <name>VirtualTrackPlugin</name>
     <message>
         <source>Warning</source>
