@@ -4,12 +4,47 @@
 # pilotdeck_plugin(<target> ID <id> SOURCES ... [ROOT dir] [DESCRIPTION file]
 #                  [RES_DIR dir] [TRANSLATIONS ts...] [RESOURCES qrc...] [LIBS ...])
 # ROOT defaults to <build>/plugins; DESCRIPTION to plugin.json and RES_DIR to
-# res/ beside the CMakeLists.txt, when they exist. Each TRANSLATIONS file
+# res/ beside the CMakeLists.txt, when they exist. A plug-in without a
+# description the host would register is refused. Each TRANSLATIONS file
 # <lang>.ts (or plugin_<lang>.ts) becomes res/lang/plugin_<lang>.qm. Symbols stay
 # hidden but the five exports, which are marked for export. A plug-in built in
 # the default ROOT ships: it installs as <program folder>/internal_plugins/<id>/.
 
 find_program(PILOTDECK_LRELEASE NAMES lrelease lrelease-qt5 HINTS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
+
+# The host registers a plug-in only when its description is one JSON object
+# with non-empty string "id", "name" and "version", and loads it only when that
+# "id" names its library: refuse anything else before a plug-in is built that
+# would never load.
+function(pilotdeck_check_plugin_description target id description)
+  set(where "pilotdeck_plugin(${target})")
+  if(NOT description)
+    message(FATAL_ERROR "${where}: no plugin.json description (give DESCRIPTION or put one beside CMakeLists.txt)")
+  endif()
+  file(READ ${description} text)
+  string(JSON root_type ERROR_VARIABLE error TYPE "${text}")
+  if(error)
+    message(FATAL_ERROR "${where}: ${description} is not JSON: ${error}")
+  endif()
+  if(NOT root_type STREQUAL "OBJECT")
+    message(FATAL_ERROR "${where}: ${description} holds a JSON ${root_type}, not an object")
+  endif()
+  foreach(key id name version)
+    string(JSON type ERROR_VARIABLE error TYPE "${text}" ${key})
+    if(NOT error AND type STREQUAL "STRING")
+      string(JSON value GET "${text}" ${key})
+    else()
+      set(value "")
+    endif()
+    if(value STREQUAL "")
+      message(FATAL_ERROR "${where}: ${description} has no non-empty string \"${key}\"")
+    endif()
+  endforeach()
+  string(JSON described_id GET "${text}" id)
+  if(NOT described_id STREQUAL id)
+    message(FATAL_ERROR "${where}: ${description} describes \"${described_id}\", not the library ${id}")
+  endif()
+endfunction()
 
 function(pilotdeck_plugin target)
   cmake_parse_arguments(P "" "ID;ROOT;DESCRIPTION;RES_DIR" "SOURCES;TRANSLATIONS;RESOURCES;LIBS" ${ARGN})
@@ -20,6 +55,8 @@ function(pilotdeck_plugin target)
   if(NOT P_ROOT)
     set(P_ROOT ${CMAKE_BINARY_DIR}/plugins)
     set(shipped ON)
+    # The shipped plug-ins, for the test that reads every built description.
+    set_property(GLOBAL APPEND PROPERTY pilotdeck_shipped_plugins ${target})
   endif()
   if(NOT P_DESCRIPTION AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
     set(P_DESCRIPTION ${CMAKE_CURRENT_SOURCE_DIR}/plugin.json)
@@ -27,6 +64,7 @@ function(pilotdeck_plugin target)
   if(NOT P_RES_DIR AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/res)
     set(P_RES_DIR ${CMAKE_CURRENT_SOURCE_DIR}/res)
   endif()
+  pilotdeck_check_plugin_description(${target} ${P_ID} "${P_DESCRIPTION}")
   set(folder ${P_ROOT}/${P_ID})
 
   add_library(${target} MODULE ${P_SOURCES} ${P_RESOURCES})

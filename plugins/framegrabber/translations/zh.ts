@@ -2,7 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
-    <name>AutoDiscoverLidarDlg</name>
+    <name>DeviceInfoDlg</name>
+    <message>
+        <source>Basic Info:<byte value="xd"/>
+-------------------<byte value="xd"/>
+ Serial: %1<byte value="xd"/>
+ Firmware: %2<byte value="xd"/>
+ Hardware: %3<byte value="xd"/>
+ Health Status: %4<byte value="xd"/>
+<byte value="xd"/>
+Measurement System Info:<byte value="xd"/>
+-------------------<byte value="xd"/>
+ Sample Duration:<byte value="xd"/>
+ %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LidarEntryView</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>扫描中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Connect Lidar</source>
+        <translation>连接雷达</translation>
+    </message>
+    <message>
+        <source>Auto Discovery Via UDP</source>
+        <translation>通过 UDP 自动发现</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Lidars</source>
+        <translation>雷达</translation>
+    </message>
+</context>
+<context>
+    <name>ScanViewWidget</name>
+    <message>
+        <source>Open Config</source>
+        <translation>打开配置</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Can not open file: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>vemo::kairon::pilot_deck::AutoDiscoverLidarDlg</name>
     <message>
         <source>Lidar List</source>
         <translation>雷达列表</translation>
@@ -29,47 +110,17 @@
     </message>
 </context>
 <context>
-    <name>DeviceInfoDlg</name>
-    <message>
-        <source>Basic Info:<byte value="xd"/>
--------------------<byte value="xd"/>
- Serial: %1<byte value="xd"/>
- Firmware: %2<byte value="xd"/>
- Hardware: %3<byte value="xd"/>
- Health Status: %4<byte value="xd"/>
-<byte value="xd"/>
-Measurement System Info:<byte value="xd"/>
--------------------<byte value="xd"/>
- Sample Duration:<byte value="xd"/>
- %5</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>vemo::kairon::pilot_deck::DeviceInfoDlg</name>
     <message>
         <source>Lidar Device Information</source>
         <translation>雷达设备信息</translation>
     </message>
 </context>
 <context>
-    <name>LidarEntryView</name>
+    <name>vemo::kairon::pilot_deck::LidarEntryView</name>
     <message>
         <source>Disconnect</source>
         <translation>断开</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>Scanning</source>
-        <translation>扫描中</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
     </message>
     <message>
         <source>Set Motor Power</source>
@@ -185,7 +236,7 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>LidarIPConfigDlg</name>
+    <name>vemo::kairon::pilot_deck::LidarIPConfigDlg</name>
     <message>
         <source>IP</source>
         <translation>IP</translation>
@@ -220,7 +271,7 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>LidarsWidget</name>
+    <name>vemo::kairon::pilot_deck::LidarsWidget</name>
     <message>
         <source>Manual Connnect to Lidar...</source>
         <translation>手动连接雷达...</translation>
@@ -243,7 +294,7 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>ManualConnectLidarDlg</name>
+    <name>vemo::kairon::pilot_deck::ManualConnectLidarDlg</name>
     <message>
         <source>USB</source>
         <translation>USB</translation>
@@ -278,41 +329,7 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>QDialog</name>
-    <message>
-        <source>Connect Lidar</source>
-        <translation>连接雷达</translation>
-    </message>
-    <message>
-        <source>Auto Discovery Via UDP</source>
-        <translation>通过 UDP 自动发现</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Lidars</source>
-        <translation>雷达</translation>
-    </message>
-</context>
-<context>
-    <name>ScanViewWidget</name>
-    <message>
-        <source>Open Config</source>
-        <translation>打开配置</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>所有文件 (*.*)</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Can not open file: %1</source>
-        <translation>无法打开文件：%1</translation>
-    </message>
+    <name>vemo::kairon::pilot_deck::ScanViewWidget</name>
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
@@ -407,14 +424,14 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>SetLidarFreqWidget</name>
+    <name>vemo::kairon::pilot_deck::SetLidarFreqWidget</name>
     <message>
         <source>Motor Power: </source>
         <translation>电机功率：</translation>
     </message>
 </context>
 <context>
-    <name>TcpServerWidget</name>
+    <name>vemo::kairon::pilot_deck::TcpServerWidget</name>
     <message>
         <source>IP</source>
         <translation>IP</translation>
@@ -425,7 +442,7 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>TerroxLidar</name>
+    <name>vemo::kairon::pilot_deck::TerroxLidar</name>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>

@@ -1,0 +1,137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>InputDestination</name>
+    <message>
+        <source>Input Destination</source>
+        <translation>输入目标点</translation>
+    </message>
+    <message>
+        <source>Please input the goal：</source>
+        <translation>请输入目标点：</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Width should be at least 0.02 m</source>
+        <translation>宽度至少应为 0.02 米</translation>
+    </message>
+    <message>
+        <source>Escape region size is larger than half width or half height of forbidden area</source>
+        <translation>逃逸区域大小超过禁行区域宽度或高度的一半</translation>
+    </message>
+    <message>
+        <source>Forbidden Area</source>
+        <translation>禁行区域</translation>
+    </message>
+    <message>
+        <source>Failed to add forbidden area:%1</source>
+        <translation>添加禁行区域失败：%1</translation>
+    </message>
+    <message>
+        <source>Failed to update forbidden area:%1</source>
+        <translation>更新禁行区域失败：%1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>绘制</translation>
+    </message>
+    <message>
+        <source>Quick Draw</source>
+        <translation>快速绘制</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>变换</translation>
+    </message>
+    <message>
+        <source>Translate, Rotate, Scale</source>
+        <translation>平移、旋转、缩放</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>addForbiddenAreaDlg</name>
+    <message>
+        <source>Add Forbidden  Area</source>
+        <translation>添加禁行区域</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>起点：</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>终点：</translation>
+    </message>
+    <message>
+        <source>Length：</source>
+        <translation>长度：</translation>
+    </message>
+    <message>
+        <source>Width：</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Escape Region Location：</source>
+        <translation>逃逸区域位置：</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>内部</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>外部</translation>
+    </message>
+    <message>
+        <source>Rightward</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Escape Region Size：</source>
+        <translation>逃逸区域大小：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

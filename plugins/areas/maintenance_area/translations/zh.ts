@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>InputDestination</name>
+    <message>
+        <source>Input Destination</source>
+        <translation>输入目标点</translation>
+    </message>
+    <message>
+        <source>Please input the goal：</source>
+        <translation>请输入目标点：</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Width should be at least 0.02 m</source>
+        <translation>宽度至少应为 0.02 米</translation>
+    </message>
+    <message>
+        <source>Maintenance Area</source>
+        <translation>维护区域</translation>
+    </message>
+    <message>
+        <source>Draw
+Maintenance Area</source>
+        <translation>绘制
+维护区域</translation>
+    </message>
+    <message>
+        <source>Select
+Maintenance Area</source>
+        <translation>选择
+维护区域</translation>
+    </message>
+    <message>
+        <source>Erase
+Maintenance Area</source>
+        <translation>擦除
+维护区域</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>变换</translation>
+    </message>
+    <message>
+        <source>Translate, Scale</source>
+        <translation>平移、缩放</translation>
+    </message>
+    <message>
+        <source>Clear
+Maintenance Area</source>
+        <translation>清除
+维护区域</translation>
+    </message>
+    <message>
+        <source>rectangle is empty, can not add maintenance area</source>
+        <translation>矩形为空，无法添加维护区域</translation>
+    </message>
+</context>
+</TS>
