@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -45,6 +46,17 @@ ProgramStyleSheet::ProgramStyleSheet() : previous_(qApp->styleSheet())
 ProgramStyleSheet::~ProgramStyleSheet()
 {
     qApp->setStyleSheet(previous_);
+}
+
+DockedForm::DockedForm(QWidget& form) : form_(form), dock_(std::make_unique<QDockWidget>(form.windowTitle()))
+{
+    dock_->setWidget(&form_);
+}
+
+DockedForm::~DockedForm()
+{
+    // Out of the dock first, so the dock does not delete it.
+    form_.setParent(nullptr);
 }
 
 TextContrast textContrast(const QColor& text, const QColor& background)

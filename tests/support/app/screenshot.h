@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QColor>
+#include <QDockWidget>
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -31,6 +33,21 @@ public:
 
 private:
     QString previous_;
+};
+
+// A plug-in's form inside a dock, as the main window shows it (the program's
+// style sheet colours dock contents), handed back to its owner on destruction.
+class DockedForm {
+public:
+    explicit DockedForm(QWidget& form);
+    ~DockedForm();
+    DockedForm(const DockedForm&) = delete;
+    DockedForm& operator=(const DockedForm&) = delete;
+    QDockWidget& dock() { return *dock_; }
+
+private:
+    QWidget& form_;
+    std::unique_ptr<QDockWidget> dock_;
 };
 
 // The WCAG contrast of a text colour on its background, for an assertion's

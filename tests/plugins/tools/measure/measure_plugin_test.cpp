@@ -191,6 +191,7 @@ TEST_F(MeasureTest, clearing_an_edit_by_hand_unsets_its_value)
 
 TEST_F(MeasureTest, picking_start_and_end_fills_the_form_and_restores_the_cursor)
 {
+    const ProgramStyleSheet look;
     host.workspace->setCursorShape(WorkspaceCursor::PointingHand);
     type("lnedtDistance", "9");
     click("btnPickStartAndEndPoint");
@@ -214,7 +215,9 @@ TEST_F(MeasureTest, picking_start_and_end_fills_the_form_and_restores_the_cursor
     type("lnedtTheta", "-0.927295");
     // Saving lays the form out; then every text shows whole: the two-line
     // button label and the longest value.
-    EXPECT_FALSE(saveScreenshot(form(), "measure_tool").empty());
+    DockedForm docked(form());
+    docked.dock().show();
+    EXPECT_FALSE(saveScreenshot(docked.dock(), "measure_tool").empty());
     const QToolButton& pickBoth = *form().findChild<QToolButton*>("btnPickStartAndEndPoint");
     EXPECT_GE(pickBoth.width(), pickBoth.sizeHint().width());
     // A line edit's smallest size is one widest glyph plus its frame and margins.
