@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,13 +43,7 @@ std::vector<uint8_t> iconBytes(const QColor& colour, const QString& letter)
 
 class PluginManagerScreens : public PluginManagerFixture {
 protected:
-    // The program's own style sheet, as main applies it.
-    PluginManagerScreens()
-    {
-        QFile sheet(":/NrvnPilotDeck/res/PilotDeck.qss");
-        if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    }
-    ~PluginManagerScreens() override { qApp->setStyleSheet(QString()); }
+    const ProgramStyleSheet programLook;
 
     void show()
     {
