@@ -98,6 +98,8 @@ NrvnBaseHealthInfoForm::NrvnBaseHealthInfoForm(QWidget* parent) : QDialog(parent
     table_->setHorizontalHeaderLabels({tr("  "), tr("ID"), tr("ErrorCode"), tr("Level"), tr("Component"),
                                        tr("ComponentError"), tr("ErrorType"), tr("DeviceID"), tr("Message")});
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Each header shows its whole text; the table scrolls sideways when they outgrow it.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->hide();
     layout_->addWidget(table_);
 

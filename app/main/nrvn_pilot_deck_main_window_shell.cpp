@@ -17,6 +17,7 @@
 #include "widgets/map_button.h"
 #include "widgets/menu_button.h"
 #include "widgets/nrvn_homedock_dlg.h"
+#include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
 #include "widgets/prompt_runner.h"
 
@@ -25,7 +26,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+// Centred on the window, but no higher than the bottom of the command strip, so
+// the labels of the buttons that open it stay in sight.
+void placeBelowCommandStrip(QDialog& dialog, const QWidget& window, const QWidget& strip)
+{
+    QPoint topLeft = window.mapToGlobal(QPoint((window.width() - dialog.width()) / 2, (window.height() - dialog.height()) / 2));
+    topLeft.setY(std::max(topLeft.y(), strip.mapToGlobal(QPoint(0, strip.height())).y()));
+    dialog.move(topLeft);
+}
+
+} // namespace
 
 IWorkspaceView* NrvnPilotDeckMainWindow::workspaceMapView()
 {
@@ -121,6 +136,7 @@ void NrvnPilotDeckMainWindow::runPluginManagerDialog()
 {
     // A fresh dialog each time: it reads the host and the catalogue anew.
     NrvnPluginManagerWidget dialog(this);
+    placeBelowCommandStrip(dialog, *this, *topMenu_);
     PromptRunner::current().runDialog(dialog);
 }
 

@@ -1,5 +1,7 @@
 #include "config_tool/form/config_form_fields.h"
 
+#include "config_tool/form/config_unit_texts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -31,7 +33,7 @@ void readInt(const QWidget& widget, RobotConfig& config)
 template <auto Field>
 void showFloat(QWidget& widget, const RobotConfig& config)
 {
-    lineEdit(widget).setText(QString::number(static_cast<double>(config.*Field), 'g', 9));
+    lineEdit(widget).setText(numberText(config.*Field));
 }
 template <auto Field>
 void readFloat(const QWidget& widget, RobotConfig& config)
@@ -42,7 +44,7 @@ void readFloat(const QWidget& widget, RobotConfig& config)
 template <auto Field>
 void showDouble(QWidget& widget, const RobotConfig& config)
 {
-    lineEdit(widget).setText(QString::number(config.*Field, 'g', 17));
+    lineEdit(widget).setText(numberText(config.*Field));
 }
 template <auto Field>
 void readDouble(const QWidget& widget, RobotConfig& config)
@@ -53,7 +55,7 @@ void readDouble(const QWidget& widget, RobotConfig& config)
 template <double InstallationPose::*Member>
 void showLidarPose(QWidget& widget, const RobotConfig& config)
 {
-    lineEdit(widget).setText(QString::number(config.lidar_pose.*Member, 'g', 17));
+    lineEdit(widget).setText(numberText(config.lidar_pose.*Member));
 }
 template <double InstallationPose::*Member>
 void readLidarPose(const QWidget& widget, RobotConfig& config)

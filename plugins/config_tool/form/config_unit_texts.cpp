@@ -1,5 +1,7 @@
 #include "config_tool/form/config_unit_texts.h"
 
+#include "system/util/readable_number.h"
+
 #include <QCoreApplication>
 
 namespace vemo::kairon::pilot_deck {
@@ -21,24 +23,35 @@ QString formatHex32(uint32_t value, bool dropLeadingZeros)
     return text;
 }
 
-QString numberText17(double value)
+QString numberText(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::fromStdString(system::util::readableNumber(value));
+}
+
+QString numberText(float value)
+{
+    return QString::fromStdString(system::util::readableNumber(value));
 }
 
 QString centimetreText(double metres)
 {
-    return numberText17(metres * 100) + QCoreApplication::translate(formContext, " cm");
+    return QString::fromStdString(system::util::readableScaledNumber(metres, 2)) +
+           QCoreApplication::translate(formContext, " cm");
 }
 
 QString degreeText(double radians)
 {
-    return numberText17((radians * 180) / pi) + QString::fromUtf8("\u00b0");
+    return numberText((radians * 180) / pi) + QString::fromUtf8("\u00b0");
+}
+
+QString degreeText(float radians)
+{
+    return numberText(static_cast<float>((static_cast<double>(radians) * 180) / pi)) + QString::fromUtf8("\u00b0");
 }
 
 QString percentText(double fraction)
 {
-    return numberText17(fraction * 100) + QStringLiteral(" %");
+    return QString::fromStdString(system::util::readableScaledNumber(fraction, 2)) + QStringLiteral(" %");
 }
 
 QString secondsText(int seconds)

@@ -233,7 +233,8 @@ void NrvnConfigToolForm::onInputModelIdChanged(const QString& strVal)
 }
 void NrvnConfigToolForm::onInputKaironCorePoseYawChanged(const QString& strVal)
 {
-    ui_->lblDegOfKaironCoreYaw->setText(degreeText(strVal.toDouble()));
+    // The core yaw is a float field.
+    ui_->lblDegOfKaironCoreYaw->setText(degreeText(strVal.toFloat()));
 }
 void NrvnConfigToolForm::onInputRobotDiameterChanged(const QString& strVal)
 {
@@ -451,10 +452,16 @@ void NrvnConfigToolForm::showParseReport(const ConfigParseReport& report)
 
 // ---- helpers -------------------------------------------------------------
 
-void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, double value, double factor)
+void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, double value)
 {
-    item.setText(numberText17(value * factor));
+    item.setText(numberText(value));
     item.setData(Qt::UserRole, value);
+}
+
+void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, float value)
+{
+    item.setText(numberText(value));
+    item.setData(Qt::UserRole, static_cast<double>(value));
 }
 
 void NrvnConfigToolForm::setAngleItem(QTableWidgetItem& item, double radians)

@@ -51,7 +51,9 @@ public:
     const ConfigItemSet& selectedItems() const { return selectedItems_; }
     bool isPublicMode() const { return internalFacadeAbsent_; }
 
-    static void setNumberItem(QTableWidgetItem& item, double value, double factor);
+    static void setNumberItem(QTableWidgetItem& item, double value);
+    // A float field: its float digits, the value kept as a double.
+    static void setNumberItem(QTableWidgetItem& item, float value);
     static void setAngleItem(QTableWidgetItem& item, double radians);
     // No matching row: no current row.
     static void selectComboItemByValue(QComboBox& combo, int value);

@@ -42,6 +42,13 @@ QVariant value(const QTableWidget& table, int row, int column)
 }
 
 // The row of the first selected item; -1 for none.
+// Every cell's whole text stays readable; column 0 keeps its fixed width and
+// the table scrolls sideways when the columns outgrow it.
+void fitSensorColumns(QTableWidget& table)
+{
+    for (int column = columnType; column < columnDetail; ++column) table.resizeColumnToContents(column);
+}
+
 int selectedRow(const QTableWidget& table)
 {
     const QList<QTableWidgetItem*> selected = table.selectedItems();
@@ -86,15 +93,16 @@ void NrvnConfigToolForm::showSensors(const std::vector<SensorConfig>& sensors)
         QTableWidgetItem& type = cell(table, row, columnType);
         type.setText(sensorTypeText(sensor.type));
         type.setData(Qt::UserRole, sensor.type);
-        setNumberItem(cell(table, row, columnX), sensor.installation_pose.x, 1);
-        setNumberItem(cell(table, row, columnY), sensor.installation_pose.y, 1);
-        setNumberItem(cell(table, row, columnZ), sensor.installation_pose.z, 1);
+        setNumberItem(cell(table, row, columnX), sensor.installation_pose.x);
+        setNumberItem(cell(table, row, columnY), sensor.installation_pose.y);
+        setNumberItem(cell(table, row, columnZ), sensor.installation_pose.z);
         setAngleItem(cell(table, row, columnYaw), sensor.installation_pose.yaw);
         setAngleItem(cell(table, row, columnPitch), sensor.installation_pose.pitch);
-        setNumberItem(cell(table, row, columnMaxDistance), static_cast<double>(sensor.max_distance), 1);
-        setNumberItem(cell(table, row, columnMinDistance), static_cast<double>(sensor.min_distance), 1);
+        setNumberItem(cell(table, row, columnMaxDistance), sensor.max_distance);
+        setNumberItem(cell(table, row, columnMinDistance), sensor.min_distance);
         cell(table, row, columnDetail).setData(Qt::UserRole, sensorDetailToVariant(sensor));
     }
+    fitSensorColumns(table);
 }
 
 void NrvnConfigToolForm::readSensorsFromTable(std::vector<SensorConfig>& out) const
@@ -177,21 +185,22 @@ void NrvnConfigToolForm::onSensorsListSelectionChanged()
     }
     ui_->spnbxSensorId->setValue(value(table, row, columnId).toInt());
     selectComboItemByValue(*ui_->cmbxSensorType, value(table, row, columnType).toInt());
-    const std::pair<QLineEdit*, int> numbers[] = {
-        {ui_->lnedtSensorInstallationPoseX, columnX},         {ui_->lnedtSensorInstallationPoseY, columnY},
-        {ui_->lnedtSensorInstallationPoseZ, columnZ},         {ui_->lnedtSensorInstallationPoseYaw, columnYaw},
-        {ui_->lnedtSensorInstallationPosePitch, columnPitch}, {ui_->lnedtSensorMaxDistance, columnMaxDistance},
-        {ui_->lnedtSensorMinDistance, columnMinDistance},
+    const std::pair<QLineEdit*, int> poseNumbers[] = {
+        {ui_->lnedtSensorInstallationPoseX, columnX},     {ui_->lnedtSensorInstallationPoseY, columnY},
+        {ui_->lnedtSensorInstallationPoseZ, columnZ},     {ui_->lnedtSensorInstallationPoseYaw, columnYaw},
+        {ui_->lnedtSensorInstallationPosePitch, columnPitch},
     };
-    for (const auto& [edit, column] : numbers)
-        edit->setText(numberText17(value(table, row, column).toDouble()));
+    for (const auto& [edit, column] : poseNumbers) edit->setText(numberText(value(table, row, column).toDouble()));
+    // The distances are float fields.
+    ui_->lnedtSensorMaxDistance->setText(numberText(value(table, row, columnMaxDistance).toFloat()));
+    ui_->lnedtSensorMinDistance->setText(numberText(value(table, row, columnMinDistance).toFloat()));
     SensorConfig detail;
     if (sensorDetailFromVariant(value(table, row, columnDetail), detail)) {
         ui_->chkbxSensorEnableUseFilter->setChecked(detail.enable_use_filter);
         ui_->chkbxSensorEnableMorphologyFilter->setChecked(detail.enable_use_morphology_filter);
         ui_->chkbxSensorInversion->setChecked(detail.inversion);
-        ui_->lnedtSensorMinFilterHeight->setText(QString::number(static_cast<double>(detail.min_filter_height), 'g', 9));
-        ui_->lnedtSensorMaxFilterHeight->setText(QString::number(static_cast<double>(detail.max_filter_height), 'g', 9));
+        ui_->lnedtSensorMinFilterHeight->setText(numberText(detail.min_filter_height));
+        ui_->lnedtSensorMaxFilterHeight->setText(numberText(detail.max_filter_height));
     }
     if (mayShowListButtons(sensorsKey))
         setButtons(*ui_->btnAddSensor, *ui_->btnModifySensor, *ui_->btnDeleteSensor, true);
@@ -229,10 +238,11 @@ void NrvnConfigToolForm::fillSensorRow(int row)
         {ui_->lnedtSensorMinDistance, columnMinDistance},
     };
     for (const auto& [edit, column] : numbers)
-        setNumberItem(cell(table, row, column), edit->text().toDouble(), 1);
+        setNumberItem(cell(table, row, column), edit->text().toDouble());
     setAngleItem(cell(table, row, columnYaw), ui_->lnedtSensorInstallationPoseYaw->text().toDouble());
     setAngleItem(cell(table, row, columnPitch), ui_->lnedtSensorInstallationPosePitch->text().toDouble());
     cell(table, row, columnDetail).setData(Qt::UserRole, buildSensorDetail(ui_->cmbxSensorType->currentData().toInt()));
+    fitSensorColumns(table);
 }
 
 void NrvnConfigToolForm::onSensorAddButtonClicked()
@@ -277,8 +287,8 @@ void NrvnConfigToolForm::onLidarAperturesListSelectionChanged()
         resetApertureEditor();
         return;
     }
-    ui_->lnedtLidarApertureRangeStart->setText(numberText17(value(table, row, 0).toDouble()));
-    ui_->lnedtLidarApertureRangeSize->setText(numberText17(value(table, row, 1).toDouble()));
+    ui_->lnedtLidarApertureRangeStart->setText(numberText(value(table, row, 0).toDouble()));
+    ui_->lnedtLidarApertureRangeSize->setText(numberText(value(table, row, 1).toDouble()));
     if (mayShowListButtons(aperturesKey))
         setButtons(*ui_->btnLidarAddAperture, *ui_->btnLidarModifyAperture, *ui_->btnLidarDeleteAperture, true);
 }

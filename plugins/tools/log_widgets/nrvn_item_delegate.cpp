@@ -1,5 +1,7 @@
 #include "tools/log_widgets/nrvn_item_delegate.h"
 
+#include "widgets/text_contrast.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QPalette>
@@ -19,6 +21,8 @@ void NrvnItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         colour = foreground.value<QBrush>().color();
     else if (foreground.canConvert<QColor>())
         colour = foreground.value<QColor>();
+    // The level colour stays on the selection, lightened where it would not read there.
+    if (colour.isValid()) colour = readableTextColour(colour, option.palette.color(QPalette::Highlight));
     copy.palette.setColor(QPalette::All, QPalette::HighlightedText, colour);
     QItemDelegate::paint(painter, copy, index);
 }

@@ -71,8 +71,12 @@ MeasureToolWidget::MeasureToolWidget(boost::shared_ptr<MeasurePlugin> plugin, QW
     QToolButton* calcEnd = addButton(5, 3, "btnCalculateEndPoint", QT_TR_NOOP("Calc"));
     QToolButton* calcDistance = addButton(7, 3, "btnCalculateDistanceAndTheta", QT_TR_NOOP("Calc"));
 
-    // Taller where this platform's fonts need it, so no label is cut.
-    container_->resize(222, std::max(240, container_->sizeHint().height()));
+    // Nothing may cut a text: the button keeps its whole two-line label, and the
+    // form grows past its usual size where this platform's fonts need it.
+    pickBoth->setMinimumWidth(pickBoth->sizeHint().width());
+    container_->resize(std::max(222, container_->minimumSizeHint().width()),
+                       std::max(240, container_->sizeHint().height()));
+    setMinimumSize(std::max(240, container_->geometry().right() + 9), std::max(320, container_->geometry().bottom() + 9));
 
     connect(this, &MeasureToolWidget::signalStartPointPicked, this, &MeasureToolWidget::onSigStartPointPicked);
     connect(this, &MeasureToolWidget::signalEndPointPicked, this, &MeasureToolWidget::onSigEndPointPicked);
@@ -100,6 +104,9 @@ QLineEdit* MeasureToolWidget::addValueRow(int row, const char* labelName, const 
     auto* edit = new QLineEdit(container_);
     edit->setObjectName(editName);
     edit->setValidator(&validator_);
+    // Room for the longest text six significant digits give.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-1.23457e-05")) +
+                          edit->minimumSizeHint().width());
     grid_->addWidget(edit, row, 2);
     return edit;
 }

@@ -2,7 +2,9 @@
 
 #include "robot_panel_fixture.h"
 #include "support/app/screenshot.h"
+#include "widgets/text_contrast.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -159,10 +161,20 @@ TEST_F(BaseHealthInfoFormTest, screenshot_of_six_errors_of_all_levels_one_cleare
                            error(103, 2, 3, "left wheel motor over current"), error(104, 4, 4, "lidar disconnected"),
                            error(105, 2, 1, "localization lost"), error(106, 3, 4, "sonar 2 no echo")});
     form.onInfoTableCellPressed(1, 0);
-    form.setStyleSheet("QDialog, QTableWidget { background-color: rgb(45, 45, 45); }");
+    const ProgramStyleSheet look;
     form.show();
     form.resize(1180, 290);
     EXPECT_FALSE(saveScreenshot(form, "health_form").empty());
+    // Every header shows whole, and every row's level colour reads on the table.
+    QTableWidget& table = *form.table();
+    const QColor base = table.viewport()->palette().color(QPalette::Base);
+    for (int column = 0; column < table.columnCount() - 1; ++column)
+        EXPECT_GE(table.horizontalHeader()->sectionSize(column), table.horizontalHeader()->sectionSizeHint(column))
+            << column;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const TextContrast contrast = textContrast(table.item(row, 1)->foreground().color(), base);
+        EXPECT_GE(contrast.ratio, readableContrast) << table.item(row, 8)->text().toStdString() << ": " << contrast.text;
+    }
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 
 #include "main_window_fixture.h"
 #include "support/app/screenshot.h"
+#include "widgets/nrvn_top_menu_widget.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,13 +44,7 @@ std::vector<uint8_t> iconBytes(const QColor& colour, const QString& letter)
 
 class PluginManagerScreens : public PluginManagerFixture {
 protected:
-    // The program's own style sheet, as main applies it.
-    PluginManagerScreens()
-    {
-        QFile sheet(":/NrvnPilotDeck/res/PilotDeck.qss");
-        if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    }
-    ~PluginManagerScreens() override { qApp->setStyleSheet(QString()); }
+    const ProgramStyleSheet programLook;
 
     void show()
     {
@@ -128,6 +122,10 @@ TEST_F(MainWindowPluginManager, the_dialog_runs_through_the_prompt_runner_and_fo
     int atOpen = -1;
     const auto whileShown = [&](QDialog& shown) {
         atOpen = changed.count();
+        // Below the command strip, whose "Plugins" button opened it.
+        const QWidget& strip = *window->topMenu();
+        EXPECT_GT(strip.height(), 0);
+        EXPECT_GE(shown.y(), strip.mapToGlobal(QPoint(0, strip.height())).y());
         auto* dialog = qobject_cast<NrvnPluginManagerWidget*>(&shown);
         ASSERT_NE(dialog, nullptr);
         auto* row = qobject_cast<NrvnPluginInfoWidget*>(dialog->installedList()->itemWidget(dialog->installedList()->item(0)));
@@ -140,6 +138,9 @@ TEST_F(MainWindowPluginManager, the_dialog_runs_through_the_prompt_runner_and_fo
         whileShown(shown);
         return static_cast<int>(QDialog::Rejected);
     });
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->runPluginManagerDialog();
     EXPECT_THAT(prompts->journal(), Contains("dialog Plugin Manager"));
     EXPECT_EQ(atOpen, 0);

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(ToolsScreenshot, eraser_stroke_rubber_band_and_a_wall_end_in_motion)
 {
+    const ProgramStyleSheet look;
     form->resize(1265, 600);
     ASSERT_EQ(form->open(*live, true), 0);
     form->ui().mapEditorTabWidget->setCurrentWidget(form->ui().tabVirtualWall);

@@ -31,6 +31,7 @@ protected:
 
 TEST_F(MultiFloorScreenshot, three_floors_with_their_elevators_and_the_default_floor_current)
 {
+    const ProgramStyleSheet look;
     writeToolAnswer(2, -1, 0);
     addFloor(writeTowerFloor("ground.nvcm", 0, 0), "1", "Tower");
     addFloor(writeTowerFloor("second.nvcm", 2, -1), "2", "Tower");

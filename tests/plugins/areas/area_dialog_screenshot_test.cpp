@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -28,12 +27,7 @@ using core::Vector2f;
 
 class AreaDialogScreens : public testing::Test {
 protected:
-    AreaDialogScreens()
-    {
-        QFile sheet(":/NrvnPilotDeck/res/PilotDeck.qss");
-        if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    }
-    ~AreaDialogScreens() override { qApp->setStyleSheet(QString()); }
+    const test::ProgramStyleSheet look;
 };
 
 TEST_F(AreaDialogScreens, each_dialog_filled_from_a_drawn_line)

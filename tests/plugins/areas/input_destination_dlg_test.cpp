@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -131,16 +130,12 @@ TEST(InputDestinationDlg, starts_at_the_given_point_and_clamps_to_the_spin_box_r
 
 TEST(InputDestinationDlg, screenshot)
 {
-    QFile sheet(":/NrvnPilotDeck/res/PilotDeck.qss");
-    if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    {
-        inputDestinationDlg dialog;
-        dialog.setPosition(core::Location{12.5, -3.2, 0});
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        EXPECT_FALSE(saveScreenshot(dialog, "input_destination").empty());
-    }
-    qApp->setStyleSheet(QString());
+    const ProgramStyleSheet look;
+    inputDestinationDlg dialog;
+    dialog.setPosition(core::Location{12.5, -3.2, 0});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(saveScreenshot(dialog, "input_destination").empty());
 }
 
 } // namespace

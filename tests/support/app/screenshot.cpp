@@ -1,9 +1,21 @@
 #include "support/app/screenshot.h"
 
+#include "widgets/text_contrast.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -23,6 +35,64 @@ std::string saveScreenshot(QWidget& widget, const std::string& name)
     QCoreApplication::processEvents();
     const QString path = screenshotPath(QString::fromStdString(name) + ".png");
     return widget.grab().save(path) ? path.toStdString() : std::string();
+}
+
+ProgramStyleSheet::ProgramStyleSheet() : previous_(qApp->styleSheet())
+{
+    QFile sheet(":/NrvnPilotDeck/res/PilotDeck.qss");
+    if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+}
+
+ProgramStyleSheet::~ProgramStyleSheet()
+{
+    qApp->setStyleSheet(previous_);
+}
+
+DockedForm::DockedForm(QWidget& form) : form_(form), dock_(std::make_unique<QDockWidget>(form.windowTitle()))
+{
+    dock_->setWidget(&form_);
+}
+
+DockedForm::~DockedForm()
+{
+    // Out of the dock first, so the dock does not delete it.
+    form_.setParent(nullptr);
+}
+
+TextContrast textContrast(const QColor& text, const QColor& background)
+{
+    const double ratio = contrastRatio(text, background);
+    char line[96];
+    std::snprintf(line, sizeof line, "%.2f:1 for %s on %s", ratio, text.name().toLatin1().constData(),
+                  background.name().toLatin1().constData());
+    return {ratio, line};
+}
+
+TextContrast paletteTextContrast(QWidget& widget)
+{
+    widget.ensurePolished();
+    const QPalette& palette = widget.palette();
+    const bool onBase = qobject_cast<QAbstractScrollArea*>(&widget) || qobject_cast<QLineEdit*>(&widget);
+    return onBase ? textContrast(palette.color(QPalette::Text), palette.color(QPalette::Base))
+                  : textContrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+}
+
+TextContrast sampledTextContrast(QWidget& widget, const QRect& area)
+{
+    QCoreApplication::processEvents();
+    const QImage picture = widget.grab(area).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+    if (counts.empty()) return {0, "an empty area"};
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const QColor background(common->first);
+    QColor text = background;
+    for (const auto& [pixel, count] : counts) {
+        if (contrastRatio(QColor(pixel), background) > contrastRatio(text, background)) text = QColor(pixel);
+    }
+    return textContrast(text, background);
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -56,10 +56,10 @@ TEST_F(ConfigFormFieldsTest, values_show_with_their_precision_and_read_back)
         QString style;
     };
     const Row rows[] = {
-        {"lnedtRobotDiameter", "0.35999999999999999", "color:white"},
-        {"lnedtDockLength", "0.699999988", "color:white"},
+        {"lnedtRobotDiameter", "0.36", "color:white"},
+        {"lnedtDockLength", "0.7", "color:white"},
         {"lnedtModelId", "4097", "color:white"},
-        {"lnedtLidarInstallationPoseYaw", "3.1415926535897931", "color:white"},
+        {"lnedtLidarInstallationPoseYaw", "3.141592653589793", "color:white"},
         {"lnedtRobotWheelSpan", "<default>", "color:#888888"},
     };
     for (const Row& row : rows) {

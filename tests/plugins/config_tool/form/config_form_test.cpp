@@ -34,11 +34,13 @@ TEST_F(ConfigFormTest, live_displays_convert_as_the_operator_types)
         {"lnedtModelId", "lblHexOfModeId", "abc", "Hex: 0"},
         {"lnedtModelId", "lblHexOfModeId", "0", "Hex: 0"},
         {"lnedtRobotDiameter", "lblCmOfRobotDiameter", "0.36", "36 cm"},
-        {"lnedtRobotWheelSpan", "lblCmOfRobotWheelSpan", "0.236", "23.599999999999998 cm"},
+        {"lnedtRobotWheelSpan", "lblCmOfRobotWheelSpan", "0.236", "23.6 cm"},
         {"lnedtDockDepth", "lblCmOfDockDepth", "", "0 cm"},
         {"lnedtKaironCorePoseYaw", "lblDegOfKaironCoreYaw", "3.141592653589793", QString::fromUtf8("180\u00b0")},
+        // A float field: 180.00000495094017 in double degrees.
+        {"lnedtKaironCorePoseYaw", "lblDegOfKaironCoreYaw", "3.14159274", QString::fromUtf8("180\u00b0")},
         {"lnedtLidarInstallationPoseYaw", "lblDegOfLidarInstallationPoseYaw", "0.5",
-         QString::fromUtf8("28.647889756541161\u00b0")},
+         QString::fromUtf8("28.64788975654116\u00b0")},
         {"lnedtLidarHibernateTime", "lblSecOfLidarHibernateTime", "60", "60 s"},
         {"lnedtLidarHibernateTime", "lblSecOfLidarHibernateTime", "1.5", "0 s"},
     };

@@ -2,11 +2,14 @@
 #include "plugins/config_tool/form/config_form_fixture.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -32,8 +35,15 @@ TEST_F(ConfigListsTest, rows_from_a_document_show_degrees_and_the_editor_radians
     form->showConfigDocument(realisticConfig(), true);
     ASSERT_EQ(sensors().rowCount(), 5);
     EXPECT_EQ(sensors().item(2, 1)->text(), "Sonar");
-    EXPECT_EQ(sensors().item(0, 5)->text(), QString::fromUtf8("28.647889756541161\u00b0"));
+    EXPECT_EQ(sensors().item(0, 5)->text(), QString::fromUtf8("28.64788975654116\u00b0"));
+    EXPECT_EQ(sensors().item(1, 3)->text(), "-0.1");
     EXPECT_EQ(sensors().item(2, 7)->text(), "2.5");
+    // No text is cut: every column is as wide as its widest text.
+    const QAbstractItemView& view = sensors();
+    for (int column = 1; column < 9; ++column) {
+        const int widest = std::max(sensors().horizontalHeader()->sectionSizeHint(column), view.sizeHintForColumn(column));
+        EXPECT_GE(sensors().columnWidth(column), widest) << sensors().horizontalHeaderItem(column)->text().toStdString();
+    }
     EXPECT_EQ(sensors().horizontalHeaderItem(9)->text(), "Hidden");
     EXPECT_TRUE(sensors().isColumnHidden(9));
     ASSERT_EQ(apertures().rowCount(), 2);
@@ -47,10 +57,10 @@ TEST_F(ConfigListsTest, rows_from_a_document_show_degrees_and_the_editor_radians
     selectSensor(3);
     EXPECT_EQ(child<QComboBox>("cmbxSensorType").currentText(), "Depth Camera");
     EXPECT_TRUE(child<QCheckBox>("chkbxSensorEnableUseFilter").isChecked());
-    EXPECT_EQ(text("lnedtSensorMaxFilterHeight"), "1.20000005");
+    EXPECT_EQ(text("lnedtSensorMaxFilterHeight"), "1.2");
 
     apertures().selectRow(1);
-    EXPECT_EQ(text("lnedtLidarApertureRangeStart"), "0.52359880000000003");
+    EXPECT_EQ(text("lnedtLidarApertureRangeStart"), "0.5235988");
 }
 
 TEST_F(ConfigListsTest, ok_without_change_keeps_the_row_and_the_roll_is_lost)

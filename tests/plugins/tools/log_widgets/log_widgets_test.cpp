@@ -2,6 +2,9 @@
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 
+#include "support/app/screenshot.h"
+#include "widgets/text_contrast.h"
+
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
@@ -67,7 +70,7 @@ TEST(NrvnTabWidget, a_double_click_without_tabs_reports_minus_one)
     EXPECT_EQ(spy.at(0).at(0).toInt(), -1);
 }
 
-TEST(NrvnItemDelegate, paints_a_selected_row_in_its_own_colour_on_the_selection_background)
+TEST(NrvnItemDelegate, paints_a_selected_row_in_its_own_hue_readable_on_the_selection_background)
 {
     QTableWidget table;
     applyLogTableLook(table, {"Source", "Level", "Message"});
@@ -91,11 +94,14 @@ TEST(NrvnItemDelegate, paints_a_selected_row_in_its_own_colour_on_the_selection_
         for (int y = cell.top(); y < cell.bottom(); ++y) {
             const QColor pixel = image.pixelColor(x + table.viewport()->x(), y + table.viewport()->y());
             if (pixel == QColor(43, 83, 125)) ++selection;
-            if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60) ++red;
+            // Pure red reads at 2:1 there, so it is lightened, keeping its hue.
+            if (pixel.red() > 200 && pixel.red() - pixel.green() > 50 && pixel.green() == pixel.blue()) ++red;
         }
     }
     EXPECT_GT(selection, 100);
     EXPECT_GT(red, 20);
+    const test::TextContrast contrast = test::sampledTextContrast(table, cell.translated(table.viewport()->pos()));
+    EXPECT_GE(contrast.ratio, readableContrast) << contrast.text;
 }
 
 } // namespace

@@ -191,6 +191,7 @@ TEST_F(MeasureTest, clearing_an_edit_by_hand_unsets_its_value)
 
 TEST_F(MeasureTest, picking_start_and_end_fills_the_form_and_restores_the_cursor)
 {
+    const ProgramStyleSheet look;
     host.workspace->setCursorShape(WorkspaceCursor::PointingHand);
     type("lnedtDistance", "9");
     click("btnPickStartAndEndPoint");
@@ -211,7 +212,18 @@ TEST_F(MeasureTest, picking_start_and_end_fills_the_form_and_restores_the_cursor
     EXPECT_EQ(host.workspace->cursorShape(), WorkspaceCursor::PointingHand);
     EXPECT_TRUE(prompts->boxes().empty());
     form().resize(240, 320);
-    EXPECT_FALSE(saveScreenshot(form(), "measure_tool").empty());
+    type("lnedtTheta", "-0.927295");
+    // Saving lays the form out; then every text shows whole: the two-line
+    // button label and the longest value.
+    DockedForm docked(form());
+    docked.dock().show();
+    EXPECT_FALSE(saveScreenshot(docked.dock(), "measure_tool").empty());
+    const QToolButton& pickBoth = *form().findChild<QToolButton*>("btnPickStartAndEndPoint");
+    EXPECT_GE(pickBoth.width(), pickBoth.sizeHint().width());
+    // A line edit's smallest size is one widest glyph plus its frame and margins.
+    const QLineEdit& theta = edit("lnedtTheta");
+    const int textRoom = theta.width() - (theta.minimumSizeHint().width() - theta.fontMetrics().maxWidth());
+    EXPECT_GE(textRoom, theta.fontMetrics().horizontalAdvance(theta.text()));
 }
 
 TEST_F(MeasureTest, picking_one_point_recomputes_only_when_the_other_is_complete)

@@ -6,6 +6,7 @@
 #include "support/file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/peer_log_auto_save.h"
+#include "widgets/text_contrast.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -354,14 +355,23 @@ TEST_F(PeerLogViewerTest, screenshot_of_forty_coloured_rows_and_a_loaded_file)
     form.appendRecords(records);
     load(writeFile("PL.20260305_070809.log", "[device.lidar.FrontLidar] [WARN] scan dropped\r\n"));
     form.tabWidget()->setCurrentIndex(0);
-    // The main window's dark theme, which the level colours are made for.
-    form.setStyleSheet("QWidget { background-color: rgb(30, 30, 30); color: rgb(220, 220, 220); }");
-    form.resize(1100, 720);
+    // The program's dark theme, which the level colours are made for.
+    const ProgramStyleSheet look;
+    DockedForm docked(form);
+    docked.dock().resize(1100, 720);
     form.localTable()->setColumnWidth(0, 320);
-    form.show();
+    docked.dock().show();
     QCoreApplication::processEvents();
-    form.localTable()->selectRow(36);
-    EXPECT_FALSE(saveScreenshot(form, "peer_log_viewer").empty());
+    // Row 36 is a FATAL one, in red; its selected text still reads, as do the rows around it.
+    QTableWidget& table = *form.localTable();
+    table.selectRow(36);
+    table.scrollToItem(table.item(36, 0));
+    EXPECT_FALSE(saveScreenshot(docked.dock(), "peer_log_viewer").empty());
+    for (int row : {35, 36, 37}) {
+        const QRect cell = table.visualItemRect(table.item(row, 2)).translated(table.viewport()->pos());
+        const TextContrast contrast = sampledTextContrast(table, cell);
+        EXPECT_GE(contrast.ratio, readableContrast) << table.item(row, 2)->text().toStdString() << ": " << contrast.text;
+    }
 }
 
 } // namespace
