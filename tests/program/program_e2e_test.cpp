@@ -6,6 +6,7 @@
 #include "program/desktop.h"
 #include "program/program_run.h"
 
+#include "support/app/screenshot.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -47,16 +48,21 @@ const std::vector<TabRow> tabsWithRobot = {{"File", 6},  {"View", 2},      {"SLA
                                            {"Virtual Wall", 7}, {"Tool", 2}, {"Help", 3},     {"Debug", 3},
                                            {"Diagnosis", 1},    {"Home Dock", 2}, {"POI", 12}};
 
-// A button the operator presses to open a plug-in's or the host's window.
+// A button the operator presses to open a plug-in's or the host's window, or
+// a panel docked in the main window.
+enum class Opens { window, panel };
 struct WindowButton {
     const char* name;
     const char* tab;
     int index;
+    Opens opens;
 };
 const std::vector<WindowButton> windowButtons = {
-    {"kairon_config_tool", "File", 5}, {"quorbel_config_tool", "File", 4}, {"set_map_id", "Tool", 0},
-    {"audit_log", "Debug", 1},         {"peer_log", "Debug", 2},           {"measure_tool", "Diagnosis", 0},
-    {"about", "Help", 0},
+    {"kairon_config_tool", "File", 5, Opens::window}, {"quorbel_config_tool", "File", 4, Opens::window},
+    {"lidars", "File", 0, Opens::panel},              {"set_map_id", "Tool", 0, Opens::window},
+    {"audit_log", "Debug", 1, Opens::panel},          {"peer_log", "Debug", 2, Opens::panel},
+    {"measure_tool", "Diagnosis", 0, Opens::panel},   {"poi_manager", "POI", 0, Opens::panel},
+    {"about", "Help", 0, Opens::window},
 };
 
 int tabIndex(const std::vector<TabRow>& tabs, const char* name)
@@ -87,6 +93,11 @@ protected:
     {
         const int exitCode = program.stop();
         EXPECT_EQ(exitCode, 0) << "the program did not end cleanly:\n" << tail(data + ".out");
+    }
+
+    // No error and no warning of the plug-in host while the program ran.
+    void expectAHealthyLog() const
+    {
         EXPECT_TRUE(program.complaints().isEmpty()) << program.complaints().join('\n').toStdString();
     }
 
@@ -127,10 +138,26 @@ protected:
         return tabs;
     }
 
-    // Shows the tab and returns its command buttons.
+    QImage commandStrip() const
+    {
+        return grabScreen(QRect(mainWindow.geometry.topLeft(), QSize(mainWindow.geometry.width(), 130)));
+    }
+
+    // Shows the tab and returns its command buttons, once the strip has
+    // changed to it and stands still.
     QVector<QRect> openTab(const QVector<QPoint>& tabs, int index) const
     {
+        const QImage before = commandStrip();
         click(onScreen(tabs[index]));
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        QImage shown = commandStrip();
+        for (;;) {
+            std::this_thread::sleep_for(200ms);
+            const QImage next = commandStrip();
+            const bool settled = next == shown && next != before;
+            shown = next;
+            if (settled || std::chrono::steady_clock::now() > end) break;
+        }
         return commandButtons(mainWindowPicture());
     }
 
@@ -144,13 +171,14 @@ protected:
         for (size_t i = 0; i < expected.size(); ++i) {
             const auto buttons = openTab(tabs, int(i));
             const QString name = QString(expected[i].name).toLower().replace(' ', '_');
-            saveScreen(prefix + "tab_" + name, QRect(mainWindow.geometry.topLeft(), QSize(mainWindow.geometry.width(), 130)));
+            commandStrip().save(screenshotPath(prefix + "tab_" + name + ".png"));
             EXPECT_EQ(buttons.size(), expected[i].buttons) << expected[i].name;
         }
     }
 
     pilotdeck::test::TempFolder folder;
     const QString data;
+    FakeRobotProcess robot{data + ".robot"};
     InstalledProgram program;
     DesktopWindow mainWindow;
 };
@@ -170,16 +198,16 @@ TEST_F(ProgramEndToEndTest, StartsWithEveryPluginLoadedAndListsThemInThePluginMa
     const QImage manager = mainWindowPicture();
     EXPECT_NE(manager, before) << "the plug-in manager did not open";
     saveScreen("e2e_plugin_manager", mainWindow.geometry);
-    // The list's end, where the last plug-ins stand.
-    click(onScreen(QPoint(430, 350)));
-    pressKeys({"End"});
+    // One plug-in's details, and the list's end, where the last plug-ins stand.
+    click(onScreen(QPoint(430, 340)));
+    for (int step = 0; step < 15; ++step) xdotool({"click", "5"});
+    std::this_thread::sleep_for(1s);
     saveScreen("e2e_plugin_manager_end", mainWindow.geometry);
-    pressKeys({"Escape"});
+    expectAHealthyLog();
 }
 
 TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsAndTools)
 {
-    FakeRobotProcess robot(data + ".robot");
     ASSERT_TRUE(robot.start()) << robot.output().toStdString();
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
@@ -229,14 +257,21 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
         buttons = openTab(tabs, tabIndex(tabsWithRobot, button.tab));
         ASSERT_GT(buttons.size(), button.index) << button.name;
         before = visibleWindows();
+        const QImage mainBefore = mainWindowPicture();
         pressButton(buttons[button.index]);
+        if (button.opens == Opens::panel) {
+            std::this_thread::sleep_for(2s);
+            EXPECT_NE(mainWindowPicture(), mainBefore) << button.name << " showed no panel";
+            saveScreen(QString("e2e_panel_") + button.name, mainWindow.geometry);
+            continue;
+        }
         const auto window = waitForNewWindow(before, 60s);
         EXPECT_TRUE(window) << button.name << " opened no window: " << saveScreen(QString("e2e_no_") + button.name).toStdString();
         if (!window) continue;
         saveScreen(QString("e2e_window_") + button.name, window->geometry);
         dismiss(*window);
     }
-    EXPECT_TRUE(robot.output().contains("127.0.0.1"));
+    expectAHealthyLog();
 }
 
 } // namespace

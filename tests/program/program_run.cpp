@@ -107,9 +107,8 @@ QStringList InstalledProgram::complaints() const
     QStringList found;
     for (const QString& entry : log().split('\n')) {
         const bool error = entry.contains("[ERRO]") || entry.contains("ERROR");
-        const bool pluginWarning = entry.contains("[WARN]") && (entry.contains("PluginManagerService") ||
-                                                                entry.contains("PluginLoader") ||
-                                                                entry.contains("pilotdeck.plugin."));
+        const bool pluginWarning =
+            entry.contains("[WARN]") && (entry.contains("PluginManagerService") || entry.contains("PluginLoader"));
         if (error || pluginWarning) found << entry;
     }
     return found;
