@@ -43,6 +43,8 @@ public:
     KaironHttpsConnection();
     // Robots' certificates are verified against this CA file instead of the system's store.
     explicit KaironHttpsConnection(const std::string& caPath);
+    // The CA file and the limits of the queue for a connection.
+    explicit KaironHttpsConnection(const system::util::HttpsClientOptions& options);
 
     // Takes an optional "http://" or "https://", a host name or IP address and
     // an optional ":port"; a port above 0 is added as ":port" (then the address
@@ -91,5 +93,6 @@ private:
 
 boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection();
 boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection(const std::string& caPath);
+boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection(const system::util::HttpsClientOptions& options);
 
 } // namespace vemo::robot_platforms::detail

@@ -1,0 +1,45 @@
+// How far this process's resident memory rose while a test step ran, from
+// /proc/self/status: the peak (VmHWM) since this was made, above where VmRSS
+// stood then. For tests that show a hostile peer costs no more than a limit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <string>
+
+namespace pilotdeck::test {
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
+inline std::size_t statusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::stoull(line.substr(field.size() + 1)) * 1024;
+    }
+    ADD_FAILURE() << field << " not in /proc/self/status";
+    return 0;
+}
+
+class MemoryRise {
+public:
+    MemoryRise() : start_(resetPeak()) {}
+    std::size_t bytes() const { return statusBytes("VmHWM") - start_; }
+
+    // Beside a body's own limit: the rest of the exchange, and an eighth of the
+    // body for the address sanitizer's shadow in the sanitizer build.
+    static std::size_t allowedFor(std::size_t limit) { return limit + limit / 8 + (std::size_t(8) << 20); }
+
+private:
+    static std::size_t resetPeak()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        return statusBytes("VmRSS");
+    }
+    std::size_t start_;
+};
+
+} // namespace pilotdeck::test
