@@ -261,7 +261,10 @@ std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::siz
     if (record->keepReceived_)
         record->received_.emplace_back(data, n);
     const bool blockEnds = n > 0 && (data[0] == '\r' || data[0] == '\n');
-    return blockEnds && !record->acceptAnnouncedLength() ? 0 : n;
+    if (!blockEnds || !record->inHeaderBlock_)
+        return n;
+    record->inHeaderBlock_ = false;
+    return record->acceptAnnouncedLength() ? n : 0;
 }
 
 std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_t count, void* user)
@@ -277,26 +280,17 @@ std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_
 }
 
 // Read here rather than from libcurl, which forgets the length of a chunked
-// reply: such a body still ends at the length its header announced.
+// reply: such a body still ends at the length its header announced. Chunked
+// trailers come after the block and announce nothing.
 void HttpsTransferRecord::noteAnnouncedLength(const char* data, std::size_t size)
 {
-    const std::string line(data, size);
-    if (line.rfind("HTTP/", 0) == 0) {
+    if (size >= 5 && std::string(data, 5) == "HTTP/") {
+        inHeaderBlock_ = true;
         announced_.reset();
-        return;
+    } else if (inHeaderBlock_) {
+        if (const auto length = contentLengthOf(data, size))
+            announced_ = length;
     }
-    constexpr std::size_t nameLength = 15;
-    if (size <= nameLength || toLower(line.substr(0, nameLength)) != "content-length:")
-        return;
-    std::size_t at = line.find_first_not_of(" \t", nameLength);
-    uint64_t length = 0;
-    bool digits = false;
-    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, digits = true) {
-        const auto digit = static_cast<uint64_t>(line[at] - '0');
-        length = length > (UINT64_MAX - digit) / 10 ? UINT64_MAX : length * 10 + digit;
-    }
-    if (digits)
-        announced_ = length;
 }
 
 bool HttpsTransferRecord::acceptAnnouncedLength()

@@ -73,7 +73,7 @@ private:
     bool buildHeaderList();
     bool setUpUpload(const HttpsUpload& upload);
     bool rewindUpload(uint64_t position);
-    // Keeps the Content-Length of the header block arriving; a status line starts a new block.
+    // Keeps the Content-Length of the header block arriving; a status line starts a block.
     void noteAnnouncedLength(const char* data, std::size_t size);
     // False when the header block just completed announces a body past the limit.
     bool acceptAnnouncedLength();
@@ -102,6 +102,7 @@ private:
     CURLcode redirectFailure_ = CURLE_OK;
     HttpHeaderLines headers_;
     std::size_t headerBytes_ = 0;
+    bool inHeaderBlock_ = false;           // a status line came, its empty line not yet
     boost::optional<uint64_t> announced_;  // of the header block arriving
     HttpsReplyBody body_;
     bool refused_ = false;  // past a limit: a failure, whatever libcurl says
