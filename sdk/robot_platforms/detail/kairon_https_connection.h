@@ -27,8 +27,9 @@ namespace vemo::robot_platforms::detail {
 
 // Called once: value 0 of the kairon category with the reply (any HTTP status),
 // or value 8 when no complete reply arrived (refused, timed out, cut off, TLS
-// refused, dropped at stop) or the reply passed its limits (the request's
-// maxReplyBytes, 64 KiB of header fields); the response then holds whatever had
+// refused, dropped at stop, queued past the client's queue wait or length) or
+// the reply passed its limits (the request's maxReplyBytes, the length it
+// announced, 64 KiB of header fields); the response then holds whatever had
 // arrived, never a body past the limit.
 using KaironHttpsCompletionHandler =
     boost::function<void(const boost::system::error_code&, const KaironHttpsRequest&, const KaironHttpsResponse&)>;
