@@ -1,9 +1,7 @@
 // A cloud server that answers with more than a reply of its kind may carry must
 // cost one attempt, the reply's limit in memory and one log line, and leave the
 // signed-in user as it was.
-#include "cloud/cloud_plugin_manager_service.h"
-
-#include "app/cloud/cloud_fixture.h"
+#include "app/cloud/cloud_catalogue_fixture.h"
 #include "support/memory_rise.h"
 
 #include <gmock/gmock.h>
@@ -46,17 +44,7 @@ FakeRestRobot::Responder chunkedPast(std::size_t announced, std::size_t sent)
                                    "\r\n0\r\n\r\n");
 }
 
-class CloudReplyLimitsTest : public CloudFixture {
-protected:
-    CloudReplyLimitsTest()
-    {
-        context.addService(catalogue);
-        EXPECT_TRUE(context.startAllServices());
-    }
-
-    boost::shared_ptr<CloudPluginManagerService> catalogue =
-        CloudPluginManagerService::create(boost::shared_ptr<context::IContext>(&context, [](context::IContext*) {}));
-};
+using CloudReplyLimitsTest = CloudCatalogueFixture;
 
 TEST_F(CloudReplyLimitsTest, a_reply_past_its_kind_ends_at_once_without_a_retry)
 {
