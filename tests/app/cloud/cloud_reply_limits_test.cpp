@@ -17,6 +17,7 @@ namespace {
 
 using pilotdeck::test::FakeRestReply;
 using pilotdeck::test::FakeRestRequest;
+using pilotdeck::test::FakeRestRobot;
 using pilotdeck::test::MemoryRise;
 using ::testing::HasSubstr;
 using ::testing::Not;

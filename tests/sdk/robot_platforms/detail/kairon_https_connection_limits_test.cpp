@@ -156,8 +156,9 @@ TEST(KaironHttpsConnectionLimitsTest, a_request_queued_behind_hung_connections_e
         for (const std::string& line : log.texts())
             warnings += line.find("wait for a connection already") != std::string::npos ? 1 : 0;
         EXPECT_EQ(warnings, c.warning != nullptr ? 1u : 0u) << c.label;
-        if (c.warning != nullptr)
+        if (c.warning != nullptr) {
             EXPECT_TRUE(log.contains(c.warning)) << c.label;
+        }
         connection->stop();
         EXPECT_EQ(hung.count() + waiting.count(), 8u + c.waiting) << c.label;
     }
