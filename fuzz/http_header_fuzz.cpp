@@ -1,10 +1,12 @@
 // Outside bytes as a robot's response header lines and as an operator's robot
 // address. Besides not crashing: a status line always starts with "HTTP/" and
-// carries no line end, every header line lands in the map under its name, and
-// an accepted address never carries a path, query, fragment or user info.
+// carries no line end, every header line lands in the map under its name, a
+// length is read only from a Content-Length line, and an accepted address
+// never carries a path, query, fragment or user info.
 #include "system/util/http_base_address.h"
 #include "system/util/http_header_lines.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +37,16 @@ void fuzzHeaderLines(const std::string& text)
         check(map.count(line.substr(0, line.find(':'))) == 1);
 }
 
+void fuzzContentLength(const std::string& text)
+{
+    const auto length = vemo::system::util::contentLengthOf(text.data(), text.size());
+    if (!length)
+        return;
+    check(text.size() > 15 && text[14] == ':');
+    for (std::size_t i = 0; i < 14; ++i)
+        check(std::tolower(static_cast<unsigned char>(text[i])) == "content-length"[i]);
+}
+
 void fuzzBaseAddress(const std::string& text)
 {
     const auto address = vemo::system::util::parseHttpBaseAddress(text);
@@ -52,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     fuzzHeaderLines(text);
+    fuzzContentLength(text);
     fuzzBaseAddress(text);
     return 0;
 }

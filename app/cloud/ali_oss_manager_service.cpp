@@ -125,7 +125,10 @@ AliOssManagerService::Reply AliOssManagerService::send(const OssToken& token, co
     const CloudSettings settings = settingsOf(options_.cloud);
     CloudHttpOptions http = tlsRequestOptions(options_.cloud);
     http.timeout = timeoutSeconds;
-    http.lowSpeedAbort = timeoutSeconds == downloadTimeout;
+    const bool download = timeoutSeconds == downloadTimeout;
+    http.lowSpeedAbort = download;
+    if (download)
+        http.maxReplyBytes = CloudHttpOptions::downloadReplyBytes;
     // Repeats are made here, each with its own date and signature.
     http.maxRetries = 0;
     if (!body.file.empty()) {
@@ -152,7 +155,8 @@ AliOssManagerService::Reply AliOssManagerService::send(const OssToken& token, co
         http.attempt = attempt;
         reply.code =
             CloudHttpClient(settings.tls).perform(verb, url, body.text, reply.body, headers, http, &reply.status);
-        if (reply.code == 0)
+        // A reply past its limit would only come again.
+        if (reply.code == 0 || reply.code == CloudHttpClient::replyPastLimit)
             break;
     }
     return reply;

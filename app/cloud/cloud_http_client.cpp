@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -18,6 +19,18 @@ const system::util::Logger& logger()
 {
     static const system::util::Logger instance("NrvnHttpClient");
     return instance;
+}
+
+// A retry gets only what is left of the request's time.
+void capToDeadline(HttpsTransfer& transfer, std::chrono::steady_clock::time_point deadline)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const auto left =
+        std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - now), std::chrono::milliseconds(1));
+    transfer.totalTimeout = std::min(transfer.totalTimeout, left);
+    // 0 would be the engine's default, which may be longer.
+    if (transfer.connectTimeout.count() == 0 || transfer.connectTimeout > left)
+        transfer.connectTimeout = left;
 }
 
 } // namespace
@@ -50,8 +63,7 @@ HttpsTransfer CloudHttpClient::transferOf(const std::string& verb, const std::st
     transfer.redirects = system::util::HttpsRedirects::sameOriginOrHttps;
     transfer.keepReceivedHeaderLines = options.responseHeaders != nullptr;
     transfer.resolve = options.resolve;
-    // No body limit of the engine's own: the cloud's answers (packages, maps) are the caller's business.
-    transfer.maxBodyBytes = std::size_t(1) << 30;
+    transfer.maxBodyBytes = options.maxReplyBytes;
     if (options.useTls) {
         if (!tls_.caBundlePath.empty())
             transfer.caPath = tls_.caBundlePath;
@@ -65,8 +77,13 @@ int CloudHttpClient::perform(const std::string& verb, const std::string& url, co
                              std::string& response, const std::vector<std::string>& headers, CloudHttpOptions options,
                              long* status)
 {
+    const bool bounded = options.timeout > 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout);
     for (;;) {
-        system::util::HttpsTransferResult result = engine_->perform(transferOf(verb, url, body, headers, options));
+        HttpsTransfer transfer = transferOf(verb, url, body, headers, options);
+        if (bounded)
+            capToDeadline(transfer, deadline);
+        system::util::HttpsTransferResult result = engine_->perform(std::move(transfer));
         if (result.outcome == HttpsTransferOutcome::abandoned)
             return initialisationFailed;
         if (options.responseHeaders != nullptr)
@@ -79,7 +96,9 @@ int CloudHttpClient::perform(const std::string& verb, const std::string& url, co
                 *status = result.status;
             } else {
                 logger().warn("http request (%d) failure, curl code: %d", options.attempt, code);
-                if (options.attempt < options.maxRetries) {
+                // A reply past its limit would only come again.
+                const bool timeLeft = !bounded || std::chrono::steady_clock::now() < deadline;
+                if (options.attempt < options.maxRetries && !result.refused && timeLeft) {
                     ++options.attempt;
                     response.clear();
                     continue;

@@ -27,13 +27,15 @@ CloudHttpOptions catalogueOptions()
     return options;
 }
 
-// Icons and packages may be large: bounded by a stalled transfer, not by 3 s.
-CloudHttpOptions fileOptions()
+// Icons and packages may be slow: bounded by a stalled transfer, not by 3 s.
+// An icon is a catalogue reply; a package a download.
+CloudHttpOptions fileOptions(std::size_t maxReplyBytes)
 {
     CloudHttpOptions options = catalogueOptions();
     options.followLocation = true;
     options.timeout = CloudPluginManagerService::transferTimeoutSeconds;
     options.lowSpeedAbort = true;
+    options.maxReplyBytes = maxReplyBytes;
     return options;
 }
 
@@ -86,12 +88,13 @@ boost::optional<std::string> CloudPluginManagerService::revisionPath(const std::
 }
 
 boost::optional<std::string> CloudPluginManagerService::fetchFile(const std::string& path, const std::string& token,
-                                                                  long& status)
+                                                                  std::size_t maxReplyBytes, long& status)
 {
     const CloudSettings cloud = settings();
     std::string body;
     status = -1;
-    CloudHttpClient(cloud.tls).get(cloud.baseUrl + servicePath + path, body, {bearer(token)}, fileOptions(), &status);
+    CloudHttpClient(cloud.tls).get(cloud.baseUrl + servicePath + path, body, {bearer(token)},
+                                   fileOptions(maxReplyBytes), &status);
     if (status != 200)
         return boost::none;
     return body;
@@ -129,7 +132,7 @@ std::vector<uint8_t> CloudPluginManagerService::getPluginIcon(const std::string&
         return {};
     }
     long status = -1;
-    const auto body = fetchFile(*path + "/icons/" + icon, *token, status);
+    const auto body = fetchFile(*path + "/icons/" + icon, *token, CloudHttpOptions::recordReplyBytes, status);
     return body ? bytesOf(*body) : std::vector<uint8_t>();
 }
 
@@ -145,7 +148,7 @@ std::vector<uint8_t> CloudPluginManagerService::downloadPluginPackage(const std:
     if (!path)
         return {};
     long status = -1;
-    const auto body = fetchFile(*path + "/package", *token, status);
+    const auto body = fetchFile(*path + "/package", *token, CloudHttpOptions::downloadReplyBytes, status);
     if (!body) {
         logger_.warn("http request failure or get wrong responseCode(%i)", static_cast<int>(status));
         return {};

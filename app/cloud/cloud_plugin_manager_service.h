@@ -15,6 +15,7 @@
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,9 @@ private:
     // "/plugins/<id>/revisions/<revision>" with each part one encoded segment;
     // none when a part cannot be one.
     boost::optional<std::string> revisionPath(const std::string& pluginId, const std::string& revisionId) const;
-    // The bytes of a followed GET with the token; none unless status 200.
-    boost::optional<std::string> fetchFile(const std::string& path, const std::string& token, long& status);
+    // The bytes of a followed GET with the token, at most maxReplyBytes; none unless status 200.
+    boost::optional<std::string> fetchFile(const std::string& path, const std::string& token,
+                                           std::size_t maxReplyBytes, long& status);
 
     boost::shared_ptr<context::IContext> context_;
     context::ServiceDependency<ICloudAccountManager> account_{"Cloud Account Manager", false};

@@ -29,6 +29,10 @@ public:
     MemoryRise() : start_(resetPeak()) {}
     std::size_t bytes() const { return statusBytes("VmHWM") - start_; }
 
+    // Beside a body's own limit: the rest of the exchange, and an eighth of the
+    // body for the address sanitizer's shadow in the sanitizer build.
+    static std::size_t allowedFor(std::size_t limit) { return limit + limit / 8 + (std::size_t(8) << 20); }
+
 private:
     static std::size_t resetPeak()
     {

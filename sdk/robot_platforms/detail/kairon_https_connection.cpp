@@ -34,12 +34,24 @@ void fillResponse(KaironHttpsResponse& response, HttpsTransferResult& result)
     response.body = std::move(result.body);
 }
 
+system::util::HttpsClientOptions optionsWithCa(const std::string& caPath)
+{
+    system::util::HttpsClientOptions options;
+    options.caPath = caPath;
+    return options;
+}
+
 } // namespace
 
 KaironHttpsConnection::KaironHttpsConnection() : nextRequestId_(firstRequestId()) {}
 
 KaironHttpsConnection::KaironHttpsConnection(const std::string& caPath)
-    : HttpsClient(system::util::HttpsTlsOptions{caPath}), nextRequestId_(firstRequestId())
+    : KaironHttpsConnection(optionsWithCa(caPath))
+{
+}
+
+KaironHttpsConnection::KaironHttpsConnection(const system::util::HttpsClientOptions& options)
+    : HttpsClient(options), nextRequestId_(firstRequestId())
 {
 }
 
@@ -187,6 +199,11 @@ boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection()
 boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection(const std::string& caPath)
 {
     return boost::make_shared<KaironHttpsConnection>(caPath);
+}
+
+boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection(const system::util::HttpsClientOptions& options)
+{
+    return boost::make_shared<KaironHttpsConnection>(options);
 }
 
 } // namespace vemo::robot_platforms::detail

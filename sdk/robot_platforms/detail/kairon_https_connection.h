@@ -27,8 +27,9 @@ namespace vemo::robot_platforms::detail {
 
 // Called once: value 0 of the kairon category with the reply (any HTTP status),
 // or value 8 when no complete reply arrived (refused, timed out, cut off, TLS
-// refused, dropped at stop) or the reply passed its limits (the request's
-// maxReplyBytes, 64 KiB of header fields); the response then holds whatever had
+// refused, dropped at stop, queued past the client's queue wait or length) or
+// the reply passed its limits (the request's maxReplyBytes, the length it
+// announced, 64 KiB of header fields); the response then holds whatever had
 // arrived, never a body past the limit.
 using KaironHttpsCompletionHandler =
     boost::function<void(const boost::system::error_code&, const KaironHttpsRequest&, const KaironHttpsResponse&)>;
@@ -43,6 +44,8 @@ public:
     KaironHttpsConnection();
     // Robots' certificates are verified against this CA file instead of the system's store.
     explicit KaironHttpsConnection(const std::string& caPath);
+    // The CA file and the limits of the queue for a connection.
+    explicit KaironHttpsConnection(const system::util::HttpsClientOptions& options);
 
     // Takes an optional "http://" or "https://", a host name or IP address and
     // an optional ":port"; a port above 0 is added as ":port" (then the address
@@ -91,5 +94,6 @@ private:
 
 boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection();
 boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection(const std::string& caPath);
+boost::shared_ptr<KaironHttpsConnection> makeKaironHttpsConnection(const system::util::HttpsClientOptions& options);
 
 } // namespace vemo::robot_platforms::detail

@@ -32,7 +32,8 @@ struct KaironHttpsRequest {
     std::string url;     // path starting with "/", e.g. "/api/core/system/wakeup"; never a full URL
     std::map<std::string, std::string> headers;  // sent in this (byte-wise) order as "name: value"
     std::vector<uint8_t> body;                   // empty: no body; sent with every method otherwise
-    std::chrono::milliseconds totalTimeout = defaultTimeout;  // the whole exchange, connecting included
+    // The whole exchange, connecting included, from when a connection is free for it.
+    std::chrono::milliseconds totalTimeout = defaultTimeout;
     std::size_t maxReplyBytes = defaultMaxReplyBytes;         // of the reply body; more ends the exchange
 
     void makeLargeTransfer()

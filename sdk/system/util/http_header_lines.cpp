@@ -1,5 +1,9 @@
 #include "system/util/http_header_lines.h"
 
+#include "system/util/text_transform.h"
+
+#include <limits>
+
 namespace vemo::system::util {
 
 void HttpHeaderLines::add(const char* data, std::size_t size)
@@ -36,6 +40,25 @@ std::map<std::string, std::string> headerMapOf(const std::vector<std::string>& l
         map[line.substr(0, colon)] = line.substr(valueAt);
     }
     return map;
+}
+
+boost::optional<uint64_t> contentLengthOf(const char* data, std::size_t size)
+{
+    constexpr std::size_t nameLength = 15;
+    if (size <= nameLength || toLower(std::string(data, nameLength)) != "content-length:")
+        return boost::none;
+    std::size_t at = nameLength;
+    while (at < size && (data[at] == ' ' || data[at] == '\t'))
+        ++at;
+    if (at == size || data[at] < '0' || data[at] > '9')
+        return boost::none;
+    constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
+    uint64_t length = 0;
+    for (; at < size && data[at] >= '0' && data[at] <= '9'; ++at) {
+        const auto digit = static_cast<uint64_t>(data[at] - '0');
+        length = length > (most - digit) / 10 ? most : length * 10 + digit;
+    }
+    return length;
 }
 
 } // namespace vemo::system::util

@@ -3,7 +3,10 @@
 // thread that runs the transfer; not thread-safe.
 #pragma once
 
+#include <boost/optional.hpp>
+
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,5 +35,9 @@ private:
 // ("A:  b" => "A" " b"); a later name replaces an earlier one; a line without
 // ":" is stored as both name and value.
 std::map<std::string, std::string> headerMapOf(const std::vector<std::string>& lines);
+
+// The length a "Content-Length:" line (name in any case) announces; none for any
+// other line or one without digits. A length past 2^64 - 1 gives 2^64 - 1.
+boost::optional<uint64_t> contentLengthOf(const char* data, std::size_t size);
 
 } // namespace vemo::system::util

@@ -5,8 +5,9 @@
 // Transfers may be started from any thread, before or after start(); they are
 // restricted to http and https, follow redirects only to their own origin,
 // verify TLS peers and end as failed when a reply passes its size limits. At
-// most 8 connections go to one host and 64 in all; further transfers wait for
-// one within their own time limit. A blocking transfer runs on its caller's thread instead.
+// most 8 transfers run at once; further ones queue within the options' queue
+// wait and length, and a transfer's own time limit starts when it leaves the
+// queue. A blocking transfer runs on its caller's thread instead.
 //
 // Life cycle: start once, stop once (final). The worker and every transfer keep
 // the client alive, so its owner calls stop() before letting go of it. Every
@@ -27,7 +28,7 @@ namespace vemo::system::util {
 template <typename Handler>
 class HttpsClient : public boost::enable_shared_from_this<HttpsClient<Handler>>, private boost::noncopyable {
 public:
-    explicit HttpsClient(const HttpsTlsOptions& tls = {}) : engine_(tls, &HttpsClient::deliver) {}
+    explicit HttpsClient(const HttpsClientOptions& options = {}) : engine_(options, &HttpsClient::deliver) {}
     virtual ~HttpsClient() = default;
 
     void start() { engine_.start(this->shared_from_this()); }

@@ -14,9 +14,16 @@
 
 namespace vemo::system::util {
 
-struct HttpsTlsOptions {
+// What one client applies to all its transfers.
+struct HttpsClientOptions {
     // The CA file that peers are verified against; none: the system's trust store.
     boost::optional<std::string> caPath;
+    // The longest a transfer waits for a connection; it then fails as timed
+    // out. Its own time limit starts only once it has a connection.
+    std::chrono::milliseconds queueWait{60000};
+    // The most transfers that wait for a connection; one more fails at once
+    // (could not connect) with a warning.
+    std::size_t queueLength = 10000;
 };
 
 // A request body read from a file: from `offset`, `length` bytes, or to the
@@ -36,7 +43,8 @@ enum class HttpsRedirects {
 
 struct HttpsTransfer {
     // A reply body, announced or arriving, past `maxBodyBytes` ends the transfer as
-    // failed with no body; so do header blocks of more than this in all.
+    // failed with no body, and so does one past the length it announced; so do
+    // header blocks of more than this in all.
     static constexpr std::size_t defaultMaxBodyBytes = std::size_t(16) << 20;
     static constexpr std::size_t maxHeaderBytes = std::size_t(64) << 10;
 
@@ -45,7 +53,8 @@ struct HttpsTransfer {
     std::string url;                       // full URL: http or https only
     std::vector<std::string> headerLines;  // "Name: value", in sending order
     std::vector<uint8_t> body;             // empty: no body and no length
-    // Bounds the whole transfer, connecting and redirects included; 0: no bound.
+    // Bounds the whole transfer from when it has a connection, connecting and
+    // redirects included; 0: no bound.
     std::chrono::milliseconds totalTimeout{0};
     // At most 5 redirects, to where `redirects` allows.
     bool followRedirects = false;
@@ -81,6 +90,7 @@ struct HttpsTransferResult {
     uint32_t requestId = 0;
     HttpsTransferOutcome outcome = HttpsTransferOutcome::abandoned;
     int curlCode = 0;                      // libcurl's result code, 0 unless failed
+    bool refused = false;                  // the reply passed a size limit (curlCode CURLE_WRITE_ERROR)
     int status = 0;                        // numeric status of the last response; 0: none
     std::string statusLine;                // of the last complete header block, no CR LF
     std::vector<std::string> headerLines;  // of every header block, in arrival order

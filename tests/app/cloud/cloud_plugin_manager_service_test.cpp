@@ -1,6 +1,6 @@
 #include "cloud/cloud_plugin_manager_service.h"
 
-#include "app/cloud/cloud_fixture.h"
+#include "app/cloud/cloud_catalogue_fixture.h"
 #include "cloud/plugin_catalogue_reply.h"
 #include "support/source_log_capture.h"
 
@@ -29,16 +29,8 @@ std::vector<std::string> idsOf(const std::vector<boost::shared_ptr<PluginInfo>>&
     return ids;
 }
 
-class CloudPluginManagerTest : public CloudFixture {
+class CloudPluginManagerTest : public CloudCatalogueFixture {
 protected:
-    CloudPluginManagerTest()
-    {
-        context.addService(catalogue);
-        EXPECT_TRUE(context.startAllServices());
-    }
-
-    boost::shared_ptr<CloudPluginManagerService> catalogue =
-        CloudPluginManagerService::create(boost::shared_ptr<context::IContext>(&context, [](context::IContext*) {}));
     SourceLogCapture log{"srv.cloud.plugin_manager"};
 };
 

@@ -34,8 +34,8 @@ HttpsTransferResult abandonedResult(const HttpsTransferRecord& record)
 
 } // namespace
 
-HttpsEngine::HttpsEngine(const HttpsTlsOptions& tls, Deliver deliver)
-    : tls_(tls), deliver_(deliver), logger_("vemo.system.util.HttpsClient")
+HttpsEngine::HttpsEngine(const HttpsClientOptions& options, Deliver deliver)
+    : options_(options), deliver_(deliver), logger_("vemo.system.util.HttpsClient")
 {
 }
 
@@ -75,7 +75,9 @@ void HttpsEngine::start(boost::shared_ptr<void> self)
     // Connections outlive their transfers; libcurl's own limit follows the number of
     // transfers running, so a robot polled in bursts would reconnect every burst.
     curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maxIdleConnections);
-    // A burst of requests queues instead of opening a connection each.
+    // A burst of requests queues here instead of opening a connection each;
+    // libcurl's own bound is only a backstop, its queue would count the wait
+    // against the request's time limit.
     curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, maxHostConnections);
     curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxTotalConnections);
     try {
@@ -122,8 +124,8 @@ void HttpsEngine::stop()
 bool HttpsEngine::startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> owner)
 {
     // Made before the lock; a refused one is released after it (its owner may go with it).
-    auto record = std::make_unique<HttpsTransferRecord>(std::move(transfer), tls_, share_.handle(), std::move(owner),
-                                                        takeIdleHandle());
+    auto record = std::make_unique<HttpsTransferRecord>(std::move(transfer), options_, share_.handle(),
+                                                        std::move(owner), takeIdleHandle());
     CURL* easy = record->easy();
     if (easy == nullptr)
         return false;
@@ -146,9 +148,10 @@ bool HttpsEngine::startTransfer(HttpsTransfer transfer, boost::shared_ptr<void> 
 
 HttpsTransferResult HttpsEngine::perform(HttpsTransfer transfer)
 {
-    HttpsTransferRecord record(std::move(transfer), tls_, share_.handle(), nullptr, takeIdleHandle());
+    HttpsTransferRecord record(std::move(transfer), options_, share_.handle(), nullptr, takeIdleHandle());
     if (record.easy() == nullptr)
         return abandonedResult(record);
+    record.startClock();
     CURLcode code = CURLE_OK;
     do {
         code = curl_easy_perform(record.easy());
@@ -167,6 +170,7 @@ void HttpsEngine::run()
         // After every pass, so that steady traffic never holds results back.
         deliverFinished();
         expireOverdue();
+        startQueued();
         if (issuedOnWorker_)
             continue;
         wait();
@@ -186,18 +190,43 @@ bool HttpsEngine::addHandedOver()
         wakePending_ = false;
         issuedOnWorker_ = false;
     }
-    for (HttpsTransferRecord* record : records) {
+    for (HttpsTransferRecord* record : records)
+        enqueue(record);
+    return true;
+}
+
+void HttpsEngine::enqueue(HttpsTransferRecord* record)
+{
+    // Started at once while fewer than 8 run: the queue holds only those that wait.
+    queued_.push_back({std::chrono::steady_clock::now(), record});
+    startQueued();
+    if (queued_.size() <= options_.queueLength)
+        return;
+    queued_.pop_back();
+    logger_.warn("%s %s: %zu requests wait for a connection already; the request ends", record->method().c_str(),
+                 record->url().c_str(), queued_.size());
+    auto owned = takeRecord(record->easy());
+    HttpsTransferResult result = owned->takeResult(CURLE_COULDNT_CONNECT);
+    finish(std::move(owned), std::move(result));
+}
+
+void HttpsEngine::startQueued()
+{
+    while (running_ < static_cast<std::size_t>(maxHostConnections) && !queued_.empty()) {
+        HttpsTransferRecord* record = queued_.front().record;
+        queued_.pop_front();
         CURL* easy = record->easy();
+        const TimePoint deadline = record->startClock();
         if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
-            if (record->deadline() != TimePoint::max())
-                deadlines_.emplace(record->deadline(), easy);
+            ++running_;
+            if (deadline != TimePoint::max())
+                deadlines_.emplace(deadline, easy);
             continue;
         }
         auto owned = takeRecord(easy);
         HttpsTransferResult result = abandonedResult(*owned);
         finish(std::move(owned), std::move(result));
     }
-    return true;
 }
 
 void HttpsEngine::wait()
@@ -223,9 +252,17 @@ void HttpsEngine::wait()
     }
 }
 
+HttpsEngine::TimePoint HttpsEngine::nextExpiry() const
+{
+    TimePoint next = deadlines_.empty() ? TimePoint::max() : deadlines_.begin()->first;
+    if (!queued_.empty())
+        next = std::min(next, queued_.front().since + options_.queueWait);
+    return next;
+}
+
 int HttpsEngine::waitMs() const
 {
-    const TimePoint until = std::min(timerAt_, deadlines_.empty() ? TimePoint::max() : deadlines_.begin()->first);
+    const TimePoint until = std::min(timerAt_, nextExpiry());
     const auto now = std::chrono::steady_clock::now();
     if (until == TimePoint::max())
         return idleWaitMs;
@@ -287,6 +324,7 @@ void HttpsEngine::deliverFinished()
         CURL* easy = message->easy_handle;
         CURLcode code = message->data.result;
         curl_multi_remove_handle(multi_, easy);
+        --running_;
         HttpsTransferRecord* record = nullptr;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -297,8 +335,10 @@ void HttpsEngine::deliverFinished()
         if (record == nullptr)
             continue;
         if (record->aimAtRedirect(code)) {
-            if (curl_multi_add_handle(multi_, easy) == CURLM_OK)
+            if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+                ++running_;
                 continue;
+            }
             code = CURLE_OUT_OF_MEMORY;
         }
         deadlines_.erase({record->deadline(), easy});
@@ -316,7 +356,15 @@ void HttpsEngine::expireOverdue()
         CURL* easy = deadlines_.begin()->second;
         deadlines_.erase(deadlines_.begin());
         curl_multi_remove_handle(multi_, easy);
+        --running_;
         auto owned = takeRecord(easy);
+        HttpsTransferResult result = owned->takeResult(CURLE_OPERATION_TIMEDOUT);
+        finish(std::move(owned), std::move(result));
+    }
+    // The queue is in arrival order: the first one waited longest.
+    while (!queued_.empty() && queued_.front().since + options_.queueWait <= now) {
+        auto owned = takeRecord(queued_.front().record->easy());
+        queued_.pop_front();
         HttpsTransferResult result = owned->takeResult(CURLE_OPERATION_TIMEDOUT);
         finish(std::move(owned), std::move(result));
     }
@@ -348,6 +396,8 @@ void HttpsEngine::abandonAll()
     curl_multi_cleanup(multi_);
     multi_ = nullptr;
     deadlines_.clear();
+    queued_.clear();
+    running_ = 0;
     for (auto& entry : table) {
         HttpsTransferResult result = abandonedResult(*entry.second);
         finish(std::move(entry.second), std::move(result));

@@ -2,8 +2,10 @@
 // worker thread for the asynchronous transfers, the table of transfers not yet
 // delivered, and blocking transfers on their caller's thread. Any thread
 // submits; see HttpsClient for where results are delivered. The worker sleeps
-// in epoll and hands libcurl only the sockets and timers that have work; at
-// most 8 connections go to one host and 64 in all, later transfers queue.
+// in epoll and hands libcurl only the sockets and timers that have work. At
+// most 8 transfers run at once (one robot's connections); later ones queue
+// here, first come first served, within the client's queue limits, and their
+// own time limit starts when they leave the queue.
 #pragma once
 
 #include "system/util/detail/curl_share.h"
@@ -14,6 +16,8 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,7 +36,7 @@ public:
     // there; no lock of the engine is held.
     using Deliver = void (*)(HttpsTransferResult&& result, const boost::shared_ptr<void>& owner);
 
-    HttpsEngine(const HttpsTlsOptions& tls, Deliver deliver);
+    HttpsEngine(const HttpsClientOptions& options, Deliver deliver);
     // The owner stops the engine first: no transfer can be left, since each keeps its owner alive.
     ~HttpsEngine();
     HttpsEngine(const HttpsEngine&) = delete;
@@ -62,10 +66,16 @@ private:
     void wait();
     int waitMs() const;
     void act(curl_socket_t socket, int events);
+    // Queues a transfer handed over, started at once when fewer than 8 run; one
+    // past the queue length ends at once.
+    void enqueue(HttpsTransferRecord* record);
+    // Moves queued transfers into the multi handle while fewer than 8 run.
+    void startQueued();
     void deliverFinished();
-    // Ends the transfers whose time is up while they queue for a connection:
-    // libcurl times out only those that have one.
+    // Ends the running transfers whose time is up (libcurl may only notice
+    // later) and the queued ones that waited their longest.
     void expireOverdue();
+    TimePoint nextExpiry() const;
     void wake();
     static int onSocket(CURL* easy, curl_socket_t socket, int what, void* engine, void* known);
     static int onTimer(CURLM* multi, long timeoutMs, void* engine);
@@ -75,7 +85,7 @@ private:
     CURL* takeIdleHandle();
     void keepIdleHandle(CURL* easy);
 
-    const HttpsTlsOptions tls_;
+    const HttpsClientOptions options_;
     const Deliver deliver_;
     CurlShare share_;
     Logger logger_;
@@ -97,6 +107,12 @@ private:
     TimePoint timerAt_ = TimePoint::max();  // when libcurl wants its timeout action
     bool issuedOnWorker_ = false;           // a handler handed a transfer over: no waiting
     std::set<std::pair<TimePoint, CURL*>> deadlines_;
+    struct Queued {
+        TimePoint since;
+        HttpsTransferRecord* record;  // in the table until the worker takes it out
+    };
+    std::deque<Queued> queued_;  // full: a newcomer fails at once
+    std::size_t running_ = 0;     // transfers in the multi handle
 };
 
 } // namespace vemo::system::util::detail

@@ -16,6 +16,7 @@ bool HttpsReplyBody::expect(uint64_t length)
 {
     if (length > limit_ - size_)
         return false;
+    bound_ = size_ + static_cast<std::size_t>(length);
     if (blocks_.empty() && length > 0)
         blocks_.emplace_back().reserve(static_cast<std::size_t>(length));
     return true;
@@ -23,7 +24,7 @@ bool HttpsReplyBody::expect(uint64_t length)
 
 bool HttpsReplyBody::append(const char* data, std::size_t size)
 {
-    if (size > limit_ - size_) {
+    if (size > bound_ - size_) {
         clear();
         return false;
     }
@@ -31,7 +32,7 @@ bool HttpsReplyBody::append(const char* data, std::size_t size)
     while (size > 0) {
         if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
             const std::size_t room = std::max(size, std::min(size_, largestBlock));
-            blocks_.emplace_back().reserve(std::min(room, limit_ - size_));
+            blocks_.emplace_back().reserve(std::min(room, bound_ - size_));
         }
         std::vector<uint8_t>& block = blocks_.back();
         const std::size_t part = std::min(size, block.capacity() - block.size());
@@ -47,6 +48,7 @@ void HttpsReplyBody::clear()
 {
     std::vector<std::vector<uint8_t>>().swap(blocks_);
     size_ = 0;
+    bound_ = limit_;
 }
 
 std::vector<uint8_t> HttpsReplyBody::take()

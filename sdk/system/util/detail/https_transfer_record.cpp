@@ -69,7 +69,7 @@ boost::optional<Origin> originOf(const char* text)
 
 } // namespace
 
-HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
+HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsClientOptions& tls, CURLSH* share,
                                          boost::shared_ptr<void> owner, CURL* reused)
     : requestId_(transfer.requestId),
       method_(transfer.method),
@@ -79,8 +79,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
       reusable_(!transfer.upload && !transfer.caPath && transfer.pinnedPublicKey.empty() && transfer.resolve.empty()),
       keepReceived_(transfer.keepReceivedHeaderLines),
       upload_(transfer.upload),
-      deadline_(transfer.totalTimeout.count() > 0 ? std::chrono::steady_clock::now() + transfer.totalTimeout
-                                                  : std::chrono::steady_clock::time_point::max()),
+      totalTimeout_(transfer.totalTimeout),
       body_(transfer.maxBodyBytes),
       owner_(std::move(owner)),
       cancel_(transfer.cancel)
@@ -90,6 +89,13 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsO
         curl_easy_cleanup(easy_);
         easy_ = nullptr;
     }
+}
+
+std::chrono::steady_clock::time_point HttpsTransferRecord::startClock()
+{
+    if (totalTimeout_.count() > 0)
+        deadline_ = std::chrono::steady_clock::now() + totalTimeout_;
+    return deadline_;
 }
 
 HttpsTransferRecord::~HttpsTransferRecord()
@@ -104,7 +110,7 @@ HttpsTransferRecord::~HttpsTransferRecord()
 
 // What every transfer of a client sets alike: once per handle, which keeps it between transfers.
 template <typename Set>
-void HttpsTransferRecord::setUpHandle(const HttpsTlsOptions& tls, CURLSH* share, Set& set)
+void HttpsTransferRecord::setUpHandle(const HttpsClientOptions& tls, CURLSH* share, Set& set)
 {
     set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
@@ -126,7 +132,8 @@ void HttpsTransferRecord::setUpHandle(const HttpsTlsOptions& tls, CURLSH* share,
     set(CURLOPT_XFERINFOFUNCTION, &HttpsTransferRecord::onProgress);
 }
 
-bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share, bool fresh)
+bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsClientOptions& tls, CURLSH* share,
+                                bool fresh)
 {
     bool ok = true;
     // Every option that takes a long gets one: the arguments travel through varargs.
@@ -250,10 +257,14 @@ std::size_t HttpsTransferRecord::onHeader(char* data, std::size_t size, std::siz
         return 0;
     }
     record->headers_.add(data, n);
+    record->noteAnnouncedLength(data, n);
     if (record->keepReceived_)
         record->received_.emplace_back(data, n);
     const bool blockEnds = n > 0 && (data[0] == '\r' || data[0] == '\n');
-    return blockEnds && !record->acceptAnnouncedLength() ? 0 : n;
+    if (!blockEnds || !record->inHeaderBlock_)
+        return n;
+    record->inHeaderBlock_ = false;
+    return record->acceptAnnouncedLength() ? n : 0;
 }
 
 std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_t count, void* user)
@@ -261,20 +272,32 @@ std::size_t HttpsTransferRecord::onBody(char* data, std::size_t size, std::size_
     const std::size_t n = size * count;
     auto* record = static_cast<HttpsTransferRecord*>(user);
     const std::size_t before = record->body_.size();
+    const std::size_t limit = record->body_.limit();
     if (record->body_.append(data, n))
         return n;
-    record->refuse("reply body", static_cast<unsigned long long>(before) + n, record->body_.limit());
+    record->refuse("reply body", static_cast<unsigned long long>(before) + n, limit);
     return 0;
+}
+
+// Read here rather than from libcurl, which forgets the length of a chunked
+// reply: such a body still ends at the length its header announced. Chunked
+// trailers come after the block and announce nothing.
+void HttpsTransferRecord::noteAnnouncedLength(const char* data, std::size_t size)
+{
+    if (size >= 5 && std::string(data, 5) == "HTTP/") {
+        inHeaderBlock_ = true;
+        announced_.reset();
+    } else if (inHeaderBlock_) {
+        if (const auto length = contentLengthOf(data, size))
+            announced_ = length;
+    }
 }
 
 bool HttpsTransferRecord::acceptAnnouncedLength()
 {
-    curl_off_t length = -1;
-    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+    if (!announced_ || body_.expect(*announced_))
         return true;
-    if (body_.expect(static_cast<uint64_t>(length)))
-        return true;
-    refuse("announced reply body", static_cast<unsigned long long>(length), body_.limit());
+    refuse("announced reply body", static_cast<unsigned long long>(*announced_), body_.limit());
     return false;
 }
 
@@ -366,6 +389,7 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
         code = CURLE_WRITE_ERROR;
     HttpsTransferResult result;
     result.requestId = requestId_;
+    result.refused = refused_;
     result.outcome = code == CURLE_OK ? HttpsTransferOutcome::completed : HttpsTransferOutcome::failed;
     result.curlCode = static_cast<int>(code);
     long status = 0;

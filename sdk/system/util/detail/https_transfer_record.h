@@ -27,7 +27,7 @@ public:
     // The owner is kept alive with the record (the client itself on asynchronous
     // transfers). A reused handle comes from releaseHandle of a record of the same
     // client; without one a new one is made.
-    HttpsTransferRecord(HttpsTransfer transfer, const HttpsTlsOptions& tls, CURLSH* share,
+    HttpsTransferRecord(HttpsTransfer transfer, const HttpsClientOptions& tls, CURLSH* share,
                         boost::shared_ptr<void> owner, CURL* reused = nullptr);
     ~HttpsTransferRecord();
     HttpsTransferRecord(const HttpsTransferRecord&) = delete;
@@ -40,8 +40,11 @@ public:
     // Without its query, for log lines.
     const std::string& url() const { return url_; }
     const boost::shared_ptr<void>& owner() const { return owner_; }
-    // When the transfer's time is up, counted from when it was made; max(): never.
+    // When the transfer's time is up; max(): never, or its clock has not started.
     std::chrono::steady_clock::time_point deadline() const { return deadline_; }
+    // From now the transfer's total time-out runs: when it gets its turn on a
+    // connection (libcurl's own clock starts there too). Returns the deadline.
+    std::chrono::steady_clock::time_point startClock();
 
     // After libcurl ended a pass with `code`: true when a redirect the transfer
     // allows is to be followed; the handle then aims at it and runs again. Any
@@ -58,9 +61,9 @@ public:
 
 private:
     // Sets every option a transfer may change; a fresh handle gets the client's own first.
-    bool setUp(const HttpsTransfer& transfer, const HttpsTlsOptions& tls, CURLSH* share, bool fresh);
+    bool setUp(const HttpsTransfer& transfer, const HttpsClientOptions& tls, CURLSH* share, bool fresh);
     template <typename Set>
-    static void setUpHandle(const HttpsTlsOptions& tls, CURLSH* share, Set& set);
+    static void setUpHandle(const HttpsClientOptions& tls, CURLSH* share, Set& set);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
     static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
@@ -70,6 +73,8 @@ private:
     bool buildHeaderList();
     bool setUpUpload(const HttpsUpload& upload);
     bool rewindUpload(uint64_t position);
+    // Keeps the Content-Length of the header block arriving; a status line starts a block.
+    void noteAnnouncedLength(const char* data, std::size_t size);
     // False when the header block just completed announces a body past the limit.
     bool acceptAnnouncedLength();
     // The one line that says why the reply was refused; never its content.
@@ -91,11 +96,14 @@ private:
     boost::optional<HttpsUpload> upload_;
     std::FILE* uploadFile_ = nullptr;
     uint64_t uploadSent_ = 0;
-    std::chrono::steady_clock::time_point deadline_;  // max(): no bound
+    std::chrono::milliseconds totalTimeout_;  // 0: no bound
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     int redirects_ = 0;
     CURLcode redirectFailure_ = CURLE_OK;
     HttpHeaderLines headers_;
     std::size_t headerBytes_ = 0;
+    bool inHeaderBlock_ = false;           // a status line came, its empty line not yet
+    boost::optional<uint64_t> announced_;  // of the header block arriving
     HttpsReplyBody body_;
     bool refused_ = false;  // past a limit: a failure, whatever libcurl says
     boost::shared_ptr<void> owner_;

@@ -20,13 +20,6 @@ namespace {
 
 using pilotdeck::test::MemoryRise;
 
-// Beside the body's own limit: the rest of the exchange, and an eighth of the
-// body for the address sanitizer's shadow in the sanitizer build.
-std::size_t allowedRise(std::size_t limit)
-{
-    return limit + limit / 8 + (std::size_t(8) << 20);
-}
-
 // A reply whose header block holds `kib` fields of about 1 KiB each.
 std::string manyHeaderFields(std::size_t kib)
 {
@@ -58,18 +51,20 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
          "announced reply body of 2147483648 bytes", large},
         {"70 KiB of header fields", FakeRestRobot::replyRaw(manyHeaderFields(70)), false, 1, 8, "reply header of",
          system::util::HttpsTransfer::maxHeaderBytes},
-        // Far more than the eight connections, yet few enough that the last one
-        // queued still gets a connection within its connect time-out when the
-        // machine is loaded (a thousand did not).
-        {"100 at once, slow robot", FakeRestRobot::replyAfter(std::chrono::milliseconds(5), 200, "{}"), false, 100, 0,
-         nullptr, 0},
+        // The last of them waits about 40 s for a connection, far past its own
+        // 5 s, which counts only from when it has one.
+        {"1000 at once, slow robot", FakeRestRobot::replyAfter(std::chrono::milliseconds(300), 200, "{}"), false,
+         1000, 0, nullptr, 0},
     };
+    // Long enough for the burst on a loaded machine under the sanitizer.
+    system::util::HttpsClientOptions options;
+    options.queueWait = std::chrono::minutes(10);
     for (const Case& c : cases) {
         FakeRestRobot robot;
         robot.setRecording(false);
         robot.onOther(c.responder);
         pilotdeck::test::SourceLogCapture log("vemo.system.util.HttpsClient");
-        auto connection = makeKaironHttpsConnection();
+        auto connection = makeKaironHttpsConnection(options);
         ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port())) << c.label;
         connection->start();
         const std::size_t limit = c.large ? large : ordinary;
@@ -82,7 +77,7 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
                 request->makeLargeTransfer();
             connection->asyncRequest(request, done.handler(), true);
         }
-        const bool completed = done.waitFor(c.requests, std::chrono::seconds(30));
+        const bool completed = done.waitFor(c.requests, std::chrono::minutes(5));
         const std::size_t risen = rise.bytes();
         connection->stop();
 
@@ -96,7 +91,7 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
         }
         EXPECT_LE(robot.mostOpenConnections(), 8u) << c.label;
         if (c.refusal != nullptr) {
-            EXPECT_LT(risen, allowedRise(limit)) << c.label;
+            EXPECT_LT(risen, MemoryRise::allowedFor(limit)) << c.label;
             const auto lines = log.texts();
             std::size_t refusals = 0;
             for (const std::string& line : lines) {
@@ -112,32 +107,61 @@ TEST(KaironHttpsConnectionLimitsTest, replies_past_their_limit_and_bursts_of_req
     }
 }
 
-TEST(KaironHttpsConnectionLimitsTest, a_request_queued_behind_hung_connections_still_ends_at_its_own_limit)
+// Eight hung large transfers hold every connection; what comes next waits in the queue.
+TEST(KaironHttpsConnectionLimitsTest, a_request_queued_behind_hung_connections_ends_by_the_queue_limits)
 {
-    FakeRestRobot robot;
-    robot.onOther(FakeRestRobot::never());
-    auto connection = makeKaironHttpsConnection();
-    ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port()));
-    connection->start();
-    HttpsCompletions hung;
-    for (int i = 0; i < 8; ++i) {
-        auto request = makeHttpsRequest("GET", "/api/core/map");
-        request->makeLargeTransfer();
-        connection->asyncRequest(request, hung.handler(), true);
-    }
-    ASSERT_TRUE(robot.waitForRequests(8));
-    HttpsCompletions queued;
-    auto request = makeHttpsRequest("GET", "/api/core/pose");
-    request->totalTimeout = std::chrono::milliseconds(300);
-    connection->asyncRequest(request, queued.handler(), true);
+    struct Case {
+        const char* label;
+        std::size_t queueLength;
+        std::chrono::milliseconds queueWait;
+        std::size_t waiting;  // requests that stay queued until stop
+        const char* warning;  // part of the one warning line; none: no line
+    };
+    const Case cases[] = {
+        // The queue wait is far off: only the full queue can end the last one.
+        {"queue full", 2, std::chrono::minutes(10), 2, "2 requests wait for a connection already"},
+        // Its own limit of 60 s is not running while it waits, and no reply can come.
+        {"queue wait over", 10000, std::chrono::milliseconds(50), 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        FakeRestRobot robot;
+        robot.onOther(FakeRestRobot::never());
+        pilotdeck::test::SourceLogCapture log("vemo.system.util.HttpsClient");
+        system::util::HttpsClientOptions options;
+        options.queueLength = c.queueLength;
+        options.queueWait = c.queueWait;
+        auto connection = makeKaironHttpsConnection(options);
+        ASSERT_TRUE(connection->setServer("127.0.0.1", robot.port())) << c.label;
+        connection->start();
+        auto send = [&](HttpsCompletions& done) {
+            auto request = makeHttpsRequest("GET", "/api/core/map");
+            request->makeLargeTransfer();
+            connection->asyncRequest(request, done.handler(), true);
+        };
+        HttpsCompletions hung;
+        for (int i = 0; i < 8; ++i)
+            send(hung);
+        ASSERT_TRUE(robot.waitForRequests(8)) << c.label;
+        HttpsCompletions waiting;
+        for (std::size_t i = 0; i < c.waiting; ++i)
+            send(waiting);
+        HttpsCompletions last;
+        send(last);
 
-    // Far below the hung ones' 60 s, after which a connection would be free for it.
-    ASSERT_TRUE(queued.waitFor(1, std::chrono::seconds(10)));
-    EXPECT_EQ(queued.all()[0].error, kaironError(8));
-    EXPECT_EQ(hung.count(), 0u);
-    EXPECT_EQ(robot.requestCount(), 8u);
-    connection->stop();
-    EXPECT_EQ(hung.count(), 8u);
+        ASSERT_TRUE(last.waitFor(1, std::chrono::seconds(30))) << c.label;
+        EXPECT_EQ(last.all()[0].error, kaironError(8)) << c.label;
+        EXPECT_EQ(hung.count() + waiting.count(), 0u) << c.label;
+        EXPECT_EQ(robot.requestCount(), 8u) << c.label << ": the queued never reached the robot";
+        std::size_t warnings = 0;
+        for (const std::string& line : log.texts())
+            warnings += line.find("wait for a connection already") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(warnings, c.warning != nullptr ? 1u : 0u) << c.label;
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(log.contains(c.warning)) << c.label;
+        }
+        connection->stop();
+        EXPECT_EQ(hung.count() + waiting.count(), 8u + c.waiting) << c.label;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "system/util/http_header_lines.h"
 
+#include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,27 @@ TEST(HttpHeaderLinesTest, header_map_splits_at_the_first_colon_and_keeps_the_las
         {"Empty", ""},      {"no colon here", "no colon here"},
     };
     EXPECT_EQ(map, expected);
+}
+
+TEST(HttpHeaderLinesTest, a_content_length_line_gives_its_length_and_nothing_else_does)
+{
+    struct Case {
+        const char* line;
+        boost::optional<uint64_t> length;
+    };
+    const Case cases[] = {
+        {"Content-Length: 1000\r\n", uint64_t(1000)},
+        {"content-length:\t7\r\n", uint64_t(7)},
+        {"Content-Length: 99999999999999999999999\r\n", UINT64_MAX},
+        {"Content-Length: \r\n", boost::none},
+        {"Content-Length: -5\r\n", boost::none},
+        {"X-Content-Length: 5\r\n", boost::none},
+        {"Content-Type: 5\r\n", boost::none},
+    };
+    for (const Case& c : cases) {
+        const std::string line = c.line;
+        EXPECT_EQ(contentLengthOf(line.data(), line.size()), c.length) << c.line;
+    }
 }
 
 } // namespace

@@ -61,5 +61,18 @@ TEST(HttpsReplyBody, a_byte_past_the_limit_or_a_longer_announcement_is_refused)
     EXPECT_TRUE(body.take().empty());
 }
 
+// A chunked reply that announced a length too: no byte past it, until a redirect's next reply.
+TEST(HttpsReplyBody, an_announced_length_bounds_the_body_until_it_is_cleared)
+{
+    HttpsReplyBody body(100);
+    ASSERT_TRUE(body.expect(10));
+    EXPECT_EQ(body.limit(), 10u);
+    const std::vector<uint8_t> bytes = pattern(20);
+    ASSERT_TRUE(body.append(reinterpret_cast<const char*>(bytes.data()), 10));
+    EXPECT_FALSE(body.append(reinterpret_cast<const char*>(bytes.data()), 1));
+    EXPECT_EQ(body.limit(), 100u);
+    EXPECT_TRUE(body.append(reinterpret_cast<const char*>(bytes.data()), 20));
+}
+
 } // namespace
 } // namespace vemo::system::util::detail
