@@ -6,8 +6,8 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-// The tab row spans the window's top 26 pixels; the button row is read at a
-// height every button covers, whether its label has one line or two.
+// The tab row spans the window's top 26 pixels; the command strip's buttons,
+// flat or raised, are what is drawn on it between their top and bottom.
 constexpr int tabTextTop = 4;
 constexpr int tabTextBottom = 22;
 constexpr int tabRowMiddle = 13;
@@ -17,6 +17,8 @@ constexpr int buttonBottom = 118;
 // Words of one label stand closer together than two labels.
 constexpr int tabLabelGap = 12;
 constexpr int shortestButton = 20;
+// A button's icon and label stand together; the next button's stand apart.
+constexpr int buttonGap = 12;
 
 bool isLabelText(QRgb pixel)
 {
@@ -71,14 +73,21 @@ QVector<QRect> commandButtons(const QImage& window)
     QVector<QRect> buttons;
     const QRgb bar = mostFrequentColour(window, buttonRowY);
     int first = -1;
-    for (int x = 0; x <= window.width(); ++x) {
-        const bool onButton = x < window.width() && differs(window.pixel(x, buttonRowY), bar);
-        if (onButton && first < 0) first = x;
-        if (!onButton && first >= 0) {
-            if (x - first >= shortestButton) buttons.append(QRect(first, buttonTop, x - first, buttonBottom - buttonTop));
-            first = -1;
-        }
+    int last = -1;
+    auto close = [&] {
+        if (first >= 0 && last - first + 1 >= shortestButton)
+            buttons.append(QRect(first, buttonTop, last - first + 1, buttonBottom - buttonTop));
+        first = last = -1;
+    };
+    for (int x = 0; x < window.width(); ++x) {
+        bool drawn = false;
+        for (int y = buttonTop; y <= buttonBottom && !drawn; ++y) drawn = differs(window.pixel(x, y), bar);
+        if (!drawn) continue;
+        if (first >= 0 && x - last > buttonGap) close();
+        if (first < 0) first = x;
+        last = x;
     }
+    close();
     return buttons;
 }
 

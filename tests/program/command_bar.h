@@ -1,6 +1,7 @@
 // Where the main window's tabs and command buttons are, read from a picture of
 // the window as an operator finds them by eye: the tab labels are light text on
-// the dark tab row, the buttons raised rectangles on the command bar.
+// the dark tab row, a button its icon and label standing together on the
+// command strip.
 #pragma once
 
 #include <QImage>
