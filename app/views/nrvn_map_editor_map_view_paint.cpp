@@ -169,7 +169,9 @@ void NrvnMapEditorMapView::paintLaser(QPainter& painter)
         painter.setBrush(brush);
         painter.drawRects(squares);
     };
-    scan(data_->getPose(), kit_.laserBrush);
+    // At the pose the scan was taken from: the editor's robot pose stays where
+    // it was when the editor opened, while the scan keeps following the robot.
+    scan(data_->getLaserScanPose(), kit_.laserBrush);
     if (toolManager_ != nullptr
         && inEditOf(toolManager_->currentTool(), MapEditorTool::SetRobotPosition, MapEditorTool::SetRobotYaw))
         scan(toolManager_->robotPoseInEdit(), kit_.laserPreviewBrush);

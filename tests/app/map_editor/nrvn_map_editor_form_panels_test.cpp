@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QSignalSpy>
+#include <QTimerEvent>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -284,7 +286,8 @@ TEST_F(EditorPanels, the_dock_eraser_needs_two_docks)
     EXPECT_TRUE(ui().btnEraseHomeDock->isEnabled());
 }
 
-// The whole window on the realistic map with one wall selected.
+// The whole window on the realistic map with one wall selected, the robot
+// having driven on since the window opened: its scan still lies on the walls.
 TEST(EditorWindowScreenshot, the_window_on_a_realistic_map)
 {
     FormFixture fixture(2000);
@@ -292,6 +295,13 @@ TEST(EditorWindowScreenshot, the_window_on_a_realistic_map)
     auto& form = *fixture.form;
     form.resize(1265, 600);
     ASSERT_EQ(form.open(*fixture.live, true), 0);
+    core::Pose later;
+    later.x = 3;
+    later.y = 2.5;
+    later.yaw = 2.2;
+    form.setLiveLaserScan(gridScan(fixture.live->data(), later), later);
+    QTimerEvent tick(form.liveTimerId());
+    QCoreApplication::sendEvent(&form, &tick);
     form.setControlFlags(3, true);
     form.ui().mapEditorTabWidget->setCurrentWidget(form.ui().tabVirtualWall);
     form.ui().btnSelectWall->click();

@@ -2,11 +2,15 @@
 
 #include "support/app/editor_view_fixture.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/simulated_robot/simulated_room.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -210,6 +214,83 @@ TEST_F(EditorView, painting_samples_of_robot_dock_wall_and_areas)
     EXPECT_EQ(image.pixel(pixelOf(0.5, -1)), qRgb(255, 255, 255));
     EXPECT_TRUE(nearColour(image.pixel(pixelOf(2, 0)), QColor(255, 0, 0)));
     EXPECT_EQ(image.pixel(pixelOf(-2, 0)), qRgb(255, 255, 255));
+}
+
+// The fake robot's room as its explore map: 0.05 m cells over the room and a
+// band of unknown round it.
+void fillRoomGrid(RobotMapData& data)
+{
+    const pilotdeck::test::SimulatedRoom room;
+    constexpr float cell = 0.05f;
+    constexpr float left = -4.25f, bottom = -3.25f;
+    constexpr int columns = 170, rows = 130;
+    std::vector<int8_t> cells;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(room.cellAt(left + (column + 0.5) * cell, bottom + (row + 0.5) * cell, cell));
+    data.exploreMap.mergeCells(left, bottom, cell, columns, rows, cells.data());
+}
+
+core::Pose pose(double x, double y, double yaw)
+{
+    core::Pose out;
+    out.x = x;
+    out.y = y;
+    out.yaw = yaw;
+    return out;
+}
+
+// Pixels in the laser brush's red of `shot` farther than `reach` pixels from
+// every black wall pixel of `walls`.
+int laserPixelsOffTheWalls(const QImage& shot, const QImage& walls, int reach, int& laserPixels)
+{
+    int off = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (!nearColour(shot.pixel(x, y), QColor(255, 0, 0))) continue;
+            ++laserPixels;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = walls.valid(x + dx, y + dy) && dx * dx + dy * dy <= reach * reach
+                        && nearColour(walls.pixel(x + dx, y + dy), QColor(0, 0, 0));
+            if (!near) ++off;
+        }
+    }
+    return off;
+}
+
+// The editor's copy keeps the robot pose of when it opened; the scan keeps
+// coming with the pose the robot took it from.
+TEST_F(EditorView, the_scan_lies_on_the_walls_it_was_taken_from)
+{
+    const struct {
+        const char* what;
+        core::Pose robot;
+        core::Pose scan;
+    } cases[] = {
+        {"robot where the scan was taken", pose(0.8, 1.2, 1.5707963), pose(0.8, 1.2, 1.5707963)},
+        {"robot drove on since the editor opened", pose(0.8, 1.2, 1.5707963), pose(-1, 2.2, 3.1415926)},
+        {"scan from the room's lower left part", pose(0.8, 1.2, 1.5707963), pose(-2.8, -1.9, -0.7)},
+    };
+    const pilotdeck::test::SimulatedRoom room;
+    // A square's half side and one map cell, in pixels at zoom 1, rounded up.
+    const int reach = static_cast<int>(std::ceil((0.04 + 0.05) * view.baseScale())) + 1;
+    view.resize(480, 360);
+    fillRoomGrid(data());
+    open();
+    for (const auto& c : cases) {
+        data().pose = c.robot;
+        data().laserScanPose = c.scan;
+        data().laserPoints = room.scanFrom(c.scan, 360, 25);
+        const QImage shot = render();
+        data().laserPoints.clear();
+        const QImage walls = render();
+        int laserPixels = 0;
+        const int off = laserPixelsOffTheWalls(shot, walls, reach, laserPixels);
+        EXPECT_GT(laserPixels, 360) << c.what;
+        EXPECT_EQ(off, 0) << c.what << ": " << off << " of " << laserPixels << " laser pixels off the walls";
+    }
 }
 
 TEST_F(EditorView, points_of_the_points_map_are_discs_on_the_point_brush)

@@ -87,22 +87,28 @@ void fillEditorScene(RobotMapData& data, int cells)
     data.pose.y = 1;
     data.pose.yaw = 0.3;
     data.laserScanPose = data.pose;
-    data.laserPoints.clear();
+    data.laserPoints = gridScan(data, data.pose);
+}
+
+std::vector<features::system_resource::LaserPoint> gridScan(const RobotMapData& data, const core::Pose& pose)
+{
+    std::vector<features::system_resource::LaserPoint> points;
     for (int beam = 0; beam < 360; ++beam) {
         features::system_resource::LaserPoint point;
         point.angle = static_cast<float>(beam * 3.141592653589793 / 180);
-        const double heading = data.pose.yaw + point.angle;
+        const double heading = pose.yaw + point.angle;
         for (float d = 0.1f; d < 12; d += resolution) {
-            if (data.exploreMap.getCellAt(static_cast<float>(data.pose.x + d * std::cos(heading)),
-                                          static_cast<float>(data.pose.y + d * std::sin(heading)))
+            if (data.exploreMap.getCellAt(static_cast<float>(pose.x + d * std::cos(heading)),
+                                          static_cast<float>(pose.y + d * std::sin(heading)))
                 < 0) {
                 point.distance = d;
                 point.valid = true;
                 break;
             }
         }
-        data.laserPoints.push_back(point);
+        points.push_back(point);
     }
+    return points;
 }
 
 } // namespace vemo::kairon::pilot_deck::test

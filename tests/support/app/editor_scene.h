@@ -8,10 +8,15 @@
 
 #include "controller/data_model/robot_map_data.h"
 
+#include <vector>
+
 namespace vemo::kairon::pilot_deck::test {
 
 void fillEditorScene(RobotMapData& data, int cells = 2000);
 // The grid alone, as fillEditorScene writes it.
 void fillEditorGrid(RobotMapData& data, int cells);
+// The scene's 360 beams, one a degree from the heading, taken at pose in the
+// data's explore grid; a beam that meets no wall within 12 m is invalid.
+std::vector<features::system_resource::LaserPoint> gridScan(const RobotMapData& data, const core::Pose& pose);
 
 } // namespace vemo::kairon::pilot_deck::test

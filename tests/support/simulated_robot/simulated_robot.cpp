@@ -64,18 +64,10 @@ Json::Value mapWindow(const SimulatedRoom& room, const RectangleF& wanted, uint6
     return toJson(static_cast<const lp::Map&>(map));
 }
 
-// Ranges counter-clockwise from straight behind, relative to the heading.
 Json::Value laserScan(const SimulatedRoom& room, const Pose& pose, uint64_t timestamp)
 {
-    std::vector<sr::LaserPoint> points(SimulatedRobot::scanRays);
-    for (int i = 0; i < SimulatedRobot::scanRays; ++i) {
-        sr::LaserPoint& point = points[i];
-        point.angle = static_cast<float>(-pi + 2 * pi * i / SimulatedRobot::scanRays);
-        point.distance = static_cast<float>(room.rayCast(pose.x, pose.y, pose.yaw + point.angle, SimulatedRobot::scanRange));
-        point.valid = point.distance > 0;
-    }
     const sr::LaserScan scan(std::vector<sr::LaserPoint>{});
-    scan.setLaserPoints(points, timestamp);
+    scan.setLaserPoints(room.scanFrom(pose, SimulatedRobot::scanRays, SimulatedRobot::scanRange), timestamp);
     scan.setPose(pose);
     scan.setHasPose();
     return toJson(scan);

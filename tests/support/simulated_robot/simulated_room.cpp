@@ -57,6 +57,20 @@ double SimulatedRoom::rayCast(double x, double y, double angle, double maxRange)
     return nearest;
 }
 
+std::vector<vemo::features::system_resource::LaserPoint> SimulatedRoom::scanFrom(const vemo::core::Pose& pose,
+                                                                                int rays, double maxRange) const
+{
+    constexpr double pi = 3.14159265358979323846;
+    std::vector<vemo::features::system_resource::LaserPoint> points(static_cast<size_t>(rays));
+    for (int i = 0; i < rays; ++i) {
+        auto& point = points[static_cast<size_t>(i)];
+        point.angle = static_cast<float>(-pi + 2 * pi * i / rays);
+        point.distance = static_cast<float>(rayCast(pose.x, pose.y, pose.yaw + point.angle, maxRange));
+        point.valid = point.distance > 0;
+    }
+    return points;
+}
+
 int8_t SimulatedRoom::cellAt(double x, double y, double cellSize) const
 {
     const double reach = cellSize * std::sqrt(0.5);

@@ -4,6 +4,9 @@
 // free, outside unknown). Immutable once built, so any thread may read it.
 #pragma once
 
+#include "core/pose.h"
+#include "features/system_resource/laser_point.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +31,10 @@ public:
     // The distance along the ray from (x, y) at `angle` (radians, world frame)
     // to the nearest wall; 0 when no wall is within maxRange.
     double rayCast(double x, double y, double angle, double maxRange) const;
+    // A scan of `rays` rays taken at the pose, counter-clockwise from straight
+    // behind, relative to the heading; a ray that meets no wall is invalid.
+    std::vector<vemo::features::system_resource::LaserPoint> scanFrom(const vemo::core::Pose& pose, int rays,
+                                                                      double maxRange) const;
     // The value of a cell whose centre is (x, y) and whose side is `cellSize`:
     // occupied when a wall passes within half a diagonal of the centre.
     int8_t cellAt(double x, double y, double cellSize) const;
