@@ -60,5 +60,8 @@ if [ -n "$emit_pch" ] && [ -n "$wrapper" ]; then
   set -- "$@" -Xclang "-fmodules-embed-file=$wrapper"
 fi
 rm -f "$output.sum"
-ccache "$@" || exit
+# A precompiled header is always made anew: one restored from the cache may
+# have been made from another checkout's headers, which the compiler then
+# finds changed. Its users still hit the cache through its checksum.
+CCACHE_DISABLE=1 ccache "$@" || exit
 sha256sum < "$output" > "$output.sum"
