@@ -15,17 +15,17 @@ extern "C" const char* __lsan_default_options()
 }
 
 // Qt's mutexes are futexes the thread sanitizer cannot see, and a QThread's
-// thread is detached, so the end of its thread is invisible too. Three places
-// look unsynchronised only for that reason: a finished QThread's wait condition
+// thread is detached, so the end of its thread is invisible too. Each entry
+// names the one Qt function whose frame marks a place that looks
+// unsynchronised only for that reason: a finished QThread's wait condition
 // destroyed by its owner; a finished QThread object deleted after wait()
-// returned, which Qt's thread read last when it announced finished() (its
-// generated metaObject); and a queued event's posting thread and its receiver,
-// where Qt moves its posted-event list (memmove called from Qt itself, the only
-// reports dropped for an interceptor called from Qt's core library). A race in
-// our own code is still reported.
+// returned, whose generated metaObject Qt's thread read last while it
+// announced finished(); and a queued event's posting thread and its receiver,
+// where Qt moves its posted-event list. Other interceptors called from Qt, and
+// every race in our own code, are still reported.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"
-           "race:*::metaObject\n"
-           "called_from_lib:libQt5Core.so.5\n";
+           "race:QThread::finished\n"
+           "race:QCoreApplication::postEvent\n";
 }
