@@ -59,24 +59,24 @@ function(pilotdeck_test)
     return()
   endif()
   set(platform "QT_QPA_PLATFORM=offscreen")
+  set(asan "detect_leaks=1")
   if(T_XVFB)
-    # Mesa renders on the test's own thread; the executable runs through a
-    # script that tells LeakSanitizer's own crash at exit from a failure.
+    # Mesa renders on the test's own thread. The thread-local block of its
+    # driver is a heap block; one that starts 16 bytes into a page is taken by
+    # the sanitizer runtime's interception for an old glibc's block with a
+    # header, whose "range" crashes LeakSanitizer's scan at exit. Without the
+    # interception the block is scanned as the heap block it is.
     set(platform "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0")
+    set(asan "${asan}:intercept_tls_get_addr=0")
   endif()
   math(EXPR last "${PILOTDECK_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
-    if(T_XVFB)
-      add_test(NAME ${T_NAME}.${shard}
-        COMMAND ${PROJECT_SOURCE_DIR}/cmake/run_3d_test.sh $<TARGET_FILE:${T_NAME}> --gtest_brief=1)
-    else()
-      add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
-    endif()
+    add_test(NAME ${T_NAME}.${shard} COMMAND ${T_NAME} --gtest_brief=1)
     # Qt Quick's compiled-scene cache lives in the user's cache folder, named
     # after the executable: shards running at once, and other checkouts' builds
     # of it, would share one.
     set_tests_properties(${T_NAME}.${shard} PROPERTIES ENVIRONMENT
-      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;${platform};QML_DISABLE_DISK_CACHE=1")
+      "GTEST_TOTAL_SHARDS=${PILOTDECK_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ASAN_OPTIONS=${asan};UBSAN_OPTIONS=print_stacktrace=1;${platform};QML_DISABLE_DISK_CACHE=1")
     if(T_XVFB)
       set_tests_properties(${T_NAME}.${shard} PROPERTIES LABELS xvfb)
     endif()

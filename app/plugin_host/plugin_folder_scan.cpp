@@ -3,6 +3,7 @@
 #include "plugin_host/plugin_description.h"
 #include "plugin_host/plugin_paths.h"
 #include "plugin_host/plugin_versions.h"
+#include "system/util/file_helpers.h"
 
 #include <QFile>
 
@@ -67,12 +68,17 @@ boost::shared_ptr<PluginInfo> PluginFolderScan::readFolder(const QFileInfo& fold
 
 boost::shared_ptr<PluginInfo> PluginFolderScan::readDescription(const QString& file) const
 {
-    QFile description(file);
-    if (!description.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::string text;
+    const auto bytes = system::util::readFileUpTo(QFile::encodeName(file).toStdString(),
+                                                  system::util::maxConfigFileBytes, text);
+    if (bytes != system::util::FileRead::read) {
+        // No description is no plug-in; one that is no file or too large is worth a line.
+        if (bytes != system::util::FileRead::cannotOpen)
+            logger_.warn("plugin description %s refused: %s", file.toStdString().c_str(),
+                         system::util::fileReadError(bytes));
         return nullptr;
     }
-    const QByteArray text = description.readAll();
-    const PluginDescription read = parsePluginDescription(text.constData(), text.constData() + text.size());
+    const PluginDescription read = parsePluginDescription(text.data(), text.data() + text.size());
     if (!read.isJson) {
         logger_.warn("parse json file error:%s", file.toStdString().c_str());
     }

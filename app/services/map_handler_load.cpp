@@ -14,6 +14,7 @@
 #include "robot_platforms/objects/pose_map_layer.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 #include "services/robot_pose_file.h"
+#include "system/util/file_helpers.h"
 #include "system/util/json_text.h"
 
 #include <QFile>
@@ -199,14 +200,16 @@ bool MapHandlerService::loadRobotPoseFile(const QString& path)
         return false;
     }
     logger().info("load robot pose file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit errorOccurs("can not open pose file", tr("Failed to parse robot pose file."));
+    std::string text;
+    const auto read =
+        system::util::readFileUpTo(QFile::encodeName(path).toStdString(), system::util::maxConfigFileBytes, text);
+    if (read != system::util::FileRead::read) {
+        emit errorOccurs(read == system::util::FileRead::cannotOpen ? "can not open pose file"
+                                                                     : system::util::fileReadError(read),
+                         tr("Failed to parse robot pose file."));
         return false;
     }
-    const QByteArray text = file.readAll();
-    file.close();
-    if (!parseRobotPoseFile(text.toStdString(), data_.robotPose)) {
+    if (!parseRobotPoseFile(text, data_.robotPose)) {
         emit errorOccurs("parse robot pose json failure", tr("Failed to parse robot pose file."));
         return false;
     }

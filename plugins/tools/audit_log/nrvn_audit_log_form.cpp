@@ -5,6 +5,7 @@
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "widgets/prompt_runner.h"
+#include "system/util/file_helpers.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -153,13 +154,14 @@ void NrvnAuditLogForm::onBtnLoadLogClicked()
 {
     const QString path = PromptRunner::current().chooseOpenFile(auditFilePrompt(this, "Load Log from File")).path;
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error("failed to open file");
+    std::string bytes;
+    const auto read = system::util::readFileUpTo(QFile::encodeName(path).toStdString(),
+                                                 log_view::defaultMaxLogFileBytes, bytes);
+    if (read != system::util::FileRead::read) {
+        error(system::util::fileReadError(read));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    AuditLogLoad load = readAuditLogFile(bytes.toStdString());
+    AuditLogLoad load = readAuditLogFile(bytes);
     if (!load.error.empty()) {
         error(load.error);
         return;

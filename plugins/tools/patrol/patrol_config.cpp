@@ -1,12 +1,11 @@
 #include "tools/patrol/patrol_config.h"
 
-#include "system/io/file_stream.h"
+#include "system/util/file_helpers.h"
 #include "system/util/json_text.h"
 #include "system/util/logger.h"
 #include "system/util/wide_text.h"
 
 #include <exception>
-#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -16,36 +15,30 @@ const char* const goHomeKey = "batteryPercentageToGoHome";
 const char* const patrolKey = "batteryPercentageToPatrol";
 const char* const chargingKey = "automaticallyCharging";
 
-bool readFileText(const std::wstring& path, std::string& text, std::string& error)
+void logFailure(const std::string& path, const std::string& error)
 {
-    system::io::FileStream stream;
-    if (!stream.open(path, system::io::FileStream::OpenRead)) {
-        error = "failed to open file";
-        return false;
-    }
-    // Throws "Stream can not seek" for a stream that cannot.
-    stream.seek(1, 0);
-    const int32_t length = stream.tell();
-    stream.seek(0, 0);
-    if (length <= 0) {
-        error = "file content is empty";
-        return false;
-    }
-    text.assign(static_cast<size_t>(length), '\0');
-    if (stream.read(&text[0], length) != length) {
-        error = "failed to read file";
-        return false;
-    }
-    return true;
+    system::util::error("vemo.kairon.pilot_deck.robot_patrol", "failed to loadJsonConfigFile(), %s, %s.",
+                        path.c_str(), error.c_str());
 }
 
 } // namespace
 
 bool loadJsonConfigFile(Json::Value& root, const std::wstring& path, std::string& error)
 {
+    std::string narrowPath;
+    system::util::toNarrowString(path, narrowPath);
     try {
         std::string text;
-        if (!readFileText(path, text, error)) {
+        const auto read = system::util::readFileUpTo(narrowPath, system::util::maxConfigFileBytes, text);
+        if (read != system::util::FileRead::read) {
+            error = system::util::fileReadError(read);
+            // A missing file means the defaults; a folder, a device or a huge file in its place is worth a line.
+            if (read == system::util::FileRead::notAFile || read == system::util::FileRead::tooLarge)
+                logFailure(narrowPath, error);
+            return false;
+        }
+        if (text.empty()) {
+            error = "file content is empty";
             return false;
         }
         Json::Value parsed;
@@ -59,10 +52,7 @@ bool loadJsonConfigFile(Json::Value& root, const std::wstring& path, std::string
     } catch (...) {
         error = "unknown exception";
     }
-    std::string narrowPath;
-    system::util::toNarrowString(path, narrowPath);
-    system::util::error("vemo.kairon.pilot_deck.robot_patrol", "failed to loadJsonConfigFile(), %s, %s.",
-                        narrowPath.c_str(), error.c_str());
+    logFailure(narrowPath, error);
     return false;
 }
 

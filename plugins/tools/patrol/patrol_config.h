@@ -1,7 +1,8 @@
 // The patrol's configuration file, "conf/patrol_cfg.json" in the plug-in
 // folder, read at every start: when to go home, when to patrol again, and
 // whether to charge at all. A missing, empty or unparsable file means the
-// defaults; a value of the wrong type, a root that is not an object or
+// defaults, and so does a file over 4 MiB or a folder or device in its place,
+// read no further than its size and type; a value of the wrong type, a root that is not an object or
 // thresholds out of order refuse the start, because they drive the robot on
 // its own. Any thread.
 #pragma once
@@ -20,7 +21,8 @@ struct PatrolConfig {
     bool automaticallyCharging = false;
 };
 
-// False with the reason in error; an exception on the way is also logged on
+// False with the reason in error; an exception on the way, a file too large
+// and a path that is no regular file are also logged on
 // "vemo.kairon.pilot_deck.robot_patrol".
 bool loadJsonConfigFile(Json::Value& root, const std::wstring& path, std::string& error);
 

@@ -1,23 +1,30 @@
 // The viewer's "Save Log" and "Load Log": the local table to a peer-log file,
-// and a peer-log file into a new tab. Files are UTF-8 whatever the locale.
+// and a peer-log file into a new tab. Files are UTF-8 whatever the locale; a
+// file over the plug-in's load limit, a folder or a device is refused unread.
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
 #include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_line.h"
+#include "tools/peer_log/peer_log_plugin.h"
 #include "widgets/prompt_runner.h"
+#include "system/util/file_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
+
+// The cells address a file's bytes with int offsets, and a byte array holds less than 2 GiB.
+constexpr std::uint64_t mostLoadFileBytes = 1024 * 1024 * 1024;
 
 FilePrompt logFilePrompt(QWidget* parent, const char* caption)
 {
@@ -55,12 +62,18 @@ void NrvnPeerLogForm::onBtnLoadLogClicked()
 {
     const QString path = PromptRunner::current().chooseOpenFile(logFilePrompt(this, "Load Log from File")).path;
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error("failed to open file");
+    // Read straight into the bytes the message cells share: no second copy of a large file.
+    QByteArray bytes;
+    const std::uint64_t limit = std::min(plugin_->maxLoadFileBytes(), mostLoadFileBytes);
+    const auto read = system::util::readFileUpTo(QFile::encodeName(path).toStdString(), limit,
+                                                 [&bytes](std::size_t size) {
+                                                     bytes.resize(static_cast<int>(size));
+                                                     return bytes.data();
+                                                 });
+    if (read != system::util::FileRead::read) {
+        error(system::util::fileReadError(read));
         return;
     }
-    const QByteArray bytes = file.readAll();
     QTableWidget* table = newLogTable();
     tabs_->addTab(table, QFileInfo(path).fileName());
     tabs_->setCurrentWidget(table);

@@ -12,6 +12,7 @@
 #include "framework/plugin_lifecycle.h"
 #include "framework/robot_wait_policy.h"
 #include "system/util/diagnosis/log_data.h"
+#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/peer_log/peer_log_plugin_signal_agent.h"
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -68,6 +70,9 @@ public:
     // The folder of the dated auto-save folders (chooseAutoSaveRoot unless set).
     std::string autoSaveRoot() const;
     void setAutoSaveRoot(std::string root) { autoSaveRoot_ = std::move(root); }
+    // "Load Log" refuses larger files unread; 1 GiB at most, whatever is set.
+    std::uint64_t maxLoadFileBytes() const { return maxLoadFileBytes_; }
+    void setMaxLoadFileBytes(std::uint64_t bytes) { maxLoadFileBytes_ = bytes; }
     // Empty until the first execute, and again once the viewer was closed.
     NrvnPeerLogForm* viewer() const;
 
@@ -99,6 +104,7 @@ private:
     std::shared_ptr<plugin::RobotWaitPolicy> waitPolicy_;
     std::shared_ptr<const AutoSaveClock> clock_;
     std::string autoSaveRoot_;
+    std::uint64_t maxLoadFileBytes_ = log_view::defaultMaxLogFileBytes;
     std::deque<Record> history_;
     QPointer<NrvnPeerLogForm> viewer_;
     IRobotDiagnosisProxy::SubscriptionHandle handle_;

@@ -1,23 +1,23 @@
 #include "vexel_cfg_tool/helpers/json_file.h"
 
 #include "system/detail/exception_base.h"
+#include "system/util/file_helpers.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-bool parseJsonBytes(QString& error, Json::Value& out, const QByteArray& bytes)
+bool parseJsonBytes(QString& error, Json::Value& out, const std::string& bytes)
 {
-    const char* begin = bytes.constData();
+    const char* begin = bytes.data();
     const char* end = begin + bytes.size();
-    if (bytes.size() > 2 && bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.size() > 2 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         begin += 3;
     Json::CharReaderBuilder builder;
     builder["collectComments"] = true;
@@ -38,19 +38,17 @@ std::string jsonText(const Json::Value& value, bool compact)
     return Json::writeString(builder, value) + "\n";
 }
 
-// At most limit bytes. The buffer grows with what the device holds: one read of
-// the limit would allocate the whole limit for every small file.
-QByteArray readUpTo(QIODevice& device, qint64 limit)
+// A resource is compiled in and read as it is; files come from users and
+// plug-in folders and are bounded.
+system::util::FileRead readJsonBytes(const QString& path, std::string& bytes)
 {
-    constexpr qint64 step = 1024 * 1024;
-    QByteArray bytes = device.read(std::min(device.size() + 1, limit));
-    while (bytes.size() < limit && (device.isSequential() || !device.atEnd())) {
-        const QByteArray more = device.read(std::min(step, limit - bytes.size()));
-        if (more.isEmpty())
-            break;
-        bytes += more;
-    }
-    return bytes;
+    if (!path.startsWith(QLatin1Char(':')))
+        return system::util::readFileUpTo(QFile::encodeName(path).toStdString(), maxJsonFileBytes, bytes);
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly))
+        return system::util::FileRead::cannotOpen;
+    bytes = resource.readAll().toStdString();
+    return system::util::FileRead::read;
 }
 
 } // namespace
@@ -58,21 +56,13 @@ QByteArray readUpTo(QIODevice& device, qint64 limit)
 bool readJsonFile(QString& error, Json::Value& out, const QString& path)
 {
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("failed to open file");
+        std::string bytes;
+        const auto read = readJsonBytes(path, bytes);
+        if (read != system::util::FileRead::read) {
+            error = QString::fromUtf8(system::util::fileReadError(read));
             return false;
         }
-        if (file.size() > maxJsonFileBytes) {
-            error = QStringLiteral("file too large");
-            return false;
-        }
-        const QByteArray bytes = readUpTo(file, maxJsonFileBytes + 1);
-        if (bytes.size() > maxJsonFileBytes) {  // grew, or a device without a size
-            error = QStringLiteral("file too large");
-            return false;
-        }
-        if (bytes.isEmpty()) {
+        if (bytes.empty()) {
             error = QStringLiteral("file content is empty");
             return false;
         }

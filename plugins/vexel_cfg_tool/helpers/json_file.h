@@ -14,9 +14,10 @@ namespace vemo::kairon::pilot_deck {
 // Files above this size are refused unread ("file too large").
 inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;
 
-// A leading UTF-8 byte-order mark is skipped. On failure error holds "failed to
-// open file", "file too large", "file content is empty" or the parser's report;
-// on success error is left as it was.
+// Regular files only. A leading UTF-8 byte-order mark is skipped. On failure
+// error holds "failed to open file", "not a regular file", "file too large",
+// "failed to read file", "file content is empty" or the parser's report; on
+// success error is left as it was.
 bool readJsonFile(QString& error, Json::Value& out, const QString& path);
 // Compact: one line ending in "\n"; else the styled form (three-space indent).
 // Written to a temporary file first and renamed over the old one, so a failed

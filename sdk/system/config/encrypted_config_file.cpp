@@ -1,6 +1,7 @@
 #include "system/config/encrypted_config_file.h"
 
 #include "system/config/config_report.h"
+#include "system/util/file_helpers.h"
 #include "system/util/json_text.h"
 
 #include <openssl/crypto.h>
@@ -17,9 +18,6 @@
 #include <mutex>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vemo::system::config {
 namespace {
@@ -54,47 +52,27 @@ int noPassphrase(char*, int, int, void*) { return -1; }
 // A PEM key is a few KiB; anything longer (/dev/zero, say) is no key file.
 constexpr std::size_t kMaxKeyFileSize = 64 * 1024;
 
-struct Descriptor {
-    explicit Descriptor(int value) : value(value) {}
-    ~Descriptor()
-    {
-        if (value >= 0)
-            ::close(value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    const int value;
-};
-
 // The whole key file into pem (its bytes are the caller's to cleanse); false,
 // with the reason logged, when it cannot be read or is too long.
 bool readKeyFile(const std::string& keyFile, std::vector<char>& pem)
 {
-    // Without waiting, so a pipe nobody writes to does not hang the reader.
-    const Descriptor file(::open(keyFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    const int descriptor = file.value;
-    if (descriptor < 0)
+    const auto read = util::readFileUpTo(keyFile, kMaxKeyFileSize, [&pem](std::size_t size) {
+        pem.resize(size);
+        return pem.data();
+    });
+    switch (read) {
+    case util::FileRead::read:
+        return true;
+    case util::FileRead::cannotOpen:
         return reportConfigError("Failed to open config key file %s: %s", keyFile.c_str(), std::strerror(errno));
-    struct stat info {};
-    if (::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode))
-        return reportConfigError("Config key file %s is a folder", keyFile.c_str());
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    pem.assign(kMaxKeyFileSize + 1, '\0');
-    std::size_t length = 0;
-    while (length < pem.size()) {
-        const ssize_t got = ::read(descriptor, pem.data() + length, pem.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return reportConfigError("Failed to read config key file %s: %s", keyFile.c_str(), std::strerror(errno));
-        if (got == 0)
-            break;
-        length += static_cast<std::size_t>(got);
-    }
-    if (length > kMaxKeyFileSize)
+    case util::FileRead::notAFile:
+        return reportConfigError("Config key file %s is not a regular file", keyFile.c_str());
+    case util::FileRead::tooLarge:
         return reportConfigError("Config key file %s is longer than %zu bytes", keyFile.c_str(), kMaxKeyFileSize);
-    pem.resize(length);
-    return true;
+    case util::FileRead::shortRead:
+        break;
+    }
+    return reportConfigError("Failed to read config key file %s", keyFile.c_str());
 }
 
 bool usableKey(EVP_PKEY* key)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,13 +40,6 @@ FilePtr openForReading(const std::string& path)
     return FilePtr(std::fopen(nativePath(path).c_str(), "rb"));
 }
 
-// A folder opens too, and its "size" is no size to allocate.
-bool isRegularFile(std::FILE* file)
-{
-    struct stat info {};
-    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Size of an open stream, or -1; leaves the position at the start.
 long long streamSize(std::FILE* file)
 {
@@ -57,19 +51,75 @@ long long streamSize(std::FILE* file)
     return size;
 }
 
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// One read that EINTR does not end; -1 on an error.
+ssize_t readSome(int fd, char* into, std::size_t size)
+{
+    ssize_t n;
+    do
+        n = ::read(fd, into, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+// Bytes read into buffer until the end, or until one past limit; -1 on an error.
+long long readToEnd(int fd, std::uint64_t limit, std::uint64_t expected, const ReadBuffer& buffer)
+{
+    // Bytes past the size seen at the start arrive in steps, never all of the limit at once.
+    constexpr std::uint64_t step = 1024 * 1024;
+    std::uint64_t capacity = expected;
+    char* bytes = buffer(static_cast<std::size_t>(capacity));
+    std::uint64_t held = 0;
+    for (;;) {
+        if (held == capacity) {
+            // At the size seen so far: one byte more tells the end from growth.
+            char next = 0;
+            const ssize_t n = readSome(fd, &next, 1);
+            if (n <= 0)
+                return n < 0 ? -1 : static_cast<long long>(held);
+            if (held == limit)
+                return static_cast<long long>(held + 1);
+            capacity = std::min(limit, capacity + step);
+            bytes = buffer(static_cast<std::size_t>(capacity));
+            bytes[held++] = next;
+            continue;
+        }
+        const ssize_t n = readSome(fd, bytes + held, static_cast<std::size_t>(capacity - held));
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        held += static_cast<std::uint64_t>(n);
+    }
+    buffer(static_cast<std::size_t>(held));
+    return static_cast<long long>(held);
+}
+
 // Whole content of a file; false when it cannot be opened or fully read.
 template <typename Buffer>
 bool readWhole(const std::string& path, Buffer& out)
 {
-    FilePtr file = openForReading(path);
-    if (!file || !isRegularFile(file.get()))
-        return false;
-    const long long size = streamSize(file.get());
-    if (size < 0)
-        return false;
-    Buffer content(static_cast<std::size_t>(size), 0);
-    const std::size_t read = content.empty() ? 0 : std::fread(&content[0], 1, content.size(), file.get());
-    if (read != content.size())
+    Buffer content;
+    const auto read = readFileUpTo(path, std::numeric_limits<std::uint64_t>::max(), [&](std::size_t size) {
+        content.resize(size);
+        return reinterpret_cast<char*>(content.data());
+    });
+    if (read != FileRead::read)
         return false;
     out.swap(content);
     return true;
@@ -205,6 +255,57 @@ std::vector<std::uint8_t> readFileBytes(const std::string& path)
     std::vector<std::uint8_t> bytes;
     readWhole(path, bytes);
     return bytes;
+}
+
+const char* fileReadError(FileRead outcome)
+{
+    switch (outcome) {
+    case FileRead::read:
+        return "";
+    case FileRead::cannotOpen:
+        return "failed to open file";
+    case FileRead::notAFile:
+        return "not a regular file";
+    case FileRead::tooLarge:
+        return "file too large";
+    case FileRead::shortRead:
+        break;
+    }
+    return "failed to read file";
+}
+
+FileRead readFileUpTo(const std::string& path, std::uint64_t limit, const ReadBuffer& buffer)
+{
+    // Without O_NONBLOCK a pipe's open would wait for a writer.
+    const Descriptor file(::open(nativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return FileRead::cannotOpen;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return FileRead::cannotOpen;
+    if (!S_ISREG(info.st_mode))
+        return FileRead::notAFile;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > limit)
+        return FileRead::tooLarge;
+    const long long read = readToEnd(file.get(), limit, size, buffer);
+    if (read < 0 || static_cast<std::uint64_t>(read) < size)
+        return FileRead::shortRead;
+    if (static_cast<std::uint64_t>(read) > limit)
+        return FileRead::tooLarge;
+    return FileRead::read;
+}
+
+FileRead readFileUpTo(const std::string& path, std::uint64_t limit, std::string& out)
+{
+    std::string content;
+    const FileRead read = readFileUpTo(path, limit, [&](std::size_t size) {
+        content.resize(size);
+        return &content[0];
+    });
+    if (read == FileRead::read)
+        out.swap(content);
+    return read;
 }
 
 } // namespace vemo::system::util

@@ -1,10 +1,12 @@
 // Whole-file helpers: tests, folders, listing, copy/move/delete, size, reading
-// and writing whole files, the temporary folder. Used by the rotating log file
-// and the robot's resource features; stateless, any thread.
+// and writing whole files, the temporary folder. Used by the rotating log file,
+// the robot's resource features and every reader of a file a user or a plug-in
+// folder supplies (through readFileUpTo); stateless, any thread.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,26 @@ std::vector<std::string> readLines(const std::string& path);
 // False for empty content (the file is still created, empty).
 bool writeTextFile(const std::string& path, const std::string& content);
 std::vector<std::uint8_t> readFileBytes(const std::string& path);
+
+// A configuration, description or pose file is a few kilobytes; anything near
+// this is not one.
+constexpr std::uint64_t maxConfigFileBytes = 4 * 1024 * 1024;
+
+// What readFileUpTo found.
+enum class FileRead { read, cannotOpen, notAFile, tooLarge, shortRead };
+// "failed to open file", "not a regular file", "file too large", "failed to
+// read file"; "" for read.
+const char* fileReadError(FileRead outcome);
+// Hands out a buffer of exactly the size asked, keeping the bytes it held
+// (a string's or a byte array's resize, then its data).
+using ReadBuffer = std::function<char*(std::size_t size)>;
+// The whole content of a regular file of at most limit bytes. A folder, a
+// device, a pipe or a socket is refused by its type and a file over the limit
+// by its 64-bit size, both before a byte is read or a byte allocated; a file
+// that grows past the limit while it is read is refused too, one that shrinks
+// is a short read. A pipe is opened without waiting for its writer.
+FileRead readFileUpTo(const std::string& path, std::uint64_t limit, const ReadBuffer& buffer);
+// Out is left as it was unless the file is read.
+FileRead readFileUpTo(const std::string& path, std::uint64_t limit, std::string& out);
 
 } // namespace vemo::system::util

@@ -6,6 +6,7 @@
 #include "support/connect_replies.h"
 #include "support/app/scripted_client_factory.h"
 #include "support/fake_robot.h"
+#include "support/source_log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -123,21 +124,51 @@ TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_i
     EXPECT_EQ(pose.x, 1);
 }
 
-TEST(KdkControllerImplStatus, a_robot_answering_after_two_seconds_does_not_slow_the_cycle)
+// The robot holds its pose answer until the test lets it go, so the check
+// counts cycles, not seconds: a loaded machine only makes it wait longer.
+TEST(KdkControllerImplStatus, a_robot_holding_its_pose_answer_does_not_slow_the_cycle)
 {
+    // Declared before the robot, whose thread runs the responder to the end.
+    std::mutex heldMutex;
+    bool released = false;
+    std::vector<std::pair<std::shared_ptr<pilotdeck::test::FakeRobotPeer>, std::string>> held;
     FakeRobot robot;
     answerConnectAndPose(robot);
     const auto controller = connectedTo(robot);
     ASSERT_TRUE(controller);
-    robot.on("getpose", FakeRobot::replyAfter(milliseconds(2000), poseReply(2)));
+    robot.on("getpose", [&](const Json::Value& request, pilotdeck::test::FakeRobotPeer& peer) {
+        std::lock_guard<std::mutex> lock(heldMutex);
+        if (released)
+            peer.send(FakeRobot::replyFrame(request, poseReply(2)));
+        else
+            held.emplace_back(peer.shared_from_this(), FakeRobot::replyFrame(request, poseReply(2)));
+    });
+    pilotdeck::test::SourceLogCapture staleLog("pilotdeck.ctrl.AsyncTask");
     const size_t before = robot.requests().size();
     controller->setPollIntervals();
-    std::this_thread::sleep_for(milliseconds(1000));
-    auto counts = commandCounts(robot, before);
-    // The slow item stays outstanding and is not sent again; the rest keep their pace.
-    EXPECT_EQ(counts["getpose"], 1);
-    EXPECT_GE(counts["getlocalization"], 15);
-    EXPECT_GE(counts["getlaserscan"], 4);
+    std::map<std::string, int> counts;
+    ASSERT_TRUE(eventually([&] {
+        counts = commandCounts(robot, before);
+        return counts["getlocalization"] >= 15 && counts["getlaserscan"] >= 4;
+    }));
+    // The slow item stays outstanding and is not sent again, unless the stale
+    // sweep gave it up first (which only a very slow cycle lives to see).
+    const std::vector<std::string> sweeps = staleLog.texts();
+    const auto staleResets = std::count_if(sweeps.begin(), sweeps.end(), [](const std::string& line) {
+        const std::string tail = ", robot_pose";
+        return line.rfind("request timeout: ", 0) == 0 && line.size() > tail.size() &&
+               line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    });
+    EXPECT_GE(counts["getpose"], 1);
+    EXPECT_LE(counts["getpose"], 1 + staleResets);
+    {
+        std::lock_guard<std::mutex> lock(heldMutex);
+        released = true;
+        for (auto& [peer, frame] : held)
+            peer->send(frame);
+        // The peers belong to the robot's thread, which ends before these would.
+        held.clear();
+    }
     core::Pose pose;
     EXPECT_TRUE(eventually([&] {
         controller->getCachedPose(pose);

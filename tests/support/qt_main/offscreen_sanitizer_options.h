@@ -15,17 +15,19 @@ extern "C" const char* __lsan_default_options()
 }
 
 // Qt's mutexes are futexes the thread sanitizer cannot see, and a QThread's
-// thread is detached, so the end of its thread is invisible too. Three places
-// look unsynchronised only for that reason: a finished QThread's wait condition
-// destroyed by its owner; a finished QThread object deleted after wait()
-// returned, which Qt's thread read last when it announced finished() (its
-// generated metaObject); and a queued event's posting thread and its receiver,
-// where Qt moves its posted-event list (memmove called from Qt itself, the only
-// reports dropped for an interceptor called from Qt's core library). A race in
+// thread is detached, so the end of its thread is invisible too. The race
+// entries name the one frame that marks a place that looks unsynchronised
+// only for that reason: a finished QThread's wait condition destroyed by its
+// owner, and the configuration worker, a QThread deleted after wait()
+// returned, whose generated metaObject Qt's thread read while it announced
+// finished() (Qt's own frames there carry no names). A queued call's event is allocated and filled by Qt's core
+// library in the emitting thread and read in the receiver's: those frames
+// carry no names, so only the library can name them, and only for the
+// interceptors it calls itself (its allocations and copies). Every race in
 // our own code is still reported.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"
-           "race:*::metaObject\n"
+           "race:NrvnGetRobotConfigTaskWorker::metaObject\n"
            "called_from_lib:libQt5Core.so.5\n";
 }

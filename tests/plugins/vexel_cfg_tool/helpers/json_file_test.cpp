@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <thread>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -21,7 +20,6 @@ namespace {
 using pilotdeck::test::readFileBytes;
 using pilotdeck::test::writeFileBytes;
 
-using pilotdeck::test::compactJson;
 using pilotdeck::test::TempFolder;
 
 TEST(JsonFile, reads)
@@ -73,24 +71,17 @@ TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
     EXPECT_EQ(error.toStdString(), "file too large");
 }
 
-TEST(JsonFile, a_stream_without_a_size_is_read_to_its_end)
+TEST(JsonFile, a_pipe_or_a_folder_is_refused_by_its_type_without_waiting_for_a_writer)
 {
     TempFolder folder;
-    const std::string path = folder.file("stream.json");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    Json::Value expected(Json::arrayValue);
-    for (int i = 0; i < 300000; ++i)
-        expected.append(i);
-    // More than one read's worth, so the reader has to come back for the rest.
-    const std::string text = compactJson(expected);
-    ASSERT_GT(text.size(), 1024u * 1024u);
-    std::thread writer([&] { writeFileBytes(path, text); });
-    QString error;
-    Json::Value value;
-    const bool read = readJsonFile(error, value, QString::fromStdString(path));
-    writer.join();
-    ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(value, expected);
+    const std::string pipe = folder.file("stream.json");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, folder.path()}) {
+        QString error;
+        Json::Value value;
+        EXPECT_FALSE(readJsonFile(error, value, QString::fromStdString(path)));
+        EXPECT_EQ(error.toStdString(), "not a regular file");
+    }
 }
 
 TEST(JsonFile, writes_compact_and_styled)

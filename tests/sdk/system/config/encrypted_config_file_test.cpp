@@ -107,17 +107,18 @@ TEST_F(EncryptedConfigFileTest, unusable_key_file_gives_null_and_logs_why_withou
     const std::string garbage = "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n";
     const Case cases[] = {
         {"missing", [](const std::string&) {}, ": No such file or directory"},
-        {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, " is a folder"},
+        {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, " is not a regular file"},
         {"empty", [](const std::string& p) { writeFileBytes(p, ""); }, noKey},
         {"garbage", [&garbage](const std::string& p) { writeFileBytes(p, garbage); }, noKey},
         {"public key", [this](const std::string& p) { writeFileBytes(p, readFileBytes(publicKey)); }, noKey},
-        {"pipe nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, noKey},
+        {"pipe nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         " is not a regular file"},
         {"key past 64 KiB",
          [this](const std::string& p) { writeFileBytes(p, readFileBytes(key) + std::string(65536, '\n')); },
          " is longer than 65536 bytes"},
-        // A node of /dev/zero's kind: a read that never ends.
+        // A node of /dev/zero's kind: a read that would never end.
         {"endless", [](const std::string& p) { ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0); },
-         " is longer than 65536 bytes"},
+         " is not a regular file"},
     };
     for (const Case& c : cases) {
         const std::string keyFile = folder.file("key-" + std::to_string(&c - cases));

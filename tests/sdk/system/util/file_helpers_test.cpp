@@ -165,6 +165,38 @@ TEST(FileHelpers, read_bytes_returns_the_whole_content_or_nothing)
     EXPECT_EQ(readTextFile(temp.path()), "");
 }
 
+TEST(FileHelpers, bounded_read_takes_a_file_up_to_its_limit_and_leaves_out_alone_otherwise)
+{
+    TempFolder temp;
+    writeFileBytes(temp.file("f"), "12345");
+    ASSERT_EQ(::mkfifo(temp.file("pipe").c_str(), 0600), 0);
+    const struct {
+        const char* label;
+        std::string path;
+        std::uint64_t limit;
+        FileRead outcome;
+        std::string out;
+    } cases[] = {
+        {"at the limit", temp.file("f"), 5, FileRead::read, "12345"},
+        {"one byte over", temp.file("f"), 4, FileRead::tooLarge, "old"},
+        {"missing", temp.file("missing"), 5, FileRead::cannotOpen, "old"},
+        {"a folder", temp.path(), 5, FileRead::notAFile, "old"},
+        {"a pipe, with no writer to wait for", temp.file("pipe"), 5, FileRead::notAFile, "old"},
+        {"a device", "/dev/zero", 5, FileRead::notAFile, "old"},
+        // A size of 0 on disk, and more to read: the bytes past the size count too.
+        {"a file that grows past its size and the limit", "/proc/self/status", 5, FileRead::tooLarge, "old"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "old";
+        EXPECT_EQ(readFileUpTo(c.path, c.limit, out), c.outcome) << c.label;
+        EXPECT_EQ(out, c.out) << c.label;
+    }
+    std::string status;
+    ASSERT_EQ(readFileUpTo("/proc/self/status", 1024 * 1024, status), FileRead::read);
+    EXPECT_EQ(status.rfind("Name:", 0), 0u);
+    EXPECT_STREQ(fileReadError(FileRead::tooLarge), "file too large");
+}
+
 TEST(FileHelpers, wide_open_takes_a_utf8_name)
 {
     TempFolder temp;
