@@ -67,6 +67,9 @@ protected:
     virtual void interruptWaits() {}
     // False for a transport whose sends run on the caller's thread.
     virtual bool usesTransmitThread() const { return true; }
+    // A read of 0 bytes: the end of a stream (lost link), or an empty
+    // datagram, which ends nothing.
+    virtual bool emptyReadEndsLink() const { return true; }
 
     // A transport that (re)opened its link clears the closed-side flags.
     void clearClosedFlags() { flags_ &= ~uint32_t(receiveClosed | transmitClosed); }
