@@ -1,7 +1,7 @@
 // The part the TCP and UDP lidars share: a socket made and connected on each
 // open (a datagram socket's connect only sets its peer), the channel attached
-// to it and watched for a lost link, both released on close. The name is the address and port joined by
-// a colon ("127.0.0.1:20108").
+// to it and watched for a lost link, both released on close. The name is the
+// address and port joined by a colon ("127.0.0.1:20108").
 #pragma once
 
 #include "framegrabber/lidar/lidar_base.h"

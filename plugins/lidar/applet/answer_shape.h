@@ -18,12 +18,8 @@ public:
     constexpr AnswerShape() = default;
     // A record of exactly size bytes: health 0x06 takes 3, "06 with 4 bytes" is noise.
     static constexpr AnswerShape record(uint8_t type, uint32_t size) { return {type, size, size, false, 0}; }
-    // Any payload from minLength bytes up to what a header can announce.
-    static constexpr AnswerShape atLeast(uint8_t type, uint32_t minLength)
-    {
-        return {type, minLength, maxPayload, false, 0};
-    }
-    // As atLeast, opening with the little-endian key (minLength counts the key's 4 bytes).
+    // A payload from minLength bytes (the key's 4 included) up to maxLength,
+    // opening with the little-endian key.
     static constexpr AnswerShape keyed(uint8_t type, uint32_t key, uint32_t minLength, uint32_t maxLength = maxPayload)
     {
         return {type, minLength < 4 ? 4 : minLength, maxLength, true, key};

@@ -1,7 +1,7 @@
 // The lidar driver: turns each operation into a request over one channel,
 // waits for the answer of the expected type and length (any other answer is
-// noise: dropped and counted) and reads its fields; discovers the scan modes, starts scans and hands every scan data
-// answer to its scan decoder. One command is outstanding at a time (the lidar
+// noise: dropped and counted) and reads its fields; discovers the scan modes,
+// starts scans and hands every scan data answer to its scan decoder. One command is outstanding at a time (the lidar
 // objects serialise their calls); answers arrive on the channel's decode
 // thread. The driver lock is never held while sending or waiting. Created
 // after the channel and the protocol, destroyed before them.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -45,6 +46,11 @@ struct NoiseCase {
     Link link;
     Fault fault;
 };
+
+void PrintTo(const NoiseCase& row, std::ostream* out)
+{
+    *out << row.label;
+}
 
 Bytes answerFrame(uint8_t type, const Bytes& payload)
 {
