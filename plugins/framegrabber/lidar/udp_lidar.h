@@ -1,7 +1,9 @@
 // A lidar reached by UDP datagrams. Opening only sets the peer, so it succeeds
 // with no lidar there (the probe then fails) and the lidar is always
 // available. A failed receive, or a peer silent for the channel's silence
-// time-out, is a lost link, as on the other links.
+// time-out while a scan runs or a request waits for its answer, is a lost
+// link, as on the other links; an idle lidar stays connected however long
+// it is silent.
 #pragma once
 
 #include "framegrabber/lidar/socket_lidar.h"

@@ -50,6 +50,8 @@ Result KXLidar::sendCommand(uint8_t code, const uint8_t* payload, uint32_t lengt
         protocol_.resetLocked();
         scanDataEvent_.reset();
     }
+    scanning_ = code == commandScan || code == commandForceScan || code == commandExpressScan;
+    channel_.expectData(scanning_);
     return channel_.sendAndWait(std::make_shared<Message>(code, payload, length));
 }
 
@@ -63,9 +65,12 @@ Result KXLidar::sendCommandAndWait(uint8_t code, const AnswerShape& expected, Me
         answerEvent_.reset();
         expected_ = expected;
     }
+    channel_.expectData(true);
     const Result sent = channel_.sendAndWait(request);
+    const bool answered = sent >= 0 && answerEvent_.wait(timeoutMs);
+    channel_.expectData(scanning_);
     if (sent < 0) return sent;
-    if (!answerEvent_.wait(timeoutMs)) return ResultTimeout;
+    if (!answered) return ResultTimeout;
     std::lock_guard<sync::BinaryLock> guard(lock_);
     answer = lastAnswer_;
     return ResultOk;

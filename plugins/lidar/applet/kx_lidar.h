@@ -4,7 +4,9 @@
 // starts scans and hands every scan data answer to its scan decoder. One command is outstanding at a time (the lidar
 // objects serialise their calls); answers arrive on the channel's decode
 // thread. The driver lock is never held while sending or waiting. Created
-// after the channel and the protocol, destroyed before them.
+// after the channel and the protocol, destroyed before them. It tells the
+// channel when the lidar should be sending: while a scan runs or a request
+// waits for its answer.
 #pragma once
 
 #include "lidar/applet/answer_shape.h"
@@ -64,7 +66,8 @@ public:
     KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol);
     ~KXLidar() override;
 
-    // Resets the decoder and clears the scan-data event, then sends; no answer awaited.
+    // Resets the decoder and clears the scan-data event, then sends; no answer
+    // awaited. A scan start has the channel expect data, any other command ends that.
     Result sendCommand(uint8_t code, const uint8_t* payload = nullptr, uint32_t length = 0);
     // Sends and waits for an answer of the shape (WaitForever: no limit); with
     // none, ResultTimeout, whatever else came.
@@ -133,6 +136,8 @@ private:
     AnswerShape expected_;
     kx::net::MessagePtr lastAnswer_;
     std::atomic<uint64_t> refused_{0};
+    // Since the last scan start, until a stop or reset: the channel expects data.
+    std::atomic<bool> scanning_{false};
     kx::ev::AbsEventHandler<kx::net::MessagePtr&>* answerHandler_ = nullptr;
     SampleDurations defaultDurations_{defaultSampleDurationUs, defaultSampleDurationUs};
     DeviceInfo deviceInfo_;

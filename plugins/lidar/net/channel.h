@@ -46,6 +46,10 @@ public:
     // Sends the protocol's opening message twice (200 ms, 500 ms pauses), then
     // resets the protocol. ResultOk.
     virtual Result sendOpening();
+    // The driver's word that the lidar should be sending (a scan runs or a
+    // request waits for its answer); a transport that sees a lost link only
+    // as silence watches for it meanwhile. Any thread.
+    virtual void expectData(bool) {}
     virtual void start();
     // Joins the threads; every message still queued fails with ResultFailed.
     virtual void stop();

@@ -1,14 +1,16 @@
 // The channel over a UDP socket with its peer set; sends go to the peer only.
 // Each read takes a whole datagram (up to 65536 bytes), so none is cut. UDP
-// has no end of stream: an empty datagram is skipped, and a peer from which
-// no byte came for the silence time-out (the sockets' 10 s receive time-out
-// unless set) counts as a lost link, like a failed receive. The silence
-// clock runs on the receive thread and restarts with each start.
+// has no end of stream: an empty datagram is skipped, and while its driver
+// expects data a peer from which no byte came for the silence time-out (the
+// sockets' 10 s receive time-out unless set) counts as a lost link, like a
+// failed receive. An idle lidar sends nothing, so silence alone ends nothing;
+// the silence clock restarts when the driver starts expecting data.
 #pragma once
 
 #include "lidar/net/dgram_socket.h"
 #include "lidar/net/socket_channel.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace kx::net {
@@ -24,11 +26,13 @@ public:
     // Before the socket is attached.
     void setSilenceTimeout(std::chrono::milliseconds timeout) { silenceTimeout_ = timeout; }
 
-    void start() override
+    void expectData(bool expected) override
     {
-        // Before the threads run: the clock is theirs once they do.
-        if (!running()) lastHeard_ = std::chrono::steady_clock::now();
-        SocketChannel::start();
+        if (expected == watching_) return;
+        // The driver's calls come one at a time. The clock first: a receive
+        // thread that sees the watch armed reads the new time.
+        if (expected) lastHeard_ = std::chrono::steady_clock::now();
+        watching_ = expected;
     }
 
 protected:
@@ -45,14 +49,15 @@ protected:
     Result waitReadable(uint32_t& available) override
     {
         const Result waited = SocketChannel::waitReadable(available);
-        const bool silent = std::chrono::steady_clock::now() - lastHeard_ >= silenceTimeout_;
+        const bool silent = watching_ && std::chrono::steady_clock::now() - lastHeard_.load() >= silenceTimeout_;
         return waited == ResultTimeout && silent ? ResultFailed : waited;
     }
     bool emptyReadEndsLink() const override { return false; }
 
 private:
     std::chrono::milliseconds silenceTimeout_ = defaultSilenceTimeout;
-    std::chrono::steady_clock::time_point lastHeard_;
+    std::atomic<bool> watching_{false};
+    std::atomic<std::chrono::steady_clock::time_point> lastHeard_{std::chrono::steady_clock::time_point()};
 };
 
 } // namespace kx::net

@@ -1,7 +1,8 @@
 // Hostile input on the lidar links, one table over TCP, UDP and a socat pty:
 // noise where the device information answer belongs is refused and counted
 // and leaves what the lidar read before; an empty datagram does not end a
-// UDP scan; a silent UDP peer is reported as a lost link.
+// UDP scan; a UDP peer silent during a scan is reported as a lost link, an
+// idle one is not.
 #include "framegrabber/lidar/serial_port_lidar.h"
 #include "framegrabber/lidar/tcp_lidar.h"
 #include "framegrabber/lidar/udp_lidar.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <ostream>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -37,9 +39,11 @@ using Bytes = FakeLidar::Bytes;
 constexpr uint8_t codeDeviceInfo = 0x50;
 constexpr uint8_t answerDeviceInfo = 0x04;
 constexpr auto shortSilence = std::chrono::milliseconds(300);
+// Long enough for the receive thread to have weighed a silence of shortSilence.
+constexpr auto pastSilenceCheck = shortSilence + 2 * std::chrono::milliseconds(kx::net::UDPChannel::readableWaitMs);
 
 enum class Link { tcp, udp, pty };
-enum class Fault { randomNoise, header16383, wrongLength, emptyDatagramMidScan, silence };
+enum class Fault { randomNoise, header16383, wrongLength, emptyDatagramMidScan, silenceMidScan, idleSilence };
 
 struct NoiseCase {
     const char* label;
@@ -181,13 +185,26 @@ TEST_P(LinkLidarNoiseTest, noise_is_refused_and_what_the_lidar_had_stays)
         EXPECT_EQ(host->losses(), 0u);
         return;
     }
-    if (fault == Fault::silence) {
+    if (fault == Fault::silenceMidScan || fault == Fault::idleSilence) {
         udp->setSilenceTimeout(shortSilence);
+        fake->setScan(0x81, revolutionSamples(360));
+        lidar->setScanMode(0);
         StatusRecorder statuses(*lidar);
         ASSERT_TRUE(lidar->connect());
-        ASSERT_TRUE(host->waitLosses(1)) << "a silent peer is a lost link";
+        if (fault == Fault::idleSilence) {
+            // Waiting out a negative: a slow machine can only hide the fault.
+            std::this_thread::sleep_for(pastSilenceCheck);
+            EXPECT_EQ(lidar->getStatus(), ILidar::statusConnected) << "an idle lidar sends nothing";
+            EXPECT_EQ(host->losses(), 0u);
+        }
+        lidar->startScan();
+        ASSERT_TRUE(seesRevolutionAt(1000.0f)) << "the lidar answers the scan's requests";
+        // The stream's four revolutions have gone out; the lidar falls silent mid-scan.
+        ASSERT_TRUE(host->waitLosses(1)) << "a peer silent during a scan is a lost link";
+        EXPECT_EQ(host->losses(), 1u);
         EXPECT_EQ(lidar->getStatus(), ILidar::statusLinkLost);
-        EXPECT_EQ(statuses.statuses(), (std::vector<int>{ILidar::statusConnected, ILidar::statusLinkLost}));
+        EXPECT_EQ(statuses.statuses(), (std::vector<int>{ILidar::statusConnected, ILidar::statusScanning,
+                                                         ILidar::statusLinkLost}));
         expectDeviceInfoKept();
         return;
     }
@@ -218,7 +235,8 @@ const NoiseCase cases[] = {
     {"udp_header_of_16383_bytes_of_type_04", Link::udp, Fault::header16383},
     {"udp_type_04_of_21_bytes", Link::udp, Fault::wrongLength},
     {"udp_empty_datagram_mid_scan", Link::udp, Fault::emptyDatagramMidScan},
-    {"udp_silence_past_the_time_out", Link::udp, Fault::silence},
+    {"udp_silence_past_the_time_out_mid_scan", Link::udp, Fault::silenceMidScan},
+    {"udp_idle_past_the_silence_time_out_stays_connected", Link::udp, Fault::idleSilence},
     {"pty_random_noise", Link::pty, Fault::randomNoise},
     {"pty_header_of_16383_bytes_of_type_04", Link::pty, Fault::header16383},
     {"pty_type_04_of_21_bytes", Link::pty, Fault::wrongLength},
