@@ -1,7 +1,10 @@
 // The lidar answer decoder over arbitrary bytes split at arbitrary points:
 // it must not crash, must never hand out a payload over 16383 bytes, and must
 // give the same answers as one whole call. The first input byte seeds the
-// split points.
+// split points. Every answer then meets the driver's answer checks, which
+// must pass none of another type or length than the request's (a key the
+// configuration check looks for is taken from the input's start).
+#include "lidar/applet/kx_lidar.h"
 #include "lidar/applet/kx_lidar_protocol.h"
 
 #include <cstdint>
@@ -11,20 +14,60 @@
 
 namespace {
 
+using kx::applet::kxlidar::drv::AnswerShape;
+using kx::applet::kxlidar::drv::KXLidar;
+using kx::applet::kxlidar::drv::readLong;
 using kx::applet::kxlidar::net::KXLidarProtocol;
+using Payload = std::vector<uint8_t>;
 using kx::net::MessageEvents;
 using kx::net::MessagePtr;
 
 struct Answers {
-    std::vector<std::pair<uint8_t, std::vector<uint8_t>>> list;
+    std::vector<std::pair<uint8_t, Payload>> list;
 
     int onAnswer(uint32_t, MessageEvents&, MessagePtr& message)
     {
         if (message->length() > KXLidarProtocol::maxPayload) std::abort();
-        list.emplace_back(message->type(), std::vector<uint8_t>(message->data(), message->data() + message->length()));
+        list.emplace_back(message->type(), Payload(message->data(), message->data() + message->length()));
         return 0;
     }
 };
+
+struct Record {
+    AnswerShape shape;
+    uint8_t type;
+    uint32_t size;
+};
+
+const Record records[] = {
+    {KXLidar::deviceInfoAnswer, KXLidar::answerDeviceInfo, 20},
+    {KXLidar::healthAnswer, KXLidar::answerHealth, 3},
+    {KXLidar::sampleDurationAnswer, KXLidar::answerSampleDuration, 4},
+    {KXLidar::extendedInfoAnswer, KXLidar::answerExtendedInfo, 36},
+    {KXLidar::ultraParamsAnswer, KXLidar::answerUltraParams, 15},
+    {KXLidar::motorSupportAnswer, KXLidar::answerMotorSupport, 4},
+};
+
+void checkAnswer(uint8_t type, const Payload& payload, uint32_t key)
+{
+    const auto length = static_cast<uint32_t>(payload.size());
+    for (const Record& record : records) {
+        if (record.shape.accepts(type, payload.data(), length) && (type != record.type || length != record.size)) {
+            std::abort();
+        }
+    }
+    const bool keyed = length >= 4 && readLong(payload.data()) == key;
+    if (KXLidar::getConfAnswer(key, 2).accepts(type, payload.data(), length) &&
+        (type != KXLidar::answerGetConf || length < 6 || !keyed)) {
+        std::abort();
+    }
+    const bool setConfKeyed = length >= 4 && readLong(payload.data()) == KXLidar::keySetConf;
+    if (KXLidar::setConfAnswer.accepts(type, payload.data(), length) &&
+        (type != KXLidar::answerSetConf || length != 8 || !setConfKeyed)) {
+        std::abort();
+    }
+    if (AnswerShape().accepts(type, payload.data(), length)) std::abort();
+}
 
 void listen(KXLidarProtocol& protocol, Answers& answers)
 {
@@ -56,5 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         at += chunk;
     }
     if (wholeAnswers.list != splitAnswers.list) std::abort();
+    const uint32_t key = size >= 4 ? readLong(data) : 0;
+    for (const auto& answer : wholeAnswers.list) checkAnswer(answer.first, answer.second, key);
     return 0;
 }

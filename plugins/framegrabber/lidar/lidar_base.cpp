@@ -226,6 +226,12 @@ int LidarBase::getSampleDuration()
     return static_cast<int>(currentModeRecord_.usPerSample);
 }
 
+uint64_t LidarBase::refusedAnswers()
+{
+    Guard guard(deviceLock_);
+    return driver_ ? driver_->refusedAnswers() : 0;
+}
+
 bool LidarBase::setIpConfig(const LidarIpConfig& config)
 {
     Guard guard(deviceLock_);

@@ -76,6 +76,9 @@ public:
     float getTypicalRange() override;
     bool setIpConfig(const LidarIpConfig& config) override;
 
+    // Answers the driver dropped as noise while open; 0 without a driver.
+    uint64_t refusedAnswers();
+
     // Opens the link and creates the driver; true at once when already open.
     bool openDevice() override;
     // Stops a running stream, deletes the driver and releases the link,

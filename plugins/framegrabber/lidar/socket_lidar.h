@@ -1,7 +1,7 @@
 // The part the TCP and UDP lidars share: a socket made and connected on each
 // open (a datagram socket's connect only sets its peer), the channel attached
-// to it, both released on close. The name is the address and port joined by
-// a colon ("127.0.0.1:20108").
+// to it and watched for a lost link, both released on close. The name is the
+// address and port joined by a colon ("127.0.0.1:20108").
 #pragma once
 
 #include "framegrabber/lidar/lidar_base.h"
@@ -21,13 +21,15 @@ public:
     }
 
 protected:
-    SocketLidar(uint16_t port, const QString& host, LidarTaskHostPtr taskHost, int linkType, bool watchLoss)
-        : LidarBase(std::move(taskHost), linkType), address_(port, host.toStdString()), watchLoss_(watchLoss)
+    SocketLidar(uint16_t port, const QString& host, LidarTaskHostPtr taskHost, int linkType)
+        : LidarBase(std::move(taskHost), linkType), address_(port, host.toStdString())
     {
     }
 
     // Connects the fresh socket to the address.
     virtual kx::Result connectSocket(Socket& socket) = 0;
+    // Settings of a new channel, before it is attached. Device lock held.
+    virtual void prepareChannel(LinkChannel&) {}
 
     kx::net::Channel* openLink() override
     {
@@ -38,7 +40,8 @@ protected:
         }
         if (!channel_) {
             channel_ = std::make_unique<LinkChannel>(protocol());
-            if (watchLoss_) watchLinkLoss(*channel_);
+            prepareChannel(*channel_);
+            watchLinkLoss(*channel_);
         }
         if (channel_->attach(socket_.get()) != kx::ResultOk) {
             channel_.reset();
@@ -58,7 +61,6 @@ protected:
 
 private:
     const kx::net::SocketAddress address_;
-    const bool watchLoss_;
     std::unique_ptr<Socket> socket_;
     std::unique_ptr<LinkChannel> channel_;
 };

@@ -14,11 +14,6 @@ namespace {
 
 constexpr auto commandPause = std::chrono::milliseconds(10);
 
-bool atLeast(const MessagePtr& answer, uint32_t length)
-{
-    return answer && answer->length() >= length;
-}
-
 // A configuration request: the 32-bit key, then the bytes.
 std::vector<uint8_t> confRequest(uint32_t key, const uint8_t* bytes, uint32_t length)
 {
@@ -55,22 +50,27 @@ Result KXLidar::sendCommand(uint8_t code, const uint8_t* payload, uint32_t lengt
         protocol_.resetLocked();
         scanDataEvent_.reset();
     }
+    scanning_ = code == commandScan || code == commandForceScan || code == commandExpressScan;
+    channel_.expectData(scanning_);
     return channel_.sendAndWait(std::make_shared<Message>(code, payload, length));
 }
 
-Result KXLidar::sendCommandAndWait(uint8_t code, uint8_t answerType, MessagePtr& answer, uint32_t timeoutMs,
-                                   const uint8_t* payload, uint32_t length)
+Result KXLidar::sendCommandAndWait(uint8_t code, const AnswerShape& expected, MessagePtr& answer,
+                                   uint32_t timeoutMs, const uint8_t* payload, uint32_t length)
 {
     auto request = std::make_shared<Message>(code, payload, length);
     {
         std::lock_guard<sync::BinaryLock> guard(lock_);
         protocol_.resetLocked();
         answerEvent_.reset();
-        expectedAnswer_ = answerType;
+        expected_ = expected;
     }
+    channel_.expectData(true);
     const Result sent = channel_.sendAndWait(request);
+    const bool answered = sent >= 0 && answerEvent_.wait(timeoutMs);
+    channel_.expectData(scanning_);
     if (sent < 0) return sent;
-    if (!answerEvent_.wait(timeoutMs)) return ResultTimeout;
+    if (!answered) return ResultTimeout;
     std::lock_guard<sync::BinaryLock> guard(lock_);
     answer = lastAnswer_;
     return ResultOk;
@@ -80,10 +80,12 @@ int KXLidar::onAnswer(uint32_t, kx::net::MessageEvents&, MessagePtr& answer)
 {
     if (!answer || scan_.decodeAnswer(answer->type(), answer->data(), answer->length())) return 0;
     std::lock_guard<sync::BinaryLock> guard(lock_);
-    // The expected type stays set: a repeated answer replaces the stored one.
-    if (answer->type() == expectedAnswer_) {
+    // The expectation stays set: a repeated answer replaces the stored one.
+    if (expected_.accepts(answer->type(), answer->data(), answer->length())) {
         lastAnswer_ = answer;
         answerEvent_.set();
+    } else {
+        ++refused_;
     }
     return 0;
 }
@@ -101,9 +103,8 @@ Result KXLidar::stop()
 Result KXLidar::getHealth(HealthInfo& health)
 {
     MessagePtr answer;
-    const Result result = sendCommandAndWait(commandHealth, answerHealth, answer, shortTimeoutMs);
+    const Result result = sendCommandAndWait(commandHealth, healthAnswer, answer, shortTimeoutMs);
     if (result != ResultOk) return result;
-    if (!atLeast(answer, HealthInfo::size)) return ResultBadAnswer;
     health.status = answer->data()[0];
     health.errorCode = readWord(answer->data() + 1);
     return ResultOk;
@@ -112,9 +113,8 @@ Result KXLidar::getHealth(HealthInfo& health)
 Result KXLidar::getDeviceInfo(DeviceInfo& info, uint32_t timeoutMs)
 {
     MessagePtr answer;
-    const Result result = sendCommandAndWait(commandDeviceInfo, answerDeviceInfo, answer, timeoutMs);
+    const Result result = sendCommandAndWait(commandDeviceInfo, deviceInfoAnswer, answer, timeoutMs);
     if (result != ResultOk) return result;
-    if (!atLeast(answer, DeviceInfo::size)) return ResultBadAnswer;
     info = DeviceInfo::read(answer->data());
     std::lock_guard<sync::BinaryLock> guard(lock_);
     deviceInfo_ = info;
@@ -130,9 +130,8 @@ DeviceInfo KXLidar::cachedDeviceInfo() const
 Result KXLidar::getExtendedInfo(ExtendedInfo& info)
 {
     MessagePtr answer;
-    const Result result = sendCommandAndWait(commandExtendedInfo, answerExtendedInfo, answer, extendedInfoTimeoutMs);
+    const Result result = sendCommandAndWait(commandExtendedInfo, extendedInfoAnswer, answer, extendedInfoTimeoutMs);
     if (result != ResultOk) return result;
-    if (!atLeast(answer, ExtendedInfo::size)) return ResultBadAnswer;
     std::copy(answer->data(), answer->data() + ExtendedInfo::size, info.bytes);
     return ResultOk;
 }
@@ -145,9 +144,8 @@ Result KXLidar::getSampleDuration(SampleDurations& durations)
     if (result != ResultOk) return result;
     if (info.firmwareVersion < expressFirmware && info.modelMajor() <= 5) return ResultOk;
     MessagePtr answer;
-    const Result asked = sendCommandAndWait(commandSampleDuration, answerSampleDuration, answer, confTimeoutMs);
+    const Result asked = sendCommandAndWait(commandSampleDuration, sampleDurationAnswer, answer, confTimeoutMs);
     if (asked != ResultOk) return asked;
-    if (!atLeast(answer, SampleDurations::size)) return ResultBadAnswer;
     durations.standard = readWord(answer->data());
     durations.express = readWord(answer->data() + 2);
     return ResultOk;
@@ -156,21 +154,25 @@ Result KXLidar::getSampleDuration(SampleDurations& durations)
 Result KXLidar::getUltraParams(uint8_t (&params)[ultraParamsSize])
 {
     MessagePtr answer;
-    const Result result = sendCommandAndWait(commandUltraParams, answerUltraParams, answer, confTimeoutMs);
+    const Result result = sendCommandAndWait(commandUltraParams, ultraParamsAnswer, answer, confTimeoutMs);
     if (result != ResultOk) return result;
-    if (!atLeast(answer, ultraParamsSize)) return ResultBadAnswer;
     std::copy(answer->data(), answer->data() + ultraParamsSize, params);
     return ResultOk;
 }
 
 Result KXLidar::getLidarConf(uint32_t key, std::vector<uint8_t>& value, const uint8_t* parameter, uint32_t length)
 {
+    return readConf(key, 0, value, parameter, length);
+}
+
+Result KXLidar::readConf(uint32_t key, uint32_t valueSize, std::vector<uint8_t>& value, const uint8_t* parameter,
+                         uint32_t length)
+{
     const std::vector<uint8_t> request = confRequest(key, parameter, length);
     MessagePtr answer;
-    const Result result = sendCommandAndWait(commandGetConf, answerGetConf, answer, confTimeoutMs, request.data(),
-                                             static_cast<uint32_t>(request.size()));
+    const Result result = sendCommandAndWait(commandGetConf, getConfAnswer(key, valueSize), answer, confTimeoutMs,
+                                             request.data(), static_cast<uint32_t>(request.size()));
     if (result != ResultOk) return result;
-    if (!atLeast(answer, 4) || readLong(answer->data()) != key) return ResultBadAnswer;
     value.assign(answer->data() + 4, answer->data() + answer->length());
     return ResultOk;
 }
@@ -179,10 +181,9 @@ Result KXLidar::setLidarConf(const uint8_t* data, uint32_t length, uint32_t& lid
 {
     const std::vector<uint8_t> request = confRequest(keySetConf, data, length);
     MessagePtr answer;
-    const Result result = sendCommandAndWait(commandSetConf, answerSetConf, answer, confTimeoutMs, request.data(),
+    const Result result = sendCommandAndWait(commandSetConf, setConfAnswer, answer, confTimeoutMs, request.data(),
                                              static_cast<uint32_t>(request.size()));
     if (result != ResultOk) return result;
-    if (!atLeast(answer, 8) || readLong(answer->data()) != keySetConf) return ResultBadAnswer;
     lidarResult = readLong(answer->data() + 4);
     return ResultOk;
 }
@@ -201,9 +202,8 @@ Result KXLidar::checkMotorControlSupport(bool& supported)
     const uint8_t request[4] = {0, 0, 0, 0};
     MessagePtr answer;
     const Result result =
-        sendCommandAndWait(commandMotorSupport, answerMotorSupport, answer, shortTimeoutMs, request, sizeof request);
+        sendCommandAndWait(commandMotorSupport, motorSupportAnswer, answer, shortTimeoutMs, request, sizeof request);
     if (result != ResultOk) return result;
-    if (!atLeast(answer, 4)) return ResultBadAnswer;
     supported = readLong(answer->data()) & 1;
     return ResultOk;
 }

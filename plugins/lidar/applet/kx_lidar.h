@@ -1,12 +1,15 @@
 // The lidar driver: turns each operation into a request over one channel,
-// waits for the answer of the expected type, checks its length and reads its
-// fields; discovers the scan modes, starts scans and hands every scan data
-// answer to its scan decoder. One command is outstanding at a time (the lidar
+// waits for the answer of the expected type and length (any other answer is
+// noise: dropped and counted) and reads its fields; discovers the scan modes,
+// starts scans and hands every scan data answer to its scan decoder. One command is outstanding at a time (the lidar
 // objects serialise their calls); answers arrive on the channel's decode
 // thread. The driver lock is never held while sending or waiting. Created
-// after the channel and the protocol, destroyed before them.
+// after the channel and the protocol, destroyed before them. It tells the
+// channel when the lidar should be sending: while a scan runs or a request
+// waits for its answer.
 #pragma once
 
+#include "lidar/applet/answer_shape.h"
 #include "lidar/applet/kx_lidar_protocol.h"
 #include "lidar/applet/kx_lidar_records.h"
 #include "lidar/applet/scan_decoder.h"
@@ -14,6 +17,7 @@
 #include "lidar/net/channel.h"
 #include "lidar/net/control_endpoint.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -43,14 +47,34 @@ public:
     static constexpr uint16_t expressFirmware = 273;
     static constexpr uint16_t confFirmware = 280;
 
+    // The answers of the fixed records; configuration answers also repeat their key.
+    static constexpr AnswerShape deviceInfoAnswer = AnswerShape::record(answerDeviceInfo, DeviceInfo::size);
+    static constexpr AnswerShape healthAnswer = AnswerShape::record(answerHealth, HealthInfo::size);
+    static constexpr AnswerShape sampleDurationAnswer = AnswerShape::record(answerSampleDuration,
+                                                                            SampleDurations::size);
+    static constexpr AnswerShape extendedInfoAnswer = AnswerShape::record(answerExtendedInfo, ExtendedInfo::size);
+    static constexpr AnswerShape ultraParamsAnswer = AnswerShape::record(answerUltraParams, ultraParamsSize);
+    static constexpr AnswerShape motorSupportAnswer = AnswerShape::record(answerMotorSupport, 4);
+    // The key, then the lidar's 32-bit result.
+    static constexpr AnswerShape setConfAnswer = AnswerShape::keyed(answerSetConf, keySetConf, 8, 8);
+    // The key, then a value of at least valueSize bytes.
+    static constexpr AnswerShape getConfAnswer(uint32_t key, uint32_t valueSize)
+    {
+        return AnswerShape::keyed(answerGetConf, key, 4 + valueSize);
+    }
+
     KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol);
     ~KXLidar() override;
 
-    // Resets the decoder and clears the scan-data event, then sends; no answer awaited.
+    // Resets the decoder and clears the scan-data event, then sends; no answer
+    // awaited. A scan start has the channel expect data, any other command ends that.
     Result sendCommand(uint8_t code, const uint8_t* payload = nullptr, uint32_t length = 0);
-    // Sends and waits for an answer of the type (WaitForever: no limit).
-    Result sendCommandAndWait(uint8_t code, uint8_t answerType, kx::net::MessagePtr& answer, uint32_t timeoutMs,
-                              const uint8_t* payload = nullptr, uint32_t length = 0);
+    // Sends and waits for an answer of the shape (WaitForever: no limit); with
+    // none, ResultTimeout, whatever else came.
+    Result sendCommandAndWait(uint8_t code, const AnswerShape& expected, kx::net::MessagePtr& answer,
+                              uint32_t timeoutMs, const uint8_t* payload = nullptr, uint32_t length = 0);
+    // Answers dropped since construction: neither scan data nor of the shape a request waited for.
+    uint64_t refusedAnswers() const { return refused_; }
 
     Result reset() override;
     Result stop();
@@ -96,7 +120,10 @@ private:
     Result typicalScanMode(bool confSupport, uint16_t& mode);
     // The four mode keys into mode; ResultBadAnswer on any failure.
     Result readScanMode(uint16_t id, ScanMode& mode);
-    Result getModeValue(uint32_t key, uint16_t mode, std::vector<uint8_t>& value, uint32_t atLeast);
+    // getLidarConf for a value of at least valueSize bytes.
+    Result readConf(uint32_t key, uint32_t valueSize, std::vector<uint8_t>& value, const uint8_t* parameter = nullptr,
+                    uint32_t length = 0);
+    Result getModeValue(uint32_t key, uint16_t mode, std::vector<uint8_t>& value, uint32_t valueSize);
     // A value of at least 2 bytes, its first 16-bit word.
     Result getConfWord(uint32_t key, uint16_t& word);
 
@@ -106,8 +133,11 @@ private:
     sync::Event scanDataEvent_;
     sync::Event answerEvent_;
     mutable sync::BinaryLock lock_;
-    uint32_t expectedAnswer_ = 0xFFFFFFFF;
+    AnswerShape expected_;
     kx::net::MessagePtr lastAnswer_;
+    std::atomic<uint64_t> refused_{0};
+    // Since the last scan start, until a stop or reset: the channel expects data.
+    std::atomic<bool> scanning_{false};
     kx::ev::AbsEventHandler<kx::net::MessagePtr&>* answerHandler_ = nullptr;
     SampleDurations defaultDurations_{defaultSampleDurationUs, defaultSampleDurationUs};
     DeviceInfo deviceInfo_;

@@ -26,21 +26,18 @@ ScanMode builtInMode(uint16_t id, uint16_t usPerSample)
 
 } // namespace
 
-Result KXLidar::getModeValue(uint32_t key, uint16_t mode, std::vector<uint8_t>& value, uint32_t atLeast)
+Result KXLidar::getModeValue(uint32_t key, uint16_t mode, std::vector<uint8_t>& value, uint32_t valueSize)
 {
     uint8_t parameter[2];
     writeWord(mode, parameter);
-    const Result result = getLidarConf(key, value, parameter, sizeof parameter);
-    if (result != ResultOk) return result;
-    return value.size() >= atLeast ? ResultOk : ResultBadAnswer;
+    return readConf(key, valueSize, value, parameter, sizeof parameter);
 }
 
 Result KXLidar::getConfWord(uint32_t key, uint16_t& word)
 {
     std::vector<uint8_t> value;
-    const Result result = getLidarConf(key, value);
+    const Result result = readConf(key, 2, value);
     if (result != ResultOk) return result;
-    if (value.size() < 2) return ResultBadAnswer;
     word = readWord(value.data());
     return ResultOk;
 }
@@ -88,9 +85,8 @@ Result KXLidar::getScanModeName(uint16_t mode, std::string& name)
 Result KXLidar::getMacAddress(uint8_t* buffer, uint32_t size)
 {
     std::vector<uint8_t> value;
-    const Result result = getLidarConf(keyMacAddress, value);
+    const Result result = readConf(keyMacAddress, 1, value);
     if (result != ResultOk) return result;
-    if (value.empty()) return ResultBadAnswer;
     std::copy(value.begin(), value.begin() + std::min<size_t>(size, value.size()), buffer);
     return ResultOk;
 }

@@ -174,7 +174,9 @@ void Channel::receiveLoop()
         if (available == 0) continue;
         if (scratch.size() < available) scratch.resize(available);
         uint32_t count = 0;
-        if (readBytes(scratch.data(), available, count) != ResultOk || count == 0) {
+        const Result read = readBytes(scratch.data(), available, count);
+        if (read == ResultOk && count == 0 && !emptyReadEndsLink()) continue;
+        if (read != ResultOk || count == 0) {
             loseLink();
             break;
         }

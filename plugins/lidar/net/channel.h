@@ -46,6 +46,10 @@ public:
     // Sends the protocol's opening message twice (200 ms, 500 ms pauses), then
     // resets the protocol. ResultOk.
     virtual Result sendOpening();
+    // The driver's word that the lidar should be sending (a scan runs or a
+    // request waits for its answer); a transport that sees a lost link only
+    // as silence watches for it meanwhile. Any thread.
+    virtual void expectData(bool) {}
     virtual void start();
     // Joins the threads; every message still queued fails with ResultFailed.
     virtual void stop();
@@ -67,6 +71,9 @@ protected:
     virtual void interruptWaits() {}
     // False for a transport whose sends run on the caller's thread.
     virtual bool usesTransmitThread() const { return true; }
+    // A read of 0 bytes: the end of a stream (lost link), or an empty
+    // datagram, which ends nothing.
+    virtual bool emptyReadEndsLink() const { return true; }
 
     // A transport that (re)opened its link clears the closed-side flags.
     void clearClosedFlags() { flags_ &= ~uint32_t(receiveClosed | transmitClosed); }

@@ -25,6 +25,8 @@ constexpr uint8_t codeSetConf = 0x85;
 constexpr uint8_t answerGetConf = 0x20;
 constexpr uint8_t answerSetConf = 0x21;
 constexpr size_t streamChunk = 1024;
+// A5 5A, the length word, the type.
+constexpr size_t answerHeaderSize = 7;
 
 using kx::applet::kxlidar::drv::readLong;
 using scan_encoding::putLong;
@@ -126,6 +128,12 @@ void FakeLidar::answer(uint8_t code, uint8_t type, Bytes payload)
     answers_[code] = {type, std::move(payload)};
 }
 
+void FakeLidar::answerBytes(uint8_t code, Bytes bytes)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    answers_[code] = {0, std::move(bytes), true};
+}
+
 void FakeLidar::forget(uint8_t code)
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -213,6 +221,20 @@ void FakeLidar::setScan(uint8_t answerType, const std::vector<ScanSample>& sampl
     Bytes stream = encodeScan(answerType, samples, revolutions);
     std::lock_guard<std::mutex> guard(mutex_);
     scanStream_ = std::move(stream);
+}
+
+void FakeLidar::send(Bytes bytes)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    queued_.push_back({std::move(bytes), false});
+}
+
+void FakeLidar::continueScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions)
+{
+    Bytes stream = encodeScan(answerType, samples, revolutions);
+    stream.erase(stream.begin(), stream.begin() + static_cast<ptrdiff_t>(answerHeaderSize));
+    std::lock_guard<std::mutex> guard(mutex_);
+    queued_.push_back({std::move(stream), true});
 }
 
 std::vector<LidarRequest> FakeLidar::requests() const
@@ -305,6 +327,7 @@ void FakeLidar::pollOnce()
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     streamSome();
+    writeQueued();
 }
 
 void FakeLidar::readLink()
@@ -381,8 +404,7 @@ void FakeLidar::respond(const LidarRequest& request)
         return;
     }
     if (!baudMatches()) return;
-    Bytes payload;
-    uint8_t type = 0;
+    Answer reply;
     {
         std::lock_guard<std::mutex> guard(mutex_);
         if (isScanStart(request.code)) {
@@ -391,21 +413,24 @@ void FakeLidar::respond(const LidarRequest& request)
             return;
         }
         if (request.code == codeGetConf) {
-            if (!confAnswer(request, payload)) return;
-            type = answerGetConf;
+            if (!confAnswer(request, reply.payload)) return;
+            reply.type = answerGetConf;
         } else if (request.code == codeSetConf && request.payload.size() >= 4) {
-            payload.assign(request.payload.begin(), request.payload.begin() + 4);
-            putLong(payload, 0);
-            type = answerSetConf;
+            reply.payload.assign(request.payload.begin(), request.payload.begin() + 4);
+            putLong(reply.payload, 0);
+            reply.type = answerSetConf;
         } else {
             const auto found = answers_.find(request.code);
             if (found == answers_.end()) return;
-            type = found->second.type;
-            payload = found->second.payload;
+            reply = found->second;
         }
     }
-    Bytes frame = encodeAnswerHeader(type, static_cast<uint32_t>(payload.size()), false);
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    if (reply.raw) {
+        sendBytes(reply.payload);
+        return;
+    }
+    Bytes frame = encodeAnswerHeader(reply.type, static_cast<uint32_t>(reply.payload.size()), false);
+    frame.insert(frame.end(), reply.payload.begin(), reply.payload.end());
     sendBytes(frame);
 }
 
@@ -437,7 +462,7 @@ void FakeLidar::sendBytes(const Bytes& bytes)
     const int fd = linkFd();
     size_t sent = 0;
     while (fd >= 0 && sent < bytes.size() && running_) {
-        const ssize_t n = kind_ == Kind::tcp ? send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL)
+        const ssize_t n = kind_ == Kind::tcp ? ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL)
                                              : write(fd, bytes.data() + sent, bytes.size() - sent);
         if (n > 0) {
             sent += static_cast<size_t>(n);
@@ -446,6 +471,24 @@ void FakeLidar::sendBytes(const Bytes& bytes)
         if (n < 0 && errno != EAGAIN && errno != EINTR) return;
         pollfd entry{fd, POLLOUT, 0};
         if (poll(&entry, 1, 100) <= 0) return;
+    }
+}
+
+void FakeLidar::writeQueued()
+{
+    if (streamed_ < stream_.size()) return;
+    Write next;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (queued_.empty()) return;
+        next = std::move(queued_.front());
+        queued_.pop_front();
+    }
+    if (next.streamed) {
+        stream_ = std::move(next.bytes);
+        streamed_ = 0;
+    } else {
+        sendBytes(next.bytes);
     }
 }
 

@@ -1,8 +1,9 @@
 // The one fake lidar of the tests: speaks the lidar wire protocol over a real
 // transport, on 127.0.0.1 TCP or UDP (ephemeral ports) or on the far end of a
 // socat pty pair. Answers are scripted per command code and per configuration
-// key (load fills them from a profile); it can stay silent, close the link,
-// or answer only while the near end runs at a given baud. It records every
+// key (load fills them from a profile), or as raw bytes (noise); it can stay
+// silent, close the link, write the test's bytes (an empty datagram), or
+// answer only while the near end runs at a given baud. It records every
 // request frame in order, and on a scan start streams scan answers of the
 // chosen format built by the same encoders the decoder tests use. One server
 // thread of its own; the test thread scripts and reads; every wait has a deadline.
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +55,8 @@ public:
 
     // Scripted answers: code -> answer type and payload (replacing any before).
     void answer(uint8_t code, uint8_t type, Bytes payload);
+    // The code is answered with these bytes as they are, in one write (one datagram).
+    void answerBytes(uint8_t code, Bytes bytes);
     void forget(uint8_t code);
     // Answers to 0x84 for the key: the value after the repeated key; per scan
     // mode (the request's 16-bit parameter), or for any when none is given.
@@ -67,6 +71,12 @@ public:
     // What a scan start (0x20, 0x21, 0x82) streams: revolutions copies of the
     // samples in the format of the answer type, each copy starting a revolution.
     void setScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions = 4);
+    // Once what is streaming has gone out: the bytes in one write (on UDP one
+    // datagram, an empty one for none).
+    void send(Bytes bytes);
+    // Once what is streaming has gone out: more revolutions of the running
+    // stream, with no header, as a lidar that keeps scanning sends them.
+    void continueScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions = 4);
 
     // Detached: the answers to the written bytes, one buffer per answer (scan streams are not sent).
     std::vector<Bytes> feed(const Bytes& written);
@@ -83,8 +93,16 @@ public:
 private:
     enum class Kind { tcp, udp, pty, detached };
     struct Answer {
-        uint8_t type;
+        uint8_t type = 0;
         Bytes payload;
+        // The payload is the whole reply, sent without a header.
+        bool raw = false;
+    };
+    // What the test queued behind the stream.
+    struct Write {
+        Bytes bytes;
+        // Streamed in chunks, as a scan is, rather than written at once.
+        bool streamed = false;
     };
 
     FakeLidar(Kind kind, int fd);
@@ -98,6 +116,7 @@ private:
     bool confAnswer(const LidarRequest& request, Bytes& payload);
     void sendBytes(const Bytes& bytes);
     void streamSome();
+    void writeQueued();
     bool baudMatches() const;
     int linkFd() const;
 
@@ -115,6 +134,7 @@ private:
     std::map<uint8_t, Answer> answers_;
     std::map<std::pair<uint32_t, int32_t>, Bytes> conf_;
     std::vector<LidarRequest> requests_;
+    std::deque<Write> queued_;
     bool silent_ = false;
     bool closeRequested_ = false;
     // Encoded when set, not when a scan starts: a long stream takes seconds to

@@ -1,10 +1,15 @@
 // What the link-lidar tests share: the statuses a lidar announced, a
-// deadline-bound wait for a condition, and a revolution of samples.
+// deadline-bound wait for a condition, a revolution of samples, and the port
+// name of a pty end.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
 
 #include "lidar/applet/scan_sample.h"
+
+#include <boost/filesystem.hpp>
+
+#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -66,6 +71,13 @@ inline std::vector<kx::applet::kxlidar::drv::ScanSample> revolutionSamples(uint3
         samples.push_back(sample);
     }
     return samples;
+}
+
+// "pts/7" for the terminal behind the link.
+inline QString portNameOf(const std::string& link)
+{
+    const std::string device = boost::filesystem::canonical(link).string();
+    return QString::fromStdString(device.substr(std::string("/dev/").size()));
 }
 
 } // namespace pilotdeck::test

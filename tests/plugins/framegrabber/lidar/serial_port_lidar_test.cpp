@@ -7,7 +7,6 @@
 #include "support/fake_lidar/fake_lidar.h"
 #include "support/socat_pty_pair.h"
 
-#include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
 #include <gtest/gtest.h>
@@ -17,17 +16,11 @@ namespace {
 using pilotdeck::test::eventually;
 using pilotdeck::test::FakeLidar;
 using pilotdeck::test::FakeLidarProfile;
+using pilotdeck::test::portNameOf;
 using pilotdeck::test::SocatPtyPair;
 using pilotdeck::test::ThreadTaskHost;
 using vemo::kairon::pilot_deck::ILidar;
 using vemo::kairon::pilot_deck::SerialPortLidar;
-
-// "pts/7" for the terminal behind the link.
-QString portNameOf(const std::string& link)
-{
-    const std::string device = boost::filesystem::canonical(link).string();
-    return QString::fromStdString(device.substr(std::string("/dev/").size()));
-}
 
 TEST(SerialPortLidar, device_paths_stay_under_dev)
 {

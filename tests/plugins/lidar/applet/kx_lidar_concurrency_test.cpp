@@ -92,6 +92,15 @@ protected:
         return codes;
     }
     Bytes lastWrite() const { return channel.writes().back(); }
+    // False when fewer answers were refused within the deadline.
+    bool refusedWithin(uint64_t count) const
+    {
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             lidar.refusedAnswers() < count && std::chrono::steady_clock::now() < deadline;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return lidar.refusedAnswers() >= count;
+    }
 
     KXLidarProtocol protocol;
     MemoryChannel channel{protocol};
@@ -118,16 +127,42 @@ private:
     std::map<std::pair<uint32_t, int>, Bytes> confValues;
 };
 
-TEST_F(KXLidarTest, health_needs_three_bytes)
+TEST_F(KXLidarTest, a_health_answer_counts_only_with_three_bytes)
 {
     HealthInfo health;
     answer(0x52, frame(0x06, {2, 0x34}));
-    EXPECT_EQ(lidar.getHealth(health), kx::ResultBadAnswer);
+    EXPECT_EQ(lidar.getHealth(health), kx::ResultTimeout);
     answer(0x52, frame(0x06, {2, 0x34, 0x12, 0xFF}));
+    EXPECT_EQ(lidar.getHealth(health), kx::ResultTimeout);
+    EXPECT_TRUE(refusedWithin(2));
+    answer(0x52, frame(0x06, {2, 0x34, 0x12}));
     ASSERT_EQ(lidar.getHealth(health), kx::ResultOk);
     EXPECT_EQ(health.status, 2);
     EXPECT_EQ(health.errorCode, 0x1234);
     EXPECT_EQ(lastWrite(), (Bytes{0xA5, 0x52}));
+    EXPECT_EQ(lidar.refusedAnswers(), 2u);
+}
+
+TEST_F(KXLidarTest, noise_before_the_answer_is_dropped_and_the_answer_still_taken)
+{
+    confLidar();
+    const Bytes info = deviceInfo(0x61, 0x0120);
+    DeviceInfo read;
+    ASSERT_EQ(lidar.getDeviceInfo(read), kx::ResultOk);
+    // Another type, the right type too long and too short, then the answer.
+    const Bytes tooShort(info.begin(), info.end() - 1);
+    answer(0x50, frame(0x06, {0, 0, 0}) + frame(0x04, info + Bytes{0}) + frame(0x04, tooShort) +
+                     frame(0x04, deviceInfo(0x18, 0x0110)));
+    ASSERT_EQ(lidar.getDeviceInfo(read), kx::ResultOk);
+    EXPECT_EQ(read.model, 0x18);
+    EXPECT_EQ(lidar.cachedDeviceInfo().firmwareVersion, 0x0110);
+    EXPECT_TRUE(refusedWithin(3));
+
+    // Only noise: no answer within the time-out, and the cache keeps the last answer.
+    answer(0x50, frame(0x04, Bytes(16383, 0xEE)));
+    EXPECT_EQ(lidar.getDeviceInfo(read, 100), kx::ResultTimeout);
+    EXPECT_TRUE(refusedWithin(4));
+    EXPECT_EQ(lidar.cachedDeviceInfo().model, 0x18);
 }
 
 TEST_F(KXLidarTest, configuration_values_need_the_key_echoed)
@@ -147,9 +182,10 @@ TEST_F(KXLidarTest, configuration_values_need_the_key_echoed)
 
     answer(0x84, frame(0x20, le32(0x7C) + Bytes{1, 0}));
     uint16_t count = 0;
-    EXPECT_EQ(lidar.getScanModeCount(count), kx::ResultBadAnswer);
+    EXPECT_EQ(lidar.getScanModeCount(count), kx::ResultTimeout);
     conf(0x70, -1, {4});
-    EXPECT_EQ(lidar.getScanModeCount(count), kx::ResultBadAnswer);
+    EXPECT_EQ(lidar.getScanModeCount(count), kx::ResultTimeout);
+    EXPECT_TRUE(refusedWithin(2)) << "another key's value, and too short a value";
 }
 
 TEST_F(KXLidarTest, old_firmware_offers_the_standard_mode_without_asking_for_durations)
@@ -262,7 +298,7 @@ TEST_F(KXLidarTest, waits_end_by_answer_or_time_out_and_a_late_answer_does_not_a
     // The answer comes only once the request is out and the wait without limit has begun.
     auto waiting = std::async(std::launch::async, [this] {
         kx::net::MessagePtr reply;
-        const kx::Result result = lidar.sendCommandAndWait(0x52, 0x06, reply, kx::WaitForever);
+        const kx::Result result = lidar.sendCommandAndWait(0x52, KXLidar::healthAnswer, reply, kx::WaitForever);
         return result == kx::ResultOk && reply ? reply->length() : 0u;
     });
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -280,7 +316,7 @@ TEST_F(KXLidarTest, waits_end_by_answer_or_time_out_and_a_late_answer_does_not_a
     ASSERT_TRUE(channel.waitReadsTaken());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kx::net::MessagePtr reply;
-    EXPECT_EQ(lidar.sendCommandAndWait(0x52, 0x06, reply, 100), kx::ResultTimeout);
+    EXPECT_EQ(lidar.sendCommandAndWait(0x52, KXLidar::healthAnswer, reply, 100), kx::ResultTimeout);
 }
 
 TEST_F(KXLidarTest, motor_commands_return_the_send_result)
