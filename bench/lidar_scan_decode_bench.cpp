@@ -197,7 +197,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(subject.c_str(), lidar_decode, format.second)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(reference.c_str(), reference_decode, format.second)
             ->Unit(benchmark::kMicrosecond);
-        ratios.push_back({subject, reference});
+        // The goal holds for every format: the driver at least half as fast as the plain loop.
+        ratios.push_back({subject, reference, subject + " vs " + reference + " (goal >= 0.5)"});
     }
     return pilotdeck::bench::runWithRatios(argc, argv, ratios);
 }

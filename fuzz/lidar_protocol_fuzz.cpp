@@ -1,6 +1,6 @@
 // The lidar answer decoder over arbitrary bytes split at arbitrary points:
 // it must not crash, must never hand out a payload over 16383 bytes, and must
-// give the same answers as one whole call. The first input byte seeds the
+// give the same answer bytes as one whole call. The first input byte seeds the
 // split points.
 #include "lidar/applet/kx_lidar_protocol.h"
 
@@ -15,13 +15,18 @@ using kx::applet::kxlidar::net::KXLidarProtocol;
 using kx::net::MessageEvents;
 using kx::net::MessagePtr;
 
-struct Answers {
-    std::vector<std::pair<uint8_t, std::vector<uint8_t>>> list;
+using Bytes = std::vector<uint8_t>;
 
+struct Answers {
+    std::vector<std::pair<uint8_t, Bytes>> list;
+
+    // Answers of one type back to back are kept as one: how a run of repeated
+    // answers is split into messages depends on the reads.
     int onAnswer(uint32_t, MessageEvents&, MessagePtr& message)
     {
         if (message->length() > KXLidarProtocol::maxPayload) std::abort();
-        list.emplace_back(message->type(), std::vector<uint8_t>(message->data(), message->data() + message->length()));
+        if (list.empty() || list.back().first != message->type()) list.emplace_back(message->type(), Bytes());
+        list.back().second.insert(list.back().second.end(), message->data(), message->data() + message->length());
         return 0;
     }
 };
