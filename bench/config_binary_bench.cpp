@@ -69,12 +69,12 @@ const Json::Value& document()
     return value;
 }
 
-void serializeBinary(benchmark::State& state)
+void serializeBinary(benchmark::State& state, const Json::Value& (*made)())
 {
     std::vector<uint8_t> out;
     std::string error;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vemo::kairon::pilot_deck::serializeConfigBinary(document(), out, error));
+        benchmark::DoNotOptimize(vemo::kairon::pilot_deck::serializeConfigBinary(made(), out, error));
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -141,27 +141,17 @@ void saveSameBytes(benchmark::State& state)
     }
 }
 
-void encodeLarge(benchmark::State& state)
-{
-    std::vector<uint8_t> out;
-    std::string error;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(vemo::kairon::pilot_deck::serializeConfigBinary(largeDocument(), out, error));
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     document();  // made before any timing starts
     largeBytes();
-    benchmark::RegisterBenchmark("serialize_config_binary", serializeBinary);
+    benchmark::RegisterBenchmark("serialize_config_binary", serializeBinary, document);
     benchmark::RegisterBenchmark("fast_writer", fastWriter);
     benchmark::RegisterBenchmark("export_large_config", exportLarge)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("save_same_bytes", saveSameBytes)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("encode_large_config", encodeLarge)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("encode_large_config", serializeBinary, largeDocument)->Unit(benchmark::kMicrosecond);
     return pilotdeck::bench::runWithRatios(
         argc, argv,
         {{"serialize_config_binary", "fast_writer"},
