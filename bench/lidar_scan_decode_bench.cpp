@@ -197,7 +197,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(subject.c_str(), lidar_decode, format.second)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(reference.c_str(), reference_decode, format.second)
             ->Unit(benchmark::kMicrosecond);
-        ratios.push_back({subject, reference});
+        // Standard nodes, the format with the most hand-offs per byte, are held to half the plain loop's speed.
+        const std::string goal = format.second == ScanDecoder::answerStandardNodes ? " (goal >= 0.5)" : "";
+        ratios.push_back({subject, reference, subject + " vs " + reference + goal});
     }
     return pilotdeck::bench::runWithRatios(argc, argv, ratios);
 }

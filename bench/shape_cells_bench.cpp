@@ -120,7 +120,12 @@ BENCHMARK(BM_CapsuleIntersectsBoundingBoxCells)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return pilotdeck::bench::runWithRatios(argc, argv,
-                                           {{"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells"},
-                                            {"BM_CapsuleIntersectedCells", "BM_CapsuleIntersectsBoundingBoxCells"}});
+    // The walks compute each row's spans from the shape's edges and test only the cells at their ends,
+    // so they should stay well ahead of a test per cell.
+    return pilotdeck::bench::runWithRatios(
+        argc, argv,
+        {{"BM_CapsuleCenterCoveredCells", "BM_CapsuleContainsBoundingBoxCells",
+          "BM_CapsuleCenterCoveredCells vs BM_CapsuleContainsBoundingBoxCells (goal: spans per row, >> 1)"},
+         {"BM_CapsuleIntersectedCells", "BM_CapsuleIntersectsBoundingBoxCells",
+          "BM_CapsuleIntersectedCells vs BM_CapsuleIntersectsBoundingBoxCells (goal: spans per row, >> 1)"}});
 }

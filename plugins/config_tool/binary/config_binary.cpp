@@ -1,11 +1,10 @@
 #include "config_tool/binary/config_binary.h"
 
 #include "system/io/exact_io.h"
-#include "system/serialization/buffer_stream_adaptor.h"
 
+#include <cstring>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -43,16 +42,23 @@ enum Tag : uint8_t {
 constexpr size_t maxCount = std::numeric_limits<uint8_t>::max();
 constexpr uint8_t notAWord = binaryConfigDictionarySize;
 
+constexpr size_t longestWord = 35;
+
+// The words by length: a name is compared with the few of its own length only,
+// which costs less than hashing it.
 uint8_t wordIndex(std::string_view word)
 {
-    static const std::unordered_map<std::string_view, uint8_t> indexes = [] {
-        std::unordered_map<std::string_view, uint8_t> map;
+    static const std::array<std::vector<uint8_t>, longestWord + 1> byLength = [] {
+        std::array<std::vector<uint8_t>, longestWord + 1> table;
         for (size_t i = 0; i < binaryConfigDictionary.size(); ++i)
-            map.emplace(binaryConfigDictionary[i], static_cast<uint8_t>(i));
-        return map;
+            table.at(std::string_view(binaryConfigDictionary[i]).size()).push_back(static_cast<uint8_t>(i));
+        return table;
     }();
-    const auto found = indexes.find(word);
-    return found == indexes.end() ? notAWord : found->second;
+    if (word.size() > longestWord) return notAWord;
+    for (const uint8_t index : byLength[word.size()]) {
+        if (word == binaryConfigDictionary[index]) return index;
+    }
+    return notAWord;
 }
 
 uint8_t checkedCount(size_t count, const char* what)
@@ -61,32 +67,6 @@ uint8_t checkedCount(size_t count, const char* what)
         throw ConfigEncodingError("", std::string(what) + " of " + std::to_string(count) + " entries exceeds " +
                                           std::to_string(maxCount));
     return static_cast<uint8_t>(count);
-}
-
-void writeString(const Json::Value& value, system::io::IStream& stream)
-{
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    value.getString(&begin, &end);
-    const std::string_view text(begin, static_cast<size_t>(end - begin));
-    const uint8_t index = wordIndex(text);
-    if (index != notAWord) {
-        system::io::exactWriteRun(stream, uint8_t{tagWord}, index);
-        return;
-    }
-    if (text.size() > maxCount)
-        throw ConfigEncodingError("", "string of " + std::to_string(text.size()) + " bytes exceeds " +
-                                          std::to_string(maxCount));
-    system::io::exactWriteRun(stream, uint8_t{tagString}, static_cast<uint8_t>(text.size()));
-    if (!text.empty())
-        system::io::exactWrite(text.data(), stream, text.size());
-}
-
-void writeInteger(const Json::Value& value, system::io::IStream& stream)
-{
-    if (!value.isInt())
-        throw ConfigEncodingError("", "integer " + value.asString() + " is outside the 32-bit range");
-    system::io::exactWriteRun(stream, uint8_t{tagInt32}, static_cast<int32_t>(value.asInt()));
 }
 
 // What the hardware gives: the nearest float, infinity beyond the float range.
@@ -98,34 +78,136 @@ float narrowed(double value)
     return static_cast<float>(value);
 }
 
-void writeArray(const Json::Value& value, system::io::IStream& stream)
+std::string_view memberName(const Json::Value::const_iterator& member)
 {
-    system::io::exactWriteRun(stream, uint8_t{tagArray}, checkedCount(value.size(), "array"));
-    for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+    const char* end = nullptr;
+    const char* name = member.memberName(&end);
+    return std::string_view(name, static_cast<size_t>(end - name));
+}
+
+// One walk of a value, shared by the sinks below: the sink takes runs of
+// scalars (put), string bytes (putText) and answers the dictionary index of
+// each name and string, in the order the walk meets them (word).
+template <typename Sink>
+void walk(const Json::Value& value, Sink& sink);
+
+template <typename Sink>
+void walkString(const Json::Value& value, Sink& sink)
+{
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    value.getString(&begin, &end);
+    const std::string_view text(begin, static_cast<size_t>(end - begin));
+    const uint8_t index = sink.word(text);
+    if (index != notAWord) {
+        sink.put(uint8_t{tagWord}, index);
+        return;
+    }
+    if (text.size() > maxCount)
+        throw ConfigEncodingError("", "string of " + std::to_string(text.size()) + " bytes exceeds " +
+                                          std::to_string(maxCount));
+    sink.put(uint8_t{tagString}, static_cast<uint8_t>(text.size()));
+    sink.putText(text);
+}
+
+template <typename Sink>
+void walkArray(const Json::Value& value, Sink& sink)
+{
+    sink.put(uint8_t{tagArray}, checkedCount(value.size(), "array"));
+    Json::ArrayIndex next = 0;
+    // end() builds an iterator each call, so it is taken once.
+    const auto end = value.end();
+    for (auto element = value.begin(); element != end; ++element, ++next) {
+        // JsonCpp leaves holes below an index set past the end; they read as null.
+        for (; next < element.index(); ++next) sink.put(uint8_t{tagNull});
         try {
-            writeBinaryConfigValue(value[i], stream);
+            walk(*element, sink);
         } catch (const ConfigEncodingError& e) {
-            throw e.inElement(i);
+            throw e.inElement(next);
         }
     }
 }
 
-void writeObject(const Json::Value& value, system::io::IStream& stream)
+template <typename Sink>
+void walkObject(const Json::Value& value, Sink& sink)
 {
-    system::io::exactWriteRun(stream, uint8_t{tagObject}, checkedCount(value.size(), "object"));
+    sink.put(uint8_t{tagObject}, checkedCount(value.size(), "object"));
     // JsonCpp keeps members in ascending byte order of their names, which is
     // the order the format asks for.
-    for (auto member = value.begin(); member != value.end(); ++member) {
-        const char* end = nullptr;
-        const char* name = member.memberName(&end);
-        system::io::exactWrite(stream, wordIndex(std::string_view(name, static_cast<size_t>(end - name))));
+    const auto end = value.end();
+    for (auto member = value.begin(); member != end; ++member) {
+        const std::string_view name = memberName(member);
+        sink.put(sink.word(name));
         try {
-            writeBinaryConfigValue(*member, stream);
+            walk(*member, sink);
         } catch (const ConfigEncodingError& e) {
-            throw e.inMember(std::string(name, end));
+            throw e.inMember(std::string(name));
         }
     }
 }
+
+template <typename Sink>
+void walk(const Json::Value& value, Sink& sink)
+{
+    switch (value.type()) {
+    case Json::nullValue:
+        sink.put(uint8_t{tagNull});
+        break;
+    case Json::intValue:
+    case Json::uintValue:
+        if (!value.isInt())
+            throw ConfigEncodingError("", "integer " + value.asString() + " is outside the 32-bit range");
+        sink.put(uint8_t{tagInt32}, static_cast<int32_t>(value.asInt()));
+        break;
+    case Json::realValue:
+        sink.put(uint8_t{tagFloat}, narrowed(value.asDouble()));
+        break;
+    case Json::stringValue:
+        walkString(value, sink);
+        break;
+    case Json::booleanValue:
+        sink.put(uint8_t{value.asBool() ? tagTrue : tagFalse});
+        break;
+    case Json::arrayValue:
+        walkArray(value, sink);
+        break;
+    case Json::objectValue:
+        walkObject(value, sink);
+        break;
+    }
+}
+
+// Straight into a stream.
+struct StreamSink {
+    system::io::IStream& stream;
+
+    template <typename... T>
+    void put(T... values)
+    {
+        system::io::exactWriteRun(stream, values...);
+    }
+    void putText(std::string_view text)
+    {
+        if (!text.empty()) system::io::exactWrite(text.data(), stream, text.size());
+    }
+    uint8_t word(std::string_view text) { return wordIndex(text); }
+};
+
+// Straight into a byte vector, without a stream call per value.
+struct VectorSink {
+    std::vector<uint8_t>& out;
+
+    template <typename... T>
+    void put(T... values)
+    {
+        uint8_t bytes[(sizeof(T) + ...)];
+        uint8_t* at = bytes;
+        ((system::io::detail::storeLittleEndian(values, at), at += sizeof(T)), ...);
+        out.insert(out.end(), bytes, at);
+    }
+    void putText(std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+    uint8_t word(std::string_view text) { return wordIndex(text); }
+};
 
 } // namespace
 
@@ -154,39 +236,17 @@ uint8_t findDictionaryWord(const std::string& word)
 
 void writeBinaryConfigValue(const Json::Value& value, system::io::IStream& stream)
 {
-    switch (value.type()) {
-    case Json::nullValue:
-        system::io::exactWrite(stream, uint8_t{tagNull});
-        break;
-    case Json::intValue:
-    case Json::uintValue:
-        writeInteger(value, stream);
-        break;
-    case Json::realValue:
-        system::io::exactWriteRun(stream, uint8_t{tagFloat}, narrowed(value.asDouble()));
-        break;
-    case Json::stringValue:
-        writeString(value, stream);
-        break;
-    case Json::booleanValue:
-        system::io::exactWrite(stream, uint8_t{value.asBool() ? tagTrue : tagFalse});
-        break;
-    case Json::arrayValue:
-        writeArray(value, stream);
-        break;
-    case Json::objectValue:
-        writeObject(value, stream);
-        break;
-    }
+    StreamSink sink{stream};
+    walk(value, sink);
 }
 
 bool serializeConfigBinary(const Json::Value& document, std::vector<uint8_t>& out, std::string& error)
 {
     out.clear();
     out.reserve(256);
-    system::serialization::BufferStreamAdaptor stream(out);
     try {
-        writeBinaryConfigValue(document, stream);
+        VectorSink sink{out};
+        walk(document, sink);
         return true;
     } catch (const ConfigEncodingError& e) {
         error = e.what();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace kx::applet::kxlidar::net {
 
@@ -74,6 +75,18 @@ uint32_t KXLidarProtocol::step(const uint8_t* bytes, uint32_t i, uint32_t end, b
         state_ = answer_.length() == 0 ? State::hunting : State::payload;
         return i + 1;
     case State::payload: {
+        if (repeated_ && collected_ == 0) {
+            // The whole answers at hand leave together, so a stream of short
+            // answers costs one hand-off per read rather than one per answer.
+            const uint32_t size = answer_.length();
+            const uint32_t whole = std::min((end - i) / size, maxPayload / size) * size;
+            if (whole > 0) {
+                run_ = bytes + i;
+                runLength_ = whole;
+                complete = true;
+                return i + whole;
+            }
+        }
         const uint32_t take = std::min(end - i, answer_.length() - collected_);
         std::memcpy(answer_.data() + collected_, bytes + i, take);
         collected_ += take;
@@ -90,6 +103,19 @@ uint32_t KXLidarProtocol::step(const uint8_t* bytes, uint32_t i, uint32_t end, b
 
 MessagePtr& KXLidarProtocol::completedAnswer()
 {
+    if (run_) {
+        const uint8_t* run = std::exchange(run_, nullptr);
+        if (dispatched_ && dispatched_.use_count() == 1) {
+            dispatched_->resize(runLength_);
+            std::memcpy(dispatched_->data(), run, runLength_);
+            dispatched_->setType(answer_.type());
+            dispatched_->setEndpointId(answer_.endpointId());
+        } else {
+            dispatched_ = std::make_shared<Message>(answer_.type(), run, runLength_);
+            dispatched_->setEndpointId(answer_.endpointId());
+        }
+        return dispatched_;
+    }
     if (dispatched_ && dispatched_.use_count() == 1 && dispatched_->length() == answer_.length()) {
         // The next payload of a stream overwrites the whole buffer answer_ gets back.
         dispatched_->swapPayload(answer_);

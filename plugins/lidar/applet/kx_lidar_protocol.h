@@ -3,7 +3,8 @@
 // little-endian word (bits 0-13 payload length, bit 30 repeated mode), the
 // type, the payload, no checksum; in repeated mode more payloads of the same
 // length follow without a header until the next reset ("A5 5A 05 00 00 40 81"
-// + 15 bytes = three answers of type 81). decode runs on the channel's decode
+// + 15 bytes = three answers of type 81); the whole repeated answers of one
+// read leave as one message, back to back. decode runs on the channel's decode
 // thread, resetLocked on whichever thread sends the next command; the decoder
 // lock is not held while an answer is dispatched, so subscribers may reset.
 #pragma once
@@ -34,9 +35,9 @@ private:
     // completed by the last byte used is reported through complete.
     uint32_t step(const uint8_t* bytes, uint32_t i, uint32_t end, bool& complete);
     void headerDone();
-    // The completed answer as a message of its own. The one dispatched last is
-    // reused when no subscriber kept it: nobody else can see it then, and a
-    // stream of answers costs no allocation.
+    // The completed answer, or the run of whole repeated answers, as a message
+    // of its own. The one dispatched last is reused when no subscriber kept
+    // it: nobody else can see it then, and a stream costs no allocation.
     kx::net::MessagePtr& completedAnswer();
 
     kx::net::Message answer_;
@@ -46,6 +47,9 @@ private:
     bool repeated_ = false;
     uint32_t word_ = 0;
     uint32_t collected_ = 0;
+    // Whole repeated answers found in the bytes being decoded, not yet handed out.
+    const uint8_t* run_ = nullptr;
+    uint32_t runLength_ = 0;
 };
 
 } // namespace kx::applet::kxlidar::net

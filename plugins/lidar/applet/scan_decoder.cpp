@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace kx::applet::kxlidar::drv {
 
@@ -71,6 +72,7 @@ bool ScanDecoder::decodeAnswer(uint8_t type, const uint8_t* payload, uint32_t le
 void ScanDecoder::decodeStandardNodes(const uint8_t* payload, uint32_t length)
 {
     applyPendingReset();
+    uint32_t pending = 0;
     for (uint32_t i = 0; i < length; ++i) {
         const uint8_t byte = payload[i];
         // Byte 0 carries the start flag and its inverse, byte 1 a set check bit.
@@ -82,13 +84,14 @@ void ScanDecoder::decodeStandardNodes(const uint8_t* payload, uint32_t length)
         frame_[decodeIndex_++] = byte;
         if (decodeIndex_ < 5) continue;
         decodeIndex_ = 0;
-        ScanSample sample;
+        ScanSample& sample = decoded_[pending++];
         sample.angle = sampleAngle(readWord(frame_ + 1) >> 1);
         sample.distance = readWord(frame_ + 3);
         sample.quality = frame_[0] & 0xFC;
         sample.flag = frame_[0] & 1;
-        pushSample(sample);
+        if (pending == ultraCapsuleSamples) pushSamples(decoded_, std::exchange(pending, 0));
     }
+    pushSamples(decoded_, pending);
 }
 
 void ScanDecoder::decodeCapsules(uint8_t type, const uint8_t* payload, uint32_t length)

@@ -110,7 +110,7 @@ private:
     uint8_t ultraParams_[ultraParamsSize] = {};
     std::atomic<int32_t> ultraDistanceConstant_{0};
     std::atomic<int16_t> ultraAngleParam_{0};
-    // Samples of one capsule or frame before they are pushed.
+    // Samples of one capsule or frame, or of a payload's nodes, before they are pushed.
     ScanSample decoded_[ultraCapsuleSamples] = {};
 };
 

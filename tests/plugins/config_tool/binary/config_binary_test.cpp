@@ -76,6 +76,13 @@ TEST(ConfigBinary, value_table)
     }
 }
 
+TEST(ConfigBinary, array_elements_never_set_encode_as_null)
+{
+    Json::Value array(Json::arrayValue);
+    array[2] = 7;
+    EXPECT_EQ(encoded(array), "40 03 00 00 1A 07 00 00 00");
+}
+
 TEST(ConfigBinary, members_in_byte_order_of_their_names_whatever_the_order_made)
 {
     Json::Value document;

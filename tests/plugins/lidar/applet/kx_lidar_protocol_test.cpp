@@ -52,10 +52,7 @@ struct DecodeCase {
 
 TEST(KXLidarProtocolTest, decodes_each_case_alike_whole_and_one_byte_per_call)
 {
-    const Bytes header81 = {0xA5, 0x5A, 0x05, 0x00, 0x00, 0x40, 0x81};
     const DecodeCase cases[] = {
-        {"repeated answers follow one header", concat({header81, run(1, 20)}),
-         {{0x81, run(1, 5)}, {0x81, run(6, 5)}, {0x81, run(11, 5)}, {0x81, run(16, 5)}}},
         {"length 0 is dropped and the hunt resumes",
          concat({{0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x06}, {0xA5, 0x5A, 0x01, 0x00, 0x00, 0x00, 0x07, 0xEE}}),
          {{0x07, {0xEE}}}},
@@ -83,6 +80,27 @@ TEST(KXLidarProtocolTest, decodes_each_case_alike_whole_and_one_byte_per_call)
     }
 }
 
+TEST(KXLidarProtocolTest, repeated_answers_follow_one_header_and_those_of_one_read_leave_together)
+{
+    const Bytes stream = concat({{0xA5, 0x5A, 0x05, 0x00, 0x00, 0x40, 0x81}, run(1, 27)});
+    KXLidarProtocol bytewise;
+    EXPECT_EQ(decodeInChunks(bytewise, stream, 1),
+              (std::vector<Answer>{{0x81, run(1, 5)}, {0x81, run(6, 5)}, {0x81, run(11, 5)}, {0x81, run(16, 5)},
+                                   {0x81, run(21, 5)}}));
+    // The first read of 19 ends inside the third answer, which the next read completes.
+    KXLidarProtocol inReads;
+    EXPECT_EQ(decodeInChunks(inReads, stream, 19),
+              (std::vector<Answer>{{0x81, run(1, 10)}, {0x81, run(11, 5)}, {0x81, run(16, 10)}}));
+}
+
+TEST(KXLidarProtocolTest, a_run_of_repeated_answers_stops_at_the_longest_payload)
+{
+    const Bytes stream = concat({{0xA5, 0x5A, 0x00, 0x10, 0x00, 0x40, 0x81}, Bytes(5 * 0x1000, 0x42)});
+    KXLidarProtocol protocol;
+    EXPECT_EQ(decodeInChunks(protocol, stream, stream.size()),
+              (std::vector<Answer>{{0x81, Bytes(3 * 0x1000, 0x42)}, {0x81, Bytes(2 * 0x1000, 0x42)}}));
+}
+
 TEST(KXLidarProtocolTest, reset_ends_a_repeated_stream)
 {
     KXLidarProtocol protocol;
@@ -98,7 +116,8 @@ TEST(KXLidarProtocolTest, answers_are_copies_that_outlive_the_next_answer)
     KXLidarProtocol protocol;
     EventRecorder recorder(protocol, {KXLidarProtocol::messageDecoded});
     const Bytes stream = concat({{0xA5, 0x5A, 0x02, 0x00, 0x00, 0x40, 0x81}, run(1, 4)});
-    protocol.decode(stream.data(), 0, static_cast<uint32_t>(stream.size()));
+    protocol.decode(stream.data(), 0, 9);
+    protocol.decode(stream.data(), 9, 2);
     const auto events = recorder.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NE(events[0].message, events[1].message);
@@ -124,7 +143,11 @@ TEST(KXLidarProtocolTest, a_stream_read_by_subscribers_that_keep_nothing_decodes
         KXLidarProtocol::messageDecoded, &copier, &PayloadCopier::onAnswer));
     const Bytes stream = concat({{0xA5, 0x5A, 0x03, 0x00, 0x00, 0x40, 0x81}, run(1, 9),
                                  {0xA5, 0x5A}});
-    protocol.decode(stream.data(), 0, static_cast<uint32_t>(stream.size()));
+    // One answer per read, so each reuses the buffer of the one before.
+    protocol.decode(stream.data(), 0, 10);
+    for (uint32_t at = 10; at < stream.size(); at += 3) {
+        protocol.decode(stream.data(), at, std::min<uint32_t>(3, static_cast<uint32_t>(stream.size()) - at));
+    }
     protocol.resetLocked();
     const Bytes next = {0xA5, 0x5A, 0x02, 0x00, 0x00, 0x00, 0x07, 0xAB, 0xCD};
     protocol.decode(next.data(), 0, static_cast<uint32_t>(next.size()));
