@@ -60,8 +60,13 @@ protected:
         Layer2dPainter kit(&painter, overlay.rect());
         layer_->paintOverlay(&data(), &kit);
         painter.end();
-        const QRect icon = layer_->iconRect();
-        return overlay.rect().contains(icon.center()) && qAlpha(overlay.pixel(icon.center())) != 0;
+        // Drawn there: some of the icon's square is painted (its middle may be a cut-out).
+        const QRect icon = layer_->iconRect() & overlay.rect();
+        if (icon.isEmpty() || icon != layer_->iconRect()) return false;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                if (qAlpha(overlay.pixel(x, y)) != 0) return true;
+        return false;
     }
 
     WorkspaceHost host_;
