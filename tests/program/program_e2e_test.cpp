@@ -116,7 +116,12 @@ protected:
         const auto end = std::chrono::steady_clock::now() + 60s;
         while (program.initializedPlugins().size() < shippedPlugins.size() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(200ms);
-        EXPECT_EQ(program.initializedPlugins(), shippedPlugins);
+        const QStringList loaded = program.initializedPlugins();
+        QStringList missing;
+        for (const QString& id : shippedPlugins)
+            if (!loaded.contains(id)) missing << id;
+        EXPECT_TRUE(missing.isEmpty()) << "not loaded: " << missing.join(", ").toStdString();
+        EXPECT_EQ(loaded.size(), shippedPlugins.size()) << loaded.join(", ").toStdString();
         const auto window = waitForWindow(mainWindowTitle);
         ASSERT_TRUE(window);
         mainWindow = *window;
