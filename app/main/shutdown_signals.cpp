@@ -1,6 +1,9 @@
 #include "main/shutdown_signals.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <csignal>
@@ -9,6 +12,10 @@
 
 namespace vemo::kairon::pilot_deck {
 namespace {
+
+// How often and how long the close waits for open menus and dialogs to end.
+constexpr int nestedLoopPollMs = 50;
+constexpr int nestedLoopPolls = 100;
 
 int signalPipe[2] = {-1, -1};
 std::atomic<bool> windowWatched{false};
@@ -61,6 +68,24 @@ void ShutdownSignals::onSignal()
     }
     if (closing_ || !window_) return;
     closing_ = true;
+    closeOnceNoLoopIsNested(nestedLoopPolls);
+}
+
+// A menu or modal dialog open at the signal runs an event loop of its own,
+// whose owner the shutdown would delete under it: those close first, and the
+// window once their loops have ended (or the wait is over).
+void ShutdownSignals::closeOnceNoLoopIsNested(int pollsLeft)
+{
+    if (!window_) return;
+    if (QThread::currentThread()->loopLevel() > 1 && pollsLeft > 0) {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+        QTimer::singleShot(nestedLoopPollMs, this, [this, pollsLeft] { closeOnceNoLoopIsNested(pollsLeft - 1); });
+        return;
+    }
     window_->close();
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -129,6 +130,18 @@ protected:
 
     QImage mainWindowPicture() const { return grabScreen(mainWindow.geometry); }
 
+    // The Robots panel, its menu on "Local", Manual Connect Robot.
+    void openConnectDialog(std::optional<DesktopWindow>& dialog) const
+    {
+        const auto buttons = openTab(waitForTabs(int(tabsWithoutRobot.size())), tabIndex(tabsWithoutRobot, "File"));
+        ASSERT_EQ(buttons.size(), 6);
+        pressButton(buttons[1]);
+        click(onScreen(QPoint(60, 169)), 3);
+        pressKeys({"Down", "Return"});
+        dialog = waitForWindow("Connect to KAIRON");
+        ASSERT_TRUE(dialog) << saveScreen("e2e_no_connect_dialog").toStdString();
+    }
+
     QPoint onScreen(QPoint inWindow) const { return mainWindow.geometry.topLeft() + inWindow; }
 
     // Waits until the tab row shows the tabs; the row's tab centres.
@@ -216,14 +229,9 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
     ASSERT_TRUE(robot.start()) << robot.output().toStdString();
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    // The Robots panel, its menu on "Local", Manual Connect Robot, the address, Connect.
-    auto buttons = openTab(waitForTabs(int(tabsWithoutRobot.size())), tabIndex(tabsWithoutRobot, "File"));
-    ASSERT_EQ(buttons.size(), 6);
-    pressButton(buttons[1]);
-    click(onScreen(QPoint(60, 169)), 3);
-    pressKeys({"Down", "Return"});
-    const auto dialog = waitForWindow("Connect to KAIRON");
-    ASSERT_TRUE(dialog) << saveScreen("e2e_no_connect_dialog").toStdString();
+    // The address into the dialog, Connect.
+    std::optional<DesktopWindow> dialog;
+    ASSERT_NO_FATAL_FAILURE(openConnectDialog(dialog));
     typeText("127.0.0.1");
     pressKeys({"Tab", "ctrl+a"});
     typeText(QString::number(robot.port()));
@@ -246,7 +254,7 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
 
     // The map editor with the robot's map.
     const auto tabs = waitForTabs(int(tabsWithRobot.size()));
-    buttons = openTab(tabs, tabIndex(tabsWithRobot, "File"));
+    auto buttons = openTab(tabs, tabIndex(tabsWithRobot, "File"));
     QStringList before = visibleWindows();
     pressButton(buttons[2]);
     const auto editor = waitForNewWindow(before, 60s);
@@ -277,6 +285,18 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
         dismiss(*window);
     }
     expectAHealthyLog();
+}
+
+// A termination signal while the connect dialog runs inside the panel's menu
+// closes both before the window, so nothing is deleted under their loops.
+TEST_F(ProgramEndToEndTest, ATerminationSignalWhileTheConnectDialogIsOpenEndsTheProgramCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    std::optional<DesktopWindow> dialog;
+    ASSERT_NO_FATAL_FAILURE(openConnectDialog(dialog));
+    expectAHealthyLog();
+    EXPECT_EQ(program.stop(), 0) << tail(data + ".out");
+    EXPECT_TRUE(program.log().contains("exit code: 0."));
 }
 
 } // namespace
