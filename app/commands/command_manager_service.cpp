@@ -54,6 +54,19 @@ void invalidateTree(QLayoutItem* item)
     }
 }
 
+// Takes the widget's item out of the layout or any layout inside it.
+void removeFromTree(QLayout* layout, QWidget* widget)
+{
+    for (int i = layout->count() - 1; i >= 0; --i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            delete layout->takeAt(i);
+        } else if (QLayout* inner = item->layout()) {
+            removeFromTree(inner, widget);
+        }
+    }
+}
+
 } // namespace
 
 boost::shared_ptr<CommandManagerService> CommandManagerService::create(IMainWindowShell& shell,
@@ -292,6 +305,9 @@ const CommandManagerService::CommandEntry* CommandManagerService::entry(const st
 void CommandManagerService::deleteButtons(CommandEntry& entry)
 {
     delete entry.menuButton.data();
+    // The map toolbar is a layout of no widget, which never hears that a button
+    // went: its item would be left pointing at the deleted button.
+    if (entry.mapButton) removeFromTree(shell_.mapToolbarLayout(), entry.mapButton.data());
     delete entry.mapButton.data();
 }
 

@@ -78,7 +78,7 @@ private:
     bool hasEnabledCommand(const QString& key) const;
     bool mapPageShown() const;
     const CommandEntry* entry(const std::string& id) const;
-    static void deleteButtons(CommandEntry& entry);
+    void deleteButtons(CommandEntry& entry);
 
     IMainWindowShell& shell_;
     const boost::shared_ptr<context::IContext> context_;

@@ -256,6 +256,8 @@ TEST_F(CommandManagerTest, removing_commands_deletes_their_buttons_and_keeps_the
     EXPECT_TRUE(menuA.isNull());
     EXPECT_TRUE(mapA.isNull());
     EXPECT_THAT(pageIds("View"), ElementsAre("b"));
+    // The toolbar holds no item of the deleted button, which would outlive it.
+    EXPECT_THAT(toolbarRows(), ElementsAre(ElementsAre("b")));
     manager->removeCommand(make("unknown"));
     manager->removeAllCommands();
     EXPECT_TRUE(menuB.isNull());
