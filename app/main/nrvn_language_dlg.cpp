@@ -13,8 +13,12 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vemo::kairon::pilot_deck {
 namespace {
+
+constexpr int comboPadding = 10;
 
 QLabel* emptyLabel(QWidget* parent, const char* name)
 {
@@ -59,12 +63,14 @@ NrvnLanguageDlg::NrvnLanguageDlg(QWidget* parent) : QDialog(parent)
     languages_ = new QComboBox(container);
     languages_->setObjectName("cmbLanguage");
     languages_->setEditable(true);
-    languages_->setStyleSheet("padding-left: 10px; padding-right: 10px;");
+    languages_->setStyleSheet(QString("padding-left: %1px; padding-right: %1px;").arg(comboPadding));
     languages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    languages_->setMinimumSize(0, 0);
     languages_->addItem(tr("Local Language Setting"), QString("local"));
     languages_->addItem("English", QString("en"));
     languages_->addItem(QString::fromUtf8("中文（简体）"), QString("zh"));
+    // Wide enough for its longest language and the style sheet's padding, so no name shows cut.
+    languages_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    languages_->setMinimumWidth(languages_->sizeHint().width() + 2 * comboPadding);
     row->addWidget(languages_);
     row->addItem(spacer());
     layout->addLayout(row);
@@ -86,7 +92,7 @@ NrvnLanguageDlg::NrvnLanguageDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(emptyLabel(container, "label_2"));
 
     setLayout(layout);
-    setFixedSize(width(), height());
+    setFixedSize(std::max(width(), sizeHint().width()), std::max(height(), sizeHint().height()));
 
     connect(ok, &QPushButton::clicked, this, &NrvnLanguageDlg::onBtnOKClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
