@@ -2,9 +2,12 @@
 #   <root>/<id>/bin/<id>.so, <root>/<id>/plugin.json, <root>/<id>/res/...
 #
 # pilotdeck_plugin(<target> ID <id> SOURCES ... [ROOT dir] [DESCRIPTION file]
-#                  [RES_DIR dir] [TRANSLATIONS ts...] [RESOURCES qrc...] [LIBS ...])
+#                  [RES_DIR dir] [TRANSLATIONS ts...] [RESOURCES qrc...] [LIBS ...]
+#                  [ICONS table... [ICONS_INTO library]])
 # ROOT defaults to <build>/plugins; DESCRIPTION to plugin.json and RES_DIR to
-# res/ beside the CMakeLists.txt, when they exist. A plug-in without a
+# res/ beside the CMakeLists.txt, when they exist. ICONS: icon tables rendered
+# by pilotdeck_theme_icons, their files into the plug-in folder and their
+# resources into ICONS_INTO (default: the plug-in library). A plug-in without a
 # description the host would register is refused. Each TRANSLATIONS file
 # <lang>.ts (or plugin_<lang>.ts) becomes res/lang/plugin_<lang>.qm. Symbols stay
 # hidden but the five exports, which are marked for export. A plug-in built in
@@ -47,7 +50,7 @@ function(pilotdeck_check_plugin_description target id description)
 endfunction()
 
 function(pilotdeck_plugin target)
-  cmake_parse_arguments(P "" "ID;ROOT;DESCRIPTION;RES_DIR" "SOURCES;TRANSLATIONS;RESOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "ID;ROOT;DESCRIPTION;RES_DIR;ICONS_INTO" "SOURCES;TRANSLATIONS;RESOURCES;LIBS;ICONS" ${ARGN})
   if(NOT P_ID)
     message(FATAL_ERROR "pilotdeck_plugin(${target}): ID is required")
   endif()
@@ -87,6 +90,22 @@ function(pilotdeck_plugin target)
   if(P_RES_DIR)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RES_DIR} ${folder}/res)
+  endif()
+  if(P_ICONS)
+    if(NOT P_ICONS_INTO)
+      set(P_ICONS_INTO ${target})
+    endif()
+    set(tables "")
+    foreach(table ${P_ICONS})
+      get_filename_component(table ${table} ABSOLUTE)
+      list(APPEND tables ${table})
+    endforeach()
+    pilotdeck_theme_icons(${P_ICONS_INTO} ${tables} FOLDER ${folder})
+    if(shipped)
+      # For the test that reads every shipped plug-in's icons.
+      list(TRANSFORM tables PREPEND "${P_ID}|")
+      set_property(GLOBAL APPEND PROPERTY pilotdeck_shipped_icon_tables ${tables})
+    endif()
   endif()
 
   set(qm_files "")

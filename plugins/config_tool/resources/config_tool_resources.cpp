@@ -8,6 +8,7 @@
 static void registerConfigToolResources()
 {
     Q_INIT_RESOURCE(pilotdeck_config_tool);
+    Q_INIT_RESOURCE(pilotdeck_config_tool_icons);
 }
 
 namespace vemo::kairon::pilot_deck {

@@ -8,6 +8,7 @@
 static void registerFrameGrabberResources()
 {
     Q_INIT_RESOURCE(pilotdeck_framegrabber);
+    Q_INIT_RESOURCE(pilotdeck_framegrabber_icons);
 }
 
 namespace vemo::kairon::pilot_deck {

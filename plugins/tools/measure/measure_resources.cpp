@@ -7,7 +7,7 @@
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void registerMeasureResources()
 {
-    Q_INIT_RESOURCE(pilotdeck_measure);
+    Q_INIT_RESOURCE(pilotdeck_measure_icons);
 }
 
 namespace vemo::kairon::pilot_deck {

@@ -8,6 +8,7 @@
 static void registerVexelCfgToolResources()
 {
     Q_INIT_RESOURCE(pilotdeck_vexel_cfg_tool_ui);
+    Q_INIT_RESOURCE(pilotdeck_vexel_cfg_tool_ui_icons);
 }
 
 namespace vemo::kairon::pilot_deck {

@@ -288,6 +288,8 @@ TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_o
     const auto plugin = boost::make_shared<FrameGrabberPlugin>();
     ASSERT_TRUE(plugin->initialize(host));
     {
+        // The program's look, so the tool strip's light icons stand on its dark list.
+        const vemo::kairon::pilot_deck::test::ProgramStyleSheet programLook;
         LidarsWidget panel(plugin, nullptr);
         panel.resize(300, 250);
         // On screen first, as in the host, so rows are sized with the panel's look.

@@ -255,8 +255,8 @@ TEST_F(PoiLayerTest, overlay_screenshot_of_an_office_floor_with_a_selected_and_a
     painter.end();
 
     // The normal icon's blue stands on Reception, the hover icon's green on Refill.
-    EXPECT_EQ(QColor(overlay.pixel(100, 120 - 28)).blue(), 220);
-    EXPECT_EQ(QColor(overlay.pixel(480, 500 - 28)).green(), 200);
+    EXPECT_EQ(QColor(overlay.pixel(100, 120 - 28)).blue(), 244);
+    EXPECT_EQ(QColor(overlay.pixel(480, 500 - 28)).green(), 175);
     ASSERT_TRUE(overlay.save(screenshotPath("poi_layer_overlay.png")));
 }
 

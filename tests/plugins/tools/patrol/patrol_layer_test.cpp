@@ -102,8 +102,8 @@ TEST_F(PatrolLayerTest, screenshot_of_a_patrol_through_an_office_floor)
 
     // The marker's orange stands on the kitchen.
     const QColor marker(overlay.pixel(620, 130 - 28));
-    EXPECT_EQ(marker.red(), 230);
-    EXPECT_EQ(marker.green(), 120);
+    EXPECT_EQ(marker.red(), 255);
+    EXPECT_EQ(marker.green(), 152);
     ASSERT_TRUE(overlay.save(screenshotPath("patrol_layer.png")));
 }
 
