@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -17,7 +18,8 @@ Bytes header(uint32_t length) {
 
 Bytes withHeader(uint32_t length, const Bytes& symbols) {
     Bytes out = header(length);
-    out.insert(out.end(), symbols.begin(), symbols.end());
+    out.resize(out.size() + symbols.size());
+    std::copy(symbols.begin(), symbols.end(), out.end() - symbols.size());
     return out;
 }
 
