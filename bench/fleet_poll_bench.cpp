@@ -80,7 +80,7 @@ RobotFleet* fleet = nullptr;
 
 // Starts the fleet on the last CPU of this process's set and keeps the others
 // for this thread and every thread it starts later; with one CPU both share it.
-void startFleetBesideUs()
+std::unique_ptr<RobotFleet> startFleetBesideUs()
 {
     cpu_set_t ours;
     CPU_ZERO(&ours);
@@ -93,10 +93,11 @@ void startFleetBesideUs()
     CPU_ZERO(&robots);
     CPU_SET(last, &robots);
     sched_setaffinity(0, sizeof robots, &robots);
-    fleet = new RobotFleet();
+    auto started = std::make_unique<RobotFleet>();
     if (CPU_COUNT(&ours) > 1)
         CPU_CLR(last, &ours);
     sched_setaffinity(0, sizeof ours, &ours);
+    return started;
 }
 
 struct CpuSeconds {
@@ -176,7 +177,9 @@ BENCHMARK(BM_Fleet)
 
 int main(int argc, char** argv)
 {
-    startFleetBesideUs();
+    // Its end stops the robots' process.
+    const std::unique_ptr<RobotFleet> robots = startFleetBesideUs();
+    fleet = robots.get();
     const std::string one = "BM_Fleet/robots:1/iterations:1/manual_time";
     const std::string all = "BM_Fleet/robots:" + std::to_string(fleetSize) + "/iterations:1/manual_time";
     return pilotdeck::bench::runWithRatios(
