@@ -146,6 +146,11 @@ TEST(FakeRobotExecutable, serves_a_fleet_on_consecutive_ports_with_their_own_ser
     }
     EXPECT_FALSE(serials[0].empty());
     EXPECT_NE(serials[0], serials[1]);
+    // One request to each robot, counted together.
+    robots.process.signal(SIGUSR1);
+    std::string count;
+    ASSERT_TRUE(robots.process.readLine(count));
+    EXPECT_EQ(count, "answered 2 requests");
     robots.process.signal(SIGINT);
     EXPECT_EQ(robots.process.waitForExit(), 0);
 }

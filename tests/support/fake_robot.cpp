@@ -119,6 +119,12 @@ std::vector<Json::Value> FakeRobot::requests() const
     return requests_;
 }
 
+std::size_t FakeRobot::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requestCount_;
+}
+
 std::size_t FakeRobot::connectionCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -52,6 +52,7 @@ public:
     std::string received() const;               // every byte, in arrival order
     std::vector<std::string> frames() const;    // each frame, terminator excluded
     std::vector<Json::Value> requests() const;  // the frames parsed
+    std::size_t requestCount() const;           // frames taken, recorded or not
     std::size_t connectionCount() const;
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     bool waitForConnections(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;

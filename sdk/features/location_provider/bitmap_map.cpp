@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace vemo::features::location_provider {
 namespace {
@@ -33,11 +34,11 @@ void BitmapMap::clear()
 }
 
 void BitmapMap::setMapData(const core::Vector2f& origin, const Eigen::Vector2i& dimension, float resolution,
-                           const std::vector<uint8_t>& cells, uint64_t timestamp)
+                           std::vector<uint8_t> cells, uint64_t timestamp)
 {
     detail::BitmapMapImpl& impl = bitmap();
     setGrid(impl, origin, dimension, resolution);
-    impl.getMapData() = cells;
+    impl.getMapData() = std::move(cells);
     impl.setTimestamp(timestamp);
 }
 

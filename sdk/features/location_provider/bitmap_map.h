@@ -22,8 +22,9 @@ public:
     // the handle.
     void clear();
     // The cell count is carried as given, even when it does not cover the grid.
+    // The cells become the map's own storage: moved in, they are not copied.
     void setMapData(const core::Vector2f& origin, const Eigen::Vector2i& dimension, float resolution,
-                    const std::vector<uint8_t>& cells, uint64_t timestamp);
+                    std::vector<uint8_t> cells, uint64_t timestamp);
     // Resizes the cells to the grid; existing cells keep their values, new ones are 0.
     void setMapGrid(const core::Vector2f& origin, const Eigen::Vector2i& dimension, float resolution);
     // The area is left as it was.

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace vemo::features::location_provider {
 namespace {
@@ -122,10 +123,11 @@ Json::Value vemo::core::JsonCodec<lp::BitmapMap>::encode(const lp::BitmapMap& ma
 
 lp::BitmapMap vemo::core::JsonCodec<lp::BitmapMap>::decode(const Json::Value& json)
 {
-    const lp::BitmapFields fields = decodeRecord<lp::BitmapFields>(json);
+    lp::BitmapFields fields = decodeRecord<lp::BitmapFields>(json);
     lp::BitmapMap map;
+    // The decoded cells are the map's storage, not a copy of them.
     map.setMapData(Vector2f(fields.real_x, fields.real_y), Eigen::Vector2i(fields.dimension_x, fields.dimension_y),
-                   fields.resolution, fields.map_data, fields.timestamp);
+                   fields.resolution, std::move(fields.map_data), fields.timestamp);
     return map;
 }
 

@@ -3,7 +3,6 @@
 #include "system/codec/rle_codec.h"
 #include "system/util/base64.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -46,30 +45,31 @@ Json::Value encodeByteBlob(const std::vector<uint8_t>& bytes) {
     return Json::Value(text);
 }
 
-std::vector<uint8_t> unpackRunLength(const std::vector<uint8_t>& packed) {
+namespace {
+
+void unpackRunLengthInto(const std::vector<uint8_t>& packed, std::vector<uint8_t>& bytes) {
     if (packed.size() > std::numeric_limits<uint32_t>::max()) {
         refuse();
     }
     const uint32_t count = static_cast<uint32_t>(packed.size());
-    const uint64_t initial = std::max<uint64_t>(16, 2ull * count);
-    uint32_t capacity = static_cast<uint32_t>(std::min<uint64_t>(initial, std::numeric_limits<uint32_t>::max()));
-    std::vector<uint8_t> bytes(capacity);
-    int result = RLEDecode(packed.data(), count, bytes.data(), capacity);
-    if (result == 1) {
-        if (capacity > rleMaxUnpackedLength(count)) {
-            refuse();
-        }
-        bytes.assign(capacity, 0);
-        result = RLEDecode(packed.data(), count, bytes.data(), capacity);
-    }
-    if (result != 0) {
+    // The header's length is outside input: it is allocated only once the body could produce it.
+    uint8_t probe = 0;
+    uint32_t length = 0;
+    if (RLEDecode(packed.data(), count, &probe, length) == 2 || length > rleMaxUnpackedLength(count)) {
         refuse();
     }
-    bytes.resize(capacity);
+    RLEDecode(packed.data(), count, bytes);
+}
+
+} // namespace
+
+std::vector<uint8_t> unpackRunLength(const std::vector<uint8_t>& packed) {
+    std::vector<uint8_t> bytes;
+    unpackRunLengthInto(packed, bytes);
     return bytes;
 }
 
-std::vector<uint8_t> decodeByteBlob(const Json::Value& json) {
+void decodeByteBlobInto(const Json::Value& json, std::vector<uint8_t>& bytes) {
     if (!json.isString()) {
         refuse();
     }
@@ -77,13 +77,20 @@ std::vector<uint8_t> decodeByteBlob(const Json::Value& json) {
     const char* end = nullptr;
     json.getString(&begin, &end);
     if (begin == end) {
-        return {};
+        bytes.clear();
+        return;
     }
     std::vector<uint8_t> packed;
     if (!system::util::base64Decode(begin, static_cast<size_t>(end - begin), packed)) {
         refuse();
     }
-    return unpackRunLength(packed);
+    unpackRunLengthInto(packed, bytes);
+}
+
+std::vector<uint8_t> decodeByteBlob(const Json::Value& json) {
+    std::vector<uint8_t> bytes;
+    decodeByteBlobInto(json, bytes);
+    return bytes;
 }
 
 } // namespace vemo::core

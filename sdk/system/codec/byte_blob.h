@@ -20,4 +20,8 @@ std::vector<uint8_t> decodeByteBlob(const Json::Value& json);
 // The same two steps on bytes already out of their JSON string.
 std::vector<uint8_t> unpackRunLength(const std::vector<uint8_t>& packed);
 
+// The same into `bytes`, whose storage is reused: decoding a blob as long as
+// the last one allocates nothing. Refusals as above; then `bytes` is unspecified.
+void decodeByteBlobInto(const Json::Value& json, std::vector<uint8_t>& bytes);
+
 } // namespace vemo::core

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace vemo::core {
 
@@ -26,6 +27,12 @@ int RLEEncode(const uint8_t* source, uint32_t sourceCount, uint8_t* destination,
 // Never reads past packedCount; a symbol cut off by the end of input ends decoding.
 int RLEDecode(const uint8_t* packed, uint32_t packedCount, uint8_t* destination,
               uint32_t& capacity);
+
+// The same into a vector, which ends up the unpacked length (a tail the stream
+// does not reach is zero). Its storage is reused and nothing is zeroed before it
+// is written, so a window as large as the last costs no allocation. 0 or 2 as
+// above. Bound the length first (capacity 0 above tells it): this allocates it.
+int RLEDecode(const uint8_t* packed, uint32_t packedCount, std::vector<uint8_t>& destination);
 
 // Most bytes a stream of packedCount bytes can really produce (a three-byte run
 // symbol yields 255 bytes), with slack; a header claiming more is hostile.

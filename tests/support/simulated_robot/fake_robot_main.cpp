@@ -1,7 +1,9 @@
 // pilotdeck_fake_robot: simulated robots on 127.0.0.1 for trying the program
 // without one. Prints each robot's address once all listen, then serves until
 // the time is up or SIGTERM/SIGINT arrives; exit code 0, 1 when a port cannot
-// be had, 2 for a bad command line.
+// be had, 2 for a bad command line. SIGUSR1 prints how many requests all its
+// robots have taken so far ("answered 1234 requests"), for a benchmark that
+// counts what a fleet of controllers asks.
 #include "support/simulated_robot/fake_robot_options.h"
 #include "support/simulated_robot/simulated_robot.h"
 
@@ -33,6 +35,19 @@ std::vector<std::unique_ptr<SimulatedRobot>> startRobots(const FakeRobotOptions&
         }
     }
     return robots;
+}
+
+void reportRequestsOnSignal(boost::asio::signal_set& signal, const std::vector<std::unique_ptr<SimulatedRobot>>& robots)
+{
+    signal.async_wait([&signal, &robots](const boost::system::error_code& error, int) {
+        if (error)
+            return;
+        std::size_t requests = 0;
+        for (const auto& robot : robots)
+            requests += robot->requestCount();
+        std::cout << "answered " << requests << " requests" << std::endl;
+        reportRequestsOnSignal(signal, robots);
+    });
 }
 
 } // namespace
@@ -68,6 +83,8 @@ int main(int argc, char** argv)
         std::cerr << "pilotdeck_fake_robot: " << e.what() << "\n";
         return 1;
     }
+    boost::asio::signal_set report(io, SIGUSR1);
+    reportRequestsOnSignal(report, robots);
     for (size_t i = 0; i < robots.size(); ++i)
         std::cout << "fake robot " << i + 1 << " at 127.0.0.1:" << robots[i]->port() << std::endl;
     io.run();

@@ -28,6 +28,8 @@ public:
     SimulatedRobot(uint16_t port, const std::string& serial);
 
     uint16_t port() const { return robot_.port(); }
+    // Requests taken since the start, from any thread.
+    std::size_t requestCount() const { return robot_.requestCount(); }
 
 private:
     // Where the robot is `seconds` after its start: once round an ellipse in

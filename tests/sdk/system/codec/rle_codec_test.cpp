@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -17,7 +18,8 @@ Bytes header(uint32_t length) {
 
 Bytes withHeader(uint32_t length, const Bytes& symbols) {
     Bytes out = header(length);
-    out.insert(out.end(), symbols.begin(), symbols.end());
+    out.resize(out.size() + symbols.size());
+    std::copy(symbols.begin(), symbols.end(), out.end() - symbols.size());
     return out;
 }
 
@@ -137,6 +139,34 @@ TEST(RleCodec, decoder_reports_short_buffer_and_missing_magic) {
 TEST(RleCodec, decoder_cuts_long_streams_and_leaves_short_ones_zero_tailed) {
     EXPECT_EQ(Bytes({0x61, 0x61}), decode(withHeader(2, {0x81, 0x05, 0x61, 0x62}), 2));
     EXPECT_EQ(Bytes({0x61, 0x00, 0x00, 0x00}), decode(withHeader(4, {0x61}), 4));
+}
+
+TEST(RleCodec, vector_decode_replaces_what_the_buffer_held_and_zero_tails_short_streams) {
+    const struct {
+        const char* name;
+        Bytes packed;
+        Bytes expected;
+    } cases[] = {
+        {"runs and literals", withHeader(6, {0x61, 0x81, 0x04, 0x62, 0x63}), {0x61, 0x62, 0x62, 0x62, 0x62, 0x63}},
+        {"cut at the length", withHeader(2, {0x81, 0x05, 0x61, 0x62}), {0x61, 0x61}},
+        {"short stream", withHeader(4, {0x61}), {0x61, 0x00, 0x00, 0x00}},
+        {"escape switch", withHeader(3, {0x81, 0x00, 0x7F, 0x81, 0x7F, 0x03, 0x09}), {0x81, 0x09, 0x09}},
+    };
+    for (const auto& c : cases) {
+        for (const size_t held : {size_t(0), c.expected.size(), size_t(50)}) {
+            Bytes buffer(held, 0xEE);
+            EXPECT_EQ(0, RLEDecode(c.packed.data(), uint32_t(c.packed.size()), buffer));
+            EXPECT_EQ(c.expected, buffer) << c.name << ", " << held << " bytes held";
+        }
+    }
+    // A window as long as the last one is decoded where that one was.
+    const Bytes packed = withHeader(300, {0x81, 0xFF, 0x01, 0x81, 0x2D, 0x02});
+    Bytes buffer(300, 0xEE);
+    const uint8_t* storage = buffer.data();
+    EXPECT_EQ(0, RLEDecode(packed.data(), uint32_t(packed.size()), buffer));
+    EXPECT_EQ(storage, buffer.data());
+    EXPECT_EQ(Bytes(255, 0x01), Bytes(buffer.begin(), buffer.begin() + 255));
+    EXPECT_EQ(Bytes(45, 0x02), Bytes(buffer.begin() + 255, buffer.end()));
 }
 
 TEST(RleCodec, escape_zero_other_byte_is_a_literal_escape_and_the_other_byte_is_read_again) {
