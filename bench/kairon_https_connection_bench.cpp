@@ -18,6 +18,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,8 +243,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("curl_multi_8_in_flight", curlMulti8InFlight)->UseRealTime();
     const std::string reference = "curl_easy_sequential";
     std::vector<pilotdeck::bench::Ratio> ratios;
-    for (const char* subject : {"https_1_in_flight", "https_8_in_flight", "curl_multi_8_in_flight"})
+    const std::pair<const char*, const char*> subjects[] = {
+        {"https_1_in_flight", " (goal >= 0.8)"}, {"https_8_in_flight", " (goal >= 1.3)"}, {"curl_multi_8_in_flight", ""}};
+    for (const auto& [subject, goal] : subjects)
         ratios.push_back({std::string(subject) + "/real_time", reference + "/real_time",
-                          std::string(subject) + " vs " + reference});
+                          std::string(subject) + " vs " + reference + goal});
     return pilotdeck::bench::runWithRatios(argc, argv, ratios);
 }

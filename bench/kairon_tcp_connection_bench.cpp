@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -342,9 +343,13 @@ int main(int argc, char** argv)
     pilotdeck::bench::LoopbackPeer loopbackPeer;  // forks: before any thread
     peer = &loopbackPeer;
     std::vector<pilotdeck::bench::Ratio> ratios;
-    for (const char* n : {"1", "10", "100"})
-        ratios.push_back({std::string("BM_ConnectionRoundTrip/") + n + "/repeats:5/real_time",
-                          std::string("BM_RawSocketRoundTrip/") + n + "/repeats:5/real_time"});
+    // Sequential round trips, one in flight, are the path with a goal.
+    const std::pair<const char*, const char*> inFlight[] = {{"1", " (goal >= 0.67)"}, {"10", ""}, {"100", ""}};
+    for (const auto& [n, goal] : inFlight) {
+        const std::string subject = std::string("BM_ConnectionRoundTrip/") + n + "/repeats:5/real_time";
+        const std::string reference = std::string("BM_RawSocketRoundTrip/") + n + "/repeats:5/real_time";
+        ratios.push_back({subject, reference, subject + " vs " + reference + goal});
+    }
     ratios.push_back({"BM_ConnectionRoundTrip/1/repeats:5/real_time", "BM_RawHandOffRoundTrip/1/repeats:5/real_time"});
     ratios.push_back({"BM_RawHandOffRoundTrip/1/repeats:5/real_time", "BM_RawSocketRoundTrip/1/repeats:5/real_time"});
     for (const std::string size : {"1048576", "10485760", "52428800"})

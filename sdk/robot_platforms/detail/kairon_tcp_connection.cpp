@@ -82,25 +82,30 @@ void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> reques
     }
     const KaironDeadlineClock::time_point deadline = context.deadline;
     const uint32_t id = pending_.add(std::move(context), state_ == State::connecting);
-    // Under the lock: ids reach the wire in order.
-    if (state_ == State::connected && !writeRequest(*pending_.find(id))) {
+    // Queued under the lock: ids reach the wire in order. Written after it: a reply
+    // that comes back before the write call returns is dispatched without waiting.
+    const bool queued = state_ == State::connected;
+    if (queued && !queueRequest(*pending_.find(id))) {
         boost::optional<RequestContext> refused = pending_.take(id);
         lock.unlock();
         complete(*refused, kairon::kaironError(connectionLostValue), boost::make_shared<KaironTcpResponse>());
         return;
     }
-    if (deadline < armedDeadline_) {
+    const bool rearm = deadline < armedDeadline_;
+    if (rearm)
         armedDeadline_ = deadline;
-        lock.unlock();
+    lock.unlock();
+    if (queued)
+        flush();
+    if (rearm)
         onIoThread([](KaironTcpTransport& self) { static_cast<KaironTcpConnection&>(self).startExpiryTimer(); });
-    }
 }
 
-bool KaironTcpConnection::writeRequest(RequestContext& context)
+bool KaironTcpConnection::queueRequest(RequestContext& context)
 {
     std::vector<char> frame = encodeRequestFrame(*context.request, context.id);
     const std::size_t size = frame.size();
-    const SendResult sent = send(std::move(frame));
+    const SendResult sent = enqueue(std::move(frame));
     if (!sent.accepted) {
         logger().warn("Send queue full, the robot is not reading: request id %08x (%zu bytes) not sent", context.id,
                       size);
@@ -133,13 +138,14 @@ void KaironTcpConnection::handleConnected()
             outcome = lastError_;  // closed while the connection was being made; closed stays final
         } else {
             for (uint32_t id : pending_.takeHeld()) {
-                if (!writeRequest(*pending_.find(id)))
+                if (!queueRequest(*pending_.find(id)))
                     refused.push_back(std::move(*pending_.take(id)));
             }
             state_ = State::connected;
         }
         callback = connectCallback_;
     }
+    flush();
     if (callback)
         system::util::guardedCall(logger(), "Connect callback", [&] { callback(outcome); });
     completeAll(refused, kairon::kaironError(connectionLostValue));

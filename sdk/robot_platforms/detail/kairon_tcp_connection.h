@@ -69,8 +69,8 @@ private:
     static void complete(RequestContext& context, const boost::system::error_code& error,
                          const boost::shared_ptr<KaironTcpResponse>& response);
     static void completeAll(std::vector<RequestContext>& contexts, const boost::system::error_code& error);
-    // Under the lock; false when the transport's queue is full.
-    bool writeRequest(RequestContext& context);
+    // Under the lock: queues the frame for the next flush(); false when the transport's queue is full.
+    bool queueRequest(RequestContext& context);
     void withdrawQueued(const std::vector<RequestContext>& contexts);
     void startExpiryTimer();
     void onExpiryTimer(const boost::system::error_code& error);

@@ -1,12 +1,12 @@
 // A small asynchronous TCP client: resolves, connects to the first endpoint that
 // accepts, streams bytes out through a bounded write queue and hands every received
-// block to its handler. connect/start/send/withdraw/close may be called from any
+// block to its handler. connect/start/send/enqueue/flush/withdraw/close may be called from any
 // thread. Every handler callback runs on the client's one IO thread; so does every
-// socket operation, except that send() writes at once from the calling thread when
-// the connection is up, nothing is queued and everything sent before has been
-// acknowledged (saving a wake-up of the IO thread on each round trip). Queued bytes
-// are handed to the socket only when it can take them, so bytes withdrawn before
-// then never go out, however long the peer has stopped reading.
+// socket operation, except that flush() writes at once from the calling thread when
+// the connection is up and everything sent before has been acknowledged (saving a
+// wake-up of the IO thread on each round trip). Queued bytes are handed to the
+// socket only when it can take them, so bytes withdrawn before then never go out,
+// however long the peer has stopped reading.
 #pragma once
 
 #include "system/this_thread/thread_name.h"
@@ -88,8 +88,8 @@ public:
     // larger send is still taken when nothing else waits.
     static constexpr std::size_t sendQueueLimit = std::size_t(4) << 20;
 
-    // What send() did with the bytes. A ticket names bytes still queued, for
-    // withdraw(); 0 when nothing of them waits (written at once, or empty).
+    // What enqueue() did with the bytes. A ticket names them for withdraw(), which
+    // does nothing once they have started out; 0 for empty bytes.
     struct SendResult {
         bool accepted = true;  // false: the queue is full and nothing was queued
         uint64_t ticket = 0;
@@ -136,42 +136,64 @@ public:
     // fail the write (onWriteError) once the IO thread runs.
     SendResult send(std::vector<char> bytes)
     {
+        const SendResult result = enqueue(std::move(bytes));
+        flush();
+        return result;
+    }
+
+    // Queues the bytes behind everything queued before; flush() starts them out.
+    // A caller numbering its messages under its own lock queues them there and
+    // flushes after letting go, so that its reply handling never waits for a
+    // socket call.
+    SendResult enqueue(std::vector<char> bytes)
+    {
         SendResult result;
         if (bytes.empty())
             return result;
-        std::unique_lock<std::mutex> lock(sendMutex_);
+        std::lock_guard<std::mutex> lock(sendMutex_);
         if (waitingBytes_ + bytes.size() > std::max(sendQueueLimit, bytes.size())) {
             result.accepted = false;
             return result;
         }
-        const uint64_t ticket = ++lastTicket_;
+        result.ticket = ++lastTicket_;
         waitingBytes_ += bytes.size();
-        queue_.emplace(ticket, Outgoing{std::move(bytes), true});
-        if (writing_) {
-            result.ticket = ticket;  // the writer takes it after what is ahead of it
-            return result;
-        }
-        writing_ = true;
-        if (writeNow() && queue_.empty()) {
-            writing_ = false;
-            return result;
-        }
-        auto queued = queue_.find(ticket);
-        if (queued != queue_.end() && queued->second.waiting)
-            result.ticket = ticket;
-        lock.unlock();
-        onIoThread([](TcpClient& client) { client.writeQueued(); });
+        queue_.emplace(result.ticket, Outgoing{std::move(bytes)});
         return result;
     }
 
+    // Writes the queue from this thread when it can (see writeNow), otherwise
+    // leaves it to the IO thread's writer, which also takes what follows meanwhile.
+    void flush()
+    {
+        {
+            std::lock_guard<std::mutex> lock(sendMutex_);
+            if (writing_ || queue_.empty())
+                return;
+            writing_ = true;
+        }
+        if (writeNow()) {
+            std::lock_guard<std::mutex> lock(sendMutex_);
+            if (queue_.empty()) {
+                writing_ = false;
+                return;
+            }
+        }
+        onIoThread([](TcpClient& client) { client.writeQueued(); });
+    }
+
     // Drops queued bytes none of which the socket has taken yet; bytes that have
-    // started to go out (or are gone) go out whole.
+    // started to go out (or are gone) go out whole. Bytes offered to the socket at
+    // this moment are dropped once the socket call is over, if it took none of them.
     void withdraw(uint64_t ticket)
     {
         std::lock_guard<std::mutex> lock(sendMutex_);
         auto it = queue_.find(ticket);
         if (it == queue_.end() || !it->second.waiting)
             return;
+        if (it->second.offered) {
+            it->second.withdrawn = true;
+            return;
+        }
         waitingBytes_ -= it->second.bytes.size();
         queue_.erase(it);
     }
@@ -345,13 +367,12 @@ private:
         readNext();
     }
 
-    // Caller's thread, under the send lock: hands the queue to the socket at once,
-    // but only while everything sent before has been acknowledged, so that Nagle's
+    // Caller's thread, as the writer: hands the queue to the socket at once, but
+    // only while everything sent before has been acknowledged, so that Nagle's
     // algorithm would not hold the bytes back; otherwise the IO thread writes them,
-    // together with whatever follows meanwhile. Only on a connected socket, and
-    // under the state lock so that the descriptor cannot be closed (and reused)
-    // meanwhile. False when nothing was tried or the socket failed: the IO thread's
-    // write then meets the error and reports it.
+    // together with whatever follows meanwhile. Only on a connected socket. False
+    // when nothing was tried or the socket failed: the IO thread's write then meets
+    // the error and reports it.
     bool writeNow()
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
@@ -363,36 +384,63 @@ private:
         return !writeQueue(socket_.native_handle());
     }
 
-    // Under the send lock, with a descriptor that stays open meanwhile: hands the
-    // socket as much of the queue, front first, as it takes without waiting.
+    // As the writer, under the state lock so that the descriptor cannot be closed
+    // (and reused) meanwhile: hands the socket as much of the queue, front first, as
+    // it takes without waiting. The send lock is let go for each socket call: a
+    // reply arriving meanwhile is handled without waiting for the sender.
     Error writeQueue(int fd)
     {
         constexpr int maxParts = 64;
-        while (!queue_.empty()) {
+        for (;;) {
             iovec parts[maxParts];
             int count = 0;
             std::size_t offered = 0;
-            std::size_t skip = frontWritten_;
-            for (auto it = queue_.begin(); it != queue_.end() && count < maxParts; ++it, skip = 0) {
-                parts[count].iov_base = it->second.bytes.data() + skip;
-                parts[count].iov_len = it->second.bytes.size() - skip;
-                offered += parts[count++].iov_len;
+            {
+                std::lock_guard<std::mutex> lock(sendMutex_);
+                std::size_t skip = frontWritten_;
+                for (auto it = queue_.begin(); it != queue_.end() && count < maxParts; ++it, skip = 0) {
+                    it->second.offered = true;  // its bytes stay where they are until the call is over
+                    parts[count].iov_base = it->second.bytes.data() + skip;
+                    parts[count].iov_len = it->second.bytes.size() - skip;
+                    offered += parts[count++].iov_len;
+                }
             }
+            if (count == 0)
+                return Error();
             msghdr message{};
             message.msg_iov = parts;
             message.msg_iovlen = static_cast<std::size_t>(count);
             const ssize_t n = ::sendmsg(fd, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR)
+            const int failure = n < 0 ? errno : 0;
+            {
+                std::lock_guard<std::mutex> lock(sendMutex_);
+                taken(n > 0 ? static_cast<std::size_t>(n) : 0);
+                settleOffered();
+            }
+            if (failure == EINTR)
                 continue;
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            if (failure == EAGAIN || failure == EWOULDBLOCK)
                 return Error();
-            if (n < 0)
-                return Error(errno, boost::system::system_category());
-            taken(static_cast<std::size_t>(n));
+            if (failure != 0)
+                return Error(failure, boost::system::system_category());
             if (static_cast<std::size_t>(n) < offered)
                 return Error();  // the socket is full
         }
-        return Error();
+    }
+
+    // Under the send lock, after a socket call: the entries it was offered and did
+    // not start may be withdrawn again, and those withdrawn meanwhile go now.
+    void settleOffered()
+    {
+        for (auto it = queue_.begin(); it != queue_.end() && it->second.offered;) {
+            it->second.offered = false;
+            if (!it->second.withdrawn || !it->second.waiting) {
+                ++it;
+                continue;
+            }
+            waitingBytes_ -= it->second.bytes.size();
+            it = queue_.erase(it);
+        }
     }
 
     // Under the send lock: the socket took the next size bytes of the queue.
@@ -420,19 +468,18 @@ private:
     void writeQueued()
     {
         Error error;
-        bool drained = false;
         {
+            std::lock_guard<std::mutex> stateLock(stateMutex_);
+            error = socket_.is_open() ? writeQueue(socket_.native_handle()) : Error(boost::asio::error::bad_descriptor);
+        }
+        bool drained = false;
+        if (!error) {
             std::lock_guard<std::mutex> sendLock(sendMutex_);
-            {
-                std::lock_guard<std::mutex> stateLock(stateMutex_);
-                error = socket_.is_open() ? writeQueue(socket_.native_handle())
-                                          : Error(boost::asio::error::bad_descriptor);
-            }
-            drained = !error && queue_.empty();
+            drained = queue_.empty();
             if (drained)
                 writing_ = false;
-            // After an error writing stays set: this client writes nothing more.
         }
+        // After an error writing stays set: this client writes nothing more.
         if (error) {
             failWrite(error);
             return;
@@ -482,11 +529,13 @@ private:
     // A send's bytes, queued until the socket takes them.
     struct Outgoing {
         std::vector<char> bytes;
-        bool waiting;  // none of its bytes taken yet: counted in waitingBytes_, may be withdrawn
+        bool waiting = true;     // none of its bytes taken yet: counted in waitingBytes_, may be withdrawn
+        bool offered = false;    // in the writer's socket call now: withdraw() only marks it
+        bool withdrawn = false;  // withdrawn while offered
     };
-    // Lock order: send lock, then state lock.
+    // Lock order: state lock, then send lock.
     std::mutex sendMutex_;
-    bool writing_ = false;                  // a writer owns the queue: later sends only queue
+    bool writing_ = false;                  // a writer owns the queue: flush() leaves the rest to it
     std::map<uint64_t, Outgoing> queue_;    // by ticket, so in call order
     std::size_t frontWritten_ = 0;          // bytes of the first entry the socket has taken
     std::size_t waitingBytes_ = 0;

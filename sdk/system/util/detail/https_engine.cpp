@@ -171,9 +171,12 @@ void HttpsEngine::run()
         deliverFinished();
         expireOverdue();
         startQueued();
-        if (issuedOnWorker_)
+        // A handler here handed more over: no waiting, but while others run their
+        // sockets are still looked at, or transfers answered quickly would keep the
+        // others' replies unread.
+        if (issuedOnWorker_ && running_ == 0)
             continue;
-        wait();
+        wait(issuedOnWorker_ ? 0 : waitMs());
     }
     abandonAll();
     logger_.info("httpsclient stop");
@@ -229,11 +232,11 @@ void HttpsEngine::startQueued()
     }
 }
 
-void HttpsEngine::wait()
+void HttpsEngine::wait(int timeoutMs)
 {
     logger_.debug("my_curl_multi_wait_");
     std::array<epoll_event, 64> events;
-    const int count = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), waitMs());
+    const int count = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), timeoutMs);
     for (int i = 0; i < count; ++i) {
         const epoll_event& event = events[static_cast<std::size_t>(i)];
         if (event.data.fd == wakeUp_) {

@@ -63,7 +63,8 @@ private:
     void run();
     // Adds what was handed over; false once stop was asked.
     bool addHandedOver();
-    void wait();
+    // Acts on the sockets that epoll reports within the time.
+    void wait(int timeoutMs);
     int waitMs() const;
     void act(curl_socket_t socket, int events);
     // Queues a transfer handed over, started at once when fewer than 8 run; one

@@ -162,6 +162,20 @@ TEST_F(TcpClientTest, bytes_of_every_send_reach_the_peer_in_call_order)
     EXPECT_EQ(handler().eventsWithout("resolved").front(), "connected");
 }
 
+TEST_F(TcpClientTest, enqueued_bytes_wait_for_a_flush_and_those_withdrawn_before_it_never_go_out)
+{
+    connect(robot.port());
+    ASSERT_TRUE(handler().waitFor("connected"));
+    const Client::SendResult dropped = client->enqueue(bytes("a;"));
+    client->enqueue(bytes("b;"));
+    client->withdraw(dropped.ticket);
+    client->flush();
+    client->send(bytes("c;"));
+    for (int i = 0; i < 100 && robot.received().size() < 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(robot.received(), "b;c;");
+}
+
 TEST_F(TcpClientTest, sends_from_several_threads_keep_each_threads_order)
 {
     connect(robot.port());
