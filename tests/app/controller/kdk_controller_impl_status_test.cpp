@@ -129,9 +129,12 @@ TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_i
     EXPECT_EQ(windows[40], window(-29, -30, 60));
 
     // Every 20 ms; the laser when more than 100 ms have passed, every sixth cycle.
+    // This robot answers the flags and the laser "unsupported", items it must
+    // have: the failure is thrown at the next due time instead of a request,
+    // so they go out at every other one.
     EXPECT_EQ(counts["getpose"], 60);
-    EXPECT_EQ(counts["getupdate"], 2 * 60);  // the mapping and the UWB-mapping flags
-    EXPECT_EQ(counts["getlaserscan"], 10);
+    EXPECT_EQ(counts["getupdate"], 2 * 30);  // the mapping and the UWB-mapping flags
+    EXPECT_EQ(counts["getlaserscan"], 5);    // of 10 due times
     // Every 7 s: once, at the first cycle.
     EXPECT_EQ(counts["getsensors"], 1);
     // Due again after 1 s, but unsupported at its first answer and no longer asked.
