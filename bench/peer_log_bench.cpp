@@ -1,24 +1,29 @@
 // The peer-log viewer's three heavy paths against the plain work they do:
-// a batch of 1000 records into a full local table against a table model over
-// a ring buffer; re-applying a filter of 10-entry lists to 100 000 rows
-// against the same prefix test in a loop; loading a 100 MB file against
-// getline and the same line parse.
+// batches of 100 and 1000 records into a full local table against the same
+// batches into a full standard item model shown by a table view of the same
+// look, both off screen and both on screen at the same size; re-applying a
+// filter of 10-entry lists to 100 000 rows against the same prefix test in a
+// loop; loading a 100 MB file against getline and the same line parse.
 #include "support/app/scripted_prompt_runner.h"
 #include "support/ratio_report.h"
 #include "support/temp_folder.h"
+#include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_peer_log_form.h"
 #include "tools/peer_log/peer_log_filter.h"
+#include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_line.h"
 #include "tools/peer_log/peer_log_plugin.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -43,53 +48,94 @@ std::vector<Record> records(int count)
     return out;
 }
 
-// The reference: the newest 2048 records in a ring, shown by a model.
-class RingModel : public QAbstractTableModel {
+namespace log_view = vemo::kairon::pilot_deck::log_view;
+
+// The viewer's window, and the reference view at its table's size; shown ones
+// are laid out and painted after every batch.
+constexpr QSize windowSize(1280, 720);
+
+void settle(QWidget& widget, bool shown)
+{
+    if (!shown) return;
+    widget.show();
+    QApplication::processEvents();
+}
+
+// The reference: the newest 2048 records, one standard item per cell with the
+// viewer's text, colour and level role, in a table view with the viewer's look
+// that follows the newest row.
+class StandardTable {
 public:
-    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(size_); }
-    int columnCount(const QModelIndex& = {}) const override { return 3; }
-    QVariant data(const QModelIndex& index, int role) const override
+    StandardTable()
     {
-        if (role != Qt::DisplayRole) return {};
-        const Record& record = ring_[(start_ + static_cast<std::size_t>(index.row())) % capacity];
-        return index.column() == 0 ? QString::fromStdString(record.logSource)
-                                   : QString::fromStdString(record.logMessage);
+        model_.setHorizontalHeaderLabels({"Source", "Level", "Message"});
+        view_.setModel(&model_);
+        log_view::applyLogViewLook(view_);
     }
+
+    QTableView& view() { return view_; }
+
     void append(const std::vector<Record>& batch)
     {
-        const std::size_t overflow = size_ + batch.size() > capacity ? size_ + batch.size() - capacity : 0;
-        if (overflow > 0) {
-            beginRemoveRows({}, 0, static_cast<int>(overflow) - 1);
-            start_ = (start_ + overflow) % capacity;
-            size_ -= overflow;
-            endRemoveRows();
-        }
-        beginInsertRows({}, static_cast<int>(size_), static_cast<int>(size_ + batch.size()) - 1);
-        for (const Record& record : batch) ring_[(start_ + size_++) % capacity] = record;
-        endInsertRows();
+        const int overflow = std::max(0, model_.rowCount() + static_cast<int>(batch.size()) - capacity);
+        if (overflow > 0) model_.removeRows(0, overflow);
+        for (const Record& record : batch) model_.appendRow(row(record));
+        view_.scrollToBottom();
     }
 
 private:
-    std::vector<Record> ring_ = std::vector<Record>(capacity);
-    std::size_t start_ = 0;
-    std::size_t size_ = 0;
+    static QList<QStandardItem*> row(const Record& record)
+    {
+        const QBrush& colour = log_view::peerLogLevelBrush(record.logLevel);
+        auto* source = new QStandardItem(QString::fromStdString(record.logSource));
+        auto* level = new QStandardItem(log_view::peerLogLevelText(record.logLevel));
+        auto* message = new QStandardItem(QString::fromStdString(record.logMessage));
+        level->setTextAlignment(Qt::AlignCenter);
+        level->setData(record.logLevel, Qt::UserRole);
+        for (QStandardItem* item : {source, level, message}) item->setForeground(colour);
+        return {source, level, message};
+    }
+
+    QStandardItemModel model_{0, 3};
+    QTableView view_;
 };
 
+// range(0): records per batch; range(1): 1 when on screen.
 void BM_BatchIntoFullTable(benchmark::State& state)
 {
+    const bool shown = state.range(1) != 0;
     const auto plugin = boost::make_shared<PeerLogPlugin>();
     NrvnPeerLogForm form(plugin);
+    form.resize(windowSize);
     form.appendRecords(records(capacity));
-    const auto batch = records(1000);
-    for (auto _ : state) form.appendRecords(batch);
+    settle(form, shown);
+    const auto batch = records(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        form.appendRecords(batch);
+        settle(form, shown);
+    }
 }
 
-void BM_RingBufferModel(benchmark::State& state)
+void BM_StandardModelView(benchmark::State& state)
 {
-    RingModel model;
-    model.append(records(capacity));
-    const auto batch = records(1000);
-    for (auto _ : state) model.append(batch);
+    const bool shown = state.range(1) != 0;
+    QSize tableSize = windowSize;
+    if (shown) {
+        // The size the viewer's layout gives its table.
+        NrvnPeerLogForm form(boost::make_shared<PeerLogPlugin>());
+        form.resize(windowSize);
+        settle(form, true);
+        tableSize = form.localTable()->size();
+    }
+    StandardTable table;
+    table.view().resize(tableSize);
+    table.append(records(capacity));
+    settle(table.view(), shown);
+    const auto batch = records(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        table.append(batch);
+        settle(table.view(), shown);
+    }
 }
 
 vemo::kairon::pilot_deck::log_view::FilterValues tenEntryFilter()
@@ -187,8 +233,13 @@ void BM_GetlineParse(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_BatchIntoFullTable)->Name("peer_log_batch_into_full_table")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RingBufferModel)->Name("ring_buffer_model")->Unit(benchmark::kMillisecond);
+void batchArguments(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"batch", "shown"})->ArgsProduct({{100, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_BatchIntoFullTable)->Name("peer_log_batch_into_full_table")->Apply(batchArguments);
+BENCHMARK(BM_StandardModelView)->Name("standard_model_table_view")->Apply(batchArguments);
 BENCHMARK(BM_FilterReapply)->Name("filter_reapply")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrefixLoop)->Name("prefix_loop")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeerLogLoad)->Name("peer_log_load")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -206,8 +257,16 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    return pilotdeck::bench::runWithRatios(argc, argv,
-                                           {{"peer_log_batch_into_full_table", "ring_buffer_model"},
-                                            {"filter_reapply", "prefix_loop"},
-                                            {"peer_log_load/iterations:1", "getline_parse/iterations:1", "peer_log_load vs getline_parse"}});
+    std::vector<pilotdeck::bench::Ratio> ratios;
+    for (const char* batch : {"100", "1000"}) {
+        for (const char* shown : {"0", "1"}) {
+            const std::string arguments = std::string("/batch:") + batch + "/shown:" + shown;
+            ratios.push_back({"peer_log_batch_into_full_table" + arguments, "standard_model_table_view" + arguments,
+                              std::string("batch of ") + batch + " into a full table" +
+                                  (*shown == '1' ? ", on screen" : ", off screen") + " vs standard model and view"});
+        }
+    }
+    ratios.insert(ratios.end(), {{"filter_reapply", "prefix_loop"},
+                                 {"peer_log_load/iterations:1", "getline_parse/iterations:1", "peer_log_load vs getline_parse"}});
+    return pilotdeck::bench::runWithRatios(argc, argv, ratios);
 }

@@ -1,5 +1,6 @@
 #include "controller/controller_impl.h"
 
+#include "context/steady_time_provider.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/clocks.h"
 #include "system/util/logger.h"
@@ -23,7 +24,10 @@ thread_local const ControllerImpl* workThreadOf = nullptr;
 } // namespace
 
 ControllerImpl::ControllerImpl(ControllerOptions options)
-    : options_(std::move(options)), pollIntervals_(system::util::steadyClockNanoseconds)
+    : options_(std::move(options)),
+      // Never started, so it counts from the steady clock's own origin.
+      statusTime_(options_.statusTime ? options_.statusTime : system::util::SteadyTimeProvider::create()),
+      pollIntervals_([time = statusTime_] { return time->elapsedNanoseconds(); })
 {
     buildUpdateInfoTable();
 }

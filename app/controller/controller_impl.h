@@ -26,8 +26,11 @@
 #include "core/pose_entry.h"
 #include "core/rectangle.h"
 #include "core/vector2f.h"
+#include "system/util/i_time_provider.h"
 
 #include <QString>
+
+#include <boost/shared_ptr.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -208,8 +211,8 @@ protected:
     void handlePois(const PoseEntryMap& pois);
     void handleHomeDocks(const std::vector<PoseEntry>& docks);
 
-    // A full synchronisation falls due at this steady-clock time (ns), not before.
-    void requestFullMapSyncAt(int64_t dueNs);
+    // A full synchronisation falls due once the status clock has run on by delay, not before.
+    void requestFullMapSyncAfter(std::chrono::nanoseconds delay);
 
     // A handler into this controller that a late reply may still call; it does
     // nothing once closeHandlers has run.
@@ -290,11 +293,12 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wakeUp_;
 
-    // Polling.
+    // Polling, on the status clock.
+    const boost::shared_ptr<system::util::ITimeProvider> statusTime_;
     PollIntervals pollIntervals_;
     std::atomic<bool> statusPaused_{false};
     std::atomic<bool> fullMapSyncRequested_{false};
-    // Steady-clock ns at which a full synchronisation falls due; 0 none.
+    // Status-clock ns at which a full synchronisation falls due; 0 none.
     std::atomic<int64_t> fullMapSyncDue_{0};
     std::atomic<bool> uwbMapPolling_{false};
     // Written by the status thread (and the work thread while connecting), read by the map requests.
@@ -304,7 +308,7 @@ private:
     mutable std::mutex resolutionMutex_;
     core::Vector2f gridResolution_[3] = {core::Vector2f::Zero(), core::Vector2f::Zero(), core::Vector2f::Zero()};
     int connectionErrors_ = 0;  // status thread only
-    // The current-action request in flight and when it went out (status thread only).
+    // The current-action request in flight and when it went out, status-clock ms (status thread only).
     RequestFuture<actions::MoveAction> currentAction_;
     int64_t currentActionSentMs_ = 0;
     const std::shared_ptr<HandlerGate> handlerGate_ = std::make_shared<HandlerGate>();

@@ -21,7 +21,6 @@
 #include "features/system_resource/power_status.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "system/util/clocks.h"
 #include "system/util/logger.h"
 
 #include <algorithm>
@@ -225,9 +224,9 @@ void ControllerImpl::requestFullMapSync()
     fullMapSyncRequested_ = true;
 }
 
-void ControllerImpl::requestFullMapSyncAt(int64_t dueNs)
+void ControllerImpl::requestFullMapSyncAfter(std::chrono::nanoseconds delay)
 {
-    fullMapSyncDue_ = dueNs;
+    fullMapSyncDue_ = statusTime_->elapsedNanoseconds() + delay.count();
 }
 
 bool ControllerImpl::isFullMapSyncPending() const
@@ -293,8 +292,8 @@ void ControllerImpl::updateThread()
         }
     };
     while (running_) {
-        sleepUnless(milliseconds(std::max<int64_t>(1, pollIntervals_.intervalMs("threadProc"))),
-                    [this] { return !running_; });
+        // A stop is seen after this sleep: the work thread waits for it.
+        statusTime_->sleepMilliseconds(std::max<int64_t>(1, pollIntervals_.intervalMs("threadProc")));
         if (!running_)
             break;
         if (statusPaused_)
@@ -339,7 +338,7 @@ void ControllerImpl::statusCycle()
     // The interval is tested first, so it moves on whenever it is due.
     const bool mapDue = pollIntervals_.isDue("map");
     const int64_t syncDue = fullMapSyncDue_;
-    if (syncDue != 0 && system::util::steadyClockNanoseconds() >= syncDue) {
+    if (syncDue != 0 && statusTime_->elapsedNanoseconds() >= syncDue) {
         fullMapSyncRequested_ = true;
         fullMapSyncDue_ = 0;
     }
@@ -377,7 +376,7 @@ void ControllerImpl::statusCycle()
 
 bool ControllerImpl::pollCurrentAction()
 {
-    const int64_t now = system::util::steadyClockMilliseconds();
+    const int64_t now = statusTime_->elapsedMilliseconds();
     if (!currentAction_.valid()) {
         currentAction_ = getCurrentAction();
         currentActionSentMs_ = now;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "controller/i_robot_client_factory.h"
+#include "system/util/i_time_provider.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <chrono>
 #include <memory>
@@ -20,6 +23,9 @@ struct ControllerOptions {
     std::chrono::milliseconds requestWait{30000};
     // From a confirmed map clearing to the full map synchronisation it asks for.
     std::chrono::milliseconds syncAfterMapCleared{1500};
+    // Paces the status thread's cycles and says which items are due. Empty: the
+    // steady clock; a test steps a clock of its own to count cycles exactly.
+    boost::shared_ptr<system::util::ITimeProvider> statusTime;
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

@@ -21,7 +21,6 @@
 #include "features/statistics_provider/statistics_option.h"
 #include "features/system_resource/operation_audit_log.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
-#include "system/util/clocks.h"
 
 namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
@@ -156,8 +155,7 @@ KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearMap(MapKind kind)
 void KdkControllerImpl::onMapCleared(const bool& cleared)
 {
     if (cleared)
-        requestFullMapSyncAt(system::util::steadyClockNanoseconds() +
-                             std::chrono::nanoseconds(options_.syncAfterMapCleared).count());
+        requestFullMapSyncAfter(options_.syncAfterMapCleared);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::RectangleF> KdkControllerImpl::getKnownArea(MapType type, MapKind kind)

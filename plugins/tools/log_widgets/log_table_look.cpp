@@ -14,21 +14,26 @@ const char* const logTabStyleSheet =
 
 const char* const logTableStyleSheet = "selection-background-color: rgb(43, 83, 125);";
 
+void applyLogViewLook(QTableView& view)
+{
+    view.horizontalHeader()->setStretchLastSection(true);
+    view.horizontalHeader()->setSectionsClickable(false);
+    view.verticalHeader()->hide();
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The view owns its delegate.
+    view.setItemDelegate(new NrvnItemDelegate(&view));
+    view.setStyleSheet(logTableStyleSheet);
+    view.setFocusPolicy(Qt::NoFocus);
+    view.setShowGrid(false);
+}
+
 void applyLogTableLook(QTableWidget& table, const QStringList& titles)
 {
     table.setColumnCount(titles.size());
     table.setHorizontalHeaderLabels(titles);
-    table.horizontalHeader()->setStretchLastSection(true);
-    table.horizontalHeader()->setSectionsClickable(false);
-    table.verticalHeader()->hide();
-    table.setSelectionBehavior(QAbstractItemView::SelectRows);
-    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The table owns its delegate.
-    table.setItemDelegate(new NrvnItemDelegate(&table));
-    table.setStyleSheet(logTableStyleSheet);
-    table.setFocusPolicy(Qt::NoFocus);
-    table.setShowGrid(false);
+    applyLogViewLook(table);
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+class QTableView;
 class QTableWidget;
 
 namespace vemo::kairon::pilot_deck::log_view {
@@ -12,8 +13,10 @@ extern const char* const logTabStyleSheet;
 // The selection colour of every log table.
 extern const char* const logTableStyleSheet;
 
-// Columns with these titles, the last stretching, no sorting, no row numbers,
-// whole-row selection, no editing, no focus, no grid, a delegate of its own.
+// The last column stretching, no sorting, no row numbers, whole-row selection,
+// no editing, no focus, no grid, a delegate of its own.
+void applyLogViewLook(QTableView& view);
+// The same, with columns of these titles.
 void applyLogTableLook(QTableWidget& table, const QStringList& titles);
 
 } // namespace vemo::kairon::pilot_deck::log_view

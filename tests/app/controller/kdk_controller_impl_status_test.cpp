@@ -7,7 +7,9 @@
 #include "support/app/scripted_client_factory.h"
 #include "support/fake_robot.h"
 #include "support/source_log_capture.h"
+#include "support/stepped_time.h"
 
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ namespace {
 using pilotdeck::test::FakeRobot;
 using pilotdeck::test::ScriptedClient;
 using pilotdeck::test::ScriptedClientFactory;
+using pilotdeck::test::SteppedTime;
 using std::chrono::milliseconds;
 using Agent = pilot_deck::NrvnRobotControllerSignalAgent;
 namespace lp = features::location_provider;
@@ -78,19 +81,38 @@ bool eventually(const std::function<bool()>& done, milliseconds limit = millisec
     return true;
 }
 
+// One base tick of the status clock: the cycle it lets run has gone back to
+// sleep, and its replies have reached their handlers (a request sent after
+// them on the one connection is answered after them), so every item the next
+// cycle finds due is sent again.
+bool runOneCycle(Controller& controller, SteppedTime& time)
+{
+    time.step(milliseconds(20));
+    return time.waitForSleeper() &&
+           controller.getKdkVersion().wait_for(boost::chrono::seconds(10)) == boost::future_status::ready;
+}
+
 TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_is_announced_on_change)
 {
     FakeRobot robot;
     answerConnectAndPose(robot);
-    const auto controller = connectedTo(robot);
+    // Well past every interval, as the steady clock is, so each item falls due at the first cycle.
+    const auto time = boost::make_shared<SteppedTime>(std::chrono::hours(1));
+    ControllerOptions options;
+    options.statusTime = time;
+    const auto controller = connectedTo(robot, options);
     ASSERT_TRUE(controller);
     std::atomic<int> poseChanges{0};
     QObject::connect(controller->getSignalAgent(), &Agent::signalRobotPoseChanged,
                      [&](const core::Pose&, const core::Pose&) { ++poseChanges; });
     const size_t before = robot.requests().size();
     controller->setPollIntervals();
-    std::this_thread::sleep_for(milliseconds(1000));
+    ASSERT_TRUE(time->waitForSleeper());
+    // 1.2 s of the clock.
+    for (int cycle = 0; cycle < 60; ++cycle)
+        ASSERT_TRUE(runOneCycle(*controller, *time)) << "cycle " << cycle;
     auto counts = commandCounts(robot, before);
+    time->release();
     controller->disconnect();
 
     // Map windows around the robot at x 1: 16 m for the explorer and hidden maps, 60 m for the local hidden map.
@@ -106,16 +128,16 @@ TEST(KdkControllerImplStatus, each_item_is_polled_on_its_interval_and_the_pose_i
     EXPECT_EQ(windows[30], window(-7, -8, 16));
     EXPECT_EQ(windows[40], window(-29, -30, 60));
 
-    // About every 20 ms plus the cycle's own time; the laser about every 100 ms.
-    EXPECT_GE(counts["getpose"], 15);
-    EXPECT_LE(counts["getpose"], 52);
-    EXPECT_GE(counts["getupdate"], 2 * 15);  // the mapping and the UWB-mapping flags
-    EXPECT_GE(counts["getlaserscan"], 4);
-    EXPECT_LE(counts["getlaserscan"], 11);
-    EXPECT_GE(counts["getpose"], 3 * counts["getlaserscan"]);
+    // Every 20 ms; the laser when more than 100 ms have passed, every sixth cycle.
+    // This robot answers the flags and the laser "unsupported", items it must
+    // have: the failure is thrown at the next due time instead of a request,
+    // so they go out at every other one.
+    EXPECT_EQ(counts["getpose"], 60);
+    EXPECT_EQ(counts["getupdate"], 2 * 30);  // the mapping and the UWB-mapping flags
+    EXPECT_EQ(counts["getlaserscan"], 5);    // of 10 due times
     // Every 7 s: once, at the first cycle.
     EXPECT_EQ(counts["getsensors"], 1);
-    // Unsupported at its first answer, then no longer asked.
+    // Due again after 1 s, but unsupported at its first answer and no longer asked.
     EXPECT_EQ(counts["getpowerstatus"], 1);
     // Connecting announced the pose; the same pose again is no change.
     EXPECT_EQ(poseChanges, 0);

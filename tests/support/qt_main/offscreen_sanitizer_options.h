@@ -15,19 +15,34 @@ extern "C" const char* __lsan_default_options()
 }
 
 // Qt's mutexes are futexes the thread sanitizer cannot see, and a QThread's
-// thread is detached, so the end of its thread is invisible too. The race
-// entries name the one frame that marks a place that looks unsynchronised
-// only for that reason: a finished QThread's wait condition destroyed by its
-// owner, and the configuration worker, a QThread deleted after wait()
-// returned, whose generated metaObject Qt's thread read while it announced
-// finished() (Qt's own frames there carry no names). A queued call's event is allocated and filled by Qt's core
-// library in the emitting thread and read in the receiver's: those frames
-// carry no names, so only the library can name them, and only for the
-// interceptors it calls itself (its allocations and copies). Every race in
-// our own code is still reported.
+// thread is detached, so the end of its thread is invisible too. Qt is not
+// instrumented: its frames show only where it calls an intercepted function
+// (an allocation, a free, a copy) or our code, so an entry naming a Qt
+// function excuses what that function does right there. Each names the one
+// frame that marks a place that looks unsynchronised only for that reason:
+// - a finished QThread's wait condition destroyed by its owner;
+// - the configuration worker and the connect thread, QThreads deleted after
+//   wait() returned, whose generated metaObject Qt's thread read while it
+//   queued a signal of theirs;
+// - a queued call's event, which Qt allocates in the emitting thread (in a
+//   function it does not export, so the frames on the receiving side are
+//   named): read by Qt's slot-call template, freed after its delivery, or
+//   freed undelivered with its receiver; the copies of its arguments, freed
+//   with it; and the argument types Qt keeps on the connection, freed with it;
+// - the posted-event list, grown by the posting thread and moved by the
+//   receiving one (in a function Qt does not export, so the growing side's
+//   allocation is named; that also excuses another thread's first sight of
+//   any Qt container's storage).
+// Every other race in our own code is still reported.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"
            "race:NrvnGetRobotConfigTaskWorker::metaObject\n"
-           "called_from_lib:libQt5Core.so.5\n";
+           "race:NrvnConnectThread::metaObject\n"
+           "race_top:QtPrivate::FunctorCall<\n"
+           "race:QCoreApplicationPrivate::sendPostedEvents\n"
+           "race:QCoreApplication::removePostedEvents\n"
+           "race:QMetaType::destroy\n"
+           "race:QObjectPrivate::Connection::~Connection\n"
+           "race:QArrayData::allocate\n";
 }
