@@ -2,9 +2,9 @@
 
 #include "system/detail/exception_base.h"
 #include "system/util/file_helpers.h"
+#include "widgets/atomic_file_save.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <exception>
@@ -79,11 +79,7 @@ bool readJsonFile(QString& error, Json::Value& out, const QString& path)
 
 bool writeJsonFile(const QString& path, const Json::Value& value, bool compact)
 {
-    const std::string text = jsonText(value, compact);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return writeAllAndCommit(file, text.data(), static_cast<qint64>(text.size()));
+    return saveFileAtomically(path, jsonText(value, compact)) == FileSave::saved;
 }
 
 bool readTextFile(QString& text, const QString& path)
@@ -96,29 +92,6 @@ bool readTextFile(QString& text, const QString& path)
     QTextStream stream(&file);
     text = stream.readAll();
     return true;
-}
-
-bool writeAllToDevice(QIODevice& device, const char* data, qint64 size)
-{
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 n = device.write(data + written, size - written);
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
-}
-
-bool writeAllAndCommit(QSaveFile& file, const char* data, qint64 size)
-{
-    // A write that fits the buffer fails only at the flush, and commit alone
-    // would not notice: it would put the cut file in place of the old one.
-    if (!writeAllToDevice(file, data, size) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace vemo::kairon::pilot_deck
