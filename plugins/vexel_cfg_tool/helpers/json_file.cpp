@@ -2,28 +2,21 @@
 
 #include "system/detail/exception_base.h"
 #include "system/util/file_helpers.h"
+#include "system/util/json_text.h"
 #include "widgets/atomic_file_save.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <exception>
-#include <memory>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
 bool parseJsonBytes(QString& error, Json::Value& out, const std::string& bytes)
 {
-    const char* begin = bytes.data();
-    const char* end = begin + bytes.size();
-    if (bytes.size() > 2 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        begin += 3;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string messages;
-    if (reader->parse(begin, end, &out, &messages))
+    if (system::util::parseJsonText(bytes, out, &messages, {/*keepComments=*/true, /*skipByteOrderMark=*/true}))
         return true;
     error = QString::fromStdString(messages);
     return false;
