@@ -9,13 +9,12 @@
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/prompt_runner.h"
 
+#include "system/util/json_text.h"
 #include "system/util/logger.h"
 
 #include <json/json.h>
 
 #include <QDir>
-
-#include <memory>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -29,14 +28,9 @@ QString storedText(IConfigManager* config, const char* key, const char* fallback
 // The "display_name" of stored user information; empty when it does not parse.
 QString displayName(const QString& userInfo)
 {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
     const std::string text = userInfo.toStdString();
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
-        return {};
+    if (text.empty() || !system::util::parseJsonText(text, root) || !root.isObject()) return {};
     const Json::Value& name = root["display_name"];
     return name.isString() ? QString::fromStdString(name.asString()) : QString();
 }

@@ -12,14 +12,13 @@
 #include "robot_platforms/objects/composite_map_writer.h"
 #include "services/grey_image.h"
 #include "services/i_grey_magic.h"
+#include "widgets/atomic_file_save.h"
 #include "widgets/prompt_runner.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
-
 
 namespace vemo::kairon::pilot_deck {
 
@@ -59,14 +58,7 @@ void NrvnMapEditorForm::resetKeepingReservedLayers()
 
 bool NrvnMapEditorForm::writeMapTextFile(const QString& path)
 {
-    const std::string text = formatMapText(dataModel_->data().exploreMap);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileAtomically(path, formatMapText(dataModel_->data().exploreMap)) == FileSave::saved;
 }
 
 bool NrvnMapEditorForm::readMapTextFile(const QString& path, QString& error)
@@ -187,12 +179,8 @@ bool NrvnMapEditorForm::exportMapImage(const QString& path, QString& error, bool
     }
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format)) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const auto write = [&image, &format](QIODevice& device) { return image.save(&device, format.constData()); };
+    return saveFileAtomically(path, write) == FileSave::saved;
 }
 
 bool NrvnMapEditorForm::importMapImage(const QString& path, QString& error, double metresPerPixel)

@@ -490,14 +490,14 @@ void NrvnAutoDiscoveryWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu("Robots", this);
     menu.addActions(menuActions());
-    menu.exec(event->globalPos());
+    PromptRunner::current().runMenu(menu, event->globalPos());
     event->accept();
 }
 
 void NrvnAutoDiscoveryWidget::openConnectRobotDlg()
 {
     NrvnConnectDialog dialog(mainWindow_, context_);
-    dialog.exec();
+    PromptRunner::current().runDialog(dialog);
 }
 
 void NrvnAutoDiscoveryWidget::disconnectCurrentRobot()

@@ -3,6 +3,7 @@
 #include "context/application_context.h"
 #include "robots/nrvn_edit_robot_info_widget.h"
 #include "services/i_robot_info_manager.h"
+#include "widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -211,7 +212,7 @@ void NrvnDeviceEntryView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu("Robots", this);
     menu.addActions(menuActions());
-    menu.exec(event->globalPos());
+    PromptRunner::current().runMenu(menu, event->globalPos());
     event->accept();
 }
 

@@ -4,11 +4,11 @@
 #include "services/map_handler_service.h"
 
 #include "controller/data_model/layer_lines.h"
+#include "controller/data_model/map_layer_role.h"
 #include "controller/data_model/robot_map_data.h"
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "robot_platforms/objects/grid_map_layer.h"
 #include "robot_platforms/objects/image_features_map_layer.h"
-#include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/line_map_layer.h"
 #include "robot_platforms/objects/points_map_layer.h"
 #include "robot_platforms/objects/pose_map_layer.h"
@@ -25,8 +25,6 @@ namespace {
 
 namespace location = features::location_provider;
 namespace objects = robot_platforms::objects;
-
-const char* const exploreUsage = "explore";
 
 location::PointsMap copyPoints(const std::vector<location::PointPDF>& points)
 {
@@ -65,7 +63,7 @@ boost::optional<double> metadataNumber(const core::Metadata& metadata, const std
 
 bool isExplore(const objects::MapLayer& layer)
 {
-    return layer.getType() == objects::GRID_MAP_LAYER_TYPE && layer.getUsage() == exploreUsage;
+    return mapLayerRole(layer, MapLayerRoleWord::usage) == MapLayerRole::explore;
 }
 
 } // namespace
@@ -128,9 +126,8 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
     };
     for (const boost::shared_ptr<objects::MapLayer>& layer : map.maps()) {
         if (!layer) continue;
-        const std::string& type = layer->getType();
-        const std::string& usage = layer->getUsage();
-        if (isExplore(*layer)) {
+        const MapLayerRole role = mapLayerRole(*layer, MapLayerRoleWord::usage);
+        if (role == MapLayerRole::explore) {
             const auto grid = boost::dynamic_pointer_cast<objects::GridMapLayer>(layer);
             if (!grid) return fail("Explore_DownCastToGridMapLayerFailed");
             int32_t width = 0, height = 0;
@@ -148,32 +145,32 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
             // The file's map is ours alone: its cells move over instead of being copied.
             explore.getMapData().swap(grid->mapData());
             data.exploreMap = explore;
-        } else if (type == objects::LINE_MAP_LAYER_TYPE && usage == "virtual_walls") {
+        } else if (role == MapLayerRole::virtualWalls) {
             const auto lines = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);
             if (!lines) return fail("VirtualWalls_DownCastToLineMapLayerFailed");
             appendLayerLines(*lines, data.virtualWalls);
-        } else if (type == objects::POINTS_MAP_LAYER_TYPE && usage == "pointsmap") {
+        } else if (role == MapLayerRole::uwbPoints) {
             const auto points = boost::dynamic_pointer_cast<objects::PointsMapLayer>(layer);
             if (!points) return fail("PointsMap_DownCastToPointsMapLayerFailed");
             if (supports(&robot_platforms::kairon::ctrl::Controller::isUwbMapSupported))
                 data.uwbMap = copyPoints(points->points());
-        } else if (type == objects::LINE_MAP_LAYER_TYPE && usage == "virtual_tracks") {
+        } else if (role == MapLayerRole::virtualTracks) {
             const auto lines = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);
             if (!lines) return fail("VirtualTracks_DownCastToLineMapLayerFailed");
             if (supports(&robot_platforms::kairon::ctrl::Controller::isVirtualTrackSupported))
                 appendLayerLines(*lines, data.virtualTracks);
-        } else if (type == objects::POSE_MAP_LAYER_TYPE && usage == "point_of_interest") {
+        } else if (role == MapLayerRole::pointsOfInterest) {
             const auto poses = boost::dynamic_pointer_cast<objects::PoseMapLayer>(layer);
             if (!poses) return fail("PointOfInterest_DownCastToPoseMapLayerFailed");
             data.pois = poses->poses();
-        } else if (type == objects::POSE_MAP_LAYER_TYPE && usage == "home_dock_pose") {
+        } else if (role == MapLayerRole::homeDocks) {
             const auto poses = boost::dynamic_pointer_cast<objects::PoseMapLayer>(layer);
             if (!poses) return fail("HomeDockPose_DownCastToPoseMapLayerFailed");
             for (const auto& [name, dock] : poses->poses()) {
                 data.homeDocks.push_back(dock);
                 if (!data.homeDockPose) data.homeDockPose = dock.pose;
             }
-        } else if (type == objects::IMAGE_FEATURES_MAP_LAYER_TYPE && (usage == "dbow" || usage == "marker")) {
+        } else if (role == MapLayerRole::imageFeatures) {
             const auto features = boost::dynamic_pointer_cast<objects::ImageFeaturesMapLayer>(layer);
             if (!features) return fail("DownCastToImageFeaturesMapLayerFailed");
             int kind = 0;
@@ -183,7 +180,7 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
             copy.setFeatureType(features->getFeatureType());
             copy.appendFeatures(features->featureObservations());
             data.imageFeatureMaps.emplace(static_cast<MapKind>(kind), copy);
-        } else if (type == objects::RECTANGLE_AREA_MAP_LAYER_TYPE && usage == "rectangle_area") {
+        } else if (role == MapLayerRole::rectangleAreas) {
             const auto areas = boost::dynamic_pointer_cast<objects::RectangleAreaMapLayer>(layer);
             if (!areas) return fail("MaintenanceArea_DownCastToRectangleAreaMapLayerFailed");
             if (supports(&robot_platforms::kairon::ctrl::Controller::isRectangleAreaMapSupported))

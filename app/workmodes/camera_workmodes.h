@@ -17,15 +17,9 @@ class WorkspaceService;
 
 class CameraWorkmode : public IWorkmode {
 public:
-    void activate() override {}
     void deactivate() override;
-    bool onMousePress(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseRelease(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
     // Left drags only; the trail is not used.
     bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 protected:
     using CameraMove = void (IWorkspaceView::*)(int x0, int y0, int x1, int y1);

@@ -27,14 +27,9 @@ public:
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Default"; }
-    void activate() override {}
-    void deactivate() override {}
     bool onMousePress(const WorkmodeMouseEvent& event) override;
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
     bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 private:
     struct Press {

@@ -18,19 +18,21 @@ public:
     virtual std::string id() const = 0;
     // Plain English, not translated.
     virtual std::string name() const = 0;
+    // The rest do nothing by default, and an event they are not written for
+    // is not taken (false), so a workmode overrides only what it reads.
     // Right after the push made it the top.
-    virtual void activate() = 0;
+    virtual void activate() {}
     // At every pop that removes it.
-    virtual void deactivate() = 0;
-    virtual bool onMousePress(const WorkmodeMouseEvent& event) = 0;
-    virtual bool onMouseRelease(const WorkmodeMouseEvent& event) = 0;
+    virtual void deactivate() {}
+    virtual bool onMousePress(const WorkmodeMouseEvent&) { return false; }
+    virtual bool onMouseRelease(const WorkmodeMouseEvent&) { return false; }
     // Only when no drag handler took the move.
-    virtual bool onMouseMove(const WorkmodeMouseEvent& event) = 0;
+    virtual bool onMouseMove(const WorkmodeMouseEvent&) { return false; }
     // Never called; every workmode returns false.
-    virtual bool onMouseReserved(const WorkmodeMouseEvent& event) = 0;
+    virtual bool onMouseReserved(const WorkmodeMouseEvent&) { return false; }
     // While a button is held: button 1 with the left trail, 2 with the right one.
-    virtual bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) = 0;
-    virtual bool onWheel(const WorkmodeWheelEvent& event) = 0;
+    virtual bool onMouseDrag(const WorkmodeMouseEvent&, const WorkmodeDragTrail&) { return false; }
+    virtual bool onWheel(const WorkmodeWheelEvent&) { return false; }
 };
 
 } // namespace vemo::kairon::pilot_deck

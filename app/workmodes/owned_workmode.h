@@ -20,14 +20,10 @@ namespace vemo::kairon::pilot_deck {
 template <class Interface>
 class OwnedWorkmode : public Interface {
 public:
-    void activate() override {}
     void deactivate() override
     {
         if (const auto workspace = workspace_.lock()) uncheckOwnerCommand(*workspace->context(), owner_);
     }
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
     const std::string& owner() const { return owner_; }
 

@@ -37,14 +37,10 @@ public:
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Set Way Point"; }
-    void activate() override {}
     void deactivate() override;
     bool onMousePress(const WorkmodeMouseEvent& event) override;
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
     bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
     // The first point, then each one farther than spacing from the last taken.
     static std::vector<MapPoint> thinStroke(const std::vector<MapPoint>& stroke);

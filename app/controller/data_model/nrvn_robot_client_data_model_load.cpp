@@ -4,9 +4,9 @@
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 
 #include "controller/data_model/layer_lines.h"
+#include "controller/data_model/map_layer_role.h"
 #include "robot_platforms/objects/grid_map_layer.h"
 #include "robot_platforms/objects/image_features_map_layer.h"
-#include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/line_map_layer.h"
 #include "robot_platforms/objects/points_map_layer.h"
 #include "robot_platforms/objects/pose_map_layer.h"
@@ -52,28 +52,31 @@ std::string castMessage(const std::string& name, const char* className)
 
 bool sortLayer(const boost::shared_ptr<objects::MapLayer>& layer, FoundLayers& found, std::string& error)
 {
-    const std::string& type = layer->getType();
     const std::string& name = layer->getName();
-    if (type == objects::GRID_MAP_LAYER_TYPE && name == "explore")
+    switch (mapLayerRole(*layer, MapLayerRoleWord::name)) {
+    case MapLayerRole::none:
+        return true;
+    case MapLayerRole::explore:
         return take(layer, found.explore, error, castMessage(name, "GridMapLayer"));
-    if (type == objects::LINE_MAP_LAYER_TYPE && name == "virtual_walls")
+    case MapLayerRole::virtualWalls:
         return take(layer, found.walls, error, castMessage(name, "LineMapLayer"));
-    if (type == objects::LINE_MAP_LAYER_TYPE && name == "virtual_tracks")
+    case MapLayerRole::virtualTracks:
         return take(layer, found.tracks, error, castMessage(name, "LineMapLayer"));
-    if (type == objects::POINTS_MAP_LAYER_TYPE && name == "pointsmap")
+    case MapLayerRole::uwbPoints:
         return take(layer, found.uwbPoints, error, castMessage(name, "PointsMapLayer"));
-    if (type == objects::POSE_MAP_LAYER_TYPE && name == "point_of_interest")
+    case MapLayerRole::pointsOfInterest:
         return take(layer, found.pois, error, castMessage(name, "PoseMapLayer"));
-    if (type == objects::POSE_MAP_LAYER_TYPE && name == "home_dock_pose")
+    case MapLayerRole::homeDocks:
         return take(layer, found.homeDocks, error, castMessage(name, "PoseMapLayer"));
-    if (type == objects::IMAGE_FEATURES_MAP_LAYER_TYPE && (name == "dbow" || name == "marker")) {
+    case MapLayerRole::imageFeatures: {
         boost::shared_ptr<objects::ImageFeaturesMapLayer> features;
         if (!take(layer, features, error, "Failed to dynamic_cast ImageFeaturesMapLayer:" + name)) return false;
         found.imageFeatures.push_back(features);
         return true;
     }
-    if (type == objects::RECTANGLE_AREA_MAP_LAYER_TYPE && name == "rectangle_area")
+    case MapLayerRole::rectangleAreas:
         return take(layer, found.rectangleAreas, error, castMessage(name, "RectangleAreaMapLayer"));
+    }
     return true;
 }
 

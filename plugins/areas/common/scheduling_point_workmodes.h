@@ -32,10 +32,6 @@ template <class Plugin>
 class PointWorkmodeBase : public PointWorkmodeSignals, public IWorkmode {
 public:
     void deactivate() override { setCursor(WorkspaceCursor::Arrow); }
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseDrag(const WorkmodeMouseEvent&, const WorkmodeDragTrail&) override { return false; }
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 protected:
     PointWorkmodeBase(boost::shared_ptr<Plugin> owner, const SchedulingPointMember& member)

@@ -1,9 +1,7 @@
 #include "config_tool/export/config_c_source.h"
 
 #include "system/util/json_text.h"
-#include "vexel_cfg_tool/helpers/json_file.h"
-
-#include <QSaveFile>
+#include "widgets/atomic_file_save.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -49,9 +47,7 @@ std::string composeConfigCSource(const Json::Value& document, const std::vector<
 
 bool writeConfigCSource(const QString& path, const Json::Value& document, const std::vector<uint8_t>& encoded)
 {
-    QSaveFile file(path);
-    const std::string text = composeConfigCSource(document, encoded);
-    return file.open(QIODevice::WriteOnly) && writeAllAndCommit(file, text.data(), static_cast<qint64>(text.size()));
+    return saveFileAtomically(path, composeConfigCSource(document, encoded)) == FileSave::saved;
 }
 
 QString configBinaryPath(const QString& cSourcePath)
@@ -61,16 +57,18 @@ QString configBinaryPath(const QString& cSourcePath)
 
 bool writeConfigBinaryFile(QString& error, const QString& path, const std::vector<uint8_t>& encoded)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    switch (saveFileAtomically(path, bytes)) {
+    case FileSave::saved:
+        return true;
+    case FileSave::notOpened:
         error = QStringLiteral("failed to open .bin file");
         return false;
-    }
-    if (!writeAllAndCommit(file, reinterpret_cast<const char*>(encoded.data()), static_cast<qint64>(encoded.size()))) {
+    case FileSave::notWritten:
         error = QStringLiteral("failed to save .bin file");
         return false;
     }
-    return true;
+    return false;
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -3,6 +3,7 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "system/util/json_text.h"
 #include "system/util/logger.h"
 #include "workspace/i_pilot_deck_main.h"
 
@@ -98,9 +99,9 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
                 }
                 const std::string text = pendingResult_.get();
                 Json::Value document;
-                Json::Reader reader;
-                if (!reader.parse(text, document, true)) {
-                    message = QString::fromStdString(reader.getFormattedErrorMessages());
+                std::string errors;
+                if (!system::util::parseJsonText(text, document, &errors, {/*keepComments=*/true})) {
+                    message = QString::fromStdString(errors);
                     return false;
                 }
                 emit taskComplete(document);

@@ -1,10 +1,9 @@
 #include "framegrabber/report/scan_dump.h"
 
+#include "widgets/atomic_file_save.h"
 #include "widgets/prompt_runner.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTextStream>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -21,10 +20,8 @@ QString scanDumpText(const std::vector<LidarScanPoint>& points)
 
 bool writeScanDump(const QString& path, const std::vector<LidarScanPoint>& points)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    QTextStream(&file) << scanDumpText(points);
-    return file.error() == QFileDevice::NoError;
+    // In the locale's encoding, as a text stream writes it.
+    return saveFileAtomically(path, scanDumpText(points).toLocal8Bit().toStdString()) == FileSave::saved;
 }
 
 void dumpScanData(ILidar& lidar, QWidget* parent)

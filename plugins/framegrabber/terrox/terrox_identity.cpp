@@ -1,5 +1,7 @@
 #include "framegrabber/terrox/terrox_identity.h"
 
+#include "system/util/json_text.h"
+
 #include <json/json.h>
 
 #include <QString>
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 namespace vemo::kairon::pilot_deck::terrox {
 
@@ -22,14 +23,8 @@ std::string lowerCase(std::string text)
 
 boost::optional<Json::Value> parse(const std::string& body, std::string& error)
 {
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    try {
-        if (reader->parse(body.data(), body.data() + body.size(), &value, &error)) return value;
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
+    if (system::util::parseJsonText(body, value, &error)) return value;
     return boost::none;
 }
 

@@ -22,11 +22,6 @@ class PoiPlugin;
 class PoiWorkmodeBase : public IWorkmode, public boost::enable_shared_from_this<PoiWorkmodeBase> {
 public:
     bool onMousePress(const WorkmodeMouseEvent& event) override;
-    bool onMouseRelease(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseDrag(const WorkmodeMouseEvent&, const WorkmodeDragTrail&) override { return false; }
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 protected:
     explicit PoiWorkmodeBase(boost::shared_ptr<PoiPlugin> plugin) : plugin_(std::move(plugin)) {}

@@ -142,12 +142,7 @@ void NrvnAuditLogForm::onBtnSaveLogClicked()
     }
     const QString path = PromptRunner::current().chooseSaveFile(auditFilePrompt(this, "Save Log to File")).path;
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error("failed to open file");
-        return;
-    }
-    if (!writeAllBytes(file, auditLogFileText(records))) error("failed to write file");
+    if (const char* failure = saveFailureText(saveFileAtomically(path, auditLogFileText(records)))) error(failure);
 }
 
 void NrvnAuditLogForm::onBtnLoadLogClicked()

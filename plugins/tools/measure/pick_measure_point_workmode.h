@@ -29,10 +29,6 @@ public:
     void deactivate() override;
     bool onMousePress(const WorkmodeMouseEvent& event) override;
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseDrag(const WorkmodeMouseEvent&, const WorkmodeDragTrail&) override { return false; }
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 private:
     const boost::shared_ptr<MeasurePlugin> plugin_;

@@ -24,14 +24,9 @@ public:
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Add to list"; }
-    void activate() override {}
-    void deactivate() override {}
     bool onMousePress(const WorkmodeMouseEvent& event) override;
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
     bool onMouseMove(const WorkmodeMouseEvent& event) override;
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseDrag(const WorkmodeMouseEvent&, const WorkmodeDragTrail&) override { return false; }
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 private:
     boost::shared_ptr<RobotPatrolPlugin> owner_;

@@ -41,21 +41,17 @@ void NrvnPeerLogForm::onBtnSaveLogClicked()
 {
     const QString path = PromptRunner::current().chooseSaveFile(logFilePrompt(this, "Save Log to File")).path;
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error("failed to open file");
-        return;
-    }
-    // Hidden rows too: the filter only hides.
-    for (int row = 0; row < localTable_->rowCount(); ++row) {
-        const int level = localTable_->item(row, 1)->data(Qt::UserRole).toInt();
-        const std::string line = formatPeerLogLine(localTable_->item(row, 0)->text().toStdString(), level,
-                                                   localTable_->item(row, 2)->text().toStdString());
-        if (!writeAllBytes(file, line)) {
-            error("failed to write file");
-            return;
+    const auto writeRows = [this](QIODevice& file) {
+        // Hidden rows too: the filter only hides.
+        for (int row = 0; row < localTable_->rowCount(); ++row) {
+            const int level = localTable_->item(row, 1)->data(Qt::UserRole).toInt();
+            const std::string line = formatPeerLogLine(localTable_->item(row, 0)->text().toStdString(), level,
+                                                       localTable_->item(row, 2)->text().toStdString());
+            if (!writeAllToDevice(file, line)) return false;
         }
-    }
+        return true;
+    };
+    if (const char* failure = saveFailureText(saveFileAtomically(path, writeRows))) error(failure);
 }
 
 void NrvnPeerLogForm::onBtnLoadLogClicked()

@@ -1,7 +1,7 @@
 #include "tools/peer_log/peer_log_auto_save.h"
 
-#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/peer_log/peer_log_line.h"
+#include "widgets/atomic_file_save.h"
 
 #include <QDir>
 
@@ -43,7 +43,7 @@ void PeerLogAutoSave::write(const std::vector<system::util::diagnosis::LogData>&
     std::string bytes;
     for (const auto& record : records) appendPeerLogLine(bytes, record.logSource, record.logLevel, record.logMessage);
     // Flushed: records reach the file now, not when the buffer fills.
-    if (!writeAllBytes(*file_, bytes) || !file_->flush()) {
+    if (!writeAllToDevice(*file_, bytes) || !file_->flush()) {
         file_.reset();
         fail("failed to write file");
         return;

@@ -23,14 +23,8 @@ public:
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Move By Track"; }
-    void activate() override {}
-    void deactivate() override {}
     bool onMousePress(const WorkmodeMouseEvent& event) override;
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
-    bool onMouseMove(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseReserved(const WorkmodeMouseEvent&) override { return false; }
-    bool onMouseDrag(const WorkmodeMouseEvent&, const WorkmodeDragTrail&) override { return false; }
-    bool onWheel(const WorkmodeWheelEvent&) override { return false; }
 
 private:
     const boost::shared_ptr<VirtualTrackPlugin> plugin_;

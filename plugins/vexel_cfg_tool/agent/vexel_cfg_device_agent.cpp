@@ -3,6 +3,7 @@
 #include "vexel_cfg_tool/agent/query_string.h"
 
 #include "system/util/https_client.h"
+#include "system/util/json_text.h"
 #include "system/util/logger.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/i_pilot_deck_main.h"
@@ -237,13 +238,9 @@ void VexelCfgDeviceAgent::runGetConfig()
         emit signalResultGetConfig(result, Json::Value());
         return;
     }
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value configuration;
     std::string errors;
-    const char* begin = response.body.data();
-    if (reader->parse(begin, begin + response.body.size(), &configuration, &errors)) {
+    if (system::util::parseJsonText(response.body, configuration, &errors, {/*keepComments=*/true})) {
         showProgressSuccess(succeedText);
         emit signalResultGetConfig(0, configuration);
         return;

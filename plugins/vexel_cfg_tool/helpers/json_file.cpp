@@ -2,28 +2,21 @@
 
 #include "system/detail/exception_base.h"
 #include "system/util/file_helpers.h"
+#include "system/util/json_text.h"
+#include "widgets/atomic_file_save.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <exception>
-#include <memory>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
 bool parseJsonBytes(QString& error, Json::Value& out, const std::string& bytes)
 {
-    const char* begin = bytes.data();
-    const char* end = begin + bytes.size();
-    if (bytes.size() > 2 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        begin += 3;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string messages;
-    if (reader->parse(begin, end, &out, &messages))
+    if (system::util::parseJsonText(bytes, out, &messages, {/*keepComments=*/true, /*skipByteOrderMark=*/true}))
         return true;
     error = QString::fromStdString(messages);
     return false;
@@ -79,11 +72,7 @@ bool readJsonFile(QString& error, Json::Value& out, const QString& path)
 
 bool writeJsonFile(const QString& path, const Json::Value& value, bool compact)
 {
-    const std::string text = jsonText(value, compact);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return writeAllAndCommit(file, text.data(), static_cast<qint64>(text.size()));
+    return saveFileAtomically(path, jsonText(value, compact)) == FileSave::saved;
 }
 
 bool readTextFile(QString& text, const QString& path)
@@ -96,29 +85,6 @@ bool readTextFile(QString& text, const QString& path)
     QTextStream stream(&file);
     text = stream.readAll();
     return true;
-}
-
-bool writeAllToDevice(QIODevice& device, const char* data, qint64 size)
-{
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 n = device.write(data + written, size - written);
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
-}
-
-bool writeAllAndCommit(QSaveFile& file, const char* data, qint64 size)
-{
-    // A write that fits the buffer fails only at the flush, and commit alone
-    // would not notice: it would put the cut file in place of the old one.
-    if (!writeAllToDevice(file, data, size) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -6,9 +6,6 @@
 
 #include <json/json.h>
 
-class QIODevice;
-class QSaveFile;
-
 namespace vemo::kairon::pilot_deck {
 
 // Files above this size are refused unread ("file too large").
@@ -20,16 +17,9 @@ inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;
 // success error is left as it was.
 bool readJsonFile(QString& error, Json::Value& out, const QString& path);
 // Compact: one line ending in "\n"; else the styled form (three-space indent).
-// Written to a temporary file first and renamed over the old one, so a failed
-// write leaves the previous file as it was.
+// Saved atomically: a failed write leaves the previous file as it was.
 bool writeJsonFile(const QString& path, const Json::Value& value, bool compact);
 // The whole text in the stream's default decoding; false (text cleared) when unopened.
 bool readTextFile(QString& text, const QString& path);
-// False at the first write that moves no byte.
-bool writeAllToDevice(QIODevice& device, const char* data, qint64 size);
-// Writes everything into the opened file and commits it; on any failure,
-// including one that shows only when the buffer is flushed, the write is
-// cancelled and the old file stays.
-bool writeAllAndCommit(QSaveFile& file, const char* data, qint64 size);
 
 } // namespace vemo::kairon::pilot_deck

@@ -56,11 +56,10 @@ boost::optional<std::vector<uint8_t>> configBody(const std::string& path)
 {
     const std::vector<uint8_t> bytes = system::util::readFileBytes(path);
     const char* begin = reinterpret_cast<const char*>(bytes.data());
-    const char* end = begin + bytes.size();
-    if (bytes.size() > 2 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
-        begin += 3;
     Json::Value document;
-    if (!system::util::parseJsonText(begin, end, document) || !document.isObject() ||
+    if (!system::util::parseJsonText(begin, begin + bytes.size(), document, nullptr, {/*keepComments=*/false,
+                                                                                      /*skipByteOrderMark=*/true}) ||
+        !document.isObject() ||
         !document.isMember("base_user_cfg") || !document.isMember("kairon_customized_cfg"))
         return boost::none;
     Json::Value body(Json::objectValue);

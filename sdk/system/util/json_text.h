@@ -10,11 +10,24 @@
 
 namespace vemo::system::util {
 
+// What a text may carry beyond plain JSON, for the readers that ask for it.
+struct JsonTextOptions {
+    // Comments ("//", "/*") are always allowed; kept, they stay on the values
+    // and a styled or compact text written from them shows them again.
+    bool keepComments = false;
+    // One leading UTF-8 byte order mark (EF BB BF) is passed over when the text
+    // is longer than the mark, so a lone mark is an empty text that fails.
+    // JsonCpp 1.9.5 and later skip one of their own; this holds with any.
+    bool skipByteOrderMark = false;
+};
+
 // Reads the first JSON value of the text; whatever follows it is ignored
 // ("81 82 garbage" reads 81). False when the text does not start with a JSON
 // value or nests too deeply; `errors` (when given) then holds the reader's message.
-bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::string* errors = nullptr);
-bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors = nullptr);
+bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::string* errors = nullptr,
+                   JsonTextOptions options = {});
+bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors = nullptr,
+                   JsonTextOptions options = {});
 
 // JsonCpp's StyledWriter layout (indent 3, right margin 74, final line feed),
 // which log readers and generated sources show; it has no non-deprecated equal.

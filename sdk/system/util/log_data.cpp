@@ -1,6 +1,7 @@
 #include "system/util/log_data.h"
 
 #include "system/util/iso_time.h"
+#include "system/util/json_text.h"
 
 #include <json/json.h>
 
@@ -76,10 +77,9 @@ void LogData::setJsonLogByStringOfJson(const char* text, size_t length)
 {
     auto value = std::make_unique<Json::Value>();
     std::string errors;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     const char* begin = text ? text : "";
-    if (!reader->parse(begin, begin + (text ? length : 0), value.get(), &errors))
+    // Kept comments show again in the log's compact text.
+    if (!parseJsonText(begin, begin + (text ? length : 0), *value, &errors, {/*keepComments=*/true}))
         throw std::runtime_error("LogData::setJsonLogByStringOfJson(), parse failed: " + errors);
     setJsonLog(value.release());
 }

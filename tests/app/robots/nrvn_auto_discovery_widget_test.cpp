@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -291,6 +292,16 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, WithoutADisconnectionReportTheConnectGoesOnO
     ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow.isEnabled(); }, 2000));
     EXPECT_THAT(controllers->attempts(), ElementsAre("10.0.0.7:1445", "10.0.0.8:1445"));
     EXPECT_THAT(names(list->localCategory()), ElementsAre("Robot A", "Robot B connected"));
+}
+
+TEST_F(NrvnAutoDiscoveryWidgetTest, TheListMenuAndTheManualConnectDialogAreAskedThroughThePromptRunner)
+{
+    makeList();
+    ScriptedPromptRunner::Scope prompts;
+    prompts->chooseMenuAction("Manual Connect Robot");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), list->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(list.get(), &event);
+    EXPECT_THAT(prompts->journal(), ElementsAre("menu 2", "dialog Connect to KAIRON"));
 }
 
 TEST_F(NrvnAutoDiscoveryWidgetTest, WithoutARobotManagerAConnectLeavesTheWindowEnabled)

@@ -19,6 +19,27 @@ TEST(JsonText, parses_a_value_and_refuses_text_that_is_not_json)
     EXPECT_FALSE(errors.empty());
 }
 
+TEST(JsonText, kept_comments_stay_on_the_values_and_a_byte_order_mark_is_passed_over_when_asked)
+{
+    const std::string commented = "// robot\n{\"a\": 1 /* metres */}";
+    Json::Value value;
+    ASSERT_TRUE(parseJsonText(commented, value));
+    EXPECT_FALSE(value.hasComment(Json::commentBefore));
+    ASSERT_TRUE(parseJsonText(commented, value, nullptr, {/*keepComments=*/true}));
+    const std::string styled = value.toStyledString();
+    EXPECT_NE(styled.find("// robot"), std::string::npos) << styled;
+    EXPECT_NE(styled.find("/* metres */"), std::string::npos) << styled;
+
+    const JsonTextOptions skipMark{/*keepComments=*/false, /*skipByteOrderMark=*/true};
+    const std::string mark = "\xEF\xBB\xBF";
+    ASSERT_TRUE(parseJsonText(mark + "{}", value, nullptr, skipMark));
+    EXPECT_TRUE(value.isObject() && value.empty());
+    // The mark alone leaves nothing to read.
+    std::string errors;
+    EXPECT_FALSE(parseJsonText(mark, value, &errors, skipMark));
+    EXPECT_FALSE(errors.empty());
+}
+
 TEST(JsonText, nesting_past_the_reader_limit_is_refused_instead_of_thrown)
 {
     Json::Value value;
