@@ -1,6 +1,6 @@
 #include "commands/command_environment.h"
 
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 

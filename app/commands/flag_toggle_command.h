@@ -7,7 +7,7 @@
 
 #include "commands/command_bases.h"
 #include "commands/row_command.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "commands/home_dock_commands.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "core/pose_entry.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "robots/robot.h"

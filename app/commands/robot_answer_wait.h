@@ -3,7 +3,7 @@
 // A missing answer counts as a failure. GUI thread.
 #pragma once
 
-#include "controller/ready_within.h"
+#include "host_api/controller/ready_within.h"
 
 #include <QString>
 

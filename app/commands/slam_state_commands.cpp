@@ -1,6 +1,6 @@
 #include "commands/slam_state_commands.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "robots/i_robot_manager.h"
 #include "services/i_robot.h"
 

@@ -1,8 +1,8 @@
 #include "commands/virtual_wall_commands.h"
 
 #include "commands/move_workmode_toggle.h"
-#include "controller/data_model/i_robot_data.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/selection_kind.h"

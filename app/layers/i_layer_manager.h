@@ -4,7 +4,7 @@
 // Plug-ins call it by slot position: the order is binding, append only. GUI thread.
 #pragma once
 
-#include "controller/grid_map/i_map_manager.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
 #include "layers/i_arrow_layer_object.h"
 #include "layers/i_customized_model_layer_object.h"
 #include "layers/i_home_docks_layer_object.h"

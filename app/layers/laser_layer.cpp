@@ -1,6 +1,6 @@
 #include "layers/laser_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/i_laser_area_layer_object.h"
 #include "layers/layer_manager_service.h"
 

@@ -1,6 +1,6 @@
 #include "layers/path_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/i_point_layer_object.h"
 #include "layers/layer_manager_service.h"
 #include "layers/typed_layer_object.h"

@@ -1,6 +1,6 @@
 #include "layers/robot_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/i_layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "layers/robot_pose_smoothing.h"

@@ -4,7 +4,7 @@
 // fire on the GUI thread.
 #pragma once
 
-#include "controller/callback_event.h"
+#include "host_api/controller/callback_event.h"
 #include "services/i_robot.h"
 
 #include <boost/shared_ptr.hpp>

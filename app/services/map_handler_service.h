@@ -12,7 +12,7 @@
 
 #include "context/base_service.h"
 #include "context/service_dependency.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "core/line.h"
 #include "core/pose.h"
 #include "core/pose_entry.h"

@@ -1,7 +1,7 @@
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "context/application_context.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "system/util/logger.h"
 #include "views/native_window_embedding.h"

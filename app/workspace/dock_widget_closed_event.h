@@ -3,7 +3,7 @@
 // MainUpdateEvent. GUI thread fires; any thread connects.
 #pragma once
 
-#include "controller/callback_event.h"
+#include "host_api/controller/callback_event.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 // Callers must not connect an empty callback.
 #pragma once
 
-#include "controller/callback_event.h"
+#include "host_api/controller/callback_event.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,7 +1,7 @@
 #include "workspace/workspace_service.h"
 
 #include "context/application_context.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "robots/i_robot_manager.h"
 #include "robots/robot.h"
 #include "services/history_mgr.h"

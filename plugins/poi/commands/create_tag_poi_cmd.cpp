@@ -1,7 +1,7 @@
 #include "poi/commands/create_tag_poi_cmd.h"
 
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "services/i_robot.h"

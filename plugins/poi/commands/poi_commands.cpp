@@ -1,6 +1,6 @@
 #include "poi/commands/poi_commands.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/move_poi_workmode.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "services/i_robot.h"

@@ -1,6 +1,6 @@
 #include "poi/layer/poi_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "framework/wide_path.h"
 #include "layers/i_arrow_layer_object.h"
 #include "layers/i_layer2d_painter.h"

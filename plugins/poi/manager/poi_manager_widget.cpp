@@ -1,6 +1,6 @@
 #include "poi/manager/poi_manager_widget.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/layer/poi_layer.h"
 #include "poi/manager/poi_widget.h"
 #include "poi/plugin/poi_plugin.h"

@@ -1,7 +1,7 @@
 #include "poi/manager/poi_widget.h"
 
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "poi/layer/poi_layer.h"
 #include "poi/plugin/poi_plugin.h"

@@ -1,7 +1,7 @@
 #include "tools/audit_log/audit_log_plugin.h"
 
 #include "commands/i_command_manager.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "robots/i_robot_manager.h"
 #include "system/detail/exception_base.h"

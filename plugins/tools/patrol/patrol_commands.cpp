@@ -4,7 +4,7 @@
 #include "tools/patrol/patrol_controller.h"
 #include "tools/patrol/robot_patrol_plugin.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "workspace/i_workspace.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "tools/patrol/patrol_layer.h"
 
 #include "commands/i_command_manager.h"
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/i_layer_manager.h"
 #include "robots/i_robot_manager.h"
 #include "services/i_poi_plugin_visitor.h"

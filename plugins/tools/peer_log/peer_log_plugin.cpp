@@ -1,7 +1,7 @@
 #include "tools/peer_log/peer_log_plugin.h"
 
 #include "commands/i_command_manager.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "robot_platforms/diagnosis/log_message.h"
 #include "robots/i_robot_manager.h"
 #include "services/i_config_manager.h"

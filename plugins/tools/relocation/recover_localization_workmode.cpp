@@ -1,7 +1,7 @@
 #include "tools/relocation/recover_localization_workmode.h"
 
 #include "actions/move_action.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "features/motion_planner/action_options.h"
 #include "tools/relocation/recover_localization_cmd.h"
 #include "tools/relocation/relocation_plugin.h"

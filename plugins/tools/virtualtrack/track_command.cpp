@@ -1,6 +1,6 @@
 #include "tools/virtualtrack/track_command.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "workmodes/select_workmodes.h"
 #include "workspace/i_workspace.h"
 

@@ -1,9 +1,9 @@
 #include "tools/virtualtrack/virtual_track_plugin.h"
 
 #include "commands/i_command_manager.h"
-#include "controller/controller.h"
-#include "controller/controller_options.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/controller_options.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "framework/robot_lines_layer.h"
 #include "layers/i_layer_manager.h"
 #include "robots/i_robot_manager.h"

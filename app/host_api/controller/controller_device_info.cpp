@@ -1,4 +1,4 @@
-#include "controller/controller_device_info.h"
+#include "host_api/controller/controller_device_info.h"
 
 #include "system/util/number_text.h"
 #include "system/util/text_split.h"

@@ -3,9 +3,9 @@
 // for one frame of the live model. The slot order is binding; append only.
 #pragma once
 
-#include "controller/controller_device_info.h"
-#include "controller/grid_map/i_map_manager.h"
-#include "controller/robot_device_status_info.h"
+#include "host_api/controller/controller_device_info.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
+#include "host_api/controller/robot_device_status_info.h"
 #include "core/home_desc.h"
 #include "core/line.h"
 #include "core/location.h"

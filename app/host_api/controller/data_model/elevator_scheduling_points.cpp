@@ -1,4 +1,4 @@
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 
 #include "system/codec/json_codec.h"
 #include "system/util/json_text.h"

@@ -1,4 +1,4 @@
-#include "controller/diagnosis_proxy_logger.h"
+#include "host_api/controller/diagnosis_proxy_logger.h"
 
 namespace vemo::kairon::pilot_deck::detail {
 

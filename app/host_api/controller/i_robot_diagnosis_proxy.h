@@ -133,4 +133,4 @@ namespace pilot_deck = ::vemo::kairon::pilot_deck;
 } // namespace vemo::robot_platforms::kairon::ctrl
 
 // The templates that subscribe instantiates in each caller.
-#include "controller/topic_proxy.h"
+#include "host_api/controller/topic_proxy.h"

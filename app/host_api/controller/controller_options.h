@@ -2,7 +2,7 @@
 // Given once to Controller::create.
 #pragma once
 
-#include "controller/i_robot_client_factory.h"
+#include "host_api/controller/i_robot_client_factory.h"
 
 #include <chrono>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "controller/topic_proxy_support.h"
+#include "host_api/controller/topic_proxy_support.h"
 
 #include "context/type_name.h"
-#include "controller/diagnosis_proxy_logger.h"
+#include "host_api/controller/diagnosis_proxy_logger.h"
 
 #include <exception>
 #include <typeindex>

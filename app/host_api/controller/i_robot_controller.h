@@ -6,8 +6,8 @@
 // running nothing is sent and the future is empty (test valid() before waiting).
 #pragma once
 
-#include "controller/i_robot_diagnosis_proxy.h"
-#include "controller/robot_async_request_promise_result.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/robot_async_request_promise_result.h"
 #include "robot_platforms/detail/kairon_client_types.h"
 
 #include <boost/thread/future.hpp>

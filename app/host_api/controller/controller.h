@@ -5,9 +5,9 @@
 // otherwise; futures complete on the robot client's IO thread.
 #pragma once
 
-#include "controller/controller_device_info.h"
-#include "controller/controller_options.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/controller_device_info.h"
+#include "host_api/controller/controller_options.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/detail/kairon_async_client.h"
 
 #include <boost/shared_ptr.hpp>

@@ -10,9 +10,9 @@
 // from the next batch on).
 #pragma once
 
-#include "controller/callback_event.h"
-#include "controller/i_robot_diagnosis_proxy.h"
-#include "controller/topic_proxy_support.h"
+#include "host_api/controller/callback_event.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/topic_proxy_support.h"
 #include "robot_platforms/diagnosis/topic_subscription.h"
 
 #include <boost/make_shared.hpp>
