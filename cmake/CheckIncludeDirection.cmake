@@ -37,7 +37,7 @@ set(layers
 set(exceptions
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/i_layer_manager.h|the data-model holder finds the robot layer of its robot to follow it"
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
-  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
+  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/host_api/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
   "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"
   "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service"
   "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
@@ -45,7 +45,7 @@ set(exceptions
   "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
   "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
-  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
+  "app/widgets/tool_button_base.cpp|app/host_api/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
   "app/workmodes/uncheck_owner_command.cpp|app/commands/i_command_manager.h|a work mode that ends unchecks the command that started it"
   "app/workmodes/set_way_point_workmode.cpp|app/commands/motion_commands.h|the way-point work mode unchecks its own command by its id"
   "app/workspace/pilot_deck_main_service.cpp|app/commands/i_command_manager.h|the main service replaces the connect command once the robot list exists"

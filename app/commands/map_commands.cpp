@@ -1,7 +1,7 @@
 #include "commands/map_commands.h"
 
 #include "host_api/controller/i_robot_controller.h"
-#include "services/i_poi_plugin_visitor.h"
+#include "host_api/services/i_poi_plugin_visitor.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/workspace_service.h"
 

@@ -6,7 +6,7 @@
 #include "context/application_context.h"
 #include "layers/i_layer.h"
 #include "layers/i_layer_manager.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>

@@ -3,9 +3,9 @@
 
 #include "commands/i_command_manager.h"
 #include "context/application_context.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/prompt_runner.h"
 

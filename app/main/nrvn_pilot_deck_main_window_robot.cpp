@@ -8,7 +8,7 @@
 #include "commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "map_editor/nrvn_map_editor_form.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"

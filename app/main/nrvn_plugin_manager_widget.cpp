@@ -8,9 +8,9 @@
 #include "main/plugin_avatar_choice.h"
 #include "main/plugin_icon_fetcher.h"
 #include "plugin_host/i_cloud_plugin_manager.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "widgets/prompt_runner.h"
 
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/nrvn_sensors_info_widget.h"
 
 #include <QCloseEvent>

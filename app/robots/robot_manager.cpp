@@ -7,7 +7,7 @@
 #include "robots/device_serial.h"
 #include "robots/nrvn_connect_thread.h"
 #include "robots/robot.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QMetaObject>
 

@@ -12,7 +12,7 @@
 #include "context/base_service.h"
 #include "context/service_dependency.h"
 #include "host_api/controller/i_robot_controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/i_system_event_diagnosis.h"
 #include "workspace/i_pilot_deck_main.h"
 

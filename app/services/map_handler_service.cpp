@@ -4,8 +4,8 @@
 
 #include "context/application_context.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_robot.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
 
 #include <QThread>
 #include <QtConcurrent>

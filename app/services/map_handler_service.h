@@ -22,7 +22,7 @@
 #include "features/location_provider/points_map.h"
 #include "features/location_provider/rectangle_area_map.h"
 #include "robot_platforms/objects/composite_map.h"
-#include "services/i_map_handler.h"
+#include "host_api/services/i_map_handler.h"
 #include "services/map_handler_options.h"
 #include "workspace/i_pilot_deck_main.h"
 

@@ -7,7 +7,7 @@
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "commands/i_command_manager.h"
 #include "commands/panel_commands.h"
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "widgets/dock_widget.h"
 #include "widgets/progress_widget.h"
 #include "widgets/prompt_runner.h"

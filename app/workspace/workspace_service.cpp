@@ -2,7 +2,7 @@
 
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/robot.h"
 #include "services/history_mgr.h"
 #include "workmodes/box_drawing_workmodes.h"

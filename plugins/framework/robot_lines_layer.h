@@ -9,7 +9,7 @@
 #include "core/line.h"
 #include "layers/i_line_layer_object.h"
 #include "layers/layer_base.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 #include <boost/shared_ptr.hpp>
 

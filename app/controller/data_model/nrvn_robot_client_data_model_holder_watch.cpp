@@ -5,7 +5,7 @@
 #include "host_api/controller/controller.h"
 #include "layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -4,7 +4,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 #include "widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"

@@ -3,7 +3,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/move_poi_workmode.h"
 #include "poi/workmodes/poi_workmode_ids.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/i_workspace.h"
 

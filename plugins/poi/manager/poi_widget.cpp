@@ -7,7 +7,7 @@
 #include "poi/plugin/poi_plugin.h"
 #include "poi/workmodes/create_poi_workmodes.h"
 #include "poi/workmodes/poi_workmode_ids.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/i_workspace.h"
 

@@ -3,7 +3,7 @@
 #include "commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "system/detail/exception_base.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/nrvn_audit_log_form.h"

@@ -1,6 +1,6 @@
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"

@@ -2,7 +2,7 @@
 
 #include "commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "tools/relocation/recover_localization_cmd.h"
 #include "workspace/i_workspace.h"
 

@@ -11,7 +11,7 @@
 #include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "core/pose.h"
 #include "robot_platforms/diagnosis/eyeshot_map_message.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "workspace/main_update_event.h"
 
 #include <boost/enable_shared_from_this.hpp>

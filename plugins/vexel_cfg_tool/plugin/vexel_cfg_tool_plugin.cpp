@@ -2,7 +2,7 @@
 
 #include "commands/i_command_manager.h"
 #include "framework/json_meta_type.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "vexel_cfg_tool/helpers/display_text.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_cmd.h"

@@ -4,7 +4,7 @@
 #include "commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
-#include "plugin_host/plugin_exports.h"
+#include "host_api/plugin_host/plugin_exports.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "host_api/controller/i_robot_controller.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QMainWindow>

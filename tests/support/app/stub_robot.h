@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host_api/controller/controller.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // plug-in are built with one compiler and one set of libraries.
 #pragma once
 
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 #include <boost/shared_ptr.hpp>
 

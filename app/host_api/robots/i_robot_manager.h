@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host_api/controller/callback_event.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -1,4 +1,4 @@
-#include "plugin_host/i_plugin_host.h"
+#include "host_api/plugin_host/i_plugin_host.h"
 
 namespace vemo::plugin {
 

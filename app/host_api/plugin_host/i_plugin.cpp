@@ -1,4 +1,4 @@
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 namespace vemo::plugin {
 

@@ -3,7 +3,7 @@
 // after its dependants. The host calls every operation on its GUI thread.
 #pragma once
 
-#include "plugin_host/plugin_state.h"
+#include "host_api/plugin_host/plugin_state.h"
 
 #include <boost/filesystem/path.hpp>
 #include <boost/shared_ptr.hpp>
