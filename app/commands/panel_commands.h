@@ -8,7 +8,7 @@
 #include "commands/command_bases.h"
 #include "commands/row_command.h"
 #include "context/application_context.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 
 #include "context/application_context.h"
-#include "robots/bonjour_service_browser.h"
-#include "robots/bonjour_service_resolver.h"
+#include "host_api/robots/bonjour_service_browser.h"
+#include "host_api/robots/bonjour_service_resolver.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "robots/nrvn_device_entry_view.h"
 #include "robots/robot_manager.h"

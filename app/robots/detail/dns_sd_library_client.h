@@ -3,7 +3,7 @@
 // library's code. Any thread; each operation is used on one thread.
 #pragma once
 
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 namespace vemo::kairon::pilot_deck::detail {
 

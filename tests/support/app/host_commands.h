@@ -7,7 +7,7 @@
 
 #include "commands/i_command.h"
 #include "context/i_context.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -3,8 +3,8 @@
 // socket is watched on the owning thread, where the replies are handled.
 #pragma once
 
-#include "robots/bonjour_record.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/bonjour_record.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <QList>
 #include <QObject>

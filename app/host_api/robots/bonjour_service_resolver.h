@@ -3,8 +3,8 @@
 // result. Like the browser it works on the owning thread's event loop.
 #pragma once
 
-#include "robots/bonjour_record.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/bonjour_record.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <QHostInfo>
 #include <QObject>
