@@ -35,7 +35,7 @@ set(layers
 
 # Upward edges that stay, each "including file or folder/|included header|why".
 set(exceptions
-  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/i_layer_manager.h|the data-model holder finds the robot layer of its robot to follow it"
+  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/host_api/layers/i_layer_manager.h|the data-model holder finds the robot layer of its robot to follow it"
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/host_api/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
   "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"

@@ -1,7 +1,7 @@
 #include "layers/robot_layer.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/i_layer2d_painter.h"
+#include "host_api/layers/i_layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "layers/robot_pose_smoothing.h"
 #include "scene/irr_visual_front_end_impl.h"

@@ -4,7 +4,7 @@
 #include "actions/move_action.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "features/motion_planner/move_option_flag.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
 #include "robots/robot.h"
 #include "workspace/i_main_window_shell.h"

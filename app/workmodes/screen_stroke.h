@@ -6,7 +6,7 @@
 #pragma once
 
 #include "workmodes/workmode_mouse_event.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 
 #include <QPoint>
 

@@ -14,7 +14,7 @@
 
 #include "workmodes/i_workmode.h"
 #include "workmodes/screen_stroke.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 
 #include <QPoint>
 

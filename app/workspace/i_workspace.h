@@ -15,7 +15,7 @@
 #include "workmodes/i_select_rectangle_workmode.h"
 #include "workmodes/i_select_workmode.h"
 #include "workmodes/i_workmode.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 #include "workspace/overlay_polyline.h"
 #include "workspace/overlay_rect.h"
 #include "workspace/workspace_cursor.h"

@@ -2,7 +2,7 @@
 
 #include "context/i_context.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "host_api/plugin_host/i_plugin_host.h"
 #include "workspace/i_workspace.h"
 

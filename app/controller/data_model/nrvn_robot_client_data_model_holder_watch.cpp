@@ -3,7 +3,7 @@
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 
 #include "host_api/controller/controller.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
 #include "host_api/services/i_robot.h"
 

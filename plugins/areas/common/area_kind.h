@@ -6,7 +6,7 @@
 #include "commands/i_command.h"
 #include "context/i_context.h"
 #include "features/artifact_provider/artifact_usage.h"
-#include "layers/i_layer.h"
+#include "host_api/layers/i_layer.h"
 #include "workspace/i_map_editor_view.h"
 #include "workspace/i_rectange_area_layer_editor.h"
 

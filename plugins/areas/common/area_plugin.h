@@ -10,7 +10,7 @@
 #include "areas/common/area_kind.h"
 #include "commands/i_command_manager.h"
 #include "framework/plugin_lifecycle.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_robot.h"
 #include "workspace/i_workspace.h"

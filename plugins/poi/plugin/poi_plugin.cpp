@@ -3,7 +3,7 @@
 #include "commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "poi/commands/create_tag_poi_cmd.h"
 #include "poi/commands/poi_commands.h"
 #include "poi/commands/poi_manager_cmd.h"

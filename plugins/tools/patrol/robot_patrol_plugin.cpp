@@ -7,7 +7,7 @@
 #include "commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_poi_plugin_visitor.h"
 #include "system/util/guarded_call.h"

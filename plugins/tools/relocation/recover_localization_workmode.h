@@ -6,7 +6,7 @@
 #pragma once
 
 #include "workmodes/i_workmode.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>

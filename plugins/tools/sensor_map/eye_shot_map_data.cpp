@@ -1,7 +1,7 @@
 #include "tools/sensor_map/eye_shot_map_data.h"
 
 #include "host_api/controller/controller.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "tools/sensor_map/sensor_map_plugin.h"
 #include "workspace/i_pilot_deck_main.h"
 

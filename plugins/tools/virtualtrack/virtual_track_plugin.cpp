@@ -5,7 +5,7 @@
 #include "host_api/controller/controller_options.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "framework/robot_lines_layer.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_robot.h"
 #include "tools/virtualtrack/move_by_track.h"
