@@ -41,14 +41,14 @@ set(exceptions
   "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"
   "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service"
   "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
-  "app/widgets/tool_button_base.h|app/commands/i_command.h|a command button shows and runs the command it carries"
-  "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
+  "app/widgets/tool_button_base.h|app/host_api/commands/i_command.h|a command button shows and runs the command it carries"
+  "app/widgets/tool_button_base.h|app/host_api/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
   "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
   "app/widgets/tool_button_base.cpp|app/host_api/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
-  "app/workmodes/uncheck_owner_command.cpp|app/commands/i_command_manager.h|a work mode that ends unchecks the command that started it"
+  "app/workmodes/uncheck_owner_command.cpp|app/host_api/commands/i_command_manager.h|a work mode that ends unchecks the command that started it"
   "app/workmodes/set_way_point_workmode.cpp|app/commands/motion_commands.h|the way-point work mode unchecks its own command by its id"
-  "app/workspace/pilot_deck_main_service.cpp|app/commands/i_command_manager.h|the main service replaces the connect command once the robot list exists"
+  "app/workspace/pilot_deck_main_service.cpp|app/host_api/commands/i_command_manager.h|the main service replaces the connect command once the robot list exists"
   "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists"
   "app/widgets/nrvn_workspace_widget.cpp|app/views/nrvn_main_frm_map_view.h|the workspace widget owns the live 3D view and keeps its device on the widget")
 

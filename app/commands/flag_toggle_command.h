@@ -5,7 +5,7 @@
 // at once; the next refresh takes the robot's state again. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/row_command.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 

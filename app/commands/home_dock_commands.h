@@ -4,7 +4,7 @@
 // workspace. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/robot_answer_wait.h"
 #include "commands/workmode_toggle_command.h"
 #include "context/application_context.h"

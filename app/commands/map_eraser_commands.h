@@ -4,7 +4,7 @@
 // workspace never holds two erasers. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/workmode_toggle_command.h"
 #include "context/application_context.h"
 #include "workmodes/map_eraser_workmode.h"

@@ -5,7 +5,7 @@
 // robot the workspace shows, looked up afresh on every call. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/row_command.h"
 #include "commands/workmode_toggle_command.h"
 #include "context/application_context.h"

@@ -4,7 +4,7 @@
 // GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "workmodes/i_move_workmode.h"
 #include "workspace/i_workspace.h"
 

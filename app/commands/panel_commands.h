@@ -5,7 +5,7 @@
 // panel lives with its dock. The shell is borrowed. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/row_command.h"
 #include "context/application_context.h"
 #include "host_api/robots/i_dns_sd_client.h"

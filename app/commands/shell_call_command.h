@@ -3,7 +3,7 @@
 // closes). Enabled with or without a robot. The shell is borrowed. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/row_command.h"
 #include "workspace/i_main_window_shell.h"
 

@@ -7,7 +7,7 @@
 // nothing. The robot's answer shows in the next poll of its walls. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/robot_answer_wait.h"
 #include "commands/workmode_toggle_command.h"
 #include "context/application_context.h"

@@ -1,7 +1,7 @@
 // The main window's finish of the start: the plug-ins and the stored window settings.
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"

@@ -5,7 +5,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/status_bar_texts.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "host_api/services/i_config_manager.h"

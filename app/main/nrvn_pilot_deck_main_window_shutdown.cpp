@@ -2,7 +2,7 @@
 #include "main/find_service.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "host_api/plugin_host/i_plugin.h"
 #include "host_api/plugin_host/i_plugin_host.h"

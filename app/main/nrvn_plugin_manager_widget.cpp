@@ -1,7 +1,7 @@
 #include "main/nrvn_plugin_manager_widget.h"
 
 #include "cloud/service_lookup.h"
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/nrvn_plugin_info_widget.h"

@@ -1,6 +1,6 @@
 #include "workmodes/uncheck_owner_command.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,6 +1,6 @@
 #include "workspace/pilot_deck_main_service.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "commands/panel_commands.h"
 #include "context/application_context.h"
 #include "host_api/services/i_config_manager.h"

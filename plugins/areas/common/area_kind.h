@@ -3,7 +3,7 @@
 // Plain values, any thread; the factories are called on the GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/i_context.h"
 #include "features/artifact_provider/artifact_usage.h"
 #include "host_api/layers/i_layer.h"

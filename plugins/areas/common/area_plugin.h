@@ -8,7 +8,7 @@
 #pragma once
 
 #include "areas/common/area_kind.h"
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "framework/plugin_lifecycle.h"
 #include "host_api/layers/i_layer_manager.h"
 #include "host_api/robots/i_robot_manager.h"

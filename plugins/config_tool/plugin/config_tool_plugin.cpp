@@ -1,6 +1,6 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "config_tool/resources/config_tool_resources.h"
 #include "config_tool/plugin/kairon_config_tool_cmd.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"

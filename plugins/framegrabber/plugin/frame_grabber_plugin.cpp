@@ -4,7 +4,7 @@
 #include "framegrabber/plugin/frame_grabber_resources.h"
 #include "framegrabber/plugin/lidar_manager_cmd.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "host_api/services/i_config_manager.h"
 #include "workspace/i_pilot_deck_main.h"
 

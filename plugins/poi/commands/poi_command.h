@@ -6,7 +6,7 @@
 //   class CreatePoiCmd : public PoiToggleCommand<CreatePoiCmd, CreatePoiWorkmode, poi_rules::robot> { ... };
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/row_command.h"
 #include "commands/workmode_toggle_command.h"
 #include "poi/commands/poi_command_rules.h"

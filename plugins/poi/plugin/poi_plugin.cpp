@@ -1,6 +1,6 @@
 #include "poi/plugin/poi_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/layers/i_layer_manager.h"

@@ -1,6 +1,6 @@
 #include "tools/audit_log/audit_log_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/robots/i_robot_manager.h"

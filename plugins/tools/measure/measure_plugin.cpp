@@ -1,6 +1,6 @@
 #include "tools/measure/measure_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "tools/measure/measure_resources.h"
 #include "tools/measure/measure_tool_cmd.h"
 #include "workspace/i_pilot_deck_main.h"

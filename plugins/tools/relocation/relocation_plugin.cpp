@@ -1,6 +1,6 @@
 #include "tools/relocation/relocation_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "tools/relocation/recover_localization_cmd.h"

@@ -8,7 +8,7 @@
 // GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "commands/row_command.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
 

@@ -1,6 +1,6 @@
 #include "tools/virtualtrack/virtual_track_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/controller_options.h"
 #include "host_api/controller/data_model/i_robot_data.h"

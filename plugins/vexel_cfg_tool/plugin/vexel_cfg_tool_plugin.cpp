@@ -1,6 +1,6 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "framework/json_meta_type.h"
 #include "host_api/services/i_config_manager.h"
 #include "vexel_cfg_tool/helpers/display_text.h"

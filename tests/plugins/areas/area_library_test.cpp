@@ -1,7 +1,7 @@
 // The six built area libraries as the host meets them: opened with dlopen from
 // their plug-in folders, their exports called by name.
 #include "app/plugin_host/plugin_host_harness.h"
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "host_api/plugin_host/plugin_exports.h"

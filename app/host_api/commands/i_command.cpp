@@ -1,4 +1,4 @@
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -4,7 +4,7 @@
 // by this type. Plug-ins call it by slot position: the order is binding. GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 
 #include <boost/shared_ptr.hpp>
 

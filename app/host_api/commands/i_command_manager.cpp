@@ -1,4 +1,4 @@
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -5,7 +5,7 @@
 // GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/base_service.h"
 
 #include <boost/enable_shared_from_this.hpp>

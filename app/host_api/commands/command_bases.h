@@ -3,10 +3,10 @@
 // A command may still override what its base fixes.
 #pragma once
 
-#include "commands/checkable_command_base.h"
-#include "commands/map_only_command.h"
-#include "commands/menu_only_command.h"
-#include "commands/uncheckable_command_base.h"
+#include "host_api/commands/checkable_command_base.h"
+#include "host_api/commands/map_only_command.h"
+#include "host_api/commands/menu_only_command.h"
+#include "host_api/commands/uncheckable_command_base.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -5,7 +5,7 @@
 // implement and call it by slot position: the order is binding. GUI thread.
 #pragma once
 
-#include "commands/command_button_event.h"
+#include "host_api/commands/command_button_event.h"
 
 #include <boost/shared_ptr.hpp>
 

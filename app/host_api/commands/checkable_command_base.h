@@ -3,7 +3,7 @@
 // GUI thread.
 #pragma once
 
-#include "commands/command_base.h"
+#include "host_api/commands/command_base.h"
 
 namespace vemo::kairon::pilot_deck {
 

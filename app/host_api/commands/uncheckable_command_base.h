@@ -2,7 +2,7 @@
 // The placement slots stay open (or see command_bases.h). GUI thread.
 #pragma once
 
-#include "commands/command_base.h"
+#include "host_api/commands/command_base.h"
 
 namespace vemo::kairon::pilot_deck {
 
