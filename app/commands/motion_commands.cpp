@@ -2,7 +2,7 @@
 
 #include "actions/move_action.h"
 #include "host_api/controller/i_robot_controller.h"
-#include "workmodes/workmode_mouse_event.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {

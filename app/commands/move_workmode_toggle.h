@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host_api/commands/i_command.h"
-#include "workmodes/i_move_workmode.h"
+#include "host_api/workmodes/i_move_workmode.h"
 #include "workspace/i_workspace.h"
 
 #include <functional>

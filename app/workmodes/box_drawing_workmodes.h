@@ -9,8 +9,8 @@
 
 #include "core/rectangle.h"
 #include "workmodes/drawing_workmode.h"
-#include "workmodes/i_create_box_workmode.h"
-#include "workmodes/i_create_lines_workmode.h"
+#include "host_api/workmodes/i_create_box_workmode.h"
+#include "host_api/workmodes/i_create_lines_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 

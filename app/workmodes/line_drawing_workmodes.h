@@ -12,8 +12,8 @@
 #pragma once
 
 #include "workmodes/drawing_workmode.h"
-#include "workmodes/i_create_line_workmode.h"
-#include "workmodes/i_create_lines_workmode.h"
+#include "host_api/workmodes/i_create_line_workmode.h"
+#include "host_api/workmodes/i_create_lines_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "workmodes/area_handles.h"
-#include "workmodes/i_move_rectangle_workmode.h"
+#include "host_api/workmodes/i_move_rectangle_workmode.h"
 #include "workmodes/owned_workmode.h"
 
 #include <QPoint>

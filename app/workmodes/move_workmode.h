@@ -9,7 +9,7 @@
 #pragma once
 
 #include "workmodes/endpoint_links.h"
-#include "workmodes/i_move_workmode.h"
+#include "host_api/workmodes/i_move_workmode.h"
 #include "workmodes/owned_workmode.h"
 
 #include <QPoint>

@@ -8,8 +8,8 @@
 // stack. A release off the map selects nothing. GUI thread.
 #pragma once
 
-#include "workmodes/i_select_rectangle_workmode.h"
-#include "workmodes/i_select_workmode.h"
+#include "host_api/workmodes/i_select_rectangle_workmode.h"
+#include "host_api/workmodes/i_select_workmode.h"
 #include "workmodes/owned_workmode.h"
 #include "workmodes/rubber_band.h"
 

@@ -12,7 +12,7 @@
 #include "poi/layer/poi_layer.h"
 #include "poi/painter/poi_painter.h"
 #include "workspace/i_pilot_deck_main.h"
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "poi/records/poi_id.h"
 #include "poi/visitor/poi_plugin_visitor_service.h"
 #include "host_api/services/i_map_handler.h"

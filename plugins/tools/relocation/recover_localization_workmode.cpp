@@ -5,7 +5,7 @@
 #include "features/motion_planner/action_options.h"
 #include "tools/relocation/recover_localization_cmd.h"
 #include "tools/relocation/relocation_plugin.h"
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "workspace/i_workspace.h"
 
 #include <algorithm>

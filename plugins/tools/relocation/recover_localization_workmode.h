@@ -5,7 +5,7 @@
 // handled. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 #include "host_api/workspace/map_point.h"
 
 #include <boost/optional.hpp>

@@ -1,4 +1,4 @@
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 
 #include "host_api/commands/i_command_manager.h"
 

@@ -1,4 +1,4 @@
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -3,7 +3,7 @@
 // slot position: the order is binding. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "workmodes/i_create_box_workmode.h"
+#include "host_api/workmodes/i_create_box_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 

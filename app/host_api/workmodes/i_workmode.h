@@ -4,7 +4,7 @@
 // the order is binding, append only. GUI thread.
 #pragma once
 
-#include "workmodes/workmode_mouse_event.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/line.h"
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 #include <boost/function.hpp>
 

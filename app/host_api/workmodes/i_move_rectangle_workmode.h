@@ -4,7 +4,7 @@
 #pragma once
 
 #include "features/artifact_provider/rectangle_area.h"
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 #include <boost/function.hpp>
 
