@@ -1,7 +1,7 @@
 #include "commands/command_environment.h"
 
 #include "host_api/controller/i_robot_controller.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -6,7 +6,7 @@
 
 #include "host_api/commands/i_command.h"
 #include "host_api/workmodes/i_move_workmode.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "commands/view_commands.h"
 
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {

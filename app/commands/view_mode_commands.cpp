@@ -1,7 +1,7 @@
 #include "commands/view_mode_commands.h"
 
 #include "workspace/i_main_window_shell.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -6,7 +6,7 @@
 #include "layers/robot_pose_smoothing.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/robot3d_object.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

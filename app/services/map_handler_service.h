@@ -24,7 +24,7 @@
 #include "robot_platforms/objects/composite_map.h"
 #include "host_api/services/i_map_handler.h"
 #include "services/map_handler_options.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QFuture>
 #include <QFutureWatcher>

@@ -6,7 +6,7 @@
 #include "system/util/logger.h"
 #include "views/native_window_embedding.h"
 #include "views/nrvn_main_frm_map_view_front_layer.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>

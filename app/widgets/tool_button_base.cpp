@@ -2,7 +2,7 @@
 
 #include "commands/guarded_command_call.h"
 #include "host_api/plugin_host/i_plugin.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QMouseEvent>
 

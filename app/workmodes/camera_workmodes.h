@@ -6,7 +6,7 @@
 #pragma once
 
 #include "host_api/workmodes/i_workmode.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>

@@ -8,7 +8,7 @@
 #include "layers/robot_layer.h"
 #include "robots/robot.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -6,7 +6,7 @@
 #include "controller/grid_map/map_manager.h"
 #include "controller/grid_map/rectangle_helpers.h"
 #include "host_api/controller/i_robot_controller.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 
 namespace vemo::kairon::pilot_deck {

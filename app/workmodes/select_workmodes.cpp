@@ -3,7 +3,7 @@
 #include "host_api/workmodes/uncheck_owner_command.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/layers/i_layer_manager.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/selection_kind.h"
 
 #include <algorithm>

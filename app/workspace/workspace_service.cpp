@@ -12,7 +12,7 @@
 #include "workmodes/move_rectangle_area_workmode.h"
 #include "workmodes/move_workmode.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 #include <boost/make_shared.hpp>
 #include <QWidget>

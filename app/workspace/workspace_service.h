@@ -13,7 +13,7 @@
 #include "context/base_service.h"
 #include "context/i_context.h"
 #include "workspace/area_selection.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 #include "workspace/line_selection.h"
 #include "workspace/overlay_shapes.h"
 #include "workspace/view_cursor.h"

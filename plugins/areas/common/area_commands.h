@@ -18,7 +18,7 @@
 #include "workmodes/line_drawing_workmodes.h"
 #include "workmodes/move_rectangle_area_workmode.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>

@@ -7,8 +7,8 @@
 #include "context/i_context.h"
 #include "features/artifact_provider/artifact_usage.h"
 #include "host_api/layers/i_layer.h"
-#include "workspace/i_map_editor_view.h"
-#include "workspace/i_rectange_area_layer_editor.h"
+#include "host_api/workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_rectange_area_layer_editor.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -13,7 +13,7 @@
 #include "host_api/layers/i_layer_manager.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_robot.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/bind/bind.hpp>
 

@@ -15,7 +15,7 @@
 #include "host_api/controller/i_robot_controller.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "system/util/logger.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_config_internal_plugin_facade.h"
 #include "host_api/services/i_robot.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
 

@@ -4,7 +4,7 @@
 #include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QElapsedTimer>
 

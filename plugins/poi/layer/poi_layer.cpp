@@ -7,7 +7,7 @@
 #include "host_api/layers/i_layer_manager.h"
 #include "poi/layer/poi_label.h"
 #include "poi/plugin/poi_plugin.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/pointer_cast.hpp>
 

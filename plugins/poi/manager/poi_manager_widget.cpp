@@ -9,7 +9,7 @@
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "poi/workmodes/select_poi_workmode.h"
 #include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

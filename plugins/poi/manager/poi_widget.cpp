@@ -9,7 +9,7 @@
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "host_api/services/i_robot.h"
 #include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

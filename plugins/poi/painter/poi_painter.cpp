@@ -4,7 +4,7 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 #include "poi/plugin/poi_plugin.h"
 #include "widgets/prompt_runner.h"
-#include "workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_map_editor_view.h"
 
 #include <QPainter>
 

@@ -11,15 +11,15 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 #include "poi/layer/poi_layer.h"
 #include "poi/painter/poi_painter.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 #include "host_api/workmodes/uncheck_owner_command.h"
 #include "poi/records/poi_id.h"
 #include "poi/visitor/poi_plugin_visitor_service.h"
 #include "host_api/services/i_map_handler.h"
 #include "host_api/services/i_robot.h"
 #include "system/util/guarded_call.h"
-#include "workspace/i_map_editor_view.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

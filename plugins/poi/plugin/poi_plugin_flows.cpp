@@ -4,7 +4,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "host_api/workmodes/i_workmode.h"
-#include "workspace/workspace_cursor.h"
+#include "host_api/workspace/workspace_cursor.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>

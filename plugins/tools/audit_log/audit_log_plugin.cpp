@@ -7,8 +7,8 @@
 #include "system/detail/exception_base.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/nrvn_audit_log_form.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

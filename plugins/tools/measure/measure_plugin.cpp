@@ -3,8 +3,8 @@
 #include "host_api/commands/i_command_manager.h"
 #include "tools/measure/measure_resources.h"
 #include "tools/measure/measure_tool_cmd.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

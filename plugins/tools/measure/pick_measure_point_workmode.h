@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host_api/workmodes/i_workmode.h"
-#include "workspace/workspace_cursor.h"
+#include "host_api/workspace/workspace_cursor.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>

@@ -5,7 +5,7 @@
 #include "tools/patrol/robot_patrol_plugin.h"
 
 #include "host_api/controller/controller.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "host_api/layers/i_layer2d_image.h"
 #include "host_api/layers/i_layer2d_painter.h"
 #include "host_api/layers/i_layer_manager.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QPoint>
 

@@ -11,9 +11,9 @@
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_poi_plugin_visitor.h"
 #include "system/util/guarded_call.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <boost/make_shared.hpp>
 

@@ -8,9 +8,9 @@
 #include "tools/peer_log/auto_save_clock.h"
 #include "tools/peer_log/nrvn_peer_log_form.h"
 #include "tools/peer_log/peer_log_cmd.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

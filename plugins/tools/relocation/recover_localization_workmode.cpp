@@ -6,7 +6,7 @@
 #include "tools/relocation/recover_localization_cmd.h"
 #include "tools/relocation/relocation_plugin.h"
 #include "host_api/workmodes/uncheck_owner_command.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <algorithm>
 #include <utility>

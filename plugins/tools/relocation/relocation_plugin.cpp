@@ -4,7 +4,7 @@
 #include "host_api/controller/controller.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "tools/relocation/recover_localization_cmd.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

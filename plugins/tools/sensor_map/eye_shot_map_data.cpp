@@ -3,7 +3,7 @@
 #include "host_api/controller/controller.h"
 #include "host_api/layers/i_layer_manager.h"
 #include "tools/sensor_map/sensor_map_plugin.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/bind/bind.hpp>
 #include <boost/weak_ptr.hpp>

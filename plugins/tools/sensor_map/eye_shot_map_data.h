@@ -12,7 +12,7 @@
 #include "core/pose.h"
 #include "robot_platforms/diagnosis/eyeshot_map_message.h"
 #include "host_api/robots/i_robot_manager.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/optional.hpp>

@@ -3,7 +3,7 @@
 #include "actions/move_action.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_options.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -10,8 +10,8 @@
 #include "host_api/services/i_robot.h"
 #include "tools/virtualtrack/move_by_track.h"
 #include "tools/virtualtrack/track_commands.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_cmd.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/resources/vexel_cfg_tool_resources.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
 

@@ -6,7 +6,7 @@
 
 #include "context/base_service.h"
 #include "services/history_mgr.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck::test {
 

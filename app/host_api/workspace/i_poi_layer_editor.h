@@ -4,7 +4,7 @@
 
 #include "core/pose.h"
 #include "core/pose_entry.h"
-#include "workspace/i_layer_editor.h"
+#include "host_api/workspace/i_layer_editor.h"
 
 namespace vemo::kairon::pilot_deck {
 

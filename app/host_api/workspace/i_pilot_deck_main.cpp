@@ -1,4 +1,4 @@
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 namespace vemo::kairon::pilot_deck {
 

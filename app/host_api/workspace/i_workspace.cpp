@@ -1,4 +1,4 @@
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck {
 

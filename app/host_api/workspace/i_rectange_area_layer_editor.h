@@ -5,7 +5,7 @@
 
 #include "core/line.h"
 #include "features/artifact_provider/rectangle_area.h"
-#include "workspace/i_layer_editor.h"
+#include "host_api/workspace/i_layer_editor.h"
 
 #include <vector>
 

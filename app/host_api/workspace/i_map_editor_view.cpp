@@ -1,4 +1,4 @@
-#include "workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_map_editor_view.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -5,7 +5,7 @@
 // the order is binding, append only.
 #pragma once
 
-#include "workspace/message_box_request.h"
+#include "host_api/workspace/message_box_request.h"
 
 #include <boost/function.hpp>
 #include <boost/thread/future.hpp>

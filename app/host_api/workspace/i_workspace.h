@@ -16,9 +16,9 @@
 #include "host_api/workmodes/i_select_workmode.h"
 #include "host_api/workmodes/i_workmode.h"
 #include "host_api/workspace/map_point.h"
-#include "workspace/overlay_polyline.h"
-#include "workspace/overlay_rect.h"
-#include "workspace/workspace_cursor.h"
+#include "host_api/workspace/overlay_polyline.h"
+#include "host_api/workspace/overlay_rect.h"
+#include "host_api/workspace/workspace_cursor.h"
 
 #include <boost/shared_ptr.hpp>
 #include <QPoint>

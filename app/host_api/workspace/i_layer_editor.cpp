@@ -1,4 +1,4 @@
-#include "workspace/i_layer_editor.h"
+#include "host_api/workspace/i_layer_editor.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -8,7 +8,7 @@
 #include "core/oriented_rect.h"
 #include "core/rectangle.h"
 #include "core/vector2f.h"
-#include "workspace/i_layer_editor.h"
+#include "host_api/workspace/i_layer_editor.h"
 
 #include <boost/shared_ptr.hpp>
 #include <QPointF>

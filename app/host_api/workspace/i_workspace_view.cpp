@@ -1,4 +1,4 @@
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 namespace vemo::kairon::pilot_deck {
 
