@@ -4,7 +4,7 @@
 #include "core/pose_entry.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "robots/robot.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -2,7 +2,7 @@
 
 #include "host_api/controller/i_robot_controller.h"
 #include "host_api/services/i_poi_plugin_visitor.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {

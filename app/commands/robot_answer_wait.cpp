@@ -1,7 +1,7 @@
 #include "commands/robot_answer_wait.h"
 
 #include "system/detail/exception_base.h"
-#include "widgets/shown_text.h"
+#include "host_api/widgets/shown_text.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -4,7 +4,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/selection_kind.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "context/application_context.h"
 #include "host_api/services/i_config_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

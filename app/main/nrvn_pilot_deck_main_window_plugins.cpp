@@ -7,7 +7,7 @@
 #include "plugin_host/plugin_manager_service.h"
 #include "host_api/services/i_config_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 

@@ -12,7 +12,7 @@
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/pilot_deck_main_service.h"
 #include "workspace/workspace_service.h"
 

@@ -19,7 +19,7 @@
 #include "widgets/nrvn_homedock_dlg.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 

@@ -11,7 +11,7 @@
 #include "host_api/services/i_config_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 

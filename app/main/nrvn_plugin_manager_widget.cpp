@@ -11,7 +11,7 @@
 #include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "host_api/services/i_config_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>

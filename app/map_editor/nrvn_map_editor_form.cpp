@@ -12,7 +12,7 @@
 #include "host_api/services/i_map_handler.h"
 #include "host_api/services/i_robot.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 #include "workspace/map_editor_view_service.h"
 

@@ -12,7 +12,7 @@
 #include "robot_platforms/objects/composite_map_writer.h"
 #include "services/grey_image.h"
 #include "services/i_grey_magic.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "core/metadata_json.h"
 #include "map_editor/input_point_dlg.h"
 #include "map_editor/scheduling_point_names.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -7,7 +7,7 @@
 #include "robots/nrvn_device_entry_view.h"
 #include "robots/robot_manager.h"
 #include "services/i_robot_info_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

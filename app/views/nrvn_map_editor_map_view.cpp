@@ -7,7 +7,7 @@
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 #include "services/polar.h"
 #include "system/util/json_text.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/map_editor_view_service.h"
 
 #include <QMouseEvent>

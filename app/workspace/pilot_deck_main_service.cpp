@@ -6,7 +6,7 @@
 #include "host_api/services/i_config_manager.h"
 #include "widgets/dock_widget.h"
 #include "widgets/progress_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 #include "workspace/ui_language.h"
 

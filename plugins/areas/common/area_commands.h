@@ -13,7 +13,7 @@
 #include "actions/sweep_move_action.h"
 #include "features/sweep_motion_options.h"
 #include "system/detail/exception_base.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workmodes/box_drawing_workmodes.h"
 #include "workmodes/line_drawing_workmodes.h"
 #include "workmodes/move_rectangle_area_workmode.h"

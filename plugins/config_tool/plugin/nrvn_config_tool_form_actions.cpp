@@ -11,7 +11,7 @@
 #include "host_api/services/i_config_internal_plugin_facade.h"
 #include "host_api/services/i_robot.h"
 #include "vexel_cfg_tool/helpers/json_path.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <algorithm>
 #include <set>

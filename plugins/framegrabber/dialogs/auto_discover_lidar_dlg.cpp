@@ -5,7 +5,7 @@
 
 #include "host_api/robots/bonjour_service_browser.h"
 #include "host_api/robots/bonjour_service_resolver.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -10,7 +10,7 @@
 
 #include "host_api/workspace/i_pilot_deck_main.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "framegrabber/report/scan_dump.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/services/i_robot.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"
 #include "core/visual_tag_pose.h"

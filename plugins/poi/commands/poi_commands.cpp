@@ -4,7 +4,7 @@
 #include "poi/workmodes/move_poi_workmode.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "host_api/services/i_robot.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck {

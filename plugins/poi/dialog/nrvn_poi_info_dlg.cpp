@@ -2,7 +2,7 @@
 
 #include "poi/plugin/poi_plugin.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"
 

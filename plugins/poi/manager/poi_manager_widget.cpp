@@ -8,7 +8,7 @@
 #include "poi/workmodes/move_poi_workmode.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "poi/workmodes/select_poi_workmode.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_workspace.h"
 
 #include <QContextMenuEvent>

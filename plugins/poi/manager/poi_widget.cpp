@@ -8,7 +8,7 @@
 #include "poi/workmodes/create_poi_workmodes.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "host_api/services/i_robot.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_workspace.h"
 
 #include <QContextMenuEvent>

@@ -3,7 +3,7 @@
 #include "poi/plugin/poi_plugin.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_workspace.h"
 
 #include <QDialog>

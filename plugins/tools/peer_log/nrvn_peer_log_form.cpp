@@ -9,7 +9,7 @@
 #include "tools/peer_log/peer_log_item.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_plugin.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QCheckBox>

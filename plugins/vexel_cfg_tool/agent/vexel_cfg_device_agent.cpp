@@ -4,7 +4,7 @@
 
 #include "system/util/https_client.h"
 #include "system/util/logger.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "vexel_cfg_tool/metadata/metadata_readers.h"
 
 #include "host_api/plugin_host/i_plugin.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // dialog and menu loops. GUI thread only.
 #pragma once
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,6 +1,6 @@
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
-#include "widgets/qt_prompt_runner.h"
+#include "host_api/widgets/qt_prompt_runner.h"
 
 #include <boost/make_shared.hpp>
 

@@ -1,6 +1,6 @@
-#include "widgets/qt_prompt_runner.h"
+#include "host_api/widgets/qt_prompt_runner.h"
 
-#include "widgets/shown_text.h"
+#include "host_api/widgets/shown_text.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "widgets/shown_text.h"
+#include "host_api/widgets/shown_text.h"
 
 namespace vemo::kairon::pilot_deck {
 
