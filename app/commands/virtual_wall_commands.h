@@ -8,7 +8,7 @@
 #pragma once
 
 #include "host_api/commands/command_bases.h"
-#include "commands/robot_answer_wait.h"
+#include "host_api/commands/robot_answer_wait.h"
 #include "commands/workmode_toggle_command.h"
 #include "context/application_context.h"
 #include "workmodes/box_drawing_workmodes.h"

@@ -3,7 +3,7 @@
 #include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "core/metadata_json.h"
 #include "map_editor/input_point_dlg.h"
-#include "map_editor/scheduling_point_names.h"
+#include "host_api/map_editor/scheduling_point_names.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>

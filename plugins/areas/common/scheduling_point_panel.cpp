@@ -2,7 +2,7 @@
 
 #include "areas/common/area_commands.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "map_editor/scheduling_point_names.h"
+#include "host_api/map_editor/scheduling_point_names.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

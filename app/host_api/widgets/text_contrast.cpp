@@ -1,4 +1,4 @@
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "map_editor/scheduling_point_names.h"
+#include "host_api/map_editor/scheduling_point_names.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,4 +1,4 @@
-#include "commands/robot_answer_wait.h"
+#include "host_api/commands/robot_answer_wait.h"
 
 #include "system/detail/exception_base.h"
 #include "host_api/widgets/shown_text.h"

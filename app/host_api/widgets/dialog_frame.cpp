@@ -1,4 +1,4 @@
-#include "widgets/dialog_frame.h"
+#include "host_api/widgets/dialog_frame.h"
 
 #include <QCoreApplication>
 #include <QDialog>
