@@ -1,6 +1,6 @@
 #include "commands/virtual_wall_commands.h"
 
-#include "commands/move_workmode_toggle.h"
+#include "host_api/commands/move_workmode_toggle.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
