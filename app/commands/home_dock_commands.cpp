@@ -32,7 +32,7 @@ RegisterHomeDockCommand::RegisterHomeDockCommand(CommandContextPtr context)
 
 int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto workspace = environment().workspace();
+    const auto workspace = environment().workspace<WorkspaceService>();
     const boost::shared_ptr<Robot> robot = workspace ? workspace->selectedRobot() : nullptr;
     const Robot::ControllerPtr controller = robot ? robot->getController() : nullptr;
     if (!controller || workspace->mainWindowShell() == nullptr) return 1;

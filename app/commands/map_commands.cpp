@@ -91,7 +91,7 @@ bool ClearWallsCommand::isEnabled()
 
 int ClearWallsCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
+    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace<WorkspaceService>();
     const auto controller = environment().controller();
     if (!workspace || !controller) return 1;
     controller->clearLines(ArtifactUsage::VirtualWall);

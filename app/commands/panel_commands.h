@@ -6,7 +6,7 @@
 #pragma once
 
 #include "host_api/commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/row_command.h"
 #include "context/application_context.h"
 #include "host_api/robots/i_dns_sd_client.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host_api/commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/row_command.h"
 #include "workspace/i_main_window_shell.h"
 
 namespace vemo::kairon::pilot_deck {

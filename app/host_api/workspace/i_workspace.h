@@ -25,6 +25,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class QWheelEvent;
 namespace vemo::kairon::pilot_deck {
 
 class IHistoryManager;
+class IRobotController;
+class IWorkspaceView;
 class Robot;
 
 class IWorkspace {
@@ -120,6 +123,11 @@ public:
     virtual bool dispatchMouseRelease(const QMouseEvent& event) = 0;
     virtual bool dispatchMouseMove(const QMouseEvent& event) = 0;
     virtual bool dispatchWheel(const QWheelEvent& event) = 0;
+
+    // Null without a selected robot or before its controller is set.
+    virtual std::shared_ptr<IRobotController> selectedRobotController() = 0;
+    // The map view the workspace serves, not owned; null where there is none.
+    virtual IWorkspaceView* mapView() const = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -52,14 +52,14 @@ int CreateQueuePoiCmd::execute(boost::shared_ptr<IHistoryManager> history)
     return PoiToggleCommand::execute(std::move(history));
 }
 
-boost::shared_ptr<IWorkmode> CreateQueuePoiCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+boost::shared_ptr<IWorkmode> CreateQueuePoiCmd::createWorkmode(const boost::shared_ptr<IWorkspace>&)
 {
     return boost::make_shared<CreateQueuePoiWorkmode>(plugin_, attachedId_);
 }
 
 EditPoiCmd::EditPoiCmd(const boost::shared_ptr<PoiPlugin>& plugin) : PoiToggleCommand(editRow, plugin) {}
 
-boost::shared_ptr<IWorkmode> EditPoiCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+boost::shared_ptr<IWorkmode> EditPoiCmd::createWorkmode(const boost::shared_ptr<IWorkspace>&)
 {
     return boost::make_shared<EditPoiWorkmode>(plugin_, false);
 }
@@ -69,7 +69,7 @@ EditPoiByCurrentPositionCmd::EditPoiByCurrentPositionCmd(const boost::shared_ptr
 {
 }
 
-boost::shared_ptr<IWorkmode> EditPoiByCurrentPositionCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+boost::shared_ptr<IWorkmode> EditPoiByCurrentPositionCmd::createWorkmode(const boost::shared_ptr<IWorkspace>&)
 {
     return boost::make_shared<EditPoiWorkmode>(plugin_, true);
 }

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "host_api/commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/row_command.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
 
 #include <boost/shared_ptr.hpp>

@@ -75,6 +75,9 @@ public:
     bool dispatchMouseMove(const QMouseEvent&) override { return false; }
     bool dispatchWheel(const QWheelEvent&) override { return false; }
 
+    std::shared_ptr<IRobotController> selectedRobotController() override { return nullptr; }
+    IWorkspaceView* mapView() const override { return nullptr; }
+
 protected:
     bool onStart() override { return true; }
     bool onStop() override { return true; }

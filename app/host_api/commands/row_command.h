@@ -8,7 +8,7 @@
 // GUI thread.
 #pragma once
 
-#include "commands/command_environment.h"
+#include "host_api/commands/command_environment.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
-// What a host command finds in its application context, afresh on every call:
-// the workspace (present only while a robot is connected), the selected
-// robot's controller and the robot data the workspace's map view shows. A
-// missing service or a workspace that is not the host's counts as absent.
+// What a row command, the host's or a plug-in's, finds in its application
+// context, afresh on every call: the workspace (present only while a robot is
+// connected), the selected robot's controller and the robot data the
+// workspace's map view shows. A missing service counts as absent.
 // GUI thread.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace vemo::kairon::pilot_deck {
 
 class IRobotController;
 class IRobotData;
-class WorkspaceService;
+class IWorkspace;
 
 class CommandEnvironment {
 public:
@@ -23,7 +23,13 @@ public:
 
     // Any IWorkspace, the host's or not.
     bool hasWorkspace() const;
-    boost::shared_ptr<WorkspaceService> workspace() const;
+    // The workspace as Workspace; null when there is none or it is no Workspace
+    // (a host command asks for the host's own).
+    template <class Workspace = IWorkspace>
+    boost::shared_ptr<Workspace> workspace() const
+    {
+        return boost::dynamic_pointer_cast<Workspace>(workspaceService());
+    }
     std::shared_ptr<IRobotController> controller() const;
     // Runs call with the controller; false, without calling, when there is none.
     template <class Call>
@@ -44,6 +50,8 @@ public:
     const boost::shared_ptr<context::IContext>& context() const { return context_; }
 
 private:
+    context::IContext::ServicePtr workspaceService() const;
+
     const boost::shared_ptr<context::IContext> context_;
 };
 
