@@ -1,4 +1,4 @@
-#include "robots/detail/dns_sd_library_client.h"
+#include "host_api/robots/detail/dns_sd_library_client.h"
 
 #include <QHostInfo>
 
