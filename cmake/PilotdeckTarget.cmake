@@ -1,6 +1,5 @@
 # One place that gives every target of our own its warnings and sanitizers,
 # and registers test executables with CTest.
-include(${CMAKE_CURRENT_LIST_DIR}/PilotdeckMemo.cmake)
 
 function(pilotdeck_sanitizer_flags out_var)
   set(flags "")
@@ -96,49 +95,6 @@ function(pilotdeck_uses_app source out_var)
     set(uses ON)
   endif()
   set(${out_var} ${uses} PARENT_SCOPE)
-endfunction()
-
-# pilotdeck_needs_host(file out_var): ON when a test file, or a test-tree file it
-# includes (a header of tests/support/app with its same-named source), includes
-# an application header outside app/host_api; such a test runs against the
-# concrete host and links the application library.
-function(pilotdeck_needs_host file out_var)
-  _pilotdeck_memo_recall(needs_host "${file}" ${out_var})
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-  get_filename_component(dir "${file}" DIRECTORY)
-  set(needs OFF)
-  foreach(line IN LISTS lines)
-    if(needs OR NOT line MATCHES "\"([^\"]+)\"")
-      continue()
-    endif()
-    set(name "${CMAKE_MATCH_1}")
-    foreach(root "${dir}" "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/sdk" "${PROJECT_SOURCE_DIR}/app"
-                 "${PROJECT_SOURCE_DIR}/plugins")
-      set(found "${root}/${name}")
-      if(NOT EXISTS "${found}" OR IS_DIRECTORY "${found}")
-        continue()
-      endif()
-      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${found}")
-      if(relative MATCHES "^app/" AND NOT relative MATCHES "^app/host_api/")
-        set(needs ON)
-      elseif(relative MATCHES "^tests/")
-        set(reached "${found}")
-        string(REGEX REPLACE "\\.h$" ".cpp" source "${found}")
-        if(relative MATCHES "^tests/support/app/" AND EXISTS "${source}")
-          list(APPEND reached "${source}")
-        endif()
-        foreach(next IN LISTS reached)
-          pilotdeck_needs_host("${next}" inner)
-          if(inner)
-            set(needs ON)
-          endif()
-        endforeach()
-      endif()
-      break()
-    endforeach()
-  endforeach()
-  _pilotdeck_memo_store(needs_host "${file}" "${needs}")
-  set(${out_var} ${needs} PARENT_SCOPE)
 endfunction()
 
 # pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
