@@ -23,10 +23,7 @@ void LayerBase::attachRobot(IRobotData*, FrontEnd*) {}
 
 void LayerBase::update(IRobotData*, FrontEnd*) {}
 
-// Reading the node is inline; the sanitizer's check of the object's dynamic
-// type would need the 3D object's type information, which the application
-// holds and the host API does not link.
-__attribute__((no_sanitize("vptr"))) std::vector<ILayer::Object3DPtr> LayerBase::objects(FrontEnd* frontEnd)
+std::vector<ILayer::Object3DPtr> LayerBase::objects(FrontEnd* frontEnd)
 {
     std::vector<Object3DPtr> result;
     if (!visible_) return result;
