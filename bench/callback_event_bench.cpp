@@ -2,7 +2,7 @@
 // made by a plain loop over a vector of std::function and by a boost::signals2
 // signal. Items per second count callback calls, so the ratios compare the cost
 // per callback.
-#include "controller/callback_event.h"
+#include "host_api/controller/callback_event.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // pending queues, against memcpy of the same bytes in the same run: a frame
 // without map pieces (pose, 1,000 laser points, 200 points of interest, walls)
 // and one that merges 5 explorer pieces and a 60 m local hidden piece.
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "features/location_provider/bitmap_map.h"

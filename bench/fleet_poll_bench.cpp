@@ -4,7 +4,7 @@
 // the robots' answers, the threads and the memory per robot. The ratio is one
 // robot's CPU against each robot's in the fleet. The robots run in their own
 // process on the last CPU this one may use, so their work is not counted.
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "support/child_process.h"
 #include "support/fake_robot.h"
 #include "support/ratio_report.h"

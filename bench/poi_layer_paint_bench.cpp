@@ -1,7 +1,7 @@
 // One overlay paint of the POI layer with 1000 POIs, 50 of them selected,
 // against QPainter drawing the same 1000 icons and label boxes directly, in the
 // same run, onto a map-view-sized image.
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "poi/layer/poi_layer.h"

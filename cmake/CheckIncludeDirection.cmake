@@ -1,5 +1,5 @@
 # Fails when a source of sdk/, app/ or plugins/ includes a header of a layer
-# above its own. Run as a CTest test:
+# above its own, or a plug-in reaches past the host API. Run as a CTest test:
 #   cmake -DSOURCE_DIR=<repository> -P cmake/CheckIncludeDirection.cmake
 # An include is resolved as the compiler would: a quoted name beside the file
 # first, then under each include root; names that resolve to no file of ours
@@ -12,17 +12,18 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Lowest first; the folders of one entry form one layer and may include each other.
-# app/ follows its data: the robot controller and client data model at the bottom
-# (under only the small shared widgets such as the prompt runner), then the local
-# services, plug-in host and robot registry, then the 3D objects, layers, scenes
-# and workspace, then the views, editors, commands and work modes, the main
-# window on top. Plug-ins sit on their framework; the tools use the points of interest.
+# app/ follows its data: the host API at the bottom (the interfaces and bases
+# the plug-ins see), then the small shared widgets, the robot controller and
+# client data model, then the local services, plug-in host and robot registry,
+# then the 3D objects, layers, scenes and workspace, then the views, editors,
+# commands and work modes, the main window on top. Plug-ins sit on their framework; the tools use the points of interest.
 set(layers
   "sdk/system"
   "sdk/context sdk/data"
   "sdk/core sdk/algorithm"
   "sdk/message sdk/features sdk/service"
   "sdk/robot_platforms sdk/actions"
+  "app/host_api"
   "app/widgets"
   "app/controller"
   "app/services app/plugin_host app/robots"
@@ -35,22 +36,20 @@ set(layers
 
 # Upward edges that stay, each "including file or folder/|included header|why".
 set(exceptions
-  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/i_layer_manager.h|the data-model holder finds the robot layer of its robot to follow it"
+  "app/host_api/layers/layer_base.cpp|app/scene/objects/object3d_base.h|a layer leaves out the 3D objects whose model failed to load, by their engine node"
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
-  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/services/i_robot.h|the data-model holder finds its robot's layer through the robot"
-  "app/services/map_handler_service.h|app/workspace/i_pilot_deck_main.h|the map handler asks the main service for message boxes and progress"
-  "app/robots/system_event_diagnosis_service.h|app/workspace/i_pilot_deck_main.h|system events become message boxes through the main service"
   "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
-  "app/widgets/tool_button_base.h|app/commands/i_command.h|a command button shows and runs the command it carries"
-  "app/widgets/tool_button_base.h|app/commands/command_button_event.h|a command button hands its presses to its command"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"
-  "app/widgets/tool_button_base.cpp|app/workspace/i_workspace.h|a command runs with the workspace's undo history"
-  "app/widgets/tool_button_base.cpp|app/plugin_host/i_plugin.h|a plug-in command's icon lies in its plug-in's folder"
-  "app/workmodes/uncheck_owner_command.cpp|app/commands/i_command_manager.h|a work mode that ends unchecks the command that started it"
   "app/workmodes/set_way_point_workmode.cpp|app/commands/motion_commands.h|the way-point work mode unchecks its own command by its id"
-  "app/workspace/pilot_deck_main_service.cpp|app/commands/i_command_manager.h|the main service replaces the connect command once the robot list exists"
   "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists"
   "app/widgets/nrvn_workspace_widget.cpp|app/views/nrvn_main_frm_map_view.h|the workspace widget owns the live 3D view and keeps its device on the widget")
+
+# A plug-in sees the host only through app/host_api, and of plugins/ only its
+# own tree (plugins/<name>/), the framework and these other trees,
+# each "plug-in tree|tree it uses|why".
+set(plugin_reaches
+  "plugins/framegrabber|plugins/lidar|the frame grabber drives its lidars through the lidar driver stack"
+  "plugins/config_tool|plugins/vexel_cfg_tool|the configuration tool keeps device configuration in the vexel tool's files and model")
 
 set(include_roots sdk app plugins .)
 
@@ -108,6 +107,40 @@ function(is_exception file target out_var)
   set(${out_var} "" PARENT_SCOPE)
 endfunction()
 
+# Sets out_var to the plug-in tree ("plugins/<name>") of a path, or "".
+function(plugin_tree_of path out_var)
+  set(tree "")
+  if(path MATCHES "^(plugins/[^/]+)/")
+    set(tree "${CMAKE_MATCH_1}")
+  endif()
+  set(${out_var} "${tree}" PARENT_SCOPE)
+endfunction()
+
+# Sets out_var to why a plug-in's file may not include target, or "";
+# used_var collects the plug-in reaches that were needed.
+function(plugin_refusal file target out_var used_var)
+  set(reason "")
+  set(used ${${used_var}})
+  plugin_tree_of("${file}" own)
+  plugin_tree_of("${target}" theirs)
+  if(target MATCHES "^app/" AND NOT target MATCHES "^app/host_api/")
+    set(reason "a concrete host header (a plug-in sees the host through app/host_api only)")
+  elseif(theirs AND NOT theirs STREQUAL own AND NOT theirs STREQUAL "plugins/framework")
+    set(reason "another plug-in's header")
+    foreach(entry IN LISTS plugin_reaches)
+      string(REPLACE "|" ";" fields "${entry}")
+      list(GET fields 0 from)
+      list(GET fields 1 to)
+      if(own STREQUAL from AND theirs STREQUAL to)
+        set(reason "")
+        list(APPEND used "${entry}")
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} "${reason}" PARENT_SCOPE)
+  set(${used_var} ${used} PARENT_SCOPE)
+endfunction()
+
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" REALPATH)
 set(sources "")
 foreach(top sdk app plugins)
@@ -119,6 +152,7 @@ list(SORT sources)
 
 set(failures "")
 set(used_exceptions "")
+set(used_reaches "")
 foreach(file IN LISTS sources)
   layer_of("${file}" own)
   if(own EQUAL -1)
@@ -138,6 +172,13 @@ foreach(file IN LISTS sources)
     resolve_include("${file}" "${name}" ${quoted} target)
     if(NOT target)
       continue()
+    endif()
+    if(file MATCHES "^plugins/")
+      plugin_refusal("${file}" "${target}" refusal used_reaches)
+      if(refusal)
+        list(APPEND failures "${file}: includes ${target}, ${refusal}")
+        continue()
+      endif()
     endif()
     layer_of("${target}" theirs)
     if(theirs GREATER own)
@@ -161,10 +202,19 @@ foreach(entry IN LISTS exceptions)
   endif()
 endforeach()
 
+foreach(entry IN LISTS plugin_reaches)
+  if(NOT entry IN_LIST used_reaches)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 from)
+    list(GET fields 1 to)
+    list(APPEND failures "plug-in reach ${from} -> ${to} matches no include any more; remove it")
+  endif()
+endforeach()
+
 if(failures)
   list(LENGTH failures count)
   string(REPLACE ";" "\n  " text "${failures}")
-  message(FATAL_ERROR "${count} include(s) point up the layers:\n  ${text}")
+  message(FATAL_ERROR "${count} include(s) point up the layers or past the host API:\n  ${text}")
 endif()
 list(LENGTH sources count)
 message(STATUS "include direction: ${count} files checked")

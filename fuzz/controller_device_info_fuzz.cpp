@@ -1,6 +1,6 @@
 // The robot's version text as the controller reads it while connecting: any
 // text gives numbers or leaves them 0, and the text itself is kept unchanged.
-#include "controller/controller_device_info.h"
+#include "host_api/controller/controller_device_info.h"
 
 #include <cstddef>
 #include <cstdint>

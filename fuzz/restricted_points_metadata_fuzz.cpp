@@ -1,7 +1,7 @@
 // A restricted area's scheduling points as a map file carries them in its
 // metadata: any text loads some points or none, every point is finite, and a
 // list written back reads the same again.
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "core/metadata_json.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 

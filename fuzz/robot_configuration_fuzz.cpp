@@ -2,7 +2,7 @@
 // files are outside input: any text must give a size, a footprint or none,
 // collision shapes or none, and a feature answer, never a crash or a throw.
 // The input is the document, then optionally a NUL and a dotted feature path.
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "system/util/json_text.h"
 

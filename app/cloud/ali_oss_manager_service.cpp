@@ -6,7 +6,7 @@
 #include "cloud/service_lookup.h"
 #include "system/util/clocks.h"
 #include "system/util/url_path_segment.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

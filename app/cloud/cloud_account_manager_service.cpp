@@ -4,7 +4,7 @@
 #include "cloud/cloud_token_reply.h"
 #include "cloud/service_lookup.h"
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "system/util/base64.h"
 #include "system/util/clocks.h"
 #include "system/util/json_text.h"

@@ -1,7 +1,7 @@
 #include "cloud/cloud_settings.h"
 
 #include "cloud/service_lookup.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -11,7 +11,7 @@
 #include "services/i_log_record_manager.h"
 #include "system/util/clocks.h"
 #include "widgets/nrvn_clicked_label.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include "widgets/map_button.h"
 #include "widgets/menu_button.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // main window only through its shell. GUI thread only.
 #pragma once
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/base_service.h"
 #include "context/i_context.h"
 

@@ -5,9 +5,9 @@
 // at once; the next refresh takes the robot's state again. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 
 #include <cstdint>
 

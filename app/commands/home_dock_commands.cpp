@@ -1,10 +1,10 @@
 #include "commands/home_dock_commands.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "core/pose_entry.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "robots/robot.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -32,7 +32,7 @@ RegisterHomeDockCommand::RegisterHomeDockCommand(CommandContextPtr context)
 
 int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto workspace = environment().workspace();
+    const auto workspace = environment().workspace<WorkspaceService>();
     const boost::shared_ptr<Robot> robot = workspace ? workspace->selectedRobot() : nullptr;
     const Robot::ControllerPtr controller = robot ? robot->getController() : nullptr;
     if (!controller || workspace->mainWindowShell() == nullptr) return 1;

@@ -4,9 +4,10 @@
 // workspace. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/robot_answer_wait.h"
-#include "commands/workmode_toggle_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/robot_answer_wait.h"
+#include "host_api/commands/workmode_toggle_command.h"
+#include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "workmodes/erase_home_dock_workmode.h"
 
@@ -28,7 +29,8 @@ private:
 };
 
 class RemoveHomeDockCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<RemoveHomeDockCommand>, EraseHomeDockWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<RemoveHomeDockCommand>, EraseHomeDockWorkmode,
+                                   WorkspaceService> {
 public:
     explicit RemoveHomeDockCommand(CommandContextPtr context = context::getApplicationContext());
 };

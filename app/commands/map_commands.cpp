@@ -1,8 +1,8 @@
 #include "commands/map_commands.h"
 
-#include "controller/i_robot_controller.h"
-#include "services/i_poi_plugin_visitor.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/controller/i_robot_controller.h"
+#include "host_api/services/i_poi_plugin_visitor.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -91,7 +91,7 @@ bool ClearWallsCommand::isEnabled()
 
 int ClearWallsCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
+    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace<WorkspaceService>();
     const auto controller = environment().controller();
     if (!workspace || !controller) return 1;
     controller->clearLines(ArtifactUsage::VirtualWall);

@@ -4,18 +4,22 @@
 // workspace never holds two erasers. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/workmode_toggle_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/workmode_toggle_command.h"
+#include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "workmodes/map_eraser_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 
 template <class T>
-class MapEraserCommand : public WorkmodeToggleCommand<CheckableMenuCommandBase<T>, MapEraserWorkmode> {
+using MapEraserToggle = WorkmodeToggleCommand<CheckableMenuCommandBase<T>, MapEraserWorkmode, WorkspaceService>;
+
+template <class T>
+class MapEraserCommand : public MapEraserToggle<T> {
 protected:
     MapEraserCommand(const CommandRow& row, int8_t value, CommandContextPtr context)
-        : WorkmodeToggleCommand<CheckableMenuCommandBase<T>, MapEraserWorkmode>(row, std::move(context)),
+        : MapEraserToggle<T>(row, std::move(context)),
           value_(value)
     {
     }

@@ -1,8 +1,8 @@
 #include "commands/motion_commands.h"
 
 #include "actions/move_action.h"
-#include "controller/i_robot_controller.h"
-#include "workmodes/workmode_mouse_event.h"
+#include "host_api/controller/i_robot_controller.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {

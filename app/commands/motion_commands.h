@@ -5,9 +5,10 @@
 // robot the workspace shows, looked up afresh on every call. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
-#include "commands/workmode_toggle_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
+#include "host_api/commands/workmode_toggle_command.h"
+#include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "core/direction.h"
 #include "workmodes/set_way_point_workmode.h"
@@ -72,7 +73,8 @@ public:
 };
 
 class SetWayPointCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<SetWayPointCommand>, SetWayPointWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<SetWayPointCommand>, SetWayPointWorkmode,
+                                   WorkspaceService> {
 public:
     static constexpr const char* commandId = "com.norvane.kairon.pilot_deck.command_setwaypoint";
 

@@ -2,7 +2,7 @@
 
 #include "robots/nrvn_auto_discovery_widget.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QMainWindow>
 

@@ -5,10 +5,10 @@
 // panel lives with its dock. The shell is borrowed. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
 #include "context/application_context.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,8 +3,8 @@
 // closes). Enabled with or without a robot. The shell is borrowed. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
 #include "workspace/i_main_window_shell.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -1,8 +1,8 @@
 #include "commands/slam_state_commands.h"
 
-#include "controller/controller.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_robot.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {

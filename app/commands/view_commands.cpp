@@ -1,6 +1,6 @@
 #include "commands/view_commands.h"
 
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -29,7 +29,7 @@ CameraTranslateCommand::CameraTranslateCommand(CommandContextPtr context)
 template <class T>
 int ZoomCommand<T>::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = this->environment().workspace();
+    const boost::shared_ptr<WorkspaceService> workspace = this->environment().template workspace<WorkspaceService>();
     if (!workspace) return 1;
     workspace->mapView()->zoomBy(step_);
     return 0;

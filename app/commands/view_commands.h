@@ -4,21 +4,24 @@
 // exists. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/workmode_toggle_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/workmode_toggle_command.h"
+#include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "workmodes/camera_workmodes.h"
 
 namespace vemo::kairon::pilot_deck {
 
 class CameraRotateCommand
-    : public WorkmodeToggleCommand<CheckableMapCommandBase<CameraRotateCommand>, CameraRotateWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMapCommandBase<CameraRotateCommand>, CameraRotateWorkmode,
+                                   WorkspaceService> {
 public:
     explicit CameraRotateCommand(CommandContextPtr context = context::getApplicationContext());
 };
 
 class CameraTranslateCommand
-    : public WorkmodeToggleCommand<CheckableMapCommandBase<CameraTranslateCommand>, CameraTranslateWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMapCommandBase<CameraTranslateCommand>, CameraTranslateWorkmode,
+                                   WorkspaceService> {
 public:
     explicit CameraTranslateCommand(CommandContextPtr context = context::getApplicationContext());
 };

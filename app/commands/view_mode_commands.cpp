@@ -1,7 +1,7 @@
 #include "commands/view_mode_commands.h"
 
 #include "workspace/i_main_window_shell.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -74,14 +74,14 @@ RobotTrackingCommand::RobotTrackingCommand(CommandContextPtr context)
 
 std::string RobotTrackingCommand::getIcon(const std::string&)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
+    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace<WorkspaceService>();
     const int mode = workspace ? workspace->mapView()->trackingMode() : 0;
     return trackingIcons[mode == 1 || mode == 2 ? mode : 0];
 }
 
 int RobotTrackingCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
+    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace<WorkspaceService>();
     if (!workspace) return 1;
     workspace->mapView()->cycleTrackingMode();
     return 0;
@@ -98,7 +98,7 @@ bool MoveToCommand::isChecked()
 
 int MoveToCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace();
+    const boost::shared_ptr<WorkspaceService> workspace = environment().workspace<WorkspaceService>();
     if (!workspace) return 1;
     workspace->resetWorkmodes();
     return 0;

@@ -5,8 +5,8 @@
 // checked while that workmode is on top. The shell is borrowed. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
 #include "context/application_context.h"
 
 namespace vemo::kairon::pilot_deck {

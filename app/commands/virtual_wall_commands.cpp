@@ -1,10 +1,10 @@
 #include "commands/virtual_wall_commands.h"
 
-#include "commands/move_workmode_toggle.h"
-#include "controller/data_model/i_robot_data.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/commands/move_workmode_toggle.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/selection_kind.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ bool MoveWallCommand::isEnabled()
 
 int MoveWallCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto workspace = environment().workspace();
+    const auto workspace = environment().workspace<WorkspaceService>();
     if (!workspace) return 1;
     toggleMoveWorkmode(*this, *workspace, [this](IMoveWorkmode& workmode) {
         workmode.setMovedCallback(SelectionKind::Walls, wallColour,
@@ -161,7 +161,7 @@ int MoveWallCommand::execute(boost::shared_ptr<IHistoryManager>)
 
 void MoveWallCommand::onWallsMoved(const std::vector<core::Line>& walls)
 {
-    const auto workspace = environment().workspace();
+    const auto workspace = environment().workspace<WorkspaceService>();
     if (!workspace) return;
     const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
     if (!controller) return;
@@ -231,7 +231,7 @@ bool EraseWallCommand::isEnabled()
 
 int EraseWallCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    const auto workspace = environment().workspace();
+    const auto workspace = environment().workspace<WorkspaceService>();
     if (!workspace) return 1;
     const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
     if (!controller) return 1;

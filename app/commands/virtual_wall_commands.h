@@ -7,9 +7,10 @@
 // nothing. The robot's answer shows in the next poll of its walls. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/robot_answer_wait.h"
-#include "commands/workmode_toggle_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/robot_answer_wait.h"
+#include "host_api/commands/workmode_toggle_command.h"
+#include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "workmodes/box_drawing_workmodes.h"
 #include "workmodes/line_drawing_workmodes.h"
@@ -25,7 +26,8 @@ constexpr uint32_t wallColour = 0xFFA60909;
 void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single);
 
 class DrawLineWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawLineWallCommand>, CreateLineWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawLineWallCommand>, CreateLineWorkmode,
+                                   WorkspaceService> {
 public:
     explicit DrawLineWallCommand(CommandContextPtr context = context::getApplicationContext());
 
@@ -34,7 +36,8 @@ protected:
 };
 
 class DrawRectangleWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawRectangleWallCommand>, CreateRectangleWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawRectangleWallCommand>, CreateRectangleWorkmode,
+                                   WorkspaceService> {
 public:
     explicit DrawRectangleWallCommand(CommandContextPtr context = context::getApplicationContext());
 
@@ -43,7 +46,8 @@ protected:
 };
 
 class DrawCurveWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawCurveWallCommand>, CreateCurveWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawCurveWallCommand>, CreateCurveWorkmode,
+                                   WorkspaceService> {
 public:
     explicit DrawCurveWallCommand(CommandContextPtr context = context::getApplicationContext());
 
@@ -52,7 +56,7 @@ protected:
 };
 
 class SelectWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<SelectWallCommand>, SelectWorkmode> {
+    : public WorkmodeToggleCommand<CheckableMenuCommandBase<SelectWallCommand>, SelectWorkmode, WorkspaceService> {
 public:
     explicit SelectWallCommand(CommandContextPtr context = context::getApplicationContext());
     // Also needs a wall on the robot.

@@ -1,4 +1,4 @@
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 
 #include "controller/kdk_controller_impl.h"
 

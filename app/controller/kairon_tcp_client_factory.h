@@ -2,7 +2,7 @@
 // thread.
 #pragma once
 
-#include "controller/i_robot_client_factory.h"
+#include "host_api/controller/i_robot_client_factory.h"
 
 namespace vemo::robot_platforms::kairon::ctrl {
 

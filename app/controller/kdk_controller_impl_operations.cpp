@@ -4,7 +4,7 @@
 
 #include "actions/move_action.h"
 #include "actions/sweep_move_action.h"
-#include "controller/ready_within.h"
+#include "host_api/controller/ready_within.h"
 #include "core/direction.h"
 #include "core/lidar_auto_tweak.h"
 #include "core/location.h"

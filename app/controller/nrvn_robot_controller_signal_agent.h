@@ -6,7 +6,7 @@
 // a QString, may be queued to the GUI thread.
 #pragma once
 
-#include "controller/robot_device_status_info.h"
+#include "host_api/controller/robot_device_status_info.h"
 #include "core/action_status.h"
 #include "core/home_desc.h"
 #include "core/line.h"

@@ -5,7 +5,7 @@
 
 #include "actions/move_action.h"
 #include "actions/sweep_move_action.h"
-#include "controller/robot_async_request_promise_result.h"
+#include "host_api/controller/robot_async_request_promise_result.h"
 #include "robot_platforms/detail/action_factory.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 

@@ -1,7 +1,7 @@
 #include "controller/robot_diagnosis_proxy.h"
 
 #include "context/type_name.h"
-#include "controller/diagnosis_proxy_logger.h"
+#include "host_api/controller/diagnosis_proxy_logger.h"
 #include "robot_platforms/diagnosis/topic_manager.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"
 #include "robot_platforms/sdk_exceptions.h"

@@ -9,7 +9,7 @@
 // without it; a new topic holds it across its subscribe request to the robot.
 #pragma once
 
-#include "controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "robot_platforms/detail/kairon_async_client.h"
 
 #include <boost/shared_ptr.hpp>

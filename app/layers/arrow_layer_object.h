@@ -2,7 +2,7 @@
 // setArrows.
 #pragma once
 
-#include "layers/i_arrow_layer_object.h"
+#include "host_api/layers/i_arrow_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/arrow_list3d_object.h"
 

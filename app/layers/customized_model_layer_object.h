@@ -1,7 +1,7 @@
 // A model a plug-in loads from a mesh file, with its texture and animation.
 #pragma once
 
-#include "layers/i_customized_model_layer_object.h"
+#include "host_api/layers/i_customized_model_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/model3d_object.h"
 

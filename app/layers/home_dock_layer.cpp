@@ -1,6 +1,6 @@
 #include "layers/home_dock_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "layers/host_layer.h"
-#include "layers/i_home_docks_layer_object.h"
+#include "host_api/layers/i_home_docks_layer_object.h"
 
 #include <map>
 

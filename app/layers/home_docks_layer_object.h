@@ -1,7 +1,7 @@
 // Charging docks, all in one colour, replaced on every call.
 #pragma once
 
-#include "layers/i_home_docks_layer_object.h"
+#include "host_api/layers/i_home_docks_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/home_dock_list3d_object.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "context/application_context.h"
-#include "layers/layer_base.h"
+#include "host_api/layers/layer_base.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -1,6 +1,6 @@
 #include "layers/impact_sensor_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "layers/robot_layer.h"
 #include "layers/typed_layer_object.h"

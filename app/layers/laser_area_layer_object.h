@@ -1,7 +1,7 @@
 // The faint fan of the last laser scan; hiding it drops the scan.
 #pragma once
 
-#include "layers/i_laser_area_layer_object.h"
+#include "host_api/layers/i_laser_area_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/laser_frame3d_object.h"
 

@@ -1,7 +1,7 @@
 #include "layers/laser_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_laser_area_layer_object.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_laser_area_layer_object.h"
 #include "layers/layer_manager_service.h"
 
 namespace vemo::kairon::pilot_deck {

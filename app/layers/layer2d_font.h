@@ -1,7 +1,7 @@
 // The overlay kit's font over one toolkit font. GUI thread.
 #pragma once
 
-#include "layers/i_layer2d_font.h"
+#include "host_api/layers/i_layer2d_font.h"
 
 #include <QFont>
 

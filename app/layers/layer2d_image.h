@@ -2,7 +2,7 @@
 // the format taken from the data. GUI thread.
 #pragma once
 
-#include "layers/i_layer2d_image.h"
+#include "host_api/layers/i_layer2d_image.h"
 
 #include <QImage>
 

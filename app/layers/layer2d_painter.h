@@ -2,7 +2,7 @@
 // repaint; it owns neither. GUI thread.
 #pragma once
 
-#include "layers/i_layer2d_painter.h"
+#include "host_api/layers/i_layer2d_painter.h"
 
 #include <QRect>
 

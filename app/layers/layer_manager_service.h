@@ -7,8 +7,8 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "layers/i_layer_manager.h"
-#include "layers/i_layer_object.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_object.h"
 
 #include <boost/enable_shared_from_this.hpp>
 

@@ -2,7 +2,7 @@
 // The layer manager's createLayerObject makes them for the host layers. GUI thread.
 #pragma once
 
-#include "layers/i_layer_object.h"
+#include "host_api/layers/i_layer_object.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,7 +1,7 @@
 // Independent segments drawn as thin boxes, each with a marker at its start.
 #pragma once
 
-#include "layers/i_line_layer_object.h"
+#include "host_api/layers/i_line_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/line3d_object.h"
 

@@ -1,6 +1,6 @@
 #include "layers/map_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
 #include "layers/map_layer_object.h"
 #include "layers/typed_layer_object.h"

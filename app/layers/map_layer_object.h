@@ -2,8 +2,8 @@
 // the three colourings. The store must be a MapManager; any other draws nothing.
 #pragma once
 
-#include "layers/i_map_layer_object.h"
-#include "layers/map_display_options.h"
+#include "host_api/layers/i_map_layer_object.h"
+#include "host_api/layers/map_display_options.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/slam_map3d_object.h"
 

@@ -1,7 +1,7 @@
 // Labelled markers of one colour and shape, replaced on every setMarkers.
 #pragma once
 
-#include "layers/i_marker_layer_object.h"
+#include "host_api/layers/i_marker_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/marker_map3d_object.h"
 

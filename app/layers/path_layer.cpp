@@ -1,7 +1,7 @@
 #include "layers/path_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_point_layer_object.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_point_layer_object.h"
 #include "layers/layer_manager_service.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/mile_stone_list3d_object.h"

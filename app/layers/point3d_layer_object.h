@@ -1,7 +1,7 @@
 // Dots on the ground at every point, for a path.
 #pragma once
 
-#include "layers/i_point_layer_object.h"
+#include "host_api/layers/i_point_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/path3d_object.h"
 

@@ -1,8 +1,8 @@
 // Rectangle areas of one style, replaced on every setAreas.
 #pragma once
 
-#include "layers/i_rectangle_area_map_layer_object.h"
-#include "layers/rectangle_area_style.h"
+#include "host_api/layers/i_rectangle_area_map_layer_object.h"
+#include "host_api/layers/rectangle_area_style.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/rect_area_map3d_object.h"
 

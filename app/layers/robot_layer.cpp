@@ -1,12 +1,12 @@
 #include "layers/robot_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_layer2d_painter.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "layers/robot_pose_smoothing.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/robot3d_object.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

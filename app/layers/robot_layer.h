@@ -9,8 +9,8 @@
 
 #include "context/application_context.h"
 #include "core/pose.h"
-#include "layers/i_layer2d_image.h"
-#include "layers/layer_base.h"
+#include "host_api/layers/i_layer2d_image.h"
+#include "host_api/layers/layer_base.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/optional.hpp>

@@ -1,7 +1,7 @@
 // A robot model for a plug-in: body arrow on a disc, footprint and front areas.
 #pragma once
 
-#include "layers/i_robot_layer_object.h"
+#include "host_api/layers/i_robot_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/robot3d_object.h"
 

@@ -2,7 +2,7 @@
 // the cell value, drawn at a fixed height.
 #pragma once
 
-#include "layers/i_sparse_grid_map_layer_object.h"
+#include "host_api/layers/i_sparse_grid_map_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/sparse_gird_map3d_object.h"
 

@@ -1,7 +1,7 @@
 // Segments drawn as walls whose corners join where they meet.
 #pragma once
 
-#include "layers/i_line_layer_object.h"
+#include "host_api/layers/i_line_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/virtual_wall_list3d_object.h"
 

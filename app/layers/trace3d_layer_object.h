@@ -1,7 +1,7 @@
 // Continuous traces drawn as joined boxes.
 #pragma once
 
-#include "layers/i_trace_layer_object.h"
+#include "host_api/layers/i_trace_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/trace3d_object.h"
 

@@ -1,6 +1,6 @@
 #include "layers/uwb_map_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/uwb_map3d_object.h"
 

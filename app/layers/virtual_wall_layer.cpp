@@ -1,7 +1,7 @@
 #include "layers/virtual_wall_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_line_layer_object.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_line_layer_object.h"
 #include "layers/layer_manager_service.h"
 #include "workspace/workspace_service.h"
 

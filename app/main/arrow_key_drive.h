@@ -6,7 +6,7 @@
 // GUI thread.
 #pragma once
 
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/i_robot_controller.h"
 
 #include "actions/move_action.h"
 

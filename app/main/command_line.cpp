@@ -1,7 +1,7 @@
 #include "main/command_line.h"
 
-#include "services/i_config_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "context/i_service.h"
-#include "layers/i_layer.h"
+#include "host_api/layers/i_layer.h"
 
 #include <boost/shared_ptr.hpp>
 

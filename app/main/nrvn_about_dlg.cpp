@@ -3,7 +3,7 @@
 #include "main/find_service.h"
 
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

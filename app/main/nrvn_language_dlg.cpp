@@ -3,8 +3,8 @@
 #include "main/find_service.h"
 
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

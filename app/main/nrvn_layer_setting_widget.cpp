@@ -4,9 +4,9 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "context/application_context.h"
-#include "layers/i_layer.h"
-#include "layers/i_layer_manager.h"
-#include "services/i_config_manager.h"
+#include "host_api/layers/i_layer.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>

@@ -9,7 +9,7 @@
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 

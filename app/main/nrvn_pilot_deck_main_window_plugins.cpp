@@ -1,13 +1,13 @@
 // The main window's finish of the start: the plug-ins and the stored window settings.
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/json_text.h"
 #include "system/util/logger.h"

@@ -5,14 +5,14 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/status_bar_texts.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "map_editor/nrvn_map_editor_form.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/pilot_deck_main_service.h"
 #include "workspace/workspace_service.h"
 

@@ -7,7 +7,7 @@
 #include "layers/layer_manager_service.h"
 #include "robots/robot_manager.h"
 #include "services/grey_magic_service.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "workspace/pilot_deck_main_service.h"
 
 namespace vemo::kairon::pilot_deck {

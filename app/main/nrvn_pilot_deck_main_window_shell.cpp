@@ -3,7 +3,7 @@
 // the selected robot.
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "main/nrvn_about_dlg.h"
 #include "main/nrvn_language_dlg.h"
 #include "main/nrvn_layer_setting_widget.h"
@@ -19,7 +19,7 @@
 #include "widgets/nrvn_homedock_dlg.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 

@@ -2,16 +2,16 @@
 #include "main/find_service.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
-#include "plugin_host/i_plugin.h"
-#include "plugin_host/i_plugin_host.h"
+#include "host_api/plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin_host.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "robots/robot_manager.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "system/util/logger.h"
 

@@ -1,8 +1,8 @@
 #include "main/nrvn_plugin_info_widget.h"
 
 #include "main/nrvn_plugin_manager_widget.h"
-#include "plugin_host/i_plugin.h"
-#include "plugin_host/plugin_state.h"
+#include "host_api/plugin_host/i_plugin.h"
+#include "host_api/plugin_host/plugin_state.h"
 
 #include <QBoxLayout>
 #include <QLabel>

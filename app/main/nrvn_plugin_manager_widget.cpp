@@ -1,17 +1,17 @@
 #include "main/nrvn_plugin_manager_widget.h"
 
 #include "cloud/service_lookup.h"
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/nrvn_plugin_info_widget.h"
 #include "main/plugin_avatar_choice.h"
 #include "main/plugin_icon_fetcher.h"
 #include "plugin_host/i_cloud_plugin_manager.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
-#include "services/i_config_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>

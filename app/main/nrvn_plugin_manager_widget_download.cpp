@@ -2,7 +2,7 @@
 #include "main/nrvn_plugin_manager_widget.h"
 
 #include "plugin_host/plugin_manager_service.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QListWidget>
 #include <QTreeWidget>

@@ -3,11 +3,11 @@
 #include "main/find_service.h"
 
 #include "context/application_context.h"
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "features/system_resource/kairon_private_config.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_robot.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
 #include "system/detail/exception_base.h"
 
 #include <QComboBox>

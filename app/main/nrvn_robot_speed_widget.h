@@ -4,8 +4,8 @@
 // when a robot connects. GUI thread.
 #pragma once
 
-#include "controller/callback_event.h"
-#include "controller/controller_device_info.h"
+#include "host_api/controller/callback_event.h"
+#include "host_api/controller/controller_device_info.h"
 
 #include "system/util/logger.h"
 

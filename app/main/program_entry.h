@@ -3,7 +3,7 @@
 // Tests run it with hooks in place of the person and of the restart.
 #pragma once
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QString>
 #include <QStringList>

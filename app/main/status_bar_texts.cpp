@@ -1,6 +1,6 @@
 #include "main/status_bar_texts.h"
 
-#include "controller/grid_map/i_map_manager.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
 #include "widgets/format_speed_factor.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // the main window's translation context. GUI thread (the explored map is read).
 #pragma once
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 
 #include "core/action_status.h"
 

@@ -1,7 +1,7 @@
 #include "map_editor/map_editor_geometry.h"
 
 #include "algorithm/grid_cell_helper/obb_2d.h"
-#include "controller/grid_map/i_map_manager.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
 
 #include <cmath>
 

@@ -12,8 +12,8 @@
 #include "robot_platforms/objects/composite_map_writer.h"
 #include "services/grey_image.h"
 #include "services/i_grey_magic.h"
-#include "widgets/atomic_file_save.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/atomic_file_save.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QFile>
 #include <QFileInfo>

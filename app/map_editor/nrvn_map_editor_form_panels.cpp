@@ -7,9 +7,9 @@
 #include "map_editor/map_editor_text.h"
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 #include "workspace/map_editor_view_service.h"
 

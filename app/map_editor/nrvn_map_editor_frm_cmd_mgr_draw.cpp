@@ -5,7 +5,7 @@
 #include "map_editor/map_editor_geometry.h"
 #include "map_editor/map_editor_text.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/map_editor_view_service.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -4,7 +4,7 @@
 #include "map_editor/multi_floor_texts.h"
 #include "views/nrvn_map_editor_map_view.h"
 #include "widgets/format_speed_factor.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 #include "workspace/map_editor_view_service.h"
 

@@ -3,7 +3,7 @@
 #include "map_editor/nrvn_multi_floor_map_editor.h"
 
 #include "map_editor/multi_floor_texts.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QToolButton>
 

@@ -9,7 +9,7 @@
 #include "robot_platforms/objects/floor_metadata.h"
 #include "system/util/number_text.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QFileInfo>
 #include <QTabWidget>

@@ -1,10 +1,10 @@
 #include "map_editor/nvrn_points_manager_widget.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "map_editor/input_point_dlg.h"
-#include "map_editor/scheduling_point_names.h"
+#include "host_api/map_editor/scheduling_point_names.h"
 #include "system/util/json_text.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

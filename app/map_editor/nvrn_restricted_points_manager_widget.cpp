@@ -1,10 +1,10 @@
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "core/metadata_json.h"
 #include "map_editor/input_point_dlg.h"
-#include "map_editor/scheduling_point_names.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/map_editor/scheduling_point_names.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "map_editor/set_map_description_dlg.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

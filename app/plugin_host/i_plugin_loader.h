@@ -2,7 +2,7 @@
 // manager keeps one per registered plug-in; all calls come from the GUI thread.
 #pragma once
 
-#include "plugin_host/plugin_state.h"
+#include "host_api/plugin_host/plugin_state.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -1,6 +1,6 @@
 #include "plugin_host/plugin_loader.h"
 
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "system/util/log_manager.h"
 #include "system/util/logger.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "plugin_host/i_plugin_loader.h"
-#include "plugin_host/plugin_exports.h"
+#include "host_api/plugin_host/plugin_exports.h"
 
 #include <boost/filesystem/path.hpp>
 #include <boost/shared_ptr.hpp>

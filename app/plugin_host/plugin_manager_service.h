@@ -10,10 +10,10 @@
 #include "context/i_context.h"
 #include "context/service_dependency.h"
 #include "plugin_host/i_cloud_plugin_manager.h"
-#include "plugin_host/i_plugin_host.h"
+#include "host_api/plugin_host/i_plugin_host.h"
 #include "plugin_host/plugin_info.h"
 #include "plugin_host/plugin_package_unpacker.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QString>
 

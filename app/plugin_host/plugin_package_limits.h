@@ -3,7 +3,7 @@
 // listed sizes) and "plugin_package.max_entries". GUI thread.
 #pragma once
 
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "plugin_host/plugin_versions.h"
 
-#include "plugin_host/plugin_exports.h"
+#include "host_api/plugin_host/plugin_exports.h"
 
 #include <QDate>
 #include <QString>

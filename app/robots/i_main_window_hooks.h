@@ -3,7 +3,7 @@
 // main window implements it and hands itself to the manager; GUI thread only.
 #pragma once
 
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -1,13 +1,13 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 
 #include "context/application_context.h"
-#include "robots/bonjour_service_browser.h"
-#include "robots/bonjour_service_resolver.h"
+#include "host_api/robots/bonjour_service_browser.h"
+#include "host_api/robots/bonjour_service_resolver.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "robots/nrvn_device_entry_view.h"
 #include "robots/robot_manager.h"
 #include "services/i_robot_info_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "context/i_context.h"
-#include "robots/bonjour_record.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/bonjour_record.h"
+#include "host_api/robots/i_dns_sd_client.h"
 #include "robots/nrvn_bonjour_connection_session.h"
 #include "services/nrvn_robot_tcp_connect_session.h"
 

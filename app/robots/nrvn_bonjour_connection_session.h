@@ -4,7 +4,7 @@
 // kept in item data and carried by the access check's future.
 #pragma once
 
-#include "robots/bonjour_record.h"
+#include "host_api/robots/bonjour_record.h"
 
 #include <QMetaType>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "context/application_context.h"
 #include "robots/robot_manager.h"
 #include "services/i_robot_info_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "robots/nrvn_connect_thread.h"
 
-#include "controller/controller.h"
-#include "controller/controller_device_info.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/controller_device_info.h"
 #include "system/util/logger.h"
 
 #include <boost/thread/future.hpp>

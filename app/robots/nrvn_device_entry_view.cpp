@@ -3,7 +3,7 @@
 #include "context/application_context.h"
 #include "robots/nrvn_edit_robot_info_widget.h"
 #include "services/i_robot_info_manager.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

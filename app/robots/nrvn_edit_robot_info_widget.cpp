@@ -1,8 +1,8 @@
 #include "robots/nrvn_edit_robot_info_widget.h"
 
 #include "context/application_context.h"
-#include "controller/controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/nrvn_sensors_info_widget.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "robots/nrvn_sensors_info_widget.h"
 
 #include "context/application_context.h"
-#include "controller/data_model/i_robot_data.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/i_sensor_plugin_facade.h"
 #include "robots/nrvn_sensors_table_widget.h"
 #include "robots/robot_manager.h"

@@ -1,7 +1,7 @@
 #include "robots/nrvn_sensors_table_widget.h"
 
 #include "robots/nrvn_sensors_info_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

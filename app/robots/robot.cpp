@@ -1,6 +1,6 @@
 #include "robots/robot.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 
 #include <stdexcept>
 #include <utility>

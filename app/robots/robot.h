@@ -3,7 +3,7 @@
 // the manager; read from any thread, attached and detached on the GUI thread.
 #pragma once
 
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 #include "services/nrvn_robot_tcp_connect_session.h"
 
 #include <memory>

@@ -1,13 +1,13 @@
 #include "robots/robot_manager.h"
 
 #include "context/application_context.h"
-#include "controller/controller.h"
-#include "controller/controller_device_info.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/controller_device_info.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "robots/device_serial.h"
 #include "robots/nrvn_connect_thread.h"
 #include "robots/robot.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <QMetaObject>
 

@@ -12,7 +12,7 @@
 
 #include "context/base_service.h"
 #include "robots/i_main_window_hooks.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/nrvn_robot_manager_signal_agent.h"
 #include "robots/robot_manager_options.h"
 

@@ -1,6 +1,6 @@
 #include "robots/system_event_diagnosis_service.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "robot_platforms/diagnosis/system_event_message.h"
 
 #include <boost/bind/bind.hpp>

@@ -11,10 +11,10 @@
 
 #include "context/base_service.h"
 #include "context/service_dependency.h"
-#include "controller/i_robot_controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/controller/i_robot_controller.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/i_system_event_diagnosis.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>

@@ -1,6 +1,6 @@
 #include "scene/scene_base.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "scene/hud_text.h"
 #include "scene/irr_visual_front_end_impl.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "services/detail/table_service.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,6 +1,6 @@
 #include "services/grey_magic_service.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "services/grey_image.h"
 #include "services/tracks_connected.h"

@@ -7,7 +7,7 @@
 #include "core/line.h"
 #include "features/location_provider/map.h"
 #include "robot_platforms/detail/kairon_async_client.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 #include <boost/shared_ptr.hpp>
 

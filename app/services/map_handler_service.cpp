@@ -3,9 +3,9 @@
 #include "services/map_handler_service.h"
 
 #include "context/application_context.h"
-#include "controller/data_model/i_robot_data.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_robot.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
 
 #include <QThread>
 #include <QtConcurrent>

@@ -12,7 +12,7 @@
 
 #include "context/base_service.h"
 #include "context/service_dependency.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "core/line.h"
 #include "core/pose.h"
 #include "core/pose_entry.h"
@@ -22,9 +22,9 @@
 #include "features/location_provider/points_map.h"
 #include "features/location_provider/rectangle_area_map.h"
 #include "robot_platforms/objects/composite_map.h"
-#include "services/i_map_handler.h"
+#include "host_api/services/i_map_handler.h"
 #include "services/map_handler_options.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QFuture>
 #include <QFutureWatcher>

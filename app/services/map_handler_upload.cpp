@@ -4,10 +4,10 @@
 // blocking upload); reports only through the service's signals.
 #include "services/map_handler_service.h"
 
-#include "controller/controller_device_info.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller_device_info.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "context/application_context.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "system/util/logger.h"
 #include "views/native_window_embedding.h"
 #include "views/nrvn_main_frm_map_view_front_layer.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>

@@ -12,7 +12,7 @@
 #include "scene/nrvn_irr_controller_assistant_base.h"
 #include "views/irr_device_factory.h"
 #include "views/nrvn_q_map_view_base.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 #include <irrlicht/SIrrCreationParameters.h>
 #include <irrlicht/rect.h>

@@ -1,13 +1,13 @@
 #include "views/nrvn_map_editor_map_view.h"
 
 #include "context/application_context.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "controller/grid_map/map_manager.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 #include "services/polar.h"
 #include "system/util/json_text.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/map_editor_view_service.h"
 
 #include <QMouseEvent>

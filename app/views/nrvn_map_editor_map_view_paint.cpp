@@ -1,7 +1,7 @@
 // What the map editor canvas draws on each paint, bottom to top.
 #include "views/nrvn_map_editor_map_view.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
 #include "map_editor/map_editor_geometry.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"

@@ -1,6 +1,6 @@
 #include "widgets/nrvn_homedock_dlg.h"
 
-#include "widgets/dialog_frame.h"
+#include "host_api/widgets/dialog_frame.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "widgets/progress_widget.h"
 
-#include "widgets/shown_text.h"
+#include "host_api/widgets/shown_text.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

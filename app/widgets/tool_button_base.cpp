@@ -1,8 +1,8 @@
 #include "widgets/tool_button_base.h"
 
 #include "commands/guarded_command_call.h"
-#include "plugin_host/i_plugin.h"
-#include "workspace/i_workspace.h"
+#include "host_api/plugin_host/i_plugin.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QMouseEvent>
 

@@ -7,8 +7,8 @@
 // logged with its id). GUI thread.
 #pragma once
 
-#include "commands/command_button_event.h"
-#include "commands/i_command.h"
+#include "host_api/commands/command_button_event.h"
+#include "host_api/commands/i_command.h"
 #include "context/i_context.h"
 
 #include <QToolButton>

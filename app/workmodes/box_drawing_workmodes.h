@@ -7,10 +7,11 @@
 // clears the preview and reports nothing. GUI thread.
 #pragma once
 
+#include "host_api/workmodes/host_workmode_ids.h"
 #include "core/rectangle.h"
 #include "workmodes/drawing_workmode.h"
-#include "workmodes/i_create_box_workmode.h"
-#include "workmodes/i_create_lines_workmode.h"
+#include "host_api/workmodes/i_create_box_workmode.h"
+#include "host_api/workmodes/i_create_lines_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -31,7 +32,7 @@ public:
 
 class CreateBoxWorkmode : public DrawingWorkmode<ICreateBoxWorkmode, core::RectangleF> {
 public:
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_createbox";
+    static constexpr const char* workmodeId = host_workmode_ids::createBox;
 
     CreateBoxWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
 

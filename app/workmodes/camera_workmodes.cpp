@@ -1,6 +1,6 @@
 #include "workmodes/camera_workmodes.h"
 
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {

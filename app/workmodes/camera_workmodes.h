@@ -5,8 +5,8 @@
 // owning camera command. The workspace is held weakly. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>

@@ -1,14 +1,14 @@
 #include "workmodes/default_workmode.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "actions/move_action.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "features/motion_planner/move_option_flag.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
 #include "robots/robot.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -10,7 +10,7 @@
 // held weakly, so a removed workspace is not kept alive by its stack.
 #pragma once
 
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>

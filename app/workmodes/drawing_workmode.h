@@ -8,7 +8,7 @@
 #pragma once
 
 #include "workmodes/owned_workmode.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 
 #include <boost/function.hpp>
 

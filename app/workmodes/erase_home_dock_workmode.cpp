@@ -1,7 +1,7 @@
 #include "workmodes/erase_home_dock_workmode.h"
 
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "robots/robot.h"
 #include "workmodes/rubber_band.h"
 

@@ -11,15 +11,16 @@
 // GUI thread.
 #pragma once
 
+#include "host_api/workmodes/host_workmode_ids.h"
 #include "workmodes/drawing_workmode.h"
-#include "workmodes/i_create_line_workmode.h"
-#include "workmodes/i_create_lines_workmode.h"
+#include "host_api/workmodes/i_create_line_workmode.h"
+#include "host_api/workmodes/i_create_lines_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 
 class CreateLineWorkmode : public DrawingWorkmode<ICreateLineWorkmode, core::Line> {
 public:
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_createline";
+    static constexpr const char* workmodeId = host_workmode_ids::createLine;
     // The preview shows from this squared length on, m².
     static constexpr float previewLength2 = 0.0025f;
 
@@ -36,7 +37,7 @@ private:
 
 class CreateCurveWorkmode : public DrawingWorkmode<ICreateLinesWorkmode, std::vector<core::Line>> {
 public:
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_createcurve";
+    static constexpr const char* workmodeId = host_workmode_ids::createCurve;
     // Vertices lie at least this far from the previous vertex (0.2 m squared, as a double).
     static constexpr double segmentLength2 = 0.2 * 0.2;
 

@@ -1,12 +1,12 @@
 #include "workmodes/map_eraser_workmode.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/brush_painting.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "controller/grid_map/map_manager.h"
 #include "controller/grid_map/rectangle_helpers.h"
-#include "controller/i_robot_controller.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/controller/i_robot_controller.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 
 namespace vemo::kairon::pilot_deck {

@@ -1,6 +1,6 @@
 #include "workmodes/move_rectangle_area_workmode.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "robots/robot.h"
 #include "workmodes/select_workmodes.h"
 

@@ -7,8 +7,9 @@
 // sends the edit to the robot. GUI thread.
 #pragma once
 
+#include "host_api/workmodes/host_workmode_ids.h"
 #include "workmodes/area_handles.h"
-#include "workmodes/i_move_rectangle_workmode.h"
+#include "host_api/workmodes/i_move_rectangle_workmode.h"
 #include "workmodes/owned_workmode.h"
 
 #include <QPoint>
@@ -18,7 +19,7 @@ namespace vemo::kairon::pilot_deck {
 class MoveRectangleAreaWorkmode : public OwnedWorkmode<IMoveRectangleWorkmode> {
 public:
     using RectangleArea = features::artifact_provider::RectangleArea;
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_moverectanglearea";
+    static constexpr const char* workmodeId = host_workmode_ids::moveRectangleArea;
 
     MoveRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
 

@@ -1,6 +1,6 @@
 #include "workmodes/move_workmode.h"
 
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "workmodes/select_workmodes.h"
 #include "workspace/selection_kind.h"
 

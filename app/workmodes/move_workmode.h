@@ -8,8 +8,9 @@
 // whose selection it edits. GUI thread.
 #pragma once
 
+#include "host_api/workmodes/host_workmode_ids.h"
 #include "workmodes/endpoint_links.h"
-#include "workmodes/i_move_workmode.h"
+#include "host_api/workmodes/i_move_workmode.h"
 #include "workmodes/owned_workmode.h"
 
 #include <QPoint>
@@ -20,7 +21,7 @@ namespace vemo::kairon::pilot_deck {
 
 class MoveWorkmode : public OwnedWorkmode<IMoveWorkmode> {
 public:
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_move";
+    static constexpr const char* workmodeId = host_workmode_ids::move;
     static constexpr const char* moveWallCommandId = "com.norvane.kairon.pilot_deck.command_movewall";
     static constexpr const char* moveTrackCommandId = "pilotdeck.plugin.virtualtrack.command_movetrack";
 

@@ -7,7 +7,7 @@
 // GUI thread.
 #pragma once
 
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "workspace/workspace_service.h"
 
 #include <boost/shared_ptr.hpp>

@@ -2,7 +2,7 @@
 // draw over the view from the press pixel to the pointer. GUI thread.
 #pragma once
 
-#include "workspace/overlay_rect.h"
+#include "host_api/workspace/overlay_rect.h"
 
 #include <QPoint>
 

@@ -5,8 +5,8 @@
 // and map-eraser workmodes draw it as an overlay polyline. GUI thread.
 #pragma once
 
-#include "workmodes/workmode_mouse_event.h"
-#include "workspace/map_point.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
+#include "host_api/workspace/map_point.h"
 
 #include <QPoint>
 

@@ -1,9 +1,9 @@
 #include "workmodes/select_workmodes.h"
 
-#include "workmodes/uncheck_owner_command.h"
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_layer_manager.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/selection_kind.h"
 
 #include <algorithm>

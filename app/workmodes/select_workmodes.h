@@ -8,8 +8,9 @@
 // stack. A release off the map selects nothing. GUI thread.
 #pragma once
 
-#include "workmodes/i_select_rectangle_workmode.h"
-#include "workmodes/i_select_workmode.h"
+#include "host_api/workmodes/host_workmode_ids.h"
+#include "host_api/workmodes/i_select_rectangle_workmode.h"
+#include "host_api/workmodes/i_select_workmode.h"
 #include "workmodes/owned_workmode.h"
 #include "workmodes/rubber_band.h"
 
@@ -58,7 +59,7 @@ private:
 
 class SelectWorkmode : public BandSelectWorkmode<ISelectWorkmode> {
 public:
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_select";
+    static constexpr const char* workmodeId = host_workmode_ids::select;
     static constexpr const char* selectWallCommandId = "com.norvane.kairon.pilot_deck.command_selectwall";
     static constexpr const char* selectTrackCommandId = "pilotdeck.plugin.virtualtrack.command_selecttrack";
     static constexpr const char* simpleWallLayerId = "pilotdeck.plugin.simple_virtual_wall.layer_virtualwall";
@@ -77,7 +78,7 @@ public:
 
 class SelectRectangleAreaWorkmode : public BandSelectWorkmode<ISelectRectangleWorkmode> {
 public:
-    static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_selectrectanglearea";
+    static constexpr const char* workmodeId = host_workmode_ids::selectRectangleArea;
 
     SelectRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
 

@@ -3,10 +3,10 @@
 #include "actions/move_action.h"
 #include "commands/motion_commands.h"
 #include "core/location.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "features/motion_planner/move_options.h"
-#include "workmodes/uncheck_owner_command.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "workspace/workspace_service.h"
 
 #include <cmath>

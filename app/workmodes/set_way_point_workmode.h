@@ -12,9 +12,9 @@
 // stack.
 #pragma once
 
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 #include "workmodes/screen_stroke.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 
 #include <QPoint>
 

@@ -4,7 +4,7 @@
 // implements it. GUI thread.
 #pragma once
 
-#include "controller/controller_device_info.h"
+#include "host_api/controller/controller_device_info.h"
 #include "features/motion_planner/move_options.h"
 
 #include <boost/optional.hpp>

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "workspace/i_map_editor_view.h"
-#include "workspace/i_poi_layer_editor.h"
-#include "workspace/i_rectange_area_layer_editor.h"
+#include "host_api/workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_poi_layer_editor.h"
+#include "host_api/workspace/i_rectange_area_layer_editor.h"
 
 #include <map>
 #include <vector>

@@ -3,8 +3,8 @@
 // thread, no lock.
 #pragma once
 
-#include "workspace/overlay_polyline.h"
-#include "workspace/overlay_rect.h"
+#include "host_api/workspace/overlay_polyline.h"
+#include "host_api/workspace/overlay_rect.h"
 
 #include <QBrush>
 #include <QPainterPath>

@@ -1,12 +1,12 @@
 #include "workspace/pilot_deck_main_service.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "commands/panel_commands.h"
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "widgets/dock_widget.h"
 #include "widgets/progress_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 #include "workspace/ui_language.h"
 

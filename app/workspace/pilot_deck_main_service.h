@@ -12,9 +12,9 @@
 
 #include "context/base_service.h"
 #include "context/i_context.h"
-#include "workspace/dock_widget_closed_event.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/dock_widget_closed_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // shape back, any shape outside the table (the pixmap too) reading Arrow. GUI thread.
 #pragma once
 
-#include "workspace/workspace_cursor.h"
+#include "host_api/workspace/workspace_cursor.h"
 
 #include <QPixmap>
 

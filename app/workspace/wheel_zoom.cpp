@@ -1,6 +1,6 @@
 #include "workspace/wheel_zoom.h"
 
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workspace_service.h"
 
 #include <QWheelEvent>

@@ -1,6 +1,6 @@
 #include "workspace/workmode_event_mapping.h"
 
-#include "workmodes/workmode_mouse_event.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
 
 namespace vemo::kairon::pilot_deck {
 

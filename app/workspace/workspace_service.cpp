@@ -1,8 +1,8 @@
 #include "workspace/workspace_service.h"
 
 #include "context/application_context.h"
-#include "controller/controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/robot.h"
 #include "services/history_mgr.h"
 #include "workmodes/box_drawing_workmodes.h"
@@ -12,7 +12,7 @@
 #include "workmodes/move_rectangle_area_workmode.h"
 #include "workmodes/move_workmode.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 #include <boost/make_shared.hpp>
 #include <QWidget>

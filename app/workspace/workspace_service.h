@@ -13,7 +13,7 @@
 #include "context/base_service.h"
 #include "context/i_context.h"
 #include "workspace/area_selection.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 #include "workspace/line_selection.h"
 #include "workspace/overlay_shapes.h"
 #include "workspace/view_cursor.h"
@@ -98,11 +98,10 @@ public:
     bool dispatchMouseMove(const QMouseEvent& event) override;
     bool dispatchWheel(const QWheelEvent& event) override;
 
-    IWorkspaceView* mapView() const { return view_; }
+    IWorkspaceView* mapView() const override { return view_; }
     IMainWindowShell* mainWindowShell() const { return shell_; }
     const boost::shared_ptr<context::IContext>& context() const { return context_; }
-    // Null without a selected robot or before its controller is set.
-    std::shared_ptr<IRobotController> selectedRobotController();
+    std::shared_ptr<IRobotController> selectedRobotController() override;
     // Opaque black when that kind and line id are not selected.
     uint32_t selectionColour(int32_t kind, int32_t lineId) const;
     // See LineSelection::revision.

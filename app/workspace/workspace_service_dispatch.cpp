@@ -1,7 +1,7 @@
 // How the workspace routes the map view's mouse and wheel events into its stack.
 #include "workspace/workspace_service.h"
 
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/workmode_event_mapping.h"
 
 #include <QMouseEvent>

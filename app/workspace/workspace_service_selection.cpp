@@ -1,8 +1,8 @@
 // The workspace's overlay shapes, line selection and selected areas.
 #include "workspace/workspace_service.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "workspace/i_workspace_view.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "workspace/selection_kind.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -3,7 +3,7 @@
 // GUI thread.
 #pragma once
 
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 #include <boost/filesystem/path.hpp>
 

@@ -3,7 +3,7 @@
 // forwards to these. Called by the host on its GUI thread.
 #pragma once
 
-#include "plugin_host/plugin_exports.h"
+#include "host_api/plugin_host/plugin_exports.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>

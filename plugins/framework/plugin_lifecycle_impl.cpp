@@ -1,6 +1,6 @@
 #include "framework/plugin_lifecycle_impl.h"
 
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <exception>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "framework/base_plugin.h"
 #include "framework/plugin_registrations.h"
 #include "framework/plugin_translator.h"
-#include "plugin_host/i_plugin_host.h"
+#include "host_api/plugin_host/i_plugin_host.h"
 #include "system/util/logger.h"
 
 #include <boost/pointer_cast.hpp>

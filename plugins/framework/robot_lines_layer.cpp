@@ -1,10 +1,10 @@
 #include "framework/robot_lines_layer.h"
 
 #include "context/i_context.h"
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_layer_manager.h"
-#include "plugin_host/i_plugin_host.h"
-#include "workspace/i_workspace.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/plugin_host/i_plugin_host.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "core/line.h"
-#include "layers/i_line_layer_object.h"
-#include "layers/layer_base.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/layers/i_line_layer_object.h"
+#include "host_api/layers/layer_base.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 #include <boost/shared_ptr.hpp>
 

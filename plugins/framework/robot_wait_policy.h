@@ -6,7 +6,7 @@
 // Calling thread; never the robot client's IO thread.
 #pragma once
 
-#include "controller/ready_within.h"
+#include "host_api/controller/ready_within.h"
 
 #include <boost/thread/future.hpp>
 

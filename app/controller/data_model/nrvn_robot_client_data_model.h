@@ -5,7 +5,7 @@
 // mutex of their own guards.
 #pragma once
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/data_model/robot_map_data.h"
 #include "robot_platforms/objects/composite_map.h"
 

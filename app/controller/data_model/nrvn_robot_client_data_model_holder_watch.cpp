@@ -2,10 +2,10 @@
 // from the controller's cached state, and the robot layer refresh. GUI thread.
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 
-#include "controller/controller.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
-#include "services/i_robot.h"
+#include "host_api/services/i_robot.h"
 
 namespace vemo::kairon::pilot_deck {
 

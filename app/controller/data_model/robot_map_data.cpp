@@ -1,6 +1,6 @@
 #include "controller/data_model/robot_map_data.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 
 #include <cmath>
 

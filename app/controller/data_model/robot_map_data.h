@@ -4,10 +4,10 @@
 // record, no lock: one thread at a time.
 #pragma once
 
-#include "controller/controller_device_info.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller_device_info.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
-#include "controller/robot_device_status_info.h"
+#include "host_api/controller/robot_device_status_info.h"
 #include "core/action_status.h"
 
 #include <boost/optional.hpp>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "controller/grid_map/detail/grid_layout.h"
-#include "controller/grid_map/i_map_manager.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
 
 #include <Eigen/Core>
 

@@ -7,7 +7,7 @@
 // GUI thread.
 #pragma once
 
-#include "commands/command_base.h"
+#include "host_api/commands/command_base.h"
 #include "features/artifact_provider/artifact_usage.h"
 
 #include <QCoreApplication>

@@ -50,7 +50,7 @@ size_t selectedCount(IWorkspace& workspace, int usage)
 
 void backToSelecting(IWorkspace& workspace)
 {
-    if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
+    if (const auto select = workspace.findWorkmode(host_workmode_ids::selectRectangleArea))
         workspace.popToWorkmode(select);
     else
         workspace.resetWorkmodes();
@@ -58,7 +58,7 @@ void backToSelecting(IWorkspace& workspace)
 
 void leaveSelecting(IWorkspace& workspace)
 {
-    if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId)) {
+    if (const auto select = workspace.findWorkmode(host_workmode_ids::selectRectangleArea)) {
         workspace.popToWorkmode(select);
         workspace.popWorkmode();
     }

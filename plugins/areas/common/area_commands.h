@@ -8,17 +8,14 @@
 #include "areas/common/area_command.h"
 #include "areas/common/area_kind.h"
 #include "areas/common/area_update.h"
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "actions/sweep_move_action.h"
 #include "features/sweep_motion_options.h"
 #include "system/detail/exception_base.h"
-#include "widgets/prompt_runner.h"
-#include "workmodes/box_drawing_workmodes.h"
-#include "workmodes/line_drawing_workmodes.h"
-#include "workmodes/move_rectangle_area_workmode.h"
-#include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workmodes/host_workmode_ids.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>
@@ -147,7 +144,7 @@ protected:
 
     virtual bool areaFromLine(const core::Line& line, features::artifact_provider::RectangleArea& area) = 0;
 
-    const char* workmodeId() const override { return CreateLineWorkmode::workmodeId; }
+    const char* workmodeId() const override { return host_workmode_ids::createLine; }
     boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
     {
         workspace.resetWorkmodes();
@@ -206,7 +203,7 @@ public:
 protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
-    const char* workmodeId() const override { return CreateBoxWorkmode::workmodeId; }
+    const char* workmodeId() const override { return host_workmode_ids::createBox; }
     boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
     {
         workspace.resetWorkmodes();
@@ -226,7 +223,7 @@ public:
 protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
-    const char* workmodeId() const override { return SelectRectangleAreaWorkmode::workmodeId; }
+    const char* workmodeId() const override { return host_workmode_ids::selectRectangleArea; }
     boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
     {
         workspace.resetWorkmodes();
@@ -268,10 +265,10 @@ public:
 protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
 
-    const char* workmodeId() const override { return MoveRectangleAreaWorkmode::workmodeId; }
+    const char* workmodeId() const override { return host_workmode_ids::moveRectangleArea; }
     boost::shared_ptr<IWorkmode> prepare(IWorkspace& workspace) override
     {
-        if (const auto select = workspace.findWorkmode(SelectRectangleAreaWorkmode::workmodeId))
+        if (const auto select = workspace.findWorkmode(host_workmode_ids::selectRectangleArea))
             workspace.popToWorkmode(select);
         const auto workmode = workspace.createMoveRectangleAreaWorkmode(this->getId());
         workmode->setMovedCallback(
@@ -325,7 +322,7 @@ public:
     bool isEnabled() override
     {
         const auto workspace = this->workspace();
-        return workspace && workspace->findWorkmode(SelectRectangleAreaWorkmode::workmodeId) &&
+        return workspace && workspace->findWorkmode(host_workmode_ids::selectRectangleArea) &&
                selectedCount(*workspace, this->usage()) > 0;
     }
 

@@ -1,6 +1,6 @@
 #include "areas/common/area_dialog.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QDoubleSpinBox>
 #include <QLayout>

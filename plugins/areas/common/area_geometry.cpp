@@ -2,7 +2,7 @@
 
 #include "areas/common/area_metadata.h"
 #include "core/metadata_json.h"
-#include "map_editor/scheduling_point_names.h"
+#include "host_api/map_editor/scheduling_point_names.h"
 
 #include <QString>
 

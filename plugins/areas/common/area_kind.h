@@ -3,12 +3,12 @@
 // Plain values, any thread; the factories are called on the GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/i_context.h"
 #include "features/artifact_provider/artifact_usage.h"
-#include "layers/i_layer.h"
-#include "workspace/i_map_editor_view.h"
-#include "workspace/i_rectange_area_layer_editor.h"
+#include "host_api/layers/i_layer.h"
+#include "host_api/workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_rectange_area_layer_editor.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -2,10 +2,10 @@
 
 #include "areas/common/area_geometry.h"
 #include "areas/common/area_metadata.h"
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_layer2d_painter.h"
-#include "layers/i_layer_manager.h"
-#include "workspace/i_workspace.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_layer2d_painter.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QObject>
 

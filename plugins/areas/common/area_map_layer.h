@@ -12,13 +12,13 @@
 
 #include "features/artifact_provider/artifact_usage.h"
 #include "features/artifact_provider/rectangle_area.h"
-#include "layers/i_layer2d_font.h"
-#include "layers/i_layer2d_image.h"
-#include "layers/i_line_layer_object.h"
-#include "layers/i_rectangle_area_map_layer_object.h"
-#include "layers/layer2d_records.h"
-#include "layers/layer_base.h"
-#include "workspace/map_point.h"
+#include "host_api/layers/i_layer2d_font.h"
+#include "host_api/layers/i_layer2d_image.h"
+#include "host_api/layers/i_line_layer_object.h"
+#include "host_api/layers/i_rectangle_area_map_layer_object.h"
+#include "host_api/layers/layer2d_records.h"
+#include "host_api/layers/layer_base.h"
+#include "host_api/workspace/map_point.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -1,6 +1,6 @@
 #include "areas/common/area_metadata.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "core/metadata_json.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -1,7 +1,7 @@
 #include "areas/common/area_painter.h"
 
 #include "areas/common/area_geometry.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 
 #include <QPainter>
 

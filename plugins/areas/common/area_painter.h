@@ -10,9 +10,9 @@
 
 #include "core/line.h"
 #include "features/artifact_provider/artifact_usage.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_map_editor_view.h"
-#include "workspace/i_rectange_area_layer_editor.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_rectange_area_layer_editor.h"
 
 #include <boost/shared_ptr.hpp>
 #include <QBrush>

@@ -8,12 +8,12 @@
 #pragma once
 
 #include "areas/common/area_kind.h"
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "framework/plugin_lifecycle.h"
-#include "layers/i_layer_manager.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_robot.h"
-#include "workspace/i_workspace.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/bind/bind.hpp>
 

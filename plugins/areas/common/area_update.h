@@ -6,8 +6,8 @@
 // show. GUI thread.
 #pragma once
 
-#include "commands/robot_answer_wait.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/commands/robot_answer_wait.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "system/util/logger.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui_input_destination_dlg.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -10,8 +10,8 @@
 #include "areas/common/area_commands.h"
 #include "areas/common/scheduling_point_member.h"
 #include "context/service_dependency.h"
-#include "workspace/dock_widget_closed_event.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/dock_widget_closed_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QPointer>
 

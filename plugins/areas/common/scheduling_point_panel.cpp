@@ -1,8 +1,8 @@
 #include "areas/common/scheduling_point_panel.h"
 
 #include "areas/common/area_commands.h"
-#include "controller/data_model/i_robot_data.h"
-#include "map_editor/scheduling_point_names.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/map_editor/scheduling_point_names.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

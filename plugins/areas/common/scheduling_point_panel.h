@@ -12,10 +12,10 @@
 #include "areas/common/area_update.h"
 #include "areas/common/scheduling_point_member.h"
 #include "areas/common/scheduling_point_workmodes.h"
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "system/util/logger.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QWidget>
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "areas/common/scheduling_point_member.h"
-#include "workmodes/i_workmode.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QObject>
 #include <QPoint>

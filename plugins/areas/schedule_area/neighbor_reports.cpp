@@ -1,7 +1,7 @@
 #include "areas/schedule_area/neighbor_reports.h"
 
-#include "controller/controller.h"
-#include "services/i_robot.h"
+#include "host_api/controller/controller.h"
+#include "host_api/services/i_robot.h"
 #include "system/codec/json_record.h"
 #include "system/util/logger.h"
 

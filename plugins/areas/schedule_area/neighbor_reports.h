@@ -4,7 +4,7 @@
 // controller's status thread; snapshot from any thread.
 #pragma once
 
-#include "controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "features/schedule/neighbor_device_report.h"
 #include "robot_platforms/diagnosis/topic_message_decoder.h"
 

@@ -7,13 +7,13 @@
 #pragma once
 
 #include "areas/schedule_area/neighbor_reports.h"
-#include "layers/i_layer.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer.h"
+#include "host_api/layers/i_layer_manager.h"
 
 #include <boost/shared_ptr.hpp>
 
 #include "core/pose.h"
-#include "workspace/map_point.h"
+#include "host_api/workspace/map_point.h"
 
 #include <cstddef>
 #include <vector>

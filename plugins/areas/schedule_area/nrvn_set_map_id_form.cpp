@@ -5,7 +5,7 @@
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 #include "ui_nrvn_set_map_id_form.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <boost/optional.hpp>
 #include <boost/uuid/string_generator.hpp>

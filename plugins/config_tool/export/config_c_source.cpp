@@ -1,7 +1,7 @@
 #include "config_tool/export/config_c_source.h"
 
 #include "system/util/json_text.h"
-#include "widgets/atomic_file_save.h"
+#include "host_api/widgets/atomic_file_save.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {

@@ -1,13 +1,13 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "config_tool/resources/config_tool_resources.h"
 #include "config_tool/plugin/kairon_config_tool_cmd.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_config_internal_plugin_facade.h"
-#include "services/i_robot.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_config_internal_plugin_facade.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
 

@@ -2,7 +2,7 @@
 // enabled, with or without a robot; a click opens the editor. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -6,7 +6,7 @@
 #include "config_tool/form/config_unit_texts.h"
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "framework/json_meta_type.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "ui_nrvn_config_tool_form.h"
 

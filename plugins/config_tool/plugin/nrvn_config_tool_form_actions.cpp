@@ -7,11 +7,11 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"
 #include "config_tool/plugin/nrvn_show_config_form.h"
-#include "controller/data_model/i_robot_data.h"
-#include "services/i_config_internal_plugin_facade.h"
-#include "services/i_robot.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/services/i_config_internal_plugin_facade.h"
+#include "host_api/services/i_robot.h"
 #include "vexel_cfg_tool/helpers/json_path.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 #include "config_tool/form/config_form_fields.h"
 #include "config_tool/form/config_unit_texts.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "ui_nrvn_config_tool_form.h"
 

@@ -1,11 +1,11 @@
 #include "config_tool/worker/nrvn_get_robot_config_task_worker.h"
 
 #include "config_tool/plugin/config_tool_plugin.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/json_text.h"
 #include "system/util/logger.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QElapsedTimer>
 

@@ -3,9 +3,9 @@
 #include "framegrabber/dialogs/dialog_look.h"
 #include "framegrabber/lidar/i_lidar.h"
 
-#include "robots/bonjour_service_browser.h"
-#include "robots/bonjour_service_resolver.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/robots/bonjour_service_browser.h"
+#include "host_api/robots/bonjour_service_resolver.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 // lidars still announced come back. GUI thread.
 #pragma once
 
-#include "robots/bonjour_record.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/bonjour_record.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <QDialog>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #include "framegrabber/dialogs/confirm_question.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 namespace vemo::kairon::pilot_deck {
 

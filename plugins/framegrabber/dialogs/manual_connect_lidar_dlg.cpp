@@ -4,7 +4,7 @@
 #include "framegrabber/dialogs/tcp_server_widget.h"
 #include "framegrabber/lidar/i_lidar.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

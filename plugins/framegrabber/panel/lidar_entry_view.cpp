@@ -8,9 +8,9 @@
 #include "framegrabber/report/device_info_dlg.h"
 #include "framegrabber/scanview/scan_view_widget.h"
 
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

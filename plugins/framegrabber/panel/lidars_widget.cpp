@@ -5,7 +5,7 @@
 #include "framegrabber/panel/lidar_entry_view.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -4,9 +4,9 @@
 #include "framegrabber/plugin/frame_grabber_resources.h"
 #include "framegrabber/plugin/lidar_manager_cmd.h"
 
-#include "commands/i_command_manager.h"
-#include "services/i_config_manager.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
 

@@ -3,7 +3,7 @@
 #include "framegrabber/panel/lidars_widget.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QObject>
 

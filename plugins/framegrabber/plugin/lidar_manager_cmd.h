@@ -4,7 +4,7 @@
 // it. Stopping the command closes the panel. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "context/service_dependency.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "framegrabber/report/scan_dump.h"
 
-#include "widgets/atomic_file_save.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/atomic_file_save.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QCoreApplication>
 

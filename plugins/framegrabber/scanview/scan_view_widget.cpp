@@ -7,7 +7,7 @@
 #include "framegrabber/scan/scan_view_painted_item.h"
 #include "framegrabber/scanview/embedded_scene.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "poi/commands/create_tag_poi_cmd.h"
 
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "services/i_robot.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"
 #include "core/visual_tag_pose.h"

@@ -6,9 +6,9 @@
 //   class CreatePoiCmd : public PoiToggleCommand<CreatePoiCmd, CreatePoiWorkmode, poi_rules::robot> { ... };
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
-#include "commands/workmode_toggle_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
+#include "host_api/commands/workmode_toggle_command.h"
 #include "poi/commands/poi_command_rules.h"
 #include "poi/plugin/poi_plugin.h"
 
@@ -47,7 +47,7 @@ protected:
     {
     }
 
-    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>&) override
+    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<IWorkspace>&) override
     {
         if constexpr (std::is_constructible_v<Workmode, const boost::shared_ptr<PoiPlugin>&>)
             return boost::make_shared<Workmode>(plugin_);

@@ -1,7 +1,7 @@
 #include "poi/commands/poi_command_rules.h"
 
 #include "poi/plugin/poi_plugin.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck::poi_rules {
 

@@ -1,11 +1,11 @@
 #include "poi/commands/poi_commands.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/move_poi_workmode.h"
 #include "poi/workmodes/poi_workmode_ids.h"
-#include "services/i_robot.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -52,14 +52,14 @@ int CreateQueuePoiCmd::execute(boost::shared_ptr<IHistoryManager> history)
     return PoiToggleCommand::execute(std::move(history));
 }
 
-boost::shared_ptr<IWorkmode> CreateQueuePoiCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+boost::shared_ptr<IWorkmode> CreateQueuePoiCmd::createWorkmode(const boost::shared_ptr<IWorkspace>&)
 {
     return boost::make_shared<CreateQueuePoiWorkmode>(plugin_, attachedId_);
 }
 
 EditPoiCmd::EditPoiCmd(const boost::shared_ptr<PoiPlugin>& plugin) : PoiToggleCommand(editRow, plugin) {}
 
-boost::shared_ptr<IWorkmode> EditPoiCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+boost::shared_ptr<IWorkmode> EditPoiCmd::createWorkmode(const boost::shared_ptr<IWorkspace>&)
 {
     return boost::make_shared<EditPoiWorkmode>(plugin_, false);
 }
@@ -69,7 +69,7 @@ EditPoiByCurrentPositionCmd::EditPoiByCurrentPositionCmd(const boost::shared_ptr
 {
 }
 
-boost::shared_ptr<IWorkmode> EditPoiByCurrentPositionCmd::createWorkmode(const boost::shared_ptr<WorkspaceService>&)
+boost::shared_ptr<IWorkmode> EditPoiByCurrentPositionCmd::createWorkmode(const boost::shared_ptr<IWorkspace>&)
 {
     return boost::make_shared<EditPoiWorkmode>(plugin_, true);
 }

@@ -25,7 +25,7 @@ public:
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 
 protected:
-    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
+    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<IWorkspace>& workspace) override;
 
 private:
     // Taken before the toggle's reset, which ends the selection.
@@ -37,7 +37,7 @@ public:
     explicit EditPoiCmd(const boost::shared_ptr<PoiPlugin>& plugin);
 
 protected:
-    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
+    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<IWorkspace>& workspace) override;
 };
 
 // A click on a POI moves it to the robot's pose; shares the edit workmode's id.
@@ -47,7 +47,7 @@ public:
     explicit EditPoiByCurrentPositionCmd(const boost::shared_ptr<PoiPlugin>& plugin);
 
 protected:
-    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
+    boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<IWorkspace>& workspace) override;
 };
 
 class SelectPoiCmd : public PoiToggleCommand<SelectPoiCmd, SelectPoiWorkmode, poi_rules::pois> {

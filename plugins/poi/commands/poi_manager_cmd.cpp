@@ -2,7 +2,7 @@
 
 #include "poi/manager/poi_manager_widget.h"
 #include "poi/workmodes/poi_workmode_ids.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,8 +1,8 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 
 #include "poi/plugin/poi_plugin.h"
-#include "widgets/dialog_frame.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/dialog_frame.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include "core/metadata_json.h"
 

@@ -1,13 +1,13 @@
 #include "poi/layer/poi_layer.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "framework/wide_path.h"
-#include "layers/i_arrow_layer_object.h"
-#include "layers/i_layer2d_painter.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_arrow_layer_object.h"
+#include "host_api/layers/i_layer2d_painter.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "poi/layer/poi_label.h"
 #include "poi/plugin/poi_plugin.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/pointer_cast.hpp>
 

@@ -6,8 +6,8 @@
 // selection and a dialog's preview at once. GUI thread.
 #pragma once
 
-#include "layers/layer2d_records.h"
-#include "layers/layer_base.h"
+#include "host_api/layers/layer2d_records.h"
+#include "host_api/layers/layer_base.h"
 
 #include "core/pose_entry.h"
 

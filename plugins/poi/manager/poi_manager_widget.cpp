@@ -1,6 +1,6 @@
 #include "poi/manager/poi_manager_widget.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/layer/poi_layer.h"
 #include "poi/manager/poi_widget.h"
 #include "poi/plugin/poi_plugin.h"
@@ -8,8 +8,8 @@
 #include "poi/workmodes/move_poi_workmode.h"
 #include "poi/workmodes/poi_workmode_ids.h"
 #include "poi/workmodes/select_poi_workmode.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "poi/manager/poi_widget.h"
 
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "poi/layer/poi_layer.h"
 #include "poi/plugin/poi_plugin.h"
 #include "poi/workmodes/create_poi_workmodes.h"
 #include "poi/workmodes/poi_workmode_ids.h"
-#include "services/i_robot.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "poi/painter/poi_painter.h"
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 #include "poi/plugin/poi_plugin.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_map_editor_view.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_map_editor_view.h"
 
 #include <QPainter>
 

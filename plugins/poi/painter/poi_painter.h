@@ -6,7 +6,7 @@
 // GUI thread.
 #pragma once
 
-#include "workspace/i_poi_layer_editor.h"
+#include "host_api/workspace/i_poi_layer_editor.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -10,8 +10,8 @@
 #include "framework/robot_wait_policy.h"
 #include "poi/plugin/i_poi_info_dialog.h"
 #include "poi/plugin/poi_plugin_signal_agent.h"
-#include "controller/robot_async_request_promise_result.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/controller/robot_async_request_promise_result.h"
+#include "host_api/robots/i_robot_manager.h"
 
 #include "core/pose_entry.h"
 #include "features/motion_planner/move_options.h"

@@ -2,9 +2,9 @@
 // prompt runner; requests that arrive while it is open are dropped.
 #include "poi/plugin/poi_plugin.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QDialog>
 

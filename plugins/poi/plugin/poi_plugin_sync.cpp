@@ -2,10 +2,10 @@
 #include "poi/plugin/poi_plugin.h"
 
 #include "actions/move_action.h"
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QObject>
 

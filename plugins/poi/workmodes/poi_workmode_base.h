@@ -5,8 +5,8 @@
 // updates before calling the plug-in, which may end the workmode. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
-#include "workspace/workspace_cursor.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workspace/workspace_cursor.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>

@@ -3,7 +3,7 @@
 #include "poi/layer/poi_layer.h"
 #include "poi/plugin/poi_plugin.h"
 #include "poi/workmodes/poi_workmode_ids.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <cstdlib>
 #include <set>

@@ -1,14 +1,14 @@
 #include "tools/audit_log/audit_log_plugin.h"
 
-#include "commands/i_command_manager.h"
-#include "controller/controller.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "system/detail/exception_base.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/nrvn_audit_log_form.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

@@ -4,7 +4,7 @@
 #include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "system/util/file_helpers.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // load no file. GUI thread.
 #pragma once
 
-#include "widgets/atomic_file_save.h"
+#include "host_api/widgets/atomic_file_save.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "tools/log_widgets/nrvn_item_delegate.h"
 
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "tools/measure/measure_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "tools/measure/measure_resources.h"
 #include "tools/measure/measure_tool_cmd.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

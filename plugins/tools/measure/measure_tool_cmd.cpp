@@ -2,8 +2,8 @@
 
 #include "tools/measure/measure_plugin.h"
 #include "tools/measure/measure_tool_widget.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

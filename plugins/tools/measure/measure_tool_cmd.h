@@ -4,7 +4,7 @@
 // which deletes the form. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 
 #include <QPointer>
 

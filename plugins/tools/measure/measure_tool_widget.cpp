@@ -2,8 +2,8 @@
 
 #include "tools/measure/measure_plugin.h"
 #include "tools/measure/pick_measure_point_workmode.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_workspace.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QGridLayout>
 #include <QLabel>

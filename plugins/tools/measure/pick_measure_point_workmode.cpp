@@ -3,7 +3,7 @@
 #include "tools/measure/measure_plugin.h"
 #include "tools/measure/measure_tool_cmd.h"
 #include "tools/measure/measure_tool_widget.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <utility>
 

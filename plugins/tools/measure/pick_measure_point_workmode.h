@@ -3,8 +3,8 @@
 // cursor while active and restores the one before. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
-#include "workspace/workspace_cursor.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workspace/workspace_cursor.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>

@@ -3,7 +3,7 @@
 #include "tools/patrol/patrol_controller.h"
 #include "tools/patrol/robot_patrol_plugin.h"
 
-#include "services/i_poi_plugin_visitor.h"
+#include "host_api/services/i_poi_plugin_visitor.h"
 
 #include <string>
 #include <utility>

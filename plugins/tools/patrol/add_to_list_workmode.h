@@ -4,7 +4,7 @@
 // workmodes below. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>

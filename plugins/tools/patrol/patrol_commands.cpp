@@ -4,8 +4,8 @@
 #include "tools/patrol/patrol_controller.h"
 #include "tools/patrol/robot_patrol_plugin.h"
 
-#include "controller/controller.h"
-#include "workspace/i_workspace.h"
+#include "host_api/controller/controller.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // it does nothing, while the plug-in has none. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 
 #include <boost/shared_ptr.hpp>
 

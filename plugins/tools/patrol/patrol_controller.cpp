@@ -2,8 +2,8 @@
 
 #include "tools/patrol/robot_patrol_plugin.h"
 
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "features/motion_planner/move_options.h"
 #include "framework/wide_path.h"

@@ -4,10 +4,10 @@
 #include "tools/patrol/robot_patrol_plugin.h"
 
 #include "framework/wide_path.h"
-#include "layers/i_layer2d_image.h"
-#include "layers/i_layer2d_painter.h"
-#include "layers/i_layer_manager.h"
-#include "workspace/i_workspace.h"
+#include "host_api/layers/i_layer2d_image.h"
+#include "host_api/layers/i_layer2d_painter.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QPoint>
 

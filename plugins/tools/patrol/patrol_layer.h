@@ -4,8 +4,8 @@
 // from the controller. GUI thread.
 #pragma once
 
-#include "layers/layer2d_records.h"
-#include "layers/layer_base.h"
+#include "host_api/layers/layer2d_records.h"
+#include "host_api/layers/layer_base.h"
 
 #include <boost/shared_ptr.hpp>
 

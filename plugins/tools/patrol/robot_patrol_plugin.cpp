@@ -4,16 +4,16 @@
 #include "tools/patrol/patrol_controller.h"
 #include "tools/patrol/patrol_layer.h"
 
-#include "commands/i_command_manager.h"
-#include "controller/controller.h"
-#include "controller/data_model/i_robot_data.h"
-#include "layers/i_layer_manager.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_poi_plugin_visitor.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_poi_plugin_visitor.h"
 #include "system/util/guarded_call.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <boost/make_shared.hpp>
 

@@ -5,7 +5,7 @@
 #include "tools/peer_log/nrvn_peer_log_form.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/robot_log_config_widget.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"
@@ -9,8 +9,8 @@
 #include "tools/peer_log/peer_log_item.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_plugin.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_line.h"
 #include "tools/peer_log/peer_log_plugin.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "system/util/file_helpers.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // "peerlog_filter". "default" stands for the default values and is never stored.
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "tools/peer_log/peer_log_plugin.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "tools/peer_log/peer_log_auto_save.h"
 
 #include "tools/peer_log/peer_log_line.h"
-#include "widgets/atomic_file_save.h"
+#include "host_api/widgets/atomic_file_save.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 // controller. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 
 namespace vemo::kairon::pilot_deck::log_view {
 

@@ -1,16 +1,16 @@
 #include "tools/peer_log/peer_log_plugin.h"
 
-#include "commands/i_command_manager.h"
-#include "controller/controller.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/controller/controller.h"
 #include "robot_platforms/diagnosis/log_message.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_config_manager.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "tools/peer_log/auto_save_clock.h"
 #include "tools/peer_log/nrvn_peer_log_form.h"
 #include "tools/peer_log/peer_log_cmd.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

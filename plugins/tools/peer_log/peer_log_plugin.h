@@ -8,7 +8,7 @@
 // buffer under its lock; everything else on the GUI thread.
 #pragma once
 
-#include "controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "framework/plugin_lifecycle.h"
 #include "framework/robot_wait_policy.h"
 #include "system/util/diagnosis/log_data.h"

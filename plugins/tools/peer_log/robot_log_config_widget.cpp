@@ -1,6 +1,6 @@
 #include "tools/peer_log/robot_log_config_widget.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "tools/peer_log/peer_log_plugin.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "tools/relocation/recover_localization_workmode.h"
 #include "tools/relocation/relocation_plugin.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
 #include "tools/relocation/recover_localization_workmode.h"
 
 #include "actions/move_action.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "features/motion_planner/action_options.h"
 #include "tools/relocation/recover_localization_cmd.h"
 #include "tools/relocation/relocation_plugin.h"
-#include "workmodes/uncheck_owner_command.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <algorithm>
 #include <utility>

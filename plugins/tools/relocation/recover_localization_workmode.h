@@ -5,8 +5,8 @@
 // handled. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
-#include "workspace/map_point.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workspace/map_point.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>

@@ -1,10 +1,10 @@
 #include "tools/relocation/relocation_plugin.h"
 
-#include "commands/i_command_manager.h"
-#include "controller/controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "tools/relocation/recover_localization_cmd.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

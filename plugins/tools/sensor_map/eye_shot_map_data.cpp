@@ -1,9 +1,9 @@
 #include "tools/sensor_map/eye_shot_map_data.h"
 
-#include "controller/controller.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "tools/sensor_map/sensor_map_plugin.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/bind/bind.hpp>
 #include <boost/weak_ptr.hpp>

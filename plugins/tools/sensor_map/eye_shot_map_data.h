@@ -7,12 +7,12 @@
 // grid store and the current pose included, is the GUI thread's.
 #pragma once
 
-#include "controller/grid_map/i_map_manager.h"
-#include "controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "core/pose.h"
 #include "robot_platforms/diagnosis/eyeshot_map_message.h"
-#include "robots/i_robot_manager.h"
-#include "workspace/main_update_event.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/optional.hpp>

@@ -1,6 +1,6 @@
 #include "tools/sensor_map/eyeshot_map_layer_base.h"
 
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "tools/sensor_map/eye_shot_map_data.h"
 #include "tools/sensor_map/sensor_map_plugin.h"
 

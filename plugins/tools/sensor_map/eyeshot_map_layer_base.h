@@ -5,7 +5,7 @@
 // GUI thread.
 #pragma once
 
-#include "layers/layer_base.h"
+#include "host_api/layers/layer_base.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>

@@ -1,8 +1,8 @@
 #include "tools/sensor_map/sensor_map_plugin.h"
 
-#include "controller/controller.h"
-#include "layers/i_layer_manager.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "tools/sensor_map/eye_shot_map_data.h"
 #include "tools/sensor_map/eyeshot_map_layers.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/plugin_lifecycle.h"
-#include "layers/i_layer.h"
+#include "host_api/layers/i_layer.h"
 
 #include <boost/shared_ptr.hpp>
 

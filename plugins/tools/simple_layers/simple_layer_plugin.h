@@ -9,7 +9,7 @@
 
 #include "framework/plugin_lifecycle.h"
 #include "framework/robot_lines_layer.h"
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 
 #include <boost/make_shared.hpp>
 

@@ -1,4 +1,4 @@
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "tools/simple_layers/simple_layer_plugin.h"
 
 namespace vemo::kairon::pilot_deck {

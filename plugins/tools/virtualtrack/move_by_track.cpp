@@ -1,9 +1,9 @@
 #include "tools/virtualtrack/move_by_track.h"
 
 #include "actions/move_action.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_options.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "tools/virtualtrack/track_command.h"
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 namespace vemo::kairon::pilot_deck {
 

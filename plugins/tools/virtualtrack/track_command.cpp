@@ -1,8 +1,8 @@
 #include "tools/virtualtrack/track_command.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/workmodes/host_workmode_ids.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -41,7 +41,7 @@ bool trackRuleHolds(const VirtualTrackPlugin& plugin, TrackRule rule)
         return data && !data->getVirtualTracks().empty();
     }
     case TrackRule::tracksSelected:
-        return workspace->findWorkmode(SelectWorkmode::workmodeId) &&
+        return workspace->findWorkmode(host_workmode_ids::select) &&
                !workspace->selectionOfKind(VirtualTrackPlugin::trackKind).empty();
     case TrackRule::tracksSupported:
         return true;

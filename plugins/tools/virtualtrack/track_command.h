@@ -8,8 +8,8 @@
 // GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
-#include "commands/row_command.h"
+#include "host_api/commands/command_bases.h"
+#include "host_api/commands/row_command.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
 
 #include <boost/shared_ptr.hpp>

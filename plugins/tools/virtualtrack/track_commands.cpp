@@ -1,11 +1,9 @@
 #include "tools/virtualtrack/track_commands.h"
 
-#include "commands/move_workmode_toggle.h"
+#include "host_api/commands/move_workmode_toggle.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "workmodes/line_drawing_workmodes.h"
-#include "workmodes/move_workmode.h"
-#include "workmodes/select_workmodes.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workmodes/host_workmode_ids.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>
@@ -86,7 +84,7 @@ DrawLineTrackCmd::DrawLineTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
 
 int DrawLineTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
 {
-    return toggleWorkmode(*this, plugin().workspace(), CreateLineWorkmode::workmodeId, [this](IWorkspace& workspace) {
+    return toggleWorkmode(*this, plugin().workspace(), host_workmode_ids::createLine, [this](IWorkspace& workspace) {
         const auto workmode = workspace.createCreateLineWorkmode(getId());
         workmode->setColor(VirtualTrackPlugin::selectedArgb);
         workmode->setKind(VirtualTrackPlugin::trackKind);
@@ -109,7 +107,7 @@ DrawCurveTrackCmd::DrawCurveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugi
 
 int DrawCurveTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
 {
-    return toggleWorkmode(*this, plugin().workspace(), CreateCurveWorkmode::workmodeId,
+    return toggleWorkmode(*this, plugin().workspace(), host_workmode_ids::createCurve,
                           [this](IWorkspace& workspace) {
                               const auto workmode = workspace.createCreateCurveWorkmode(getId());
                               workmode->setColor(VirtualTrackPlugin::selectedArgb);
@@ -133,7 +131,7 @@ SelectTrackCmd::SelectTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
 
 int SelectTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
 {
-    return toggleWorkmode(*this, plugin().workspace(), SelectWorkmode::workmodeId, [](IWorkspace& workspace) {
+    return toggleWorkmode(*this, plugin().workspace(), host_workmode_ids::select, [](IWorkspace& workspace) {
         const auto workmode = workspace.createSelectWorkmode();
         workmode->setSelectableKind(VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb);
         return workmode;
@@ -236,7 +234,7 @@ int EraseTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
         workspace->removeSelection(VirtualTrackPlugin::trackKind, track.id);
     }
     // A move in progress ends; selecting goes on.
-    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId))
+    if (const auto select = workspace->findWorkmode(host_workmode_ids::select))
         workspace->popToWorkmode(select);
     else
         workspace->resetWorkmodes();
@@ -255,7 +253,7 @@ int ClearTracksCmd::execute(boost::shared_ptr<IHistoryManager>)
     if (!workspace || !controller) return 1;
     controller->clearLines(Usage::VirtualTrack);
     workspace->clearSelection();
-    if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) {
+    if (const auto select = workspace->findWorkmode(host_workmode_ids::select)) {
         workspace->popToWorkmode(select);
         // Its deactivation unchecks the select command.
         workspace->popWorkmode();

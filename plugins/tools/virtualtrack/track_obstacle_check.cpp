@@ -1,7 +1,7 @@
 #include "tools/virtualtrack/track_obstacle_check.h"
 
-#include "controller/data_model/i_robot_data.h"
-#include "controller/grid_map/i_map_manager.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/controller/grid_map/i_map_manager.h"
 
 #include <algorithm>
 #include <array>

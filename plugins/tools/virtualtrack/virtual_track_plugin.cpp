@@ -1,17 +1,17 @@
 #include "tools/virtualtrack/virtual_track_plugin.h"
 
-#include "commands/i_command_manager.h"
-#include "controller/controller.h"
-#include "controller/controller_options.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/controller_options.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "framework/robot_lines_layer.h"
-#include "layers/i_layer_manager.h"
-#include "robots/i_robot_manager.h"
-#include "services/i_robot.h"
+#include "host_api/layers/i_layer_manager.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
 #include "tools/virtualtrack/move_by_track.h"
 #include "tools/virtualtrack/track_commands.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 // wait on the robot. The robot is the only store of tracks. GUI thread.
 #pragma once
 
-#include "controller/i_robot_controller.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "core/line.h"
 #include "framework/plugin_lifecycle.h"
 #include "framework/robot_wait_policy.h"

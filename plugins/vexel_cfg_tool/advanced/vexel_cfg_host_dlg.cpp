@@ -1,6 +1,6 @@
 #include "vexel_cfg_tool/advanced/vexel_cfg_host_dlg.h"
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QGridLayout>
 #include <QLabel>

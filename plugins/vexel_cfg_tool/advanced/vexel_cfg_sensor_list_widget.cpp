@@ -5,7 +5,7 @@
 #include "vexel_cfg_tool/helpers/json_variant.h"
 #include "vexel_cfg_tool/metadata/enum_item_text.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

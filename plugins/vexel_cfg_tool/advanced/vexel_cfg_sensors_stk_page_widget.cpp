@@ -6,7 +6,7 @@
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/sensors/sensor_hub_layout.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/widgets/config_widget_factory.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "system/util/https_client.h"
 #include "system/util/json_text.h"
 #include "system/util/logger.h"
-#include "widgets/prompt_runner.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QPointer>
 

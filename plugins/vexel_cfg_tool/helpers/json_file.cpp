@@ -3,7 +3,7 @@
 #include "system/detail/exception_base.h"
 #include "system/util/file_helpers.h"
 #include "system/util/json_text.h"
-#include "widgets/atomic_file_save.h"
+#include "host_api/widgets/atomic_file_save.h"
 
 #include <QFile>
 #include <QTextStream>

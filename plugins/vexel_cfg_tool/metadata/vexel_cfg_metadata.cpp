@@ -3,8 +3,8 @@
 #include "vexel_cfg_tool/metadata/metadata_file.h"
 #include "vexel_cfg_tool/metadata/metadata_readers.h"
 
-#include "plugin_host/i_plugin.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/plugin_host/i_plugin.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_settings.h"
 
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -2,7 +2,7 @@
 // enabled; a click opens the tool or brings its window forward. GUI thread.
 #pragma once
 
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -10,7 +10,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>

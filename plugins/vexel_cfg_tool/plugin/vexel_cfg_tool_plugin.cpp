@@ -1,14 +1,14 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_plugin.h"
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "framework/json_meta_type.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "vexel_cfg_tool/helpers/display_text.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_cmd.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/resources/vexel_cfg_tool_resources.h"
-#include "workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
 

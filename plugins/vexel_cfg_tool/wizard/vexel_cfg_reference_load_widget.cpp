@@ -4,7 +4,7 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/wizard/choice_buttons.h"
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 namespace vemo::kairon::pilot_deck {
 

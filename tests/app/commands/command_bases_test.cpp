@@ -1,4 +1,4 @@
-#include "commands/command_bases.h"
+#include "host_api/commands/command_bases.h"
 #include "support/app/fake_plugin.h"
 
 #include <boost/make_shared.hpp>

@@ -1,6 +1,6 @@
 #include "app/commands/command_manager_fixture.h"
 #include "app/plugin_host/plugin_host_harness.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 #include <gmock/gmock.h>
 

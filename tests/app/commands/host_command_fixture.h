@@ -4,7 +4,7 @@
 // HostCommandHost is the same set-up for a test that needs several.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/workspace_host.h"
 

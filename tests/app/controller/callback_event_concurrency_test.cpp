@@ -1,4 +1,4 @@
-#include "controller/callback_event.h"
+#include "host_api/controller/callback_event.h"
 #include "support/gate.h"
 
 #include <gtest/gtest.h>

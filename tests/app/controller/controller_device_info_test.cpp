@@ -1,4 +1,4 @@
-#include "controller/controller_device_info.h"
+#include "host_api/controller/controller_device_info.h"
 
 #include <gtest/gtest.h>
 

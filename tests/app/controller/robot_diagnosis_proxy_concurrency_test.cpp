@@ -1,7 +1,7 @@
 // The diagnosis relay inside a running controller: the status thread reads the
 // topic and calls the subscribers while the test thread subscribes and
 // unsubscribes; the controller's clean-up unsubscribes on the robot.
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 
 #include "support/app/diagnosis_topic_fixture.h"
 

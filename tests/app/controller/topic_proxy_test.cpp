@@ -1,6 +1,6 @@
 // One diagnosis topic over the fake robot's diagnosis service: its robot-side
 // subscription, its reads and the subscribers that every batch goes to.
-#include "controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
 
 #include "support/app/diagnosis_topic_fixture.h"
 #include "support/source_log_capture.h"

@@ -1,4 +1,4 @@
-#include "layers/layer_base.h"
+#include "host_api/layers/layer_base.h"
 
 #include "layers/layer_object.h"
 #include "scene/objects/object3d_base.h"

@@ -1,6 +1,6 @@
 // Plug-ins call the layer manager and the layer objects by vtable position, so
 // a reordered or inserted member breaks every plug-in built before it.
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 
 #include "virtual_slot.h"
 

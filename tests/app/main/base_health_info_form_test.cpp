@@ -2,7 +2,7 @@
 
 #include "robot_panel_fixture.h"
 #include "support/app/screenshot.h"
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <QHeaderView>
 #include <QPushButton>

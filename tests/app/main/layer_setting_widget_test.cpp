@@ -4,7 +4,7 @@
 #include "support/app/recording_layer.h"
 #include "support/app/screenshot.h"
 
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "main/find_service.h"
 
 #include <QStandardItemModel>

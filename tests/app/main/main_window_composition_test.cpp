@@ -15,10 +15,10 @@
 
 #include "views/nrvn_main_frm_map_view.h"
 
-#include "layers/i_layer_manager.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "support/app/screenshot.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_workspace_widget.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 #include "workspace/pilot_deck_main_service.h"
 
 #include <QCoreApplication>

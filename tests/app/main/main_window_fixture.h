@@ -8,7 +8,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/default_log_capture.h"

@@ -8,7 +8,7 @@
 
 #include "app/plugin_host/plugin_host_harness.h"
 
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "support/app/recording_command_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"

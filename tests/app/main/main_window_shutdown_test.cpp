@@ -4,8 +4,8 @@
 #include "main_window_fixture.h"
 
 #include "context/base_service.h"
-#include "plugin_host/i_plugin.h"
-#include "plugin_host/i_plugin_host.h"
+#include "host_api/plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin_host.h"
 #include "robots/robot.h"
 #include "robots/robot_manager.h"
 #include "support/connect_replies.h"

@@ -3,7 +3,7 @@
 #include "plugin_manager_fixture.h"
 
 #include "main/plugin_avatar_choice.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "support/gate.h"
 
 #include <QBuffer>

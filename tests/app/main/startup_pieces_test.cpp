@@ -8,7 +8,7 @@
 #include "main/startup_settings.h"
 
 #include "context/application_context.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"

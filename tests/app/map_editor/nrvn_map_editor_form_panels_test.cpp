@@ -2,7 +2,7 @@
 
 #include "form_fixture.h"
 #include "map_editor/artifact_usage_meta_type.h"
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"

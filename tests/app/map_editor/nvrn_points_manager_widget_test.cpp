@@ -1,7 +1,7 @@
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "map_editor/input_point_dlg.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"

@@ -1,6 +1,6 @@
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "core/metadata_json.h"
 #include "map_editor/input_point_dlg.h"
 #include "support/app/screenshot.h"

@@ -1,7 +1,7 @@
 #include "plugin_host/plugin_manager_service.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 #include "support/default_log_capture.h"
 
 #include <gmock/gmock.h>

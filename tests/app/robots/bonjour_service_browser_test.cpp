@@ -1,4 +1,4 @@
-#include "robots/bonjour_service_browser.h"
+#include "host_api/robots/bonjour_service_browser.h"
 
 #include "support/app/fake_dns_sd_client.h"
 

@@ -1,4 +1,4 @@
-#include "robots/bonjour_service_resolver.h"
+#include "host_api/robots/bonjour_service_resolver.h"
 
 #include "support/app/fake_dns_sd_client.h"
 

@@ -7,7 +7,7 @@
 #include "app/robots/robot_manager_fixture.h"
 #include "support/app/fake_dns_sd_client.h"
 #include "support/app/screenshot.h"
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <QAction>
 #include <QLabel>

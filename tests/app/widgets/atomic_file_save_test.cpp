@@ -1,4 +1,4 @@
-#include "widgets/atomic_file_save.h"
+#include "host_api/widgets/atomic_file_save.h"
 
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"

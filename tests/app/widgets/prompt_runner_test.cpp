@@ -1,5 +1,5 @@
 #include "support/app/scripted_prompt_runner.h"
-#include "widgets/qt_prompt_runner.h"
+#include "host_api/widgets/qt_prompt_runner.h"
 
 #include <QAction>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // GUI thread.
 #pragma once
 
-#include "workmodes/workmode_mouse_event.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
 
 #include <QPoint>
 

@@ -11,7 +11,7 @@
 #include "areas/forbidden_area/forbidden_area_commands.h"
 #include "areas/maintenance_area/maintenance_area_commands.h"
 #include "areas/schedule_area/schedule_area_commands.h"
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "core/metadata_json.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/app/fake_pilot_deck_main.h"

@@ -1,10 +1,10 @@
 // The six built area libraries as the host meets them: opened with dlopen from
 // their plug-in folders, their exports called by name.
 #include "app/plugin_host/plugin_host_harness.h"
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
-#include "plugin_host/plugin_exports.h"
+#include "host_api/plugin_host/plugin_exports.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"

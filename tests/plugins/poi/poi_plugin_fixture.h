@@ -4,7 +4,7 @@
 // of the plug-in core's log. The plug-in is initialised. GUI thread.
 #pragma once
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "poi/plugin/poi_plugin.h"
 #include "support/app/fake_pilot_deck_main.h"

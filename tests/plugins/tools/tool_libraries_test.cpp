@@ -2,7 +2,7 @@
 // loader through dlopen, in the folder layout they ship in, and registering
 // with the host what their plug-in objects make.
 #include "app/plugin_host/plugin_host_harness.h"
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "plugin_host/plugin_loader.h"
 #include "support/app/recording_command_manager.h"
 

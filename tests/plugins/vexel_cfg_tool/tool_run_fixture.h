@@ -6,7 +6,7 @@
 #pragma once
 
 #include "context/application_context.h"
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "support/app/fake_config_manager.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"

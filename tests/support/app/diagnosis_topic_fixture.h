@@ -4,7 +4,7 @@
 // (an empty array when none is). Test thread; scripts run on the robot's thread.
 #pragma once
 
-#include "controller/i_robot_diagnosis_proxy.h"
+#include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "robot_platforms/diagnosis/system_event_message.h"
 #include "robot_platforms/diagnosis/topic_manager.h"
 #include "robot_platforms/kairon_diagnosis_provider.h"

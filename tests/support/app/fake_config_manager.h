@@ -4,7 +4,7 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "services/i_config_manager.h"
+#include "host_api/services/i_config_manager.h"
 
 #include <map>
 #include <mutex>

@@ -7,7 +7,7 @@
 
 #include "actions/move_action.h"
 #include "actions/sweep_move_action.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/robot_diagnosis_proxy.h"
 #include "core/direction.h"

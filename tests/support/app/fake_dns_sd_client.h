@@ -5,7 +5,7 @@
 // GUI thread.
 #pragma once
 
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <QHostAddress>
 #include <QList>

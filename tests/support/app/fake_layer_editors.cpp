@@ -1,6 +1,6 @@
 #include "support/app/fake_layer_editors.h"
 
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 
 #include <QPainter>
 

@@ -5,9 +5,9 @@
 // selected areas and their elevator scheduling points as a plug-in would. GUI thread.
 #pragma once
 
-#include "workspace/i_map_editor_view.h"
-#include "workspace/i_poi_layer_editor.h"
-#include "workspace/i_rectange_area_layer_editor.h"
+#include "host_api/workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_poi_layer_editor.h"
+#include "host_api/workspace/i_rectange_area_layer_editor.h"
 
 #include <functional>
 #include <vector>

@@ -11,9 +11,9 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "workspace/dock_widget_closed_event.h"
-#include "workspace/i_pilot_deck_main.h"
-#include "workspace/main_update_event.h"
+#include "host_api/workspace/dock_widget_closed_event.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <boost/optional.hpp>
 

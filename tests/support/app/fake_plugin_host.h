@@ -3,7 +3,7 @@
 #pragma once
 
 #include "context/i_context.h"
-#include "plugin_host/i_plugin_host.h"
+#include "host_api/plugin_host/i_plugin_host.h"
 
 #include <boost/shared_ptr.hpp>
 

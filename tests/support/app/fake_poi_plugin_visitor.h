@@ -5,7 +5,7 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "services/i_poi_plugin_visitor.h"
+#include "host_api/services/i_poi_plugin_visitor.h"
 
 #include <functional>
 #include <vector>

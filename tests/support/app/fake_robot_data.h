@@ -4,7 +4,7 @@
 // as one list and handed out by usage, in list order. GUI thread.
 #pragma once
 
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
 
 namespace vemo::kairon::pilot_deck::test {

@@ -7,7 +7,7 @@
 #include "context/base_service.h"
 #include "fake_robot_data.h"
 #include "recording_controller.h"
-#include "robots/i_robot_manager.h"
+#include "host_api/robots/i_robot_manager.h"
 #include "robots/robot.h"
 
 #include <memory>

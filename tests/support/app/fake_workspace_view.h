@@ -5,7 +5,7 @@
 // cursor. It counts robot centerings and cycles a follow mode. GUI thread.
 #pragma once
 
-#include "workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace_view.h"
 
 #include <QRect>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // installed files. Test thread.
 #pragma once
 
-#include "plugin_host/i_plugin.h"
+#include "host_api/plugin_host/i_plugin.h"
 
 #include <boost/filesystem/path.hpp>
 

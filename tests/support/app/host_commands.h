@@ -5,9 +5,9 @@
 // browses through the given DNS-SD client. GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/i_context.h"
-#include "robots/i_dns_sd_client.h"
+#include "host_api/robots/i_dns_sd_client.h"
 
 #include <boost/shared_ptr.hpp>
 

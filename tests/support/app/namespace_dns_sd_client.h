@@ -3,7 +3,7 @@
 // machine's resolver. GUI thread.
 #pragma once
 
-#include "robots/detail/dns_sd_library_client.h"
+#include "host_api/robots/detail/dns_sd_library_client.h"
 #include "support/app/avahi_namespace.h"
 #include "support/app/fake_dns_sd_client.h"
 

@@ -6,7 +6,7 @@
 // tests. GUI thread.
 #pragma once
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/base_service.h"
 
 #include <map>

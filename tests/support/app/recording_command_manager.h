@@ -4,7 +4,7 @@
 // added commands, so command(id) finds them. No buttons. GUI thread.
 #pragma once
 
-#include "commands/i_command_manager.h"
+#include "host_api/commands/i_command_manager.h"
 #include "context/base_service.h"
 
 #include <string>

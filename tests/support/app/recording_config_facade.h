@@ -3,7 +3,7 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "services/i_config_internal_plugin_facade.h"
+#include "host_api/services/i_config_internal_plugin_facade.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // GUI thread.
 #pragma once
 
-#include "layers/i_layer.h"
+#include "host_api/layers/i_layer.h"
 
 #include <functional>
 #include <map>

@@ -3,7 +3,7 @@
 // tell which icon was used, without drawing anything. GUI thread.
 #pragma once
 
-#include "layers/i_layer2d_painter.h"
+#include "host_api/layers/i_layer2d_painter.h"
 
 #include <boost/shared_ptr.hpp>
 

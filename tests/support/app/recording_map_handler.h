@@ -5,7 +5,7 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "services/i_map_handler.h"
+#include "host_api/services/i_map_handler.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // change the stack from inside a dispatch. GUI thread.
 #pragma once
 
-#include "workmodes/i_workmode.h"
+#include "host_api/workmodes/i_workmode.h"
 
 #include <functional>
 #include <map>

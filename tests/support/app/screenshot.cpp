@@ -1,6 +1,6 @@
 #include "support/app/screenshot.h"
 
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -8,7 +8,7 @@
 // on the controller's work thread; clients() on any thread.
 #pragma once
 
-#include "controller/i_robot_client_factory.h"
+#include "host_api/controller/i_robot_client_factory.h"
 #include "support/scripted_client.h"
 
 #include <boost/shared_ptr.hpp>

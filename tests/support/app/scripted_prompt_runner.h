@@ -6,7 +6,7 @@
 // test's length with a Scope. GUI thread.
 #pragma once
 
-#include "widgets/prompt_runner.h"
+#include "host_api/widgets/prompt_runner.h"
 
 #include <deque>
 #include <functional>

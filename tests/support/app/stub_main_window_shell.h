@@ -11,8 +11,8 @@
 // GUI thread.
 #pragma once
 
-#include "controller/i_robot_controller.h"
-#include "services/i_robot.h"
+#include "host_api/controller/i_robot_controller.h"
+#include "host_api/services/i_robot.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // controller counts: fixed id, name and address, no data model. Any thread.
 #pragma once
 
-#include "controller/controller.h"
-#include "services/i_robot.h"
+#include "host_api/controller/controller.h"
+#include "host_api/services/i_robot.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "context/base_service.h"
 #include "services/history_mgr.h"
-#include "workspace/i_workspace.h"
+#include "host_api/workspace/i_workspace.h"
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -74,6 +74,9 @@ public:
     bool dispatchMouseRelease(const QMouseEvent&) override { return false; }
     bool dispatchMouseMove(const QMouseEvent&) override { return false; }
     bool dispatchWheel(const QWheelEvent&) override { return false; }
+
+    std::shared_ptr<IRobotController> selectedRobotController() override { return nullptr; }
+    IWorkspaceView* mapView() const override { return nullptr; }
 
 protected:
     bool onStart() override { return true; }

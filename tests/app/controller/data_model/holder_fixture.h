@@ -4,7 +4,7 @@
 
 #include "context/application_context.h"
 #include "context/base_service.h"
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "features/location_provider/bitmap_map.h"

@@ -1,4 +1,4 @@
-#include "controller/data_model/elevator_scheduling_points.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "controller/data_model/robot_map_data.h"
 
 #include "features/location_provider/bitmap_map.h"

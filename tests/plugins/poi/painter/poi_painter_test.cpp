@@ -4,7 +4,7 @@
 
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "support/app/screenshot.h"
-#include "workspace/i_map_editor_view.h"
+#include "host_api/workspace/i_map_editor_view.h"
 
 #include <QImage>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "app/plugin_host/plugin_host_harness.h"
 #include "plugin_host/plugin_loader.h"
 #include "plugins/poi/poi_plugin_fixture.h"
-#include "services/i_poi_plugin_visitor.h"
+#include "host_api/services/i_poi_plugin_visitor.h"
 #include "support/app/null_view.h"
 
 #include <boost/filesystem.hpp>

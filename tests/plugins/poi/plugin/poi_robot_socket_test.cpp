@@ -3,7 +3,7 @@
 // answers "unsupported_command" makes the POIs local until it disconnects.
 #include "poi/plugin/poi_plugin.h"
 
-#include "controller/controller.h"
+#include "host_api/controller/controller.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "robots/robot.h"
 #include "support/connect_replies.h"

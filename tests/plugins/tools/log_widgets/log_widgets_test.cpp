@@ -3,7 +3,7 @@
 #include "tools/log_widgets/nrvn_tab_widget.h"
 
 #include "support/app/screenshot.h"
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <QSignalSpy>
 #include <QTabBar>

@@ -6,7 +6,7 @@
 #include "support/file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/peer_log_auto_save.h"
-#include "widgets/text_contrast.h"
+#include "host_api/widgets/text_contrast.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

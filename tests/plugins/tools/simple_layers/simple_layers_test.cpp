@@ -5,7 +5,7 @@
 #include "tools/simple_layers/simple_layer_plugin.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
-#include "controller/data_model/i_robot_data.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "layers/virtual_wall_layer.h"
 #include "plugin_host/plugin_loader.h"

@@ -2,7 +2,7 @@
 // tracks, with which flags and mode, and the obstacle-avoidance toggle.
 #include "virtual_track_fixture.h"
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "tools/virtualtrack/move_by_track.h"
 #include "workmodes/line_drawing_workmodes.h"
 

@@ -3,7 +3,7 @@
 // through the host's own workmodes.
 #include "virtual_track_fixture.h"
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "tools/virtualtrack/track_commands.h"
 #include "workmodes/line_drawing_workmodes.h"
 #include "workmodes/move_workmode.h"

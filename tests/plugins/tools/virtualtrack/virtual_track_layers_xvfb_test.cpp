@@ -3,7 +3,7 @@
 // the simple track and wall layers standing in for the track and wall layers.
 #include "views/nrvn_main_frm_map_view.h"
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "main/host_composition.h"

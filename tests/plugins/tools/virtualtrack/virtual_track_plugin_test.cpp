@@ -3,7 +3,7 @@
 // the engine's null device.
 #include "virtual_track_fixture.h"
 
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "framework/robot_lines_layer.h"
 #include "scene/objects/virtual_wall_list3d_object.h"
 #include "support/app/null_view.h"

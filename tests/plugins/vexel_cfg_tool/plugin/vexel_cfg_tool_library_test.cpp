@@ -1,7 +1,7 @@
 // The built library pilotdeck.plugin.vexel_cfg_tool as the host meets it:
 // opened by the host's own loader through dlopen, in the folder it ships in.
 #include "app/plugin_host/plugin_host_harness.h"
-#include "commands/i_command.h"
+#include "host_api/commands/i_command.h"
 #include "framework/json_meta_type.h"
 #include "plugin_host/plugin_loader.h"
 #include "support/app/fake_pilot_deck_main.h"

@@ -1,0 +1,31 @@
+#include "host_api/commands/command_environment.h"
+
+#include "host_api/controller/i_robot_controller.h"
+#include "host_api/workspace/i_workspace_view.h"
+#include "host_api/workspace/i_workspace.h"
+
+namespace vemo::kairon::pilot_deck {
+
+CommandEnvironment::CommandEnvironment(boost::shared_ptr<context::IContext> context) : context_(std::move(context)) {}
+
+bool CommandEnvironment::hasWorkspace() const { return workspaceService() != nullptr; }
+
+context::IContext::ServicePtr CommandEnvironment::workspaceService() const
+{
+    return context_->findServiceByType(typeid(IWorkspace));
+}
+
+std::shared_ptr<IRobotController> CommandEnvironment::controller() const
+{
+    const boost::shared_ptr<IWorkspace> found = workspace();
+    return found ? found->selectedRobotController() : nullptr;
+}
+
+IRobotData* CommandEnvironment::robotData() const
+{
+    const boost::shared_ptr<IWorkspace> found = workspace();
+    IWorkspaceView* view = found ? found->mapView() : nullptr;
+    return view ? view->robotData() : nullptr;
+}
+
+} // namespace vemo::kairon::pilot_deck

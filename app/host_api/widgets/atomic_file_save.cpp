@@ -1,0 +1,38 @@
+#include "host_api/widgets/atomic_file_save.h"
+
+#include <QSaveFile>
+
+namespace vemo::kairon::pilot_deck {
+
+FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return FileSave::notOpened;
+    // A write that fits the buffer fails only at the flush, and commit alone
+    // would not notice: it would put the cut file in place of the old one.
+    if (!write(file) || !file.flush()) {
+        file.cancelWriting();
+        return FileSave::notWritten;
+    }
+    return file.commit() ? FileSave::saved : FileSave::notWritten;
+}
+
+FileSave saveFileAtomically(const QString& path, std::string_view bytes)
+{
+    return saveFileAtomically(path, [bytes](QIODevice& device) { return writeAllToDevice(device, bytes); });
+}
+
+bool writeAllToDevice(QIODevice& device, std::string_view bytes)
+{
+    const char* data = bytes.data();
+    auto left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 written = device.write(data, left);
+        if (written <= 0) return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,9 @@
+#include "host_api/workspace/i_poi_layer_editor.h"
+
+namespace vemo::kairon::pilot_deck {
+
+// Out of line so that the type information exists once, in this library, for
+// the host's casts and every plug-in's editors alike.
+IPoiLayerEditor::~IPoiLayerEditor() = default;
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "layers/i_customized_model_layer_object.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ICustomizedModelLayerObject::~ICustomizedModelLayerObject() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "layers/i_laser_area_layer_object.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ILaserAreaLayerObject::~ILaserAreaLayerObject() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "layers/i_layer_object.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ILayerObject::~ILayerObject() = default;
-
-} // namespace vemo::kairon::pilot_deck

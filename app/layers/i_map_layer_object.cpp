@@ -1,7 +1,0 @@
-#include "layers/i_map_layer_object.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IMapLayerObject::~IMapLayerObject() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "layers/i_robot_layer_object.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IRobotLayerObject::~IRobotLayerObject() = default;
-
-} // namespace vemo::kairon::pilot_deck

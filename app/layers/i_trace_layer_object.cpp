@@ -1,7 +1,0 @@
-#include "layers/i_trace_layer_object.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ITraceLayerObject::~ITraceLayerObject() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workmodes/i_create_line_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ICreateLineWorkmode::~ICreateLineWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

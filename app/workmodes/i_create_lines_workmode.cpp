@@ -1,7 +1,0 @@
-#include "workmodes/i_create_lines_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ICreateLinesWorkmode::~ICreateLinesWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workmodes/i_move_rectangle_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IMoveRectangleWorkmode::~IMoveRectangleWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

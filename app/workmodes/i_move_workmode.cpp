@@ -1,7 +1,0 @@
-#include "workmodes/i_move_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IMoveWorkmode::~IMoveWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workmodes/i_select_rectangle_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ISelectRectangleWorkmode::~ISelectRectangleWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

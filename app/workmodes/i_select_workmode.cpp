@@ -1,7 +1,0 @@
-#include "workmodes/i_select_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-ISelectWorkmode::~ISelectWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workmodes/i_workmode.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IWorkmode::~IWorkmode() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workspace/i_map_editor_view.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IMapEditorView::~IMapEditorView() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workspace/i_workspace.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IWorkspace::~IWorkspace() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,0 @@
-#include "workspace/i_workspace_view.h"
-
-namespace vemo::kairon::pilot_deck {
-
-IWorkspaceView::~IWorkspaceView() = default;
-
-} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,2 @@
+// A host API header, which plug-ins may include.
+#pragma once
