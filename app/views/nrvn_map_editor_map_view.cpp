@@ -7,6 +7,7 @@
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 #include "services/polar.h"
 #include "system/util/json_text.h"
+#include "views/byte_table_lookup.h"
 #include "widgets/prompt_runner.h"
 #include "workspace/map_editor_view_service.h"
 
@@ -158,9 +159,8 @@ void NrvnMapEditorMapView::convertRows(const int8_t* cells, int width, int from,
         return out;
     }();
     for (int row = from; row < to; ++row) {
-        const auto* in = reinterpret_cast<const uint8_t*>(cells + static_cast<size_t>(row) * width);
-        uchar* out = mapImage_->scanLine(row);
-        for (int column = 0; column < width; ++column) out[column] = lookup[in[column]];
+        lookUpBytes(reinterpret_cast<const uint8_t*>(cells + static_cast<size_t>(row) * width),
+                    mapImage_->scanLine(row), static_cast<size_t>(width), lookup);
     }
 }
 
