@@ -1,6 +1,8 @@
 // The map editor loading a composite map file of a 4000 × 4000-cell explore
 // grid (read, taken into the edited model, the canvas image rebuilt), against
-// the composite map reader alone on the same file.
+// the composite map reader alone on the same file. On a loaded machine a load
+// now and then spends most of a second faulting in fresh pages: run with
+// --benchmark_repetitions=3, as the fastest repetition counts.
 #include "support/qt_main/offscreen_sanitizer_options.h"
 #include "support/composite_grid_file.h"
 #include "support/ratio_report.h"
@@ -81,10 +83,8 @@ void BM_CompositeMapReaderOnly(benchmark::State& state)
     }
 }
 
-// Both after a warm-up: the first few loads of a run may each spend up to most
-// of a second faulting in fresh pages on a loaded machine.
-BENCHMARK(BM_EditorLoadCompositeMap)->MinWarmUpTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompositeMapReaderOnly)->MinWarmUpTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorLoadCompositeMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompositeMapReaderOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const int result = pilotdeck::bench::runWithRatios(
         argc, argv,
-        {{"BM_EditorLoadCompositeMap/min_warmup_time:2.000", "BM_CompositeMapReaderOnly/min_warmup_time:2.000",
+        {{"BM_EditorLoadCompositeMap", "BM_CompositeMapReaderOnly",
           "BM_EditorLoadCompositeMap vs BM_CompositeMapReaderOnly (goal >= 0.5)"}});
     sceneHolder.reset();
     return result;
