@@ -3,10 +3,8 @@
 // file (the handler should add little over it) and against memcpy of the cells.
 #include "context/application_context.h"
 #include "robot_platforms/objects/composite_map_reader.h"
-#include "robot_platforms/objects/composite_map_writer.h"
-#include "robot_platforms/objects/grid_map_layer.h"
-#include "robot_platforms/objects/layer_type_words.h"
 #include "services/map_handler_service.h"
+#include "support/composite_grid_file.h"
 #include "support/ratio_report.h"
 
 #include <QString>
@@ -15,9 +13,7 @@
 #include <boost/make_shared.hpp>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,36 +22,9 @@ namespace objects = vemo::robot_platforms::objects;
 
 constexpr int side = 4000;  // 200 m at 5 cm
 
-// The file, written once per run and removed at exit.
-class GridFile {
-public:
-    GridFile()
-        : path_((std::filesystem::temp_directory_path() / ("map_handler_bench_" + std::to_string(getpid()) + ".nvcm"))
-                    .string())
-    {
-        auto grid = boost::make_shared<objects::GridMapLayer>();
-        grid->setName("explore");
-        grid->setType(objects::GRID_MAP_LAYER_TYPE);
-        grid->setUsage("explore");
-        grid->setOrigin(-100, -100, 0);
-        grid->setDimension(side, side);
-        grid->setResolution(0.05f, 0.05f);
-        grid->mapData().resize(size_t(side) * side);
-        for (size_t i = 0; i < grid->mapData().size(); ++i) grid->mapData()[i] = uint8_t(i * 7 % 251);
-        std::string error;
-        objects::CompositeMapWriter().trySaveFile(error, path_, objects::CompositeMap({}, {grid}));
-    }
-    ~GridFile() { std::filesystem::remove(path_); }
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-const GridFile& file()
+const pilotdeck::bench::CompositeGridFile& file()
 {
-    static GridFile instance;
+    static const pilotdeck::bench::CompositeGridFile instance(side);
     return instance;
 }
 

@@ -8,6 +8,7 @@
 #include "services/polar.h"
 #include "system/util/json_text.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "views/byte_table_lookup.h"
 #include "workspace/map_editor_view_service.h"
 
 #include <QMouseEvent>
@@ -158,9 +159,8 @@ void NrvnMapEditorMapView::convertRows(const int8_t* cells, int width, int from,
         return out;
     }();
     for (int row = from; row < to; ++row) {
-        const auto* in = reinterpret_cast<const uint8_t*>(cells + static_cast<size_t>(row) * width);
-        uchar* out = mapImage_->scanLine(row);
-        for (int column = 0; column < width; ++column) out[column] = lookup[in[column]];
+        lookUpBytes(reinterpret_cast<const uint8_t*>(cells + static_cast<size_t>(row) * width),
+                    mapImage_->scanLine(row), static_cast<size_t>(width), lookup);
     }
 }
 

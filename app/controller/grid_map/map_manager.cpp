@@ -60,7 +60,7 @@ MapManager::MapManager() : resolution_(0.05f, 0.05f)
 
 void MapManager::clear()
 {
-    std::vector<int8_t>().swap(cells_);
+    Cells().swap(cells_);
     bufferArea_ = core::RectangleF();
     wholeArea_ = core::RectangleF();
     updatedArea_ = core::RectangleF();
@@ -99,12 +99,17 @@ void MapManager::mergeMap(Map map)
 void MapManager::mergeBlock(const core::RectangleF& area, const core::Vector2f& resolution, const int8_t* cells,
                             int32_t width, int32_t height)
 {
+    // The first piece of an empty store sets every cell of its new buffer at once.
+    const bool firstPiece = cells_.empty();
     if (!growToCover(area, resolution)) return;
     const int64_t column = grid_detail::roundToNearest((area.x - bufferArea_.x) / resolution_.x());
     const int64_t row = grid_detail::roundToNearest((area.y - bufferArea_.y) / resolution_.y());
-    grid_detail::copyCellBlock({cells, width, height}, 0, 0,
-                               {cells_.data(), stride_, static_cast<int64_t>(rows_)}, column, row, width,
-                               height);
+    const grid_detail::CellGridView<const int8_t> piece{cells, width, height};
+    const grid_detail::CellGridView<int8_t> buffer{cells_.data(), stride_, static_cast<int64_t>(rows_)};
+    if (firstPiece)
+        grid_detail::fillCellBuffer(piece, buffer, column, row);
+    else
+        grid_detail::copyCellBlock(piece, 0, 0, buffer, column, row, width, height);
     grid::unite(wholeArea_, area);
     grid::unite(updatedArea_, area);
     updated_ = true;
@@ -122,7 +127,8 @@ bool MapManager::growToCover(const core::RectangleF& area, const core::Vector2f&
                       static_cast<long long>(grid_detail::maxGridCells));
         return false;
     }
-    std::vector<int8_t> cells(static_cast<size_t>(layout->cellCount()), 0);
+    const auto count = static_cast<size_t>(layout->cellCount());
+    Cells cells = cells_.empty() ? Cells(count) : Cells(count, 0);
     if (!cells_.empty()) carryInto(*layout, cells);
     cells_.swap(cells);
     bufferArea_ = layout->area();
@@ -133,7 +139,7 @@ bool MapManager::growToCover(const core::RectangleF& area, const core::Vector2f&
     return true;
 }
 
-void MapManager::carryInto(const grid_detail::GridLayout& layout, std::vector<int8_t>& cells) const
+void MapManager::carryInto(const grid_detail::GridLayout& layout, Cells& cells) const
 {
     const grid_detail::CellGridView<const int8_t> from{cells_.data(), stride_, static_cast<int64_t>(rows_),
                                                       core::Vector2f(bufferArea_.x, bufferArea_.y), resolution_};

@@ -9,6 +9,7 @@
 
 #include "controller/grid_map/detail/grid_layout.h"
 #include "host_api/controller/grid_map/i_map_manager.h"
+#include "system/io/detail/default_init_allocator.h"
 
 #include <Eigen/Core>
 
@@ -61,18 +62,22 @@ public:
     virtual void translate(float dx, float dy);
 
 private:
+    // Sized without zero-filling: a fresh buffer's cells are all written once.
+    using Cells = std::vector<int8_t, system::io::detail::DefaultInitAllocator<int8_t>>;
+
     // Wherever the buffer's place, size or cell size changes.
     void updateCellLookup();
     // The checked piece is merged at area; cells holds width × height of them.
     void mergeBlock(const core::RectangleF& area, const core::Vector2f& resolution, const int8_t* cells,
                     int32_t width, int32_t height);
-    // False when the piece is refused for passing the cap.
+    // False when the piece is refused for passing the cap. Cells the old buffer
+    // does not carry over are 0; without an old buffer none is set.
     bool growToCover(const core::RectangleF& area, const core::Vector2f& resolution);
-    void carryInto(const vemo::kairon::pilot_deck::detail::GridLayout& layout, std::vector<int8_t>& cells) const;
+    void carryInto(const vemo::kairon::pilot_deck::detail::GridLayout& layout, Cells& cells) const;
     features::location_provider::BitmapMap cutOut(const core::RectangleF& cut, int64_t columns, int64_t rows,
                                                   int64_t firstColumn, int64_t firstRow) const;
 
-    std::vector<int8_t> cells_;
+    Cells cells_;
     core::RectangleF bufferArea_;
     core::RectangleF wholeArea_;
     core::RectangleF updatedArea_;

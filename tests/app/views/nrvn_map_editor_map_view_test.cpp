@@ -1,5 +1,7 @@
 #include "views/nrvn_map_editor_map_view.h"
 
+#include "controller/grid_map/cell_value_tables.h"
+
 #include "support/app/editor_view_fixture.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/simulated_robot/simulated_room.h"
@@ -162,6 +164,28 @@ TEST_F(EditorView, reload_builds_an_indexed_grey_image_of_the_cells)
     EXPECT_EQ(image->pixelIndex(column + 2, row), 127);
     EXPECT_EQ(image->pixelIndex(column, row + 1), 254);
     EXPECT_EQ(image->pixel(column + 2, row), qRgb(127, 127, 127));
+}
+
+TEST_F(EditorView, every_cell_of_a_wide_odd_sized_map_away_from_the_origin_shows_its_grey)
+{
+    // 131 columns: rows of whole 64-cell blocks and a tail, every cell value.
+    std::vector<int8_t> cells(131 * 3);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int8_t>(i * 7);
+    data().exploreMap.mergeCells(-2.3f, 1.7f, 0.05f, 131, 3, cells.data());
+    open();
+    const QImage* image = view.mapImage();
+    ASSERT_NE(image, nullptr);
+    const auto& grid = data().exploreMap;
+    const int8_t* stored = grid.getData();
+    const int width = grid.getDimension().x();
+    for (int row = 0; row < image->height(); ++row) {
+        for (int column = 0; column < image->width(); ++column) {
+            const int8_t value = stored[row * width + column];
+            ASSERT_EQ(image->pixelIndex(column, row), CellValueTables::instance().greyLevel(value))
+                << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(stored[grid.toRow(1.725f) * width + grid.toColumn(-2.275f)], cells[0]);
 }
 
 TEST_F(EditorView, without_a_data_model_only_background_and_elevator_marks_are_painted)

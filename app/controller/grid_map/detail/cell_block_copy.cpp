@@ -15,27 +15,69 @@ void skipNegative(int64_t& from, int64_t& to, int64_t& count)
     count -= skip;
 }
 
+// A block's place in both buffers once clipped to them; no cells when columns or rows is 0 or less.
+struct ClippedBlock {
+    int64_t fromColumn;
+    int64_t fromRow;
+    int64_t toColumn;
+    int64_t toRow;
+    int64_t columns;
+    int64_t rows;
+
+    bool empty() const { return columns <= 0 || rows <= 0; }
+};
+
+ClippedBlock clipBlock(const CellGridView<const int8_t>& from, const CellGridView<int8_t>& to, ClippedBlock block)
+{
+    skipNegative(block.fromColumn, block.toColumn, block.columns);
+    skipNegative(block.fromRow, block.toRow, block.rows);
+    block.columns = std::min({block.columns, from.stride - block.fromColumn, to.stride - block.toColumn});
+    block.rows = std::min({block.rows, from.rows - block.fromRow, to.rows - block.toRow});
+    return block;
+}
+
+void zeroCells(int8_t* first, int64_t count)
+{
+    if (count > 0) std::memset(first, 0, static_cast<size_t>(count));
+}
+
 } // namespace
 
 void copyCellBlock(const CellGridView<const int8_t>& from, int64_t fromColumn, int64_t fromRow,
                    const CellGridView<int8_t>& to, int64_t toColumn, int64_t toRow, int64_t columns, int64_t rows)
 {
-    skipNegative(fromColumn, toColumn, columns);
-    skipNegative(fromRow, toRow, rows);
-    columns = std::min({columns, from.stride - fromColumn, to.stride - toColumn});
-    rows = std::min({rows, from.rows - fromRow, to.rows - toRow});
-    if (columns <= 0 || rows <= 0) return;
-    const int8_t* source = &from.at(fromColumn, fromRow);
-    int8_t* target = &to.at(toColumn, toRow);
-    if (columns == from.stride && columns == to.stride) {
-        std::memcpy(target, source, static_cast<size_t>(columns * rows));
+    const ClippedBlock block = clipBlock(from, to, {fromColumn, fromRow, toColumn, toRow, columns, rows});
+    if (block.empty()) return;
+    const int8_t* source = &from.at(block.fromColumn, block.fromRow);
+    int8_t* target = &to.at(block.toColumn, block.toRow);
+    if (block.columns == from.stride && block.columns == to.stride) {
+        std::memcpy(target, source, static_cast<size_t>(block.columns * block.rows));
         return;
     }
-    for (int64_t k = 0; k < rows; ++k) {
-        std::memcpy(target, source, static_cast<size_t>(columns));
+    for (int64_t k = 0; k < block.rows; ++k) {
+        std::memcpy(target, source, static_cast<size_t>(block.columns));
         source += from.stride;
         target += to.stride;
     }
+}
+
+void fillCellBuffer(const CellGridView<const int8_t>& from, const CellGridView<int8_t>& to, int64_t toColumn,
+                    int64_t toRow)
+{
+    if (to.stride <= 0 || to.rows <= 0) return;
+    ClippedBlock block = clipBlock(from, to, {0, 0, toColumn, toRow, from.stride, from.rows});
+    if (block.empty()) block = {0, 0, 0, to.rows, 0, 0};
+    zeroCells(to.cells, block.toRow * to.stride);
+    const int64_t after = to.stride - block.toColumn - block.columns;
+    for (int64_t k = 0; k < block.rows; ++k) {
+        int8_t* line = &to.at(0, block.toRow + k);
+        zeroCells(line, block.toColumn);
+        std::memcpy(line + block.toColumn, &from.at(block.fromColumn, block.fromRow + k),
+                    static_cast<size_t>(block.columns));
+        zeroCells(line + block.toColumn + block.columns, after);
+    }
+    const int64_t end = block.toRow + block.rows;
+    zeroCells(&to.at(0, end), (to.rows - end) * to.stride);
 }
 
 void appendCellBlock(const CellGridView<const int8_t>& from, int64_t column, int64_t row, int64_t columns,

@@ -14,6 +14,11 @@ namespace vemo::kairon::pilot_deck::detail {
 void copyCellBlock(const CellGridView<const int8_t>& from, int64_t fromColumn, int64_t fromRow,
                    const CellGridView<int8_t>& to, int64_t toColumn, int64_t toRow, int64_t columns, int64_t rows);
 
+// Sets every cell of a buffer whose cells are not yet set, in one pass: from's
+// cells with its cell (0, 0) at (toColumn, toRow), 0 everywhere else.
+void fillCellBuffer(const CellGridView<const int8_t>& from, const CellGridView<int8_t>& to, int64_t toColumn,
+                    int64_t toRow);
+
 // Appends exactly columns × rows cells, row after row, from (column, row)
 // onward; cells outside the buffer read 0.
 void appendCellBlock(const CellGridView<const int8_t>& from, int64_t column, int64_t row, int64_t columns,

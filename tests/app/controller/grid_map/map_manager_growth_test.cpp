@@ -73,6 +73,38 @@ TEST(MapManagerGrowth, buffers_grow_by_margins_to_padded_strides)
     }
 }
 
+TEST(MapManagerGrowth, a_first_piece_sets_its_cells_and_zero_in_every_other_cell_of_the_new_buffer)
+{
+    const Piece cases[] = {
+        {0, 0, 1, 5, 3},          // odd size at the origin
+        {2.5f, -3.25f, 0.5f, 7, 1}, // off the origin by part of a cell, one row
+        {-1.3f, 4.1f, 0.05f, 16, 9}, // whole 16-cell rows of the piece inside padded ones
+        {-2000, -2000, 0.05f, 11, 10}, // far out: a grid of its own
+    };
+    for (const Piece& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ": " << c.columns << " x " << c.rows);
+        MapManager store;
+        // Cells of a buffer just released, which the next one may reuse.
+        merge(store, c, 9);
+        store.clear();
+        std::vector<int8_t> cells;
+        for (int i = 0; i < c.columns * c.rows; ++i) cells.push_back(static_cast<int8_t>(1 + i % 100));
+        store.mergeMap(gridPiece(c.x, c.y, c.resolution, c.columns, c.rows, cells));
+
+        const int column0 = store.toColumn(c.x + c.resolution / 2);
+        const int row0 = store.toRow(c.y + c.resolution / 2);
+        const Eigen::Vector2i size = store.getDimension();
+        for (int row = 0; row < size.y(); ++row) {
+            for (int column = 0; column < size.x(); ++column) {
+                const int x = column - column0;
+                const int y = row - row0;
+                const bool inside = 0 <= x && x < c.columns && 0 <= y && y < c.rows;
+                ASSERT_EQ(inside ? cells[y * c.columns + x] : 0, store.getCell(column, row)) << column << ", " << row;
+            }
+        }
+    }
+}
+
 TEST(MapManagerGrowth, a_resolution_change_averages_the_old_cells_into_the_new_grid)
 {
     MapManager store;
