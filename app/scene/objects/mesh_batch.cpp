@@ -2,7 +2,23 @@
 
 #include <irrlicht/IGeometryCreator.h>
 
+#include <algorithm>
+
 namespace vemo::robot_platforms::kairon::gui::obj {
+namespace {
+
+// Grows by count, at least doubling the room, so that a rebuild of many
+// small pieces copies each element about once.
+template <class Buffer>
+void grow(Buffer& buffer, irr::u32 count)
+{
+    const irr::u32 needed = buffer.size() + count;
+    if (needed > buffer.allocated_size())
+        buffer.reallocate(std::max(needed, 2 * buffer.allocated_size()));
+    buffer.set_used(needed);
+}
+
+} // namespace
 
 irr::core::matrix4 placement(const irr::core::vector3df& position, const irr::core::vector3df& rotationDegrees,
                              const irr::core::vector3df& scale)
@@ -67,19 +83,23 @@ void MeshBatch::append(const irr::scene::IMeshBuffer& unit, const irr::core::mat
     irr::scene::IVertexBuffer& vertices = buffer_->getVertexBuffer();
     irr::scene::IIndexBuffer& indices = buffer_->getIndexBuffer();
     const irr::u32 first = vertices.size();
+    grow(vertices, unit.getVertexCount());
+    irr::video::S3DVertex* to = vertices.pointer() + first;
     const auto* from = static_cast<const irr::video::S3DVertex*>(unit.getVertices());
     for (irr::u32 i = 0; i < unit.getVertexCount(); ++i) {
-        irr::video::S3DVertex v = from[i];
+        irr::video::S3DVertex& v = to[i] = from[i];
         place.transformVect(v.Pos);
         place.rotateVect(v.Normal);
         v.Normal.normalize();
         if (colour)
             v.Color = *colour;
-        vertices.push_back(v);
     }
-    const irr::u16* index = unit.getIndices();
+    const irr::u32 firstIndex = indices.size();
+    grow(indices, unit.getIndexCount());
+    irr::u32* index = static_cast<irr::u32*>(indices.pointer()) + firstIndex;
+    const irr::u16* unitIndex = unit.getIndices();
     for (irr::u32 i = 0; i < unit.getIndexCount(); ++i)
-        indices.push_back(first + index[i]);
+        index[i] = first + unitIndex[i];
 }
 
 void MeshBatch::commit()
