@@ -15,6 +15,7 @@
 #include "support/app/device_object_manager.h"
 #include "support/app/engine_window.h"
 #include "support/app/office_scene.h"
+#include "support/map_lines.h"
 #include "support/ratio_report.h"
 #include "support/xvfb_server.h"
 
@@ -358,21 +359,6 @@ struct MergedMesh {
 
 // --- Walls ------------------------------------------------------------------
 
-// Walls of 5 m in rows, every fourth pair joined at a corner.
-std::vector<core::Line> fiveMetreWalls(int count)
-{
-    std::vector<core::Line> lines;
-    for (int i = 0; i < count; ++i) {
-        const float x = static_cast<float>(i % 10) * 6 - 30;
-        const float y = static_cast<float>(i / 10) * 6 - 30;
-        if (i % 4 == 1)
-            lines.push_back({lines.back().endX, lines.back().endY, lines.back().endX, lines.back().endY + 5, 0});
-        else
-            lines.push_back({x, y, x + 5, y, 0});
-    }
-    return lines;
-}
-
 void BM_WallsFrame(benchmark::State& state)
 {
     Engine* e = engine(state);
@@ -381,7 +367,7 @@ void BM_WallsFrame(benchmark::State& state)
     const auto walls = VirtualWallList3DObject::create(&e->manager);
     walls->setColor(0xFFE0A000);
     e->scene()->getRootSceneNode()->addChild(walls->sceneNode());
-    const auto lines = fiveMetreWalls(static_cast<int>(state.range(0)));
+    const auto lines = pilotdeck::bench::fiveMetreWalls(static_cast<int>(state.range(0)));
     timedFrames(state, [&] {
         walls->setWalls(lines);
         e->frame();
@@ -401,53 +387,27 @@ void BM_WallsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_WallsFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// Where every box and post of the walls stands, and which unit mesh it is.
-struct WallPieces {
-    std::vector<irr::core::matrix4> boxes;
-    std::vector<irr::core::matrix4> posts;
-    irr::scene::IMesh* post = nullptr;
-};
-
-WallPieces wallPieces(Engine& e, const std::vector<core::Line>& lines)
-{
-    WallPieces pieces;
-    const auto walls = VirtualWallList3DObject::create(&e.manager);
-    walls->setColor(0xFFE0A000);
-    walls->setWalls(lines);
-    std::function<void(irr::scene::ISceneNode*)> visit = [&](irr::scene::ISceneNode* node) {
-        node->updateAbsolutePosition();
-        if (node->getType() == irr::scene::ESNT_CUBE)
-            pieces.boxes.push_back(node->getAbsoluteTransformation());
-        if (node->getType() == irr::scene::ESNT_ANIMATED_MESH) {
-            pieces.posts.push_back(node->getAbsoluteTransformation());
-            pieces.post = static_cast<irr::scene::IAnimatedMeshSceneNode*>(node)->getMesh();
-        }
-        for (irr::scene::ISceneNode* child : node->getChildren())
-            visit(child);
-    };
-    visit(walls->sceneNode());
-    return pieces;
-}
-
-// The same boxes, posts and fans by a plain loop into one buffer, one node.
+// The walls' triangles copied by a plain loop into one buffer, one node.
 void BM_WallsMergedMesh(benchmark::State& state)
 {
     Engine* e = engine(state);
     if (!e)
         return;
-    const WallPieces pieces = wallPieces(*e, fiveMetreWalls(static_cast<int>(state.range(0))));
-    irr::scene::IMesh* cube = e->scene()->getGeometryCreator()->createCubeMesh({1, 1, 1});
+    const auto walls = VirtualWallList3DObject::create(&e->manager);
+    walls->setColor(0xFFE0A000);
+    walls->setWalls(pilotdeck::bench::fiveMetreWalls(static_cast<int>(state.range(0))));
+    const irr::scene::IMeshBuffer& built = walls->drawn();
+    const auto* vertices = static_cast<const irr::video::S3DVertex*>(built.getVertices());
+    const auto* indices = reinterpret_cast<const irr::u32*>(built.getIndices());
     MergedMesh merged(*e);
-    const irr::video::SColor colour(0xFFE0A000);
     timedFrames(state, [&] {
         irr::scene::CDynamicMeshBuffer* buffer = merged.begin();
-        for (const irr::core::matrix4& box : pieces.boxes)
-            appendTransformed(*buffer, *cube->getMeshBuffer(0), box, colour);
-        for (const irr::core::matrix4& post : pieces.posts)
-            appendTransformed(*buffer, *pieces.post->getMeshBuffer(0), post, colour);
+        for (irr::u32 i = 0; i < built.getVertexCount(); ++i)
+            buffer->getVertexBuffer().push_back(vertices[i]);
+        for (irr::u32 i = 0; i < built.getIndexCount(); ++i)
+            buffer->getIndexBuffer().push_back(indices[i]);
         merged.draw(buffer);
     });
-    cube->drop();
 }
 BENCHMARK(BM_WallsMergedMesh)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -455,10 +415,7 @@ BENCHMARK(BM_WallsMergedMesh)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 Trace3DObject::Trace winding(int points)
 {
-    auto trace = boost::make_shared<std::vector<core::Location>>();
-    for (int i = 0; i < points; ++i)
-        trace->push_back({0.05 * (i % 400) - 10, 0.4 * (i / 400) - 10 + 0.1 * std::sin(i * 0.3), 0});
-    return trace;
+    return boost::make_shared<std::vector<core::Location>>(pilotdeck::bench::windingTrace(points));
 }
 
 void BM_TraceFrame(benchmark::State& state)

@@ -1,6 +1,5 @@
 #include "scene/objects/line3d_object.h"
 
-#include "scene/objects/coloured_box.h"
 #include "scene/objects/object3d_manager.h"
 #include "scene/objects/segment_heading.h"
 
@@ -22,6 +21,7 @@ Line3DObject::Line3DObject(Object3DManager* manager, uint32_t argb, float width,
     node->grab();
     node->remove();
     setSceneNode(node);
+    batch_ = std::make_unique<MeshBatch>(manager->sceneManager(), node);
 }
 
 Line3DObject::~Line3DObject() = default;
@@ -40,18 +40,17 @@ void Line3DObject::setSize(float width, float height)
 
 void Line3DObject::setSegments(const std::vector<core::Line>& segments)
 {
-    irr::scene::ISceneNode* node = sceneNode();
-    irr::scene::ISceneManager* scene = manager()->sceneManager();
-    node->removeAll();
+    batch_->clear();
     for (const core::Line& line : segments) {
         const SegmentHeading segment = segmentHeading(line.endX - line.startX, line.endY - line.startY);
         const irr::core::vector3df rotation(0, engineYawDegrees(segment.heading), 0);
-        addColouredBox(scene, node, color_,
-                       {(line.startX + line.endX) / 2, height_ / 2, (line.startY + line.endY) / 2}, rotation,
-                       {std::max(segment.length, 0.01f), height_, width_});
-        addColouredBox(scene, node, startBlockColour, {line.startX, 0, line.startY}, rotation,
-                       {0.02f, height_, width_});
+        batch_->addBox(placement({(line.startX + line.endX) / 2, height_ / 2, (line.startY + line.endY) / 2}, rotation,
+                                 {std::max(segment.length, 0.01f), height_, width_}),
+                       color_);
+        batch_->addBox(placement({line.startX, 0, line.startY}, rotation, {0.02f, height_, width_}),
+                       startBlockColour);
     }
+    batch_->commit();
 }
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

@@ -1,8 +1,10 @@
 // Map line segments (walls, tracks) as low upright bars standing on the
-// ground, each with a small dark-blue block at its start. Rebuilt from the
-// full list on every setSegments; style changes show from then. GUI thread.
+// ground, each with a small dark-blue block at its start, all in one mesh
+// under the object's node. Rebuilt from the full list on every setSegments;
+// style changes show from then. GUI thread.
 #pragma once
 
+#include "scene/objects/mesh_batch.h"
 #include "scene/objects/object3d_base.h"
 
 #include "core/line.h"
@@ -10,6 +12,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -30,8 +33,12 @@ public:
 
     float width() const { return width_; }
     float height() const { return height_; }
+    // Every bar and start block of the last build, in the node's frame.
+    const irr::scene::IMeshBuffer& drawn() const { return batch_->buffer(); }
 
 private:
+    // Made once the node it hangs under exists.
+    std::unique_ptr<MeshBatch> batch_;
     uint32_t color_;
     float width_;
     float height_;

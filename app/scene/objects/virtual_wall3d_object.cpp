@@ -1,9 +1,6 @@
 #include "scene/objects/virtual_wall3d_object.h"
 
-#include "scene/objects/coloured_box.h"
 #include "scene/objects/object3d_manager.h"
-
-#include <irrlicht/IAnimatedMeshSceneNode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,31 +35,32 @@ VirtualWall3DObject::VirtualWall3DObject(Object3DManager* manager, const core::L
 
 VirtualWall3DObject::~VirtualWall3DObject() = default;
 
-irr::scene::ISceneNode* VirtualWall3DObject::box(irr::scene::ISceneNode* parent, const irr::core::vector3df& position,
-                                                 float yawDegrees, const irr::core::vector3df& extents)
+void VirtualWall3DObject::box(const irr::core::matrix4& group, const irr::core::vector3df& position,
+                              float yawDegrees, const irr::core::vector3df& extents)
 {
-    return addColouredBox(manager()->sceneManager(), parent, colour_, position, {0, yawDegrees, 0}, extents);
+    batch_->addBox(wall_ * group * placement(position, {0, yawDegrees, 0}, extents), irr::video::SColor(colour_));
 }
 
-void VirtualWall3DObject::build(const WallEnds* startNeighbour, const WallEnds* endNeighbour)
+void VirtualWall3DObject::build(const WallEnds* startNeighbour, const WallEnds* endNeighbour, MeshBatch& batch)
 {
+    const core::Line& line = ends_.line;
+    setPosition({(line.startX + line.endX) / 2.0, (line.startY + line.endY) / 2.0, height_ / 2.0});
+    setRotation({ends_.heading, 0, 0});
+    wall_ = sceneNode()->getRelativeTransformation();
+    batch_ = &batch;
     if (ends_.isolatedShort) {
-        buildCaps();
-        startCap_->setPosition({0, 0, 0});
-        endCap_->setVisible(false);
+        startCap_ = buildCap(0, false, {1, 1, 1});
+        endCap_ = {{ends_.length / 2 + ends_.endAdjust, 0, 0}, {1, 1, 1}, false};
     } else {
         buildRails(startNeighbour, endNeighbour);
         buildHatching();
         buildCaps();
     }
-    const core::Line& line = ends_.line;
-    setPosition({(line.startX + line.endX) / 2.0, (line.startY + line.endY) / 2.0, height_ / 2.0});
-    setRotation({ends_.heading, 0, 0});
+    batch_ = nullptr;
 }
 
 void VirtualWall3DObject::buildRails(const WallEnds* startNeighbour, const WallEnds* endNeighbour)
 {
-    irr::scene::ISceneNode* group = manager()->sceneManager()->addEmptySceneNode(sceneNode(), -1);
     const float t = thickness_;
     const float length = ends_.length;
     float sP = 0, eP = 0, sM = 0, eM = 0;
@@ -74,14 +72,14 @@ void VirtualWall3DObject::buildRails(const WallEnds* startNeighbour, const WallE
             if (diff < 0) {
                 sP = cut((pi + diff) / 2);
             } else {
-                buildFan(group, {pi - diff, pi / 2, true, cx});
+                buildFan({pi - diff, pi / 2, true, cx});
                 sM = cut((pi - diff) / 2);
             }
         } else if (diff < 0) {
-            buildFan(group, {-diff, pi / 2, true, cx});
+            buildFan({-diff, pi / 2, true, cx});
             sM = cut(-diff / 2);
         } else {
-            buildFan(group, {diff, -pi / 2, false, cx});
+            buildFan({diff, -pi / 2, false, cx});
             sP = cut(diff / 2);
         }
     }
@@ -93,17 +91,17 @@ void VirtualWall3DObject::buildRails(const WallEnds* startNeighbour, const WallE
         } else if (diff < 0) {
             eM = cut((pi + diff) / 2);
         } else {
-            buildFan(group, {pi - diff, -pi / 2, true, length / 2 + ends_.endAdjust});
+            buildFan({pi - diff, -pi / 2, true, length / 2 + ends_.endAdjust});
             eP = cut((pi - diff) / 2);
         }
     }
     const float full = length + ends_.startAdjust + ends_.endAdjust;
     const float shift = ends_.endAdjust - ends_.startAdjust;
-    box(group, {(shift + sP - eP) / 2, 0, t}, 0, {std::max(full - sP - eP, 0.01f), height_, 0.4f * t});
-    box(group, {(shift + sM - eM) / 2, 0, -t}, 0, {std::max(full - sM - eM, 0.01f), height_, 0.4f * t});
+    box(irr::core::IdentityMatrix, {(shift + sP - eP) / 2, 0, t}, 0, {std::max(full - sP - eP, 0.01f), height_, 0.4f * t});
+    box(irr::core::IdentityMatrix, {(shift + sM - eM) / 2, 0, -t}, 0, {std::max(full - sM - eM, 0.01f), height_, 0.4f * t});
 }
 
-void VirtualWall3DObject::buildFan(irr::scene::ISceneNode* group, const Fan& fan)
+void VirtualWall3DObject::buildFan(const Fan& fan)
 {
     const int n = static_cast<int>(320 * thickness_);
     if (n == 0)
@@ -113,7 +111,7 @@ void VirtualWall3DObject::buildFan(irr::scene::ISceneNode* group, const Fan& fan
     const float sign = fan.ascending ? 1.0f : -1.0f;
     for (int k = 0; k <= n; ++k) {
         const float theta = fan.startAngle + sign * static_cast<float>(k) * step;
-        box(group, {fan.centreX + thickness_ * std::cos(theta), 0, thickness_ * std::sin(theta)},
+        box(irr::core::IdentityMatrix, {fan.centreX + thickness_ * std::cos(theta), 0, thickness_ * std::sin(theta)},
             -sign * static_cast<float>(k) * step * degreesPerRadian, {chord, height_, 0.4f * thickness_});
     }
 }
@@ -121,48 +119,41 @@ void VirtualWall3DObject::buildFan(irr::scene::ISceneNode* group, const Fan& fan
 void VirtualWall3DObject::buildHatching()
 {
     // The first dash and the one of k = 1 lie on each other, as the dashes always have.
-    // Each is its own coloured box: an engine clone of a box comes back uncoloured.
     const float s = 0.8f * thickness_;
     const int count = static_cast<int>(std::floor(ends_.length / s));
     if (count <= 0)
         return;
     const irr::core::vector3df extents(thickness_ / 10, height_ / 2, 2 * thickness_);
-    box(sceneNode(), {s - ends_.length / 2, 0, 0}, 30, extents);
+    box(irr::core::IdentityMatrix, {s - ends_.length / 2, 0, 0}, 30, extents);
     for (int k = 1; k < count; ++k)
-        box(sceneNode(), {static_cast<float>(k) * s - ends_.length / 2, 0, 0}, 30, extents);
+        box(irr::core::IdentityMatrix, {static_cast<float>(k) * s - ends_.length / 2, 0, 0}, 30, extents);
 }
 
-void VirtualWall3DObject::buildRing(irr::scene::ISceneNode* parent, float radius, int count)
+void VirtualWall3DObject::buildRing(const irr::core::matrix4& cap, float radius, int count)
 {
-    irr::scene::ISceneNode* group = manager()->sceneManager()->addEmptySceneNode(parent, -1);
     if (count <= 0)
         return;
     const float step = 2 * pi / static_cast<float>(count);
     const float width = std::max(2 * (radius + 0.03f) * std::sin(step / 2), 0.01f);
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) * step;
-        box(group, {radius * std::sin(angle), 0, radius * std::cos(angle)}, angle * degreesPerRadian,
+        box(cap, {radius * std::sin(angle), 0, radius * std::cos(angle)}, angle * degreesPerRadian,
             {width, height_, 0.4f * radius});
     }
 }
 
-irr::scene::ISceneNode* VirtualWall3DObject::buildCap(float x, bool shrunk, const irr::core::vector3df& shrink)
+VirtualWall3DObject::Cap VirtualWall3DObject::buildCap(float x, bool shrunk, const irr::core::vector3df& shrink)
 {
-    irr::scene::ISceneManager* scene = manager()->sceneManager();
+    const Cap cap{{x, 0, 0}, shrunk ? shrink : irr::core::vector3df(1, 1, 1), true};
+    const irr::core::matrix4 place = placement(cap.position, {0, 0, 0}, cap.scale);
     const int n = static_cast<int>(640 * thickness_);
-    irr::scene::ISceneNode* cap = scene->addEmptySceneNode(sceneNode(), -1);
-    buildRing(cap, thickness_, n);
+    buildRing(place, thickness_, n);
     // Shared through the engine's mesh cache: one post mesh per colour.
     const irr::video::SColor colour(colour_);
-    irr::scene::IAnimatedMesh* post =
-        scene->addArrowMesh(std::to_string(colour_).c_str(), colour, colour, static_cast<irr::u32>(std::max(n, 1)),
-                            static_cast<irr::u32>(std::max(n, 1)), height_, height_, 0.4f * thickness_,
-                            0.4f * thickness_);
-    irr::scene::IAnimatedMeshSceneNode* node = scene->addAnimatedMeshSceneNode(post, cap, -1, {0, -height_ / 2, 0});
-    unlitTwoSided(*node);
-    cap->setPosition({x, 0, 0});
-    if (shrunk)
-        cap->setScale(shrink);
+    irr::scene::IAnimatedMesh* post = manager()->sceneManager()->addArrowMesh(
+        std::to_string(colour_).c_str(), colour, colour, static_cast<irr::u32>(std::max(n, 1)),
+        static_cast<irr::u32>(std::max(n, 1)), height_, height_, 0.4f * thickness_, 0.4f * thickness_);
+    batch_->addMesh(*post->getMesh(0), wall_ * place * placement({0, -height_ / 2, 0}, {0, 0, 0}));
     return cap;
 }
 

@@ -1,5 +1,6 @@
 #include "scene/objects/virtual_wall_list3d_object.h"
 
+#include "scene/objects/object3d_manager.h"
 #include "scene/objects/virtual_wall3d_object.h"
 
 #include <boost/make_shared.hpp>
@@ -14,7 +15,10 @@ const WallEnds* endsOf(const VirtualWall3DObject* wall)
 
 } // namespace
 
-VirtualWallList3DObject::VirtualWallList3DObject(Object3DManager* manager) : Object3DContainer(manager) {}
+VirtualWallList3DObject::VirtualWallList3DObject(Object3DManager* manager)
+    : Object3DContainer(manager), batch_(manager->sceneManager(), sceneNode())
+{
+}
 
 VirtualWallList3DObject::~VirtualWallList3DObject() = default;
 
@@ -42,6 +46,8 @@ VirtualWall3DObject* VirtualWallList3DObject::findWall(int32_t id) const
 void VirtualWallList3DObject::setWalls(const std::vector<core::Line>& lines)
 {
     removeAllChildren();
+    batch_.attachTo(sceneNode());
+    batch_.clear();
     int32_t counter = firstGeneratedId;
     std::vector<VirtualWall3DObject*> walls;
     std::vector<WallEnds*> ends;
@@ -57,8 +63,9 @@ void VirtualWallList3DObject::setWalls(const std::vector<core::Line>& lines)
     for (VirtualWall3DObject* wall : walls) {
         const WallEnds& e = wall->ends();
         wall->build(e.startNeighbours.empty() ? nullptr : endsOf(findWall(e.startNeighbours.front())),
-                    e.endNeighbours.empty() ? nullptr : endsOf(findWall(e.endNeighbours.front())));
+                    e.endNeighbours.empty() ? nullptr : endsOf(findWall(e.endNeighbours.front())), batch_);
     }
+    batch_.commit();
 }
 
 } // namespace vemo::robot_platforms::kairon::gui::obj

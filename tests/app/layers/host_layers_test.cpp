@@ -18,6 +18,7 @@
 #include "scene/objects/slam_map3d_object.h"
 #include "scene/objects/virtual_wall3d_object.h"
 #include "scene/objects/virtual_wall_list3d_object.h"
+#include "app/scene/objects/mesh_checks.h"
 #include "support/app/null_view.h"
 #include "support/app/workspace_host.h"
 
@@ -253,13 +254,12 @@ TEST_F(HostLayersTest, the_home_dock_is_red_once_and_the_other_docks_orange)
     EXPECT_EQ(docks->childCount(), 3u);
 }
 
-// The colour of a wall's post mesh at its start.
-irr::u32 wallColour(const obj::VirtualWallList3DObject& list, int32_t id)
+// The one colour every wall of the list is drawn in, or 0 when they differ.
+irr::u32 wallColour(const obj::VirtualWallList3DObject& list)
 {
-    auto post = list.findWall(id)->startCap()->getChildren().begin();
-    ++post;
-    irr::scene::IMeshBuffer* buffer = static_cast<irr::scene::IAnimatedMeshSceneNode*>(*post)->getMesh()->getMeshBuffer(0);
-    return static_cast<const irr::video::S3DVertex*>(buffer->getVertices())[0].Color.color;
+    const irr::scene::IMeshBuffer& drawn = list.drawn();
+    const irr::u32 colour = static_cast<const irr::video::S3DVertex*>(drawn.getVertices())[0].Color.color;
+    return obj::test::allVerticesHave(drawn, colour) ? colour : 0;
 }
 
 TEST_F(HostLayersTest, the_wall_selection_is_drawn_in_its_first_colour_and_roles_stay_per_view)
@@ -276,7 +276,7 @@ TEST_F(HostLayersTest, the_wall_selection_is_drawn_in_its_first_colour_and_roles
     data().wallsChanged = true;
     layer->update(&data(), a_);
     EXPECT_EQ(walls->childCount(), 3u);
-    EXPECT_EQ(wallColour(*walls, 1), VirtualWallLayer::wallColour);
+    EXPECT_EQ(wallColour(*walls), VirtualWallLayer::wallColour);
     EXPECT_EQ(selection->childCount(), 0u) << "nothing selected";
 
     host_.workspace->addSelection(data().walls[1], 1, 0xFF00FF00, false);
@@ -285,8 +285,7 @@ TEST_F(HostLayersTest, the_wall_selection_is_drawn_in_its_first_colour_and_roles
     data().wallsChanged = false;
     layer->update(&data(), a_);
     ASSERT_EQ(selection->childCount(), 2u);
-    EXPECT_EQ(wallColour(*selection, 2), 0xFF00FF00u);
-    EXPECT_EQ(wallColour(*selection, 3), 0xFF00FF00u) << "all in the first entry's colour";
+    EXPECT_EQ(wallColour(*selection), 0xFF00FF00u) << "all in the first entry's colour";
     EXPECT_EQ(walls->childCount(), 3u);
 
     // An unchanged selection is not rebuilt.

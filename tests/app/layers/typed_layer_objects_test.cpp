@@ -22,6 +22,7 @@
 #include "scene/objects/trace3d_object.h"
 #include "scene/objects/virtual_wall3d_object.h"
 #include "scene/objects/virtual_wall_list3d_object.h"
+#include "app/scene/objects/mesh_checks.h"
 #include "support/app/null_view.h"
 
 #include <boost/make_shared.hpp>
@@ -153,14 +154,14 @@ TEST_F(TypedLayerObjects, dots_recolour_at_once_and_stand_on_the_ground)
 TEST_F(TypedLayerObjects, a_line_recolours_only_at_the_next_set_lines)
 {
     const auto lines = manager_->createLine3DObject(frontEnd_, 0xFFFF0000, 0.05f, 0.05f);
-    irr::scene::ISceneNode* root = lines->object3D()->sceneNode();
+    const irr::scene::IMeshBuffer& drawn = as<obj::Line3DObject>(lines)->drawn();
     lines->setLines({core::Line{0, 0, 1, 0, 1}});
-    ASSERT_EQ(root->getChildren().size(), 2u) << "a box and its start marker";
+    ASSERT_EQ(drawn.getVertexCount(), 2 * obj::test::boxVertices) << "a box and its start marker";
     lines->setColor(0xFF00FF00);
-    EXPECT_EQ(firstVertexColour(*root->getChildren().begin()), 0xFFFF0000u);
+    EXPECT_EQ(obj::test::vertexAt(drawn, 0).Color.color, 0xFFFF0000u);
     lines->setLines({core::Line{0, 0, 1, 0, 1}});
-    ASSERT_EQ(root->getChildren().size(), 2u);
-    EXPECT_EQ(firstVertexColour(*root->getChildren().begin()), 0xFF00FF00u);
+    ASSERT_EQ(drawn.getVertexCount(), 2 * obj::test::boxVertices);
+    EXPECT_EQ(obj::test::vertexAt(drawn, 0).Color.color, 0xFF00FF00u);
 }
 
 TEST_F(TypedLayerObjects, walls_without_an_id_are_numbered_again_per_call)
@@ -181,19 +182,18 @@ TEST_F(TypedLayerObjects, walls_without_an_id_are_numbered_again_per_call)
 TEST_F(TypedLayerObjects, a_trace_needs_two_points_and_an_empty_list_removes_all)
 {
     const auto traces = manager_->createTrace3DObject(frontEnd_, 0xFF000000, 0.05f, 0.05f);
-    irr::scene::ISceneNode* root = traces->object3D()->sceneNode();
+    const irr::scene::IMeshBuffer& drawn = as<obj::Trace3DObject>(traces)->drawn();
     auto trace = [](std::vector<core::Location> points) {
         return boost::make_shared<std::vector<core::Location>>(std::move(points));
     };
     traces->setTrace(trace({{0, 0, 0}}));
-    EXPECT_TRUE(root->getChildren().empty());
+    EXPECT_EQ(drawn.getIndexCount(), 0u);
     traces->setTrace(trace({{0, 0, 0}, {1, 0, 0}}));
-    ASSERT_EQ(root->getChildren().size(), 1u) << "one box, no joint";
-    EXPECT_EQ((*root->getChildren().begin())->getType(), irr::scene::ESNT_CUBE);
+    EXPECT_EQ(drawn.getVertexCount(), obj::test::boxVertices) << "one box, no joint";
     traces->setTraces({trace({{0, 0, 0}, {1, 0, 0}}), trace({{5, 0, 0}, {6, 0, 0}})});
-    EXPECT_EQ(root->getChildren().size(), 2u);
+    EXPECT_EQ(drawn.getVertexCount(), 2 * obj::test::boxVertices);
     traces->setTraces({});
-    EXPECT_TRUE(root->getChildren().empty());
+    EXPECT_EQ(drawn.getIndexCount(), 0u);
 }
 
 TEST_F(TypedLayerObjects, the_laser_fan_is_emptied_when_hidden)

@@ -2,6 +2,7 @@
 #include "scene/objects/multi_dots_scene_node.h"
 #include "scene/objects/path3d_object.h"
 
+#include "app/scene/objects/mesh_checks.h"
 #include "support/app/null_engine.h"
 
 #include <irrlicht/irrlicht.h>
@@ -17,52 +18,42 @@ namespace {
 
 using pilotdeck::test::NullEngine;
 
-irr::scene::ISceneNode* child(irr::scene::ISceneNode* node, size_t i)
-{
-    auto it = node->getChildren().begin();
-    for (; i > 0; --i)
-        ++it;
-    return *it;
-}
-
 TEST(Line3DObject, each_segment_gets_a_bar_along_it_and_a_start_block)
 {
     NullEngine engine;
     Line3DObject lines(&engine, 0xFF112233, 0.05f, 0.05f);
+    // Engine axes: X = map x, Y up, Z = map y; 0.05 wide and high.
     const struct {
         const char* label;
         core::Line line;
-        float yaw;
-        float length;
+        irr::core::vector3df barMin, barMax, blockMin, blockMax;
     } cases[] = {
-        {"along x", {0, 0, 1, 0, 1}, 360, 1},
-        {"down y: heading 4.712389", {0, 0, 0, -1, 2}, 90, 1},
-        {"zero length", {2, 2, 2, 2, 3}, 360, 0.01f},
+        {"along x", {0, 0, 1, 0, 1}, {0, 0, -0.025f}, {1, 0.05f, 0.025f}, {-0.01f, -0.025f, -0.025f},
+         {0.01f, 0.025f, 0.025f}},
+        {"down y: heading 4.712389", {0, 0, 0, -1, 2}, {-0.025f, 0, -1}, {0.025f, 0.05f, 0},
+         {-0.025f, -0.025f, -0.01f}, {0.025f, 0.025f, 0.01f}},
+        {"zero length", {2, 2, 2, 2, 3}, {1.995f, 0, 1.975f}, {2.005f, 0.05f, 2.025f}, {1.99f, -0.025f, 1.975f},
+         {2.01f, 0.025f, 2.025f}},
     };
     std::vector<core::Line> segments;
     for (const auto& c : cases)
         segments.push_back(c.line);
     lines.setSegments(segments);
-    ASSERT_EQ(lines.sceneNode()->getChildren().size(), 6u);
-    for (size_t i = 0; i < std::size(cases); ++i) {
+    const irr::scene::IMeshBuffer& drawn = lines.drawn();
+    ASSERT_EQ(drawn.getVertexCount(), 6 * test::boxVertices);
+    for (irr::u32 i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].label);
-        irr::scene::ISceneNode* bar = child(lines.sceneNode(), 2 * i);
-        irr::scene::ISceneNode* block = child(lines.sceneNode(), 2 * i + 1);
-        EXPECT_NEAR(bar->getRotation().Y, cases[i].yaw, 1e-3);
-        EXPECT_FLOAT_EQ(bar->getScale().X, cases[i].length);
-        EXPECT_FLOAT_EQ(bar->getScale().Z, 0.05f);
-        EXPECT_FLOAT_EQ(bar->getPosition().Y, 0.025f);
-        EXPECT_FLOAT_EQ(bar->getPosition().X, (cases[i].line.startX + cases[i].line.endX) / 2);
-        EXPECT_FLOAT_EQ(block->getScale().X, 0.02f);
-        EXPECT_FLOAT_EQ(block->getPosition().Y, 0);
-        EXPECT_FLOAT_EQ(block->getPosition().Z, cases[i].line.startY);
-        auto* mesh = static_cast<irr::scene::IMeshSceneNode*>(bar)->getMesh();
-        EXPECT_EQ(static_cast<const irr::video::S3DVertex*>(mesh->getMeshBuffer(0)->getVertices())[0].Color.color,
-                  0xFF112233u);
-        EXPECT_FALSE(bar->getMaterial(0).Lighting);
+        test::expectBounds(test::boxAt(drawn, 2 * i), cases[i].barMin, cases[i].barMax);
+        test::expectBounds(test::boxAt(drawn, 2 * i + 1), cases[i].blockMin, cases[i].blockMax);
+        EXPECT_EQ(test::vertexAt(drawn, 2 * i * test::boxVertices).Color.color, 0xFF112233u);
+        EXPECT_EQ(test::vertexAt(drawn, (2 * i + 1) * test::boxVertices).Color.color, 0x000000C8u);
     }
+    EXPECT_FALSE(drawn.getMaterial().Lighting);
+    EXPECT_FALSE(drawn.getMaterial().BackfaceCulling);
+    EXPECT_EQ(drawn.getHardwareMappingHint_Vertex(), irr::scene::EHM_STATIC) << "kept on the card between rebuilds";
+    EXPECT_EQ(lines.sceneNode()->getChildren().size(), 1u) << "one mesh node for all segments";
     lines.setSegments({});
-    EXPECT_TRUE(lines.sceneNode()->getChildren().empty());
+    EXPECT_EQ(drawn.getIndexCount(), 0u);
 }
 
 TEST(Line3DObject, set_size_keeps_minimums)

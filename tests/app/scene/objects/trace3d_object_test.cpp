@@ -1,5 +1,6 @@
 #include "scene/objects/trace3d_object.h"
 
+#include "app/scene/objects/mesh_checks.h"
 #include "support/app/null_engine.h"
 
 #include <irrlicht/irrlicht.h>
@@ -19,19 +20,23 @@ Trace3DObject::Trace trace(std::vector<core::Location> points)
     return boost::make_shared<std::vector<core::Location>>(std::move(points));
 }
 
+// The ribbon's buffer read back piece by piece: a box per segment, a disc
+// after a segment where the ribbon turns.
 class TraceRibbon : public ::testing::Test {
 protected:
-    std::vector<irr::scene::ISceneNode*> nodes(irr::scene::ESCENE_NODE_TYPE type) const
+    const irr::scene::IMeshBuffer& drawn() const { return ribbon.drawn(); }
+    // The disc the engine's cache holds under the empty name.
+    irr::u32 discVertices()
     {
-        std::vector<irr::scene::ISceneNode*> found;
-        for (irr::scene::ISceneNode* node : ribbon.sceneNode()->getChildren()) {
-            if (node->getType() == type)
-                found.push_back(node);
-        }
-        return found;
+        return test::vertexCount(*engine.sceneManager()->getMeshCache()->getMeshByName("")->getMesh(0));
     }
-    std::vector<irr::scene::ISceneNode*> boxes() const { return nodes(irr::scene::ESNT_CUBE); }
-    std::vector<irr::scene::ISceneNode*> discs() const { return nodes(irr::scene::ESNT_ANIMATED_MESH); }
+    // Where the piece starting at vertex first lies, and the vertex after it.
+    irr::core::aabbox3df piece(irr::u32& first, irr::u32 count) const
+    {
+        const irr::core::aabbox3df box = test::boundsOf(drawn(), first, count);
+        first += count;
+        return box;
+    }
 
     NullEngine engine;
     Trace3DObject ribbon{&engine};
@@ -40,37 +45,42 @@ protected:
 TEST_F(TraceRibbon, fewer_than_two_points_draw_nothing_and_remove_the_old_drawing)
 {
     ribbon.setTrace(trace({{0, 0, 0}, {1, 0, 0}}));
-    EXPECT_EQ(boxes().size(), 1u);
-    EXPECT_TRUE(discs().empty());
+    EXPECT_EQ(drawn().getVertexCount(), test::boxVertices) << "one box, no disc";
     for (const auto& points : {trace({{0, 0, 0}}), trace({}), Trace3DObject::Trace()}) {
         ribbon.setTrace(points);
-        EXPECT_TRUE(ribbon.sceneNode()->getChildren().empty());
+        EXPECT_EQ(drawn().getIndexCount(), 0u);
     }
+    EXPECT_EQ(ribbon.sceneNode()->getChildren().size(), 1u) << "one mesh node, whatever was drawn";
 }
 
 TEST_F(TraceRibbon, discs_mark_the_turns_but_never_the_last_point)
 {
     ribbon.setTrace(trace({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
-    ASSERT_EQ(discs().size(), 1u) << "the first comparison is with 100";
-    EXPECT_EQ(discs()[0]->getPosition(), irr::core::vector3df(1, 0, 0));
+    const irr::u32 disc = discVertices();
+    ASSERT_EQ(drawn().getVertexCount(), 2 * test::boxVertices + disc) << "the first comparison is with 100";
+    irr::u32 at = test::boxVertices;
+    const irr::core::vector3df centre = piece(at, disc).getCenter();
+    EXPECT_NEAR(centre.X, 1, 1e-5);
+    EXPECT_NEAR(centre.Z, 0, 1e-5);
 
     ribbon.setTrace(trace({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}}));
-    ASSERT_EQ(boxes().size(), 3u);
-    for (irr::scene::ISceneNode* box : boxes())
-        EXPECT_FLOAT_EQ(box->getScale().X, 1);
-    ASSERT_EQ(discs().size(), 2u);
-    EXPECT_EQ(discs()[0]->getPosition(), irr::core::vector3df(1, 0, 0));
-    EXPECT_EQ(discs()[1]->getPosition(), irr::core::vector3df(1, 0, 1));
-    EXPECT_NEAR(boxes()[1]->getRotation().Y, 270, 1e-3);
-    EXPECT_EQ(boxes()[1]->getPosition(), irr::core::vector3df(1, 0.025f, 0.5f));
+    ASSERT_EQ(drawn().getVertexCount(), 3 * test::boxVertices + 2 * disc);
+    at = 0;
+    test::expectBounds(piece(at, test::boxVertices), {0, 0, -0.025f}, {1, 0.05f, 0.025f});
+    const irr::core::vector3df first = piece(at, disc).getCenter();
+    test::expectBounds(piece(at, test::boxVertices), {0.975f, 0, 0}, {1.025f, 0.05f, 1});
+    const irr::core::vector3df second = piece(at, disc).getCenter();
+    test::expectBounds(piece(at, test::boxVertices), {0.975f, 0, 1}, {1.025f, 0.05f, 2});
+    test::expectNear({first.X, 0, first.Z}, {1, 0, 0});
+    test::expectNear({second.X, 0, second.Z}, {1, 0, 1});
 }
 
-TEST_F(TraceRibbon, identical_points_give_a_short_box_and_several_traces_share_the_node)
+TEST_F(TraceRibbon, identical_points_give_a_short_box_and_several_traces_share_the_buffer)
 {
     ribbon.setPoints({trace({{2, 2, 0}, {2, 2, 0}}), trace({{0, 0, 0}, {0, 1, 0}})});
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_FLOAT_EQ(boxes()[0]->getScale().X, 0.01f);
-    EXPECT_NEAR(boxes()[0]->getRotation().Y, 360, 1e-3);
+    ASSERT_EQ(drawn().getVertexCount(), 2 * test::boxVertices);
+    test::expectBounds(test::boxAt(drawn(), 0), {1.995f, 0, 1.975f}, {2.005f, 0.05f, 2.025f});
+    test::expectBounds(test::boxAt(drawn(), 1), {-0.025f, 0, 0}, {0.025f, 0.05f, 1});
 }
 
 TEST_F(TraceRibbon, set_size_keeps_minimums)
@@ -80,10 +90,9 @@ TEST_F(TraceRibbon, set_size_keeps_minimums)
     EXPECT_FLOAT_EQ(ribbon.height(), 0.01f);
     ribbon.setColor(0xFF0000FF);
     ribbon.setTrace(trace({{0, 0, 0}, {1, 0, 0}}));
-    auto* box = static_cast<irr::scene::IMeshSceneNode*>(boxes()[0]);
-    EXPECT_FLOAT_EQ(box->getScale().Z, 0.02f);
-    EXPECT_EQ(static_cast<const irr::video::S3DVertex*>(box->getMesh()->getMeshBuffer(0)->getVertices())[0].Color.color,
-              0xFF0000FFu);
+    test::expectBounds(test::boxAt(drawn(), 0), {0, 0, -0.01f}, {1, 0.01f, 0.01f});
+    EXPECT_TRUE(test::allVerticesHave(drawn(), 0xFF0000FFu));
+    EXPECT_FALSE(drawn().getMaterial().Lighting);
 }
 
 } // namespace

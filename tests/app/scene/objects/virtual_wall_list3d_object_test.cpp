@@ -2,13 +2,16 @@
 #include "scene/objects/virtual_wall_list3d_object.h"
 #include "scene/objects/wall_linking.h"
 
+#include "app/scene/objects/mesh_checks.h"
 #include "support/app/null_engine.h"
 
 #include <irrlicht/irrlicht.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
@@ -89,16 +92,18 @@ TEST(WallLinking, a_short_wall_alone_is_isolated)
     EXPECT_FALSE(walls[1].isolatedShort) << "joined at its end";
 }
 
+// The list's buffer read back: each wall's rails (after any fan), hatching,
+// then per drawn end a ring of boxes and a post.
 class WallList : public ::testing::Test {
 protected:
     WallList() { list.setSize(thickness, 0.1f); }
-    static std::vector<irr::scene::ISceneNode*> children(irr::scene::ISceneNode* node)
+    const irr::scene::IMeshBuffer& drawn() const { return list.drawn(); }
+    irr::u32 postVertices(uint32_t colour = 0xFF000000)
     {
-        std::vector<irr::scene::ISceneNode*> nodes;
-        for (irr::scene::ISceneNode* child : node->getChildren())
-            nodes.push_back(child);
-        return nodes;
+        return test::vertexCount(
+            *engine.sceneManager()->getMeshCache()->getMeshByName(std::to_string(colour).c_str())->getMesh(0));
     }
+
     NullEngine engine;
     VirtualWallList3DObject list{&engine};
 };
@@ -115,54 +120,53 @@ TEST_F(WallList, ids_of_zero_are_numbered_from_55555555_on_every_call)
     }
     list.setWalls({});
     EXPECT_EQ(list.childCount(), 0u);
+    EXPECT_EQ(drawn().getIndexCount(), 0u);
 }
 
 TEST_F(WallList, a_corner_gets_one_fan_of_seventeen_boxes_and_rings_of_thirty_two)
 {
     list.setWalls({{0, 0, 1, 0, 1}, {1, 0, 1, 1, 2}});
-    VirtualWall3DObject& first = *list.findWall(1);
-    VirtualWall3DObject& second = *list.findWall(2);
-    // Rails group, hatching, start cap, end cap.
-    const auto firstNodes = children(first.sceneNode());
-    const int hatching = static_cast<int>(std::floor(1 / (0.8f * thickness)));
-    ASSERT_EQ(firstNodes.size(), static_cast<size_t>(1 + hatching + 2));
-    EXPECT_EQ(children(firstNodes[0]).size(), 2u) << "the end side of the corner has no fan";
-    EXPECT_EQ(children(children(second.sceneNode())[0]).size(), 17u + 2) << "16 fan steps plus the two rails";
+    const VirtualWall3DObject& first = *list.findWall(1);
+    const VirtualWall3DObject& second = *list.findWall(2);
+    const irr::u32 hatching = static_cast<irr::u32>(std::floor(1 / (0.8f * thickness)));
+    const irr::u32 rings = 2 * 32;
+    // The end side of the corner has no fan; the start side 16 fan steps.
+    const irr::u32 boxes = (2 + hatching + rings) + (17 + 2 + hatching + rings);
+    EXPECT_EQ(drawn().getVertexCount(), boxes * test::boxVertices + 4 * postVertices());
+    EXPECT_TRUE(test::allVerticesHave(drawn(), 0xFF000000u));
 
-    const auto startCap = children(first.startCap());
-    ASSERT_EQ(startCap.size(), 2u);
-    EXPECT_EQ(children(startCap[0]).size(), 32u) << "640 × 0.05 ring boxes";
-    EXPECT_EQ(first.startCap()->getScale(), irr::core::vector3df(1, 1, 1)) << "a free end shows the full post";
-    EXPECT_EQ(first.endCap()->getScale(), irr::core::vector3df(0.4f, 0.4f, 0.4f)) << "a joined end shrinks it";
-    EXPECT_EQ(second.startCap()->getScale(), irr::core::vector3df(0.4f, 1, 0.4f));
+    EXPECT_EQ(first.startCap().scale, irr::core::vector3df(1, 1, 1)) << "a free end shows the full post";
+    EXPECT_EQ(first.endCap().scale, irr::core::vector3df(0.4f, 0.4f, 0.4f)) << "a joined end shrinks it";
+    EXPECT_EQ(second.startCap().scale, irr::core::vector3df(0.4f, 1, 0.4f));
 
-    // The first wall's +z rail is cut by thickness · tan(π/4) at its end.
-    const auto rails = children(firstNodes[0]);
-    EXPECT_NEAR(rails[0]->getScale().X, 1 - thickness, 1e-5);
-    EXPECT_NEAR(rails[1]->getScale().X, 1, 1e-5);
+    // The first wall's +z rail is cut by thickness · tan(π/4) at its end; it
+    // stands half its height up, 0.1 high, 0.4 · thickness thick.
+    test::expectBounds(test::boxAt(drawn(), 0), {0, 0, thickness - 0.01f}, {1 - thickness, 0.1f, thickness + 0.01f});
+    test::expectBounds(test::boxAt(drawn(), 1), {0, 0, -thickness - 0.01f}, {1, 0.1f, -thickness + 0.01f});
     // The wall stands at its midpoint, half its height up, turned by its heading.
     EXPECT_EQ(second.sceneNode()->getPosition(), irr::core::vector3df(1, 0.05f, 0.5f));
     EXPECT_NEAR(second.sceneNode()->getRotation().Y, -90, 1e-3);
+    EXPECT_EQ(list.sceneNode()->getChildren().size(), 3u) << "the walls' nodes and one mesh node";
 }
 
 TEST_F(WallList, a_short_wall_alone_is_one_post_at_its_midpoint)
 {
     list.setWalls({{0, 0, 0.08f, 0, 1}});
-    VirtualWall3DObject& wall = *list.findWall(1);
-    EXPECT_EQ(children(wall.sceneNode()).size(), 2u) << "the two caps only";
-    EXPECT_EQ(wall.startCap()->getPosition(), irr::core::vector3df(0, 0, 0));
-    EXPECT_FALSE(wall.endCap()->isVisible());
+    const VirtualWall3DObject& wall = *list.findWall(1);
+    EXPECT_EQ(wall.startCap().position, irr::core::vector3df(0, 0, 0));
+    EXPECT_FALSE(wall.endCap().visible);
+    const irr::u32 ring = 32 * test::boxVertices;
+    ASSERT_EQ(drawn().getVertexCount(), ring + postVertices()) << "one ring and one post";
+    const irr::core::vector3df post = test::boundsOf(drawn(), ring, postVertices()).getCenter();
+    test::expectNear(post, {0.04f, 0.05f, 0});
 }
 
-TEST_F(WallList, walls_of_one_colour_share_one_post_mesh)
+TEST_F(WallList, walls_of_one_colour_take_their_posts_from_one_cached_mesh)
 {
     list.setColor(0xFF00FF00);
     list.setWalls({{0, 0, 1, 0, 1}, {0, 2, 1, 2, 2}});
-    const auto postOf = [&](int32_t id) {
-        return static_cast<irr::scene::IAnimatedMeshSceneNode*>(children(list.findWall(id)->startCap())[1])->getMesh();
-    };
-    EXPECT_EQ(postOf(1), postOf(2));
     EXPECT_TRUE(engine.sceneManager()->getMeshCache()->isMeshLoaded("4278255360"));
+    EXPECT_TRUE(test::allVerticesHave(drawn(), 0xFF00FF00u));
 }
 
 } // namespace

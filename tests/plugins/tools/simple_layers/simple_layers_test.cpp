@@ -5,6 +5,7 @@
 #include "tools/simple_layers/simple_layer_plugin.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
+#include "app/scene/objects/mesh_checks.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "layers/virtual_wall_layer.h"
@@ -94,12 +95,6 @@ TEST(SimpleLayers, loaded_through_the_host_they_replace_both_layers_and_give_the
     harness.context->removeService(layers);
 }
 
-irr::u32 firstVertexColour(irr::scene::ISceneNode* node)
-{
-    irr::scene::IMeshBuffer* buffer = static_cast<irr::scene::IMeshSceneNode*>(node)->getMesh()->getMeshBuffer(0);
-    return static_cast<const irr::video::S3DVertex*>(buffer->getVertices())[0].Color.color;
-}
-
 class SimpleLayerObjects : public ::testing::Test {
 protected:
     SimpleLayerObjects()
@@ -131,12 +126,11 @@ protected:
         const auto objects = layer.objects(view.frontEnd());
         return objects.size() == 2 ? boost::dynamic_pointer_cast<obj::Line3DObject>(objects[size_t(role)]) : nullptr;
     }
-    // The first bar's node, or null while nothing is drawn.
-    irr::scene::ISceneNode* firstBar(RobotLinesLayer& layer, int role)
-    {
-        const auto& children = object(layer, role)->sceneNode()->getChildren();
-        return children.empty() ? nullptr : *children.begin();
-    }
+    // Bars and start markers, one box after another; empty while nothing is drawn.
+    const irr::scene::IMeshBuffer& drawn(RobotLinesLayer& layer, int role) { return object(layer, role)->drawn(); }
+    irr::u32 boxes(RobotLinesLayer& layer, int role) { return drawn(layer, role).getVertexCount() / obj::test::boxVertices; }
+    // Counts up on every rebuild.
+    irr::u32 builds(RobotLinesLayer& layer, int role) { return drawn(layer, role).getChangedID_Vertex(); }
 
     WorkspaceHost host;
     NullView view;
@@ -171,8 +165,9 @@ TEST_F(SimpleLayerObjects, bars_have_their_sizes_and_colours)
             ASSERT_NE(bars, nullptr);
             EXPECT_FLOAT_EQ(bars->width(), row.width);
             EXPECT_FLOAT_EQ(bars->height(), row.height);
-            ASSERT_NE(firstBar(*row.layer, role), nullptr);
-            EXPECT_EQ(firstVertexColour(firstBar(*row.layer, role)), role == 0 ? row.robotColour : row.selectedColour);
+            ASSERT_EQ(boxes(*row.layer, role), 2u);
+            EXPECT_EQ(obj::test::vertexAt(drawn(*row.layer, role), 0).Color.color,
+                      role == 0 ? row.robotColour : row.selectedColour);
         }
     }
 }
@@ -183,18 +178,18 @@ TEST_F(SimpleLayerObjects, a_frame_redraws_only_what_changed)
     data().tracks = {{0, 1, 1, 1, 2}};
     host.workspace->addSelection(data().tracks[0], 2, 0xFFFFFFFF, false);
     frame();
-    irr::scene::ISceneNode* track = firstBar(*tracks->layer(), 0);
-    irr::scene::ISceneNode* selected = firstBar(*tracks->layer(), 1);
-    ASSERT_NE(track, nullptr);
+    const irr::u32 track = builds(*tracks->layer(), 0);
+    const irr::u32 selected = builds(*tracks->layer(), 1);
+    ASSERT_EQ(boxes(*tracks->layer(), 0), 2u);
     data().walls.push_back({0, 2, 1, 2, 3});
     data().wallsChanged = true;
     frame();
-    EXPECT_EQ(object(*walls->layer(), 0)->sceneNode()->getChildren().size(), 4u) << "two bars, two markers";
-    EXPECT_EQ(firstBar(*tracks->layer(), 0), track) << "tracks untouched";
-    EXPECT_EQ(firstBar(*tracks->layer(), 1), selected) << "the unchanged selection is not rebuilt";
+    EXPECT_EQ(boxes(*walls->layer(), 0), 4u) << "two bars, two markers";
+    EXPECT_EQ(builds(*tracks->layer(), 0), track) << "tracks untouched";
+    EXPECT_EQ(builds(*tracks->layer(), 1), selected) << "the unchanged selection is not rebuilt";
     host.workspace->clearSelection();
     frame();
-    EXPECT_EQ(firstBar(*tracks->layer(), 1), nullptr);
+    EXPECT_EQ(boxes(*tracks->layer(), 1), 0u);
     // Hidden, the layer shows nothing yet keeps following the data.
     tracks->layer()->setVisible(false);
     EXPECT_TRUE(tracks->layer()->objects(view.frontEnd()).empty());
@@ -202,7 +197,7 @@ TEST_F(SimpleLayerObjects, a_frame_redraws_only_what_changed)
     data().tracksChanged = true;
     frame();
     tracks->layer()->setVisible(true);
-    EXPECT_EQ(object(*tracks->layer(), 0)->sceneNode()->getChildren().size(), 4u);
+    EXPECT_EQ(boxes(*tracks->layer(), 0), 4u);
 }
 
 } // namespace
