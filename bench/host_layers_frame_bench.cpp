@@ -5,7 +5,7 @@
 // virtual-wall layer showing 50 walls and a trace layer object showing a
 // 10 000-point trace, nothing changed since the last frame, against the same
 // view drawing the same triangles from plain engine mesh nodes, one per object.
-#include "layers/layer_base.h"
+#include "host_api/layers/layer_base.h"
 #include "layers/layer_manager_service.h"
 #include "layers/virtual_wall_layer.h"
 #include "main/host_composition.h"
