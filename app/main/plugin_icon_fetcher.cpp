@@ -1,48 +1,31 @@
 #include "main/plugin_icon_fetcher.h"
 
 #include <QMetaObject>
+#include <QtConcurrent>
 
 #include <memory>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
-PluginIconFetcher::PluginIconFetcher(boost::shared_ptr<ICloudPluginManager> cloud) : cloud_(std::move(cloud)) {}
+PluginIconFetcher::PluginIconFetcher(boost::shared_ptr<ICloudPluginManager> cloud) : cloud_(std::move(cloud))
+{
+    pool_.setMaxThreadCount(1);
+}
 
 PluginIconFetcher::~PluginIconFetcher()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    if (worker_.joinable())
-        worker_.join();
+    pool_.clear();
+    pool_.waitForDone();
 }
 
 void PluginIconFetcher::fetch(QObject* receiver, std::string pluginId, std::string revisionId, std::string iconName,
                               Done done)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({receiver, std::move(pluginId), std::move(revisionId), std::move(iconName), std::move(done)});
-        if (!worker_.joinable())
-            worker_ = std::thread([this] { run(); });
-    }
-    wake_.notify_one();
-}
-
-void PluginIconFetcher::run()
-{
-    for (;;) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_)
-            return;
-        auto job = std::make_shared<Job>(std::move(jobs_.front()));
-        jobs_.pop_front();
-        lock.unlock();
+    // Shared, so that the receiver's guard is only ever copied and read on the GUI thread.
+    auto job = std::make_shared<Job>(
+        Job{receiver, std::move(pluginId), std::move(revisionId), std::move(iconName), std::move(done)});
+    QtConcurrent::run(&pool_, [this, job] {
         auto bytes = std::make_shared<std::vector<uint8_t>>(
             cloud_ ? cloud_->getPluginIcon(job->pluginId, job->revisionId, job->iconName) : std::vector<uint8_t>());
         // Dropped by Qt when the guard is gone; the receiver is checked on the GUI thread.
@@ -53,7 +36,7 @@ void PluginIconFetcher::run()
                     job->done(*bytes);
             },
             Qt::QueuedConnection);
-    }
+    });
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,25 +1,22 @@
 // Fetches catalogue icons for the plug-in manager's rows off the GUI thread:
-// one worker, one request at a time, in the order asked. Each result goes
-// back to the GUI thread through a queued call and reaches its receiver only
-// while the receiver lives. Destroying the fetcher drops what is still queued
-// and waits for the one request in flight. Created and destroyed on the GUI
-// thread.
+// one request at a time, in the order asked, as tasks on a one-thread pool of
+// its own (a slow cloud holds none of the global pool). Each result goes back
+// to the GUI thread through a queued call and reaches its receiver only while
+// the receiver lives. Destroying the fetcher drops what is still queued and
+// waits for the one request in flight. Created and destroyed on the GUI thread.
 #pragma once
 
 #include "plugin_host/i_cloud_plugin_manager.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <boost/shared_ptr.hpp>
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -46,16 +43,10 @@ private:
         Done done;
     };
 
-    void run();
-
     boost::shared_ptr<ICloudPluginManager> cloud_;
     // Lives on the GUI thread: the queued results are delivered through it.
     QObject guard_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
+    QThreadPool pool_;
 };
 
 } // namespace vemo::kairon::pilot_deck
