@@ -17,9 +17,10 @@ namespace {
 // Far more than loopback socket buffers hold while the robot does not read, so
 // the rest of it waits in the connection's own queue.
 constexpr std::size_t fillBytes = std::size_t(8) << 20;
-// Once the robot reads again it takes megabytes before the reply: under the
-// thread sanitizer on a loaded machine that alone can take more than the usual deadline.
-constexpr std::chrono::seconds drainDeadline{30};
+// Megabytes through the fake robot, under the thread sanitizer on a loaded
+// machine, can take half a minute: past the requests' own time-out, so the
+// outcome always comes in.
+constexpr std::chrono::seconds largeTransferDeadline{120};
 
 class StalledRobotTest : public KaironTcpConnectionTest {
 protected:
@@ -52,7 +53,7 @@ TEST_F(StalledRobotTest, requests_that_expire_before_their_bytes_go_out_are_neve
     robot.on("after", FakeRobot::reply("ok"));
     robot.peer()->resumeReading();
     send("after");
-    ASSERT_TRUE(done.waitFor(11, drainDeadline));
+    ASSERT_TRUE(done.waitFor(11, largeTransferDeadline));
     EXPECT_EQ(done.all()[10].response->result, "ok");
     EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"fill", "after"}));
 }
@@ -88,7 +89,7 @@ TEST_F(StalledRobotTest, requests_that_expire_behind_a_request_going_out_slowly_
 
     robot.peer()->resumeReading();
     send("after");
-    ASSERT_TRUE(done.waitFor(12, drainDeadline));
+    ASSERT_TRUE(done.waitFor(12, largeTransferDeadline));
     EXPECT_EQ(commandsReceived(), (std::vector<std::string>{"fill", "bulk", "after"}));
 }
 
@@ -112,7 +113,7 @@ TEST_F(StalledRobotTest, a_full_send_queue_fails_new_requests_at_once_as_connect
     robot.on("after", FakeRobot::reply("ok"));
     robot.peer()->resumeReading();
     send("after");
-    ASSERT_TRUE(done.waitFor(8 - fitting + 1, drainDeadline));
+    ASSERT_TRUE(done.waitFor(8 - fitting + 1, largeTransferDeadline));
     EXPECT_EQ(done.all().back().response->result, "ok");
     const auto commands = commandsReceived();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "queued"), std::ptrdiff_t(fitting));
@@ -124,7 +125,8 @@ TEST_F(KaironTcpConnectionTest, a_large_reply_does_not_keep_its_buffer)
     robot.on("getpose", FakeRobot::reply("pose"));
     connectToRobot();
     send("getmap");
-    ASSERT_TRUE(done.waitFor(1));
+    ASSERT_TRUE(done.waitFor(1, largeTransferDeadline));
+    ASSERT_FALSE(done.all()[0].error);
 
     // Read on the IO thread, where the reply buffer lives, after the large reply was taken.
     std::atomic<std::size_t> held{0};

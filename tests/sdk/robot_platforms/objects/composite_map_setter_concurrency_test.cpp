@@ -344,6 +344,8 @@ TEST_F(TcpSetterTest, the_map_wait_retries_either_read_and_reads_the_area_each_u
 {
     knownAreaFailures = 2;
     mapFailures = 3;
+    // Only the retries count here: every reply wait and the map wait long enough for a slow robot.
+    callback.pollCount = 6000;
     EXPECT_TRUE(upload());
     EXPECT_EQ(count("getknownarea"), 3u);
     EXPECT_EQ(count("getmapdata"), 4u);
