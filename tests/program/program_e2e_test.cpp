@@ -94,9 +94,11 @@ protected:
     {
         const int exitCode = program.stop();
         EXPECT_EQ(exitCode, 0) << "the program did not end cleanly:\n" << tail(data + ".out");
+        // Unloading the plug-ins at exit logs too.
+        expectAHealthyLog();
     }
 
-    // No error and no warning of the plug-in host while the program ran.
+    // No error and no warning of the plug-in host so far.
     void expectAHealthyLog() const
     {
         EXPECT_TRUE(program.complaints().isEmpty()) << program.complaints().join('\n').toStdString();

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -57,10 +58,13 @@ private:
         layer_ = boost::make_shared<RobotLinesLayer>(Table.layer, this->shared_from_this());
         manager->addLayer(layer_);
         this->addUndoStep("layer", [this, own = layer_] {
+            // Handed back, not kept: a plug-in's layer keeps that plug-in and
+            // its library loaded, and this plug-in may be unloaded after it.
+            const ILayerManager::LayerPtr replaced = std::move(replaced_);
             const auto found = this->template findService<ILayerManager>();
             if (!found) return;
             found->removeLayer(own);
-            if (replaced_) found->addLayer(replaced_);
+            if (replaced) found->addLayer(replaced);
         });
     }
     void onFinalize() override { layer_.reset(); }

@@ -19,6 +19,7 @@
 #include <irrlicht/irrlicht.h>
 
 #include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,37 @@ TEST(SimpleLayers, loaded_through_the_host_they_replace_both_layers_and_give_the
     EXPECT_EQ(layerIds(*layers), (Ids{VirtualWallLayer::layerId, trackLayer}));
     harness.host->stopAllPlugins();
     EXPECT_EQ(layerIds(*layers), (Ids{VirtualWallLayer::layerId}));
+    harness.context->removeService(layers);
+}
+
+// At exit the host drops the track plug-in's loader before the simple track's:
+// the simple plug-in, finalised first, must have let go of the track layer,
+// which holds the track plug-in and with it the track library.
+TEST(SimpleLayers, once_both_are_finalised_only_its_loader_holds_the_track_plugin)
+{
+    pilotdeck::test::PluginHostHarness harness;
+    const auto layers = LayerManagerService::create();
+    harness.context->addService(layers);
+    const auto folder = [](const std::string& id) { return pilotdeck::test::fixtureRoot() + "/" + id; };
+    PluginLoader trackLoader(harness.host, folder(VirtualTrackPlugin::pluginId), VirtualTrackPlugin::pluginId);
+    PluginLoader simpleLoader(harness.host, folder(simpleVirtualTrackTable.pluginId), simpleVirtualTrackTable.pluginId);
+    boost::weak_ptr<plugin::IPlugin> track;
+    {
+        const auto trackPlugin = trackLoader.getOrCreatePlugin();
+        const auto simplePlugin = simpleLoader.getOrCreatePlugin();
+        ASSERT_NE(trackPlugin, nullptr);
+        ASSERT_NE(simplePlugin, nullptr);
+        ASSERT_TRUE(trackPlugin->initialize(harness.host));
+        ASSERT_TRUE(simplePlugin->initialize(harness.host));
+        EXPECT_EQ(layerIds(*layers), (Ids{simpleTrackLayer}));
+        simplePlugin->finalize();
+        trackPlugin->finalize();
+        track = trackPlugin;
+    }
+    EXPECT_TRUE(layerIds(*layers).empty());
+    EXPECT_EQ(track.use_count(), 1) << "held beside its loader, the track library stays loaded";
+    // Its count lives in the library: let go before the loader unloads it.
+    track.reset();
     harness.context->removeService(layers);
 }
 
