@@ -1,8 +1,11 @@
 #include "controller/controller_impl.h"
 
 #include "context/steady_time_provider.h"
+#include "controller/controller_impl_log.h"
+#include "features/artifact_provider/artifact_usage.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/clocks.h"
+#include "system/util/json_text.h"
 #include "system/util/logger.h"
 
 #include <exception>
@@ -11,8 +14,11 @@
 namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
+using features::location_provider::MapKind;
+using features::location_provider::MapType;
 using pilot_deck::RobotAsyncRequestPromiseResult;
 using std::chrono::milliseconds;
+using Item = UpdateInfoItem;
 
 constexpr milliseconds initialisedPollPeriod{100};
 constexpr milliseconds sweepPeriod{300};
@@ -21,13 +27,42 @@ constexpr milliseconds connectPollPeriod{20};
 
 thread_local const ControllerImpl* workThreadOf = nullptr;
 
+MapType mapTypeOfKind(MapKind kind)
+{
+    switch (kind) {
+    case MapKind::Uwb:
+        return MapType::Points;
+    case MapKind::Kind50:
+    case MapKind::Maker:
+        return MapType::ImageFeatures;
+    case MapKind::RectangleArea:
+        return MapType::RectangleArea;
+    default:
+        return MapType::Bitmap;
+    }
+}
+
 } // namespace
 
 ControllerImpl::ControllerImpl(ControllerOptions options)
     : options_(std::move(options)),
       // Never started, so it counts from the steady clock's own origin.
       statusTime_(options_.statusTime ? options_.statusTime : system::util::SteadyTimeProvider::create()),
-      pollIntervals_([time = statusTime_] { return time->elapsedNanoseconds(); })
+      pollIntervals_([time = statusTime_] { return time->elapsedNanoseconds(); }),
+      cache_(signalAgent_, pollIntervals_, updateInfo_),
+      maps_(MapSynchronisation::Robot{[this] { return getKnownArea(MapType::Bitmap, MapKind::Explorer); },
+                                      [this](MapType type, const RectangleF& tile, MapKind kind) {
+                                          return getMap(type, tile, kind);
+                                      },
+                                      [this] { return cache_.pose(); }, [this] { return running_.load(); }},
+            updateInfo_, signalAgent_, statusTime_),
+      poller_(StatusPoller::Robot{[this] { return running_.load(); }, [this] { return getCurrentAction(); },
+                                  [this] { updateDiagnosisProxy(); },
+                                  [this](uint32_t healthBits) {
+                                      setHealthStatus(healthBits, false);
+                                      stopRunning();
+                                  }},
+              updateInfo_, maps_, pollIntervals_, signalAgent_, statusTime_)
 {
     buildUpdateInfoTable();
 }
@@ -95,10 +130,7 @@ boost::shared_future<Controller::AsyncConnectResult> ControllerImpl::beginConnec
     initialised_ = false;
     // A new connection starts afresh: the requests of the last one failed with its
     // end, and that failure must not count against this one.
-    for (const auto& task : updateInfo_) {
-        task->reset();
-        task->resetSupported();
-    }
+    updateInfo_.startConnection();
     connectPromise_ = std::make_shared<boost::promise<AsyncConnectResult>>();
     state_ = ControllerState::connecting;
     return connectPromise_->get_future().share();
@@ -165,10 +197,10 @@ void ControllerImpl::workThread()
     }
     log.info("start status_update_proc_.");
     // A thread of its own: the global pool has a thread per core and two robots would starve it.
-    statusThread_ = std::thread([this] { updateThread(); });
+    statusThread_ = std::thread([this] { poller_.run(); });
     log.info("start working loop.");
     while (running_) {
-        sweepStaleRequests(updateInfo_, system::util::steadyClockMilliseconds());
+        updateInfo_.sweepStale(system::util::steadyClockMilliseconds());
         sleepUnless(sweepPeriod, [this] { return !running_; });
     }
     log.info("end working loop.");
@@ -263,6 +295,270 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
         connectPromise_.reset();
     }
     return result;
+}
+
+template <typename T>
+void ControllerImpl::addUpdateInfo(Item item, const char* name, int32_t timeoutMs, bool mayBeUnsupported,
+                                   typename AsyncTask<T>::RequestFunction request,
+                                   typename AsyncTask<T>::ResultHandler handler)
+{
+    const auto task = AsyncTask<T>::create(timeoutMs, mayBeUnsupported, name);
+    task->requestFunction = std::move(request);
+    task->resultHandler = gated<T>([this, handler = std::move(handler)](const T& value) {
+        poller_.countAnswer();
+        handler(value);
+    });
+    updateInfo_.set(item, task);
+}
+
+void ControllerImpl::buildUpdateInfoTable()
+{
+    namespace sr = features::system_resource;
+    namespace is = features::impact_sensor;
+    using SensorValues = std::map<int32_t, is::ImpactSensorValue>;
+    using Resource = robot_platforms::detail::objects::SystemResourceInfo;
+    constexpr int32_t quick = 3000;
+    constexpr int32_t slow = 30000;
+    StatusCache& cache = cache_;
+
+    addUpdateInfo<Pose>(Item::RobotPose, "robot_pose", quick, false,
+                        [this](const auto& done) { return requestGetPose(done); },
+                        [&cache](const Pose& pose) { cache.handleRobotPose(pose); });
+    addUpdateInfo<std::string>(Item::RobotConfig, "robot_config", quick, true,
+                               [this](const auto& done) { return requestGetRobotConfig(done); },
+                               [&cache](const std::string& text) { cache.handleRobotConfig(text); });
+    addUpdateInfo<boost::optional<Pose>>(Item::HomePose, "home_pose", quick, true,
+                                         [this](const auto& done) { return requestGetHomePose(done); },
+                                         [&cache](const boost::optional<Pose>& pose) { cache.handleHomePose(pose); });
+    addUpdateInfo<bool>(Item::MappingFlag, "mapping_flag", quick, false,
+                        [this](const auto& done) { return requestGetMapUpdate(MapKind::Explorer, done); },
+                        [&cache](const bool& on) { cache.handleCtrlFlag(on, mapping); });
+    addUpdateInfo<bool>(Item::LocalizationFlag, "localization_flag", quick, false,
+                        [this](const auto& done) { return requestGetMapLocalization(done); },
+                        [&cache](const bool& on) { cache.handleCtrlFlag(on, localization); });
+    addUpdateInfo<bool>(Item::UwbMappingFlag, "uwbmapping_flag", quick, false,
+                        [this](const auto& done) { return requestGetMapUpdate(MapKind::Uwb, done); },
+                        [&cache](const bool& on) { cache.handleCtrlFlag(on, uwbmapping); });
+    addUpdateInfo<bool>(Item::LoopClosureFlag, "loopclosure_flag", quick, true,
+                        [this](const auto& done) { return requestGetLoopClosure(done); },
+                        [&cache](const bool& on) { cache.handleCtrlFlag(on, loopclosure); });
+    addUpdateInfo<Path>(Item::RobotTrack, "robot_track", quick, true,
+                        [this](const auto& done) { return requestRobotTrack(done); },
+                        [&cache](const Path& path) { cache.handleRobotTrack(path); });
+    addUpdateInfo<sr::LaserScan>(Item::LaserScan, "laserscan", quick, false,
+                                 [this](const auto& done) { return requestGetLaserScan(done); },
+                                 [&cache](const sr::LaserScan& scan) { cache.handleLaserScan(scan); });
+    addUpdateInfo<std::vector<is::ImpactSensorInfo>>(
+        Item::SensorInfo, "sensor_info", quick, false, [this](const auto& done) { return requestGetImpactSensors(done); },
+        [&cache](const std::vector<is::ImpactSensorInfo>& sensors) { cache.handleImpactSensorsInfo(sensors); });
+    addUpdateInfo<SensorValues>(Item::SensorValue, "sensor_value", quick, false,
+                                [this](const auto& done) { return requestGetImpactSensorValues(done); },
+                                [&cache](const SensorValues& values) { cache.handleImpactSensorValues(values); });
+    addUpdateInfo<std::vector<core::DisabledSensorMaskData>>(
+        Item::SensorBriefInfo, "sensor_brief_info", quick, true,
+        [this](const auto& done) { return requestGetSensorsBriefInfo(done); },
+        [&cache](const std::vector<core::DisabledSensorMaskData>& info) { cache.handleSensorsBriefInfo(info); });
+    addUpdateInfo<sr::BaseHealthInfo>(Item::BaseHealth, "base_health", quick, false,
+                                      [this](const auto& done) { return requestGetRobotHealth(done); },
+                                      [&cache](const sr::BaseHealthInfo& health) { cache.handleBaseHealthInfo(health); });
+    addUpdateInfo<std::vector<Line>>(Item::VirtualWall, "virtual_wall", quick, false,
+                                     [this](const auto& done) { return requestGetLines(ArtifactUsage::VirtualWall, done); },
+                                     [&cache](const std::vector<Line>& lines) { cache.handleVirtualWalls(lines); });
+    addUpdateInfo<std::vector<Line>>(Item::VirtualTrack, "virtual_track", quick, true,
+                                     [this](const auto& done) { return requestGetLines(ArtifactUsage::VirtualTrack, done); },
+                                     [&cache](const std::vector<Line>& lines) { cache.handleVirtualTracks(lines); });
+    const auto addMap = [this, &cache](Item item, const char* name, bool mayBeUnsupported, MapKind kind, bool partial) {
+        addUpdateInfo<Map>(item, name, slow, mayBeUnsupported,
+                           [this, kind](const auto& done) { return requestMapOfKind(kind, done); },
+                           [&cache, kind, partial](const Map& map) { cache.handleMap(map, kind, partial); });
+    };
+    addMap(Item::ExplorerMap, "explorer_map", false, MapKind::Explorer, true);
+    addMap(Item::SweepMap, "sweep_map", false, MapKind::Sweep, true);
+    addMap(Item::HiddenMap, "hidden_map", false, MapKind::Hidden, true);
+    addMap(Item::UwbMap, "uwb_map", true, MapKind::Uwb, false);
+    addMap(Item::LocalHiddenMap, "local_hidden_map", true, MapKind::LocalHidden, false);
+    addUpdateInfo<sr::PowerStatus>(Item::PowerStatus, "power_status", quick, true,
+                                   [this](const auto& done) { return requestGetPowerStatus(done); },
+                                   [&cache](const sr::PowerStatus& status) { cache.handlePowerStatus(status); });
+    addUpdateInfo<Resource>(Item::SystemResource, "system_resource", quick, false,
+                            [this](const auto& done) { return requestGetSystemResource(done); },
+                            [&cache](const Resource& info) { cache.handleSystemResource(info); });
+    addUpdateInfo<int>(Item::LocalizationQuality, "localization_quality", quick, false,
+                       [this](const auto& done) { return requestGetLocalizationQuality(done); },
+                       [&cache](const int& quality) { cache.handleLocalizationQuality(quality); });
+    addMap(Item::MakerMap, "maker_map", true, MapKind::Maker, true);
+    addMap(Item::RectangleAreaMap, "rectangle_area_map", true, MapKind::RectangleArea, false);
+    addUpdateInfo<PoseEntryMap>(Item::Pois, "pois", slow, true,
+                                [this](const auto& done) { return requestGetPois(done); },
+                                [&cache](const PoseEntryMap& pois) { cache.handlePois(pois); });
+    addUpdateInfo<std::vector<PoseEntry>>(Item::HomeDocks, "home_docks", quick, true,
+                                          [this](const auto& done) { return requestGetHomeDocks(done); },
+                                          [&cache](const std::vector<PoseEntry>& docks) { cache.handleHomeDocks(docks); });
+}
+
+ControllerImpl::Future<ControllerImpl::Map> ControllerImpl::requestMapOfKind(MapKind kind,
+                                                                           const ResultHandler<Map>& handler)
+{
+    return requestGetMapData(mapTypeOfKind(kind), maps_.mapRequestWindow(), kind, handler);
+}
+
+ControllerImpl::Future<ControllerImpl::Path> ControllerImpl::requestRobotTrack(const ResultHandler<Path>& handler)
+{
+    return requestGetRobotTrack(cache_.robotTrackIndex(), handler);
+}
+
+bool ControllerImpl::requestUpdateInfo(int32_t index, bool wait)
+{
+    return updateInfo_.request(index, wait, [this] { return running_.load(); });
+}
+
+bool ControllerImpl::isUpdateInfoSupported(int32_t index) const
+{
+    return updateInfo_.isSupported(index);
+}
+
+bool ControllerImpl::isUwbMapSupported() const
+{
+    return updateInfo_.isSupported(Item::UwbMap);
+}
+
+bool ControllerImpl::isVirtualTrackSupported() const
+{
+    return updateInfo_.isSupported(Item::VirtualTrack);
+}
+
+bool ControllerImpl::isRobotTrackSupported() const
+{
+    return updateInfo_.isSupported(Item::RobotTrack);
+}
+
+bool ControllerImpl::isRectangleAreaMapSupported() const
+{
+    return updateInfo_.isSupported(Item::RectangleAreaMap);
+}
+
+bool ControllerImpl::isLoopClosureSupported() const
+{
+    return updateInfo_.isSupported(Item::LoopClosureFlag);
+}
+
+int64_t ControllerImpl::pollIntervalMs(const std::string& name) const
+{
+    return pollIntervals_.intervalMs(name);
+}
+
+void ControllerImpl::pauseStatusUpdate()
+{
+    poller_.pause();
+}
+
+void ControllerImpl::resumeStatusUpdate()
+{
+    poller_.resume();
+}
+
+bool ControllerImpl::isStatusUpdatePaused() const
+{
+    return poller_.isPaused();
+}
+
+void ControllerImpl::requestFullMapSync()
+{
+    maps_.requestFullMapSync();
+}
+
+void ControllerImpl::requestFullMapSyncAfter(std::chrono::nanoseconds delay)
+{
+    maps_.requestFullMapSyncAfter(delay);
+}
+
+bool ControllerImpl::isFullMapSyncPending() const
+{
+    return maps_.isFullMapSyncPending();
+}
+
+void ControllerImpl::setUwbMapPolling(bool enable)
+{
+    maps_.setUwbMapPolling(enable);
+}
+
+core::Vector2f ControllerImpl::gridResolution(MapKind kind) const
+{
+    return maps_.gridResolution(kind);
+}
+
+void ControllerImpl::setRegionSweepMark()
+{
+    cache_.setRegionSweepMark();
+}
+
+uint32_t ControllerImpl::getCtrlFlags() const
+{
+    return cache_.getCtrlFlags();
+}
+
+void ControllerImpl::getCachedBinaryConfig(Json::Value& config) const
+{
+    cache_.getCachedBinaryConfig(config);
+}
+
+void ControllerImpl::getCachedRobotConfig(Json::Value& config) const
+{
+    cache_.getCachedRobotConfig(config);
+}
+
+void ControllerImpl::getCachedRobotFeaturesInfo(Json::Value& info) const
+{
+    cache_.getCachedRobotFeaturesInfo(info);
+}
+
+void ControllerImpl::getCachedImpactSensorsInfo(std::vector<features::impact_sensor::ImpactSensorInfo>& sensors) const
+{
+    cache_.getCachedImpactSensorsInfo(sensors);
+}
+
+void ControllerImpl::getCachedPose(Pose& pose) const
+{
+    cache_.getCachedPose(pose);
+}
+
+bool ControllerImpl::readJsonText(const Future<std::string>& text, const char* parseMessage, Json::Value& value)
+{
+    bool parsed = false;
+    try {
+        if (text.valid() && readyWhileRunning(text, options_.deviceInfoWait)) {
+            std::string errors;
+            parsed = system::util::parseJsonText(text.get(), value, &errors);
+            if (!parsed) {
+                controllerImplLog().error(parseMessage, errors.c_str());
+                value = Json::Value();
+            }
+        }
+    } catch (const UnsupportedCommandException& e) {
+        controllerImplLog().warn("UnsupportedCommandException: %s.", e.fullText().c_str());
+    } catch (const system::detail::ExceptionBase& e) {
+        controllerImplLog().error("ExceptionBase: %s.", e.fullText().c_str());
+    } catch (const std::exception& e) {
+        controllerImplLog().error("std exception: %s.", e.what());
+    }
+    return parsed;
+}
+
+bool ControllerImpl::refreshBinaryConfig()
+{
+    Json::Value config;
+    const bool parsed = readJsonText(getBinaryConfig(), "failed to parse binary config: %s", config);
+    cache_.setBinaryConfig(config);
+    return parsed;
+}
+
+bool ControllerImpl::refreshRobotFeaturesInfo()
+{
+    Json::Value info;
+    const bool parsed =
+        readJsonText(getRobotFeaturesInfo(), "failed to parse json string of robot features info: %s", info);
+    cache_.setRobotFeaturesInfo(info);
+    return parsed;
 }
 
 } // namespace vemo::robot_platforms::kairon::ctrl

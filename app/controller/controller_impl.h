@@ -1,9 +1,10 @@
 // The core of a robot controller: the state of one connection at a time, the
-// health word, the work thread that connects and initialises, sweeps stale
-// requests every 300 ms and tears the connection down, the status thread that
-// polls the robot from the table of UpdateInfo items, the cached robot state
-// the replies' handlers keep, and the signal agent. The connection steps and
-// robot requests come from the concrete controller.
+// health word, and the work thread that connects and initialises, starts the
+// status thread, sweeps stale requests every 300 ms and tears the connection
+// down. It builds the polling table and owns its collaborators: the status
+// cache (the robot state the replies' handlers keep), the map synchronisation
+// and the status poller (the status thread). The connection steps and robot
+// requests come from the concrete controller.
 // Threads: callers of asyncConnect/disconnect, the work thread, the status
 // thread, the robot client's IO thread (every result handler); flags and
 // words are atomic, each cached value has its own lock, and no signal is
@@ -16,14 +17,17 @@
 #include "host_api/controller/controller.h"
 #include "controller/controller_state.h"
 #include "controller/handler_gate.h"
+#include "controller/map_synchronisation.h"
 #include "controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/poll_intervals.h"
+#include "controller/ready_while.h"
+#include "controller/status_cache.h"
+#include "controller/status_poller.h"
+#include "controller/update_info_table.h"
 #include "host_api/controller/robot_async_request_promise_result.h"
 #include "host_api/controller/robot_device_status_info.h"
 #include "controller/update_info_item.h"
-#include "core/home_desc.h"
 #include "core/pose.h"
-#include "core/pose_entry.h"
 #include "core/rectangle.h"
 #include "core/vector2f.h"
 #include "system/util/i_time_provider.h"
@@ -32,7 +36,6 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -92,27 +95,46 @@ public:
     // The grid resolution the full synchronisation learnt for a map kind (0, 10, 30 and 40).
     core::Vector2f gridResolution(MapKind kind) const;
 
-    // The getters of the status values: their request with no result handler.
-    RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) override;
-    Future<Map> getMap(MapType type, RectangleF area, MapKind kind) override;
-    Future<Pose> getPose() override;
-    Future<boost::optional<Pose>> getHomePose() override;
-    Future<std::vector<Line>> getLines(ArtifactUsage usage) override;
-    Future<PoseEntryMap> getPois() override;
-    Future<Path> getRobotTrack(int count) override;
-    Future<std::string> getRobotConfig() override;
-    Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() override;
-    Future<features::system_resource::LaserScan> getLaserScan() override;
-    Future<std::vector<features::impact_sensor::ImpactSensorInfo>> getImpactSensors() override;
-    Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> getImpactSensorValues() override;
-    Future<std::vector<PoseEntry>> getHomeDocks() override;
-    Future<bool> getMapUpdate(MapKind kind) override;
-    Future<bool> getMapLocalization() override;
-    Future<bool> getLoopClosure() override;
-    Future<robot_platforms::detail::objects::SystemResourceInfo> getSystemResource() override;
-    Future<features::system_resource::PowerStatus> getPowerStatus() override;
-    Future<features::system_resource::BaseHealthInfo> getRobotHealth() override;
-    Future<int> getLocalizationQuality() override;
+    // The getters of the status values: their request with no result handler,
+    // so a caller's read leaves the cached state alone.
+    RequestFuture<actions::MoveAction> moveToLocation(const Location& target, const MoveOptions& options) override
+    {
+        return moveTo({target}, options);
+    }
+    Future<Map> getMap(MapType type, RectangleF area, MapKind kind) override
+    {
+        return requestGetMapData(type, area, kind, {});
+    }
+    Future<Pose> getPose() override { return requestGetPose({}); }
+    Future<boost::optional<Pose>> getHomePose() override { return requestGetHomePose({}); }
+    Future<std::vector<Line>> getLines(ArtifactUsage usage) override { return requestGetLines(usage, {}); }
+    Future<PoseEntryMap> getPois() override { return requestGetPois({}); }
+    Future<Path> getRobotTrack(int count) override { return requestGetRobotTrack(count, {}); }
+    Future<std::string> getRobotConfig() override { return requestGetRobotConfig({}); }
+    Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() override
+    {
+        return requestGetSensorsBriefInfo({});
+    }
+    Future<features::system_resource::LaserScan> getLaserScan() override { return requestGetLaserScan({}); }
+    Future<std::vector<features::impact_sensor::ImpactSensorInfo>> getImpactSensors() override
+    {
+        return requestGetImpactSensors({});
+    }
+    Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> getImpactSensorValues() override
+    {
+        return requestGetImpactSensorValues({});
+    }
+    Future<std::vector<PoseEntry>> getHomeDocks() override { return requestGetHomeDocks({}); }
+    Future<bool> getMapUpdate(MapKind kind) override { return requestGetMapUpdate(kind, {}); }
+    Future<bool> getMapLocalization() override { return requestGetMapLocalization({}); }
+    Future<bool> getLoopClosure() override { return requestGetLoopClosure({}); }
+    Future<robot_platforms::detail::objects::SystemResourceInfo> getSystemResource() override
+    {
+        return requestGetSystemResource({});
+    }
+    Future<features::system_resource::PowerStatus> getPowerStatus() override { return requestGetPowerStatus({}); }
+    Future<features::system_resource::BaseHealthInfo> getRobotHealth() override { return requestGetRobotHealth({}); }
+    Future<int> getLocalizationQuality() override { return requestGetLocalizationQuality({}); }
 
     // The status requests, one per polled value. The handler (may be empty)
     // takes the value on the robot client's IO thread before the future wakes;
@@ -159,57 +181,15 @@ protected:
     // Once per status cycle.
     virtual void updateDiagnosisProxy() {}
 
-    // Status thread, on the "action" interval: announces the robot's current
-    // action (its status, remaining path and milestones; empty when it runs none).
-    // The request is answered in a later cycle, so a slow robot does not hold the
-    // cycle; one left unanswered for 1 s is dropped. True when it announced.
-    bool pollCurrentAction();
-
     // Waits while running, up to wait; false at the deadline or when stopped.
     template <typename T>
     bool readyWhileRunning(const boost::shared_future<T>& future, std::chrono::milliseconds wait)
     {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (running_) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            const auto slice = std::min(left, std::chrono::milliseconds(20));
-            if (future.wait_for(boost::chrono::milliseconds(slice.count())) == boost::future_status::ready)
-                return true;
-        }
-        return false;
+        return readyWhile(future, wait, [this] { return running_.load(); });
     }
     // Read while connecting; true when the robot's text parsed.
     bool refreshBinaryConfig();
     bool refreshRobotFeaturesInfo();
-
-    // Status thread: announces the clearing of the kind, refetches the area in
-    // tiles and announces each; failed explorer tiles get the placeholder.
-    // Connection errors pass to the caller.
-    bool syncMapArea(MapType type, const RectangleF& area, MapKind kind, float blockSize);
-    void fillFailedMapTile(const RectangleF& tile, float blockSize);
-
-    // The result handlers, on the robot client's IO thread.
-    void handleRobotPose(const Pose& pose);
-    void handleRobotConfig(const std::string& text);
-    void handleHomePose(const boost::optional<Pose>& pose);
-    void handleCtrlFlag(bool value, uint32_t flag);
-    void handleRobotTrack(const Path& path);
-    void handleLaserScan(const features::system_resource::LaserScan& scan);
-    void handleImpactSensorsInfo(const std::vector<features::impact_sensor::ImpactSensorInfo>& sensors);
-    void handleImpactSensorValues(const std::map<int32_t, features::impact_sensor::ImpactSensorValue>& values);
-    void handleSensorsBriefInfo(const std::vector<core::DisabledSensorMaskData>& info);
-    void handleBaseHealthInfo(const features::system_resource::BaseHealthInfo& health);
-    void handleVirtualWalls(const std::vector<Line>& lines);
-    void handleVirtualTracks(const std::vector<Line>& lines);
-    void handleMap(const Map& map, MapKind kind, bool partial);
-    void handlePowerStatus(const features::system_resource::PowerStatus& status);
-    void handleSystemResource(const robot_platforms::detail::objects::SystemResourceInfo& info);
-    void handleLocalizationQuality(const int& quality);
-    void handlePois(const PoseEntryMap& pois);
-    void handleHomeDocks(const std::vector<PoseEntry>& docks);
 
     // A full synchronisation falls due once the status clock has run on by delay, not before.
     void requestFullMapSyncAfter(std::chrono::nanoseconds delay);
@@ -237,8 +217,6 @@ protected:
 
     const ControllerOptions options_;
     std::atomic<bool> running_{false};
-    // The polled items, one task each; the work thread sweeps them for stale requests.
-    std::vector<std::shared_ptr<AsyncTaskBase>> updateInfo_;
 
 private:
     template <typename T>
@@ -247,27 +225,8 @@ private:
     void buildUpdateInfoTable();
     Future<Map> requestMapOfKind(MapKind kind, const ResultHandler<Map>& handler);
     Future<Path> requestRobotTrack(const ResultHandler<Path>& handler);
-    // Issues one item and waits for it while connecting; a time-out is logged and reset.
-    bool issueAndWait(UpdateInfoItem item);
-    bool tryRequest(UpdateInfoItem item);
-    void requestMapWindowed(UpdateInfoItem item, MapKind kind);
-
-    void updateThread();
-    void statusCycle();
-    void mapStep();
-    bool runFullMapSync(RectangleF& knownArea, bool& knownAreaRead);
-    void computeMapWindow(MapKind kind);
-    void setMapRequestWindow(const RectangleF& window);
-    RectangleF mapRequestWindow() const;
-    bool getKnownAreaNow(RectangleF& area);
-    bool fetchMapTile(MapType type, const RectangleF& tile, MapKind kind);
-    bool refreshJson(const Future<std::string>& text, std::recursive_mutex& mutex, Json::Value& target,
-                     const char* parseMessage);
-    // Runs `write` on the device status under its lock; it returns the parts it
-    // filled (1 power, 2 system resource, 4 localisation). Once all three arrived
-    // the record is announced, and never written again.
-    template <typename Write>
-    void updateDeviceStatus(Write&& write);
+    // The text of a document read while connecting, parsed; null when it did not come or parse.
+    bool readJsonText(const Future<std::string>& text, const char* parseMessage, Json::Value& value);
 
     void workThread();
     AsyncConnectResult connectAndInit();
@@ -293,53 +252,17 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wakeUp_;
 
-    // Polling, on the status clock.
+    pilot_deck::NrvnRobotControllerSignalAgent signalAgent_;
+    const std::shared_ptr<HandlerGate> handlerGate_ = std::make_shared<HandlerGate>();
+    // The status clock, which paces polling.
     const boost::shared_ptr<system::util::ITimeProvider> statusTime_;
     PollIntervals pollIntervals_;
-    std::atomic<bool> statusPaused_{false};
-    std::atomic<bool> fullMapSyncRequested_{false};
-    // Status-clock ns at which a full synchronisation falls due; 0 none.
-    std::atomic<int64_t> fullMapSyncDue_{0};
-    std::atomic<bool> uwbMapPolling_{false};
-    // Written by the status thread (and the work thread while connecting), read by the map requests.
-    mutable std::mutex mapWindowMutex_;
-    RectangleF mapRequestWindow_;
-    // Kinds 0, 10, and one for 30 and 40; written by the status thread.
-    mutable std::mutex resolutionMutex_;
-    core::Vector2f gridResolution_[3] = {core::Vector2f::Zero(), core::Vector2f::Zero(), core::Vector2f::Zero()};
-    int connectionErrors_ = 0;  // status thread only
-    // The current-action request in flight and when it went out, status-clock ms (status thread only).
-    RequestFuture<actions::MoveAction> currentAction_;
-    int64_t currentActionSentMs_ = 0;
-    const std::shared_ptr<HandlerGate> handlerGate_ = std::make_shared<HandlerGate>();
-    // Polled replies that reached their handler since the status thread last looked.
-    std::atomic<int> answers_{0};
+    // Filled once by the constructor.
+    UpdateInfoTable updateInfo_;
+    StatusCache cache_;
+    MapSynchronisation maps_;
+    StatusPoller poller_;
     std::thread statusThread_;  // started and joined by the work thread
-
-    // Cached robot state, one lock each.
-    mutable std::recursive_mutex poseMutex_;
-    Pose pose_;
-    mutable std::recursive_mutex ctrlFlagsMutex_;
-    uint32_t ctrlFlags_ = 0;
-    mutable std::recursive_mutex robotConfigMutex_;
-    Json::Value robotConfig_;
-    mutable std::recursive_mutex binaryConfigMutex_;
-    Json::Value binaryConfig_;
-    mutable std::recursive_mutex featuresMutex_;
-    Json::Value robotFeaturesInfo_;
-    mutable std::recursive_mutex impactSensorsMutex_;
-    std::shared_ptr<const std::vector<features::impact_sensor::ImpactSensorInfo>> impactSensors_;
-    mutable std::recursive_mutex deviceStatusMutex_;
-    std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> deviceStatus_ =
-        std::make_shared<pilot_deck::RobotDeviceStatusInfo>();
-    uint32_t deviceStatusParts_ = 0;
-    // Touched only by their handlers, one reply at a time on the IO thread.
-    boost::optional<core::HomeDesc> homeDockDesc_;
-    std::vector<PoseEntry> homeDocks_;
-    std::atomic<int32_t> robotTrackIndex_{-1};
-    std::atomic<bool> regionSweepMark_{false};
-
-    pilot_deck::NrvnRobotControllerSignalAgent signalAgent_;
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

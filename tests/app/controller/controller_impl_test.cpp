@@ -1,5 +1,7 @@
 #include "controller/controller_impl.h"
 
+#include "controller/kdk_controller_impl.h"
+
 #include "app/controller/controller_signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,39 @@ TEST(ControllerImpl, health_word_announces_each_change_once_and_nothing_else)
         expected.insert(expected.end(), step.events.begin(), step.events.end());
         EXPECT_EQ(recorder.events(), expected);
     }
+}
+
+// The controller's own handle on its result handlers, without a connection.
+struct HandlerProbe : KdkControllerImpl {
+    HandlerProbe() : KdkControllerImpl(ControllerOptions{}) {}
+    using ControllerImpl::gated;
+};
+
+TEST(ControllerImpl, a_reply_that_arrives_after_the_controller_went_runs_no_handler)
+{
+    auto probe = std::make_unique<HandlerProbe>();
+    int runs = 0;
+    const auto late = probe->gated<bool>([&, controller = probe.get()](const bool&) {
+        ++runs;
+        controller->getCtrlFlags();
+    });
+    late(true);
+    probe.reset();
+    late(false);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(ControllerImpl, polling_table_refuses_indexes_outside_it)
+{
+    HandlerProbe probe;
+    EXPECT_FALSE(probe.requestUpdateInfo(27, false));
+    EXPECT_FALSE(probe.requestUpdateInfo(-1, true));
+    EXPECT_FALSE(probe.isUpdateInfoSupported(27));
+    // Not running: the item is not sent, which is no failure.
+    EXPECT_TRUE(probe.requestUpdateInfo(0, true));
+    EXPECT_EQ(probe.pollIntervalMs("threadProc"), -1);
+    probe.setPollIntervals();
+    EXPECT_EQ(probe.pollIntervalMs("threadProc"), 20);
 }
 
 } // namespace

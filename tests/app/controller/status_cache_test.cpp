@@ -1,4 +1,7 @@
-#include "controller/kdk_controller_impl.h"
+#include "controller/status_cache.h"
+
+#include "controller/async_task.h"
+#include "host_api/controller/controller.h"
 
 #include "core/pose.h"
 #include "core/pose_entry.h"
@@ -21,21 +24,25 @@ namespace lp = features::location_provider;
 namespace sr = features::system_resource;
 using Agent = pilot_deck::NrvnRobotControllerSignalAgent;
 
-// The result handlers called as the robot client's thread calls them, without a connection.
-struct HandlerProbe : KdkControllerImpl {
-    HandlerProbe() : KdkControllerImpl(ControllerOptions{}) {}
-    using ControllerImpl::handleCtrlFlag;
-    using ControllerImpl::handleHomeDocks;
-    using ControllerImpl::handleHomePose;
-    using ControllerImpl::handleLocalizationQuality;
-    using ControllerImpl::handleMap;
-    using ControllerImpl::handlePowerStatus;
-    using ControllerImpl::handleRobotConfig;
-    using ControllerImpl::handleRobotPose;
-    using ControllerImpl::handleRobotTrack;
-    using ControllerImpl::handleSystemResource;
-    using ControllerImpl::gated;
-    using ControllerImpl::updateInfo_;
+// The result handlers called as the robot client's thread calls them, over a
+// table of items that are never sent.
+struct ProbeParts {
+    Agent agent;
+    PollIntervals intervals{[] { return int64_t{0}; }};
+    UpdateInfoTable table;
+};
+
+struct HandlerProbe : ProbeParts, StatusCache {
+    HandlerProbe() : StatusCache(agent, intervals, table)
+    {
+        for (int32_t index = 0; index < updateInfoItemCount; ++index)
+            table.set(static_cast<UpdateInfoItem>(index), AsyncTask<int>::create(3000, true, "unsent"));
+    }
+    Agent* getSignalAgent() { return &agent; }
+    void setPollIntervals() { intervals.installDefaults(); }
+    int64_t pollIntervalMs(const std::string& name) const { return intervals.intervalMs(name); }
+    bool isUpdateInfoSupported(int32_t index) const { return table.isSupported(index); }
+    bool isRectangleAreaMapSupported() const { return table.isSupported(UpdateInfoItem::RectangleAreaMap); }
 };
 
 core::Pose poseAt(double x, double yaw = 0)
@@ -51,7 +58,7 @@ features::motion_planner::Path pathOf(size_t points)
     return features::motion_planner::Path(std::vector<core::Location>(points));
 }
 
-TEST(ControllerImplHandlers, pose_is_announced_only_when_a_component_changes)
+TEST(StatusCache, pose_is_announced_only_when_a_component_changes)
 {
     HandlerProbe probe;
     std::vector<std::pair<double, double>> changes;
@@ -67,7 +74,7 @@ TEST(ControllerImplHandlers, pose_is_announced_only_when_a_component_changes)
     EXPECT_EQ(cached.x, 0);
 }
 
-TEST(ControllerImplHandlers, flags_change_bit_by_bit_and_mapping_sets_the_map_interval)
+TEST(StatusCache, flags_change_bit_by_bit_and_mapping_sets_the_map_interval)
 {
     HandlerProbe probe;
     probe.setPollIntervals();
@@ -90,7 +97,7 @@ TEST(ControllerImplHandlers, flags_change_bit_by_bit_and_mapping_sets_the_map_in
     EXPECT_EQ(probe.getCtrlFlags(), Controller::localization);
 }
 
-TEST(ControllerImplHandlers, robot_configuration_is_stored_parsed_and_announced_on_change)
+TEST(StatusCache, robot_configuration_is_stored_parsed_and_announced_on_change)
 {
     HandlerProbe probe;
     int announced = 0;
@@ -108,7 +115,7 @@ TEST(ControllerImplHandlers, robot_configuration_is_stored_parsed_and_announced_
     EXPECT_EQ(announced, 2);
 }
 
-TEST(ControllerImplHandlers, home_dock_description_and_docks_announce_what_changed)
+TEST(StatusCache, home_dock_description_and_docks_announce_what_changed)
 {
     HandlerProbe probe;
     std::vector<std::string> events;
@@ -141,7 +148,7 @@ TEST(ControllerImplHandlers, home_dock_description_and_docks_announce_what_chang
                                                 "docks 1 -> 1", "docks 1 -> 0"}));
 }
 
-TEST(ControllerImplHandlers, track_index_moves_to_the_last_point_of_each_batch)
+TEST(StatusCache, track_index_moves_to_the_last_point_of_each_batch)
 {
     HandlerProbe probe;
     std::vector<int> starts;
@@ -152,7 +159,7 @@ TEST(ControllerImplHandlers, track_index_moves_to_the_last_point_of_each_batch)
     EXPECT_EQ(starts, (std::vector<int>{-1, 9, 11, 11}));
 }
 
-TEST(ControllerImplHandlers, device_status_is_announced_once_all_three_parts_arrived)
+TEST(StatusCache, device_status_is_announced_once_all_three_parts_arrived)
 {
     HandlerProbe probe;
     std::vector<std::shared_ptr<pilot_deck::RobotDeviceStatusInfo>> records;
@@ -175,7 +182,7 @@ TEST(ControllerImplHandlers, device_status_is_announced_once_all_three_parts_arr
     EXPECT_EQ(records[0]->localizationQuality, 70);
 
     // Without the power-status request the system resource stands in for it.
-    probe.updateInfo_[static_cast<int32_t>(UpdateInfoItem::PowerStatus)]->switchOff();
+    probe.table.task(UpdateInfoItem::PowerStatus).switchOff();
     probe.handleSystemResource(resource);
     probe.handleLocalizationQuality(71);
     ASSERT_EQ(records.size(), 2u);
@@ -187,7 +194,7 @@ TEST(ControllerImplHandlers, device_status_is_announced_once_all_three_parts_arr
     EXPECT_EQ(records[1]->localizationQuality, 71);
 }
 
-TEST(ControllerImplHandlers, maps_of_the_wrong_type_switch_their_item_off_and_empty_maps_are_dropped)
+TEST(StatusCache, maps_of_the_wrong_type_switch_their_item_off_and_empty_maps_are_dropped)
 {
     HandlerProbe probe;
     int announced = 0;
@@ -206,33 +213,6 @@ TEST(ControllerImplHandlers, maps_of_the_wrong_type_switch_their_item_off_and_em
     EXPECT_FALSE(probe.isUpdateInfoSupported(maker));
     EXPECT_FALSE(probe.isUpdateInfoSupported(areas));
     EXPECT_EQ(announced, 1);
-}
-
-TEST(ControllerImplHandlers, a_reply_that_arrives_after_the_controller_went_runs_no_handler)
-{
-    auto probe = std::make_unique<HandlerProbe>();
-    int runs = 0;
-    const auto late = probe->gated<bool>([&, controller = probe.get()](const bool& on) {
-        ++runs;
-        controller->handleCtrlFlag(on, Controller::mapping);
-    });
-    late(true);
-    probe.reset();
-    late(false);
-    EXPECT_EQ(runs, 1);
-}
-
-TEST(ControllerImplHandlers, polling_table_refuses_indexes_outside_it)
-{
-    HandlerProbe probe;
-    EXPECT_FALSE(probe.requestUpdateInfo(27, false));
-    EXPECT_FALSE(probe.requestUpdateInfo(-1, true));
-    EXPECT_FALSE(probe.isUpdateInfoSupported(27));
-    // Not running: the item is not sent, which is no failure.
-    EXPECT_TRUE(probe.requestUpdateInfo(0, true));
-    EXPECT_EQ(probe.pollIntervalMs("threadProc"), -1);
-    probe.setPollIntervals();
-    EXPECT_EQ(probe.pollIntervalMs("threadProc"), 20);
 }
 
 } // namespace
