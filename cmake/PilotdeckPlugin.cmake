@@ -3,11 +3,12 @@
 #
 # pilotdeck_plugin(<target> ID <id> SOURCES ... [ROOT dir] [DESCRIPTION file]
 #                  [RES_DIR dir] [TRANSLATIONS ts...] [RESOURCES qrc...] [LIBS ...]
-#                  [ICONS table... [ICONS_INTO library]])
+#                  [ICONS owner... [ICONS_INTO library]])
 # ROOT defaults to <build>/plugins; DESCRIPTION to plugin.json and RES_DIR to
-# res/ beside the CMakeLists.txt, when they exist. ICONS: icon tables rendered
-# by pilotdeck_theme_icons, their files into the plug-in folder and their
-# resources into ICONS_INTO (default: the plug-in library). A plug-in without a
+# res/ beside the CMakeLists.txt, when they exist. ICONS: the owners of the
+# icon table's rows rendered by pilotdeck_theme_icons, their files into the
+# plug-in folder and their resources into ICONS_INTO (default: the plug-in
+# library). A plug-in without a
 # description the host would register is refused. Each TRANSLATIONS file
 # <lang>.ts (or plugin_<lang>.ts) becomes res/lang/plugin_<lang>.qm. Symbols stay
 # hidden but the five exports, which are marked for export. A plug-in built in
@@ -95,16 +96,11 @@ function(pilotdeck_plugin target)
     if(NOT P_ICONS_INTO)
       set(P_ICONS_INTO ${target})
     endif()
-    set(tables "")
-    foreach(table ${P_ICONS})
-      get_filename_component(table ${table} ABSOLUTE)
-      list(APPEND tables ${table})
-    endforeach()
-    pilotdeck_theme_icons(${P_ICONS_INTO} ${tables} FOLDER ${folder})
+    pilotdeck_theme_icons(${P_ICONS_INTO} OWNERS ${P_ICONS} FOLDER ${folder})
     if(shipped)
-      # For the test that reads every shipped plug-in's icons.
-      list(TRANSFORM tables PREPEND "${P_ID}|")
-      set_property(GLOBAL APPEND PROPERTY pilotdeck_shipped_icon_tables ${tables})
+      # For the test that reads every shipped plug-in's icons: "<id> <owner>...".
+      list(JOIN P_ICONS " " owners)
+      set_property(GLOBAL APPEND PROPERTY pilotdeck_shipped_icon_owners "${P_ID} ${owners}")
     endif()
   endif()
 

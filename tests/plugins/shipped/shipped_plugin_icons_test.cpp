@@ -29,30 +29,36 @@ const QString& shippedRoot()
     return root;
 }
 
-// Each plug-in id with the rows of all its tables.
-std::map<QString, std::vector<IconRow>> shippedIconRows()
+const std::vector<IconRow>& iconTable()
 {
-    std::map<QString, std::vector<IconRow>> rows;
-    QFile list(QString::fromStdString(pilotdeck::test::besideTestExecutable("shipped_icon_tables.txt")));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    static const auto rows = vemo::kairon::pilot_deck::test::readIconTable(QStringLiteral(PILOTDECK_ICON_TABLE));
+    return rows;
+}
+
+// Each shipped plug-in id with the owners of the table's rows its build renders.
+std::map<QString, QStringList> shippedIconOwners()
+{
+    std::map<QString, QStringList> owners;
+    QFile list(QString::fromStdString(pilotdeck::test::besideTestExecutable("shipped_icon_owners.txt")));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return owners;
     QTextStream in(&list);
     while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
-        if (fields.size() != 2) continue;
-        const auto table = vemo::kairon::pilot_deck::test::readIconTable(fields[1]);
-        EXPECT_FALSE(table.empty()) << fields[1].toStdString();
-        auto& into = rows[fields[0]];
-        into.insert(into.end(), table.begin(), table.end());
+        QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
+        if (fields.size() < 2) continue;
+        const QString id = fields.takeFirst();
+        owners[id] = fields;
     }
-    return rows;
+    return owners;
 }
 
 TEST(ShippedPluginIcons, every_table_icon_is_where_its_plugin_looks_and_of_its_own_drawing)
 {
-    const auto shipped = shippedIconRows();
+    const auto shipped = shippedIconOwners();
     ASSERT_GE(shipped.size(), 16u);
-    for (const auto& [id, rows] : shipped) {
+    for (const auto& [id, owners] : shipped) {
         SCOPED_TRACE(id.toStdString());
+        const auto rows = vemo::kairon::pilot_deck::test::rowsOwnedBy(iconTable(), owners);
+        EXPECT_FALSE(rows.empty());
         const QString folder = shippedRoot() + "/" + id;
         // Loading the library registers its resources, as when the host loads it.
         QLibrary library(folder + "/bin/" + id + ".so");
@@ -62,6 +68,16 @@ TEST(ShippedPluginIcons, every_table_icon_is_where_its_plugin_looks_and_of_its_o
         });
         EXPECT_THAT(faults, testing::IsEmpty());
     }
+}
+
+// A row whose owner no build takes would leave its image missing unnoticed.
+TEST(ShippedPluginIcons, every_row_of_the_table_is_rendered_by_the_host_or_a_shipped_plugin)
+{
+    QStringList built{"host"};
+    for (const auto& [id, owners] : shippedIconOwners()) built += owners;
+    ASSERT_GT(iconTable().size(), 100u) << PILOTDECK_ICON_TABLE;
+    for (const IconRow& row : iconTable())
+        EXPECT_TRUE(built.contains(row.owner)) << row.owner.toStdString() << " " << row.name.toStdString();
 }
 
 TEST(ShippedPluginIcons, each_image_a_description_names_is_in_its_folder_at_its_size)

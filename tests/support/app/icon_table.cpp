@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QSet>
-#include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -19,12 +20,20 @@ std::vector<IconRow> readIconTable(const QString& path)
         const QString line = in.readLine();
         if (line.startsWith('#') || line.trimmed().isEmpty()) continue;
         const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
-        const QStringList size = fields.value(1).split('x');
+        const QStringList size = fields.value(2).split('x');
         const int width = size.value(0).toInt();
-        rows.push_back({fields.value(0), QSize(width, size.size() == 2 ? size.value(1).toInt() : width),
-                        fields.mid(2).join(' ')});
+        rows.push_back({fields.value(0), fields.value(1),
+                        QSize(width, size.size() == 2 ? size.value(1).toInt() : width), fields.mid(3).join(' ')});
     }
     return rows;
+}
+
+std::vector<IconRow> rowsOwnedBy(const std::vector<IconRow>& rows, const QStringList& owners)
+{
+    std::vector<IconRow> owned;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(owned),
+                 [&](const IconRow& row) { return owners.contains(row.owner); });
+    return owned;
 }
 
 namespace {

@@ -1,10 +1,11 @@
-// The rows of an icon table (app/icons/icons.table and the plug-ins' own), and
-// the measures by which a test tells a drawn symbol from a generated tile.
+// The rows of the icon table (app/icons/icons.table), and the measures by which
+// a test tells a drawn symbol from a generated tile.
 #pragma once
 
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 namespace vemo::kairon::pilot_deck::test {
 
 struct IconRow {
+    QString owner;    // "host", or a name a plug-in's build takes
     QString name;     // ":/…" a resource path, otherwise a file under a plug-in's folder
     QSize size;       // "32" or "24x32"
     QString drawing;  // the SVG and the colour it is drawn in, if the row gives one
@@ -20,6 +22,9 @@ struct IconRow {
 
 // Every row of the table; empty when it cannot be read.
 std::vector<IconRow> readIconTable(const QString& path);
+
+// The rows whose owner is one of owners.
+std::vector<IconRow> rowsOwnedBy(const std::vector<IconRow>& rows, const QStringList& owners);
 
 // What is wrong with the rows' images, as loaded: each one present at its
 // size, in more than two colours, a symbol that leaves most of its square
