@@ -5,11 +5,16 @@
 // applyWindowSettings finish the start; closing the window saves its settings
 // and tears the system down in a fixed order, which the destructor runs again
 // and finds done. It is the shell the workspace, the commands and the facade
-// reach it through, and the robot manager's main window. GUI thread only.
+// reach it through, and the robot manager's main window. Its status labels,
+// its plug-in start and stop and its stored settings are collaborators of
+// their own (main_window_status_bar.h, main_window_plugins.h,
+// window_settings.h), the composition step is host_setup.h. GUI thread only.
 #pragma once
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 #include "main/arrow_key_drive.h"
+#include "main/main_window_plugins.h"
+#include "main/main_window_status_bar.h"
 #include "main/nrvn_base_health_info_form.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "map_editor/nrvn_multi_floor_map_editor.h"
@@ -33,10 +38,6 @@
 class QApplication;
 class QLabel;
 class QVBoxLayout;
-
-namespace vemo::system::util {
-class Logger;
-}
 
 namespace vemo::robot_platforms::kairon::gui {
 class NrvnMainFrmMapView;
@@ -100,8 +101,8 @@ public:
 
     NrvnTopMenuWidget* topMenu() const { return topMenu_; }
     NrvnWorkspaceWidget* workspaceWidget() const { return workspace_; }
-    QLabel* connectionLabel() const { return labels_.front(); }
-    const QList<QLabel*>& statusLabels() const { return labels_; }
+    QLabel* connectionLabel() const { return statusLabels_->connectionLabel(); }
+    const QList<QLabel*>& statusLabels() const { return statusLabels_->labels(); }
     const QRect& savedNormalGeometry() const { return savedGeometry_; }
     Qt::WindowStates savedWindowState() const { return savedState_; }
 
@@ -178,19 +179,12 @@ protected:
 
 private:
     void setupUi();
-    void setupServices();
-    void addStatusLabels();
-    void showConnectionText(const QString& text);
-    void stopPlugins();
     void waitForRobotsToLetGo();
     void killTimers();
     void startTimers();
     void runFrame();
     void refreshCommands();
     void openWorkspace();
-
-    // The window's log source, shared by its files.
-    static const system::util::Logger& log();
 
     static NrvnPilotDeckMainWindow* instance_;
 
@@ -205,12 +199,10 @@ private:
     bool closing_ = false;
     bool viewInitialised_ = false;
     ArrowKeyDrive drive_;
-    bool pluginsStarted_ = false;
+    MainWindowPlugins plugins_;
     NrvnTopMenuWidget* topMenu_ = nullptr;
     NrvnWorkspaceWidget* workspace_ = nullptr;
-    // Connection first, then action, eraser, localisation, temperature,
-    // battery, DC in, charging, dock, map size, scale, graphics driver.
-    QList<QLabel*> labels_;
+    std::unique_ptr<MainWindowStatusBar> statusLabels_;
     NrvnRobotClientDataModelHolder robotData_;
     // No widget's layout: the command manager sets its geometry.
     std::unique_ptr<QVBoxLayout> mapToolbar_;

@@ -1,9 +1,9 @@
 #include "main/status_bar_texts.h"
 
 #include "host_api/controller/grid_map/i_map_manager.h"
+#include "main/main_window_context.h"
 #include "widgets/format_speed_factor.h"
 
-#include <QCoreApplication>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -12,11 +12,6 @@ constexpr int32_t noTemperature = -999;
 constexpr int32_t noQuality = -1;
 constexpr int32_t actionPaused = 3;
 const QString none = QStringLiteral("---");
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vemo::kairon::pilot_deck::NrvnPilotDeckMainWindow", text);
-}
 
 } // namespace
 
@@ -29,20 +24,20 @@ StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::Acti
     StatusBarTexts texts;
     texts.scale = formatSpeedFactor(zoomLevel);
     texts.mapSize = QString::asprintf("%.3fx%.3fm", double(area.width), double(area.height));
-    texts.dock = power.dockingStatus == DockingStatus::on_dock       ? tr("On Dock")
-                 : power.dockingStatus == DockingStatus::not_on_dock ? tr("Not on Dock")
+    texts.dock = power.dockingStatus == DockingStatus::on_dock       ? mainWindowText("On Dock")
+                 : power.dockingStatus == DockingStatus::not_on_dock ? mainWindowText("Not on Dock")
                                                                      : none;
-    texts.charging = power.isCharging ? tr("Charging") : none;
-    texts.dcIn = power.isDCConnected ? tr("DC In") : none;
-    texts.battery = tr("Battery: %1%").arg(power.batteryPercentage);
+    texts.charging = power.isCharging ? mainWindowText("Charging") : none;
+    texts.dcIn = power.isDCConnected ? mainWindowText("DC In") : none;
+    texts.battery = mainWindowText("Battery: %1%").arg(power.batteryPercentage);
     // The record keeps tenths of a degree.
     texts.temperature = status.boardTemperature == noTemperature
                             ? none
                             : QString::number(status.boardTemperature / 10) + QStringLiteral("\u2103");
     texts.localization = status.localizationQuality == noQuality
-                             ? tr("Localization Quality: ---")
-                             : tr("Localization Quality: %1").arg(status.localizationQuality);
-    texts.action = action && int32_t(*action) == actionPaused ? tr("Action Paused") : none;
+                             ? mainWindowText("Localization Quality: ---")
+                             : mainWindowText("Localization Quality: %1").arg(status.localizationQuality);
+    texts.action = action && int32_t(*action) == actionPaused ? mainWindowText("Action Paused") : none;
     return texts;
 }
 

@@ -1,14 +1,19 @@
-// The composition step of the main window's constructor.
-#include "main/host_composition.h"
-#include "main/nrvn_pilot_deck_main_window.h"
+#include "main/host_setup.h"
 
 #include "commands/command_manager_service.h"
 #include "context/application_context.h"
+#include "host_api/plugin_host/i_plugin_host.h"
+#include "host_api/services/i_config_manager.h"
 #include "layers/layer_manager_service.h"
+#include "main/host_composition.h"
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "plugin_host/plugin_manager_service.h"
 #include "robots/robot_manager.h"
 #include "services/grey_magic_service.h"
-#include "host_api/services/i_config_manager.h"
 #include "workspace/pilot_deck_main_service.h"
+
+#include <map>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -28,13 +33,13 @@ void applyStoredVisibility(ILayerManager& layers, IConfigManager* config)
 
 } // namespace
 
-void NrvnPilotDeckMainWindow::setupServices()
+void composeHost(NrvnPilotDeckMainWindow& window, boost::weak_ptr<RobotManager>& robotManager)
 {
     const auto context = context::getApplicationContext();
     const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
 
     context->addService(GreyMagicService::create());
-    context->addService(PilotDeckMainService::create(*this, context));
+    context->addService(PilotDeckMainService::create(window, context));
     const auto layers = LayerManagerService::create();
     context->addService(layers);
 
@@ -43,23 +48,40 @@ void NrvnPilotDeckMainWindow::setupServices()
     }
     applyStoredVisibility(*layers, config.get());
 
-    const auto commands = CommandManagerService::create(*this, context);
+    const auto commands = CommandManagerService::create(window, context);
     context->addService(commands);
     for (const HostServiceRow& row : hostCommands()) {
-        if (row.make) context->addService(row.make(*this));
+        if (row.make) context->addService(row.make(window));
     }
     for (const HostServiceRow& row : hostServices()) {
         if (!row.make) continue;
-        const auto service = row.make(*this);
+        const auto service = row.make(window);
         context->addService(service);
         if (const auto manager = boost::dynamic_pointer_cast<RobotManager>(service)) {
-            manager->setMainWindow(this);
-            robotManager_ = manager;
+            manager->setMainWindow(&window);
+            robotManager = manager;
         }
     }
 
     context->startAllServices();
     commands->reloadCommands();
+}
+
+void tearDownHost()
+{
+    const auto context = context::getApplicationContext();
+    std::vector<boost::shared_ptr<PluginManagerService>> hosts;
+    for (const auto& service : context->findServicesOfType(typeid(plugin::IPluginHost))) {
+        if (const auto host = boost::dynamic_pointer_cast<PluginManagerService>(service)) hosts.push_back(host);
+    }
+    context->stopAllServices();
+    context->removeAllServices();
+    // The loaders and the host hold each other: emptying the registry breaks
+    // that loop and unloads the libraries, now that nothing of theirs runs.
+    for (const auto& host : hosts) {
+        host->stopAllPlugins();
+        host->setContext(nullptr);
+    }
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,55 @@
+#include "main/main_window_status_bar.h"
+
+#include "main/main_window_context.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QStringList>
+
+#include <iterator>
+
+namespace vemo::kairon::pilot_deck {
+
+MainWindowStatusBar::MainWindowStatusBar(QStatusBar& bar, const QString& driverName)
+{
+    // The eraser's text comes with the first workspace.
+    const QStringList texts = {mainWindowText("Disconnected"), "---", "", mainWindowText("Localization Quality: ---"),
+                               "---", mainWindowText("Battery: %1%").arg("---"), "---", "---", "---", "---", "---",
+                               driverName};
+    for (const QString& text : texts) {
+        auto* label = new QLabel(text);
+        bar.addPermanentWidget(label, 0);
+        labels_.push_back(label);
+    }
+}
+
+void MainWindowStatusBar::showConnection(const QString& text)
+{
+    connectionLabel()->setStyleSheet("QLabel { color: white; }");
+    connectionLabel()->setText(text);
+}
+
+void MainWindowStatusBar::showDriver(bool working, const QString& name)
+{
+    QLabel* driver = labels_.back();
+    driver->setStyleSheet(working ? "QLabel { color: white; }" : "QLabel { color: red; }");
+    driver->setText(working ? name : QString("No Graphics Driver"));
+}
+
+void MainWindowStatusBar::showEraser(float size)
+{
+    labels_[2]->setText(mainWindowText("Eraser: %1").arg(static_cast<double>(size), 0, 'g', 1));
+}
+
+void MainWindowStatusBar::showStatus(const StatusBarTexts& texts)
+{
+    const QString* inOrder[] = {&texts.action,  &texts.localization, &texts.temperature,
+                                &texts.battery, &texts.dcIn,         &texts.charging,
+                                &texts.dock,    &texts.mapSize,      &texts.scale};
+    // Labels 1 (action) and 3 to 10; the eraser label sits between action and localisation.
+    const int positions[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (size_t i = 0; i < std::size(positions); ++i)
+        labels_[positions[i]]->setText(*inOrder[i]);
+}
+
+} // namespace vemo::kairon::pilot_deck
