@@ -3,8 +3,8 @@
 // block to its handler. connect/start/send/enqueue/flush/withdraw/close may be called from any
 // thread. Every handler callback runs on the client's one IO thread; so does every
 // socket operation, except that flush() writes at once from the calling thread when
-// the connection is up and everything sent before has been acknowledged (saving a
-// wake-up of the IO thread on each round trip). Queued bytes are handed to the
+// the connection is up and everything sent before has been acknowledged, or
+// answered (saving a wake-up of the IO thread on each round trip). Queued bytes are handed to the
 // socket only when it can take them, so bytes withdrawn before then never go out,
 // however long the peer has stopped reading.
 #pragma once
@@ -362,24 +362,30 @@ private:
             closeSocket();
             return;
         }
-        if (size > 0)
+        if (size > 0) {
+            // Before the handler: a caller it wakes may write again at once.
+            unansweredWrite_ = false;
             notify([&](Handler& h, Pointer self) { h.onDataReceived(self, buffer_.data(), size); });
+        }
         readNext();
     }
 
     // Caller's thread, as the writer: hands the queue to the socket at once, but
     // only while everything sent before has been acknowledged, so that Nagle's
     // algorithm would not hold the bytes back; otherwise the IO thread writes them,
-    // together with whatever follows meanwhile. Only on a connected socket. False
-    // when nothing was tried or the socket failed: the IO thread's write then meets
-    // the error and reports it.
+    // together with whatever follows meanwhile. The socket is asked only when bytes
+    // went out since the peer last sent any: its answer acknowledged what it had
+    // read, and a request and its reply one at a time then cost no query. Only on
+    // a connected socket. False when nothing was tried or the socket failed: the IO
+    // thread's write then meets the error and reports it.
     bool writeNow()
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         if (state_ != State::connected || closed_ || !socket_.is_open())
             return false;
         int unacknowledged = 0;
-        if (::ioctl(socket_.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged != 0)
+        if (unansweredWrite_ &&
+            (::ioctl(socket_.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged != 0))
             return false;
         return !writeQueue(socket_.native_handle());
     }
@@ -412,6 +418,8 @@ private:
             message.msg_iovlen = static_cast<std::size_t>(count);
             const ssize_t n = ::sendmsg(fd, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
             const int failure = n < 0 ? errno : 0;
+            if (n > 0)
+                unansweredWrite_ = true;
             {
                 std::lock_guard<std::mutex> lock(sendMutex_);
                 taken(n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -526,6 +534,8 @@ private:
     bool closed_ = false;  // IO thread (or a destructor with no IO thread left)
     std::unique_ptr<Handler> handler_;
     std::atomic<bool> reading_{false};
+    // Bytes went out since the peer last sent any: set by the writer, cleared by the IO thread's reads.
+    std::atomic<bool> unansweredWrite_{false};
     // A send's bytes, queued until the socket takes them.
     struct Outgoing {
         std::vector<char> bytes;

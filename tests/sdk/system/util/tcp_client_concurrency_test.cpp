@@ -6,6 +6,8 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -30,6 +32,7 @@ public:
     void onConnected(Client::Pointer, std::size_t) override { record("connected"); }
     void onConnectError(Client::Pointer, const Client::Error& e) override { record("connect-error", e); }
     void onWriteError(Client::Pointer, const Client::Error& e) override { record("write-error", e); }
+    void onSendQueueEmpty(Client::Pointer) override { record("send-queue-empty"); }
     void onReadError(Client::Pointer, const Client::Error& e) override { record("read-error", e); }
     void onDataReceived(Client::Pointer, const char* data, std::size_t size) override
     {
@@ -204,6 +207,35 @@ TEST_F(TcpClientTest, sends_from_several_threads_keep_each_threads_order)
             ofTag += received.substr(at + 1, received.find(';', at) - at);
         EXPECT_EQ(ofTag, expected) << tag;
     }
+}
+
+TEST_F(TcpClientTest, sends_behind_unacknowledged_bytes_go_through_the_io_thread_until_the_peer_answers)
+{
+    robot.setReceiveBufferSize(4096);
+    connect(robot.port());
+    ASSERT_TRUE(handler().waitFor("connected"));
+    ASSERT_TRUE(robot.waitForConnections(1));
+    // The peer's one read already issued completes at most; its "hi" shows the stop took effect.
+    robot.peer()->stopReading();
+    robot.peer()->send("hi");
+    ASSERT_TRUE(handler().waitForData(2));
+    // Room for the whole block, so the first send hands all of it to the socket at once.
+    const int sendBuffer = 1 << 20;
+    ASSERT_EQ(::setsockopt(client->socket().native_handle(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer), 0);
+    client->send(std::vector<char>(160 * 1024, 'b'));
+    // Most of the block waits for the peer's window: the next bytes go to the IO thread's writer.
+    client->send(bytes("x"));
+    ASSERT_TRUE(handler().waitFor("send-queue-empty"));
+    // An answer lets the next send go at once, however much is still unacknowledged.
+    robot.peer()->send("answer");
+    ASSERT_TRUE(handler().waitForData(8));
+    client->send(bytes("y"));
+    // Read after any writer the send started, which would report first.
+    robot.peer()->send("end");
+    ASSERT_TRUE(handler().waitForData(11));
+    const auto events = handler().events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "send-queue-empty"), 1);
+    EXPECT_EQ(handler().eventsWithout("data").back(), "send-queue-empty");
 }
 
 TEST_F(TcpClientTest, peer_close_raises_end_of_file_and_later_sends_are_not_written)
