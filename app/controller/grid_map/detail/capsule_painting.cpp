@@ -44,26 +44,45 @@ struct CellBox {
     int64_t lastRow;
 };
 
-CellBox cellBoxOf(const Canvas& canvas, const Segment& s)
+// The cell whose nearest corner a point is closest to: A's cell of a box.
+struct CornerCell {
+    int64_t column;
+    int64_t row;
+};
+
+CornerCell cornerCellOf(const Canvas& canvas, float x, float y)
+{
+    return {roundDownToNearest((x - canvas.cornerX) / canvas.resolution),
+            roundDownToNearest((y - canvas.cornerY) / canvas.resolution)};
+}
+
+// The radius in whole cells the box reaches beyond the ends' cells.
+int64_t radiusCells(const Canvas& canvas, float radius) { return floorToCell(radius / canvas.resolution + 0.5f); }
+
+// With the cells of the ends and the radius in cells, as a stroke's capsules
+// share them.
+CellBox cellBoxOf(const Canvas& canvas, const Segment& s, CornerCell a, CornerCell b, int64_t rc)
 {
     CellBox box;
     box.ax = s.ax;
     box.ay = s.ay;
     box.resolution = canvas.resolution;
-    const float resolution = canvas.resolution;
-    const int64_t rc = floorToCell(s.radius / resolution + 0.5f);
-    box.columnA = roundDownToNearest((s.ax - canvas.cornerX) / resolution);
-    box.rowA = roundDownToNearest((s.ay - canvas.cornerY) / resolution);
-    const int64_t columnB = roundDownToNearest((s.bx - canvas.cornerX) / resolution);
-    const int64_t rowB = roundDownToNearest((s.by - canvas.cornerY) / resolution);
+    box.columnA = a.column;
+    box.rowA = a.row;
     // Cut to the map, without calls on the per-segment path.
-    box.firstColumn = box.columnA - rc < 0 ? 0 : box.columnA - rc;
-    box.lastColumn = columnB + rc > canvas.columns - 1 ? canvas.columns - 1 : columnB + rc;
-    box.firstRow = (box.rowA < rowB ? box.rowA : rowB) - rc;
+    box.firstColumn = a.column - rc < 0 ? 0 : a.column - rc;
+    box.lastColumn = b.column + rc > canvas.columns - 1 ? canvas.columns - 1 : b.column + rc;
+    box.firstRow = (a.row < b.row ? a.row : b.row) - rc;
     if (box.firstRow < 0) box.firstRow = 0;
-    box.lastRow = (box.rowA < rowB ? rowB : box.rowA) + rc;
+    box.lastRow = (a.row < b.row ? b.row : a.row) + rc;
     if (box.lastRow > canvas.rows - 1) box.lastRow = canvas.rows - 1;
     return box;
+}
+
+CellBox cellBoxOf(const Canvas& canvas, const Segment& s)
+{
+    return cellBoxOf(canvas, s, cornerCellOf(canvas, s.ax, s.ay), cornerCellOf(canvas, s.bx, s.by),
+                     radiusCells(canvas, s.radius));
 }
 
 // Orders the ends by x; false after painting the disk of ends closer than a cell.
@@ -287,8 +306,8 @@ void paintCells(const Canvas& canvas, const Segment& s, int8_t value)
 // only the cells at its ends are tested.
 class SpanPainter {
 public:
-    SpanPainter(const Canvas& canvas, const Segment& s)
-        : box(cellBoxOf(canvas, s)), s_(s), test_(s, bandHalfWidth(canvas, s.radius)),
+    SpanPainter(const Canvas& canvas, const Segment& s, const CellBox& cells)
+        : box(cells), s_(s), test_(s, bandHalfWidth(canvas, s.radius)),
           outline_(s, bandHalfWidth(canvas, s.radius), canvas.resolution)
     {
     }
@@ -296,27 +315,29 @@ public:
     // The row's first and last covered column; false for none.
     bool span(int64_t row, int64_t& left, int64_t& right) const
     {
-        const float y = s_.ay + static_cast<float>(row - box.rowA) * box.resolution;
-        double low = 0;
-        double high = 0;
-        if (!outline_.span(y, low, high)) return false;
-        const double perCell = 1.0 / box.resolution;
-        const double columnA = static_cast<double>(box.columnA);
-        // Columns as doubles, so far-off outline ends cannot overflow.
-        double from = std::ceil(columnA + (low - s_.ax) * perCell);
-        double to = std::floor(columnA + (high - s_.ax) * perCell);
-        if (from < static_cast<double>(box.firstColumn)) from = static_cast<double>(box.firstColumn);
-        if (to > static_cast<double>(box.lastColumn)) to = static_cast<double>(box.lastColumn);
-        if (from > to) return false;
-        left = static_cast<int64_t>(from);
-        right = static_cast<int64_t>(to);
-        // The points as CellBox::columnX gives them, spelled out on the per-row path.
-        while (left <= right && !test_.inside(s_.ax + static_cast<float>(left - box.columnA) * box.resolution, y)) {
-            ++left;
-        }
-        while (right > left && !test_.inside(s_.ax + static_cast<float>(right - box.columnA) * box.resolution, y)) {
-            --right;
-        }
+        float y = 0;
+        if (!columns(row, y, left, right)) return false;
+        while (left <= right && !insideAt(left, y)) ++left;
+        while (right > left && !insideAt(right, y)) --right;
+        return left <= right;
+    }
+
+    // One end of the span alone, for rows whose other end another capsule gives.
+    bool firstCovered(int64_t row, int64_t& left) const
+    {
+        float y = 0;
+        int64_t right = 0;
+        if (!columns(row, y, left, right)) return false;
+        while (left <= right && !insideAt(left, y)) ++left;
+        return left <= right;
+    }
+
+    bool lastCovered(int64_t row, int64_t& right) const
+    {
+        float y = 0;
+        int64_t left = 0;
+        if (!columns(row, y, left, right)) return false;
+        while (right >= left && !insideAt(right, y)) --right;
         return left <= right;
     }
 
@@ -343,6 +364,32 @@ public:
     const CellBox box;
 
 private:
+    // The columns of the row the outline holds, cut to the box, and the row's y.
+    bool columns(int64_t row, float& y, int64_t& from, int64_t& to) const
+    {
+        y = s_.ay + static_cast<float>(row - box.rowA) * box.resolution;
+        double low = 0;
+        double high = 0;
+        if (!outline_.span(y, low, high)) return false;
+        const double perCell = 1.0 / box.resolution;
+        const double columnA = static_cast<double>(box.columnA);
+        // Columns as doubles, so far-off outline ends cannot overflow.
+        double first = std::ceil(columnA + (low - s_.ax) * perCell);
+        double last = std::floor(columnA + (high - s_.ax) * perCell);
+        if (first < static_cast<double>(box.firstColumn)) first = static_cast<double>(box.firstColumn);
+        if (last > static_cast<double>(box.lastColumn)) last = static_cast<double>(box.lastColumn);
+        if (first > last) return false;
+        from = static_cast<int64_t>(first);
+        to = static_cast<int64_t>(last);
+        return true;
+    }
+
+    // The points as CellBox::columnX gives them, spelled out on the per-row path.
+    bool insideAt(int64_t column, float y) const
+    {
+        return test_.inside(s_.ax + static_cast<float>(column - box.columnA) * box.resolution, y);
+    }
+
     Segment s_;
     CellTest test_;
     Outline outline_;
@@ -355,6 +402,8 @@ struct Piece {
     CellBox box;
     // The segment's place in the stroke.
     size_t index;
+    // The column of the stroke's point the segment starts from.
+    int64_t startColumn;
 };
 
 // Whether the capsule's test point of the cell lies in the disk around the
@@ -368,11 +417,9 @@ bool nearJoint(const Piece& piece, int64_t column, int64_t row, float x, float y
     return -r <= dx && dx <= r && -r <= dy && dy <= r && dx * dx + dy * dy <= r * r;
 }
 
-// How far above and below a joint the cell nearest it certainly lies in the
-// joint's disk for both capsules there: that cell's test points, within half a
-// cell of its corner on each axis, lie in the disk by more than the margin of
-// the stroke's largest coordinate. Negative for none.
-double jointRise(const std::vector<BrushSegment>& stroke, float radius, float resolution)
+// The largest magnitude of the stroke's coordinates and the radius: the
+// outlines' margins grow with it.
+double largestOf(const std::vector<BrushSegment>& stroke, float radius)
 {
     double largest = 0;
     const BrushSegment* segments = stroke.data();
@@ -382,43 +429,66 @@ double jointRise(const std::vector<BrushSegment>& stroke, float radius, float re
                                    -std::fabs(segment.by));
         if (end > largest) largest = end;
     }
-    const double reach = radius - marginAt(largest + std::fabs(radius), resolution);
+    return largest + std::fabs(radius);
+}
+
+// How far above and below a joint the cell nearest it certainly lies in the
+// joint's disk for both capsules there: that cell's test points, within half a
+// cell of its corner on each axis, lie in the disk by more than the margin of
+// the stroke's largest coordinate. Negative for none.
+double jointRise(double largest, float radius, float resolution)
+{
+    const double reach = radius - marginAt(largest, resolution);
     const double square = reach * reach - static_cast<double>(resolution) * resolution;
     if (reach <= 0 || square <= 0) return -1;
     return std::sqrt(square) - resolution / 2.0;
 }
 
+// How far from its segment a capsule's outline may lie: the band grown by the
+// margin across and along it reaches furthest, at its corners.
+double outlineReach(double largest, float radius, float resolution)
+{
+    const double margin = marginAt(largest, resolution);
+    const double across = std::max(radius, resolution / 2) + margin;
+    return std::sqrt(across * across + margin * margin);
+}
+
 // The rows in which the capsules on both sides of a joint share the cell
 // nearest the joint, so their spans overlap: certain within the rise, and
-// beyond it while both test points lie in the joint's disk. False for none.
-bool jointRows(const Canvas& canvas, float x, float y, double rise, const Piece& one, const Piece& other,
-               int64_t& first, int64_t& last)
+// beyond it while both test points lie in the joint's disk. Only the rows from
+// low to high are looked at, those a chain has left. False for none.
+bool jointRows(const Canvas& canvas, int64_t column, float x, float y, double rise, const Piece& one,
+               const Piece& other, int64_t& low, int64_t& high)
 {
     if (rise < 0) return false;
-    const int64_t column = roundDownToNearest((x - canvas.cornerX) / canvas.resolution);
     if (column < 0 || column >= canvas.columns) return false;
-    const int64_t bottom = one.box.firstRow > other.box.firstRow ? one.box.firstRow : other.box.firstRow;
-    const int64_t top = one.box.lastRow < other.box.lastRow ? one.box.lastRow : other.box.lastRow;
+    int64_t bottom = one.box.firstRow > other.box.firstRow ? one.box.firstRow : other.box.firstRow;
+    int64_t top = one.box.lastRow < other.box.lastRow ? one.box.lastRow : other.box.lastRow;
+    if (bottom < low) bottom = low;
+    if (top > high) top = high;
     // Rows as doubles, cut to both boxes before they become indices.
     double from = std::ceil((y - rise - canvas.cornerY) / canvas.resolution);
     double to = std::floor((y + rise - canvas.cornerY) / canvas.resolution);
     if (from < static_cast<double>(bottom)) from = static_cast<double>(bottom);
     if (to > static_cast<double>(top)) to = static_cast<double>(top);
     if (!(from <= to)) return false;
-    first = static_cast<int64_t>(from);
-    last = static_cast<int64_t>(to);
+    int64_t first = static_cast<int64_t>(from);
+    int64_t last = static_cast<int64_t>(to);
     while (last < top && nearJoint(one, column, last + 1, x, y) && nearJoint(other, column, last + 1, x, y)) ++last;
     while (first > bottom && nearJoint(one, column, first - 1, x, y) && nearJoint(other, column, first - 1, x, y)) {
         --first;
     }
+    low = first;
+    high = last;
     return true;
 }
 
 // Joined capsules of a stroke, each painter built when first needed.
 class Chain {
 public:
-    Chain(const Canvas& canvas, const Piece* pieces, size_t count)
-        : canvas_(canvas), pieces_(pieces), slots_(count, 0)
+    // reach: how far from its segment any capsule's outline may lie, in metres.
+    Chain(const Canvas& canvas, const Piece* pieces, size_t count, double reach)
+        : canvas_(canvas), pieces_(pieces), reach_(reach), perCell_(1.0 / canvas.resolution), slots_(count, 0)
     {
         // Reserved, so the painters handed out stay where they are.
         painters_.reserve(count);
@@ -430,7 +500,7 @@ public:
     {
         uint32_t& slot = slotAt_[i];
         if (slot == 0) {
-            painters_.emplace_back(canvas_, pieces_[i].segment);
+            painters_.emplace_back(canvas_, pieces_[i].segment, pieces_[i].box);
             slot = static_cast<uint32_t>(painters_.size());
         }
         return painterAt_[slot - 1];
@@ -456,21 +526,21 @@ public:
             int64_t left = std::numeric_limits<int64_t>::max();
             int64_t right = -1;
             bool joined = true;
-            const auto reach = [&](size_t i) {
-                int64_t l = 0;
-                int64_t r = 0;
-                if (!painter(i).span(row, l, r)) {
-                    joined = false;
-                    return;
-                }
-                if (l < left) left = l;
-                if (r > right) right = r;
-            };
+            double from = 0;
+            double to = 0;
             for (size_t k = 0; joined && k < count && pieces[byFirst[k]].box.firstColumn < left; ++k) {
-                reach(byFirst[k]);
+                const size_t i = byFirst[k];
+                int64_t l = 0;
+                if (!reachOf(i, row, from, to) || from >= static_cast<double>(left)) continue;
+                joined = painter(i).firstCovered(row, l);
+                if (l < left) left = l;
             }
             for (size_t k = 0; joined && k < count && pieces[byLast[k]].box.lastColumn > right; ++k) {
-                reach(byLast[k]);
+                const size_t i = byLast[k];
+                int64_t r = 0;
+                if (!reachOf(i, row, from, to) || to <= static_cast<double>(right)) continue;
+                joined = painter(i).lastCovered(row, r);
+                if (r > right) right = r;
             }
             if (joined) {
                 SpanPainter::fillRow(canvas_, row, left, right, value);
@@ -482,6 +552,24 @@ public:
     }
 
 private:
+    // Bounds in columns on the capsule's cells in the row: its outline lies
+    // within the stroke's reach of the segment. False when the row is beyond it.
+    bool reachOf(size_t i, int64_t row, double& from, double& to) const
+    {
+        const Segment& s = pieces_[i].segment;
+        const CellBox& box = pieces_[i].box;
+        const double y = s.ay + static_cast<float>(row - box.rowA) * box.resolution;
+        const double below = (s.ay < s.by ? s.ay : s.by) - y;
+        const double above = y - (s.ay < s.by ? s.by : s.ay);
+        const double off = below > 0 ? below : above > 0 ? above : 0;
+        if (off > reach_) return false;
+        // A thousandth of a cell more, for the outline's rounding.
+        const double spread = std::sqrt(reach_ * reach_ - off * off) * perCell_ + 1.0 / 1024;
+        from = static_cast<double>(box.columnA) - spread;
+        to = static_cast<double>(box.columnA) + (static_cast<double>(s.bx) - s.ax) * perCell_ + spread;
+        return true;
+    }
+
     // Capsules first to last by ascending first column or descending last
     // column: a counting sort over the map's columns, as the boxes lie inside it.
     void orderBy(size_t first, size_t last, bool byFirstColumn, std::vector<size_t>& out)
@@ -518,6 +606,8 @@ private:
 
     const Canvas& canvas_;
     const Piece* pieces_;
+    const double reach_;
+    const double perCell_;
     // One past the capsule's painter in painters_, or 0 before it is built.
     std::vector<uint32_t> slots_;
     std::vector<SpanPainter> painters_;
@@ -545,7 +635,7 @@ void paintCapsuleBySpans(const Canvas& canvas, const BrushSegment& ends, float r
         paintCells(canvas, s, value);
         return;
     }
-    const SpanPainter painter(canvas, s);
+    const SpanPainter painter(canvas, s, cellBoxOf(canvas, s));
     painter.paintRows(canvas, painter.box.firstRow, painter.box.lastRow, value);
 }
 
@@ -560,20 +650,30 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
     size_t count = 0;
     const BrushSegment* segments = stroke.data();
     const size_t segmentCount = stroke.size();
+    const int64_t rc = radiusCells(canvas, radius);
+    // A segment starting where the one before ended shares that point's cell.
+    CornerCell end{};
     for (size_t i = 0; i < segmentCount; ++i) {
+        const BrushSegment& ends = segments[i];
+        const bool joined = i > 0 && ends.ax == segments[i - 1].bx && ends.ay == segments[i - 1].by;
+        const CornerCell start = joined ? end : cornerCellOf(canvas, ends.ax, ends.ay);
+        end = cornerCellOf(canvas, ends.bx, ends.by);
         Segment s{};
-        if (!orderedSegment(canvas, segments[i], radius, value, s)) continue;
+        if (!orderedSegment(canvas, ends, radius, value, s)) continue;
         if (!spansAreExact(s, canvas.resolution)) {
             paintCells(canvas, s, value);
             continue;
         }
+        const bool swapped = ends.bx < ends.ax;
         piece[count].segment = s;
-        piece[count].box = cellBoxOf(canvas, s);
+        piece[count].box = cellBoxOf(canvas, s, swapped ? end : start, swapped ? start : end, rc);
         piece[count].index = i;
+        piece[count].startColumn = start.column;
         ++count;
     }
-    Chain chain(canvas, piece, count);
-    const double rise = jointRise(stroke, radius, canvas.resolution);
+    const double largest = largestOf(stroke, radius);
+    Chain chain(canvas, piece, count, outlineReach(largest, radius, canvas.resolution));
+    const double rise = jointRise(largest, radius, canvas.resolution);
     size_t first = 0;
     while (first < count) {
         // Grown while the next capsule shares the joint and rows remain in
@@ -587,16 +687,10 @@ void paintStrokeBySpans(const Canvas& canvas, const std::vector<BrushSegment>& s
             if (piece[last + 1].index != piece[last].index + 1 || before.bx != after.ax || before.by != after.ay) {
                 break;
             }
-            int64_t jointLow = 0;
-            int64_t jointHigh = 0;
-            if (!jointRows(canvas, after.ax, after.ay, rise, piece[last], piece[last + 1], jointLow, jointHigh)) {
+            if (!jointRows(canvas, piece[last + 1].startColumn, after.ax, after.ay, rise, piece[last],
+                           piece[last + 1], low, high)) {
                 break;
             }
-            const int64_t nextLow = low > jointLow ? low : jointLow;
-            const int64_t nextHigh = high < jointHigh ? high : jointHigh;
-            if (nextLow > nextHigh) break;
-            low = nextLow;
-            high = nextHigh;
             ++last;
         }
         if (last == first) {
