@@ -3,6 +3,7 @@
 #include "support/fake_rest_session.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace pilotdeck::test {
@@ -150,12 +151,15 @@ bool FakeRestRobot::waitForRequests(std::size_t count, std::chrono::milliseconds
     return changed_.wait_for(lock, timeout, [&] { return requestCount_ >= count; });
 }
 
+// Bodies are shared: the robot copies a responder for each request, and a
+// large body copied twice more would hold its reply back under load.
 FakeRestRobot::Responder FakeRestRobot::reply(int status, std::string body, FakeRestHeaders headers)
 {
-    return [status, body = std::move(body), headers = std::move(headers)](const FakeRestRequest&) {
+    return [status, body = std::make_shared<const std::string>(std::move(body)),
+            headers = std::move(headers)](const FakeRestRequest&) {
         FakeRestReply reply;
         reply.status = status;
-        reply.body = body;
+        reply.body = *body;
         reply.headers = headers;
         return reply;
     };
@@ -163,10 +167,10 @@ FakeRestRobot::Responder FakeRestRobot::reply(int status, std::string body, Fake
 
 FakeRestRobot::Responder FakeRestRobot::replyAfter(std::chrono::milliseconds delay, int status, std::string body)
 {
-    return [delay, status, body = std::move(body)](const FakeRestRequest&) {
+    return [delay, status, body = std::make_shared<const std::string>(std::move(body))](const FakeRestRequest&) {
         FakeRestReply reply;
         reply.status = status;
-        reply.body = body;
+        reply.body = *body;
         reply.delay = delay;
         return reply;
     };
@@ -200,9 +204,10 @@ FakeRestRobot::Responder FakeRestRobot::endlessBody(std::optional<uint64_t> anno
 FakeRestRobot::Responder FakeRestRobot::replyPaced(std::string body, std::size_t chunkBytes,
                                                    std::chrono::milliseconds interval)
 {
-    return [body = std::move(body), chunkBytes, interval](const FakeRestRequest&) {
+    return [body = std::make_shared<const std::string>(std::move(body)), chunkBytes,
+            interval](const FakeRestRequest&) {
         FakeRestReply reply;
-        reply.body = body;
+        reply.body = *body;
         reply.paceBytes = chunkBytes;
         reply.pace = interval;
         return reply;

@@ -81,18 +81,18 @@ void FakeRestSession<Stream>::onRequest(const boost::system::error_code& error)
     if (!reply.answer)
         return;  // silent: no reply, no further read; the robot keeps the connection
     if (reply.delay.count() <= 0) {
-        send(reply, keepAlive, version);
+        send(std::move(reply), keepAlive, version);
         return;
     }
     timer_.expires_after(reply.delay);
     auto self = this->shared_from_this();
-    timer_.async_wait([self, reply = std::move(reply), keepAlive, version](const boost::system::error_code&) {
-        self->send(reply, keepAlive, version);
+    timer_.async_wait([self, reply = std::move(reply), keepAlive, version](const boost::system::error_code&) mutable {
+        self->send(std::move(reply), keepAlive, version);
     });
 }
 
 template <typename Stream>
-void FakeRestSession<Stream>::send(const FakeRestReply& reply, bool keepAlive, unsigned version)
+void FakeRestSession<Stream>::send(FakeRestReply&& reply, bool keepAlive, unsigned version)
 {
     auto self = this->shared_from_this();
     const bool keepOpen = keepAlive && !reply.close;
@@ -113,7 +113,7 @@ void FakeRestSession<Stream>::send(const FakeRestReply& reply, bool keepAlive, u
     if (reply.paceBytes > 0) {
         raw_ = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.body.size()) +
                "\r\nConnection: close\r\n\r\n";
-        body_ = reply.body;
+        body_ = std::move(reply.body);
         const std::size_t step = reply.paceBytes;
         const auto pace = reply.pace;
         boost::asio::async_write(stream_, boost::asio::buffer(raw_),
@@ -138,7 +138,7 @@ void FakeRestSession<Stream>::send(const FakeRestReply& reply, bool keepAlive, u
     response_.version(version);
     for (const auto& field : reply.headers)
         response_.insert(field.first, field.second);
-    response_.body() = reply.body;
+    response_.body() = std::move(reply.body);
     response_.keep_alive(keepOpen);
     response_.prepare_payload();
     http::async_write(stream_, response_, [self, keepOpen](const boost::system::error_code& error, std::size_t) {

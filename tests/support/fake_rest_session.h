@@ -41,7 +41,8 @@ public:
 private:
     void readNext();
     void onRequest(const boost::system::error_code& error);
-    void send(const FakeRestReply& reply, bool keepAlive, unsigned version);
+    // Takes the reply's body: a large one is not copied again before it goes.
+    void send(FakeRestReply&& reply, bool keepAlive, unsigned version);
     void afterWrite(const boost::system::error_code& error, bool keepOpen);
     void writeEndlessBody();
     void writePacedBody(std::size_t offset, std::size_t step, std::chrono::milliseconds pace);

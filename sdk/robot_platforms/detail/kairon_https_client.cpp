@@ -63,6 +63,11 @@ KaironHttpsClient::KaironHttpsClient(const std::string& caPath) : KaironHttpsCli
 {
 }
 
+KaironHttpsClient::KaironHttpsClient(const system::util::HttpsClientOptions& options)
+    : KaironHttpsClient(makeKaironHttpsConnection(options))
+{
+}
+
 KaironHttpsClient::KaironHttpsClient(boost::shared_ptr<KaironHttpsConnection> connection)
     : connection_(std::move(connection))
 {

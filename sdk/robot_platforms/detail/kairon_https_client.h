@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace vemo::system::util {
+struct HttpsClientOptions;
+}
+
 namespace vemo::robot_platforms::detail {
 
 class KaironCompletion;
@@ -34,6 +38,8 @@ public:
     // against the CA file given.
     KaironHttpsClient();
     explicit KaironHttpsClient(const std::string& caPath);
+    // The CA file, the queue's limits and the low-speed window of the connection.
+    explicit KaironHttpsClient(const system::util::HttpsClientOptions& options);
     static boost::shared_ptr<KaironHttpsClient> create();
     static boost::shared_ptr<KaironHttpsClient> create(const std::string& caPath);
     // Stops the connection: requests still waiting complete with value 8 first.

@@ -24,6 +24,10 @@ struct HttpsClientOptions {
     // The most transfers that wait for a connection; one more fails at once
     // (could not connect) with a warning.
     std::size_t queueLength = 10000;
+    // A transfer with lowSpeedAbort ends once it has moved fewer than this many
+    // bytes per second for the whole window.
+    long lowSpeedBytesPerSecond = 100;
+    std::chrono::seconds lowSpeedWindow{5};
 };
 
 // A request body read from a file: from `offset`, `length` bytes, or to the
@@ -59,7 +63,8 @@ struct HttpsTransfer {
     // At most 5 redirects, to where `redirects` allows.
     bool followRedirects = false;
     HttpsRedirects redirects = HttpsRedirects::sameOrigin;
-    // Below 100 bytes per second for 5 s ends the transfer.
+    // Below the client's low speed for its window (100 bytes per second for
+    // 5 s unless set) ends the transfer.
     bool lowSpeedAbort = false;
     // Bounds connecting; 0: the client's default of 4.5 s.
     std::chrono::milliseconds connectTimeout{0};

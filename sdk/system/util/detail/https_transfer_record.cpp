@@ -16,8 +16,6 @@ namespace {
 constexpr int maxRedirects = 5;
 constexpr long receiveBufferBytes = 512 * 1024;  // large bodies (maps) arrive in few callbacks
 constexpr long connectTimeoutMs = 4500;
-constexpr long lowSpeedBytesPerSecond = 100;
-constexpr long lowSpeedSeconds = 5;
 constexpr long dnsCacheSeconds = 600;
 // Host text from outside must never reach file, ftp, smb and the like.
 constexpr const char* allowedProtocols = "http,https";
@@ -69,7 +67,7 @@ boost::optional<Origin> originOf(const char* text)
 
 } // namespace
 
-HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsClientOptions& tls, CURLSH* share,
+HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsClientOptions& options, CURLSH* share,
                                          boost::shared_ptr<void> owner, CURL* reused)
     : requestId_(transfer.requestId),
       method_(transfer.method),
@@ -85,7 +83,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsClie
       cancel_(transfer.cancel)
 {
     easy_ = reused != nullptr ? reused : curl_easy_init();
-    if (easy_ != nullptr && !setUp(transfer, tls, share, reused == nullptr)) {
+    if (easy_ != nullptr && !setUp(transfer, options, share, reused == nullptr)) {
         curl_easy_cleanup(easy_);
         easy_ = nullptr;
     }
@@ -110,15 +108,15 @@ HttpsTransferRecord::~HttpsTransferRecord()
 
 // What every transfer of a client sets alike: once per handle, which keeps it between transfers.
 template <typename Set>
-void HttpsTransferRecord::setUpHandle(const HttpsClientOptions& tls, CURLSH* share, Set& set)
+void HttpsTransferRecord::setUpHandle(const HttpsClientOptions& options, CURLSH* share, Set& set)
 {
     set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
     // Without a scheme libcurl would guess one from the host name ("ftp.x" => ftp).
     set(CURLOPT_DEFAULT_PROTOCOL, "http");
     set(CURLOPT_SSL_VERIFYPEER, 1L);
-    if (tls.caPath)
-        set(CURLOPT_CAINFO, tls.caPath->c_str());
+    if (options.caPath)
+        set(CURLOPT_CAINFO, options.caPath->c_str());
     // Redirects are followed here, after an origin check, never by libcurl.
     set(CURLOPT_FOLLOWLOCATION, 0L);
     if (share != nullptr) {
@@ -132,21 +130,21 @@ void HttpsTransferRecord::setUpHandle(const HttpsClientOptions& tls, CURLSH* sha
     set(CURLOPT_XFERINFOFUNCTION, &HttpsTransferRecord::onProgress);
 }
 
-bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsClientOptions& tls, CURLSH* share,
+bool HttpsTransferRecord::setUp(const HttpsTransfer& transfer, const HttpsClientOptions& options, CURLSH* share,
                                 bool fresh)
 {
     bool ok = true;
     // Every option that takes a long gets one: the arguments travel through varargs.
     auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
     if (fresh)
-        setUpHandle(tls, share, set);
+        setUpHandle(options, share, set);
     set(CURLOPT_CONNECTTIMEOUT_MS,
         transfer.connectTimeout.count() > 0 ? static_cast<long>(transfer.connectTimeout.count()) : connectTimeoutMs);
     // Progress calls only for a transfer that can be cancelled.
     set(CURLOPT_NOPROGRESS, cancel_ != nullptr ? 0L : 1L);
     set(CURLOPT_XFERINFODATA, this);
-    set(CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedAbort ? lowSpeedBytesPerSecond : 0L);
-    set(CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedAbort ? lowSpeedSeconds : 0L);
+    set(CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedAbort ? options.lowSpeedBytesPerSecond : 0L);
+    set(CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedAbort ? static_cast<long>(options.lowSpeedWindow.count()) : 0L);
     set(CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
     set(CURLOPT_URL, transfer.url.c_str());
     requestHeaders_ = transfer.headerLines;

@@ -27,7 +27,7 @@ public:
     // The owner is kept alive with the record (the client itself on asynchronous
     // transfers). A reused handle comes from releaseHandle of a record of the same
     // client; without one a new one is made.
-    HttpsTransferRecord(HttpsTransfer transfer, const HttpsClientOptions& tls, CURLSH* share,
+    HttpsTransferRecord(HttpsTransfer transfer, const HttpsClientOptions& options, CURLSH* share,
                         boost::shared_ptr<void> owner, CURL* reused = nullptr);
     ~HttpsTransferRecord();
     HttpsTransferRecord(const HttpsTransferRecord&) = delete;
@@ -61,9 +61,9 @@ public:
 
 private:
     // Sets every option a transfer may change; a fresh handle gets the client's own first.
-    bool setUp(const HttpsTransfer& transfer, const HttpsClientOptions& tls, CURLSH* share, bool fresh);
+    bool setUp(const HttpsTransfer& transfer, const HttpsClientOptions& options, CURLSH* share, bool fresh);
     template <typename Set>
-    static void setUpHandle(const HttpsClientOptions& tls, CURLSH* share, Set& set);
+    static void setUpHandle(const HttpsClientOptions& options, CURLSH* share, Set& set);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
     static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);

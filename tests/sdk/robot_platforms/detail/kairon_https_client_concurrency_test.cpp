@@ -7,6 +7,7 @@
 #include "features/system_resource/lidar_extrinsic_calibration_data.h"
 #include "features/system_resource/system_resource_command_args.h"
 #include "message/schedule/neighbor_robot_info.h"
+#include "robot_platforms/detail/kairon_https_request.h"
 #include "robot_platforms/detail/kairon_location_commands.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 #include "sdk/robot_platforms/detail/kairon_https_client_fixture.h"
@@ -199,13 +200,21 @@ TEST(KaironHttpsClient, a_large_route_takes_a_reply_that_an_ordinary_route_refus
 {
     FakeRestRobot robot;
     robot.setRecording(false);
-    robot.onOther(FakeRestRobot::reply(200, "{}" + std::string(std::size_t(17) << 20, ' ')));  // past 16 MiB
+    const std::size_t size = std::size_t(17) << 20;  // past 16 MiB
+    robot.onOther(FakeRestRobot::reply(200, "{}" + std::string(size - 2, ' ')));
+    pilotdeck::test::SourceLogCapture log("vemo.system.util.HttpsClient");
     RestOutcomes outcomes;
-    auto client = connectedProbeClient(robot);
-    // Each outcome follows 16 MiB over TLS, which the thread sanitizer slows down.
+    // A loaded machine may hold the robot's reply back for seconds: only the
+    // size or the route's own time limit may end these.
+    system::util::HttpsClientOptions patient;
+    patient.lowSpeedWindow = std::chrono::duration_cast<std::chrono::seconds>(KaironHttpsRequest::largeTransferTimeout);
+    auto client = connectedProbeClient(robot, patient);
+    // Each outcome follows 16 MiB, which the thread sanitizer slows down.
     const std::chrono::seconds transferDeadline{30};
     client->sendRow(getOrdinary, [&](const auto& e) { outcomes.add(e, "-"); }, Json::Value());
     EXPECT_EQ(outcomes.text(0, transferDeadline), "8|-");
+    EXPECT_TRUE(log.contains("reply body of " + std::to_string(size) + " bytes is past its limit"))
+        << "refused for its size, not timed out";
     client->sendRow(getLarge, [&](const auto& e) { outcomes.add(e, "-"); }, Json::Value());
     EXPECT_EQ(outcomes.text(1, transferDeadline), "0|-");
 }

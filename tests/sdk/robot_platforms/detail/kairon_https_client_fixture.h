@@ -9,6 +9,7 @@
 #include "robot_platforms/detail/objects/map_package.h"
 #include "support/fake_rest_robot.h"
 #include "support/outcome_recorder.h"
+#include "system/util/https_transfer.h"
 #include "system/serialization/buffer_stream_adaptor.h"
 
 #include <boost/make_shared.hpp>
@@ -28,12 +29,14 @@ using pilotdeck::test::FakeRestRobot;
 // Test rows go out through the same sender as the operations' rows.
 class ProbeClient : public KaironHttpsClient {
 public:
+    using KaironHttpsClient::KaironHttpsClient;
     using KaironRowClient::sendRow;
 };
 
-inline boost::shared_ptr<ProbeClient> connectedProbeClient(FakeRestRobot& robot)
+inline boost::shared_ptr<ProbeClient> connectedProbeClient(FakeRestRobot& robot,
+                                                           const system::util::HttpsClientOptions& options = {})
 {
-    auto client = boost::make_shared<ProbeClient>();
+    auto client = boost::make_shared<ProbeClient>(options);
     if (!client->connect(robot.baseAddress(), robot.port()))
         throw std::runtime_error("the fake REST robot's address is refused");
     return client;

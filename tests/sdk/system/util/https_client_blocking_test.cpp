@@ -59,6 +59,27 @@ TEST(HttpsClientBlocking, an_unset_cancel_flag_changes_nothing)
     EXPECT_EQ(std::string(result.body.begin(), result.body.end()), "fine");
 }
 
+TEST(HttpsClientBlocking, the_client_s_low_speed_ends_a_slower_transfer_that_asks_for_the_abort)
+{
+    FakeRestRobot robot;
+    // At most 1000 bytes per second, for three seconds or more.
+    robot.on("GET", "/slow", FakeRestRobot::replyPaced(std::string(3000, 'x'), 100, std::chrono::milliseconds(100)));
+    HttpsClientOptions options;
+    options.lowSpeedBytesPerSecond = 1 << 20;
+    options.lowSpeedWindow = std::chrono::seconds(1);
+    HttpsClient<BlockingTransfersOnly> client(options);
+
+    HttpsTransfer aborting = getOf(robot, "/slow");
+    aborting.lowSpeedAbort = true;
+    const HttpsTransferResult aborted = client.perform(std::move(aborting));
+    EXPECT_EQ(aborted.outcome, HttpsTransferOutcome::failed);
+    EXPECT_EQ(aborted.curlCode, CURLE_OPERATION_TIMEDOUT);
+
+    const HttpsTransferResult whole = client.perform(getOf(robot, "/slow"));
+    EXPECT_EQ(whole.outcome, HttpsTransferOutcome::completed);
+    EXPECT_EQ(whole.body.size(), 3000u);
+}
+
 TEST(HttpsClientBlocking, an_upload_sends_its_byte_range_with_a_length_or_to_the_end_chunked)
 {
     pilotdeck::test::TempFolder folder;
