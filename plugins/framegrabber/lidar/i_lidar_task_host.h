@@ -1,12 +1,14 @@
 // What a lidar needs of the manager that created it: a thread to run each of
-// its long tasks on (the work and status tasks of a connection), and the
-// notice that its link was lost, so the manager can drop it from its list.
-// runTask: any thread; lidarLinkLost: the lost channel's receive thread,
-// which must not wait for the lidar's tasks.
+// its long tasks on (the work and status tasks of a connection), the notice
+// that its link was lost, so the manager can drop it from its list, and the
+// least time its driver waits for an answer. runTask and leastAnswerWait: any
+// thread; lidarLinkLost: the lost channel's receive thread, which must not
+// wait for the lidar's tasks.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
 
+#include <chrono>
 #include <functional>
 #include <future>
 
@@ -19,6 +21,8 @@ public:
     // The future is ready once the task has returned.
     virtual std::future<void> runTask(std::function<void()> task) = 0;
     virtual void lidarLinkLost(const LidarPtr& lidar) = 0;
+    // Read when a lidar opens its device; 0 keeps each request's own time-out.
+    virtual std::chrono::milliseconds leastAnswerWait() const { return std::chrono::milliseconds(0); }
 };
 
 using LidarTaskHostPtr = boost::shared_ptr<ILidarTaskHost>;

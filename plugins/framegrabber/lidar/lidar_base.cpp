@@ -62,7 +62,7 @@ bool LidarBase::openDevice()
     kx::net::Channel* channel = openLink();
     if (!channel) return false;
     link_ = channel;
-    driver_ = std::make_unique<KXLidar>(*channel, protocol_);
+    driver_ = std::make_unique<KXLidar>(*channel, protocol_, taskHost()->leastAnswerWait());
     setStatus(statusConnected);
     return true;
 }

@@ -88,6 +88,16 @@ void LidarManager::lidarLinkLost(const LidarPtr& lidar)
     if (erased) emit lidarRemoved(lidar);
 }
 
+std::chrono::milliseconds LidarManager::leastAnswerWait() const
+{
+    return std::chrono::milliseconds(leastAnswerWaitMs_.load());
+}
+
+void LidarManager::setLeastAnswerWait(std::chrono::milliseconds wait)
+{
+    leastAnswerWaitMs_ = wait.count();
+}
+
 void LidarManager::prune()
 {
     std::vector<LidarPtr> removed;

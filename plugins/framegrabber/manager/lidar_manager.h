@@ -20,6 +20,8 @@
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -66,6 +68,10 @@ public:
 
     std::future<void> runTask(std::function<void()> task) override;
     void lidarLinkLost(const LidarPtr& lidar) override;
+    std::chrono::milliseconds leastAnswerWait() const override;
+    // For the lidars opened from now on: a host too busy to take an answer
+    // within the protocol's time-outs (tens of milliseconds) still gets it.
+    void setLeastAnswerWait(std::chrono::milliseconds wait);
 
 signals:
     void lidarAdded(boost::shared_ptr<ILidar> lidar);
@@ -89,6 +95,7 @@ private:
     boost::shared_ptr<plugin::IPlugin> owner_;
     const LidarManagerSettings settings_;
     std::vector<LidarPtr> lidars_;
+    std::atomic<std::chrono::milliseconds::rep> leastAnswerWaitMs_{0};
 };
 
 using LidarManagerPtr = boost::shared_ptr<LidarManager>;

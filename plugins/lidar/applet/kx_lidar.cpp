@@ -25,8 +25,9 @@ std::vector<uint8_t> confRequest(uint32_t key, const uint8_t* bytes, uint32_t le
 
 } // namespace
 
-KXLidar::KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol)
-    : channel_(channel), protocol_(protocol)
+KXLidar::KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol,
+                 std::chrono::milliseconds leastAnswerWait)
+    : channel_(channel), protocol_(protocol), leastAnswerWait_(leastAnswerWait)
 {
     setControlEndpoint(&control_);
     auto* handler = new kx::ev::EventHandler<KXLidar, MessagePtr&>(kx::net::Channel::messageReceived, this,
@@ -67,7 +68,8 @@ Result KXLidar::sendCommandAndWait(uint8_t code, const AnswerShape& expected, Me
     }
     channel_.expectData(true);
     const Result sent = channel_.sendAndWait(request);
-    const bool answered = sent >= 0 && answerEvent_.wait(timeoutMs);
+    const auto least = static_cast<uint32_t>(std::min<int64_t>(leastAnswerWait_.count(), WaitForever));
+    const bool answered = sent >= 0 && answerEvent_.wait(std::max(timeoutMs, least));
     channel_.expectData(scanning_);
     if (sent < 0) return sent;
     if (!answered) return ResultTimeout;

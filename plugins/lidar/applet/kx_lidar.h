@@ -18,6 +18,7 @@
 #include "lidar/net/control_endpoint.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -63,14 +64,17 @@ public:
         return AnswerShape::keyed(answerGetConf, key, 4 + valueSize);
     }
 
-    KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol);
+    // Every answer is waited for at least leastAnswerWait: a slow host's late
+    // answers still count; 0 keeps each request's own time-out.
+    KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol,
+            std::chrono::milliseconds leastAnswerWait = std::chrono::milliseconds(0));
     ~KXLidar() override;
 
     // Resets the decoder and clears the scan-data event, then sends; no answer
     // awaited. A scan start has the channel expect data, any other command ends that.
     Result sendCommand(uint8_t code, const uint8_t* payload = nullptr, uint32_t length = 0);
-    // Sends and waits for an answer of the shape (WaitForever: no limit); with
-    // none, ResultTimeout, whatever else came.
+    // Sends and waits for an answer of the shape (WaitForever: no limit; never
+    // less than the least answer wait); with none, ResultTimeout, whatever else came.
     Result sendCommandAndWait(uint8_t code, const AnswerShape& expected, kx::net::MessagePtr& answer,
                               uint32_t timeoutMs, const uint8_t* payload = nullptr, uint32_t length = 0);
     // Answers dropped since construction: neither scan data nor of the shape a request waited for.
@@ -129,6 +133,7 @@ private:
 
     kx::net::Channel& channel_;
     net::KXLidarProtocol& protocol_;
+    const std::chrono::milliseconds leastAnswerWait_;
     kx::net::ControlEndpoint control_;
     sync::Event scanDataEvent_;
     sync::Event answerEvent_;

@@ -111,6 +111,7 @@ FakeLidar::~FakeLidar()
 {
     running_ = false;
     if (thread_.joinable()) thread_.join();
+    for (const int fd : waiting_) close(fd);
     if (connection_ >= 0) close(connection_);
     if (fd_ >= 0) close(fd_);
 }
@@ -293,31 +294,82 @@ void FakeLidar::dropConnection()
 {
     if (connection_ >= 0) close(connection_);
     connection_ = -1;
-    connected_ = false;
     stream_.clear();
     streamed_ = 0;
     parse_.clear();
+    if (!waiting_.empty()) {
+        connection_ = waiting_.back();
+        waiting_.pop_back();
+    }
+    connected_ = connection_ >= 0;
+}
+
+void FakeLidar::closeAllConnections()
+{
+    for (const int fd : waiting_) close(fd);
+    waiting_.clear();
+    dropConnection();
+}
+
+void FakeLidar::acceptConnection()
+{
+    const int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    if (connection_ < 0) {
+        connection_ = fd;
+    } else {
+        waiting_.push_back(fd);
+    }
+    connected_ = true;
+}
+
+// A waiting connection that writes is a lidar that connected again and let go
+// of the one before; one that closes unheard only tested that the lidar is
+// there, and the served connection stays.
+void FakeLidar::readWaiting(int fd)
+{
+    uint8_t buffer[4096];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    waiting_.erase(std::find(waiting_.begin(), waiting_.end(), fd));
+    if (count <= 0) {
+        close(fd);
+        return;
+    }
+    std::swap(fd, connection_);
+    if (fd >= 0) close(fd);
+    stream_.clear();
+    streamed_ = 0;
+    parse_.clear();
+    onBytes(buffer, static_cast<size_t>(count));
 }
 
 void FakeLidar::pollOnce()
 {
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        if (closeRequested_ && connection_ >= 0) {
-            dropConnection();
+        if (closeRequested_ && connected_) {
+            closeAllConnections();
             closeRequested_ = false;
             requested_.notify_all();
         }
     }
-    pollfd entries[2] = {{fd_, POLLIN, 0}, {connection_, POLLIN, 0}};
-    const nfds_t watched = kind_ == Kind::tcp && connection_ >= 0 ? 2 : 1;
-    const int ready = poll(entries, watched, streamed_ < stream_.size() ? 1 : 10);
-    if (ready > 0 && kind_ == Kind::tcp && (entries[0].revents & POLLIN)) {
-        // A lidar that connects again has let go of its old connection.
-        dropConnection();
-        connection_ = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        connected_ = connection_ >= 0;
-        return;
+    std::vector<pollfd> entries = {{fd_, POLLIN, 0}};
+    if (kind_ == Kind::tcp) {
+        entries.push_back({connection_, POLLIN, 0});
+        for (const int fd : waiting_) entries.push_back({fd, POLLIN, 0});
+    }
+    const int ready = poll(entries.data(), entries.size(), streamed_ < stream_.size() ? 1 : 10);
+    if (ready > 0 && kind_ == Kind::tcp) {
+        if (entries[0].revents & POLLIN) {
+            acceptConnection();
+            return;
+        }
+        for (size_t i = 2; i < entries.size(); ++i) {
+            if (entries[i].revents) {
+                readWaiting(entries[i].fd);
+                return;
+            }
+        }
     }
     const pollfd& link = kind_ == Kind::tcp ? entries[1] : entries[0];
     if (ready > 0 && (link.revents & POLLIN)) {

@@ -50,7 +50,10 @@ public:
 
     // The TCP or UDP port on 127.0.0.1.
     uint16_t port() const { return port_; }
-    // TCP: a connection is accepted and open.
+    // TCP: a connection is accepted and open. The lidar's requests are served
+    // on one connection; a later one takes over once it writes (a lidar that
+    // connected again), so one that only connects and closes (an availability
+    // test) leaves it alone.
     bool hasConnection() const { return connected_; }
 
     // Scripted answers: code -> answer type and payload (replacing any before).
@@ -65,7 +68,7 @@ public:
     void load(const FakeLidarProfile& profile);
     // Every request from now on goes unanswered.
     void setSilent(bool silent);
-    // Closes the TCP connection (the lidar sees its link go), waiting up to a
+    // Closes the TCP connections (the lidar sees its link go), waiting up to a
     // second for one to be accepted.
     void closeLink();
     // What a scan start (0x20, 0x21, 0x82) streams: revolutions copies of the
@@ -109,7 +112,11 @@ private:
     void serve();
     void pollOnce();
     void readLink();
+    // Closes the served connection; the newest waiting one is served next.
     void dropConnection();
+    void closeAllConnections();
+    void acceptConnection();
+    void readWaiting(int fd);
     void onBytes(const uint8_t* bytes, size_t count);
     void onRequest(const LidarRequest& request);
     void respond(const LidarRequest& request);
@@ -123,6 +130,8 @@ private:
     const Kind kind_;
     int fd_ = -1;
     int connection_ = -1;
+    // TCP: accepted after the served connection, not heard from yet.
+    std::vector<int> waiting_;
     uint16_t port_ = 0;
     std::string nearEnd_;
     uint32_t baud_ = 0;

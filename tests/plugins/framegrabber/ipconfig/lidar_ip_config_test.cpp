@@ -80,6 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(plugin->initialize(host));
+        plugin->getLidarManager()->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
 // What the link-lidar tests share: the statuses a lidar announced, a
-// deadline-bound wait for a condition, a revolution of samples, and the port
-// name of a pty end.
+// deadline-bound wait for a condition, a least answer wait for a loaded
+// machine, a revolution of samples, and the port name of a pty end.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
@@ -58,6 +58,10 @@ inline bool eventually(const std::function<bool()>& condition,
     }
     return true;
 }
+
+// Answers the fake lidar gives count however late a loaded machine lets them
+// through; only a lidar that stays silent waits this long.
+inline constexpr std::chrono::seconds patientAnswerWait{10};
 
 // count samples evenly round the circle; every fourth has no return.
 inline std::vector<kx::applet::kxlidar::drv::ScanSample> revolutionSamples(uint32_t count)

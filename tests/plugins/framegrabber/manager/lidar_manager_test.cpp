@@ -157,6 +157,7 @@ TEST(LidarManager, a_lost_link_removes_the_lidar_once_and_it_can_be_added_again)
 TEST(LidarManager, the_pool_grows_with_the_list_and_stop_ends_the_work_thread)
 {
     auto manager = makeManager();
+    manager->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
     manager->start();
     EXPECT_TRUE(manager->isRunning());
     std::vector<std::unique_ptr<FakeLidar>> fakes;

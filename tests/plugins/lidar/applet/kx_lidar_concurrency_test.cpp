@@ -92,6 +92,15 @@ protected:
         return codes;
     }
     Bytes lastWrite() const { return channel.writes().back(); }
+    // False when nothing was written within the deadline.
+    bool written() const
+    {
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             channel.writes().empty() && std::chrono::steady_clock::now() < deadline;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !channel.writes().empty();
+    }
     // False when fewer answers were refused within the deadline.
     bool refusedWithin(uint64_t count) const
     {
@@ -301,10 +310,7 @@ TEST_F(KXLidarTest, waits_end_by_answer_or_time_out_and_a_late_answer_does_not_a
         const kx::Result result = lidar.sendCommandAndWait(0x52, KXLidar::healthAnswer, reply, kx::WaitForever);
         return result == kx::ResultOk && reply ? reply->length() : 0u;
     });
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-         channel.writes().empty() && std::chrono::steady_clock::now() < deadline;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    ASSERT_TRUE(written());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     channel.pushRead(frame(0x06, {0, 0, 0}));
     EXPECT_EQ(pilotdeck::test::getWithin(std::move(waiting), "wait without limit"), 3u);
@@ -317,6 +323,20 @@ TEST_F(KXLidarTest, waits_end_by_answer_or_time_out_and_a_late_answer_does_not_a
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kx::net::MessagePtr reply;
     EXPECT_EQ(lidar.sendCommandAndWait(0x52, KXLidar::healthAnswer, reply, 100), kx::ResultTimeout);
+}
+
+TEST_F(KXLidarTest, an_answer_later_than_its_time_out_counts_within_the_least_answer_wait)
+{
+    KXLidar patient{channel, protocol, std::chrono::seconds(10)};
+    auto waiting = std::async(std::launch::async, [&patient] {
+        HealthInfo health;
+        return patient.getHealth(health) == kx::ResultOk ? health.status : -1;
+    });
+    ASSERT_TRUE(written());
+    // Past the request's own 200 ms whatever the machine's load.
+    std::this_thread::sleep_for(std::chrono::milliseconds(KXLidar::shortTimeoutMs + 100));
+    channel.pushRead(frame(0x06, {2, 0, 0}));
+    EXPECT_EQ(pilotdeck::test::getWithin(std::move(waiting), "late health answer"), 2);
 }
 
 TEST_F(KXLidarTest, motor_commands_return_the_send_result)
