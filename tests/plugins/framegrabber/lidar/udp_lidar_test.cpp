@@ -42,6 +42,8 @@ TEST(UDPLidar, a_silent_peer_fails_the_probe_within_its_time_out)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(lidar->probe());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // The probe may give up before the fake has read its request.
+    ASSERT_TRUE(fake->waitForRequest(0x50));
     EXPECT_EQ(fake->requestCodes(), std::vector<uint8_t>{0x50});
 }
 
