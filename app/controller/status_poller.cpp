@@ -6,6 +6,7 @@
 #include "features/motion_planner/path.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
+#include "system/util/write_burst.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,14 +105,18 @@ void StatusPoller::run()
 void StatusPoller::statusCycle()
 {
     const auto started = std::chrono::steady_clock::now();
-    table_.tryRequest(Item::RobotPose);
-    table_.tryRequest(Item::MappingFlag);
-    table_.tryRequest(Item::LocalizationFlag);
-    table_.tryRequest(Item::UwbMappingFlag);
-    table_.tryRequest(Item::LoopClosureFlag);
-    if (intervals_.isDue("homeDockDesc")) {
-        table_.tryRequest(Item::HomePose);
-        table_.tryRequest(Item::HomeDocks);
+    {
+        // The requests of every cycle leave in one write.
+        const system::util::WriteBurst burst;
+        table_.tryRequest(Item::RobotPose);
+        table_.tryRequest(Item::MappingFlag);
+        table_.tryRequest(Item::LocalizationFlag);
+        table_.tryRequest(Item::UwbMappingFlag);
+        table_.tryRequest(Item::LoopClosureFlag);
+        if (intervals_.isDue("homeDockDesc")) {
+            table_.tryRequest(Item::HomePose);
+            table_.tryRequest(Item::HomeDocks);
+        }
     }
     // The interval is tested first, so it moves on whenever it is due.
     maps_.poll(intervals_.isDue("map"));

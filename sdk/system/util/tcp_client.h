@@ -12,6 +12,7 @@
 #include "system/this_thread/thread_name.h"
 #include "system/util/guarded_call.h"
 #include "system/util/logger.h"
+#include "system/util/write_burst.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -163,8 +164,17 @@ public:
 
     // Writes the queue from this thread when it can (see writeNow), otherwise
     // leaves it to the IO thread's writer, which also takes what follows meanwhile.
+    // Inside a WriteBurst of this thread, once when it ends.
     void flush()
     {
+        if (WriteBurst::holding()) {
+            const boost::weak_ptr<TcpClient> weak = this->weak_from_this();
+            WriteBurst::hold(weak, [weak] {
+                if (const Pointer self = weak.lock())
+                    guardedCall(transportLogger(), "Held flush", [&] { self->flush(); });
+            });
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(sendMutex_);
             if (writing_ || queue_.empty())

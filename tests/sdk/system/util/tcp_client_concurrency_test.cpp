@@ -1,4 +1,5 @@
 #include "system/util/tcp_client.h"
+#include "system/util/write_burst.h"
 
 #include "support/fake_robot.h"
 
@@ -236,6 +237,32 @@ TEST_F(TcpClientTest, sends_behind_unacknowledged_bytes_go_through_the_io_thread
     const auto events = handler().events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "send-queue-empty"), 1);
     EXPECT_EQ(handler().eventsWithout("data").back(), "send-queue-empty");
+}
+
+TEST_F(TcpClientTest, a_write_burst_holds_its_threads_sends_until_it_ends_and_no_other_threads)
+{
+    connect(robot.port());
+    ASSERT_TRUE(handler().waitFor("connected"));
+    const auto receivedWithin = [&](const std::string& expected) {
+        for (int i = 0; i < 100 && robot.received() != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return robot.received();
+    };
+    {
+        const WriteBurst burst;
+        client->send(bytes("a;"));
+        client->withdraw(client->send(bytes("b;")).ticket);
+        client->send(bytes("c;"));
+        // Another thread's send writes the queue at once, the held bytes before its own.
+        std::thread([&] { client->send(bytes("x;")); }).join();
+        EXPECT_EQ(receivedWithin("a;c;x;"), "a;c;x;");
+    }
+    {
+        const WriteBurst burst;
+        client->send(bytes("y;"));
+        client->withdraw(client->send(bytes("z;")).ticket);
+    }
+    EXPECT_EQ(receivedWithin("a;c;x;y;"), "a;c;x;y;");
 }
 
 TEST_F(TcpClientTest, peer_close_raises_end_of_file_and_later_sends_are_not_written)
