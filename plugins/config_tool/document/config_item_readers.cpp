@@ -1,19 +1,18 @@
 #include "config_tool/document/config_item_readers.h"
 
 #include "config_tool/document/config_enums.h"
-#include "system/config/config_parsers.h"
+#include "system/config/config_members.h"
 #include "vexel_cfg_tool/helpers/config_any_node.h"
 #include "vexel_cfg_tool/model/device_config_readers.h"
 
 #include <cstdlib>
 #include <limits>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace vemo::kairon::pilot_deck {
 
 using system::config::parseConfigField;
-using system::config::parseConfigFieldWith;
 
 namespace {
 
@@ -46,13 +45,45 @@ bool parseSensorDetail(const Json::Value& node, float& beamAngle)
     return parseConfigField("beam_angle", node, beamAngle, beamAngle);
 }
 
+using core::member;
+using system::config::configValue;
+
+// The SDK's pose codec has a table of its own; this one reads with defaults.
+constexpr auto poseMembers = std::make_tuple(
+    member("x", &InstallationPose::x, configValue.orElse(0.0)),
+    member("y", &InstallationPose::y, configValue.orElse(0.0)),
+    member("z", &InstallationPose::z, configValue.orElse(0.0)),
+    member("yaw", &InstallationPose::yaw, configValue.orElse(0.0)),
+    member("pitch", &InstallationPose::pitch, configValue.orElse(0.0)),
+    member("roll", &InstallationPose::roll, configValue.orElse(0.0)));
+
 } // namespace
+} // namespace vemo::kairon::pilot_deck
+
+// Read in table order; the depth camera's default config follows (parseSensor).
+VEMO_JSON_MEMBERS(vemo::kairon::pilot_deck::SensorConfig,
+    member("id", &Record::id, system::config::configValue),
+    member("type", &Record::type, system::config::configWith(kairon::pilot_deck::parseSensorType)),
+    member("driver", &Record::driver, system::config::configValue.orElse("control_bus")),
+    member("installation_pose", &Record::installation_pose,
+           system::config::configWith(kairon::pilot_deck::parsePose).orElse()),
+    member("config", &Record::config, system::config::configWith(kairon::pilot_deck::parseConfigAnyNode).orElse()),
+    member("sensor_detail_config", &Record::beam_angle,  // its "beam_angle"
+           system::config::configWith(kairon::pilot_deck::parseSensorDetail).orKeep()),
+    member("max_distance", &Record::max_distance, system::config::configValue.orElse(0.0f)),
+    member("min_distance", &Record::min_distance, system::config::configValue.orElse(0.0f)),
+    member("enable_use_filter", &Record::enable_use_filter, system::config::configValue.orElse(false)),
+    member("enable_use_morphology_filter", &Record::enable_use_morphology_filter,
+           system::config::configValue.orElse(true)),
+    member("inversion", &Record::inversion, system::config::configValue.orElse(false)),
+    member("min_filter_height", &Record::min_filter_height, system::config::configValue.orElse(0.0f)),
+    member("max_filter_height", &Record::max_filter_height, system::config::configValue.orElse(0.0f)))
+
+namespace vemo::kairon::pilot_deck {
 
 bool parsePose(const Json::Value& node, InstallationPose& out)
 {
-    return parseConfigField("x", node, out.x, 0.0) && parseConfigField("y", node, out.y, 0.0) &&
-           parseConfigField("z", node, out.z, 0.0) && parseConfigField("yaw", node, out.yaw, 0.0) &&
-           parseConfigField("pitch", node, out.pitch, 0.0) && parseConfigField("roll", node, out.roll, 0.0);
+    return system::config::parseConfigMembers(node, out, poseMembers);
 }
 
 bool parseAperture(const Json::Value& node, ApertureRange& out)
@@ -67,21 +98,11 @@ bool parseCorePose(const Json::Value& node, float& yaw, bool& headUp)
 
 bool parseSensor(const Json::Value& node, SensorConfig& out)
 {
-    if (!(parseConfigField("id", node, out.id) && parseConfigFieldWith(parseSensorType, "type", node, out.type) &&
-          parseConfigField("driver", node, out.driver, std::string("control_bus")) &&
-          parseConfigFieldWith(parsePose, "installation_pose", node, out.installation_pose, InstallationPose{}) &&
-          parseConfigAnyField("config", node, out.config)))
+    if (!system::config::parseConfigRecord(node, out))
         return false;
     if (out.type == sensorTypeDepthCamera && out.driver == "messaging" && isEmptyConfig(out.config))
         out.config = depthCameraDefaultConfig();
-    return parseConfigFieldWith(parseSensorDetail, "sensor_detail_config", node, out.beam_angle, out.beam_angle) &&
-           parseConfigField("max_distance", node, out.max_distance, 0.0f) &&
-           parseConfigField("min_distance", node, out.min_distance, 0.0f) &&
-           parseConfigField("enable_use_filter", node, out.enable_use_filter, false) &&
-           parseConfigField("enable_use_morphology_filter", node, out.enable_use_morphology_filter, true) &&
-           parseConfigField("inversion", node, out.inversion, false) &&
-           parseConfigField("min_filter_height", node, out.min_filter_height, 0.0f) &&
-           parseConfigField("max_filter_height", node, out.max_filter_height, 0.0f);
+    return true;
 }
 
 bool parseLidarAperture(const Json::Value& lidar, std::vector<ApertureRange>& out, bool& found)
@@ -124,13 +145,12 @@ bool parseModelId(const Json::Value& node, int32_t& out)
 void writePose(Json::Value& node, const InstallationPose& pose, bool allComponents)
 {
     node = Json::Value(Json::objectValue);
-    const std::pair<const char*, double> members[] = {{"x", pose.x},         {"y", pose.y},
-                                                      {"z", pose.z},         {"yaw", pose.yaw},
-                                                      {"pitch", pose.pitch}, {"roll", pose.roll}};
-    for (const auto& [name, value] : members) {
+    const auto write = [&](const auto& m) {
+        const double value = pose.*(m.field);
         if (allComponents || value != 0)
-            node[name] = value;
-    }
+            node[m.key] = value;
+    };
+    std::apply([&](const auto&... m) { (write(m), ...); }, poseMembers);
 }
 
 } // namespace vemo::kairon::pilot_deck

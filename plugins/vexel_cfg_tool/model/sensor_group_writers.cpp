@@ -1,20 +1,20 @@
 #include "vexel_cfg_tool/model/sensor_group_writers.h"
 
+#include "vexel_cfg_tool/model/device_config_members.h"
+
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-template <typename Group, typename PortWriter>
-Json::Value sensorGroupToJson(const Group& group, PortWriter writePort)
+template <typename Group>
+Json::Value sensorGroupToJson(const Group& group)
 {
-    Json::Value json(Json::objectValue);
-    json["number"] = group.number;
-    json["mask"] = group.mask;
+    Json::Value json = core::encodeRecord(group);
     Json::Value& ports = json["port"] = Json::Value(Json::arrayValue);
     const int count = std::min<int>(group.number, maxSensorPorts);
     for (int i = 0; i < count; ++i)
-        ports.append(writePort(group.port[i]));
+        ports.append(core::encodeRecord(group.port[i]));
     return json;
 }
 
@@ -22,28 +22,22 @@ Json::Value sensorGroupToJson(const Group& group, PortWriter writePort)
 
 Json::Value rangeSensorGroupToJson(const RangeSensorGroup& group)
 {
-    return sensorGroupToJson(group, rangeSensorPortToJson);
+    return sensorGroupToJson(group);
 }
 
 Json::Value contactSensorGroupToJson(const ContactSensorGroup& group)
 {
-    return sensorGroupToJson(group, contactSensorPortToJson);
+    return sensorGroupToJson(group);
 }
 
 Json::Value rangeSensorPortToJson(const RangeSensorPort& port)
 {
-    Json::Value json = contactSensorPortToJson(ContactSensorPort{port.type, port.id, port.yaw});
-    json["distance_limit"] = port.distance_limit;
-    return json;
+    return core::encodeRecord(port);
 }
 
 Json::Value contactSensorPortToJson(const ContactSensorPort& port)
 {
-    Json::Value json(Json::objectValue);
-    json["type"] = port.type;
-    json["id"] = port.id;
-    json["yaw"] = port.yaw;
-    return json;
+    return core::encodeRecord(port);
 }
 
 } // namespace vemo::kairon::pilot_deck

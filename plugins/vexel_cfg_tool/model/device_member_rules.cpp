@@ -1,4 +1,4 @@
-#include "vexel_cfg_tool/model/plain_fields.h"
+#include "vexel_cfg_tool/model/device_member_rules.h"
 
 #include "system/config/config_report.h"
 
