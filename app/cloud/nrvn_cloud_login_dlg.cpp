@@ -4,13 +4,14 @@
 #include "cloud/cloud_controller.h"
 #include "cloud/i_cloud_account_manager.h"
 #include "cloud/i_login_main_window.h"
-#include "cloud/nrvn_line_edit.h"
+#include "cloud/nrvn_push_button.h"
 #include "cloud/saved_login_keys.h"
 #include "cloud/service_lookup.h"
 #include "context/application_context.h"
 #include "services/i_log_record_manager.h"
 #include "system/util/clocks.h"
 #include "widgets/nrvn_clicked_label.h"
+#include "host_api/widgets/nrvn_line_edit.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QApplication>

@@ -14,23 +14,13 @@ void NrvnTabBar::keyReleaseEvent(QKeyEvent* event)
     event->ignore();
 }
 
-NrvnTabWidget::NrvnTabWidget(QWidget* parent) : QTabWidget(parent)
+NrvnTabWidget::NrvnTabWidget(QWidget* parent) : DoubleClickTabWidget(parent, new NrvnTabBar)
 {
-    setTabBar(new NrvnTabBar(this));
     setStyleSheet("QTabWidget::pane { border-top: 3px solid #007acc; }"
                   "QTabBar::tab { background-color: rgb(64, 64, 64); height: 25px; padding-left: 5px; "
                   "padding-right: 5px; }"
                   "QTabBar::tab:hover { background-color: rgb(119, 119, 119); }"
                   "QTabBar::tab:selected { background-color: rgb(0, 122, 204); }");
-    tabBar()->installEventFilter(this);
-}
-
-bool NrvnTabWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != tabBar()) return QTabWidget::eventFilter(watched, event);
-    if (event->type() != QEvent::MouseButtonDblClick) return false;
-    emit tabDblClicked(currentIndex());
-    return true;
 }
 
 } // namespace vemo::kairon::pilot_deck

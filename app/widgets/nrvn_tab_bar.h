@@ -1,11 +1,12 @@
 // The workspace's tab bar and tab widget. The bar leaves key presses to its
 // parents (the main window drives the robot with the arrow keys); the widget
-// turns a double-click on its bar into tabDblClicked for the current tab (the
-// one the first click selected). GUI thread.
+// uses it, in the workspace's colours, and reports double-clicks on it as its
+// base does. GUI thread.
 #pragma once
 
+#include "host_api/widgets/double_click_tab_widget.h"
+
 #include <QTabBar>
-#include <QTabWidget>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -20,16 +21,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-class NrvnTabWidget : public QTabWidget {
+class NrvnTabWidget : public DoubleClickTabWidget {
     Q_OBJECT
 
 public:
     explicit NrvnTabWidget(QWidget* parent = nullptr);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    void tabDblClicked(int index);
 };
 
 } // namespace vemo::kairon::pilot_deck

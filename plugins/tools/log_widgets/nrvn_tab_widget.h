@@ -1,28 +1,17 @@
-// The tab widget of the log viewers: a double-click on its tab bar is taken
-// from the bar and reported with the current index (the first click of the
-// double-click has already made the clicked tab current; -1 without tabs).
-// Not the host's tab widget of the same name. GUI thread.
+// The tab widget of the log viewers: the host's double-click tab widget with
+// Qt's own tab bar. Not the host's workspace tab widget of the same name.
+// GUI thread.
 #pragma once
 
-#include <QTabWidget>
-
-class QTabBar;
+#include "host_api/widgets/double_click_tab_widget.h"
 
 namespace vemo::kairon::pilot_deck::log_view {
 
-class NrvnTabWidget : public QTabWidget {
+class NrvnTabWidget : public DoubleClickTabWidget {
     Q_OBJECT
 
 public:
-    explicit NrvnTabWidget(QWidget* parent = nullptr);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    void tabDblClicked(int index);
-
-private:
-    QTabBar* const bar_;
+    using DoubleClickTabWidget::DoubleClickTabWidget;
 };
 
 } // namespace vemo::kairon::pilot_deck::log_view

@@ -194,8 +194,8 @@ void NrvnFilterForm::onBtnCancelClicked()
 
 void NrvnFilterForm::onBtnAddExcludeClicked()
 {
-    const QString text = excludeEntry_->enteredText().trimmed();
-    excludeEntry_->setEnteredText(text);
+    const QString text = excludeEntry_->realText().trimmed();
+    excludeEntry_->setRealText(text);
     if (text.isEmpty() || !excludes_->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) return;
     auto* item = new QStandardItem(text);
     item->setCheckable(false);

@@ -3,50 +3,10 @@
 #include <QPersistentModelIndex>
 
 namespace vemo::kairon::pilot_deck::log_view {
-namespace {
-
-const char* const hintStyle = "padding: 2px; color: gray;";
-const char* const textStyle = "padding: 2px; color: white;";
-
-} // namespace
 
 NrvnLineEdit::NrvnLineEdit(QWidget* parent, const QString& hint, bool password)
-    : QLineEdit(parent), hint_(hint), password_(password)
+    : pilot_deck::NrvnLineEdit(parent, hint, password, Look{"padding: 2px; color: gray;", "padding: 2px; color: white;"})
 {
-    setStyleSheet(hintStyle);
-    setText(hint_);
-    connect(this, &QLineEdit::textChanged, this, &NrvnLineEdit::onTextChanged);
-}
-
-void NrvnLineEdit::onTextChanged(const QString& text)
-{
-    if (text.trimmed() == hint_) {
-        entered_.clear();
-        setStyleSheet(hintStyle);
-        return;
-    }
-    setStyleSheet(textStyle);
-    entered_ = text;
-}
-
-void NrvnLineEdit::focusInEvent(QFocusEvent* event)
-{
-    entered_ = entered_.trimmed();
-    if (entered_.isEmpty()) {
-        clear();
-        if (password_) setEchoMode(QLineEdit::Password);
-    }
-    QLineEdit::focusInEvent(event);
-}
-
-void NrvnLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    entered_ = entered_.trimmed();
-    if (entered_.isEmpty()) {
-        setText(hint_);
-        if (password_) setEchoMode(QLineEdit::Normal);
-    }
-    QLineEdit::focusOutEvent(event);
 }
 
 void NrvnListView::removeBlankRows()

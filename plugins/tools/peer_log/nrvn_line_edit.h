@@ -1,34 +1,24 @@
-// A line edit that shows a grey hint while nothing is entered; the hint
-// itself, typed in, counts as nothing. Not the host's line edit of the same
-// name. GUI thread.
+// The peer log's entry fields: the host's hinted line edit, where text that
+// only differs from the hint in surrounding spaces counts as nothing and an
+// entry loses its surrounding spaces when focus moves. Beside it the list view
+// of the filter dialog. GUI thread.
 #pragma once
 
-#include <QLineEdit>
+#include "host_api/widgets/nrvn_line_edit.h"
+
 #include <QListView>
 
 namespace vemo::kairon::pilot_deck::log_view {
 
-class NrvnLineEdit : public QLineEdit {
+class NrvnLineEdit : public pilot_deck::NrvnLineEdit {
     Q_OBJECT
 
 public:
     NrvnLineEdit(QWidget* parent, const QString& hint, bool password);
 
-    // What the user typed, never the hint.
-    const QString& enteredText() const { return entered_; }
-    void setEnteredText(const QString& text) { entered_ = text; }
-
-public slots:
-    void onTextChanged(const QString& text);
-
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    const QString hint_;
-    QString entered_;
-    const bool password_;
+    bool isHint(const QString& text) const override { return text.trimmed() == hint(); }
+    QString settled(const QString& entered) const override { return entered.trimmed(); }
 };
 
 // A list view that drops its blank rows whenever the current row changes.

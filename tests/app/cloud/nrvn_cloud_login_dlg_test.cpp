@@ -4,7 +4,7 @@
 #include "cloud/cloud_settings.h"
 #include "cloud/i_cloud_account_manager.h"
 #include "cloud/i_login_main_window.h"
-#include "cloud/nrvn_line_edit.h"
+#include "host_api/widgets/nrvn_line_edit.h"
 #include "context/application_context.h"
 #include "support/app/captured_urls.h"
 #include "support/app/fake_config_manager.h"

@@ -1,19 +1,17 @@
-#include "cloud/nrvn_line_edit.h"
-
-#include <QMouseEvent>
+#include "host_api/widgets/nrvn_line_edit.h"
 
 namespace vemo::kairon::pilot_deck {
-namespace {
-
-constexpr const char* hintStyle = "NrvnLineEdit { padding: 2px; color: gray;}";
-constexpr const char* textStyle = "NrvnLineEdit { padding: 2px; color: white;}";
-
-} // namespace
 
 NrvnLineEdit::NrvnLineEdit(QWidget* parent, const QString& hint, bool password)
-    : QLineEdit(parent), hint_(hint), password_(password)
+    : NrvnLineEdit(parent, hint, password,
+                   Look{"NrvnLineEdit { padding: 2px; color: gray;}", "NrvnLineEdit { padding: 2px; color: white;}"})
 {
-    setStyleSheet(hintStyle);
+}
+
+NrvnLineEdit::NrvnLineEdit(QWidget* parent, const QString& hint, bool password, Look look)
+    : QLineEdit(parent), hint_(hint), password_(password), look_(look)
+{
+    setStyleSheet(look_.hint);
     setText(hint_);
     connect(this, &QLineEdit::textChanged, this, &NrvnLineEdit::onTextChanged);
 }
@@ -27,17 +25,18 @@ void NrvnLineEdit::setHint(const QString& hint)
 
 void NrvnLineEdit::onTextChanged(const QString& text)
 {
-    if (text == hint_) {
+    if (isHint(text)) {
         realText_.clear();
-        setStyleSheet(hintStyle);
+        setStyleSheet(look_.hint);
         return;
     }
-    setStyleSheet(textStyle);
+    setStyleSheet(look_.text);
     realText_ = text;
 }
 
 void NrvnLineEdit::focusInEvent(QFocusEvent* event)
 {
+    realText_ = settled(realText_);
     if (realText_.isEmpty()) {
         clear();
         if (password_)
@@ -48,6 +47,7 @@ void NrvnLineEdit::focusInEvent(QFocusEvent* event)
 
 void NrvnLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    realText_ = settled(realText_);
     if (realText_.isEmpty()) {
         setText(hint_);
         if (password_)
@@ -55,11 +55,5 @@ void NrvnLineEdit::focusOutEvent(QFocusEvent* event)
     }
     QLineEdit::focusOutEvent(event);
 }
-
-NrvnPushButton::NrvnPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
-NrvnPushButton::NrvnPushButton(QWidget* parent) : QPushButton(parent) {}
-
-void NrvnPushButton::mouseMoveEvent(QMouseEvent*) {}
 
 } // namespace vemo::kairon::pilot_deck
