@@ -3,6 +3,7 @@
 #include "tools/audit_log/audit_log_plugin.h"
 #include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/log_table_look.h"
+#include "tools/log_widgets/log_form_parts.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "system/util/file_helpers.h"
@@ -22,6 +23,8 @@
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
 
+const char* const logFileFilter = "Audit Log File (*.log)";
+
 struct Level {
     const char* name;
     QColor colour;
@@ -37,22 +40,6 @@ Level levelOf(int value)
     return {"NULL", QColor(255, 255, 255)};
 }
 
-FilePrompt auditFilePrompt(QWidget* parent, const char* caption)
-{
-    FilePrompt prompt;
-    prompt.parent = parent;
-    prompt.caption = NrvnAuditLogForm::tr(caption);
-    prompt.filter = NrvnAuditLogForm::tr("Audit Log File (*.log)");
-    return prompt;
-}
-
-QPushButton* button(const char* text)
-{
-    auto* made = new QPushButton(NrvnAuditLogForm::tr(text));
-    made->setObjectName(QString::fromLatin1(text));
-    return made;
-}
-
 } // namespace
 
 NrvnAuditLogForm::NrvnAuditLogForm(boost::shared_ptr<AuditLogPlugin> plugin, QWidget* parent)
@@ -60,9 +47,9 @@ NrvnAuditLogForm::NrvnAuditLogForm(boost::shared_ptr<AuditLogPlugin> plugin, QWi
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    QPushButton* get = button("Get Log");
-    QPushButton* load = button("Load Log");
-    QPushButton* save = button("Save Log");
+    QPushButton* get = namedButton<NrvnAuditLogForm>("Get Log");
+    QPushButton* load = namedButton<NrvnAuditLogForm>("Load Log");
+    QPushButton* save = namedButton<NrvnAuditLogForm>("Save Log");
     row->addWidget(get);
     row->addStretch();
     row->addWidget(load);
@@ -140,14 +127,16 @@ void NrvnAuditLogForm::onBtnSaveLogClicked()
         error("failed to write file: empty data");
         return;
     }
-    const QString path = PromptRunner::current().chooseSaveFile(auditFilePrompt(this, "Save Log to File")).path;
+    const FilePrompt prompt = logFilePrompt<NrvnAuditLogForm>(this, "Save Log to File", logFileFilter);
+    const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
     if (path.isEmpty()) return;
     if (const char* failure = saveFailureText(saveFileAtomically(path, auditLogFileText(records)))) error(failure);
 }
 
 void NrvnAuditLogForm::onBtnLoadLogClicked()
 {
-    const QString path = PromptRunner::current().chooseOpenFile(auditFilePrompt(this, "Load Log from File")).path;
+    const FilePrompt prompt = logFilePrompt<NrvnAuditLogForm>(this, "Load Log from File", logFileFilter);
+    const QString path = PromptRunner::current().chooseOpenFile(prompt).path;
     if (path.isEmpty()) return;
     std::string bytes;
     const auto read = system::util::readFileUpTo(QFile::encodeName(path).toStdString(),

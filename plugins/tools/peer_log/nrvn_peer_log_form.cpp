@@ -2,6 +2,7 @@
 
 #include "host_api/services/i_config_manager.h"
 #include "tools/log_widgets/log_table_look.h"
+#include "tools/log_widgets/log_form_parts.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"
 #include "tools/peer_log/peer_log_auto_save.h"
@@ -32,14 +33,6 @@ namespace {
 bool lessWithoutCase(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) < 0;
-}
-
-QPushButton* addButton(QHBoxLayout& row, const char* text)
-{
-    auto* button = new QPushButton(NrvnPeerLogForm::tr(text));
-    button->setObjectName(QString::fromLatin1(text));
-    row.addWidget(button);
-    return button;
 }
 
 // The rows' header works its minimum height out from the font for every row it
@@ -88,7 +81,7 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
 
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    QPushButton* filter = addButton(*row, "Filter setting");
+    QPushButton* filter = namedButton<NrvnPeerLogForm>("Filter setting", row);
     filterName_ = new QComboBox;
     filterName_->setObjectName("filterName");
     filterName_->setEditable(true);
@@ -96,13 +89,13 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
     filterName_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     filterName_->setMinimumContentsLength(20);
     row->addWidget(filterName_);
-    QPushButton* loadFilter = addButton(*row, "Load");
-    QPushButton* saveFilter = addButton(*row, "Save");
-    QPushButton* deleteFilter = addButton(*row, "Delete");
+    QPushButton* loadFilter = namedButton<NrvnPeerLogForm>("Load", row);
+    QPushButton* saveFilter = namedButton<NrvnPeerLogForm>("Save", row);
+    QPushButton* deleteFilter = namedButton<NrvnPeerLogForm>("Delete", row);
     row->addStretch();
-    QPushButton* clear = addButton(*row, "Clear Local Log");
-    QPushButton* loadLog = addButton(*row, "Load Log");
-    QPushButton* saveLog = addButton(*row, "Save Log");
+    QPushButton* clear = namedButton<NrvnPeerLogForm>("Clear Local Log", row);
+    QPushButton* loadLog = namedButton<NrvnPeerLogForm>("Load Log", row);
+    QPushButton* saveLog = namedButton<NrvnPeerLogForm>("Save Log", row);
     autoSaveBox_ = new QCheckBox(tr("Auto Save"));
     autoSaveBox_->setObjectName("Auto Save");
     row->addWidget(autoSaveBox_);

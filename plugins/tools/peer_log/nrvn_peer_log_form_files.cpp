@@ -4,6 +4,7 @@
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
 #include "tools/log_widgets/log_file_bytes.h"
+#include "tools/log_widgets/log_form_parts.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/peer_log_line.h"
@@ -23,23 +24,17 @@
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
 
+const char* const logFileFilter = "Peer Log File (*.log)";
+
 // The cells address a file's bytes with int offsets, and a byte array holds less than 2 GiB.
 constexpr std::uint64_t mostLoadFileBytes = 1024 * 1024 * 1024;
-
-FilePrompt logFilePrompt(QWidget* parent, const char* caption)
-{
-    FilePrompt prompt;
-    prompt.parent = parent;
-    prompt.caption = NrvnPeerLogForm::tr(caption);
-    prompt.filter = NrvnPeerLogForm::tr("Peer Log File (*.log)");
-    return prompt;
-}
 
 } // namespace
 
 void NrvnPeerLogForm::onBtnSaveLogClicked()
 {
-    const QString path = PromptRunner::current().chooseSaveFile(logFilePrompt(this, "Save Log to File")).path;
+    const FilePrompt prompt = logFilePrompt<NrvnPeerLogForm>(this, "Save Log to File", logFileFilter);
+    const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
     if (path.isEmpty()) return;
     const auto writeRows = [this](QIODevice& file) {
         // Hidden rows too: the filter only hides.
@@ -56,7 +51,8 @@ void NrvnPeerLogForm::onBtnSaveLogClicked()
 
 void NrvnPeerLogForm::onBtnLoadLogClicked()
 {
-    const QString path = PromptRunner::current().chooseOpenFile(logFilePrompt(this, "Load Log from File")).path;
+    const FilePrompt prompt = logFilePrompt<NrvnPeerLogForm>(this, "Load Log from File", logFileFilter);
+    const QString path = PromptRunner::current().chooseOpenFile(prompt).path;
     if (path.isEmpty()) return;
     // Read straight into the bytes the message cells share: no second copy of a large file.
     QByteArray bytes;
