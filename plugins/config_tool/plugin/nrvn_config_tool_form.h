@@ -148,6 +148,8 @@ private:
     void fillApertureRow(int row);
     // The document Save and Export write: public items only in public mode.
     Json::Value fileDocument();
+    // false after the critical "check config" box when the document fails checkConfig.
+    bool passesCheck(const Json::Value& document);
     void stopWorkers();
     // Null without a selected robot or its data.
     IRobotData* currentRobotData() const;

@@ -61,6 +61,15 @@ Json::Value NrvnConfigToolForm::fileDocument()
     return document;
 }
 
+bool NrvnConfigToolForm::passesCheck(const Json::Value& document)
+{
+    QString error;
+    if (checkConfig(error, document))
+        return true;
+    showCriticalMessage(this, tr("check config"), error);
+    return false;
+}
+
 IRobotData* NrvnConfigToolForm::currentRobotData() const
 {
     const auto robot = plugin_->getCurrentRobot();
@@ -119,11 +128,8 @@ void NrvnConfigToolForm::onUpdateRobotConfigButtonClicked()
     readConfigFromForm(config);
     Json::Value document;
     config.toJson(document, true, false, publicConfig_, selectedItems_);
-    QString error;
-    if (!checkConfig(error, document)) {
-        showCriticalMessage(this, tr("check config"), error);
+    if (!passesCheck(document))
         return;
-    }
     facade->updateRobotConfig(this, 0, mergeOverShownDocument(document, lastShownDocument_));
 }
 
@@ -163,11 +169,8 @@ void NrvnConfigToolForm::onSaveFileButtonClicked()
     if (path.isEmpty())
         return;
     const Json::Value document = fileDocument();
-    QString error;
-    if (!checkConfig(error, document)) {
-        showCriticalMessage(this, tr("check config"), error);
+    if (!passesCheck(document))
         return;
-    }
     if (!saveJsonFile(path, document, true))
         showCriticalMessage(this, tr("Error"), tr("failed to save config file"));
 }
@@ -178,11 +181,8 @@ void NrvnConfigToolForm::onExportConfigButtonClicked()
     if (path.isEmpty())
         return;
     const Json::Value document = fileDocument();
-    QString error;
-    if (!checkConfig(error, document)) {
-        showCriticalMessage(this, tr("check config"), error);
+    if (!passesCheck(document))
         return;
-    }
     std::vector<uint8_t> encoded;
     std::string encodingError;
     if (!serializeConfigBinary(document, encoded, encodingError)) {
@@ -193,6 +193,7 @@ void NrvnConfigToolForm::onExportConfigButtonClicked()
         showCriticalMessage(this, tr("Error"), tr("failed to save C source file"));
         return;
     }
+    QString error;
     if (!writeConfigBinaryFile(error, configBinaryPath(path), encoded))
         showCriticalMessage(this, tr("Error"), tr(error.toUtf8().constData()));
 }
