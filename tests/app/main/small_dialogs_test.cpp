@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <gmock/gmock.h>
+
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
@@ -37,11 +39,14 @@ TEST_F(SmallDialogsTest, language_ok_stores_the_choice_and_notes_the_restart)
     EXPECT_EQ(boxes(), std::vector<std::string>{"Note: The language setting was updated successfully!\nThe selected "
                                                 "language will be loaded after you restart the program."});
 
+    // In the program's look, as a user sees it.
+    const ProgramStyleSheet look;
     NrvnLanguageDlg again;
     auto* languages = again.findChild<QComboBox*>("cmbLanguage");
     EXPECT_EQ(languages->currentText(), "Local Language Setting") << "the stored choice is not preselected";
     again.show();
     EXPECT_FALSE(saveScreenshot(again, "language_dialog").empty());
+    EXPECT_THAT(unreadableTexts(again), testing::IsEmpty());
     languages->setCurrentIndex(2);
     again.findChild<QPushButton*>("btnCancel")->click();
     EXPECT_EQ(again.result(), QDialog::Rejected);

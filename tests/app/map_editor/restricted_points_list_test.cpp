@@ -2,6 +2,7 @@
 
 #include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "core/metadata_json.h"
+#include "host_api/widgets/text_contrast.h"
 #include "map_editor/input_point_dlg.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -170,6 +171,10 @@ public:
     {
         menu.popup(globalPosition);
         QApplication::processEvents();
+        for (QAction* action : menu.actions()) {
+            const test::TextContrast contrast = test::sampledTextContrast(menu, menu.actionGeometry(action));
+            EXPECT_GE(contrast.ratio, readableContrast) << action->text().toStdString() << ": " << contrast.text;
+        }
         QPixmap shot = list_.grab();
         QPainter painter(&shot);
         menu.render(&painter, list_.mapFromGlobal(globalPosition));
@@ -187,9 +192,14 @@ private:
 TEST_F(RestrictedPointsListTest, screenshot_of_four_points_with_the_menu_open)
 {
     ASSERT_TRUE(list.loadFromArea(restrictedArea({{1.5f, 2}, {3, 4.25f}, {-2, 0.5f}, {6, -1}})));
-    list.setStyleSheet(list.styleSheet() + "QListWidget { background-color: rgb(35, 35, 35); color: white; }");
+    const test::ProgramStyleSheet look;
     list.resize(320, 200);
     list.show();
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect item = list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
+        const test::TextContrast contrast = test::sampledTextContrast(list, item);
+        EXPECT_GE(contrast.ratio, readableContrast) << list.item(row)->text().toStdString() << ": " << contrast.text;
+    }
     auto runner = boost::make_shared<ScreenshotRunner>(list);
     const auto previous = PromptRunner::install(runner);
     openMenu(1);

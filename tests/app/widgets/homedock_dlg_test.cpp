@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vemo::kairon::pilot_deck {
@@ -47,13 +48,15 @@ TEST(HomedockDlg, cancel_and_escape_reject)
     }
 }
 
-TEST(HomedockDlg, screenshot)
+TEST(HomedockDlg, screenshot_in_the_program_look_reads)
 {
+    const test::ProgramStyleSheet look;
     NrvnHomedockDlg dialog;
     dialog.findChild<QLineEdit*>("lnedtDisplayName")->setText("Dock A (lobby)");
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Register Charging Station");
     EXPECT_FALSE(test::saveScreenshot(dialog, "home_dock_dialog").empty());
+    EXPECT_THAT(test::unreadableTexts(dialog), testing::IsEmpty());
 }
 
 } // namespace

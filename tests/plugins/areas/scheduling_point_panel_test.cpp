@@ -16,6 +16,7 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/workspace_host.h"
 #include "support/test_executable.h"
+#include "host_api/widgets/text_contrast.h"
 #include "widgets/dock_widget.h"
 #include "workspace/pilot_deck_main_service.h"
 
@@ -599,6 +600,7 @@ public:
 
 TEST_F(SchedulingPointDockTest, execute_shows_and_raises_the_dock_and_never_hides_it)
 {
+    const ProgramStyleSheet look;
     QMainWindow& window = *host_.shell.mainWindow();
     window.resize(760, 460);
     window.show();
@@ -622,6 +624,13 @@ TEST_F(SchedulingPointDockTest, execute_shows_and_raises_the_dock_and_never_hide
     QApplication::processEvents();
     EXPECT_THAT(labels(shown), ElementsAre("1st", "2nd", "3rd"));
     EXPECT_FALSE(saveScreenshot(window, "scheduling_point_panel").empty());
+    // Each point's name reads on its row.
+    QListWidget& list = *shown.list();
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect item = list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
+        const TextContrast contrast = sampledTextContrast(list, item);
+        EXPECT_GE(contrast.ratio, readableContrast) << list.item(row)->text().toStdString() << ": " << contrast.text;
+    }
 }
 
 } // namespace

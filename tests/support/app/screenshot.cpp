@@ -2,15 +2,19 @@
 
 #include "host_api/widgets/text_contrast.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -93,6 +97,34 @@ TextContrast sampledTextContrast(QWidget& widget, const QRect& area)
         if (contrastRatio(QColor(pixel), background) > contrastRatio(text, background)) text = QColor(pixel);
     }
     return textContrast(text, background);
+}
+
+namespace {
+
+// What a widget shows as text, or empty when it shows none of its own.
+QString shownText(QWidget& widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(&widget)) return combo->isEditable() ? QString() : combo->currentText();
+    if (auto* view = qobject_cast<QTextEdit*>(&widget)) return view->toPlainText();
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> unreadableTexts(QWidget& window)
+{
+    std::vector<std::string> faults;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString text = shownText(*widget).trimmed();
+        if (text.isEmpty() || !widget->isVisibleTo(&window)) continue;
+        const TextContrast contrast = sampledTextContrast(window, QRect(widget->mapTo(&window, QPoint()), widget->size()));
+        if (contrast.ratio < readableContrast)
+            faults.push_back(text.left(40).toStdString() + ": " + contrast.text);
+    }
+    return faults;
 }
 
 } // namespace vemo::kairon::pilot_deck::test

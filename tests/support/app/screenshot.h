@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -68,5 +69,11 @@ TextContrast paletteTextContrast(QWidget& widget);
 // the area's most common colour, the text the pixel that stands out from it
 // most (a glyph's core, where anti-aliasing does not blend).
 TextContrast sampledTextContrast(QWidget& widget, const QRect& area);
+
+// The texts of window's visible labels, buttons, edits, combo boxes and text
+// views that read below readableContrast where they are drawn in window's
+// picture (so a transparent label is measured on what shows through), one
+// "what: contrast" each; empty when every text reads.
+std::vector<std::string> unreadableTexts(QWidget& window);
 
 } // namespace vemo::kairon::pilot_deck::test

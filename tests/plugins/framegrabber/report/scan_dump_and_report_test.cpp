@@ -101,8 +101,9 @@ TEST(DeviceReport, firmware_is_cut_at_its_second_dot)
     }
 }
 
-TEST(DeviceReport, the_dialog_shows_the_report)
+TEST(DeviceReport, the_dialog_shows_the_report_readably_in_the_program_look)
 {
+    const vemo::kairon::pilot_deck::test::ProgramStyleSheet look;
     auto fake = pilotdeck::test::FakeLidar::onTcp();
     fake->load(pilotdeck::test::FakeLidarProfile());
     auto lidar = boost::make_shared<vemo::kairon::pilot_deck::TCPLidar>(
@@ -114,6 +115,7 @@ TEST(DeviceReport, the_dialog_shows_the_report)
     EXPECT_EQ(dialog.browser()->toPlainText(), QString(dialog.report()).replace("\r\n", "\n"));
     dialog.show();
     EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(dialog, "framegrabber_device_report").empty());
+    EXPECT_THAT(vemo::kairon::pilot_deck::test::unreadableTexts(dialog), testing::IsEmpty());
 }
 
 } // namespace
