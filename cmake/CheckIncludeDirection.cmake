@@ -36,7 +36,6 @@ set(layers
 
 # Upward edges that stay, each "including file or folder/|included header|why".
 set(exceptions
-  "app/host_api/layers/layer_base.cpp|app/scene/objects/object3d_base.h|a layer leaves out the 3D objects whose model failed to load, by their engine node"
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
   "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
   "app/widgets/tool_button_base.cpp|app/commands/guarded_command_call.h|a command button runs its command's calls guarded"

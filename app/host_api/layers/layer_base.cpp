@@ -1,7 +1,5 @@
 #include "host_api/layers/layer_base.h"
 
-#include "scene/objects/object3d_base.h"
-
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
@@ -30,9 +28,7 @@ std::vector<ILayer::Object3DPtr> LayerBase::objects(FrontEnd* frontEnd)
     result.reserve(heldObjects_.size());
     for (const LayerObjectPtr& object : heldObjects_) {
         if (object->frontEnd() != frontEnd) continue;
-        // A model whose mesh failed to load has nothing to hang into the scene.
-        Object3DPtr object3D = object->object3D();
-        if (object3D && object3D->sceneNode()) result.push_back(std::move(object3D));
+        if (Object3DPtr object3D = object->object3D()) result.push_back(std::move(object3D));
     }
     return result;
 }

@@ -27,7 +27,7 @@ public:
     void setVisible(bool visible) override;
     void attachRobot(IRobotData* data, FrontEnd* frontEnd) override;
     void update(IRobotData* data, FrontEnd* frontEnd) override;
-    // In held order; objects without an engine node stay out of the scene.
+    // In held order.
     std::vector<Object3DPtr> objects(FrontEnd* frontEnd) override;
     void removeRobotObjects(FrontEnd* frontEnd) override;
     void clearObjects() override;

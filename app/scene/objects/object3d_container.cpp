@@ -28,6 +28,8 @@ void Object3DContainer::cascade()
 void Object3DContainer::addChild(const Child& child)
 {
     irr::scene::ISceneNode* node = child->sceneNode();
+    if (!node)
+        return;
     if (node->getParent())
         node->getParent()->removeChild(node);
     sceneNode()->addChild(node);

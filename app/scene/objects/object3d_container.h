@@ -21,7 +21,9 @@ public:
     ~Object3DContainer() override;
 
     void cascade() override;
-    // No check for an existing entry: adding twice lists the child twice.
+    // No check for an existing entry: adding twice lists the child twice. A child
+    // without an engine node (a model whose mesh failed to load) has nothing to
+    // hang and is left out.
     virtual void addChild(const Child& child);
     virtual void removeChild(const Child& child);
     virtual void removeAllChildren();

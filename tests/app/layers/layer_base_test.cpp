@@ -18,7 +18,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using pilotdeck::test::BoxObject3D;
-using pilotdeck::test::NodelessObject3D;
 using Object3DPtr = ILayer::Object3DPtr;
 using FrontEnd = ILayer::FrontEnd;
 
@@ -85,17 +84,6 @@ TEST_F(LayerBaseTest, dropping_one_views_objects_leaves_the_others_in_their_orde
 
     layer_.clearObjects();
     EXPECT_THAT(layer_.objects(b_), IsEmpty());
-}
-
-// A model whose mesh failed to load has no node to hang into the scene.
-TEST_F(LayerBaseTest, objects_without_an_engine_node_stay_out_of_the_scene)
-{
-    const Object3DPtr before = layer_.hold(a_);
-    layer_.hold(a_, Object3DPtr(new NodelessObject3D(a_)));
-    const Object3DPtr after = layer_.hold(a_);
-    EXPECT_THAT(layer_.objects(a_), ElementsAre(before, after));
-    layer_.setVisible(false);
-    layer_.setVisible(true);
 }
 
 TEST_F(LayerBaseTest, the_layer_keeps_its_id_name_and_starting_visibility)

@@ -7,6 +7,7 @@
 #include "support/app/null_engine.h"
 #include "support/app/stand_in_objects.h"
 
+#include <boost/make_shared.hpp>
 #include <irrlicht/irrlicht.h>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,23 @@ TEST(Object3DContainer, adding_twice_lists_twice_and_one_remove_erases_both)
     EXPECT_EQ(container.childCount(), 0u);
     EXPECT_EQ(child->parentContainer(), nullptr);
     EXPECT_EQ(child->sceneNode()->getParent(), nullptr);
+}
+
+// A model whose mesh failed to load has no node to hang into the scene.
+TEST(Object3DContainer, a_child_without_an_engine_node_stays_out_and_the_others_keep_their_order)
+{
+    NullEngine engine;
+    RootObject3DContainer root(&engine);
+    const auto before = BoxObject3D::make(&engine);
+    const auto nodeless = boost::make_shared<NodelessObject3D>(&engine);
+    const auto after = BoxObject3D::make(&engine);
+    for (const auto& child : {before, boost::shared_ptr<Object3DBase>(nodeless), after})
+        root.addChild(child);
+    EXPECT_EQ(root.children(), (std::vector<boost::shared_ptr<Object3DBase>>{before, after}));
+    EXPECT_EQ(root.sceneNode()->getChildren().size(), 2u);
+    EXPECT_EQ(nodeless->parentContainer(), nullptr);
+    root.removeChild(nodeless);
+    EXPECT_EQ(root.childCount(), 2u);
 }
 
 TEST(Object3DContainer, moving_a_child_leaves_the_old_list_entry_which_remove_then_keeps)
