@@ -1,0 +1,21 @@
+# Fails when an executable loads a refused library, directly or through another
+# one, as the dynamic loader resolves them (ldd):
+# cmake -DLDD=/usr/bin/ldd -DEXECUTABLES="a;b" -DREFUSED=pilotdeck_app -P CheckRuntimeLibraries.cmake
+set(failures "")
+foreach(executable IN LISTS EXECUTABLES)
+  get_filename_component(executable_name "${executable}" NAME)
+  execute_process(COMMAND ${LDD} "${executable}" OUTPUT_VARIABLE loaded ERROR_VARIABLE error RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    list(APPEND failures "${executable_name}: ${error}")
+  elseif(loaded MATCHES "(lib${REFUSED}\\.so[^ ]*)")
+    list(APPEND failures "${executable_name}: loads ${CMAKE_MATCH_1}")
+  elseif(loaded MATCHES "([^ \t]+) => not found")
+    list(APPEND failures "${executable_name}: ${CMAKE_MATCH_1} not found")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+list(LENGTH EXECUTABLES count)
+message(STATUS "${count} executables load no lib${REFUSED}")
