@@ -1,6 +1,6 @@
 #include "services/config_manager_service.h"
 
-#include "services/config_value_text.h"
+#include "host_api/services/config_value_text.h"
 
 namespace vemo::kairon::pilot_deck {
 

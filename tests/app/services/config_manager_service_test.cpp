@@ -1,7 +1,7 @@
 #include "services/config_manager_service.h"
 
 #include "app/services/data_service_fixture.h"
-#include "services/config_value_text.h"
+#include "host_api/services/config_value_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/app/fake_config_manager.h"
 
-#include "services/config_value_text.h"
+#include "host_api/services/config_value_text.h"
 
 namespace vemo::kairon::pilot_deck::test {
 

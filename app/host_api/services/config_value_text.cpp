@@ -1,4 +1,4 @@
-#include "services/config_value_text.h"
+#include "host_api/services/config_value_text.h"
 
 #include <string>
 
