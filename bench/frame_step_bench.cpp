@@ -10,7 +10,7 @@
 #include "support/app/recording_command.h"
 #include "support/app/stub_main_window_shell.h"
 #include "support/ratio_report.h"
-#include "widgets/tool_button_base.h"
+#include "commands/tool_button_base.h"
 
 #include <QApplication>
 #include <QLabel>

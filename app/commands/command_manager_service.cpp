@@ -3,8 +3,8 @@
 #include "commands/exchange_sort.h"
 #include "commands/guarded_command_call.h"
 #include "context/application_context.h"
-#include "widgets/map_button.h"
-#include "widgets/menu_button.h"
+#include "commands/map_button.h"
+#include "commands/menu_button.h"
 #include "workspace/i_main_window_shell.h"
 #include "host_api/workspace/i_workspace.h"
 

@@ -7,8 +7,8 @@
 #include "context/application_context.h"
 #include "support/app/recording_command.h"
 #include "support/app/stub_main_window_shell.h"
-#include "widgets/map_button.h"
-#include "widgets/menu_button.h"
+#include "commands/map_button.h"
+#include "commands/menu_button.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>

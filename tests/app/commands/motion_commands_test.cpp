@@ -2,7 +2,7 @@
 
 #include "commands/command_manager_service.h"
 #include "host_command_fixture.h"
-#include "widgets/menu_button.h"
+#include "commands/menu_button.h"
 #include "support/app/recording_workmode.h"
 #include "workmodes/default_workmode.h"
 #include "workmodes/set_way_point_workmode.h"

@@ -17,7 +17,7 @@
 
 #include "host_api/layers/i_layer_manager.h"
 #include "widgets/nrvn_top_menu_widget.h"
-#include "widgets/nrvn_workspace_widget.h"
+#include "views/nrvn_workspace_widget.h"
 #include "host_api/workspace/i_workspace.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "map_editor/nrvn_multi_floor_map_editor.h"
 #include "support/app/screenshot.h"
 #include "views/nrvn_main_frm_map_view.h"
-#include "widgets/nrvn_workspace_widget.h"
+#include "views/nrvn_workspace_widget.h"
 #include "host_api/workspace/i_workspace.h"
 #include "workspace/pilot_deck_main_service.h"
 

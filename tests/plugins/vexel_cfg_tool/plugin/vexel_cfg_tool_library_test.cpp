@@ -8,7 +8,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
-#include "widgets/menu_button.h"
+#include "commands/menu_button.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>

@@ -1,4 +1,4 @@
-#include "widgets/menu_button.h"
+#include "commands/menu_button.h"
 
 namespace vemo::kairon::pilot_deck {
 

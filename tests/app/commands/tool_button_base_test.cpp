@@ -2,8 +2,8 @@
 #include "support/app/fake_plugin.h"
 #include "support/app/recording_command.h"
 #include "support/source_log_capture.h"
-#include "widgets/map_button.h"
-#include "widgets/menu_button.h"
+#include "commands/map_button.h"
+#include "commands/menu_button.h"
 
 #include <QApplication>
 #include <QMouseEvent>

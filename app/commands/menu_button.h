@@ -3,7 +3,7 @@
 // enabled. GUI thread.
 #pragma once
 
-#include "widgets/tool_button_base.h"
+#include "commands/tool_button_base.h"
 
 namespace vemo::kairon::pilot_deck {
 

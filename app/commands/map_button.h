@@ -4,7 +4,7 @@
 // GUI thread.
 #pragma once
 
-#include "widgets/tool_button_base.h"
+#include "commands/tool_button_base.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -1,4 +1,4 @@
-#include "widgets/nrvn_workspace_widget.h"
+#include "views/nrvn_workspace_widget.h"
 
 #include "views/nrvn_main_frm_map_view.h"
 #include "widgets/nrvn_tab_bar.h"

@@ -1,4 +1,4 @@
-#include "widgets/tool_button_base.h"
+#include "commands/tool_button_base.h"
 
 #include "commands/guarded_command_call.h"
 #include "host_api/plugin_host/i_plugin.h"

@@ -1,4 +1,4 @@
-#include "widgets/map_button.h"
+#include "commands/map_button.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -5,8 +5,8 @@
 #include "support/app/recording_command.h"
 #include "support/app/screenshot.h"
 #include "widgets/dock_widget.h"
-#include "widgets/map_button.h"
-#include "widgets/menu_button.h"
+#include "commands/map_button.h"
+#include "commands/menu_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
