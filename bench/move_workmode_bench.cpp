@@ -7,7 +7,7 @@
 
 #include "support/app/workspace_host.h"
 #include "workmodes/move_workmode.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "support/app/workspace_host.h"
 #include "support/qt_main/offscreen_sanitizer_options.h"
 #include "support/ratio_report.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -38,7 +38,6 @@ set(layers
 set(exceptions
   "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
   "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
-  "app/workmodes/set_way_point_workmode.cpp|app/commands/motion_commands.h|the way-point work mode unchecks its own command by its id"
   "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists")
 
 # A plug-in sees the host only through app/host_api, and of plugins/ only its

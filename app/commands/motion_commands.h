@@ -76,7 +76,7 @@ class SetWayPointCommand
     : public WorkmodeToggleCommand<CheckableMenuCommandBase<SetWayPointCommand>, SetWayPointWorkmode,
                                    WorkspaceService> {
 public:
-    static constexpr const char* commandId = "com.norvane.kairon.pilot_deck.command_setwaypoint";
+    static constexpr const char* commandId = SetWayPointWorkmode::ownerId;
 
     explicit SetWayPointCommand(CommandContextPtr context = context::getApplicationContext());
 };

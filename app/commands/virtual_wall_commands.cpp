@@ -5,7 +5,7 @@
 #include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/widgets/prompt_runner.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <algorithm>
 

@@ -29,6 +29,7 @@
 #include "widgets/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
 #include "workspace/pilot_deck_main_service.h"
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
 #include <QApplication>
@@ -388,7 +389,8 @@ void NrvnPilotDeckMainWindow::onRobotConnected(const boost::shared_ptr<IRobot>&)
 void NrvnPilotDeckMainWindow::openWorkspace()
 {
     const auto context = context::getApplicationContext();
-    const auto workspace = WorkspaceService::create(workspace_->mapView(), this, context);
+    const auto workspace =
+        WorkspaceService::create(workspace_->mapView(), this, context, HostWorkmodeCatalogue::create());
     context->addService(workspace);
     context->startService(workspace);
 }

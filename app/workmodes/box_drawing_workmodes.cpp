@@ -12,7 +12,7 @@ MapPoint eventPoint(const WorkmodeMouseEvent& event)
 
 } // namespace
 
-CreateRectangleWorkmode::CreateRectangleWorkmode(const boost::shared_ptr<WorkspaceService>& workspace,
+CreateRectangleWorkmode::CreateRectangleWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace,
                                                  std::string owner)
     : DrawingWorkmode(workspace, std::move(owner), 1, 0xFFA60909)
 {
@@ -48,7 +48,7 @@ bool CreateRectangleWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return true;
 }
 
-CreateBoxWorkmode::CreateBoxWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
+CreateBoxWorkmode::CreateBoxWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner)
     : DrawingWorkmode(workspace, std::move(owner), 3, 0xFFFF0000)
 {
 }

@@ -19,7 +19,7 @@ class CreateRectangleWorkmode : public DrawingWorkmode<ICreateLinesWorkmode, std
 public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_createrectangle";
 
-    CreateRectangleWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
+    CreateRectangleWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Create Rectangle"; }
@@ -34,7 +34,7 @@ class CreateBoxWorkmode : public DrawingWorkmode<ICreateBoxWorkmode, core::Recta
 public:
     static constexpr const char* workmodeId = host_workmode_ids::createBox;
 
-    CreateBoxWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
+    CreateBoxWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Create Box"; }

@@ -1,11 +1,11 @@
 #include "workmodes/camera_workmodes.h"
 
 #include "host_api/workmodes/uncheck_owner_command.h"
-#include "workspace/workspace_service.h"
+#include "workmodes/i_workmode_workspace.h"
 
 namespace vemo::kairon::pilot_deck {
 
-CameraWorkmode::CameraWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, CameraMove move,
+CameraWorkmode::CameraWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, CameraMove move,
                                const char* ownerId)
     : workspace_(workspace), move_(move), ownerId_(ownerId)
 {
@@ -25,12 +25,12 @@ bool CameraWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const Workmode
     return true;
 }
 
-CameraRotateWorkmode::CameraRotateWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+CameraRotateWorkmode::CameraRotateWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : CameraWorkmode(workspace, &IWorkspaceView::rotateCamera, ownerId)
 {
 }
 
-CameraTranslateWorkmode::CameraTranslateWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+CameraTranslateWorkmode::CameraTranslateWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : CameraWorkmode(workspace, &IWorkspaceView::translateCamera, ownerId)
 {
 }

@@ -13,7 +13,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class WorkspaceService;
+class IWorkmodeWorkspace;
 
 class CameraWorkmode : public IWorkmode {
 public:
@@ -24,10 +24,10 @@ public:
 protected:
     using CameraMove = void (IWorkspaceView::*)(int x0, int y0, int x1, int y1);
 
-    CameraWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, CameraMove move, const char* ownerId);
+    CameraWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, CameraMove move, const char* ownerId);
 
 private:
-    const boost::weak_ptr<WorkspaceService> workspace_;
+    const boost::weak_ptr<IWorkmodeWorkspace> workspace_;
     const CameraMove move_;
     const char* const ownerId_;
 };
@@ -37,7 +37,7 @@ public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_camera_rotate";
     static constexpr const char* ownerId = "com.norvane.kairon.pilot_deck.command_camerarotate";
 
-    explicit CameraRotateWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit CameraRotateWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Camera Rotate"; }
 };
@@ -47,7 +47,7 @@ public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_camera_translate";
     static constexpr const char* ownerId = "com.norvane.kairon.pilot_deck.command_cameratranslate";
 
-    explicit CameraTranslateWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit CameraTranslateWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Camera Translate"; }
 };

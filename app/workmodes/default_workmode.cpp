@@ -7,13 +7,13 @@
 #include "host_api/layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
 #include "robots/robot.h"
-#include "workspace/i_main_window_shell.h"
+#include "workmodes/i_workmode_shell.h"
 #include "host_api/workspace/i_workspace_view.h"
-#include "workspace/workspace_service.h"
+#include "workmodes/i_workmode_workspace.h"
 
 namespace vemo::kairon::pilot_deck {
 
-DefaultWorkmode::DefaultWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) : workspace_(workspace) {}
+DefaultWorkmode::DefaultWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace) : workspace_(workspace) {}
 
 bool DefaultWorkmode::onMousePress(const WorkmodeMouseEvent& event)
 {
@@ -34,7 +34,7 @@ bool DefaultWorkmode::takeClick(Press& press, const WorkmodeMouseEvent& release)
 
 bool DefaultWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = workspace_.lock();
+    const boost::shared_ptr<IWorkmodeWorkspace> workspace = workspace_.lock();
     if (event.button == WorkmodeMouseButton::Left) {
         if (!takeClick(left_, event) || !workspace) return false;
         return onLeftClick(*workspace, event);
@@ -46,7 +46,7 @@ bool DefaultWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return false;
 }
 
-bool DefaultWorkmode::warningIconHit(WorkspaceService& workspace, const WorkmodeMouseEvent& event) const
+bool DefaultWorkmode::warningIconHit(IWorkmodeWorkspace& workspace, const WorkmodeMouseEvent& event) const
 {
     const auto layers =
         boost::dynamic_pointer_cast<ILayerManager>(workspace.context()->findServiceByType(typeid(ILayerManager)));
@@ -55,9 +55,9 @@ bool DefaultWorkmode::warningIconHit(WorkspaceService& workspace, const Workmode
     return robotLayer && robotLayer->warningShown() && robotLayer->iconRect().contains(event.x, event.y);
 }
 
-bool DefaultWorkmode::onLeftClick(WorkspaceService& workspace, const WorkmodeMouseEvent& event)
+bool DefaultWorkmode::onLeftClick(IWorkmodeWorkspace& workspace, const WorkmodeMouseEvent& event)
 {
-    IMainWindowShell* shell = workspace.mainWindowShell();
+    IWorkmodeShell* shell = workspace.workmodeShell();
     if (shell && warningIconHit(workspace, event)) {
         shell->showBaseHealthInfoForm();
         return true;
@@ -83,7 +83,7 @@ bool DefaultWorkmode::onLeftClick(WorkspaceService& workspace, const WorkmodeMou
     return true;
 }
 
-bool DefaultWorkmode::onRightClick(WorkspaceService& workspace)
+bool DefaultWorkmode::onRightClick(IWorkmodeWorkspace& workspace)
 {
     if (workspace.currentWorkmode().get() == this) {
         const std::shared_ptr<IRobotController> controller = workspace.selectedRobotController();
@@ -96,7 +96,7 @@ bool DefaultWorkmode::onRightClick(WorkspaceService& workspace)
 
 bool DefaultWorkmode::onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail&)
 {
-    const boost::shared_ptr<WorkspaceService> workspace = workspace_.lock();
+    const boost::shared_ptr<IWorkmodeWorkspace> workspace = workspace_.lock();
     if (!workspace) return false;
     if (event.button == WorkmodeMouseButton::Left) {
         workspace->mapView()->rotateCamera(event.previousX, event.previousY, event.x, event.y);

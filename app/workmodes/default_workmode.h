@@ -17,13 +17,13 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class WorkspaceService;
+class IWorkmodeWorkspace;
 
 class DefaultWorkmode : public IWorkmode {
 public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_default";
 
-    explicit DefaultWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit DefaultWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Default"; }
@@ -40,11 +40,11 @@ private:
 
     // True when the release is at the pixel of the seen press; forgets the press.
     static bool takeClick(Press& press, const WorkmodeMouseEvent& release);
-    bool onLeftClick(WorkspaceService& workspace, const WorkmodeMouseEvent& event);
-    bool onRightClick(WorkspaceService& workspace);
-    bool warningIconHit(WorkspaceService& workspace, const WorkmodeMouseEvent& event) const;
+    bool onLeftClick(IWorkmodeWorkspace& workspace, const WorkmodeMouseEvent& event);
+    bool onRightClick(IWorkmodeWorkspace& workspace);
+    bool warningIconHit(IWorkmodeWorkspace& workspace, const WorkmodeMouseEvent& event) const;
 
-    const boost::weak_ptr<WorkspaceService> workspace_;
+    const boost::weak_ptr<IWorkmodeWorkspace> workspace_;
     Press left_;
     Press right_;
 };

@@ -33,7 +33,7 @@ public:
     }
 
 protected:
-    DrawingWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner, int32_t kind,
+    DrawingWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner, int32_t kind,
                     uint32_t colour)
         : OwnedWorkmode<Interface>(workspace, std::move(owner)), kind_(kind), colour_(colour)
     {

@@ -10,7 +10,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-EraseHomeDockWorkmode::EraseHomeDockWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+EraseHomeDockWorkmode::EraseHomeDockWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : OwnedWorkmode(workspace, ownerId)
 {
 }

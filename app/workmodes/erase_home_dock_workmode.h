@@ -17,7 +17,7 @@ public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_erasehomedock";
     static constexpr const char* ownerId = "com.norvane.kairon.pilot_deck.command_removehomedock";
 
-    explicit EraseHomeDockWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit EraseHomeDockWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Erase Homedock"; }

@@ -2,7 +2,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-CreateLineWorkmode::CreateLineWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
+CreateLineWorkmode::CreateLineWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner)
     : DrawingWorkmode(workspace, std::move(owner), 0, 0xFF000000)
 {
 }
@@ -34,7 +34,7 @@ bool CreateLineWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return true;
 }
 
-CreateCurveWorkmode::CreateCurveWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
+CreateCurveWorkmode::CreateCurveWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner)
     : DrawingWorkmode(workspace, std::move(owner), 1, 0xFFA60909)
 {
 }

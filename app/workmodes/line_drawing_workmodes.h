@@ -24,7 +24,7 @@ public:
     // The preview shows from this squared length on, m².
     static constexpr float previewLength2 = 0.0025f;
 
-    CreateLineWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
+    CreateLineWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Create Line"; }
@@ -41,7 +41,7 @@ public:
     // Vertices lie at least this far from the previous vertex (0.2 m squared, as a double).
     static constexpr double segmentLength2 = 0.2 * 0.2;
 
-    CreateCurveWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
+    CreateCurveWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Create Curve"; }

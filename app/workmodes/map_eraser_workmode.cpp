@@ -10,7 +10,7 @@
 
 
 namespace vemo::kairon::pilot_deck {
-MapEraserWorkmode::MapEraserWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+MapEraserWorkmode::MapEraserWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : OwnedWorkmode(workspace, std::string()), size_(workspace ? workspace->eraserSize() : 0.2f)
 {
 }
@@ -78,7 +78,7 @@ bool MapEraserWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return true;
 }
 
-void MapEraserWorkmode::paint(WorkspaceService& workspace)
+void MapEraserWorkmode::paint(IWorkmodeWorkspace& workspace)
 {
     const std::shared_ptr<IRobotController> controller = workspace.selectedRobotController();
     IRobotData* data = workspace.mapView()->robotData();

@@ -20,7 +20,7 @@ public:
     static constexpr int8_t grey = 0;
     static constexpr int8_t white = 127;
 
-    explicit MapEraserWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit MapEraserWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Map Eraser"; }
@@ -41,7 +41,7 @@ public:
     static const char* commandOf(int8_t value);
 
 private:
-    void paint(WorkspaceService& workspace);
+    void paint(IWorkmodeWorkspace& workspace);
 
     ScreenStroke stroke_;
     // The stroke in metres, kept between releases so a release allocates nothing.

@@ -11,7 +11,7 @@ constexpr int32_t maintenanceAreas = static_cast<int32_t>(features::artifact_pro
 
 } // namespace
 
-MoveRectangleAreaWorkmode::MoveRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace,
+MoveRectangleAreaWorkmode::MoveRectangleAreaWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace,
                                                      std::string owner)
     : OwnedWorkmode(workspace, std::move(owner))
 {

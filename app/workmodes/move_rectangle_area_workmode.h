@@ -21,7 +21,7 @@ public:
     using RectangleArea = features::artifact_provider::RectangleArea;
     static constexpr const char* workmodeId = host_workmode_ids::moveRectangleArea;
 
-    MoveRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
+    MoveRectangleAreaWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Move Rectangle Area"; }

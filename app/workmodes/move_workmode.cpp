@@ -2,7 +2,7 @@
 
 #include "host_api/workmodes/uncheck_owner_command.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ void moveEnd(core::Line& line, bool start, const MapPoint& to)
 
 } // namespace
 
-MoveWorkmode::MoveWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+MoveWorkmode::MoveWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : OwnedWorkmode(workspace, std::string())
 {
 }
@@ -90,7 +90,7 @@ int64_t MoveWorkmode::partnerOf(const Kind& kind)
     return kind.links.partnerOf(kind.grabbed);
 }
 
-void MoveWorkmode::dragEndpoint(WorkspaceService& workspace, int32_t kind, const Kind& entry, const MapPoint& to)
+void MoveWorkmode::dragEndpoint(IWorkmodeWorkspace& workspace, int32_t kind, const Kind& entry, const MapPoint& to)
 {
     const int64_t partner = partnerOf(entry);
     for (core::Line line : workspace.selectionOfKind(kind)) {
@@ -104,7 +104,7 @@ void MoveWorkmode::dragEndpoint(WorkspaceService& workspace, int32_t kind, const
     }
 }
 
-void MoveWorkmode::translate(WorkspaceService& workspace, int32_t kind, const Kind& entry, float dx, float dy)
+void MoveWorkmode::translate(IWorkmodeWorkspace& workspace, int32_t kind, const Kind& entry, float dx, float dy)
 {
     for (core::Line line : workspace.selectionOfKind(kind)) {
         line.startX += dx;

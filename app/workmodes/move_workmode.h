@@ -25,7 +25,7 @@ public:
     static constexpr const char* moveWallCommandId = "com.norvane.kairon.pilot_deck.command_movewall";
     static constexpr const char* moveTrackCommandId = "pilotdeck.plugin.virtualtrack.command_movetrack";
 
-    explicit MoveWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit MoveWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Move"; }
@@ -49,8 +49,8 @@ private:
 
     // The grabbed code's partner; -1 when none.
     static int64_t partnerOf(const Kind& kind);
-    void dragEndpoint(WorkspaceService& workspace, int32_t kind, const Kind& entry, const MapPoint& to);
-    void translate(WorkspaceService& workspace, int32_t kind, const Kind& entry, float dx, float dy);
+    void dragEndpoint(IWorkmodeWorkspace& workspace, int32_t kind, const Kind& entry, const MapPoint& to);
+    void translate(IWorkmodeWorkspace& workspace, int32_t kind, const Kind& entry, float dx, float dy);
 
     bool endpointMode_ = false;
     QPoint press_;

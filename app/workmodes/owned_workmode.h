@@ -8,7 +8,7 @@
 #pragma once
 
 #include "host_api/workmodes/uncheck_owner_command.h"
-#include "workspace/workspace_service.h"
+#include "workmodes/i_workmode_workspace.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
@@ -28,15 +28,15 @@ public:
     const std::string& owner() const { return owner_; }
 
 protected:
-    OwnedWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner)
+    OwnedWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner)
         : workspace_(workspace), owner_(std::move(owner))
     {
     }
 
-    boost::shared_ptr<WorkspaceService> workspace() const { return workspace_.lock(); }
+    boost::shared_ptr<IWorkmodeWorkspace> workspace() const { return workspace_.lock(); }
 
 private:
-    const boost::weak_ptr<WorkspaceService> workspace_;
+    const boost::weak_ptr<IWorkmodeWorkspace> workspace_;
     const std::string owner_;
 };
 

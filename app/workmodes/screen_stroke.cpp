@@ -1,6 +1,6 @@
 #include "workmodes/screen_stroke.h"
 
-#include "workspace/workspace_service.h"
+#include "workmodes/i_workmode_workspace.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ void ScreenStroke::take(const WorkmodeDragTrail& trail, int32_t held)
     consumed_ = trail.size();
 }
 
-void ScreenStroke::followView(WorkspaceService& workspace)
+void ScreenStroke::followView(IWorkmodeWorkspace& workspace)
 {
     if (points_.empty()) return;
     MapPoint under;

@@ -14,14 +14,14 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class WorkspaceService;
+class IWorkmodeWorkspace;
 
 class ScreenStroke {
 public:
     // The trail points recorded since the last call; held is the event's buttons.
     void take(const WorkmodeDragTrail& trail, int32_t held);
     // Re-projects every point when the first no longer lies under its pixel.
-    void followView(WorkspaceService& workspace);
+    void followView(IWorkmodeWorkspace& workspace);
     void clear();
 
     bool empty() const { return points_.empty(); }

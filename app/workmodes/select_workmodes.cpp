@@ -4,7 +4,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/layers/i_layer_manager.h"
 #include "host_api/workspace/i_workspace_view.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ bool clickHits(const core::Line& line, float px, float py, double r)
 }
 
 // The workspace as the context has it now, which may be a later one than the workmode's.
-void restoreArrow(WorkspaceService& workspace)
+void restoreArrow(IWorkmodeWorkspace& workspace)
 {
     const auto found = boost::dynamic_pointer_cast<IWorkspace>(
         workspace.context()->findServiceByType(typeid(IWorkspace)));
@@ -49,7 +49,7 @@ bool sameArea(const features::artifact_provider::RectangleArea& a, const feature
 
 } // namespace
 
-bool mapBox(WorkspaceService& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box)
+bool mapBox(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box)
 {
     MapPoint start;
     if (!event.mapValid || !workspace.screenToMap(press, start)) return false;
@@ -60,7 +60,7 @@ bool mapBox(WorkspaceService& workspace, const QPoint& press, const WorkmodeMous
     return true;
 }
 
-SelectWorkmode::SelectWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+SelectWorkmode::SelectWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : BandSelectWorkmode(workspace, std::string())
 {
 }
@@ -125,7 +125,7 @@ bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return true;
 }
 
-SelectRectangleAreaWorkmode::SelectRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace,
+SelectRectangleAreaWorkmode::SelectRectangleAreaWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace,
                                                          std::string owner)
     : BandSelectWorkmode(workspace, std::move(owner))
 {

@@ -65,7 +65,7 @@ public:
     static constexpr const char* simpleWallLayerId = "pilotdeck.plugin.simple_virtual_wall.layer_virtualwall";
     static constexpr const char* simpleTrackLayerId = "pilotdeck.plugin.simple_virtual_track.layer_virtualtrack";
 
-    explicit SelectWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit SelectWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Select"; }
@@ -80,7 +80,7 @@ class SelectRectangleAreaWorkmode : public BandSelectWorkmode<ISelectRectangleWo
 public:
     static constexpr const char* workmodeId = host_workmode_ids::selectRectangleArea;
 
-    SelectRectangleAreaWorkmode(const boost::shared_ptr<WorkspaceService>& workspace, std::string owner);
+    SelectRectangleAreaWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace, std::string owner);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Select"; }
@@ -94,6 +94,6 @@ struct MapBox {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool contains(float x, float y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
 };
-bool mapBox(WorkspaceService& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box);
+bool mapBox(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box);
 
 } // namespace vemo::kairon::pilot_deck

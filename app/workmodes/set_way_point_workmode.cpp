@@ -1,13 +1,12 @@
 #include "workmodes/set_way_point_workmode.h"
 
 #include "actions/move_action.h"
-#include "commands/motion_commands.h"
 #include "core/location.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "features/motion_planner/move_options.h"
 #include "host_api/workmodes/uncheck_owner_command.h"
-#include "workspace/workspace_service.h"
+#include "workmodes/i_workmode_workspace.h"
 
 #include <cmath>
 
@@ -25,7 +24,7 @@ features::motion_planner::MoveOptions wayPointOptions()
 
 } // namespace
 
-SetWayPointWorkmode::SetWayPointWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
+SetWayPointWorkmode::SetWayPointWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace)
     : workspace_(workspace)
 {
 }
@@ -33,7 +32,7 @@ SetWayPointWorkmode::SetWayPointWorkmode(const boost::shared_ptr<WorkspaceServic
 void SetWayPointWorkmode::deactivate()
 {
     if (const auto workspace = workspace_.lock())
-        uncheckOwnerCommand(*workspace->context(), SetWayPointCommand::commandId);
+        uncheckOwnerCommand(*workspace->context(), ownerId);
 }
 
 bool SetWayPointWorkmode::onMousePress(const WorkmodeMouseEvent& event)
@@ -76,7 +75,7 @@ bool SetWayPointWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     return true;
 }
 
-void SetWayPointWorkmode::endStroke(WorkspaceService& workspace)
+void SetWayPointWorkmode::endStroke(IWorkmodeWorkspace& workspace)
 {
     workspace.clearOverlayPolylines();
     stroke_.clear();

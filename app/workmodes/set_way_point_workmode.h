@@ -25,15 +25,17 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class WorkspaceService;
+class IWorkmodeWorkspace;
 
 class SetWayPointWorkmode : public IWorkmode {
 public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_setwaypoint";
+    // The command that owns it, unchecked when it leaves the stack.
+    static constexpr const char* ownerId = "com.norvane.kairon.pilot_deck.command_setwaypoint";
     // Way points are farther apart than this, metres.
     static constexpr float spacing = 0.5f;
 
-    explicit SetWayPointWorkmode(const boost::shared_ptr<WorkspaceService>& workspace);
+    explicit SetWayPointWorkmode(const boost::shared_ptr<IWorkmodeWorkspace>& workspace);
 
     std::string id() const override { return workmodeId; }
     std::string name() const override { return "Set Way Point"; }
@@ -46,9 +48,9 @@ public:
     static std::vector<MapPoint> thinStroke(const std::vector<MapPoint>& stroke);
 
 private:
-    void endStroke(WorkspaceService& workspace);
+    void endStroke(IWorkmodeWorkspace& workspace);
 
-    const boost::weak_ptr<WorkspaceService> workspace_;
+    const boost::weak_ptr<IWorkmodeWorkspace> workspace_;
     QPoint press_;
     ScreenStroke stroke_;
 };

@@ -1,11 +1,10 @@
-// The main window as the workspace, its workmodes, the commands, the facade and
-// the map editors see it: the application's one seam to that window, so that
-// none of them needs its class and no test opens its dialogs. The main window
-// implements it. GUI thread.
+// The main window as the workspace, the commands, the facade and the map
+// editors see it (the workmodes' asks come first, from IWorkmodeShell): the
+// application's one seam to that window, so that none of them needs its class
+// and no test opens its dialogs. The main window implements it. GUI thread.
 #pragma once
 
-#include "host_api/controller/controller_device_info.h"
-#include "features/motion_planner/move_options.h"
+#include "workmodes/i_workmode_shell.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
@@ -30,16 +29,10 @@ class IRobot;
 class IRobotController;
 class NrvnRobotClientDataModel;
 
-class IMainWindowShell {
+class IMainWindowShell : public IWorkmodeShell {
 public:
-    virtual ~IMainWindowShell();
+    ~IMainWindowShell() override;
 
-    // Runs the move-options dialog modally, its choices limited to what the
-    // robot's firmware offers; none when it was not accepted.
-    virtual boost::optional<features::motion_planner::MoveOptions> runMoveOptionsDialog(
-        const robot_platforms::kairon::ctrl::ControllerDeviceInfo& device) = 0;
-    // Shows the robot's base health form.
-    virtual void showBaseHealthInfoForm() = 0;
     // Asks for a new home dock's display name in the home-dock dialog, run
     // modally without parent; the text as entered, none when not accepted.
     virtual boost::optional<QString> runHomeDockDialog() = 0;

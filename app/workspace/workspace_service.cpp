@@ -5,13 +5,7 @@
 #include "host_api/robots/i_robot_manager.h"
 #include "robots/robot.h"
 #include "services/history_mgr.h"
-#include "workmodes/box_drawing_workmodes.h"
-#include "workmodes/default_workmode.h"
-#include "workmodes/line_drawing_workmodes.h"
-#include "workmodes/map_eraser_workmode.h"
-#include "workmodes/move_rectangle_area_workmode.h"
-#include "workmodes/move_workmode.h"
-#include "workmodes/select_workmodes.h"
+#include "workspace/i_main_window_shell.h"
 #include "host_api/workspace/i_workspace_view.h"
 
 #include <boost/make_shared.hpp>
@@ -22,15 +16,19 @@
 namespace vemo::kairon::pilot_deck {
 
 boost::shared_ptr<WorkspaceService> WorkspaceService::create(IWorkspaceView* view, IMainWindowShell* shell,
-                                                             boost::shared_ptr<context::IContext> context)
+                                                             boost::shared_ptr<context::IContext> context,
+                                                             std::shared_ptr<const IWorkmodeCatalogue> workmodes)
 {
     return boost::make_shared<WorkspaceService>(view, shell,
-                                                context ? std::move(context) : context::getApplicationContext());
+                                                context ? std::move(context) : context::getApplicationContext(),
+                                                std::move(workmodes));
 }
 
 WorkspaceService::WorkspaceService(IWorkspaceView* view, IMainWindowShell* shell,
-                                   boost::shared_ptr<context::IContext> context)
-    : view_(view), shell_(shell), context_(std::move(context)), history_(HistoryMgr::create())
+                                   boost::shared_ptr<context::IContext> context,
+                                   std::shared_ptr<const IWorkmodeCatalogue> workmodes)
+    : view_(view), shell_(shell), context_(std::move(context)), workmodes_(std::move(workmodes)),
+      history_(HistoryMgr::create())
 {
     addProvide(typeid(IWorkspace));
 }
@@ -145,58 +143,62 @@ std::shared_ptr<IRobotController> WorkspaceService::selectedRobotController()
     return robot->getController();
 }
 
+IWorkmodeShell* WorkspaceService::workmodeShell() const
+{
+    return shell_;
+}
+
 boost::shared_ptr<IWorkmode> WorkspaceService::createDefaultWorkmode()
 {
-    return boost::make_shared<DefaultWorkmode>(shared_from_this());
+    return workmodes_->createDefaultWorkmode(shared_from_this());
 }
 
 boost::shared_ptr<ICreateLineWorkmode> WorkspaceService::createCreateLineWorkmode(const std::string& owner)
 {
-    return boost::make_shared<CreateLineWorkmode>(shared_from_this(), owner);
+    return workmodes_->createCreateLineWorkmode(shared_from_this(), owner);
 }
 
 boost::shared_ptr<ICreateLinesWorkmode> WorkspaceService::createCreateRectangleWorkmode(const std::string& owner)
 {
-    return boost::make_shared<CreateRectangleWorkmode>(shared_from_this(), owner);
+    return workmodes_->createCreateRectangleWorkmode(shared_from_this(), owner);
 }
 
 boost::shared_ptr<ICreateLinesWorkmode> WorkspaceService::createCreateCurveWorkmode(const std::string& owner)
 {
-    return boost::make_shared<CreateCurveWorkmode>(shared_from_this(), owner);
+    return workmodes_->createCreateCurveWorkmode(shared_from_this(), owner);
 }
 
 boost::shared_ptr<ICreateBoxWorkmode> WorkspaceService::createCreateBoxWorkmode(const std::string& owner)
 {
-    return boost::make_shared<CreateBoxWorkmode>(shared_from_this(), owner);
+    return workmodes_->createCreateBoxWorkmode(shared_from_this(), owner);
 }
 
 boost::shared_ptr<ISelectWorkmode> WorkspaceService::createSelectWorkmode()
 {
-    return boost::make_shared<SelectWorkmode>(shared_from_this());
+    return workmodes_->createSelectWorkmode(shared_from_this());
 }
 
 boost::shared_ptr<ISelectRectangleWorkmode> WorkspaceService::createSelectRectangleAreaWorkmode(
     const std::string& owner)
 {
-    return boost::make_shared<SelectRectangleAreaWorkmode>(shared_from_this(), owner);
+    return workmodes_->createSelectRectangleAreaWorkmode(shared_from_this(), owner);
 }
 
 boost::shared_ptr<IMoveRectangleWorkmode> WorkspaceService::createMoveRectangleAreaWorkmode(const std::string& owner)
 {
-    return boost::make_shared<MoveRectangleAreaWorkmode>(shared_from_this(), owner);
+    return workmodes_->createMoveRectangleAreaWorkmode(shared_from_this(), owner);
 }
 
 boost::shared_ptr<IMoveWorkmode> WorkspaceService::createMoveWorkmode()
 {
-    return boost::make_shared<MoveWorkmode>(shared_from_this());
+    return workmodes_->createMoveWorkmode(shared_from_this());
 }
 
 void WorkspaceService::changeEraserSize(bool grow)
 {
     const float size = grow ? eraserSize_ + 0.1f : eraserSize_ - 0.1f;
     eraserSize_ = size <= 0.1f ? 0.1f : size >= 1.0f ? 1.0f : size;
-    if (const auto eraser = boost::dynamic_pointer_cast<MapEraserWorkmode>(findWorkmode(MapEraserWorkmode::workmodeId)))
-        eraser->setSize(eraserSize_);
+    workmodes_->applyEraserSize(*this);
 }
 
 void WorkspaceService::setCursorShape(WorkspaceCursor cursor)

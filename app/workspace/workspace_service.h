@@ -1,6 +1,6 @@
 // The workspace of the connected robot's map view: the workmode stack and the
 // routing of the view's mouse and wheel events into it, the host workmode
-// factories, the history manager, view geometry, the line selection, overlay
+// factories (built by the catalogue it is given), the history manager, view geometry, the line selection, overlay
 // shapes, the selected areas and the cursor. The main window creates, adds and
 // starts it when a robot connects, and resets and removes it at disconnection.
 // GUI thread, no lock of its own.
@@ -13,10 +13,11 @@
 #include "context/base_service.h"
 #include "context/i_context.h"
 #include "workspace/area_selection.h"
-#include "host_api/workspace/i_workspace.h"
 #include "workspace/line_selection.h"
 #include "workspace/overlay_shapes.h"
 #include "workspace/view_cursor.h"
+#include "workmodes/i_workmode_catalogue.h"
+#include "workmodes/i_workmode_workspace.h"
 
 #include <boost/enable_shared_from_this.hpp>
 
@@ -34,17 +35,20 @@ class IRobotController;
 class IWorkspaceView;
 
 class WorkspaceService : public context::BaseService<WorkspaceService>,
-                         public IWorkspace,
+                         public IWorkmodeWorkspace,
                          public boost::enable_shared_from_this<WorkspaceService> {
 public:
     // Drag trails keep points at least this far apart, pixels.
     static constexpr int trailSpacing = 5;
 
     // view and shell are not owned and outlive the workspace; context (the
-    // process's one by default) is where it finds the robot manager and layers.
+    // process's one when null) is where it finds the robot manager and layers;
+    // the factories build through workmodes.
     static boost::shared_ptr<WorkspaceService> create(IWorkspaceView* view, IMainWindowShell* shell,
-                                                      boost::shared_ptr<context::IContext> context = nullptr);
-    WorkspaceService(IWorkspaceView* view, IMainWindowShell* shell, boost::shared_ptr<context::IContext> context);
+                                                      boost::shared_ptr<context::IContext> context,
+                                                      std::shared_ptr<const IWorkmodeCatalogue> workmodes);
+    WorkspaceService(IWorkspaceView* view, IMainWindowShell* shell, boost::shared_ptr<context::IContext> context,
+                     std::shared_ptr<const IWorkmodeCatalogue> workmodes);
     ~WorkspaceService() override;
 
     boost::shared_ptr<IHistoryManager> historyManager() override { return history_; }
@@ -100,7 +104,8 @@ public:
 
     IWorkspaceView* mapView() const override { return view_; }
     IMainWindowShell* mainWindowShell() const { return shell_; }
-    const boost::shared_ptr<context::IContext>& context() const { return context_; }
+    IWorkmodeShell* workmodeShell() const override;
+    const boost::shared_ptr<context::IContext>& context() const override { return context_; }
     std::shared_ptr<IRobotController> selectedRobotController() override;
     // Opaque black when that kind and line id are not selected.
     uint32_t selectionColour(int32_t kind, int32_t lineId) const;
@@ -110,7 +115,7 @@ public:
     std::vector<PaintedPolyline> overlayPolylinesForPainting() const { return overlay_.polylinesForPainting(); }
 
     // The map erasers' brush radius, metres: 0.2 at first, within 0.1 … 1.0.
-    float eraserSize() const { return eraserSize_; }
+    float eraserSize() const override { return eraserSize_; }
     // One step of 0.1 up or down, clamped; a map eraser on the stack takes the new size.
     void changeEraserSize(bool grow);
 
@@ -141,6 +146,7 @@ private:
     IWorkspaceView* const view_;
     IMainWindowShell* const shell_;
     const boost::shared_ptr<context::IContext> context_;
+    const std::shared_ptr<const IWorkmodeCatalogue> workmodes_;
     const boost::shared_ptr<IHistoryManager> history_;
     std::list<WorkmodePtr> stack_;  // front is the top
     WorkmodeMouseEvent mouse_;      // held buttons and the last move's position

@@ -3,7 +3,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/workspace/i_workspace_view.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 namespace vemo::kairon::pilot_deck {
 

@@ -3,7 +3,7 @@
 #include "host_command_fixture.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "workmodes/default_workmode.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
 #include "workmodes/box_drawing_workmodes.h"
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
 #include <QPainter>
@@ -110,7 +111,7 @@ protected:
         top_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
         ASSERT_EQ(view_->initialize(&data_), 0);
-        workspace_ = WorkspaceService::create(view_, &shell_, context_);
+        workspace_ = WorkspaceService::create(view_, &shell_, context_, HostWorkmodeCatalogue::create());
         context_->addService(workspace_);
     }
 

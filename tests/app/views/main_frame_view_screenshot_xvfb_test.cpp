@@ -15,6 +15,7 @@
 #include "support/app/screenshot.h"
 #include "support/app/stand_in_objects.h"
 #include "support/app/stub_main_window_shell.h"
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
 #include <QPainter>
@@ -281,6 +282,7 @@ TEST_F(MainFrameViewScreenshot, live_objects_close_up)
 // workspace's rubber band, then its path, widened with the view's zoom.
 TEST_F(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace_rectangles_then_paths)
 {
+    using ::vemo::kairon::pilot_deck::HostWorkmodeCatalogue;
     using ::vemo::kairon::pilot_deck::OverlayPolyline;
     using ::vemo::kairon::pilot_deck::OverlayRect;
     using ::vemo::kairon::pilot_deck::WorkspaceService;
@@ -312,7 +314,7 @@ TEST_F(MainFrameViewScreenshot, the_overlay_paints_layer_overlays_then_workspace
     StubMainWindowShell shell;
     IMainWindowShell* const shells[] = {nullptr, &shell};
     for (IMainWindowShell* windowShell : shells) {
-        const auto workspace = WorkspaceService::create(view, windowShell, context);
+        const auto workspace = WorkspaceService::create(view, windowShell, context, HostWorkmodeCatalogue::create());
         context->addService(workspace);
         // A band of 200 × 100 pixels with its bottom edge at y 300, a path crossing it.
         workspace->addOverlayRect(OverlayRect{0xFF000000, 1, 0xFFFF00FF, 100, 300, 200, 100});

@@ -8,7 +8,7 @@
 #include "support/app/workspace_host.h"
 #include "workmodes/map_eraser_workmode.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "support/app/workspace_host.h"
 #include "workmodes/move_workmode.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "support/app/recording_layer.h"
 #include "support/app/workspace_host.h"
 #include "workmodes/select_workmodes.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "support/app/workspace_host.h"
-#include "workspace/selection_kind.h"
+#include "workmodes/selection_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/screenshot.h"
 #include "support/test_executable.h"
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
 #include <QPainter>
@@ -108,7 +109,7 @@ TEST(AreaLayersScreenshot, six_kinds_over_the_office)
     ASSERT_EQ(view->initialize(&data), 0);
     // Without a shell the view's front layer leaves the layer overlays to the
     // test, which paints them over the captured frame below.
-    const auto workspace = WorkspaceService::create(view, nullptr, context);
+    const auto workspace = WorkspaceService::create(view, nullptr, context, HostWorkmodeCatalogue::create());
     context->addService(workspace);
     // The stairs are selected, and a new coverage area is being drawn.
     workspace->addAreaItem(int(ArtifactUsage::ForbiddenArea), data.areas[2]);

@@ -1,5 +1,6 @@
 #include "workspace_host.h"
 
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/wheel_zoom.h"
 
 #include <QMouseEvent>
@@ -24,7 +25,7 @@ WorkspaceHost::WorkspaceHost()
     context->addService(robots);
     context->startService(robots);
     view.setRobotData(&robots->robotData());
-    workspace = WorkspaceService::create(&view, &shell, context);
+    workspace = WorkspaceService::create(&view, &shell, context, HostWorkmodeCatalogue::create());
     context->addService(workspace);
     context->startService(workspace);
 }

@@ -16,6 +16,7 @@
 #include "tools/sensor_map/eye_shot_map_data.h"
 #include "tools/sensor_map/eyeshot_map_layers.h"
 #include "tools/sensor_map/sensor_map_plugin.h"
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
 #include <QTest>
@@ -88,7 +89,7 @@ TEST(SensorMapLayersScreenshot, six_layers_shown_over_the_office)
     top.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
     ASSERT_EQ(view->initialize(&data), 0);
-    const auto workspace = WorkspaceService::create(view, &shell, context);
+    const auto workspace = WorkspaceService::create(view, &shell, context, HostWorkmodeCatalogue::create());
     context->addService(workspace);
 
     // The robot publishes the grid around itself, with a zero pose.

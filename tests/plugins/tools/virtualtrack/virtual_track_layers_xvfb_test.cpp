@@ -16,6 +16,7 @@
 #include "support/app/stub_main_window_shell.h"
 #include "tools/simple_layers/simple_layer_plugin.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
+#include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
 #include <QMouseEvent>
@@ -67,7 +68,7 @@ public:
         top.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
         EXPECT_EQ(view->initialize(&data), 0);
-        workspace = WorkspaceService::create(view, &shell, context);
+        workspace = WorkspaceService::create(view, &shell, context, HostWorkmodeCatalogue::create());
         context->addService(workspace);
         view->centerOnRobot();
     }
