@@ -7,6 +7,7 @@
 // view drawing the same triangles from plain engine mesh nodes, one per object.
 #include "host_api/layers/layer_base.h"
 #include "layers/layer_manager_service.h"
+#include "layers/layer_scene_content.h"
 #include "layers/virtual_wall_layer.h"
 #include "main/host_composition.h"
 #include "scene/front_end_host.h"
@@ -145,6 +146,7 @@ struct View3D {
     {
         host.device = window.device();
         host.data = &workspace.robots->robotData();
+        host.content = &content;
         ready = host.device && frontEnd.initialise({0, 0, frameWidth, frameHeight}, false, false) &&
                 frontEnd.showMainScene();
         if (ready)
@@ -160,6 +162,7 @@ struct View3D {
 
     test::WorkspaceHost workspace;
     pilotdeck::test::EngineWindow window{frameWidth, frameHeight};
+    LayerSceneContent content;
     vemo::robot_platforms::kairon::gui::FrontEndHost host;
     vemo::robot_platforms::kairon::gui::IrrVisualFrontEndImpl frontEnd{host};
     bool ready = false;

@@ -64,6 +64,8 @@ public:
     // For the scenes.
     irr::IrrlichtDevice* device() const { return device_; }
     ::vemo::kairon::pilot_deck::IRobotData* robotData() const { return host_.data; }
+    // What the main scene shows; null for nothing.
+    SceneContent* sceneContent() const { return host_.content; }
     // The owning view's display options.
     const DisplayOptions& displayOptions() const { return host_.options; }
     obj::RootObject3DContainer* rootContainer() const { return root_.get(); }

@@ -1,13 +1,9 @@
 #include "scene/main_scene.h"
 
-#include "context/application_context.h"
-#include "layers/layer_manager_service.h"
-#include "layers/robot_layer.h"
 #include "scene/irr_scene_node_animator_for_camera.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/root_object3d_container.h"
-
-#include <boost/pointer_cast.hpp>
+#include "scene/scene_content.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,22 +22,14 @@ bool contains(const std::vector<boost::shared_ptr<obj::Object3DBase>>& list,
 
 } // namespace
 
-// The passes are members of the host's service, found by its interface.
-boost::shared_ptr<::vemo::kairon::pilot_deck::LayerManagerService> MainScene::layerManager() const
-{
-    return boost::dynamic_pointer_cast<::vemo::kairon::pilot_deck::LayerManagerService>(
-        context::getApplicationContext()->findServiceByType(typeid(::vemo::kairon::pilot_deck::ILayerManager)));
-}
-
 void MainScene::activate()
 {
     if (frontEnd_->followFlag())
         trackingMode_ = frontEnd_->headingLockFlag() ? 2 : 1;
     SceneBase::activate();
     frontEnd_->setClearColor(mainClearColor);
-    if (const auto layers = layerManager()) {
-        layers->attachRobot(frontEnd_->robotData(), frontEnd_);
-        for (const auto& object : layers->collectObjects(frontEnd_))
+    if (SceneContent* content = frontEnd_->sceneContent()) {
+        for (const auto& object : content->attach(frontEnd_->robotData(), frontEnd_))
             frontEnd_->rootContainer()->addChild(object);
     }
     createHud();
@@ -51,20 +39,19 @@ void MainScene::activate()
 void MainScene::update(const Viewport&)
 {
     core::Pose robot;
-    if (const auto layers = layerManager()) {
-        syncObjects(*layers);
-        robot = trackedRobotPose(*layers);
+    if (SceneContent* content = frontEnd_->sceneContent()) {
+        const SceneFrame frame = content->frame(frontEnd_->robotData(), frontEnd_);
+        syncObjects(frame.objects);
+        robot = frame.trackedPose;
     }
     updateHud();
     if (frontEnd_->followFlag())
         followRobot(robot);
 }
 
-// New objects join the root in the layers' order; objects no layer returns leave.
-void MainScene::syncObjects(::vemo::kairon::pilot_deck::LayerManagerService& layers)
+// New objects join the root in the frame's order; objects the frame lacks leave.
+void MainScene::syncObjects(const std::vector<boost::shared_ptr<obj::Object3DBase>>& wanted)
 {
-    layers.updateLayers(frontEnd_->robotData(), frontEnd_);
-    const auto wanted = layers.collectObjects(frontEnd_);
     obj::RootObject3DContainer* root = frontEnd_->rootContainer();
     const auto present = root->children();
     for (const auto& object : wanted) {
@@ -75,15 +62,6 @@ void MainScene::syncObjects(::vemo::kairon::pilot_deck::LayerManagerService& lay
         if (!contains(wanted, object))
             root->removeChild(object);
     }
-}
-
-core::Pose MainScene::trackedRobotPose(::vemo::kairon::pilot_deck::LayerManagerService& layers) const
-{
-    const auto robotLayer = boost::dynamic_pointer_cast<::vemo::kairon::pilot_deck::RobotLayer>(layers.layerById(robotLayerId));
-    if (!robotLayer)
-        return {};
-    const auto poses = robotLayer->robotPoses(frontEnd_);
-    return poses.empty() ? core::Pose{} : poses.front();
 }
 
 void MainScene::followRobot(const core::Pose& robot)
@@ -121,8 +99,8 @@ void MainScene::layout(const Viewport& viewport)
 void MainScene::deactivate()
 {
     releaseHud();
-    if (const auto layers = layerManager())
-        layers->detachRobot(frontEnd_);
+    if (SceneContent* content = frontEnd_->sceneContent())
+        content->detach(frontEnd_);
     frontEnd_->rootContainer()->removeAllChildren();
     SceneBase::deactivate();
 }
@@ -132,13 +110,9 @@ bool MainScene::screenToMap(irr::s32 x, irr::s32 y, float out[2])
     irr::core::line3df ray;
     if (!frontEnd_->pickRay(x, y, ray))
         return false;
-    const auto layers = layerManager();
-    const auto mapLayer = layers ? layers->layerById(mapLayerId) : nullptr;
-    if (!mapLayer)
-        return false;
-    const auto objects = mapLayer->objects(frontEnd_);
+    SceneContent* content = frontEnd_->sceneContent();
     irr::core::vector3df hit;
-    if (objects.empty() || !objects.front()->hitTestScene(ray, hit))
+    if (!content || !content->hitMap(frontEnd_, ray, hit))
         return false;
     out[0] = hit.X;
     out[1] = hit.Y;

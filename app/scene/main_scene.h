@@ -1,8 +1,8 @@
-// The live robot view: every frame it lets the layer manager update the layers
-// for this view and hangs the objects of the visible layers under the root
-// container, shows the robot pose and version as heads-up text, and lets the
-// camera follow the robot (mode 1) or follow it heading first (mode 2).
-// GUI thread only.
+// The live robot view: every frame it takes the objects to show and the
+// tracked robot pose from its front end's scene content, hangs the objects
+// under the root container, shows the robot pose and version as heads-up
+// text, and lets the camera follow the robot (mode 1) or follow it heading
+// first (mode 2). GUI thread only.
 #pragma once
 
 #include "scene/scene_base.h"
@@ -11,17 +11,16 @@
 
 #include <boost/shared_ptr.hpp>
 
-namespace vemo::kairon::pilot_deck {
-class LayerManagerService;
-}
+#include <vector>
 
 namespace vemo::robot_platforms::kairon::gui {
 
+namespace obj {
+class Object3DBase;
+}
+
 class MainScene : public SceneBase {
 public:
-    static constexpr const char* robotLayerId = "kairon.pilot_deck.layer.robot";
-    static constexpr const char* mapLayerId = "kairon.pilot_deck.layer.map";
-
     explicit MainScene(IrrVisualFrontEndImpl* frontEnd) : SceneBase(frontEnd) {}
 
     void activate() override;
@@ -36,9 +35,7 @@ public:
     void cycleTrackingMode() override;
 
 private:
-    boost::shared_ptr<::vemo::kairon::pilot_deck::LayerManagerService> layerManager() const;
-    void syncObjects(::vemo::kairon::pilot_deck::LayerManagerService& layers);
-    core::Pose trackedRobotPose(::vemo::kairon::pilot_deck::LayerManagerService& layers) const;
+    void syncObjects(const std::vector<boost::shared_ptr<obj::Object3DBase>>& wanted);
     void followRobot(const core::Pose& robot);
     void applyTrackingMode();
 

@@ -54,6 +54,7 @@ boost::shared_ptr<IWorkspace> findWorkspace()
 NrvnMainFrmMapView::NrvnMainFrmMapView(QWidget* parent, std::shared_ptr<IIrrDeviceFactory> devices)
     : NrvnQMapViewBase(parent), devices_(std::move(devices))
 {
+    host_.content = &sceneContent_;
     prepareEngineWidget(*this);
     setMouseTracking(true);
 }

@@ -13,6 +13,7 @@
 #include "views/irr_device_factory.h"
 #include "views/nrvn_q_map_view_base.h"
 #include "host_api/workspace/i_workspace_view.h"
+#include "layers/layer_scene_content.h"
 
 #include <irrlicht/SIrrCreationParameters.h>
 #include <irrlicht/rect.h>
@@ -115,6 +116,7 @@ private:
     irr::core::dimension2du frameSize_{0, 0};
     irr::IrrlichtDevice* device_ = nullptr;
     DisplayOptions displayOptions_;
+    ::vemo::kairon::pilot_deck::LayerSceneContent sceneContent_;
     FrontEndHost host_;
     std::unique_ptr<IrrVisualFrontEndImpl> frontEnd_;
     std::unique_ptr<NrvnMainFrmMapViewFrontLayer> frontLayer_;

@@ -11,6 +11,7 @@
 
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
+#include "layers/layer_scene_content.h"
 #include "support/app/null_engine.h"
 #include "support/app/recording_layer.h"
 #include "support/app/scripted_robot_layer.h"
@@ -52,6 +53,7 @@ protected:
         host.device = engine.device();
         host.data = model.get();
         host.hooks = &hooks;
+        host.content = &content;
     }
     ~FrontEndTestOn() override
     {
@@ -84,6 +86,7 @@ protected:
         boost::make_shared<RecordingLayer>("kairon.pilot_deck.layer.laser", journal);
     std::vector<std::string> log;
     RecordingHooks hooks{log};
+    ::vemo::kairon::pilot_deck::LayerSceneContent content;
     FrontEndHost host;
     IrrVisualFrontEndImpl frontEnd{host};
 };

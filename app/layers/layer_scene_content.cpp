@@ -1,0 +1,60 @@
+#include "layers/layer_scene_content.h"
+
+#include "context/application_context.h"
+#include "layers/layer_manager_service.h"
+#include "layers/map_layer.h"
+#include "layers/robot_layer.h"
+#include "scene/objects/object3d_base.h"
+
+#include <boost/pointer_cast.hpp>
+
+namespace vemo::kairon::pilot_deck {
+
+LayerSceneContent::LayerSceneContent(boost::shared_ptr<context::IContext> context)
+    : context_(context ? std::move(context) : context::getApplicationContext())
+{
+}
+
+// The passes are members of the host's service, found by its interface.
+boost::shared_ptr<LayerManagerService> LayerSceneContent::layers() const
+{
+    return boost::dynamic_pointer_cast<LayerManagerService>(context_->findServiceByType(typeid(ILayerManager)));
+}
+
+LayerSceneContent::Objects LayerSceneContent::attach(IRobotData* data, FrontEnd* frontEnd)
+{
+    const auto layers = this->layers();
+    if (!layers) return {};
+    layers->attachRobot(data, frontEnd);
+    return layers->collectObjects(frontEnd);
+}
+
+robot_platforms::kairon::gui::SceneFrame LayerSceneContent::frame(IRobotData* data, FrontEnd* frontEnd)
+{
+    robot_platforms::kairon::gui::SceneFrame frame;
+    const auto layers = this->layers();
+    if (!layers) return frame;
+    layers->updateLayers(data, frontEnd);
+    frame.objects = layers->collectObjects(frontEnd);
+    if (const auto robot = boost::dynamic_pointer_cast<RobotLayer>(layers->layerById(RobotLayer::layerId))) {
+        const auto poses = robot->robotPoses(frontEnd);
+        if (!poses.empty()) frame.trackedPose = poses.front();
+    }
+    return frame;
+}
+
+void LayerSceneContent::detach(FrontEnd* frontEnd)
+{
+    if (const auto layers = this->layers()) layers->detachRobot(frontEnd);
+}
+
+bool LayerSceneContent::hitMap(FrontEnd* frontEnd, const irr::core::line3df& ray, irr::core::vector3df& hit)
+{
+    const auto layers = this->layers();
+    const auto map = layers ? layers->layerById(MapLayer::layerId) : nullptr;
+    if (!map) return false;
+    const auto objects = map->objects(frontEnd);
+    return !objects.empty() && objects.front()->hitTestScene(ray, hit);
+}
+
+} // namespace vemo::kairon::pilot_deck
