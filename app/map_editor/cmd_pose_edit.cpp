@@ -1,7 +1,7 @@
 #include "map_editor/cmd_pose_edit.h"
 
 #include "map_editor/i_map_editor_tool_host.h"
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 #include "views/nrvn_map_editor_map_view.h"
 
 namespace vemo::kairon::pilot_deck {

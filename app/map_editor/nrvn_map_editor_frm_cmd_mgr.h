@@ -1,4 +1,4 @@
-// The map editor's tool manager: owns the fixed table of 28 tools, knows the
+// The map editor's tool manager, the tools its canvas drives: owns the fixed table of 28 tools, knows the
 // current one, hands it every mouse event of the canvas and switches to the
 // tool an event answers; keeps what the tools share and the canvas paints (the
 // drag, the poses in edit, the selections, the id counter). A plain member of
@@ -10,7 +10,7 @@
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "features/artifact_provider/rectangle_area.h"
-#include "map_editor/map_editor_tool.h"
+#include "views/i_map_editor_canvas_tools.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
@@ -29,7 +29,7 @@ namespace vemo::kairon::pilot_deck {
 class IMapEditorToolHost;
 class MapEditorViewService;
 
-class NrvnMapEditorFrmCmdMgr {
+class NrvnMapEditorFrmCmdMgr : public IMapEditorCanvasTools {
 public:
     class CmdBase;
     class ArtifactCmd;
@@ -40,18 +40,18 @@ public:
 
     // service null: the one registered in the application context.
     explicit NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host, boost::shared_ptr<MapEditorViewService> service = {});
-    ~NrvnMapEditorFrmCmdMgr();
+    ~NrvnMapEditorFrmCmdMgr() override;
     NrvnMapEditorFrmCmdMgr(const NrvnMapEditorFrmCmdMgr&) = delete;
     NrvnMapEditorFrmCmdMgr& operator=(const NrvnMapEditorFrmCmdMgr&) = delete;
 
     // The canvas's entries; each answers the tool current afterwards, or Stay.
-    MapEditorTool onMouseMove(QMouseEvent* event);
-    MapEditorTool onLeftButtonPress(QMouseEvent* event);
-    MapEditorTool onRightButtonPress(QMouseEvent* event);
-    MapEditorTool onMiddleButtonPress(QMouseEvent* event);
-    MapEditorTool onLeftButtonRelease(QMouseEvent* event);
-    MapEditorTool onRightButtonRelease(QMouseEvent* event);
-    MapEditorTool onMiddleButtonRelease(QMouseEvent* event);
+    MapEditorTool onMouseMove(QMouseEvent* event) override;
+    MapEditorTool onLeftButtonPress(QMouseEvent* event) override;
+    MapEditorTool onRightButtonPress(QMouseEvent* event) override;
+    MapEditorTool onMiddleButtonPress(QMouseEvent* event) override;
+    MapEditorTool onLeftButtonRelease(QMouseEvent* event) override;
+    MapEditorTool onRightButtonRelease(QMouseEvent* event) override;
+    MapEditorTool onMiddleButtonRelease(QMouseEvent* event) override;
 
     // Selecting the current tool again activates it once more, without a deactivation.
     void selectTool(MapEditorTool tool, QAbstractButton* button);
@@ -61,7 +61,7 @@ public:
     // without an activation or deactivation.
     void installTool(MapEditorTool index, boost::shared_ptr<CmdBase> tool);
     CmdBase& tool(MapEditorTool index) const;
-    MapEditorTool currentTool() const { return currentTool_; }
+    MapEditorTool currentTool() const override { return currentTool_; }
 
     bool canMoveWalls() const;
     bool canMoveTracks() const;
@@ -74,10 +74,8 @@ public:
     void renumberRepeatedLineIds();
     uint32_t idCounter() const { return idCounter_; }
 
-    // False when no drag runs and no line is selected; otherwise the drag in
-    // widget pixels, the selected lines and the current tool.
-    bool dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines, MapEditorTool& tool);
-    std::vector<core::PoseEntry> selectedPois() const { return poiSelection_; }
+    bool dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines, MapEditorTool& tool) override;
+    std::vector<core::PoseEntry> selectedPois() const override { return poiSelection_; }
 
     void resetSelection();
     void exchangeSelectionBuffers();
@@ -131,11 +129,11 @@ public:
     const QPixmap& selectCursor() const { return selectCursor_; }
 
     core::PoseEntry& homeDockInEdit() { return homeDockInEdit_; }
-    const core::PoseEntry& homeDockInEdit() const { return homeDockInEdit_; }
+    const core::PoseEntry& homeDockInEdit() const override { return homeDockInEdit_; }
     core::Pose& robotPoseInEdit() { return robotPoseInEdit_; }
-    const core::Pose& robotPoseInEdit() const { return robotPoseInEdit_; }
+    const core::Pose& robotPoseInEdit() const override { return robotPoseInEdit_; }
     QPointF& mapOriginShift() { return mapOriginShift_; }
-    QPointF mapOriginShift() const { return mapOriginShift_; }
+    QPointF mapOriginShift() const override { return mapOriginShift_; }
     QPoint& dragStart() { return dragStart_; }
     QPoint& dragEnd() { return dragEnd_; }
     std::vector<core::Line>& lineSelection() { return lineSelection_; }

@@ -2,7 +2,7 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 #include "map_editor/map_editor_text.h"
 #include "views/nrvn_map_editor_map_view.h"
 #include "host_api/widgets/prompt_runner.h"

@@ -3,7 +3,7 @@
 #include "algorithm/grid_cell_helper/obb_2d.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 #include "views/nrvn_map_editor_map_view.h"
 #include "workspace/map_editor_view_service.h"
 

@@ -4,7 +4,6 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "controller/grid_map/map_manager.h"
-#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 #include "services/polar.h"
 #include "system/util/json_text.h"
 #include "host_api/widgets/prompt_runner.h"

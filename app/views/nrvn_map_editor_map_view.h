@@ -9,7 +9,7 @@
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "core/rectangle.h"
-#include "map_editor/map_editor_tool.h"
+#include "views/i_map_editor_canvas_tools.h"
 #include "views/map_editor_paint_kit.h"
 #include "views/nrvn_q_map_view_base.h"
 
@@ -27,7 +27,6 @@
 
 namespace vemo::kairon::pilot_deck {
 class MapEditorViewService;
-class NrvnMapEditorFrmCmdMgr;
 } // namespace vemo::kairon::pilot_deck
 
 namespace vemo::robot_platforms::kairon::gui {
@@ -37,7 +36,7 @@ class NrvnMapEditorMapView : public NrvnQMapViewBase {
 
 public:
     using MapEditorViewService = ::vemo::kairon::pilot_deck::MapEditorViewService;
-    using ToolManager = ::vemo::kairon::pilot_deck::NrvnMapEditorFrmCmdMgr;
+    using ToolManager = ::vemo::kairon::pilot_deck::IMapEditorCanvasTools;
     using Hit = ::vemo::kairon::pilot_deck::MapEditorHit;
 
     static constexpr int minZoomLevel = -31;

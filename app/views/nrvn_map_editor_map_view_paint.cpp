@@ -3,8 +3,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
-#include "map_editor/map_editor_geometry.h"
-#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+#include "views/map_editor_geometry.h"
 #include "workspace/map_editor_view_service.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "support/app/editor_tool_bench.h"
 
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 #include "views/map_editor_paint_kit.h"
 
 #include <QToolButton>

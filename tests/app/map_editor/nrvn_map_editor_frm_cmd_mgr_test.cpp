@@ -1,6 +1,6 @@
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 #include "support/app/editor_tool_host.h"
 
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 
 #include "core/line.h"
 #include "features/artifact_provider/rectangle_area.h"
-#include "map_editor/map_editor_tool.h"
+#include "views/map_editor_tool.h"
 
 #include <QPointF>
 

@@ -1,4 +1,4 @@
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 
 #include "controller/grid_map/map_manager.h"
 

@@ -1,4 +1,4 @@
-#include "map_editor/map_editor_geometry.h"
+#include "views/map_editor_geometry.h"
 
 #include "algorithm/grid_cell_helper/obb_2d.h"
 #include "host_api/controller/grid_map/i_map_manager.h"
