@@ -35,10 +35,7 @@ set(layers
   "plugins/tools")
 
 # Upward edges that stay, each "including file or folder/|included header|why".
-set(exceptions
-  "app/controller/data_model/nrvn_robot_client_data_model_holder_watch.cpp|app/layers/robot_layer.h|the data-model holder finds the robot layer of its robot to follow it"
-  "app/robots/nrvn_sensors_info_widget.cpp|app/workspace/pilot_deck_main_service.h|the sensors panel refreshes on the main service's frame signal"
-  "app/workspace/pilot_deck_main_service.cpp|app/commands/panel_commands.h|the main service replaces the connect command once the robot list exists")
+set(exceptions "")
 
 # A plug-in sees the host only through app/host_api, and of plugins/ only its
 # own tree (plugins/<name>/), the framework and these other trees,

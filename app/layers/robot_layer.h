@@ -8,6 +8,7 @@
 #pragma once
 
 #include "context/application_context.h"
+#include "controller/data_model/i_robot_shape_layer.h"
 #include "core/pose.h"
 #include "host_api/layers/i_layer2d_image.h"
 #include "host_api/layers/layer_base.h"
@@ -28,11 +29,11 @@ class Robot3DObject;
 
 namespace vemo::kairon::pilot_deck {
 
-class RobotLayer : public boost::enable_shared_from_this<RobotLayer>, public LayerBase {
+class RobotLayer : public boost::enable_shared_from_this<RobotLayer>, public LayerBase, public IRobotShapeLayer {
 public:
-    using Extents = std::pair<float, float>;
+    using Extents = IRobotShapeLayer::Extents;
     using Robot3DObject = robot_platforms::kairon::gui::obj::Robot3DObject;
-    static constexpr const char* layerId = "kairon.pilot_deck.layer.robot";
+    static constexpr const char* layerId = IRobotShapeLayer::layerId;
     static constexpr const char* warningImagePath = ":/NrvnPilotDeck/res/ExclamationPoint.png";
 
     // Layer manager and workspace are looked up in the context.
@@ -52,10 +53,10 @@ public:
     virtual std::vector<core::Pose> robotPoses(FrontEnd* frontEnd) const;
     // Reaches every model present, of every view; frontAreas are the zones ahead
     // of the robot (slow-down first, then stop).
-    virtual void setRobotShape(float size, const boost::optional<Extents>& footprint,
-                               const boost::optional<std::vector<Extents>>& frontAreas);
+    void setRobotShape(float size, const boost::optional<Extents>& footprint,
+                       const boost::optional<std::vector<Extents>>& frontAreas) override;
     // The disc colour of every model present, ARGB.
-    virtual void setRobotColor(uint32_t argb);
+    void setRobotColor(uint32_t argb) override;
 
     // Whether the last overlay paint found base errors, and where the icon was
     // last placed (widget pixels, 32 × 32).

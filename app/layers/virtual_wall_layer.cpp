@@ -2,8 +2,8 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/layers/i_line_layer_object.h"
+#include "layers/i_line_selection.h"
 #include "layers/layer_manager_service.h"
-#include "workspace/workspace_service.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -48,7 +48,7 @@ int VirtualWallLayer::roleOf(const LayerObjectPtr& object) const
 
 boost::optional<VirtualWallLayer::Selection> VirtualWallLayer::changedSelection(FrontEnd* frontEnd)
 {
-    const auto workspace = boost::dynamic_pointer_cast<WorkspaceService>(findService<IWorkspace>());
+    const auto workspace = findService<ILineSelection>();
     if (!workspace) return boost::none;
     const auto sent = sent_.find(frontEnd);
     const uint64_t revision = workspace->selectionRevision();

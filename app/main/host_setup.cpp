@@ -1,6 +1,7 @@
 #include "main/host_setup.h"
 
 #include "commands/command_manager_service.h"
+#include "commands/panel_commands.h"
 #include "context/application_context.h"
 #include "host_api/plugin_host/i_plugin_host.h"
 #include "host_api/services/i_config_manager.h"
@@ -11,6 +12,8 @@
 #include "robots/robot_manager.h"
 #include "services/grey_magic_service.h"
 #include "workspace/pilot_deck_main_service.h"
+
+#include <boost/make_shared.hpp>
 
 #include <map>
 #include <vector>
@@ -31,6 +34,13 @@ void applyStoredVisibility(ILayerManager& layers, IConfigManager* config)
     }
 }
 
+// What the main service puts in the access-point connect command's place.
+boost::shared_ptr<context::IService> makeConnectRobotsCommand(IMainWindowShell& shell,
+                                                              const boost::shared_ptr<context::IContext>& context)
+{
+    return boost::make_shared<ConnectRobotsCommand>(&shell, context);
+}
+
 } // namespace
 
 void composeHost(NrvnPilotDeckMainWindow& window, boost::weak_ptr<RobotManager>& robotManager)
@@ -39,7 +49,7 @@ void composeHost(NrvnPilotDeckMainWindow& window, boost::weak_ptr<RobotManager>&
     const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
 
     context->addService(GreyMagicService::create());
-    context->addService(PilotDeckMainService::create(window, context));
+    context->addService(PilotDeckMainService::create(window, context, makeConnectRobotsCommand));
     const auto layers = LayerManagerService::create();
     context->addService(layers);
 

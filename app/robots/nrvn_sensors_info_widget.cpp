@@ -6,10 +6,12 @@
 #include "robots/i_sensor_plugin_facade.h"
 #include "robots/nrvn_sensors_table_widget.h"
 #include "robots/robot_manager.h"
-#include "workspace/pilot_deck_main_service.h"
+#include "host_api/workspace/i_pilot_deck_main.h"
+#include "host_api/workspace/main_update_event.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace vemo::kairon::pilot_deck {
@@ -50,10 +52,22 @@ NrvnSensorsInfoWidget::NrvnSensorsInfoWidget(const QString& robotId, QWidget* pa
     if (const auto manager = boost::dynamic_pointer_cast<RobotManager>(serviceOf<IRobotManager>(*context_)))
         connect(manager->getSignalAgent(), &NrvnRobotManagerSignalAgent::signalRobotDisconnected, this,
                 &NrvnSensorsInfoWidget::onSigRobotDisconnected);
-    if (const auto facade = boost::dynamic_pointer_cast<PilotDeckMainService>(serviceOf<IPilotDeckMain>(*context_)))
-        connect(facade.get(), &PilotDeckMainService::signalPDMainUpdate, this,
-                &NrvnSensorsInfoWidget::onSigPDMainUpdate);
+    if (const auto main = serviceOf<IPilotDeckMain>(*context_)) {
+        // A panel deleted by an earlier callback of the same frame is not called.
+        const QPointer<NrvnSensorsInfoWidget> self(this);
+        frameCallback_ = main->updateEvent()
+                             .connect([self] {
+                                 if (self) self->onSigPDMainUpdate();
+                             })
+                             .id;
+        frames_ = main;
+    }
     refresh(true);
+}
+
+NrvnSensorsInfoWidget::~NrvnSensorsInfoWidget()
+{
+    if (const auto main = frames_.lock()) main->updateEvent().disconnect(frameCallback_);
 }
 
 void NrvnSensorsInfoWidget::setRobotId(const QString& robotId)

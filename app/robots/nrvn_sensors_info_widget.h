@@ -2,7 +2,7 @@
 // reports frame by frame: rows keep their places and new sensors are appended.
 // Enable and disable requests for the selected rows go to the sensor facade
 // found at the moment of the request. The robot's disconnect empties the table.
-// GUI thread.
+// GUI thread; the main service's update list fires it every frame.
 #pragma once
 
 #include "context/i_context.h"
@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@ class QLabel;
 
 namespace vemo::kairon::pilot_deck {
 
+class IPilotDeckMain;
 class ISensorPluginFacade;
 class NrvnSensorsTableWidget;
 
@@ -33,6 +35,7 @@ public:
     // Services are looked up in context; empty: the application context.
     NrvnSensorsInfoWidget(const QString& robotId, QWidget* parent = nullptr,
                           boost::shared_ptr<context::IContext> context = {});
+    ~NrvnSensorsInfoWidget() override;
 
     void setRobotId(const QString& robotId);
     void refresh(bool force);
@@ -62,6 +65,9 @@ private:
     void updateTable(const std::set<int32_t>& removed);
 
     const boost::shared_ptr<context::IContext> context_;
+    // The main service's per-frame list this panel refreshes on, and its entry there.
+    boost::weak_ptr<IPilotDeckMain> frames_;
+    int32_t frameCallback_ = -1;
     QString robotId_;
     std::string robotIdUtf8_;
     std::map<int32_t, SensorBriefInfo> sensors_;

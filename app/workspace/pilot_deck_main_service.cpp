@@ -1,7 +1,6 @@
 #include "workspace/pilot_deck_main_service.h"
 
 #include "host_api/commands/i_command_manager.h"
-#include "commands/panel_commands.h"
 #include "context/application_context.h"
 #include "host_api/services/i_config_manager.h"
 #include "widgets/dock_widget.h"
@@ -49,14 +48,18 @@ constexpr const char* apConnectCommandId = "com.norvane.kairon.pilot_deck.comman
 } // namespace
 
 boost::shared_ptr<PilotDeckMainService> PilotDeckMainService::create(IMainWindowShell& shell,
-                                                                     boost::shared_ptr<context::IContext> context)
+                                                                     boost::shared_ptr<context::IContext> context,
+                                                                     ConnectCommandFactory connectCommand)
 {
-    return boost::make_shared<PilotDeckMainService>(shell, context ? context : context::getApplicationContext());
+    return boost::make_shared<PilotDeckMainService>(shell, context ? context : context::getApplicationContext(),
+                                                    std::move(connectCommand));
 }
 
 PilotDeckMainService::PilotDeckMainService(IMainWindowShell& shell,
-                                           const boost::shared_ptr<context::IContext>& context)
+                                           const boost::shared_ptr<context::IContext>& context,
+                                           ConnectCommandFactory connectCommand)
     : shell_(shell),
+      connectCommand_(std::move(connectCommand)),
       context_(context),
       configDirectory_((QCoreApplication::applicationDirPath() + "/conf").toStdWString())
 {
@@ -75,7 +78,7 @@ PilotDeckMainService::~PilotDeckMainService()
 void PilotDeckMainService::replaceApConnectCommand()
 {
     const boost::shared_ptr<context::IContext> context = context_.lock();
-    if (!context) return;
+    if (!context || !connectCommand_) return;
     const auto commands =
         boost::dynamic_pointer_cast<ICommandManager>(context->findServiceByType(typeid(ICommandManager)));
     if (!commands) return;
@@ -83,7 +86,7 @@ void PilotDeckMainService::replaceApConnectCommand()
         commands->removeCommand(old);
         if (const auto service = boost::dynamic_pointer_cast<context::IService>(old)) context->removeService(service);
     }
-    context->addService(boost::make_shared<ConnectRobotsCommand>(&shell_, context));
+    context->addService(connectCommand_(shell_, context));
     context->startAllServices();
     commands->reloadCommands();
 }

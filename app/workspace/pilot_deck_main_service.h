@@ -25,6 +25,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace vemo::kairon::pilot_deck {
@@ -39,11 +40,18 @@ class PilotDeckMainService : public QObject,
     Q_OBJECT
 
 public:
+    // Builds the robots' connect command that replaces the access-point one.
+    using ConnectCommandFactory = std::function<boost::shared_ptr<context::IService>(
+        IMainWindowShell& shell, const boost::shared_ptr<context::IContext>& context)>;
+
     // Reads the language from the context's configuration service; empty
-    // context: the application context.
+    // context: the application context. Without connectCommand,
+    // replaceApConnectCommand changes nothing.
     static boost::shared_ptr<PilotDeckMainService> create(IMainWindowShell& shell,
-                                                          boost::shared_ptr<context::IContext> context = {});
-    PilotDeckMainService(IMainWindowShell& shell, const boost::shared_ptr<context::IContext>& context);
+                                                          boost::shared_ptr<context::IContext> context = {},
+                                                          ConnectCommandFactory connectCommand = {});
+    PilotDeckMainService(IMainWindowShell& shell, const boost::shared_ptr<context::IContext>& context,
+                         ConnectCommandFactory connectCommand);
     ~PilotDeckMainService() override;
 
     // A stored "language" such as "de" or "pt_BR"; "local", absent or malformed: the system locale.
@@ -113,6 +121,7 @@ private:
     void dropProgressWidget();
 
     IMainWindowShell& shell_;
+    const ConnectCommandFactory connectCommand_;
     // Weak: the context holds this service.
     const boost::weak_ptr<context::IContext> context_;
     std::wstring configDirectory_;

@@ -31,6 +31,7 @@ WorkspaceService::WorkspaceService(IWorkspaceView* view, IMainWindowShell* shell
       history_(HistoryMgr::create())
 {
     addProvide(typeid(IWorkspace));
+    addProvide(typeid(ILineSelection));
 }
 
 // The workmodes still on the stack are released without deactivate.

@@ -12,6 +12,7 @@
 
 #include "context/base_service.h"
 #include "context/i_context.h"
+#include "layers/i_line_selection.h"
 #include "workspace/area_selection.h"
 #include "workspace/line_selection.h"
 #include "workspace/overlay_shapes.h"
@@ -36,6 +37,7 @@ class IWorkspaceView;
 
 class WorkspaceService : public context::BaseService<WorkspaceService>,
                          public IWorkmodeWorkspace,
+                         public ILineSelection,
                          public boost::enable_shared_from_this<WorkspaceService> {
 public:
     // Drag trails keep points at least this far apart, pixels.
@@ -107,10 +109,9 @@ public:
     IWorkmodeShell* workmodeShell() const override;
     const boost::shared_ptr<context::IContext>& context() const override { return context_; }
     std::shared_ptr<IRobotController> selectedRobotController() override;
-    // Opaque black when that kind and line id are not selected.
-    uint32_t selectionColour(int32_t kind, int32_t lineId) const;
+    uint32_t selectionColour(int32_t kind, int32_t lineId) const override;
     // See LineSelection::revision.
-    uint64_t selectionRevision() const { return selection_.revision(); }
+    uint64_t selectionRevision() const override { return selection_.revision(); }
     std::vector<PaintedRect> overlayRectsForPainting() const { return overlay_.rectsForPainting(); }
     std::vector<PaintedPolyline> overlayPolylinesForPainting() const { return overlay_.polylinesForPainting(); }
 

@@ -2,9 +2,9 @@
 // from the controller's cached state, and the robot layer refresh. GUI thread.
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
 
+#include "controller/data_model/i_robot_shape_layer.h"
 #include "host_api/controller/controller.h"
 #include "host_api/layers/i_layer_manager.h"
-#include "layers/robot_layer.h"
 #include "host_api/services/i_robot.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -110,7 +110,7 @@ void NrvnRobotClientDataModelHolder::refreshRobotLayer()
     if (!context_) return;
     const auto layers = boost::dynamic_pointer_cast<ILayerManager>(context_->findServiceByType(typeid(ILayerManager)));
     if (!layers) return;
-    const auto layer = boost::dynamic_pointer_cast<RobotLayer>(layers->layerById(RobotLayer::layerId));
+    const auto layer = boost::dynamic_pointer_cast<IRobotShapeLayer>(layers->layerById(IRobotShapeLayer::layerId));
     if (!layer) return;
     float size = 0;
     const bool configured = model_.getRobotSize(size);

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -141,7 +142,10 @@ struct ReplaceApConnectTest : testing::Test {
 
     StubMainWindowShell shell;
     boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
-    boost::shared_ptr<PilotDeckMainService> facade = PilotDeckMainService::create(shell, context);
+    boost::shared_ptr<PilotDeckMainService> facade = PilotDeckMainService::create(
+        shell, context, [](IMainWindowShell& shell, const boost::shared_ptr<context::IContext>& context) {
+            return boost::make_shared<ConnectRobotsCommand>(&shell, context);
+        });
     boost::shared_ptr<RecordingCommandManager> commands = boost::make_shared<RecordingCommandManager>();
 };
 

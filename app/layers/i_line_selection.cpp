@@ -1,0 +1,7 @@
+#include "layers/i_line_selection.h"
+
+namespace vemo::kairon::pilot_deck {
+
+ILineSelection::~ILineSelection() = default;
+
+} // namespace vemo::kairon::pilot_deck
