@@ -12,11 +12,13 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Lowest first; the folders of one entry form one layer and may include each other.
-# app/ follows its data: the host API at the bottom (the interfaces and bases
-# the plug-ins see), then the small shared widgets, the robot controller and
-# client data model, then the local services, plug-in host and robot registry,
-# then the 3D objects, layers, scenes and workspace, then the views, editors,
-# commands and work modes, the main window on top. Plug-ins sit on their framework; the tools use the points of interest.
+# app/ follows its data, one folder a layer: the host API at the bottom (the
+# interfaces and bases the plug-ins see), the robot controller and client data
+# model, the local services, the plug-in host, the robot registry, the 3D
+# scene, the layers that fill it, the work modes, the workspace that stacks
+# them, the shared widgets its panels and the windows above use, the
+# commands, the views, the editors and the cloud, the main window on top.
+# Plug-ins sit on their framework; the tools use the points of interest.
 set(layers
   "sdk/system"
   "sdk/context sdk/data"
@@ -24,11 +26,19 @@ set(layers
   "sdk/message sdk/features sdk/service"
   "sdk/robot_platforms sdk/actions"
   "app/host_api"
-  "app/widgets"
   "app/controller"
-  "app/services app/plugin_host app/robots"
-  "app/scene app/layers app/workspace app/workmodes"
-  "app/views app/map_editor app/commands app/cloud"
+  "app/services"
+  "app/plugin_host"
+  "app/robots"
+  "app/scene"
+  "app/layers"
+  "app/workmodes"
+  "app/widgets"
+  "app/workspace"
+  "app/commands"
+  "app/views"
+  "app/map_editor"
+  "app/cloud"
   "app/main"
   "plugins/framework"
   "plugins/framegrabber plugins/lidar plugins/vexel_cfg_tool plugins/config_tool plugins/areas plugins/poi"

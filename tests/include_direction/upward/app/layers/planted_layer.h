@@ -1,0 +1,2 @@
+// A layer header, the target of the planted upward include inside the application.
+#pragma once

@@ -1,0 +1,2 @@
+// A scene header, the target of the planted downward include.
+#pragma once
