@@ -211,7 +211,9 @@ TEST_P(LinkLidarNoiseTest, noise_is_refused_and_what_the_lidar_had_stays)
 
     const Noise noise = noiseOf(fault);
     fake->answerBytes(codeDeviceInfo, noise.bytes);
+    host->setLeastAnswerWait(std::chrono::milliseconds(0));
     EXPECT_FALSE(lidar->probe()) << "noise is no device information";
+    host->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
     // Once all are counted the noise has been read, so none of it meets the next request.
     EXPECT_TRUE(eventually([&] { return lidar->refusedAnswers() == noise.answers; }))
         << lidar->refusedAnswers() << " of " << noise.answers << " refused";

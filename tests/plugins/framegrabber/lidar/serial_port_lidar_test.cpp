@@ -38,7 +38,9 @@ TEST(SerialPortLidar, probes_at_the_lidars_baud_scans_and_goes_unavailable_with_
     auto host = boost::make_shared<ThreadTaskHost>();
     const QString port = portNameOf(pair.nearEnd());
 
+    host->setLeastAnswerWait(std::chrono::milliseconds(0));
     EXPECT_FALSE(boost::make_shared<SerialPortLidar>(port, 256000, host)->probe()) << "the fake is silent at 256000";
+    host->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
     auto lidar = boost::make_shared<SerialPortLidar>(port, 115200, host);
     EXPECT_EQ(lidar->getName(), port);
     EXPECT_EQ(lidar->getType(), ILidar::linkSerial);

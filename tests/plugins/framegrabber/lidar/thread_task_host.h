@@ -1,9 +1,14 @@
-// A plain task host for lidar tests: each task on a thread of its own, and
-// every link-loss notice recorded. Any thread; waits have deadlines.
+// A plain task host for lidar tests: each task on a thread of its own, every
+// link-loss notice recorded, and answers waited for patiently, so a loaded
+// machine's late answer still counts; a test that needs a request to time out
+// lowers the wait first. Any thread; waits have deadlines.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar_task_host.h"
 
+#include "lidar_test_helpers.h"
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -30,6 +35,13 @@ public:
         changed_.notify_all();
     }
 
+    std::chrono::milliseconds leastAnswerWait() const override
+    {
+        return std::chrono::milliseconds(leastAnswerWaitMs_.load());
+    }
+    // For the drivers of later opens.
+    void setLeastAnswerWait(std::chrono::milliseconds wait) { leastAnswerWaitMs_ = wait.count(); }
+
     size_t losses() const
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -45,6 +57,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<QString> lost_;
+    std::atomic<std::chrono::milliseconds::rep> leastAnswerWaitMs_{
+        std::chrono::milliseconds(patientAnswerWait).count()};
 };
 
 } // namespace pilotdeck::test

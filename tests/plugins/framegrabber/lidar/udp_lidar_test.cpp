@@ -38,7 +38,9 @@ TEST(UDPLidar, a_silent_peer_fails_the_probe_within_its_time_out)
     auto fake = FakeLidar::onUdp();
     fake->load(FakeLidarProfile());
     fake->setSilent(true);
-    auto lidar = boost::make_shared<UDPLidar>(fake->port(), "127.0.0.1", boost::make_shared<ThreadTaskHost>());
+    auto host = boost::make_shared<ThreadTaskHost>();
+    host->setLeastAnswerWait(std::chrono::milliseconds(0));
+    auto lidar = boost::make_shared<UDPLidar>(fake->port(), "127.0.0.1", host);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(lidar->probe());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
