@@ -201,6 +201,10 @@ protected:
         CloudHttpOptions options;
         options.useTls = true;
         options.verifyServer = verifyServer;
+        // Reading the system's CA store can outlast the default limits on a loaded
+        // machine; these limits only stop a hang, so the handshake's own verdict shows.
+        options.connectTimeout = 60;
+        options.timeout = 60;
         std::string response;
         long status = 0;
         return CloudHttpClient(tls).get(urlOf(robot, "/ok"), response, {}, options, &status);
