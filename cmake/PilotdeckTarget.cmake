@@ -36,6 +36,7 @@ function(pilotdeck_target target)
     target_compile_options(${target} PRIVATE ${compile_san} -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE ${san})
   endif()
+  set_property(GLOBAL APPEND PROPERTY PILOTDECK_TARGETS ${target})
 endfunction()
 
 # Each test executable runs as a few CTest tests, GoogleTest shards of it, so
@@ -128,3 +129,24 @@ function(pilotdeck_plugin_core source out_var)
   endif()
   set(${out_var} ${core} PARENT_SCOPE)
 endfunction()
+
+# Which C++ files each of our targets compiles, for the unity clash check
+# (scripts/unity_clashes.py): one "target<TAB>file" a line, written once every
+# folder has added its files and marked those that stand alone.
+function(pilotdeck_write_unity_sources)
+  get_property(targets GLOBAL PROPERTY PILOTDECK_TARGETS)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      get_source_file_property(alone "${source}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+      if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "\\$<" AND NOT alone)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
+        string(APPEND lines "${target}\t${source}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/unity_sources.txt CONTENT "${lines}")
+endfunction()
+cmake_language(DEFER CALL pilotdeck_write_unity_sources)
