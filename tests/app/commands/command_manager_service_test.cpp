@@ -1,5 +1,6 @@
 #include "app/commands/command_manager_fixture.h"
-#include "support/app/stub_workspace.h"
+#include "services/history_mgr.h"
+#include "support/app/fake_workspace.h"
 
 #include <QSpacerItem>
 #include <QTest>
@@ -148,7 +149,7 @@ TEST_F(CommandManagerTest, with_a_workspace_the_rebuild_puts_one_spacer_at_the_m
     QVBoxLayout* toolbar = shell.mapToolbarLayout();
     const int itemsWithoutWorkspace = toolbar->count();
 
-    context->addService(boost::make_shared<StubWorkspace>());
+    context->addService(boost::make_shared<FakeWorkspace>());
     manager->rebuildCategoryTabs();
     manager->rebuildCategoryTabs();
     ASSERT_EQ(toolbar->count(), itemsWithoutWorkspace + 1);
@@ -273,7 +274,7 @@ TEST_F(CommandManagerTest, a_click_runs_the_command_with_the_workspace_history)
     manager->addCommand(command);
     manager->rebuildCategoryTabs();
     QTest::mouseClick(manager->menuButton("about"), Qt::LeftButton);
-    context->addService(boost::make_shared<StubWorkspace>());
+    context->addService(boost::make_shared<FakeWorkspace>(nullptr, HistoryMgr::create()));
     QTest::mouseClick(manager->menuButton("about"), Qt::LeftButton);
     EXPECT_THAT(command->journal(), ElementsAre("execute none", "execute history"));
 }

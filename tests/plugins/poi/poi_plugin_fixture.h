@@ -1,5 +1,5 @@
-// The POI plug-in object on the fake host: the workspace over the fake map view
-// (100 pixels per metre), the real layer manager, the fake main service, the fake robot manager with
+// The POI plug-in object on the fake host: the fake workspace over the fake map
+// view (100 pixels per metre), the real layer manager, the fake main service, the fake robot manager with
 // its robot connected, scripted prompts, an instant wait policy and a capture
 // of the plug-in core's log. The plug-in is initialised. GUI thread.
 #pragma once
@@ -9,10 +9,10 @@
 #include "poi/plugin/poi_plugin.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/fake_workspace_host.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/recording_workmode.h"
 #include "support/app/scripted_prompt_runner.h"
-#include "support/app/workspace_host.h"
 #include "support/source_log_capture.h"
 #include "support/test_executable.h"
 
@@ -55,10 +55,13 @@ struct StandInRobot : IRobot {
 inline const std::string poiPluginFolder =
     pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/pilotdeck.plugin.poi";
 
-// The host around the plug-in, without the plug-in.
-class PoiHostFixture : public ::testing::Test {
+// The host around the plug-in, without the plug-in. Host: the fake workspace
+// host, or a host with the same members over the real workspace where a
+// neighbour plug-in's tests need its mouse routing.
+template <class Host>
+class PoiHostFixtureOn : public ::testing::Test {
 protected:
-    PoiHostFixture()
+    PoiHostFixtureOn()
     {
         host_.context->addService(layers_);
         host_.context->addService(main_);
@@ -66,7 +69,7 @@ protected:
         // Lines of earlier cases still on their way to the capture.
         earlierLines_ = log_.texts().size();
     }
-    ~PoiHostFixture() override
+    ~PoiHostFixtureOn() override
     {
         host_.context->removeService(main_);
         host_.context->removeService(layers_);
@@ -94,11 +97,13 @@ protected:
     pilotdeck::test::SourceLogCapture log_{"vemo.kairon.pilot_deck.PoiPlugin"};
     size_t earlierLines_ = 0;
     ScriptedPromptRunner::Scope prompts_;
-    WorkspaceHost host_;
+    Host host_;
     boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
 };
+
+using PoiHostFixture = PoiHostFixtureOn<FakeWorkspaceHost>;
 
 // The plug-in object of this process, initialised, waiting in instant rounds.
 class PoiPluginFixture : public PoiHostFixture {

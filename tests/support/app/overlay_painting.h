@@ -10,10 +10,6 @@ class WorkspaceService;
 
 namespace vemo::kairon::pilot_deck::test {
 
-// The 800 × 600 office plan overlay screenshots are painted on: a 50-pixel
-// grid, the outer wall and two inner walls with doors.
-void paintOfficePlan(QPainter& painter);
-
 // Each rectangle outlined, then filled one pixel larger at the bottom right;
 // each polyline with its pen scaled by the zoom, at least 1 pixel.
 void paintOverlay(QPainter& painter, const WorkspaceService& workspace, float zoom);

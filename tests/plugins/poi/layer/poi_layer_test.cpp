@@ -8,7 +8,7 @@
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "scene/objects/arrow_list3d_object.h"
 #include "support/app/null_view.h"
-#include "support/app/overlay_painting.h"
+#include "support/app/office_plan.h"
 #include "support/app/recording_layer2d_painter.h"
 #include "support/app/screenshot.h"
 

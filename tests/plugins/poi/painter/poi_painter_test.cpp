@@ -3,8 +3,8 @@
 #include "poi/painter/poi_painter.h"
 
 #include "plugins/poi/poi_plugin_fixture.h"
+#include "support/app/fake_map_editor_view.h"
 #include "support/app/screenshot.h"
-#include "host_api/workspace/i_map_editor_view.h"
 
 #include <QImage>
 #include <QLabel>
@@ -19,18 +19,6 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
-
-class ScaledEditorView : public IMapEditorView {
-public:
-    void registerLayerEditor(int, boost::shared_ptr<ILayerEditor>) override {}
-    void unregisterLayerEditor(int) override {}
-    QPointF mapPointToView(const core::Vector2f* point) override { return QPointF(point->x(), point->y()) * 50; }
-    QPointF mapQPointToView(const QPointF& point) override { return point * 50; }
-    QRectF mapRectToView(const core::RectangleF*) override { return {}; }
-    QPolygonF areaToPolygon(const core::OrientedRect*) override { return {}; }
-    double scaleLength(double length) override { return length * 50; }
-    double scale() override { return 50; }
-};
 
 class PoiPainterTest : public PoiPluginFixture {
 protected:
@@ -63,7 +51,7 @@ protected:
     }
 
     boost::shared_ptr<PoiPainter> painter_ =
-        PoiPainter::create(boost::make_shared<ScaledEditorView>(), plugin_);
+        PoiPainter::create(boost::make_shared<FakeMapEditorView>(), plugin_);
 };
 
 TEST_F(PoiPainterTest, each_poi_gets_a_dot_and_a_heading_line_and_an_update_without_data_drops_only_the_dots)

@@ -3,10 +3,11 @@
 // disconnection and at finalize.
 #include "poi/plugin/poi_plugin.h"
 
+#include "host_api/workspace/i_poi_layer_editor.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "poi/commands/poi_manager_cmd.h"
 #include "poi/manager/poi_manager_widget.h"
-#include "workspace/map_editor_view_service.h"
+#include "support/app/fake_map_editor_view.h"
 
 #include <QListWidget>
 
@@ -34,7 +35,13 @@ protected:
     }
     std::vector<std::string> docks() { return main_->journalOf("addDockWidget"); }
 
-    boost::shared_ptr<MapEditorViewService> editorView_ = MapEditorViewService::create();
+    // The editor the map editor would ask for a new POI; null when none is registered.
+    boost::shared_ptr<IPoiLayerEditor> poiEditor()
+    {
+        return boost::dynamic_pointer_cast<IPoiLayerEditor>(editorView_->editor(8));
+    }
+
+    boost::shared_ptr<FakeMapEditorView> editorView_ = boost::make_shared<FakeMapEditorView>();
     boost::shared_ptr<PoiPlugin> plugin_ = boost::make_shared<PoiPlugin>();
 };
 
@@ -43,14 +50,13 @@ TEST_F(PoiPluginUiTest, the_real_dialog_opens_for_edits_and_the_painter_serves_k
     addLocal(poiEntry("p1", 1, 2, "Desk"));
     plugin_->requestEditPoi("p1");
     core::PoseEntry entry;
-    EXPECT_FALSE(editorView_->addPoi(8, core::Pose{}, &entry));
+    ASSERT_NE(poiEditor(), nullptr);
+    EXPECT_FALSE(poiEditor()->createPoi(core::Pose{}, &entry));
     EXPECT_EQ(entry.metadata.at("display_name"), "unnamed");
     EXPECT_THAT(prompts_->journal(), ElementsAre("dialog POI Info", "dialog POI Info"));
 
     plugin_->finalize();
-    core::PoseEntry untouched;
-    EXPECT_FALSE(editorView_->addPoi(8, core::Pose{}, &untouched));
-    EXPECT_TRUE(untouched.name.empty());
+    EXPECT_EQ(poiEditor(), nullptr);
 }
 
 TEST_F(PoiPluginUiTest, the_manager_dock_closes_when_the_robot_goes_and_when_the_plugin_ends)

@@ -203,11 +203,11 @@ TEST_F(PoiWorkmodesTest, cursor_codes)
     EXPECT_EQ(cursorAfter(boost::make_shared<CreatePoiWorkmode>(plugin_)), std::pair(C::PointingHand, C::Arrow));
     EXPECT_EQ(cursorAfter(boost::make_shared<CreateQueuePoiWorkmode>(plugin_)), std::pair(C::PointingHand, C::Arrow));
     EXPECT_EQ(cursorAfter(boost::make_shared<MovePoiWorkmode>(plugin_)), std::pair(C::SizeAll, C::Arrow));
-    // The select cursor is the host's own pixmap: leaving the move workmode over it restores it.
+    // Leaving the move workmode over the select workmode restores the select cross.
     host_.workspace->pushWorkmode(boost::make_shared<SelectPoiWorkmode>(plugin_));
     host_.workspace->pushWorkmode(boost::make_shared<MovePoiWorkmode>(plugin_));
     host_.workspace->removeWorkmode(MovePoiWorkmode::workmodeId);
-    EXPECT_EQ(host_.view.viewWidget()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(host_.workspace->cursorShape(), C::Cross);
 }
 
 } // namespace

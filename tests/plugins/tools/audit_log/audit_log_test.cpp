@@ -3,11 +3,11 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
+#include "support/app/fake_workspace.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
-#include "support/app/stub_workspace.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -113,7 +113,7 @@ protected:
     boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
     boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
     boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
-    boost::shared_ptr<StubWorkspace> workspace = boost::make_shared<StubWorkspace>();
+    boost::shared_ptr<FakeWorkspace> workspace = boost::make_shared<FakeWorkspace>();
     std::shared_ptr<InstantWaitPolicy> waits = std::make_shared<InstantWaitPolicy>();
     boost::shared_ptr<log_view::AuditLogPlugin> plugin = boost::make_shared<log_view::AuditLogPlugin>();
     boost::shared_ptr<FakePluginHost> pluginHost = boost::make_shared<FakePluginHost>(context);

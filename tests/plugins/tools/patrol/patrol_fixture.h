@@ -1,4 +1,4 @@
-// The patrol plug-in on the fake host next to the real POI plug-in: the
+// The patrol plug-in on the fake host next to the real POI plug-in: the real
 // workspace over the fake map view (100 pixels per metre), the real layer
 // manager, the fake main service whose frames feed the patrol's snapshot, the
 // recording controller of the connected robot, a plug-in folder of the test's
@@ -14,6 +14,7 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_poi_plugin_visitor.h"
 #include "support/app/scripted_action.h"
+#include "support/app/workspace_host.h"
 #include "support/source_log_capture.h"
 #include "support/temp_folder.h"
 
@@ -29,7 +30,7 @@ namespace vemo::kairon::pilot_deck::test {
 inline const std::string patrolPluginFolder =
     pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/pilotdeck.plugin.patrol";
 
-class PatrolHostFixture : public PoiHostFixture {
+class PatrolHostFixture : public PoiHostFixtureOn<WorkspaceHost> {
 protected:
     PatrolHostFixture()
     {

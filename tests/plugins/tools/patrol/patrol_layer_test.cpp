@@ -7,7 +7,7 @@
 #include "layers/layer2d_painter.h"
 #include "poi/layer/poi_layer.h"
 #include "support/app/null_view.h"
-#include "support/app/overlay_painting.h"
+#include "support/app/office_plan.h"
 #include "support/app/recording_layer2d_painter.h"
 #include "support/app/screenshot.h"
 

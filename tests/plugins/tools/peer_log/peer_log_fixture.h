@@ -9,10 +9,10 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
+#include "support/app/fake_workspace.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/qt_printers.h"
 #include "support/app/scripted_prompt_runner.h"
-#include "support/app/stub_workspace.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
 
@@ -167,7 +167,7 @@ protected:
     boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
     boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<ConfigManagerService> config = ConfigManagerService::create();
-    boost::shared_ptr<StubWorkspace> workspace = boost::make_shared<StubWorkspace>();
+    boost::shared_ptr<FakeWorkspace> workspace = boost::make_shared<FakeWorkspace>();
     std::shared_ptr<InstantWaitPolicy> waits = std::make_shared<InstantWaitPolicy>();
     boost::shared_ptr<log_view::PeerLogPlugin> plugin = boost::make_shared<log_view::PeerLogPlugin>();
     boost::shared_ptr<FakePluginHost> pluginHost = boost::make_shared<FakePluginHost>(context);

@@ -1,0 +1,102 @@
+// The workspace as plug-ins and commands find it in the context, over the host
+// API only: a workmode stack with the host's push, pop and reset rules (reset
+// and start push a recording default workmode), geometry through the map view
+// it is given (none: no map under any pixel) and the cursor shape as last set;
+// overlay shapes only mark that view dirty. It keeps no line selection or
+// areas, takes no mouse events and knows no robot. The undo history is the one
+// the test hands in, if any. GUI thread.
+#pragma once
+
+#include "context/base_service.h"
+#include "host_api/workspace/i_workspace.h"
+
+#include <deque>
+
+namespace vemo::kairon::pilot_deck::test {
+
+class FakeWorkspace : public context::BaseService<FakeWorkspace>, public IWorkspace {
+public:
+    static constexpr const char* defaultWorkmodeId = "test.workmode_default";
+
+    explicit FakeWorkspace(IWorkspaceView* view = nullptr, boost::shared_ptr<IHistoryManager> history = nullptr);
+
+    boost::shared_ptr<IHistoryManager> historyManager() override { return history_; }
+
+    void pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override;
+    void removeWorkmode(const std::string& id) override;
+    void popWorkmode() override;
+    void popToWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override;
+    boost::shared_ptr<IWorkmode> findWorkmode(const std::string& id) override;
+    boost::shared_ptr<IWorkmode> currentWorkmode() override;
+    void resetWorkmodes() override;
+
+    float viewZoom() override;
+    QSize viewSize() override;
+    bool screenToMap(const QPoint& widget, MapPoint& map) override;
+    bool mapToScreen(const MapPoint& map, QPoint& widget) override;
+    QPoint mapToGlobal(const QPoint& widget) override;
+    boost::shared_ptr<Robot> selectedRobot() override { return nullptr; }
+
+    boost::shared_ptr<IWorkmode> createDefaultWorkmode() override;
+    boost::shared_ptr<ICreateLineWorkmode> createCreateLineWorkmode(const std::string&) override { return nullptr; }
+    boost::shared_ptr<ICreateLinesWorkmode> createCreateRectangleWorkmode(const std::string&) override
+    {
+        return nullptr;
+    }
+    boost::shared_ptr<ICreateLinesWorkmode> createCreateCurveWorkmode(const std::string&) override { return nullptr; }
+    boost::shared_ptr<ICreateBoxWorkmode> createCreateBoxWorkmode(const std::string&) override { return nullptr; }
+    boost::shared_ptr<ISelectWorkmode> createSelectWorkmode() override { return nullptr; }
+    boost::shared_ptr<ISelectRectangleWorkmode> createSelectRectangleAreaWorkmode(const std::string&) override
+    {
+        return nullptr;
+    }
+    boost::shared_ptr<IMoveRectangleWorkmode> createMoveRectangleAreaWorkmode(const std::string&) override
+    {
+        return nullptr;
+    }
+    boost::shared_ptr<IMoveWorkmode> createMoveWorkmode() override { return nullptr; }
+
+    void addOverlayRect(const OverlayRect&) override { markOverlayDirty(); }
+    void clearOverlayRects() override { markOverlayDirty(); }
+    void addOverlayPolyline(const OverlayPolyline&) override { markOverlayDirty(); }
+    void clearOverlayPolylines() override { markOverlayDirty(); }
+
+    void addSelection(core::Line, int32_t, uint32_t, bool) override {}
+    void removeSelection(int32_t, int32_t) override {}
+    std::vector<core::Line> selectionOfKind(int32_t) override { return {}; }
+    void clearSelection() override {}
+    void refreshSelection(int32_t) override {}
+
+    void setCursorShape(WorkspaceCursor cursor) override { cursor_ = cursor; }
+    // As last set, Cross included.
+    WorkspaceCursor cursorShape() override { return cursor_; }
+
+    void addAreaItem(int32_t, const RectangleArea&) override {}
+    void areaItemsOfKind(int32_t, std::vector<RectangleArea>&) override {}
+    void refreshAreaItems(int32_t) override {}
+    void removeAreaItem(const RectangleArea&) override {}
+    void clearAreaItems() override {}
+
+    bool dispatchMousePress(const QMouseEvent&) override { return false; }
+    bool dispatchMouseRelease(const QMouseEvent&) override { return false; }
+    bool dispatchMouseMove(const QMouseEvent&) override { return false; }
+    bool dispatchWheel(const QWheelEvent&) override { return false; }
+
+    std::shared_ptr<IRobotController> selectedRobotController() override { return nullptr; }
+    IWorkspaceView* mapView() const override { return view_; }
+
+protected:
+    bool onStart() override;
+    bool onStop() override { return true; }
+
+private:
+    void dropTop();
+    void markOverlayDirty();
+
+    IWorkspaceView* view_;
+    const boost::shared_ptr<IHistoryManager> history_;
+    std::deque<boost::shared_ptr<IWorkmode>> stack_;
+    WorkspaceCursor cursor_ = WorkspaceCursor::Arrow;
+};
+
+} // namespace vemo::kairon::pilot_deck::test
