@@ -39,8 +39,22 @@ PoiPlugin::PoiPlugin()
     : PluginLifecycle("pilotdeck.plugin.poi", "Kairon POI"),
       signalAgent_(this),
       poiLogger_("vemo.kairon.pilot_deck.PoiPlugin"),
-      waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>())
+      sync_(collaboratorCalls(), selectedPois_, poiLogger_),
+      flows_(collaboratorCalls(), sync_, selectedPois_, poiLogger_)
 {
+}
+
+PoiPluginCalls PoiPlugin::collaboratorCalls()
+{
+    PoiPluginCalls calls;
+    calls.controller = [this] { return currentRobotController(); };
+    calls.data = [this] { return currentMutableRobotData(); };
+    calls.workspace = [this] { return workspace(); };
+    calls.selectWorkmodeActive = [this] { return isSelectPoiWorkmodeActive(); };
+    calls.leaveSelectWorkmode = [this] { leaveSelectPoiWorkmode(); };
+    calls.idUsed = [this](const std::string& id) { return isPoiIdUsed(id); };
+    calls.announce = [this] { emit signalAgent_.sigUpdatePois(); };
+    return calls;
 }
 
 PoiPlugin::~PoiPlugin() = default;
@@ -100,6 +114,25 @@ boost::shared_ptr<IPilotDeckMain> PoiPlugin::pilotDeckMain() const
 void PoiPlugin::uncheckCommand(const std::string& commandId) const
 {
     if (context()) uncheckOwnerCommand(*context(), commandId);
+}
+
+void PoiPlugin::setDialogFactory(PoiInfoDialogFactory factory)
+{
+    if (!factory) {
+        flows_.setOpener(nullptr);
+        return;
+    }
+    flows_.setOpener([this, factory = std::move(factory)] { return factory(shared_from_this()); });
+}
+
+void PoiPlugin::requestCreatePoi(const core::Pose& pose, const core::Metadata& metadata)
+{
+    emit signalAgent_.sigReqCreateNewPoi(pose, metadata);
+}
+
+void PoiPlugin::requestEditPoi(const std::string& id)
+{
+    emit signalAgent_.sigReqEditPoi(QString::fromStdString(id));
 }
 
 void PoiPlugin::refreshManagerList()
@@ -172,10 +205,10 @@ void PoiPlugin::onInitialize()
     if (!layers) {
         throw std::runtime_error("no layer manager");
     }
-    if (!dialogFactory_) {
-        dialogFactory_ = [](const boost::shared_ptr<PoiPlugin>& plugin) -> std::unique_ptr<IPoiInfoDialog> {
+    if (!flows_.hasOpener()) {
+        setDialogFactory([](const boost::shared_ptr<PoiPlugin>& plugin) -> std::unique_ptr<IPoiInfoDialog> {
             return std::make_unique<NrvnPoiInfoDlg>(plugin);
-        };
+        });
     }
     registerCommands();
     layer_ = PoiLayer::create(shared_from_this());
@@ -265,7 +298,7 @@ void PoiPlugin::subscribeRobotEvents()
 
 void PoiPlugin::onFinalize()
 {
-    currentDialog_.reset();
+    flows_.closeDialog();
     if (managerCommand_) {
         managerCommand_->closeManagerDock();
     }
@@ -290,7 +323,7 @@ void PoiPlugin::onRobotConnected(const boost::shared_ptr<IRobot>&)
 
 void PoiPlugin::onRobotDisconnected(const boost::shared_ptr<IRobot>&)
 {
-    robotKeepsPois_ = true;
+    sync_.robotDisconnected();
     if (managerCommand_) {
         managerCommand_->closeManagerDock();
     }

@@ -1,16 +1,19 @@
-// The point-of-interest plug-in object: registers the POI layer and the
-// visitor service, follows robot connections, holds the POI selection and the
-// one POI dialog that may be open, runs the create and edit flows, and keeps
-// the robot's POI list and the local one in step (each change is sent to the
-// robot and awaited before the local map changes). Everything runs on the GUI
-// thread; the robot waits block it for at most about 9.9 s per command.
+// The point-of-interest plug-in object: registers its commands, the POI layer,
+// the visitor service and the map-editor painter, follows robot connections,
+// holds the POI selection, and answers its POI operations through its two
+// collaborators: the robot synchronisation (each change is sent to the robot
+// and awaited before the local map changes) and the dialog flows (the one POI
+// dialog that may be open). Everything runs on the GUI thread; the robot waits
+// block it for at most about 9.9 s per command.
 #pragma once
 
 #include "framework/plugin_lifecycle.h"
 #include "framework/robot_wait_policy.h"
 #include "poi/plugin/i_poi_info_dialog.h"
+#include "poi/plugin/poi_dialog_flows.h"
+#include "poi/plugin/poi_plugin_calls.h"
 #include "poi/plugin/poi_plugin_signal_agent.h"
-#include "host_api/controller/robot_async_request_promise_result.h"
+#include "poi/plugin/poi_robot_sync.h"
 #include "host_api/robots/i_robot_manager.h"
 
 #include "core/pose_entry.h"
@@ -19,12 +22,9 @@
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
-#include <boost/thread/future.hpp>
 
 #include <QString>
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,7 +44,6 @@ class IPilotDeckMain;
 class PoiManagerCmd;
 class PoiPainter;
 class IRobot;
-class IRobotController;
 class IRobotData;
 class IWorkspace;
 class PoiLayer;
@@ -52,8 +51,8 @@ class PoiPluginVisitorService;
 
 class PoiPlugin : public plugin::PluginLifecycle<PoiPlugin> {
 public:
-    using SelectedPois = std::map<std::string, core::PoseEntry>;
-    using RequestFuture = boost::shared_future<RobotAsyncRequestPromiseResult<bool>>;
+    using SelectedPois = PoiSelection;
+    using RequestFuture = PoiRobotSync::RequestFuture;
 
     PoiPlugin();
     ~PoiPlugin() override;
@@ -90,14 +89,14 @@ public:
     // Requests, answered through the signal agent.
     void requestCreatePoi(const core::Pose& pose, const core::Metadata& metadata);
     void requestEditPoi(const std::string& id);
-    void createNewPoi(const core::Pose& pose, const core::Metadata& metadata);
-    void editPoi(const QString& id);
-    void previewDialogEntry();
+    void createNewPoi(const core::Pose& pose, const core::Metadata& metadata) { flows_.createNewPoi(pose, metadata); }
+    void editPoi(const QString& id) { flows_.editPoi(id); }
+    void previewDialogEntry() { flows_.previewDialogEntry(); }
     // Moves dialog 32 pixels beside the map point, towards the view's centre.
-    void placeDialogNearPoint(QWidget* dialog, double x, double y);
+    void placeDialogNearPoint(QWidget* dialog, double x, double y) { flows_.placeDialogNearPoint(dialog, x, y); }
     // The factory the create and edit flows open their dialog with; without one they open nothing.
-    void setDialogFactory(PoiInfoDialogFactory factory) { dialogFactory_ = std::move(factory); }
-    IPoiInfoDialog* currentDialog() const { return currentDialog_.get(); }
+    void setDialogFactory(PoiInfoDialogFactory factory);
+    IPoiInfoDialog* currentDialog() const { return flows_.currentDialog(); }
 
     // Selection.
     void selectPois(const std::set<std::string>& ids, bool toggle);
@@ -111,19 +110,25 @@ public:
     // Robot synchronisation.
     // False with the reason logged; true also when the robot refused as
     // unsupported, which makes the POIs local until it disconnects.
-    bool waitRobotTask(const std::string& label, int* error, const RequestFuture& future);
-    bool addPoi(QString* error, const core::PoseEntry& entry);
-    void movePoiToRobotPose(const std::string& id);
-    void applySelectedPois();
+    bool waitRobotTask(const std::string& label, int* error, const RequestFuture& future)
+    {
+        return sync_.waitRobotTask(label, error, future);
+    }
+    bool addPoi(QString* error, const core::PoseEntry& entry) { return sync_.addPoi(error, entry); }
+    void movePoiToRobotPose(const std::string& id) { sync_.movePoiToRobotPose(id); }
+    void applySelectedPois() { sync_.applySelectedPois(); }
     // False when the robot refused, timed out or went away and the local POIs were kept.
-    bool clearPois();
-    bool eraseSelectedPois();
-    bool adjustPois();
+    bool clearPois() { return sync_.clearPois(); }
+    bool eraseSelectedPois() { return sync_.eraseSelectedPois(); }
+    bool adjustPois() { return sync_.adjustPois(); }
     // Changes options' yaw to the POI's.
-    void asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options);
-    bool robotKeepsPois() const { return robotKeepsPois_; }
-    void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
-    const std::shared_ptr<plugin::RobotWaitPolicy>& waitPolicy() const { return waitPolicy_; }
+    void asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options)
+    {
+        sync_.asyncCurrentRobotGoToPoi(id, options);
+    }
+    bool robotKeepsPois() const { return sync_.robotKeepsPois(); }
+    void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { sync_.setWaitPolicy(std::move(policy)); }
+    const std::shared_ptr<plugin::RobotWaitPolicy>& waitPolicy() const { return sync_.waitPolicy(); }
     // The POI manager's list is rebuilt once the manager exists.
     void refreshManagerList();
 
@@ -139,18 +144,7 @@ private:
     void registerPainter();
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot);
     void onRobotDisconnected(const boost::shared_ptr<IRobot>& robot);
-
-    enum class StoreResult { stored, refused, noController };
-    using SendCommand = std::function<RequestFuture(IRobotController&)>;
-    // The store rule: while the robot keeps the POIs, send and wait, and change
-    // the local map only on success; otherwise change it at once.
-    StoreResult storeOnRobot(const std::string& label, const SendCommand& send,
-                             const std::function<void()>& changeLocally);
-    StoreResult storeEditedPoi(IRobotData& data, const core::PoseEntry& entry);
-    // setPoisChanged and sigUpdatePois.
-    void announceChange(IRobotData& data);
-    // Fills, places and runs the dialog; true when it was accepted.
-    bool runDialog(IPoiInfoDialog& dialog, const core::PoseEntry& entry, bool isNewPoi);
+    PoiPluginCalls collaboratorCalls();
 
     PoiPluginSignalAgent signalAgent_;
     system::util::Logger poiLogger_;
@@ -159,11 +153,10 @@ private:
     boost::shared_ptr<PoiManagerCmd> managerCommand_;
     boost::shared_ptr<PoiPainter> painter_;
     SelectedPois selectedPois_;
-    PoiInfoDialogFactory dialogFactory_;
-    std::unique_ptr<IPoiInfoDialog> currentDialog_;
     std::string lastRobotId_;
-    bool robotKeepsPois_ = true;
-    std::shared_ptr<plugin::RobotWaitPolicy> waitPolicy_;
+    PoiRobotSync sync_;
+    // After sync_, which stores what its dialogs accept.
+    PoiDialogFlows flows_;
 };
 
 } // namespace vemo::kairon::pilot_deck

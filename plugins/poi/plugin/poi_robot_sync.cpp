@@ -1,11 +1,13 @@
-// The operations that change the POI set: the robot first, then the local map.
-#include "poi/plugin/poi_plugin.h"
+#include "poi/plugin/poi_robot_sync.h"
 
 #include "actions/move_action.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "poi/records/poi_id.h"
+
+#include <boost/optional.hpp>
 
 #include <QObject>
 
@@ -27,20 +29,28 @@ bool isTrackMode(int32_t mode)
 
 } // namespace
 
-bool PoiPlugin::waitRobotTask(const std::string& label, int* error, const RequestFuture& future)
+PoiRobotSync::PoiRobotSync(PoiPluginCalls calls, PoiSelection& selection, const system::util::Logger& log)
+    : calls_(std::move(calls)),
+      selection_(selection),
+      log_(log),
+      waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>())
+{
+}
+
+bool PoiRobotSync::waitRobotTask(const std::string& label, int* error, const RequestFuture& future)
 {
     *error = -1;
     const char* const name = label.c_str();
     const auto outcome = waitPolicy_->wait(future, poiCommandRounds, [this] {
-        const auto controller = currentRobotController();
+        const auto controller = calls_.controller();
         return controller && controller->isConnected();
     });
     if (outcome == plugin::WaitOutcome::abandoned) {
-        poiLogger_.warn("robot disconnected while waiting command %s", name);
+        log_.warn("robot disconnected while waiting command %s", name);
         return false;
     }
     if (outcome == plugin::WaitOutcome::timedOut) {
-        poiLogger_.warn("command %s timeout", name);
+        log_.warn("command %s timeout", name);
         return false;
     }
     try {
@@ -49,27 +59,27 @@ bool PoiPlugin::waitRobotTask(const std::string& label, int* error, const Reques
         if (value.result && value.errorCode == 0) {
             return true;
         }
-        poiLogger_.warn("task %s failed", name);
+        log_.warn("task %s failed", name);
     } catch (const robot_platforms::UnsupportedCommandException&) {
-        poiLogger_.warn("command %s failed with unsupported command", name);
+        log_.warn("command %s failed with unsupported command", name);
         robotKeepsPois_ = false;
         if (label != clearPoisLabel) {
             showWarningMessage(nullptr, "Warn", QObject::tr("This command is unsupported, POI will be held in Pilotdeck"));
         }
         return true;
     } catch (const robot_platforms::ConnectionFailException&) {
-        poiLogger_.warn("command %s failed with connection fail", name);
+        log_.warn("command %s failed with connection fail", name);
     } catch (...) {
-        poiLogger_.warn("command %s failed with unknown exception", name);
+        log_.warn("command %s failed with unknown exception", name);
     }
     return false;
 }
 
-PoiPlugin::StoreResult PoiPlugin::storeOnRobot(const std::string& label, const SendCommand& send,
+PoiRobotSync::StoreResult PoiRobotSync::storeOnRobot(const std::string& label, const SendCommand& send,
                                                const std::function<void()>& changeLocally)
 {
     if (robotKeepsPois_) {
-        const auto controller = currentRobotController();
+        const auto controller = calls_.controller();
         if (!controller) {
             return StoreResult::noController;
         }
@@ -82,20 +92,20 @@ PoiPlugin::StoreResult PoiPlugin::storeOnRobot(const std::string& label, const S
     return StoreResult::stored;
 }
 
-void PoiPlugin::announceChange(IRobotData& data)
+void PoiRobotSync::announceChange(IRobotData& data)
 {
     data.setPoisChanged(true);
-    emit signalAgent_.sigUpdatePois();
+    calls_.announce();
 }
 
-bool PoiPlugin::addPoi(QString* error, const core::PoseEntry& entry)
+bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
 {
     std::string refusal;
     if (!validatePoiId(&refusal, entry.name)) {
         *error = QString::fromStdString(refusal);
         return false;
     }
-    IRobotData* data = currentMutableRobotData();
+    IRobotData* data = calls_.data();
     if (!data) {
         *error = "failed to get current mutable robot data";
         return false;
@@ -119,16 +129,16 @@ bool PoiPlugin::addPoi(QString* error, const core::PoseEntry& entry)
     return true;
 }
 
-PoiPlugin::StoreResult PoiPlugin::storeEditedPoi(IRobotData& data, const core::PoseEntry& entry)
+PoiRobotSync::StoreResult PoiRobotSync::storeEditedPoi(IRobotData& data, const core::PoseEntry& entry)
 {
     return storeOnRobot(
         "edit POI", [&entry](IRobotController& robot) { return robot.editPoi(entry); },
         [&data, &entry] { data.editPoi(entry); });
 }
 
-void PoiPlugin::movePoiToRobotPose(const std::string& id)
+void PoiRobotSync::movePoiToRobotPose(const std::string& id)
 {
-    IRobotData* data = currentMutableRobotData();
+    IRobotData* data = calls_.data();
     core::PoseEntry entry;
     if (!data || !data->getPoi(id, entry)) {
         return;
@@ -140,23 +150,23 @@ void PoiPlugin::movePoiToRobotPose(const std::string& id)
     announceChange(*data);
 }
 
-void PoiPlugin::applySelectedPois()
+void PoiRobotSync::applySelectedPois()
 {
-    IRobotData* data = currentMutableRobotData();
-    if (!data || (robotKeepsPois_ && !currentRobotController())) {
+    IRobotData* data = calls_.data();
+    if (!data || (robotKeepsPois_ && !calls_.controller())) {
         return;
     }
-    for (const auto& selected : selectedPois_) {
+    for (const auto& selected : selection_) {
         storeEditedPoi(*data, selected.second);
     }
     data->setPoisChanged(true);
-    leaveSelectPoiWorkmode();
-    emit signalAgent_.sigUpdatePois();
+    calls_.leaveSelectWorkmode();
+    calls_.announce();
 }
 
-bool PoiPlugin::clearPois()
+bool PoiRobotSync::clearPois()
 {
-    IRobotData* data = currentMutableRobotData();
+    IRobotData* data = calls_.data();
     if (!data) {
         return false;
     }
@@ -166,24 +176,24 @@ bool PoiPlugin::clearPois()
         return false;
     }
     data->setPoisChanged(true);
-    leaveSelectPoiWorkmode();
-    emit signalAgent_.sigUpdatePois();
+    calls_.leaveSelectWorkmode();
+    calls_.announce();
     return stored == StoreResult::stored;
 }
 
-bool PoiPlugin::eraseSelectedPois()
+bool PoiRobotSync::eraseSelectedPois()
 {
-    IRobotData* data = currentMutableRobotData();
-    if (!isSelectPoiWorkmodeActive() || !workspace() || !data) {
+    IRobotData* data = calls_.data();
+    if (!calls_.selectWorkmodeActive() || !data) {
         return false;
     }
     std::vector<std::string> ids;
-    for (const auto& selected : selectedPois_) {
+    for (const auto& selected : selection_) {
         ids.push_back(selected.first);
     }
     if (robotKeepsPois_) {
         // Decided once: a robot that turns out not to keep POIs still gets every erase.
-        const auto controller = currentRobotController();
+        const auto controller = calls_.controller();
         if (!controller) {
             return false;
         }
@@ -199,16 +209,16 @@ bool PoiPlugin::eraseSelectedPois()
         }
     }
     data->setPoisChanged(true);
-    selectedPois_.clear();
-    emit signalAgent_.sigUpdatePois();
-    leaveSelectPoiWorkmode();
-    emit signalAgent_.sigUpdatePois();
+    selection_.clear();
+    calls_.announce();
+    calls_.leaveSelectWorkmode();
+    calls_.announce();
     return true;
 }
 
-bool PoiPlugin::adjustPois()
+bool PoiRobotSync::adjustPois()
 {
-    const auto controller = robotKeepsPois_ ? currentRobotController() : nullptr;
+    const auto controller = robotKeepsPois_ ? calls_.controller() : nullptr;
     if (!controller) {
         return false;
     }
@@ -217,22 +227,23 @@ bool PoiPlugin::adjustPois()
     return true;
 }
 
-void PoiPlugin::asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options)
+void PoiRobotSync::asyncCurrentRobotGoToPoi(const std::string& id, features::motion_planner::MoveOptions& options)
 {
-    const auto controller = currentRobotController();
-    const auto pois = currentPoiMap();
+    const auto controller = calls_.controller();
+    boost::optional<core::PoseEntryMap> pois;
+    if (const IRobotData* data = calls_.data()) pois = data->getPois();
     const char* const name = id.c_str();
     if (!controller) {
-        poiLogger_.warn("asyncCurrentRobotGoToPoi(\"%s\"), currRobtCtrl is null.", name);
+        log_.warn("asyncCurrentRobotGoToPoi(\"%s\"), currRobtCtrl is null.", name);
         return;
     }
     if (!pois) {
-        poiLogger_.warn("asyncCurrentRobotGoToPoi(\"%s\"), currPoiMap is null.", name);
+        log_.warn("asyncCurrentRobotGoToPoi(\"%s\"), currPoiMap is null.", name);
         return;
     }
     const auto poi = pois->find(id);
     if (poi == pois->end()) {
-        poiLogger_.warn("asyncCurrentRobotGoToPoi(\"%s\"), POI not found.", name);
+        log_.warn("asyncCurrentRobotGoToPoi(\"%s\"), POI not found.", name);
         return;
     }
     if (isTrackMode(options.mode) && !controller->isVirtualTrackSupported()) {

@@ -1,9 +1,9 @@
-// The create and edit flows: one POI dialog at a time, run modally through the
-// prompt runner; requests that arrive while it is open are dropped.
-#include "poi/plugin/poi_plugin.h"
+#include "poi/plugin/poi_dialog_flows.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "poi/plugin/poi_robot_sync.h"
+#include "poi/records/poi_id.h"
 #include "host_api/workspace/i_workspace.h"
 
 #include <QDialog>
@@ -32,17 +32,13 @@ private:
 
 } // namespace
 
-void PoiPlugin::requestCreatePoi(const core::Pose& pose, const core::Metadata& metadata)
+PoiDialogFlows::PoiDialogFlows(PoiPluginCalls calls, PoiRobotSync& store, PoiSelection& selection,
+                               const system::util::Logger& log)
+    : calls_(std::move(calls)), store_(store), selection_(selection), log_(log)
 {
-    emit signalAgent_.sigReqCreateNewPoi(pose, metadata);
 }
 
-void PoiPlugin::requestEditPoi(const std::string& id)
-{
-    emit signalAgent_.sigReqEditPoi(QString::fromStdString(id));
-}
-
-bool PoiPlugin::runDialog(IPoiInfoDialog& dialog, const core::PoseEntry& entry, bool isNewPoi)
+bool PoiDialogFlows::runDialog(IPoiInfoDialog& dialog, const core::PoseEntry& entry, bool isNewPoi)
 {
     dialog.setPositionRange(positionRange);
     dialog.setEntry(isNewPoi, entry);
@@ -50,80 +46,80 @@ bool PoiPlugin::runDialog(IPoiInfoDialog& dialog, const core::PoseEntry& entry, 
     return PromptRunner::current().runDialog(dialog.dialog()) == QDialog::Accepted;
 }
 
-void PoiPlugin::createNewPoi(const core::Pose& pose, const core::Metadata& metadata)
+void PoiDialogFlows::createNewPoi(const core::Pose& pose, const core::Metadata& metadata)
 {
-    if (currentDialog_ || !dialogFactory_) {
+    if (currentDialog_ || !open_) {
         return;
     }
-    selectedPois_.clear();
-    emit signalAgent_.sigUpdatePois();
-    leaveSelectPoiWorkmode();
+    selection_.clear();
+    calls_.announce();
+    calls_.leaveSelectWorkmode();
 
     const std::string id = generatePoiId();
-    if (isPoiIdUsed(id)) {
-        poiLogger_.error("POI ID (%s) already exists.", id.c_str());
+    if (calls_.idUsed(id)) {
+        log_.error("POI ID (%s) already exists.", id.c_str());
         showCriticalMessage(nullptr, "Error", QString("POI ID (%1) already exists.").arg(QString::fromStdString(id)));
         return;
     }
-    DialogHold hold(currentDialog_, dialogFactory_(shared_from_this()));
+    DialogHold hold(currentDialog_, open_());
     core::PoseEntry entry;
     entry.name = id;
     entry.pose = pose;
     entry.metadata = metadata;
     entry.metadata["display_name"] = "unnamed";
     // Drawn as the POI being made while the dialog is open.
-    selectedPois_[id] = entry;
+    selection_[id] = entry;
     const bool accepted = runDialog(*currentDialog_, entry, true);
-    selectedPois_.clear();
+    selection_.clear();
     if (!accepted) {
         return;
     }
     QString error;
-    if (!addPoi(&error, currentDialog_->entry())) {
-        poiLogger_.error("failed to add new POI entry: %s", error.toStdString().c_str());
+    if (!store_.addPoi(&error, currentDialog_->entry())) {
+        log_.error("failed to add new POI entry: %s", error.toStdString().c_str());
         showCriticalMessage(nullptr, "Error", error);
     }
 }
 
-void PoiPlugin::editPoi(const QString& id)
+void PoiDialogFlows::editPoi(const QString& id)
 {
-    if (currentDialog_ || !dialogFactory_) {
+    if (currentDialog_ || !open_) {
         return;
     }
-    IRobotData* data = currentMutableRobotData();
+    IRobotData* data = calls_.data();
     core::PoseEntry entry;
     if (!data || !data->getPoi(id.toStdString(), entry)) {
         return;
     }
-    DialogHold hold(currentDialog_, dialogFactory_(shared_from_this()));
+    DialogHold hold(currentDialog_, open_());
     const bool accepted = runDialog(*currentDialog_, entry, false);
     // The robot may have gone while the dialog was open.
-    data = currentMutableRobotData();
+    data = calls_.data();
     if (!data) {
         return;
     }
-    if (accepted && storeEditedPoi(*data, currentDialog_->entry()) == StoreResult::noController) {
-        poiLogger_.error("failed to edit POI %s: no robot controller", entry.name.c_str());
+    if (accepted && store_.storeEditedPoi(*data, currentDialog_->entry()) == PoiRobotSync::StoreResult::noController) {
+        log_.error("failed to edit POI %s: no robot controller", entry.name.c_str());
         showCriticalMessage(nullptr, "Error", "no robot controller");
         return;
     }
-    announceChange(*data);
+    store_.announceChange(*data);
 }
 
-void PoiPlugin::previewDialogEntry()
+void PoiDialogFlows::previewDialogEntry()
 {
     if (!currentDialog_ || !currentDialog_->isNewPoi()) {
         return;
     }
-    const auto previewed = selectedPois_.find(currentDialog_->initialEntry().name);
-    if (previewed != selectedPois_.end()) {
+    const auto previewed = selection_.find(currentDialog_->initialEntry().name);
+    if (previewed != selection_.end()) {
         previewed->second = currentDialog_->entry();
     }
 }
 
-void PoiPlugin::placeDialogNearPoint(QWidget* dialog, double x, double y)
+void PoiDialogFlows::placeDialogNearPoint(QWidget* dialog, double x, double y) const
 {
-    const auto space = workspace();
+    const auto space = calls_.workspace();
     QPoint at;
     if (!dialog || !space || !space->mapToScreen(MapPoint{static_cast<float>(x), static_cast<float>(y)}, at)) {
         return;
