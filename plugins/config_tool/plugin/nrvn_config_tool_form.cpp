@@ -7,6 +7,7 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "framework/json_meta_type.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "vexel_cfg_tool/helpers/json_path.h"
 
 #include "ui_nrvn_config_tool_form.h"
 
@@ -17,6 +18,7 @@
 #include <QListWidgetItem>
 #include <QTextStream>
 
+#include <set>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -47,7 +49,12 @@ void fillCombo(QComboBox& combo, bool withDefault, std::initializer_list<int> va
 } // namespace
 
 NrvnConfigToolForm::NrvnConfigToolForm(boost::shared_ptr<ConfigToolPlugin> plugin, QWidget* parent)
-    : QMainWindow(parent), plugin_(std::move(plugin)), ui_(std::make_unique<Ui::NrvnConfigToolForm>())
+    : QMainWindow(parent),
+      plugin_(std::move(plugin)),
+      ui_(std::make_unique<Ui::NrvnConfigToolForm>()),
+      sensors_(*ui_, *this, selectedItems_, [this](const char* key) { return mayShowListButtons(key); }),
+      apertures_(*ui_, selectedItems_, [this](const char* key) { return mayShowListButtons(key); }),
+      actions_(*this, plugin_)
 {
     loadStyleSheet();
     loadPublicConfig();
@@ -60,7 +67,7 @@ NrvnConfigToolForm::NrvnConfigToolForm(boost::shared_ptr<ConfigToolPlugin> plugi
 
 NrvnConfigToolForm::~NrvnConfigToolForm()
 {
-    stopWorkers();
+    actions_.stopWorkers();
 }
 
 void NrvnConfigToolForm::loadStyleSheet()
@@ -215,10 +222,107 @@ void NrvnConfigToolForm::applyPublicFilter()
     }
 }
 
+bool NrvnConfigToolForm::mayShowListButtons(const char* key) const
+{
+    return !internalFacadeAbsent_ || isPublicItem(key, publicConfig_);
+}
+
 void NrvnConfigToolForm::closeEvent(QCloseEvent* event)
 {
     emit plugin_->signalAgent().signalAfterConfigToolFormClose();
     QMainWindow::closeEvent(event);
+}
+
+// ---- action buttons ------------------------------------------------------
+
+bool NrvnConfigToolForm::checkConfig(QString& error, const Json::Value& document) const
+{
+    const Json::Value* sensors = jsonValueAtPath(document, "base.sensors");
+    if (!sensors || !sensors->isArray())
+        return true;
+    std::set<int> seen;
+    for (const Json::Value& sensor : *sensors) {
+        // Ids beyond 32 bits are no sensor id of this check.
+        if (!sensor.isObject() || !sensor["id"].isInt())
+            continue;
+        const int id = sensor["id"].asInt();
+        if (!seen.insert(id).second) {
+            error = tr("sensor id %1 duplicated").arg(id);
+            return false;
+        }
+    }
+    return true;
+}
+
+void NrvnConfigToolForm::onGetBinaryConfigButtonClicked()
+{
+    actions_.showBinaryConfig();
+}
+void NrvnConfigToolForm::onGetRobotConfigButtonClicked()
+{
+    actions_.startRetrieval([this](NrvnGetRobotConfigTaskWorker& worker) {
+        connect(&worker, &NrvnGetRobotConfigTaskWorker::taskComplete, this,
+                &NrvnConfigToolForm::onGetRobotConfigCompleted);
+    });
+}
+void NrvnConfigToolForm::onGetRobotConfigCompleted(const Json::Value& jsnCfg)
+{
+    showConfigDocument(jsnCfg, false);
+}
+void NrvnConfigToolForm::onUpdateRobotConfigButtonClicked()
+{
+    actions_.updateRobotConfig();
+}
+void NrvnConfigToolForm::onBtnShowAllConfigClicked()
+{
+    actions_.showAllConfig();
+}
+void NrvnConfigToolForm::onLoadFileButtonClicked()
+{
+    actions_.loadFile();
+}
+void NrvnConfigToolForm::onSaveFileButtonClicked()
+{
+    actions_.saveFile();
+}
+void NrvnConfigToolForm::onExportConfigButtonClicked()
+{
+    actions_.exportCSource();
+}
+
+// ---- list editors --------------------------------------------------------
+
+void NrvnConfigToolForm::onSensorAddButtonClicked()
+{
+    sensors_.add();
+}
+void NrvnConfigToolForm::onSensorModifyButtonClicked()
+{
+    sensors_.modify();
+}
+void NrvnConfigToolForm::onSensorDeleteButtonClicked()
+{
+    sensors_.remove();
+}
+void NrvnConfigToolForm::onSensorsListSelectionChanged()
+{
+    sensors_.selectionChanged();
+}
+void NrvnConfigToolForm::onLidarApertureAddButtonClicked()
+{
+    apertures_.add();
+}
+void NrvnConfigToolForm::onLidarApertureModifyButtonClicked()
+{
+    apertures_.modify();
+}
+void NrvnConfigToolForm::onLidarApertureDeleteButtonClicked()
+{
+    apertures_.remove();
+}
+void NrvnConfigToolForm::onLidarAperturesListSelectionChanged()
+{
+    apertures_.selectionChanged();
 }
 
 // ---- live displays -------------------------------------------------------

@@ -10,10 +10,12 @@
 #pragma once
 
 #include "config_tool/document/robot_config.h"
+#include "config_tool/form/config_aperture_list.h"
+#include "config_tool/form/config_sensor_list.h"
+#include "config_tool/plugin/config_form_actions.h"
 #include "config_tool/worker/nrvn_get_robot_config_task_worker.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <boost/shared_ptr.hpp>
@@ -34,7 +36,6 @@ class NrvnConfigToolForm;
 namespace vemo::kairon::pilot_deck {
 
 class ConfigToolPlugin;
-class IRobotData;
 
 class NrvnConfigToolForm : public QMainWindow {
     Q_OBJECT
@@ -50,6 +51,10 @@ public:
 
     const ConfigItemSet& selectedItems() const { return selectedItems_; }
     bool isPublicMode() const { return internalFacadeAbsent_; }
+    // The items public mode shows and writes.
+    const Json::Value& publicConfig() const { return publicConfig_; }
+    // What the last shown document held; Update keeps what the form cannot show.
+    const Json::Value& lastShownDocument() const { return lastShownDocument_; }
 
     static void setNumberItem(QTableWidgetItem& item, double value);
     // A float field: its float digits, the value kept as a double.
@@ -59,19 +64,19 @@ public:
     static void selectComboItemByValue(QComboBox& combo, int value);
     // "" for a value outside the sensor types.
     static QString sensorTypeText(int type);
-    bool isSensorIdListed(int id) const;
-    void showApertures(const std::vector<ApertureRange>& apertures);
-    void showSensors(const std::vector<SensorConfig>& sensors);
-    void readSensorsFromTable(std::vector<SensorConfig>& out) const;
-    void readAperturesFromTable(std::vector<ApertureRange>& out) const;
-    void resetSensorEditor();
-    void resetApertureEditor();
-    QVariant buildSensorDetail(int type) const;
+    bool isSensorIdListed(int id) const { return sensors_.isIdListed(id); }
+    void showApertures(const std::vector<ApertureRange>& apertures) { apertures_.show(apertures); }
+    void showSensors(const std::vector<SensorConfig>& sensors) { sensors_.show(sensors); }
+    void readSensorsFromTable(std::vector<SensorConfig>& out) const { sensors_.read(out); }
+    void readAperturesFromTable(std::vector<ApertureRange>& out) const { apertures_.read(out); }
+    void resetSensorEditor() { sensors_.resetEditor(); }
+    void resetApertureEditor() { apertures_.resetEditor(); }
+    QVariant buildSensorDetail(int type) const { return sensors_.buildDetail(type); }
     void showParseReport(const ConfigParseReport& report);
     // The sensor-id check: false, with error set, at the first id seen twice.
     bool checkConfig(QString& error, const Json::Value& document) const;
     // For the retrieval workers started after the call.
-    void setRobotConfigTiming(const GetRobotConfigTiming& timing) { workerTiming_ = timing; }
+    void setRobotConfigTiming(const GetRobotConfigTiming& timing) { actions_.setRetrievalTiming(timing); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,29 +149,18 @@ private:
     void colourFields();
     // Whether the list editors' buttons may be switched for this item.
     bool mayShowListButtons(const char* key) const;
-    void fillSensorRow(int row);
-    void fillApertureRow(int row);
-    // The document Save and Export write: public items only in public mode.
-    Json::Value fileDocument();
-    // false after the critical "check config" box when the document fails checkConfig.
-    bool passesCheck(const Json::Value& document);
-    void stopWorkers();
-    // Null without a selected robot or its data.
-    IRobotData* currentRobotData() const;
 
     const boost::shared_ptr<ConfigToolPlugin> plugin_;
     std::unique_ptr<Ui::NrvnConfigToolForm> ui_;
     std::vector<PageMenuRecord> pageMenu_;
     bool internalFacadeAbsent_ = true;
-    int selectedSensorRow_ = -1;
-    int selectedApertureRow_ = -1;
     Json::Value publicConfig_;
     ConfigItemSet selectedItems_;
     bool editTracking_ = false;
-    // What the last shown document held; Update keeps what the form cannot show.
     Json::Value lastShownDocument_;
-    GetRobotConfigTiming workerTiming_;
-    std::vector<QPointer<NrvnGetRobotConfigTaskWorker>> workers_;
+    ConfigSensorList sensors_;
+    ConfigApertureList apertures_;
+    ConfigFormActions actions_;
 };
 
 } // namespace vemo::kairon::pilot_deck

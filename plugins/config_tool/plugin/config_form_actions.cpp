@@ -1,5 +1,5 @@
-// The editor's action buttons: the robot's documents, configuration files,
-// the C export and the hand-over to the configuration facade.
+#include "config_tool/plugin/config_form_actions.h"
+
 #include "config_tool/binary/config_binary.h"
 #include "config_tool/document/config_json_files.h"
 #include "config_tool/export/config_c_source.h"
@@ -10,11 +10,9 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/services/i_config_internal_plugin_facade.h"
 #include "host_api/services/i_robot.h"
-#include "vexel_cfg_tool/helpers/json_path.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <algorithm>
-#include <set>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -33,64 +31,51 @@ QString chooseFile(QWidget* parent, bool save, const QString& caption, const QSt
 
 } // namespace
 
-bool NrvnConfigToolForm::checkConfig(QString& error, const Json::Value& document) const
+ConfigFormActions::ConfigFormActions(NrvnConfigToolForm& form, boost::shared_ptr<ConfigToolPlugin> plugin)
+    : form_(form), plugin_(std::move(plugin))
 {
-    const Json::Value* sensors = jsonValueAtPath(document, "base.sensors");
-    if (!sensors || !sensors->isArray())
-        return true;
-    std::set<int> seen;
-    for (const Json::Value& sensor : *sensors) {
-        // Ids beyond 32 bits are no sensor id of this check.
-        if (!sensor.isObject() || !sensor["id"].isInt())
-            continue;
-        const int id = sensor["id"].asInt();
-        if (!seen.insert(id).second) {
-            error = tr("sensor id %1 duplicated").arg(id);
-            return false;
-        }
-    }
-    return true;
 }
 
-Json::Value NrvnConfigToolForm::fileDocument()
+Json::Value ConfigFormActions::fileDocument()
 {
     RobotConfig config;
-    readConfigFromForm(config);
+    form_.readConfigFromForm(config);
     Json::Value document;
-    config.toJson(document, false, internalFacadeAbsent_, publicConfig_, selectedItems_);
+    config.toJson(document, false, form_.isPublicMode(), form_.publicConfig(), form_.selectedItems());
     return document;
 }
 
-bool NrvnConfigToolForm::passesCheck(const Json::Value& document)
+bool ConfigFormActions::passesCheck(const Json::Value& document)
 {
     QString error;
-    if (checkConfig(error, document))
+    if (form_.checkConfig(error, document))
         return true;
-    showCriticalMessage(this, tr("check config"), error);
+    showCriticalMessage(&form_, NrvnConfigToolForm::tr("check config"), error);
     return false;
 }
 
-IRobotData* NrvnConfigToolForm::currentRobotData() const
+IRobotData* ConfigFormActions::currentRobotData() const
 {
     const auto robot = plugin_->getCurrentRobot();
     return robot ? robot->getRobotData() : nullptr;
 }
 
-void NrvnConfigToolForm::onGetBinaryConfigButtonClicked()
+void ConfigFormActions::showBinaryConfig()
 {
     IRobotData* data = currentRobotData();
     if (!data) {
-        showCriticalMessage(this, tr("Error"), tr("failed to get robot data."));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("failed to get robot data."));
         return;
     }
-    showConfigDocument(data->getBinaryConfig(), false);
+    form_.showConfigDocument(data->getBinaryConfig(), false);
 }
 
-void NrvnConfigToolForm::onGetRobotConfigButtonClicked()
+void ConfigFormActions::startRetrieval(const std::function<void(NrvnGetRobotConfigTaskWorker&)>& connectCompletion)
 {
     auto* worker = new NrvnGetRobotConfigTaskWorker(plugin_, workerTiming_);
-    connect(worker, &NrvnGetRobotConfigTaskWorker::taskComplete, this, &NrvnConfigToolForm::onGetRobotConfigCompleted);
-    if (!worker->startTask(this)) {
+    connectCompletion(*worker);
+    if (!worker->startTask(&form_)) {
         delete worker;
         return;
     }
@@ -99,14 +84,7 @@ void NrvnConfigToolForm::onGetRobotConfigButtonClicked()
     workers_.emplace_back(worker);
 }
 
-void NrvnConfigToolForm::onGetRobotConfigCompleted(const Json::Value& jsnCfg)
-{
-    showConfigDocument(jsnCfg, false);
-}
-
-// No thread may run the library's code once the form (and with it, at
-// finalize, the plug-in) is gone.
-void NrvnConfigToolForm::stopWorkers()
+void ConfigFormActions::stopWorkers()
 {
     for (const QPointer<NrvnGetRobotConfigTaskWorker>& worker : workers_) {
         if (!worker)
@@ -119,25 +97,26 @@ void NrvnConfigToolForm::stopWorkers()
     workers_.clear();
 }
 
-void NrvnConfigToolForm::onUpdateRobotConfigButtonClicked()
+void ConfigFormActions::updateRobotConfig()
 {
     const auto facade = plugin_->getConfigInternalFacade();
     if (!facade)
         return;
     RobotConfig config;
-    readConfigFromForm(config);
+    form_.readConfigFromForm(config);
     Json::Value document;
-    config.toJson(document, true, false, publicConfig_, selectedItems_);
+    config.toJson(document, true, false, form_.publicConfig(), form_.selectedItems());
     if (!passesCheck(document))
         return;
-    facade->updateRobotConfig(this, 0, mergeOverShownDocument(document, lastShownDocument_));
+    facade->updateRobotConfig(&form_, 0, mergeOverShownDocument(document, form_.lastShownDocument()));
 }
 
-void NrvnConfigToolForm::onBtnShowAllConfigClicked()
+void ConfigFormActions::showAllConfig()
 {
     IRobotData* data = currentRobotData();
     if (!data) {
-        showCriticalMessage(this, tr("Error"), tr("failed to get robot config."));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("failed to get robot config."));
         return;
     }
     Json::StreamWriterBuilder styled;
@@ -147,37 +126,38 @@ void NrvnConfigToolForm::onBtnShowAllConfigClicked()
     PromptRunner::current().runDialog(dialog);
 }
 
-void NrvnConfigToolForm::onLoadFileButtonClicked()
+void ConfigFormActions::loadFile()
 {
-    const QString path = chooseFile(this, false, QStringLiteral("Load File"), configFileFilter);
+    const QString path = chooseFile(&form_, false, QStringLiteral("Load File"), configFileFilter);
     if (path.isEmpty())
         return;
     QString error;
     Json::Value document;
     if (!loadJsonFile(error, document, path)) {
-        showCriticalMessage(this, tr("failed to load config file"), error);
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("failed to load config file"), error);
         return;
     }
-    if (!checkConfig(error, document))
-        showWarningMessage(this, tr("check config"), error);
-    showConfigDocument(document, false);
+    if (!form_.checkConfig(error, document))
+        showWarningMessage(&form_, NrvnConfigToolForm::tr("check config"), error);
+    form_.showConfigDocument(document, false);
 }
 
-void NrvnConfigToolForm::onSaveFileButtonClicked()
+void ConfigFormActions::saveFile()
 {
-    const QString path = chooseFile(this, true, QStringLiteral("Save File"), configFileFilter);
+    const QString path = chooseFile(&form_, true, QStringLiteral("Save File"), configFileFilter);
     if (path.isEmpty())
         return;
     const Json::Value document = fileDocument();
     if (!passesCheck(document))
         return;
     if (!saveJsonFile(path, document, true))
-        showCriticalMessage(this, tr("Error"), tr("failed to save config file"));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("failed to save config file"));
 }
 
-void NrvnConfigToolForm::onExportConfigButtonClicked()
+void ConfigFormActions::exportCSource()
 {
-    const QString path = chooseFile(this, true, QStringLiteral("Save File"), QStringLiteral("C Source File (*.c)"));
+    const QString path = chooseFile(&form_, true, QStringLiteral("Save File"), QStringLiteral("C Source File (*.c)"));
     if (path.isEmpty())
         return;
     const Json::Value document = fileDocument();
@@ -186,16 +166,18 @@ void NrvnConfigToolForm::onExportConfigButtonClicked()
     std::vector<uint8_t> encoded;
     std::string encodingError;
     if (!serializeConfigBinary(document, encoded, encodingError)) {
-        showCriticalMessage(this, tr("Error"), QString::fromStdString(encodingError));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"), QString::fromStdString(encodingError));
         return;
     }
     if (!writeConfigCSource(path, document, encoded)) {
-        showCriticalMessage(this, tr("Error"), tr("failed to save C source file"));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("failed to save C source file"));
         return;
     }
     QString error;
     if (!writeConfigBinaryFile(error, configBinaryPath(path), encoded))
-        showCriticalMessage(this, tr("Error"), tr(error.toUtf8().constData()));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr(error.toUtf8().constData()));
 }
 
 } // namespace vemo::kairon::pilot_deck
