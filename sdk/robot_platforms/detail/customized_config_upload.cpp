@@ -18,7 +18,7 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-const system::util::Logger& logger()
+const system::util::Logger& configUploadLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironSystemResourceImpl");
     return instance;
@@ -78,7 +78,7 @@ bool uploadCustomizedConfig(const std::string& host, uint16_t port, const std::s
         return false;
     const boost::optional<std::string> origin = httpOrigin(host);
     if (!origin) {
-        logger().warn("Customized configuration not sent: the robot's address is no host name or IP address");
+        configUploadLogger().warn("Customized configuration not sent: the robot's address is no host name or IP address");
         return false;
     }
     const auto connection = makeKaironHttpsConnection();

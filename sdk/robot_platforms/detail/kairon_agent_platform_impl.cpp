@@ -20,7 +20,7 @@ namespace {
 
 using boost::placeholders::_1;
 
-const system::util::Logger& logger()
+const system::util::Logger& agentPlatformLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.KaironAgentPlatform");
     return instance;
@@ -99,7 +99,7 @@ bool KaironAgentPlatformImpl::deleteScheduledTask(int32_t id) const
 
 bool KaironAgentPlatformImpl::startFirmwareUpdate() const
 {
-    logger().info("Firmware update started on the robot at %s", client_->getHost().c_str());
+    agentPlatformLogger().info("Firmware update started on the robot at %s", client_->getHost().c_str());
     return KaironPlatformImplBase::startFirmwareUpdate();
 }
 

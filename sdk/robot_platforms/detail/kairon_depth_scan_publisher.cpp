@@ -15,7 +15,7 @@ using message::depth_camera::DepthCameraFrame;
 using message::depth_camera::DepthCameraSetting;
 using message::depth_camera::FlattenDepthCameraPoint;
 
-const system::util::Logger& logger()
+const system::util::Logger& depthScanLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironSystemResourceImpl");
     return instance;
@@ -93,7 +93,7 @@ bool KaironDepthScanPublisher::flatten(int32_t sensorId, const DepthCameraFrame&
         // A camera at floor level would filter out every point: no upper bound then.
         if (!(setting.maxFilterHeight > 0.0f)) {
             if (warnedHeights_.insert(sensorId).second)
-                logger().warn("Depth camera %d: installed at height %f without \"max_filter_height\", no upper "
+                depthScanLogger().warn("Depth camera %d: installed at height %f without \"max_filter_height\", no upper "
                               "height limit applied",
                               sensorId, setting.installationPose.z);
             setting.maxFilterHeight = std::numeric_limits<float>::infinity();

@@ -22,7 +22,7 @@ const char* const uploadRoot = "/kairon/";
 const char* const jsonAccept = "application/json";
 const char* const uploadAccept = "application/vnd.norvane.cloud.version+json";
 
-const system::util::Logger& logger()
+const system::util::Logger& httpsClientLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironHttpsClient");
     return instance;
@@ -121,7 +121,7 @@ void KaironHttpsClient::configNetwork(features::system_resource::NetworkMode mod
                                       KaironCallback<bool> callback)
 {
     if (!options.empty() && isPlainHttp())
-        logger().warn("Network options (%zu) go to %s over plain HTTP, unencrypted; connect with https:// to "
+        httpsClientLogger().warn("Network options (%zu) go to %s over plain HTTP, unencrypted; connect with https:// to "
                       "protect them", options.size(), getHost().c_str());
     KaironRowClient::configNetwork(mode, options, std::move(callback));
 }

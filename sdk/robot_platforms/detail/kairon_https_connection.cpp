@@ -20,7 +20,7 @@ using system::util::HttpsTransfer;
 using system::util::HttpsTransferOutcome;
 using system::util::HttpsTransferResult;
 
-const system::util::Logger& logger()
+const system::util::Logger& httpsConnectionLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironHttpsConnection");
     return instance;
@@ -60,7 +60,7 @@ bool KaironHttpsConnection::setServer(const std::string& baseAddress, int32_t po
     const auto address = system::util::parseHttpBaseAddress(baseAddress);
     const bool valid = address && !(address->port && port > 0);
     if (!valid)
-        logger().warn("Server address refused: \"%s\", port %d", baseAddress.c_str(), port);
+        httpsConnectionLogger().warn("Server address refused: \"%s\", port %d", baseAddress.c_str(), port);
     std::lock_guard<std::mutex> lock(contextMutex_);
     baseAddress_ = valid ? baseAddress : std::string();
     port_ = valid ? port : 0;
@@ -106,7 +106,7 @@ void KaironHttpsConnection::asyncRequest(boost::shared_ptr<KaironHttpsRequest> r
             contexts_.erase(stored);
         }
     }
-    logger().warn("%s %s not sent", context.request->method.c_str(), context.request->url.c_str());
+    httpsConnectionLogger().warn("%s %s not sent", context.request->method.c_str(), context.request->url.c_str());
     complete(context, kairon::kaironError(transportErrorValue));
 }
 
@@ -117,33 +117,33 @@ boost::shared_ptr<KaironHttpsResponse> KaironHttpsConnection::syncRequest(
     const auto startedAt = std::chrono::steady_clock::now();
     const char* method = request->method.c_str();
     const char* url = request->url.c_str();
-    logger().debug("Sync requesting: [%s] %s", method, url);
+    httpsConnectionLogger().debug("Sync requesting: [%s] %s", method, url);
     boost::optional<HttpsTransfer> transfer;
     {
         std::lock_guard<std::mutex> lock(contextMutex_);
         transfer = transferFor(*request);
     }
     if (!transfer) {
-        logger().warn("%s %s not sent", method, url);
+        httpsConnectionLogger().warn("%s %s not sent", method, url);
         return nullptr;
     }
     // Header values may one day carry credentials: names only.
     int index = 0;
     for (const auto& header : request->headers)
-        logger().debug("    Headers[%d] %s", index++, header.first.c_str());
-    logger().debug("    Body: %zu bytes", request->body.size());
+        httpsConnectionLogger().debug("    Headers[%d] %s", index++, header.first.c_str());
+    httpsConnectionLogger().debug("    Body: %zu bytes", request->body.size());
     transfer->totalTimeout = timeout;
     transfer->followRedirects = followRedirects;
     transfer->lowSpeedAbort = lowSpeedAbort;
     HttpsTransferResult result = perform(std::move(*transfer));
     if (result.outcome == HttpsTransferOutcome::abandoned) {
-        logger().warn("%s %s failed, create curl handle error", method, url);
+        httpsConnectionLogger().warn("%s %s failed, create curl handle error", method, url);
         return nullptr;
     }
     if (result.outcome == HttpsTransferOutcome::failed) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt);
-        logger().warn("%s %s failed, time:%d, result:%d", method, url, static_cast<int>(elapsed.count()),
+        httpsConnectionLogger().warn("%s %s failed, time:%d, result:%d", method, url, static_cast<int>(elapsed.count()),
                       result.curlCode);
         return nullptr;
     }
@@ -157,7 +157,7 @@ void KaironHttpsConnection::dispatchCompleted(HttpsTransferResult&& result)
     boost::optional<Context> context = takeContext(result.requestId);
     if (!context) {
         // Bodies may carry configurations: the status line and the size only.
-        logger().warn("Request context with request id %08x not found, the response is: \n%s (%zu bytes)",
+        httpsConnectionLogger().warn("Request context with request id %08x not found, the response is: \n%s (%zu bytes)",
                       result.requestId, result.statusLine.c_str(), result.body.size());
         return;
     }
@@ -185,7 +185,7 @@ boost::optional<KaironHttpsConnection::Context> KaironHttpsConnection::takeConte
 
 void KaironHttpsConnection::complete(const Context& context, const error_code& error)
 {
-    system::util::guardedCall(logger(), "Completion handler", [&] {
+    system::util::guardedCall(httpsConnectionLogger(), "Completion handler", [&] {
         if (context.handler)
             context.handler(error, *context.request, *context.response);
     });

@@ -23,7 +23,7 @@ namespace lp = features::location_provider;
 
 namespace {
 
-const system::util::Logger& logger()
+const system::util::Logger& locationProviderLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironLocationProviderImpl");
     return instance;
@@ -95,7 +95,7 @@ lp::Map KaironLocationProviderImpl::getOperationalMap(MapType type, const Rectan
     const std::vector<core::Line> tracks = getVirtualTracks();
     if (!lp::applyOperationalMapFilter(tracks, map, parameters.windowSize, parameters.expandRadius,
                                        parameters.forcePurgeRadius, operationalFilterMode))
-        logger().warn("operational map: the explore map has no usable bitmap grid, returned unfiltered");
+        locationProviderLogger().warn("operational map: the explore map has no usable bitmap grid, returned unfiltered");
     return map;
 }
 

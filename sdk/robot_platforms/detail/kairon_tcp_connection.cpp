@@ -19,7 +19,7 @@ using boost::system::error_code;
 
 constexpr KaironDeadlineClock::time_point noDeadline = KaironDeadlineClock::time_point::max();
 
-const system::util::Logger& logger()
+const system::util::Logger& tcpConnectionLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
     return instance;
@@ -55,7 +55,7 @@ void KaironTcpConnection::connect(const std::string& host, int port, ConnectCall
         }
     }
     if (callback)
-        system::util::guardedCall(logger(), "Connect callback",
+        system::util::guardedCall(tcpConnectionLogger(), "Connect callback",
                                   [&] { callback(kairon::kaironError(kairon::KaironErrorValue::alreadyConnected)); });
 }
 
@@ -107,13 +107,13 @@ bool KaironTcpConnection::queueRequest(RequestContext& context)
     const std::size_t size = frame.size();
     const SendResult sent = enqueue(std::move(frame));
     if (!sent.accepted) {
-        logger().warn("Send queue full, the robot is not reading: request id %08x (%zu bytes) not sent", context.id,
+        tcpConnectionLogger().warn("Send queue full, the robot is not reading: request id %08x (%zu bytes) not sent", context.id,
                       size);
         return false;
     }
     context.sendTicket = sent.ticket;
     // Bodies may carry credentials or configuration: only their shape is logged.
-    logger().debug("Sending request: command \"%s\", request id %08x, %zu bytes", context.request->command.c_str(),
+    tcpConnectionLogger().debug("Sending request: command \"%s\", request id %08x, %zu bytes", context.request->command.c_str(),
                    context.id, size);
     return true;
 }
@@ -147,7 +147,7 @@ void KaironTcpConnection::handleConnected()
     }
     flush();
     if (callback)
-        system::util::guardedCall(logger(), "Connect callback", [&] { callback(outcome); });
+        system::util::guardedCall(tcpConnectionLogger(), "Connect callback", [&] { callback(outcome); });
     completeAll(refused, kairon::kaironError(connectionLostValue));
 }
 
@@ -159,7 +159,7 @@ void KaironTcpConnection::notifyConnectError(const error_code& error)
         callback = connectCallback_;
     }
     if (callback)
-        system::util::guardedCall(logger(), "Connect callback", [&] { callback(error); });
+        system::util::guardedCall(tcpConnectionLogger(), "Connect callback", [&] { callback(error); });
 }
 
 void KaironTcpConnection::dispatchResponse(Json::Value reply)
@@ -167,7 +167,7 @@ void KaironTcpConnection::dispatchResponse(Json::Value reply)
     boost::shared_ptr<KaironTcpResponse> response = decodeReply(std::move(reply));
     const boost::optional<int> errorValue = response ? replyErrorValue(response->result) : boost::none;
     if (!errorValue) {
-        logger().warn("Received illegal response: %s", "<not a reply: request_id or result missing or unreadable>");
+        tcpConnectionLogger().warn("Received illegal response: %s", "<not a reply: request_id or result missing or unreadable>");
         return;
     }
     boost::optional<RequestContext> context;
@@ -178,7 +178,7 @@ void KaironTcpConnection::dispatchResponse(Json::Value reply)
             withdraw(context->sendTicket);  // answered before it was sent: a robot guessing ids
     }
     if (!context) {
-        logger().warn("Request context with request id %08x not found, the raw response is: %s",
+        tcpConnectionLogger().warn("Request context with request id %08x not found, the raw response is: %s",
                       response->request_id, "<omitted>");
         return;
     }
@@ -236,7 +236,7 @@ void KaironTcpConnection::complete(RequestContext& context, const error_code& er
                                    const boost::shared_ptr<KaironTcpResponse>& response)
 {
     if (context.handler)
-        system::util::guardedCall(logger(), "Completion handler", [&] { context.handler(error, context.request, response); });
+        system::util::guardedCall(tcpConnectionLogger(), "Completion handler", [&] { context.handler(error, context.request, response); });
 }
 
 void KaironTcpConnection::completeAll(std::vector<RequestContext>& contexts, const error_code& error)

@@ -14,7 +14,7 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-const system::util::Logger& logger()
+const system::util::Logger& tcpHandlerLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.KaironTcpConnection");
     return instance;
@@ -49,7 +49,7 @@ void KaironTcpConnectionHandler::onConnected(Pointer client, std::size_t)
     Error error;
     connection->socket().set_option(boost::asio::ip::tcp::no_delay(false), error);
     if (error)
-        logger().warn("Could not set TCP_NODELAY, going on without it: %s", error.message().c_str());
+        tcpHandlerLogger().warn("Could not set TCP_NODELAY, going on without it: %s", error.message().c_str());
     connection->handleConnected();
 }
 
@@ -80,7 +80,7 @@ void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data
     });
     if (!fits) {
         overflowed_ = true;
-        logger().error("Reply exceeds %zu bytes without its terminator, closing the connection",
+        tcpHandlerLogger().error("Reply exceeds %zu bytes without its terminator, closing the connection",
                        KaironReplyFrames::defaultMaxFrameSize);
         connection->closeWithError(boost::asio::error::message_size);
         connection->close();
@@ -90,16 +90,16 @@ void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data
 void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, char* text, std::size_t size)
 {
     // Replies may carry configuration or credentials: only their size is logged.
-    logger().debug("Recevied response: %zu bytes", size);
+    tcpHandlerLogger().debug("Recevied response: %zu bytes", size);
     try {
         Json::Value reply;
         if (!parseReplyFrame(text, size, reply)) {
-            logger().warn("Received corrupted response: %zu bytes", size);
+            tcpHandlerLogger().warn("Received corrupted response: %zu bytes", size);
             return;
         }
         connection.dispatchResponse(std::move(reply));
     } catch (const std::exception& e) {
-        logger().error("Reply of %zu bytes could not be dispatched: %s", size, e.what());
+        tcpHandlerLogger().error("Reply of %zu bytes could not be dispatched: %s", size, e.what());
     }
 }
 

@@ -12,7 +12,7 @@ namespace vemo::robot_platforms::detail {
 
 namespace {
 
-const system::util::Logger& logger()
+const system::util::Logger& mapParametersLogger()
 {
     static const system::util::Logger instance("vemo.robot_platforms.detail.OperationalMapParameters");
     return instance;
@@ -44,11 +44,11 @@ void readKey(const Json::Value& parameters, const char* key, Json::ValueType typ
 float boundedRadius(const char* name, float radius, float fallback, float diagonal)
 {
     if (!std::isfinite(radius)) {
-        logger().warn("operational map: %s is not finite, %g used", name, static_cast<double>(fallback));
+        mapParametersLogger().warn("operational map: %s is not finite, %g used", name, static_cast<double>(fallback));
         return fallback;
     }
     if (std::isfinite(diagonal) && radius > diagonal) {
-        logger().warn("operational map: %s %g m capped at the map diagonal %g m", name, static_cast<double>(radius),
+        mapParametersLogger().warn("operational map: %s %g m capped at the map diagonal %g m", name, static_cast<double>(radius),
                       static_cast<double>(diagonal));
         return diagonal;
     }
@@ -78,11 +78,11 @@ OperationalMapParameters OperationalMapParameters::bounded(float diagonal) const
     const OperationalMapParameters defaults;
     OperationalMapParameters result = *this;
     if (result.windowSize > maxWindowSize) {
-        logger().warn("operational map: window size %d clamped to %d", result.windowSize, maxWindowSize);
+        mapParametersLogger().warn("operational map: window size %d clamped to %d", result.windowSize, maxWindowSize);
         result.windowSize = maxWindowSize;
     }
     if (result.windowSize < 0 || result.windowSize % 2 == 0)
-        logger().warn("operational map: window size %d is even or negative, the tracks' band is not filtered",
+        mapParametersLogger().warn("operational map: window size %d is even or negative, the tracks' band is not filtered",
                       result.windowSize);
     result.expandRadius = boundedRadius("expand radius", result.expandRadius, defaults.expandRadius, diagonal);
     result.forcePurgeRadius =

@@ -12,7 +12,7 @@
 namespace vemo::system::io {
 namespace {
 
-const util::Logger& logger()
+const util::Logger& fileStreamLogger()
 {
     static const util::Logger instance("vemo.system.io.FileStream");
     return instance;
@@ -123,7 +123,7 @@ int32_t FileStream::read(void* destination, int32_t count)
     while (done < wanted) {
         const size_t got = fread_unlocked(bytes + done, 1, wanted - done, file_);
         if (got == 0) {
-            logger().warn("read file %s reach end of file", narrow(path_).c_str());
+            fileStreamLogger().warn("read file %s reach end of file", narrow(path_).c_str());
             return 0;
         }
         done += got;
@@ -141,7 +141,7 @@ int32_t FileStream::write(const void* source, int32_t count)
     while (done < wanted) {
         const size_t wrote = fwrite_unlocked(bytes + done, 1, wanted - done, file_);
         if (wrote == 0) {
-            logger().warn("failed to write to file %s, error %08x", narrow(path_).c_str(),
+            fileStreamLogger().warn("failed to write to file %s, error %08x", narrow(path_).c_str(),
                           static_cast<unsigned>(wrote));
             return 0;
         }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t minimumRoom = 512;
 
-const util::Logger& logger()
+const util::Logger& memoryStreamLogger()
 {
     static const util::Logger instance("vemo.system.io.MemoryWriteStream");
     return instance;
@@ -58,7 +58,7 @@ void MemoryWriteStream::saveToFile(const std::string& path) const
     while (done < length_) {
         const size_t wrote = std::fwrite(buffer_.data() + done, 1, length_ - done, file);
         if (wrote == 0) {
-            logger().warn("failed to write to file %s with error: %08x", path.c_str(), static_cast<unsigned>(wrote));
+            memoryStreamLogger().warn("failed to write to file %s with error: %08x", path.c_str(), static_cast<unsigned>(wrote));
             break;
         }
         done += wrote;
