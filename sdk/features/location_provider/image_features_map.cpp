@@ -16,7 +16,7 @@ using system::io::IStream;
 
 constexpr uint32_t featureTypeLimit = 4;
 // id, six doubles and the byte count.
-constexpr uint32_t smallestEntry = 4 + 6 * 8 + 4;
+constexpr uint32_t smallestFeatureEntry = 4 + 6 * 8 + 4;
 
 void readEntry(IStream& stream, ImageFeatureEntry& entry)
 {
@@ -86,7 +86,7 @@ bool ImageFeaturesMap::deserialize(IStream& stream)
         impl->setTimestamp(timestamp);
         uint32_t count = 0;
         exactRead(stream, count);
-        detail::readList(stream, count, smallestEntry, impl->entries(), readEntry);
+        detail::readList(stream, count, smallestFeatureEntry, impl->entries(), readEntry);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -20,13 +20,13 @@ constexpr uint32_t bodyVersion = 1;
 // id, five floats, usage and the metadata count.
 constexpr uint32_t smallestArea = 4 + 5 * 4 + 4 + 4;
 // Two empty texts.
-constexpr uint32_t smallestEntry = 4 + 4;
+constexpr uint32_t smallestAreaEntry = 4 + 4;
 
 void readMetadata(IStream& stream, core::Metadata& metadata)
 {
     uint32_t count = 0;
     exactRead(stream, count);
-    detail::requireBytes(stream, count, smallestEntry);
+    detail::requireBytes(stream, count, smallestAreaEntry);
     for (uint32_t i = 0; i < count; ++i) {
         std::string key;
         std::string value;

@@ -17,11 +17,11 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = action_commands;
+namespace action_rows = action_commands;
 namespace mp = features::motion_planner;
 using objects::MoveActionInfo;
 
-Json::Value rows::moveToArgs(const PointList& points, const mp::MoveOptions& options)
+Json::Value action_rows::moveToArgs(const PointList& points, const mp::MoveOptions& options)
 {
     Json::Value args = argsObject("points", points, "options", options);
     if (options.yaw)
@@ -29,12 +29,12 @@ Json::Value rows::moveToArgs(const PointList& points, const mp::MoveOptions& opt
     return args;
 }
 
-Json::Value rows::rotationArgs(const core::Rotation& rotation, const mp::RotateActionOptions& options)
+Json::Value action_rows::rotationArgs(const core::Rotation& rotation, const mp::RotateActionOptions& options)
 {
     return argsObject("angle", rotation.yaw, "options", options);
 }
 
-Json::Value rows::searchPathByRemoteArgs(const Location& begin, const Location& end,
+Json::Value action_rows::searchPathByRemoteArgs(const Location& begin, const Location& end,
                                          const mp::RemotePathFinderResource& resource)
 {
     Json::Value args = argsObject("begin", begin, "end", end, "eyeshot_map", resource.eyeshot_map,
@@ -46,214 +46,214 @@ Json::Value rows::searchPathByRemoteArgs(const Location& begin, const Location& 
 
 void KaironRowClient::getActionStage(ActionId id, KaironCallback<std::string> callback)
 {
-    sendRow(rows::getActionStage, std::move(callback), id);
+    sendRow(action_rows::getActionStage, std::move(callback), id);
 }
 
 void KaironRowClient::getRemainingPath(ActionId id, KaironCallback<mp::Path> callback)
 {
-    sendRow(rows::getRemainingPath, std::move(callback), id);
+    sendRow(action_rows::getRemainingPath, std::move(callback), id);
 }
 
 void KaironRowClient::getRemainingMilestones(ActionId id, KaironCallback<mp::Path> callback)
 {
-    sendRow(rows::getRemainingMilestones, std::move(callback), id);
+    sendRow(action_rows::getRemainingMilestones, std::move(callback), id);
 }
 
 void KaironRowClient::getActionReason(ActionId id, KaironCallback<std::string> callback)
 {
-    sendRow(rows::getActionReason, std::move(callback), id);
+    sendRow(action_rows::getActionReason, std::move(callback), id);
 }
 
 void KaironRowClient::getActionRuntime(ActionId id, KaironCallback<int> callback)
 {
-    sendRow(rows::getActionRuntime, std::move(callback), id);
+    sendRow(action_rows::getActionRuntime, std::move(callback), id);
 }
 
 void KaironRowClient::getSweepTimeById(ActionId id, KaironCallback<int> callback)
 {
-    sendRow(rows::getSweepTimeById, std::move(callback), id);
+    sendRow(action_rows::getSweepTimeById, std::move(callback), id);
 }
 
 void KaironRowClient::getSweepAreaById(ActionId id, KaironCallback<float> callback)
 {
-    sendRow(rows::getSweepAreaById, std::move(callback), id);
+    sendRow(action_rows::getSweepAreaById, std::move(callback), id);
 }
 
 void KaironRowClient::sweepSpot(const Location& point, KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::sweepSpot, std::move(callback), point);
+    sendRow(action_rows::sweepSpot, std::move(callback), point);
 }
 
 void KaironRowClient::moveTo(const PointList& points, const mp::MoveOptions& options,
                              KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::moveTo, std::move(callback), points, options);
+    sendRow(action_rows::moveTo, std::move(callback), points, options);
 }
 
 void KaironRowClient::moveBy(const core::Direction& direction, const mp::MoveOptions& options,
                              KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::moveBy, std::move(callback), direction, options);
+    sendRow(action_rows::moveBy, std::move(callback), direction, options);
 }
 
 void KaironRowClient::moveByTheta(float theta, const mp::MoveOptions& options, KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::moveByTheta, std::move(callback), theta, options);
+    sendRow(action_rows::moveByTheta, std::move(callback), theta, options);
 }
 
 void KaironRowClient::rotateTo(const core::Rotation& rotation, const mp::RotateActionOptions& options,
                                KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::rotateTo, std::move(callback), rotation, options);
+    sendRow(action_rows::rotateTo, std::move(callback), rotation, options);
 }
 
 void KaironRowClient::rotate(const core::Rotation& rotation, const mp::RotateActionOptions& options,
                              KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::rotate, std::move(callback), rotation, options);
+    sendRow(action_rows::rotate, std::move(callback), rotation, options);
 }
 
 void KaironRowClient::getElevatorIdList(KaironCallback<std::vector<std::string>> callback)
 {
-    sendRow(rows::getElevatorIdList, std::move(callback));
+    sendRow(action_rows::getElevatorIdList, std::move(callback));
 }
 
 void KaironRowClient::getElevatorSchedulingPoses(const std::string& elevatorId, mp::ElevatorDoor door,
                                                  KaironCallback<std::vector<Pose>> callback)
 {
-    sendRow(rows::getElevatorSchedulingPoses, std::move(callback), elevatorId, door);
+    sendRow(action_rows::getElevatorSchedulingPoses, std::move(callback), elevatorId, door);
 }
 
 void KaironRowClient::getPoseRelationToElevator(const std::string& elevatorId, mp::PoseToElevatorCalcFlag flag,
                                                 KaironCallback<mp::PositionalRelationToElevator> callback)
 {
-    sendRow(rows::getPoseRelationToElevator, std::move(callback), elevatorId, flag);
+    sendRow(action_rows::getPoseRelationToElevator, std::move(callback), elevatorId, flag);
 }
 
 void KaironRowClient::enterElevator(const std::string& elevatorId, const mp::EnterElevatorActionOptions& options,
                                     KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::enterElevator, std::move(callback), elevatorId, options);
+    sendRow(action_rows::enterElevator, std::move(callback), elevatorId, options);
 }
 
 void KaironRowClient::leaveElevator(const std::string& elevatorId, const Location& target,
                                     const mp::LeaveElevatorActionOptions& options,
                                     KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::leaveElevator, std::move(callback), elevatorId, target, options);
+    sendRow(action_rows::leaveElevator, std::move(callback), elevatorId, target, options);
 }
 
 void KaironRowClient::searchElevatorPath(const std::string& elevatorId, int timeout, KaironCallback<bool> callback)
 {
-    sendRow(rows::searchElevatorPath, std::move(callback), elevatorId, timeout);
+    sendRow(action_rows::searchElevatorPath, std::move(callback), elevatorId, timeout);
 }
 
 void KaironRowClient::checkOccupied(const Pose& pose, int kinds, KaironCallback<bool> callback)
 {
-    sendRow(rows::checkOccupied, std::move(callback), pose, kinds);
+    sendRow(action_rows::checkOccupied, std::move(callback), pose, kinds);
 }
 
 void KaironRowClient::recoverLocalization(const RectangleF& area, const mp::RecoverLocalizationOptions& options,
                                           KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::recoverLocalization, std::move(callback), area, options);
+    sendRow(action_rows::recoverLocalization, std::move(callback), area, options);
 }
 
 void KaironRowClient::recoverLocalizationByDock(KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::recoverLocalizationByDock, std::move(callback));
+    sendRow(action_rows::recoverLocalizationByDock, std::move(callback));
 }
 
 void KaironRowClient::velocityControl(mp::VelocityControlFlag flag, KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::velocityControl, std::move(callback), flag);
+    sendRow(action_rows::velocityControl, std::move(callback), flag);
 }
 
 void KaironRowClient::cancelAction(ActionId id, KaironCallback<void> callback)
 {
-    sendRow(rows::cancelAction, std::move(callback), id);
+    sendRow(action_rows::cancelAction, std::move(callback), id);
 }
 
 void KaironRowClient::getActionStatus(ActionId id, KaironCallback<core::ActionStatus> callback)
 {
-    sendRow(rows::getActionStatus, std::move(callback), id);
+    sendRow(action_rows::getActionStatus, std::move(callback), id);
 }
 
 void KaironRowClient::getCurrentAction(KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::getCurrentAction, std::move(callback));
+    sendRow(action_rows::getCurrentAction, std::move(callback));
 }
 
 void KaironRowClient::searchPath(const Location& target, int timeout, KaironCallback<mp::Path> callback)
 {
-    sendRow(rows::searchPath, std::move(callback), target, timeout);
+    sendRow(action_rows::searchPath, std::move(callback), target, timeout);
 }
 
 void KaironRowClient::searchPathByRemote(const Location& begin, const Location& end,
                                          const mp::RemotePathFinderResource& resource,
                                          KaironCallback<mp::RemotePathFinderResult> callback)
 {
-    sendRow(rows::searchPathByRemote, std::move(callback), begin, end, resource);
+    sendRow(action_rows::searchPathByRemote, std::move(callback), begin, end, resource);
 }
 
 void KaironRowClient::cancelRemotePathFinder(KaironCallback<bool> callback)
 {
-    sendRow(rows::cancelRemotePathFinder, std::move(callback));
+    sendRow(action_rows::cancelRemotePathFinder, std::move(callback));
 }
 
 void KaironRowClient::setMovementEnable(bool enable, KaironCallback<bool> callback)
 {
-    sendRow(rows::setMovementEnable, std::move(callback), enable);
+    sendRow(action_rows::setMovementEnable, std::move(callback), enable);
 }
 
 void KaironRowClient::getMovementEnable(KaironCallback<bool> callback)
 {
-    sendRow(rows::getMovementEnable, std::move(callback));
+    sendRow(action_rows::getMovementEnable, std::move(callback));
 }
 
 void KaironRowClient::pauseAction(ActionId id, KaironCallback<void> callback)
 {
-    sendRow(rows::pauseAction, std::move(callback), id);
+    sendRow(action_rows::pauseAction, std::move(callback), id);
 }
 
 void KaironRowClient::resumeAction(ActionId id, KaironCallback<void> callback)
 {
-    sendRow(rows::resumeAction, std::move(callback), id);
+    sendRow(action_rows::resumeAction, std::move(callback), id);
 }
 
 void KaironRowClient::setVelocity(ActionId id, float vx, float vy, float omega, KaironCallback<void> callback)
 {
-    sendRow(rows::setVelocity, std::move(callback), id, vx, vy, omega);
+    sendRow(action_rows::setVelocity, std::move(callback), id, vx, vy, omega);
 }
 
 void KaironRowClient::enumSupportedMotionStrategies(KaironCallback<std::vector<std::string>> callback)
 {
-    sendRow(rows::enumSupportedMotionStrategies, std::move(callback));
+    sendRow(action_rows::enumSupportedMotionStrategies, std::move(callback));
 }
 
 void KaironRowClient::moveToTag(const core::VisualTagPose& tagPose, const boost::optional<Pose>& targetPoseToTag,
                                 KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::moveToTag, std::move(callback), tagPose, targetPoseToTag);
+    sendRow(action_rows::moveToTag, std::move(callback), tagPose, targetPoseToTag);
 }
 
 void KaironRowClient::backupAfterMoveToTag(const mp::BackFromTagOptions& options,
                                            KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::backupAfterMoveToTag, std::move(callback), options);
+    sendRow(action_rows::backupAfterMoveToTag, std::move(callback), options);
 }
 
 void KaironRowClient::doTaskDispatch(const boost::optional<Location>& startpoint, const PointList& passpoints,
                                      const boost::optional<Location>& endpoint,
                                      KaironCallback<std::vector<Location>> callback)
 {
-    sendRow(rows::doTaskDispatch, std::move(callback), startpoint, passpoints, endpoint);
+    sendRow(action_rows::doTaskDispatch, std::move(callback), startpoint, passpoints, endpoint);
 }
 
 void KaironRowClient::setNeighborRobots(const std::vector<message::schedule::NeighborRobotInfo>& robots,
                                         KaironCallback<void> callback)
 {
-    sendRow(rows::setNeighborRobots, std::move(callback), robots);
+    sendRow(action_rows::setNeighborRobots, std::move(callback), robots);
 }
 
 } // namespace vemo::robot_platforms::detail

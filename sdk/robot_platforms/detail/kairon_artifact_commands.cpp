@@ -10,17 +10,17 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = artifact_commands;
+namespace artifact_rows = artifact_commands;
 using core::Line;
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-Json::Value rows::usageUnlessWall(const ArtifactUsage& usage)
+Json::Value artifact_rows::usageUnlessWall(const ArtifactUsage& usage)
 {
     return usage == ArtifactUsage::VirtualWall ? noArgs() : argsObject("usage", usage);
 }
 
-std::string rows::usageWord(const ArtifactUsage& usage)
+std::string artifact_rows::usageWord(const ArtifactUsage& usage)
 {
     switch (usage) {
     case ArtifactUsage::VirtualWall: return "walls";
@@ -34,7 +34,7 @@ std::string rows::usageWord(const ArtifactUsage& usage)
     }
 }
 
-std::string rows::usageIdTail(const ArtifactUsage& usage, const uint32_t& id)
+std::string artifact_rows::usageIdTail(const ArtifactUsage& usage, const uint32_t& id)
 {
     return usageWord(usage) + std::to_string(id);
 }
@@ -52,9 +52,9 @@ Json::Value newAreaRestJson(const RectangleArea& area)
 
 } // namespace
 
-Json::Value rows::newAreaRestBody(const ArtifactUsage&, const RectangleArea& area) { return newAreaRestJson(area); }
+Json::Value artifact_rows::newAreaRestBody(const ArtifactUsage&, const RectangleArea& area) { return newAreaRestJson(area); }
 
-Json::Value rows::newAreasRestBody(const ArtifactUsage&, const std::vector<RectangleArea>& areas)
+Json::Value artifact_rows::newAreasRestBody(const ArtifactUsage&, const std::vector<RectangleArea>& areas)
 {
     Json::Value body(Json::arrayValue);
     for (const RectangleArea& area : areas)
@@ -64,95 +64,95 @@ Json::Value rows::newAreasRestBody(const ArtifactUsage&, const std::vector<Recta
 
 void KaironRowClient::getRectangleAreas(ArtifactUsage usage, KaironCallback<std::vector<RectangleArea>> callback)
 {
-    sendRow(rows::getRectangleAreas, std::move(callback), usage);
+    sendRow(artifact_rows::getRectangleAreas, std::move(callback), usage);
 }
 
 void KaironRowClient::addRectangleArea(ArtifactUsage usage, const RectangleArea& area, KaironCallback<bool> callback)
 {
-    sendRow(rows::addRectangleArea, std::move(callback), usage, area);
+    sendRow(artifact_rows::addRectangleArea, std::move(callback), usage, area);
 }
 
 void KaironRowClient::editRectangleArea(ArtifactUsage usage, const RectangleArea& area, KaironCallback<bool> callback)
 {
-    sendRow(rows::editRectangleArea, std::move(callback), usage, area);
+    sendRow(artifact_rows::editRectangleArea, std::move(callback), usage, area);
 }
 
 void KaironRowClient::addRectangleAreas(ArtifactUsage usage, const std::vector<RectangleArea>& areas,
                                         KaironCallback<bool> callback)
 {
-    sendRow(rows::addRectangleAreas, std::move(callback), usage, areas);
+    sendRow(artifact_rows::addRectangleAreas, std::move(callback), usage, areas);
 }
 
 void KaironRowClient::removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids,
                                                KaironCallback<bool> callback)
 {
-    sendRow(rows::removeRectangleAreaByIds, std::move(callback), usage, ids);
+    sendRow(artifact_rows::removeRectangleAreaByIds, std::move(callback), usage, ids);
 }
 
 void KaironRowClient::clearRectangleAreas(ArtifactUsage usage, KaironCallback<bool> callback)
 {
-    sendRow(rows::clearRectangleAreas, std::move(callback), usage);
+    sendRow(artifact_rows::clearRectangleAreas, std::move(callback), usage);
 }
 
 void KaironRowClient::getLines(ArtifactUsage usage, KaironCallback<std::vector<Line>> callback)
 {
-    sendRow(rows::getLines.forUsage(usage), std::move(callback), usage);
+    sendRow(artifact_rows::getLines.forUsage(usage), std::move(callback), usage);
 }
 
 void KaironRowClient::addLine(ArtifactUsage usage, const Line& line, KaironCallback<bool> callback)
 {
-    sendRow(rows::addLine.forUsage(usage), std::move(callback), usage, line);
+    sendRow(artifact_rows::addLine.forUsage(usage), std::move(callback), usage, line);
 }
 
 void KaironRowClient::addLines(ArtifactUsage usage, const std::vector<Line>& lines, KaironCallback<bool> callback)
 {
-    sendRow(rows::addLines.forUsage(usage), std::move(callback), usage, lines);
+    sendRow(artifact_rows::addLines.forUsage(usage), std::move(callback), usage, lines);
 }
 
 void KaironRowClient::removeLineById(ArtifactUsage usage, uint32_t id, KaironCallback<bool> callback)
 {
-    sendRow(rows::removeLineById.forUsage(usage), std::move(callback), usage, id);
+    sendRow(artifact_rows::removeLineById.forUsage(usage), std::move(callback), usage, id);
 }
 
 void KaironRowClient::clearLines(ArtifactUsage usage, KaironCallback<bool> callback)
 {
-    sendRow(rows::clearLines.forUsage(usage), std::move(callback), usage);
+    sendRow(artifact_rows::clearLines.forUsage(usage), std::move(callback), usage);
 }
 
 void KaironRowClient::moveLine(ArtifactUsage usage, const Line& line, KaironCallback<bool> callback)
 {
-    sendRow(rows::moveLine, std::move(callback), usage, line);
+    sendRow(artifact_rows::moveLine, std::move(callback), usage, line);
 }
 
 void KaironRowClient::moveLines(ArtifactUsage usage, const std::vector<Line>& lines, KaironCallback<bool> callback)
 {
-    sendRow(rows::moveLines, std::move(callback), usage, lines);
+    sendRow(artifact_rows::moveLines, std::move(callback), usage, lines);
 }
 
 void KaironRowClient::getMapDiscrepancyMonitorAreas(KaironCallback<std::vector<RectangleF>> callback)
 {
-    sendRow(rows::getMapDiscrepancyMonitorAreas, std::move(callback));
+    sendRow(artifact_rows::getMapDiscrepancyMonitorAreas, std::move(callback));
 }
 
 void KaironRowClient::addMapDiscrepancyMonitorArea(const RectangleF& area, KaironCallback<bool> callback)
 {
-    sendRow(rows::addMapDiscrepancyMonitorArea, std::move(callback), area);
+    sendRow(artifact_rows::addMapDiscrepancyMonitorArea, std::move(callback), area);
 }
 
 void KaironRowClient::addMapDiscrepancyMonitorAreas(const std::vector<RectangleF>& areas, KaironCallback<bool> callback)
 {
-    sendRow(rows::addMapDiscrepancyMonitorAreas, std::move(callback), areas);
+    sendRow(artifact_rows::addMapDiscrepancyMonitorAreas, std::move(callback), areas);
 }
 
 void KaironRowClient::removeMapDiscrepancyMonitorAreas(const std::vector<RectangleF>& areas,
                                                        KaironCallback<bool> callback)
 {
-    sendRow(rows::removeMapDiscrepancyMonitorAreas, std::move(callback), areas);
+    sendRow(artifact_rows::removeMapDiscrepancyMonitorAreas, std::move(callback), areas);
 }
 
 void KaironRowClient::clearMapDiscrepancyMonitorAreas(KaironCallback<bool> callback)
 {
-    sendRow(rows::clearMapDiscrepancyMonitorAreas, std::move(callback));
+    sendRow(artifact_rows::clearMapDiscrepancyMonitorAreas, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

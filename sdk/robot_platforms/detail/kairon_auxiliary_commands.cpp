@@ -19,7 +19,7 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = auxiliary_commands;
+namespace auxiliary_rows = auxiliary_commands;
 using features::motion_planner::RecoverLocalizationOptions;
 using features::system_resource::LidarExtrinsicCalibrationData;
 using message::depth_camera::DepthCameraInfo;
@@ -30,119 +30,119 @@ using service::AuxiliaryMappingStatus;
 
 void KaironRowClient::beginLidarAutoTweak(KaironCallback<core::LidarAutoTweakRequestResult> callback)
 {
-    sendRow(rows::beginLidarAutoTweak, std::move(callback));
+    sendRow(auxiliary_rows::beginLidarAutoTweak, std::move(callback));
 }
 
 void KaironRowClient::getLidarAutoTweakStatus(KaironCallback<core::LidarAutoTweakStatus> callback)
 {
-    sendRow(rows::getLidarAutoTweakStatus, std::move(callback));
+    sendRow(auxiliary_rows::getLidarAutoTweakStatus, std::move(callback));
 }
 
 void KaironRowClient::acceptLidarTweakResult(KaironCallback<bool> callback)
 {
-    sendRow(rows::acceptLidarTweakResult, std::move(callback));
+    sendRow(auxiliary_rows::acceptLidarTweakResult, std::move(callback));
 }
 
 void KaironRowClient::resetLidarTweakResult(KaironCallback<void> callback)
 {
-    sendRow(rows::resetLidarTweakResult, std::move(callback));
+    sendRow(auxiliary_rows::resetLidarTweakResult, std::move(callback));
 }
 
 void KaironRowClient::cancelLidarTweak(KaironCallback<void> callback)
 {
-    sendRow(rows::cancelLidarTweak, std::move(callback));
+    sendRow(auxiliary_rows::cancelLidarTweak, std::move(callback));
 }
 
 void KaironRowClient::getCorridorBoundaries(float minLength, float maxDistance,
                                             KaironCallback<std::vector<core::Line>> callback)
 {
-    sendRow(rows::getCorridorBoundaries, std::move(callback), minLength, maxDistance);
+    sendRow(auxiliary_rows::getCorridorBoundaries, std::move(callback), minLength, maxDistance);
 }
 
 void KaironRowClient::lidarExtrinsicCalibrationStart(KaironCallback<void> callback)
 {
-    sendRow(rows::lidarExtrinsicCalibrationStart, std::move(callback));
+    sendRow(auxiliary_rows::lidarExtrinsicCalibrationStart, std::move(callback));
 }
 
 void KaironRowClient::lidarExtrinsicCalibrationDone(KaironCallback<LidarExtrinsicCalibrationData> callback)
 {
-    sendRow(rows::lidarExtrinsicCalibrationDone, std::move(callback));
+    sendRow(auxiliary_rows::lidarExtrinsicCalibrationDone, std::move(callback));
 }
 
 void KaironRowClient::getMappingStatus(KaironCallback<AuxiliaryMappingStatus> callback)
 {
-    sendRow(rows::getMappingStatus, std::move(callback));
+    sendRow(auxiliary_rows::getMappingStatus, std::move(callback));
 }
 
 void KaironRowClient::setMappingStatus(AuxiliaryMappingStatus status, KaironCallback<bool> callback)
 {
-    sendRow(rows::setMappingStatus, std::move(callback), status);
+    sendRow(auxiliary_rows::setMappingStatus, std::move(callback), status);
 }
 
 void KaironRowClient::makeObservation(const core::TimedPose& pose, KaironCallback<void> callback)
 {
-    sendRow(rows::makeObservation, std::move(callback), pose);
+    sendRow(auxiliary_rows::makeObservation, std::move(callback), pose);
 }
 
 void KaironRowClient::makeKeyFrameObservation(const core::KeyFramePose& pose, KaironCallback<void> callback)
 {
-    sendRow(rows::makeKeyFrameObservation, std::move(callback), pose);
+    sendRow(auxiliary_rows::makeKeyFrameObservation, std::move(callback), pose);
 }
 
 void KaironRowClient::updatePose(const std::vector<PosePair>& poses, KaironCallback<bool> callback)
 {
-    sendRow(rows::updatePose, std::move(callback), poses);
+    sendRow(auxiliary_rows::updatePose, std::move(callback), poses);
 }
 
 void KaironRowClient::updateKeyFramePose(const core::KeyFramePoses& poses, KaironCallback<bool> callback)
 {
-    sendRow(rows::updateKeyFramePose, std::move(callback), poses);
+    sendRow(auxiliary_rows::updateKeyFramePose, std::move(callback), poses);
 }
 
 void KaironRowClient::queryLocalization(KaironCallback<std::vector<core::WeightedPose>> callback)
 {
-    sendRow(rows::queryLocalization, std::move(callback));
+    sendRow(auxiliary_rows::queryLocalization, std::move(callback));
 }
 
 void KaironRowClient::getAuxiliaryLocationInfo(KaironCallback<AuxiliaryLocationInfo> callback)
 {
-    sendRow(rows::getAuxiliaryLocationInfo, std::move(callback));
+    sendRow(auxiliary_rows::getAuxiliaryLocationInfo, std::move(callback));
 }
 
 void KaironRowClient::getAuxiliaryEvents(KaironCallback<std::vector<AuxiliaryEventInfo>> callback)
 {
-    sendRow(rows::getAuxiliaryEvents, std::move(callback));
+    sendRow(auxiliary_rows::getAuxiliaryEvents, std::move(callback));
 }
 
 void KaironRowClient::getDepthCameraFeatures(KaironCallback<std::vector<DepthCamImageFeature>> callback)
 {
-    sendRow(rows::getDepthCameraFeatures, std::move(callback));
+    sendRow(auxiliary_rows::getDepthCameraFeatures, std::move(callback));
 }
 
 void KaironRowClient::getDepthCameraInfos(KaironCallback<std::map<std::string, DepthCameraInfo>> callback)
 {
-    sendRow(rows::getDepthCameraInfos, std::move(callback));
+    sendRow(auxiliary_rows::getDepthCameraInfos, std::move(callback));
 }
 
 void KaironRowClient::setDepthCameraExtrinsics(const DepthCameraExtrinsics& extrinsics, KaironCallback<bool> callback)
 {
-    sendRow(rows::setDepthCameraExtrinsics, std::move(callback), extrinsics);
+    sendRow(auxiliary_rows::setDepthCameraExtrinsics, std::move(callback), extrinsics);
 }
 
 void KaironRowClient::recoverLocalizationByManual(const RectangleF& area, const RecoverLocalizationOptions& options,
                                                   KaironCallback<void> callback)
 {
-    sendRow(rows::recoverLocalizationByManual, std::move(callback), area, options);
+    sendRow(auxiliary_rows::recoverLocalizationByManual, std::move(callback), area, options);
 }
 
 void KaironRowClient::getManualRelocalizationStatus(KaironCallback<core::ActionStatus> callback)
 {
-    sendRow(rows::getManualRelocalizationStatus, std::move(callback));
+    sendRow(auxiliary_rows::getManualRelocalizationStatus, std::move(callback));
 }
 
 void KaironRowClient::abortManualRelocalization(KaironCallback<void> callback)
 {
-    sendRow(rows::abortManualRelocalization, std::move(callback));
+    sendRow(auxiliary_rows::abortManualRelocalization, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -14,7 +14,7 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = location_commands;
+namespace location_rows = location_commands;
 using features::location_provider::AuxLocalizationSource;
 using features::location_provider::AuxLocalizationStatus;
 using features::location_provider::Map;
@@ -24,192 +24,192 @@ using features::location_provider::PointPDF;
 using features::location_provider::RobotFloorStatus;
 using objects::MapPackage;
 
-Json::Value rows::getMapDataArgs(const MapType& type, const RectangleF& area, const MapKind& kind)
+Json::Value location_rows::getMapDataArgs(const MapType& type, const RectangleF& area, const MapKind& kind)
 {
     // A degenerate area is left out of the request.
     return toJsonEntry(MapPackage(area, type, kind));
 }
 
-Json::Value rows::setMapDataArgs(const Map& map, const MapType& type, const MapKind& kind, const bool& partially)
+Json::Value location_rows::setMapDataArgs(const Map& map, const MapType& type, const MapKind& kind, const bool& partially)
 {
     return toJsonEntry(MapPackage(map, type, kind, partially));
 }
 
-bool rows::setMapDataUpload(std::vector<uint8_t>& body, const Map& map, const MapType& type, const MapKind& kind,
+bool location_rows::setMapDataUpload(std::vector<uint8_t>& body, const Map& map, const MapType& type, const MapKind& kind,
                             const bool& partially)
 {
     system::serialization::BufferStreamAdaptor stream(body);
     return MapPackage(map, type, kind, partially).serialize(stream);
 }
 
-Json::Value rows::setMapAndPoseArgs(const Pose& pose, const Map& map, const MapType& type, const MapKind& kind,
+Json::Value location_rows::setMapAndPoseArgs(const Pose& pose, const Map& map, const MapType& type, const MapKind& kind,
                                     const bool& partially)
 {
     return argsArray(MapPackage(map, type, kind, partially), pose);
 }
 
-Json::Value rows::getKnownAreaArgs(const MapType& type, const MapKind& kind)
+Json::Value location_rows::getKnownAreaArgs(const MapType& type, const MapKind& kind)
 {
     return toJsonEntry(MapPackage(type, kind));
 }
 
-std::string rows::dockTail(const core::PoseEntry& dock) { return dockNameTail(dock.name); }
+std::string location_rows::dockTail(const core::PoseEntry& dock) { return dockNameTail(dock.name); }
 
-std::string rows::dockNameTail(const std::string& name) { return system::util::encodePathSegment(name); }
+std::string location_rows::dockNameTail(const std::string& name) { return system::util::encodePathSegment(name); }
 
 void KaironRowClient::getMapData(MapType type, const RectangleF& area, MapKind kind, KaironCallback<Map> callback)
 {
-    sendRow(rows::getMapData, std::move(callback), type, area, kind);
+    sendRow(location_rows::getMapData, std::move(callback), type, area, kind);
 }
 
 void KaironRowClient::setMapData(const Map& map, MapType type, MapKind kind, bool partially,
                                  KaironCallback<bool> callback)
 {
-    sendRow(rows::setMapData, std::move(callback), map, type, kind, partially);
+    sendRow(location_rows::setMapData, std::move(callback), map, type, kind, partially);
 }
 
 void KaironRowClient::setMapAndPose(const Pose& pose, const Map& map, MapType type, MapKind kind, bool partially,
                                     KaironCallback<bool> callback)
 {
-    sendRow(rows::setMapAndPose, std::move(callback), pose, map, type, kind, partially);
+    sendRow(location_rows::setMapAndPose, std::move(callback), pose, map, type, kind, partially);
 }
 
 void KaironRowClient::getKnownArea(MapType type, MapKind kind, KaironCallback<RectangleF> callback)
 {
-    sendRow(rows::getKnownArea, std::move(callback), type, kind);
+    sendRow(location_rows::getKnownArea, std::move(callback), type, kind);
 }
 
 void KaironRowClient::clearMap(MapKind kind, KaironCallback<bool> callback)
 {
-    sendRow(rows::clearMap, std::move(callback), kind);
+    sendRow(location_rows::clearMap, std::move(callback), kind);
 }
 
 void KaironRowClient::getMapKinds(KaironCallback<std::vector<MapKind>> callback)
 {
-    sendRow(rows::getMapKinds, std::move(callback));
+    sendRow(location_rows::getMapKinds, std::move(callback));
 }
 
 void KaironRowClient::getLocation(KaironCallback<Location> callback)
 {
-    sendRow(rows::getLocation, std::move(callback));
+    sendRow(location_rows::getLocation, std::move(callback));
 }
 
-void KaironRowClient::getPose(KaironCallback<Pose> callback) { sendRow(rows::getPose, std::move(callback)); }
+void KaironRowClient::getPose(KaironCallback<Pose> callback) { sendRow(location_rows::getPose, std::move(callback)); }
 
 void KaironRowClient::setPose(const Pose& pose, KaironCallback<bool> callback)
 {
-    sendRow(rows::setPose, std::move(callback), pose);
+    sendRow(location_rows::setPose, std::move(callback), pose);
 }
 
 void KaironRowClient::getMapLocalization(KaironCallback<bool> callback)
 {
-    sendRow(rows::getMapLocalization, std::move(callback));
+    sendRow(location_rows::getMapLocalization, std::move(callback));
 }
 
 void KaironRowClient::setMapLocalization(bool enable, KaironCallback<bool> callback)
 {
-    sendRow(rows::setMapLocalization, std::move(callback), enable);
+    sendRow(location_rows::setMapLocalization, std::move(callback), enable);
 }
 
 void KaironRowClient::getMapUpdate(MapKind kind, KaironCallback<bool> callback)
 {
-    sendRow(rows::getMapUpdate, std::move(callback), kind);
+    sendRow(location_rows::getMapUpdate, std::move(callback), kind);
 }
 
 void KaironRowClient::setMapUpdate(bool enable, MapKind kind, KaironCallback<bool> callback)
 {
-    sendRow(rows::setMapUpdate, std::move(callback), enable, kind);
+    sendRow(location_rows::setMapUpdate, std::move(callback), enable, kind);
 }
 
 void KaironRowClient::getLoopClosure(KaironCallback<bool> callback)
 {
-    sendRow(rows::getLoopClosure, std::move(callback));
+    sendRow(location_rows::getLoopClosure, std::move(callback));
 }
 
 void KaironRowClient::setLoopClosure(bool enable, KaironCallback<bool> callback)
 {
-    sendRow(rows::setLoopClosure, std::move(callback), enable);
+    sendRow(location_rows::setLoopClosure, std::move(callback), enable);
 }
 
 void KaironRowClient::getLocalizationQuality(KaironCallback<int> callback)
 {
-    sendRow(rows::getLocalizationQuality, std::move(callback));
+    sendRow(location_rows::getLocalizationQuality, std::move(callback));
 }
 
 void KaironRowClient::getAuxLocation(KaironCallback<PointPDF> callback)
 {
-    sendRow(rows::getAuxLocation, std::move(callback));
+    sendRow(location_rows::getAuxLocation, std::move(callback));
 }
 
 void KaironRowClient::getHomePose(KaironCallback<boost::optional<Pose>> callback)
 {
-    sendRow(rows::getHomePose, std::move(callback));
+    sendRow(location_rows::getHomePose, std::move(callback));
 }
 
 void KaironRowClient::setHomePose(const Pose& pose, KaironCallback<bool> callback)
 {
-    sendRow(rows::setHomePose, std::move(callback), pose);
+    sendRow(location_rows::setHomePose, std::move(callback), pose);
 }
 
 void KaironRowClient::getHomeDocks(KaironCallback<std::vector<core::PoseEntry>> callback)
 {
-    sendRow(rows::getHomeDocks, std::move(callback));
+    sendRow(location_rows::getHomeDocks, std::move(callback));
 }
 
 void KaironRowClient::setHomeDocks(const std::vector<core::PoseEntry>& docks, KaironCallback<bool> callback)
 {
-    sendRow(rows::setHomeDocks, std::move(callback), docks);
+    sendRow(location_rows::setHomeDocks, std::move(callback), docks);
 }
 
 void KaironRowClient::addHomeDock(const core::PoseEntry& dock, KaironCallback<core::PoseEntry> callback)
 {
-    sendRow(rows::addHomeDock, std::move(callback), dock);
+    sendRow(location_rows::addHomeDock, std::move(callback), dock);
 }
 
 void KaironRowClient::registerHomeDock(const StringMap& metadata, KaironCallback<core::PoseEntry> callback)
 {
-    sendRow(rows::registerHomeDock, std::move(callback), metadata);
+    sendRow(location_rows::registerHomeDock, std::move(callback), metadata);
 }
 
 void KaironRowClient::editHomeDock(const core::PoseEntry& dock, KaironCallback<bool> callback)
 {
-    sendRow(rows::editHomeDock, std::move(callback), dock);
+    sendRow(location_rows::editHomeDock, std::move(callback), dock);
 }
 
 void KaironRowClient::eraseHomeDock(const std::string& id, KaironCallback<bool> callback)
 {
-    sendRow(rows::eraseHomeDock, std::move(callback), id);
+    sendRow(location_rows::eraseHomeDock, std::move(callback), id);
 }
 
 void KaironRowClient::clearHomeDocks(KaironCallback<bool> callback)
 {
-    sendRow(rows::clearHomeDocks, std::move(callback));
+    sendRow(location_rows::clearHomeDocks, std::move(callback));
 }
 
 void KaironRowClient::getAuxLocalizationStatus(AuxLocalizationSource source,
                                                KaironCallback<AuxLocalizationStatus> callback)
 {
-    sendRow(rows::getAuxLocalizationStatus, std::move(callback), source);
+    sendRow(location_rows::getAuxLocalizationStatus, std::move(callback), source);
 }
 
 void KaironRowClient::publishAuxiliaryPose(const std::string& source, const Pose& pose, KaironCallback<void> callback)
 {
-    sendRow(rows::publishAuxiliaryPose, std::move(callback), source, pose);
+    sendRow(location_rows::publishAuxiliaryPose, std::move(callback), source, pose);
 }
 
 void KaironRowClient::getImuInRobotCoordinate(KaironCallback<boost::optional<core::Imu>> callback)
 {
-    sendRow(rows::getImuInRobotCoordinate, std::move(callback));
+    sendRow(location_rows::getImuInRobotCoordinate, std::move(callback));
 }
 
 void KaironRowClient::updateRobotFloorStatus(const RobotFloorStatus& status, KaironCallback<bool> callback)
 {
-    sendRow(rows::updateRobotFloorStatus, std::move(callback), status);
+    sendRow(location_rows::updateRobotFloorStatus, std::move(callback), status);
 }
 
 void KaironRowClient::getRobotFloorStatus(KaironCallback<boost::optional<RobotFloorStatus>> callback)
 {
-    sendRow(rows::getRobotFloorStatus, std::move(callback));
+    sendRow(location_rows::getRobotFloorStatus, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -8,71 +8,71 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = poi_commands;
+namespace poi_rows = poi_commands;
 using core::PoseEntry;
-using rows::NamedPoseEntry;
-using rows::PoseEntryByName;
+using poi_rows::NamedPoseEntry;
+using poi_rows::PoseEntryByName;
 
 void KaironRowClient::getPois(KaironCallback<PoseEntryByName> callback)
 {
-    sendRow(rows::getPois, std::move(callback));
+    sendRow(poi_rows::getPois, std::move(callback));
 }
 
 void KaironRowClient::setPois(const PoseEntryByName& pois, KaironCallback<bool> callback)
 {
-    sendRow(rows::setPois, std::move(callback), pois);
+    sendRow(poi_rows::setPois, std::move(callback), pois);
 }
 
 void KaironRowClient::addPoiOnCurrentPose(const std::string& name, const StringMap& metadata,
                                           KaironCallback<PoseEntry> callback)
 {
-    sendRow(rows::addPoiOnCurrentPose, std::move(callback), name, metadata);
+    sendRow(poi_rows::addPoiOnCurrentPose, std::move(callback), name, metadata);
 }
 
 void KaironRowClient::addPoi(const PoseEntry& poi, KaironCallback<bool> callback)
 {
-    sendRow(rows::addPoi, std::move(callback), poi);
+    sendRow(poi_rows::addPoi, std::move(callback), poi);
 }
 
 void KaironRowClient::editPoi(const PoseEntry& poi, KaironCallback<bool> callback)
 {
-    sendRow(rows::editPoi, std::move(callback), poi);
+    sendRow(poi_rows::editPoi, std::move(callback), poi);
 }
 
 void KaironRowClient::queryPoi(const std::string& name, KaironCallback<NamedPoseEntry> callback)
 {
-    sendRow(rows::queryPoi, std::move(callback), name);
+    sendRow(poi_rows::queryPoi, std::move(callback), name);
 }
 
 void KaironRowClient::queryClosestPoi(const Pose& pose, KaironCallback<NamedPoseEntry> callback)
 {
-    sendRow(rows::queryClosestPoi, std::move(callback), pose);
+    sendRow(poi_rows::queryClosestPoi, std::move(callback), pose);
 }
 
 void KaironRowClient::erasePoi(const std::string& name, KaironCallback<bool> callback)
 {
-    sendRow(rows::erasePoi, std::move(callback), name);
+    sendRow(poi_rows::erasePoi, std::move(callback), name);
 }
 
 void KaironRowClient::clearPois(KaironCallback<bool> callback)
 {
-    sendRow(rows::clearPois, std::move(callback));
+    sendRow(poi_rows::clearPois, std::move(callback));
 }
 
 void KaironRowClient::adjustPois(KaironCallback<bool> callback)
 {
-    sendRow(rows::adjustPois, std::move(callback));
+    sendRow(poi_rows::adjustPois, std::move(callback));
 }
 
 void KaironRowClient::getTagPose(KaironCallback<boost::optional<core::VisualTagPose>> callback)
 {
-    sendRow(rows::getTagPose, std::move(callback));
+    sendRow(poi_rows::getTagPose, std::move(callback));
 }
 
 void KaironRowClient::searchAttainableTarget(const Location& start, const Location& end, float distance,
                                              KaironCallback<Location> callback)
 {
-    sendRow(rows::searchAttainableTarget, std::move(callback), start, end, distance);
+    sendRow(poi_rows::searchAttainableTarget, std::move(callback), start, end, distance);
 }
 
 } // namespace vemo::robot_platforms::detail

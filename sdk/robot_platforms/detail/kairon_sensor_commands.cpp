@@ -14,114 +14,114 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = sensor_commands;
+namespace sensor_rows = sensor_commands;
 using features::impact_sensor::ImpactSensorInfo;
 using features::impact_sensor::ImpactSensorValue;
 
-std::string rows::diagnosisTail(const std::string& command, const Json::Value&)
+std::string sensor_rows::diagnosisTail(const std::string& command, const Json::Value&)
 {
     return system::util::encodeWordPath(command);
 }
 
-std::string rows::topicTail(const std::string& topic, const std::string&, const Json::Value&)
+std::string sensor_rows::topicTail(const std::string& topic, const std::string&, const Json::Value&)
 {
     return system::util::encodeWordPath(topic);
 }
 
 void KaironRowClient::getImpactSensors(KaironCallback<std::vector<ImpactSensorInfo>> callback)
 {
-    sendRow(rows::getImpactSensors, std::move(callback));
+    sendRow(sensor_rows::getImpactSensors, std::move(callback));
 }
 
 void KaironRowClient::getImpactSensorValues(KaironCallback<std::map<int32_t, ImpactSensorValue>> callback)
 {
-    sendRow(rows::getImpactSensorValues, std::move(callback));
+    sendRow(sensor_rows::getImpactSensorValues, std::move(callback));
 }
 
 void KaironRowClient::getImpactSensorValuesById(const std::vector<int32_t>& sensors,
                                                 KaironCallback<std::vector<ImpactSensorValue>> callback)
 {
-    sendRow(rows::getImpactSensorValuesById, std::move(callback), sensors);
+    sendRow(sensor_rows::getImpactSensorValuesById, std::move(callback), sensors);
 }
 
 void KaironRowClient::getImpactSensorValue(int sensorId, KaironCallback<ImpactSensorValue> callback)
 {
-    sendRow(rows::getImpactSensorValue, std::move(callback), sensorId);
+    sendRow(sensor_rows::getImpactSensorValue, std::move(callback), sensorId);
 }
 
 void KaironRowClient::getFirmwareInfo(KaironCallback<objects::UpdateInfo> callback)
 {
-    sendRow(rows::getFirmwareInfo, std::move(callback));
+    sendRow(sensor_rows::getFirmwareInfo, std::move(callback));
 }
 
 void KaironRowClient::startFirmwareUpdate(KaironCallback<bool> callback)
 {
-    sendRow(rows::startFirmwareUpdate, std::move(callback));
+    sendRow(sensor_rows::startFirmwareUpdate, std::move(callback));
 }
 
 void KaironRowClient::getFirmwareProgress(KaironCallback<objects::UpdateProgress> callback)
 {
-    sendRow(rows::getFirmwareProgress, std::move(callback));
+    sendRow(sensor_rows::getFirmwareProgress, std::move(callback));
 }
 
 void KaironRowClient::sendDiagnosisCommand(const std::string& command, const Json::Value& args,
                                            KaironCallback<Json::Value> callback)
 {
-    sendRow(rows::sendDiagnosisCommand, std::move(callback), command, args);
+    sendRow(sensor_rows::sendDiagnosisCommand, std::move(callback), command, args);
 }
 
 void KaironRowClient::getStatistics(features::statistics_provider::StatisticsOption option,
                                     KaironCallback<Json::Value> callback)
 {
-    sendRow(rows::getStatistics, std::move(callback), option);
+    sendRow(sensor_rows::getStatistics, std::move(callback), option);
 }
 
 void KaironRowClient::startFwUpgrade(const std::vector<uint8_t>& image, KaironCallback<void> callback)
 {
-    sendRow(rows::startFwUpgrade, std::move(callback), image);
+    sendRow(sensor_rows::startFwUpgrade, std::move(callback), image);
 }
 
 void KaironRowClient::publishSensorData(const std::string& topic, const std::string& datatype, const Json::Value& data,
                                         KaironCallback<void> callback)
 {
-    sendRow(rows::publishSensorData, std::move(callback), topic, datatype, data);
+    sendRow(sensor_rows::publishSensorData, std::move(callback), topic, datatype, data);
 }
 
 void KaironRowClient::getDisabledSensorsMaskData(KaironCallback<std::vector<core::SensorMaskEntry>> callback)
 {
-    sendRow(rows::getDisabledSensorsMaskData, std::move(callback));
+    sendRow(sensor_rows::getDisabledSensorsMaskData, std::move(callback));
 }
 
 void KaironRowClient::setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& maskCtrlData,
                                              KaironCallback<bool> callback)
 {
-    sendRow(rows::setSensorsMaskCtrlData, std::move(callback), maskCtrlData);
+    sendRow(sensor_rows::setSensorsMaskCtrlData, std::move(callback), maskCtrlData);
 }
 
 void KaironRowClient::getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback)
 {
-    sendRow(rows::getSensorsBriefInfo, std::move(callback));
+    sendRow(sensor_rows::getSensorsBriefInfo, std::move(callback));
 }
 
 void KaironRowClient::shutdownNavcore(const core::NavcoreShutdownParam& param, KaironCallback<bool> callback)
 {
-    sendRow(rows::shutdownNavcore, std::move(callback), param);
+    sendRow(sensor_rows::shutdownNavcore, std::move(callback), param);
 }
 
 void KaironRowClient::sendCustomerLogCommand(const std::string& command, const Json::Value& args,
                                              KaironCallback<Json::Value> callback)
 {
-    sendRow(rows::sendCustomerLogCommand, std::move(callback), command, args);
+    sendRow(sensor_rows::sendCustomerLogCommand, std::move(callback), command, args);
 }
 
 void KaironRowClient::getCameraImage(core::CameraType cameraType, KaironCallback<std::vector<uint8_t>> callback)
 {
-    sendRow(rows::getCameraImage, std::move(callback), cameraType);
+    sendRow(sensor_rows::getCameraImage, std::move(callback), cameraType);
 }
 
 void KaironRowClient::getDynamicObstacleDistance(KaironCallback<float> callback)
 {
-    sendRow(rows::getDynamicObstacleDistance, std::move(callback));
+    sendRow(sensor_rows::getDynamicObstacleDistance, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -10,7 +10,7 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = sweep_commands;
+namespace sweep_rows = sweep_commands;
 using features::Region;
 using features::SweepMotionOptions;
 using features::motion_planner::GoHomeOptions;
@@ -19,78 +19,78 @@ using objects::MoveActionInfo;
 
 void KaironRowClient::startSweep(KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::startSweep, std::move(callback));
+    sendRow(sweep_rows::startSweep, std::move(callback));
 }
 
 void KaironRowClient::backHome(KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::backHome, std::move(callback));
+    sendRow(sweep_rows::backHome, std::move(callback));
 }
 
 void KaironRowClient::backHomeWithOptions(const GoHomeOptions& options, KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::backHomeWithOptions, std::move(callback), options);
+    sendRow(sweep_rows::backHomeWithOptions, std::move(callback), options);
 }
 
 void KaironRowClient::getRobotTrack(int count, KaironCallback<Path> callback)
 {
-    sendRow(rows::getRobotTrack, std::move(callback), count);
+    sendRow(sweep_rows::getRobotTrack, std::move(callback), count);
 }
 
 void KaironRowClient::getSweepArea(KaironCallback<float> callback)
 {
-    sendRow(rows::getSweepArea, std::move(callback));
+    sendRow(sweep_rows::getSweepArea, std::move(callback));
 }
 
 void KaironRowClient::startRegionSweep(const SweepMotionOptions& options, KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::startRegionSweep, std::move(callback), options);
+    sendRow(sweep_rows::startRegionSweep, std::move(callback), options);
 }
 
 void KaironRowClient::insertRegions(const std::vector<Region>& regions, KaironCallback<void> callback)
 {
-    sendRow(rows::insertRegions, std::move(callback), regions);
+    sendRow(sweep_rows::insertRegions, std::move(callback), regions);
 }
 
 void KaironRowClient::removeRegions(const std::vector<uint32_t>& ids, KaironCallback<void> callback)
 {
-    sendRow(rows::removeRegions, std::move(callback), ids);
+    sendRow(sweep_rows::removeRegions, std::move(callback), ids);
 }
 
 void KaironRowClient::updateRegions(const std::vector<Region>& regions, KaironCallback<void> callback)
 {
-    sendRow(rows::updateRegions, std::move(callback), regions);
+    sendRow(sweep_rows::updateRegions, std::move(callback), regions);
 }
 
 void KaironRowClient::getRegions(KaironCallback<std::vector<Region>> callback)
 {
-    sendRow(rows::getRegions, std::move(callback));
+    sendRow(sweep_rows::getRegions, std::move(callback));
 }
 
 void KaironRowClient::getSweepingRegions(KaironCallback<std::vector<Region>> callback)
 {
-    sendRow(rows::getSweepingRegions, std::move(callback));
+    sendRow(sweep_rows::getSweepingRegions, std::move(callback));
 }
 
 void KaironRowClient::startFollowPathSweep(const Path& path, KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::startFollowPathSweep, std::move(callback), path);
+    sendRow(sweep_rows::startFollowPathSweep, std::move(callback), path);
 }
 
 void KaironRowClient::startFollowPathsSweep(const std::vector<PointList>& paths,
                                             KaironCallback<MoveActionInfo> callback)
 {
-    sendRow(rows::startFollowPathsSweep, std::move(callback), paths);
+    sendRow(sweep_rows::startFollowPathsSweep, std::move(callback), paths);
 }
 
 void KaironRowClient::getPaintedSweepPath(KaironCallback<Path> callback)
 {
-    sendRow(rows::getPaintedSweepPath, std::move(callback));
+    sendRow(sweep_rows::getPaintedSweepPath, std::move(callback));
 }
 
 void KaironRowClient::getPaintedSweepPaths(KaironCallback<std::vector<Path>> callback)
 {
-    sendRow(rows::getPaintedSweepPaths, std::move(callback));
+    sendRow(sweep_rows::getPaintedSweepPaths, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

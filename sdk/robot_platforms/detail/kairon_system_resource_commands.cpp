@@ -21,7 +21,7 @@
 
 namespace vemo::robot_platforms::detail {
 
-namespace rows = system_resource_commands;
+namespace system_resource_rows = system_resource_commands;
 namespace sr = features::system_resource;
 using robot_platforms::objects::RequestUserDefinedObject;
 using robot_platforms::objects::ResponseUserDefinedObject;
@@ -36,196 +36,196 @@ Json::Value heartbeatArgs(const char* operation, const Pairs&... pairs)
 
 } // namespace
 
-Json::Value rows::startHeartbeatArgs(const int& timeout) { return heartbeatArgs("start", "timeout", timeout); }
-Json::Value rows::refreshHeartbeatArgs(const uint32_t& token) { return heartbeatArgs("refresh", "token", token); }
-Json::Value rows::stopHeartbeatArgs(const uint32_t& token) { return heartbeatArgs("stop", "token", token); }
-Json::Value rows::syncTimeArgs() { return heartbeatArgs("synctime"); }
+Json::Value system_resource_rows::startHeartbeatArgs(const int& timeout) { return heartbeatArgs("start", "timeout", timeout); }
+Json::Value system_resource_rows::refreshHeartbeatArgs(const uint32_t& token) { return heartbeatArgs("refresh", "token", token); }
+Json::Value system_resource_rows::stopHeartbeatArgs(const uint32_t& token) { return heartbeatArgs("stop", "token", token); }
+Json::Value system_resource_rows::syncTimeArgs() { return heartbeatArgs("synctime"); }
 
 void KaironRowClient::getSystemResource(KaironCallback<objects::SystemResourceInfo> callback)
 {
-    sendRow(rows::getSystemResource, std::move(callback));
+    sendRow(system_resource_rows::getSystemResource, std::move(callback));
 }
 
 void KaironRowClient::getBatteryPercentage(KaironCallback<int> callback)
 {
-    sendRow(rows::getBatteryPercentage, std::move(callback));
+    sendRow(system_resource_rows::getBatteryPercentage, std::move(callback));
 }
 
 void KaironRowClient::getBatteryIsCharging(KaironCallback<bool> callback)
 {
-    sendRow(rows::getBatteryIsCharging, std::move(callback));
+    sendRow(system_resource_rows::getBatteryIsCharging, std::move(callback));
 }
 
 void KaironRowClient::getDcIsConnected(KaironCallback<bool> callback)
 {
-    sendRow(rows::getDcIsConnected, std::move(callback));
+    sendRow(system_resource_rows::getDcIsConnected, std::move(callback));
 }
 
 void KaironRowClient::getPowerStatus(KaironCallback<sr::PowerStatus> callback)
 {
-    sendRow(rows::getPowerStatus, std::move(callback));
+    sendRow(system_resource_rows::getPowerStatus, std::move(callback));
 }
 
 void KaironRowClient::wakeUp(KaironCallback<void> callback)
 {
-    sendRow(rows::wakeUp, std::move(callback));
+    sendRow(system_resource_rows::wakeUp, std::move(callback));
 }
 
 void KaironRowClient::hibernate(KaironCallback<void> callback)
 {
-    sendRow(rows::hibernate, std::move(callback));
+    sendRow(system_resource_rows::hibernate, std::move(callback));
 }
 
 void KaironRowClient::getBoardTemperature(KaironCallback<int> callback)
 {
-    sendRow(rows::getBoardTemperature, std::move(callback));
+    sendRow(system_resource_rows::getBoardTemperature, std::move(callback));
 }
 
 void KaironRowClient::getKdkVersion(KaironCallback<objects::KaironKdkVersionInfo> callback)
 {
-    sendRow(rows::getKdkVersion, std::move(callback));
+    sendRow(system_resource_rows::getKdkVersion, std::move(callback));
 }
 
 void KaironRowClient::getLaserScan(KaironCallback<sr::LaserScan> callback)
 {
-    sendRow(rows::getLaserScan, std::move(callback));
+    sendRow(system_resource_rows::getLaserScan, std::move(callback));
 }
 
 void KaironRowClient::getDeviceInfo(KaironCallback<sr::DeviceInfo> callback)
 {
-    sendRow(rows::getDeviceInfo, std::move(callback));
+    sendRow(system_resource_rows::getDeviceInfo, std::move(callback));
 }
 
 void KaironRowClient::getImuThreshTestData(KaironCallback<core::ImuTreshTestData> callback)
 {
-    sendRow(rows::getImuThreshTestData, std::move(callback));
+    sendRow(system_resource_rows::getImuThreshTestData, std::move(callback));
 }
 
 void KaironRowClient::getImuRawData(KaironCallback<core::IMURawADCData> callback)
 {
-    sendRow(rows::getImuRawData, std::move(callback));
+    sendRow(system_resource_rows::getImuRawData, std::move(callback));
 }
 
 void KaironRowClient::restartModule(sr::RestartMode mode, KaironCallback<bool> callback)
 {
-    sendRow(rows::restartModule, std::move(callback), mode);
+    sendRow(system_resource_rows::restartModule, std::move(callback), mode);
 }
 
 void KaironRowClient::startCalibration(sr::CalibrationType type, KaironCallback<void> callback)
 {
-    sendRow(rows::startCalibration, std::move(callback), type);
+    sendRow(system_resource_rows::startCalibration, std::move(callback), type);
 }
 
 void KaironRowClient::stopCalibration(KaironCallback<void> callback)
 {
-    sendRow(rows::stopCalibration, std::move(callback));
+    sendRow(system_resource_rows::stopCalibration, std::move(callback));
 }
 
 void KaironRowClient::setSystemParameter(const std::string& param, const std::string& value,
                                          KaironCallback<bool> callback)
 {
-    sendRow(rows::setSystemParameter, std::move(callback), param, value);
+    sendRow(system_resource_rows::setSystemParameter, std::move(callback), param, value);
 }
 
 void KaironRowClient::getSystemParameter(const std::string& param, KaironCallback<std::string> callback)
 {
-    sendRow(rows::getSystemParameter, std::move(callback), param);
+    sendRow(system_resource_rows::getSystemParameter, std::move(callback), param);
 }
 
 void KaironRowClient::getRobotHealth(KaironCallback<sr::BaseHealthInfo> callback)
 {
-    sendRow(rows::getRobotHealth, std::move(callback));
+    sendRow(system_resource_rows::getRobotHealth, std::move(callback));
 }
 
 void KaironRowClient::clearRobotHealth(int errorCode, KaironCallback<void> callback)
 {
-    sendRow(rows::clearRobotHealth, std::move(callback), errorCode);
+    sendRow(system_resource_rows::clearRobotHealth, std::move(callback), errorCode);
 }
 
 void KaironRowClient::configNetwork(sr::NetworkMode mode, const StringMap& options, KaironCallback<bool> callback)
 {
-    sendRow(rows::configNetwork, std::move(callback), mode, options);
+    sendRow(system_resource_rows::configNetwork, std::move(callback), mode, options);
 }
 
 void KaironRowClient::getNetworkStatus(KaironCallback<sr::NetworkStatus> callback)
 {
-    sendRow(rows::getNetworkStatus, std::move(callback));
+    sendRow(system_resource_rows::getNetworkStatus, std::move(callback));
 }
 
 void KaironRowClient::startHeartbeat(int timeout, KaironCallback<uint32_t> callback)
 {
-    sendRow(rows::startHeartbeat, std::move(callback), timeout);
+    sendRow(system_resource_rows::startHeartbeat, std::move(callback), timeout);
 }
 
 void KaironRowClient::refreshHeartbeat(uint32_t token, KaironCallback<void> callback)
 {
-    sendRow(rows::refreshHeartbeat, std::move(callback), token);
+    sendRow(system_resource_rows::refreshHeartbeat, std::move(callback), token);
 }
 
 void KaironRowClient::stopHeartbeat(uint32_t token, KaironCallback<void> callback)
 {
-    sendRow(rows::stopHeartbeat, std::move(callback), token);
+    sendRow(system_resource_rows::stopHeartbeat, std::move(callback), token);
 }
 
 void KaironRowClient::syncTime(KaironCallback<Json::Value> callback)
 {
-    sendRow(rows::syncTime, std::move(callback));
+    sendRow(system_resource_rows::syncTime, std::move(callback));
 }
 
 void KaironRowClient::getBinaryConfig(KaironCallback<std::string> callback)
 {
-    sendRow(rows::getBinaryConfig, std::move(callback));
+    sendRow(system_resource_rows::getBinaryConfig, std::move(callback));
 }
 
 void KaironRowClient::getRobotConfig(KaironCallback<std::string> callback)
 {
-    sendRow(rows::getRobotConfig, std::move(callback));
+    sendRow(system_resource_rows::getRobotConfig, std::move(callback));
 }
 
 void KaironRowClient::updateBinaryConfig(const Json::Value& config, KaironCallback<bool> callback)
 {
-    sendRow(rows::updateBinaryConfig, std::move(callback), config);
+    sendRow(system_resource_rows::updateBinaryConfig, std::move(callback), config);
 }
 
 void KaironRowClient::updateRobotConfig(const Json::Value& config, KaironCallback<bool> callback)
 {
-    sendRow(rows::updateRobotConfig, std::move(callback), config);
+    sendRow(system_resource_rows::updateRobotConfig, std::move(callback), config);
 }
 
 void KaironRowClient::setPrivateConfig(const sr::KaironPrivateConfig& config, KaironCallback<bool> callback)
 {
-    sendRow(rows::setPrivateConfig, std::move(callback), config);
+    sendRow(system_resource_rows::setPrivateConfig, std::move(callback), config);
 }
 
 void KaironRowClient::getPrivateConfig(sr::PrivateConfigType type, KaironCallback<sr::KaironPrivateConfig> callback)
 {
-    sendRow(rows::getPrivateConfig, std::move(callback), type);
+    sendRow(system_resource_rows::getPrivateConfig, std::move(callback), type);
 }
 
 void KaironRowClient::getRobotFeaturesInfo(KaironCallback<std::string> callback)
 {
-    sendRow(rows::getRobotFeaturesInfo, std::move(callback));
+    sendRow(system_resource_rows::getRobotFeaturesInfo, std::move(callback));
 }
 
 void KaironRowClient::sendInternalEvent(const features::InternalEventMessage& event, KaironCallback<void> callback)
 {
-    sendRow(rows::sendInternalEvent, std::move(callback), event);
+    sendRow(system_resource_rows::sendInternalEvent, std::move(callback), event);
 }
 
 void KaironRowClient::getOperationAuditLogs(KaironCallback<std::vector<sr::OperationAuditLog>> callback)
 {
-    sendRow(rows::getOperationAuditLogs, std::move(callback));
+    sendRow(system_resource_rows::getOperationAuditLogs, std::move(callback));
 }
 
 void KaironRowClient::sendAndRecvUserDefinedCbusMessage(const RequestUserDefinedObject& request,
                                                         KaironCallback<ResponseUserDefinedObject> callback)
 {
-    sendRow(rows::sendAndRecvUserDefinedCbusMessage, std::move(callback), request);
+    sendRow(system_resource_rows::sendAndRecvUserDefinedCbusMessage, std::move(callback), request);
 }
 
 void KaironRowClient::voiceRespond(KaironCallback<void> callback)
 {
-    sendRow(rows::voiceRespond, std::move(callback));
+    sendRow(system_resource_rows::voiceRespond, std::move(callback));
 }
 
 } // namespace vemo::robot_platforms::detail

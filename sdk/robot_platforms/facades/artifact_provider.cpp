@@ -5,148 +5,148 @@
 namespace vemo::features {
 
 using robot_platforms::detail::typedImpl;
-using Impl = detail::ArtifactProviderImpl;
+using ArtifactImpl = detail::ArtifactProviderImpl;
 using Usage = ArtifactProvider::ArtifactUsage;
 using RectangleArea = ArtifactProvider::RectangleArea;
 
 std::vector<ArtifactProvider::RectangleArea> ArtifactProvider::getRectangleAreas(Usage usage) const
 {
-    return typedImpl<Impl>(*this)->getRectangleAreas(usage);
+    return typedImpl<ArtifactImpl>(*this)->getRectangleAreas(usage);
 }
 
 bool ArtifactProvider::addRectangleArea(Usage usage, const RectangleArea& area) const
 {
-    return typedImpl<Impl>(*this)->addRectangleArea(usage, area);
+    return typedImpl<ArtifactImpl>(*this)->addRectangleArea(usage, area);
 }
 
 bool ArtifactProvider::editRectangleArea(Usage usage, const RectangleArea& area) const
 {
-    return typedImpl<Impl>(*this)->editRectangleArea(usage, area);
+    return typedImpl<ArtifactImpl>(*this)->editRectangleArea(usage, area);
 }
 
 bool ArtifactProvider::addRectangleAreas(Usage usage, const std::vector<RectangleArea>& areas) const
 {
-    return typedImpl<Impl>(*this)->addRectangleAreas(usage, areas);
+    return typedImpl<ArtifactImpl>(*this)->addRectangleAreas(usage, areas);
 }
 
 bool ArtifactProvider::removeRectangleAreaByIds(Usage usage, const std::vector<uint32_t>& ids) const
 {
-    return typedImpl<Impl>(*this)->removeRectangleAreaByIds(usage, ids);
+    return typedImpl<ArtifactImpl>(*this)->removeRectangleAreaByIds(usage, ids);
 }
 
 bool ArtifactProvider::clearRectangleAreas(Usage usage) const
 {
-    return typedImpl<Impl>(*this)->clearRectangleAreas(usage);
+    return typedImpl<ArtifactImpl>(*this)->clearRectangleAreas(usage);
 }
 
 std::vector<core::Line> ArtifactProvider::getLines(Usage usage) const
 {
-    return typedImpl<Impl>(*this)->getLines(usage);
+    return typedImpl<ArtifactImpl>(*this)->getLines(usage);
 }
 
 bool ArtifactProvider::addLine(Usage usage, const core::Line& line) const
 {
-    return typedImpl<Impl>(*this)->addLine(usage, line);
+    return typedImpl<ArtifactImpl>(*this)->addLine(usage, line);
 }
 
 bool ArtifactProvider::addLines(Usage usage, const std::vector<core::Line>& lines) const
 {
-    return typedImpl<Impl>(*this)->addLines(usage, lines);
+    return typedImpl<ArtifactImpl>(*this)->addLines(usage, lines);
 }
 
 bool ArtifactProvider::removeLineById(Usage usage, uint32_t id) const
 {
-    return typedImpl<Impl>(*this)->removeLineById(usage, id);
+    return typedImpl<ArtifactImpl>(*this)->removeLineById(usage, id);
 }
 
 bool ArtifactProvider::clearLines(Usage usage) const
 {
-    return typedImpl<Impl>(*this)->clearLines(usage);
+    return typedImpl<ArtifactImpl>(*this)->clearLines(usage);
 }
 
 bool ArtifactProvider::moveLine(Usage usage, const core::Line& line) const
 {
-    return typedImpl<Impl>(*this)->moveLine(usage, line);
+    return typedImpl<ArtifactImpl>(*this)->moveLine(usage, line);
 }
 
 bool ArtifactProvider::moveLines(Usage usage, const std::vector<core::Line>& lines) const
 {
-    return typedImpl<Impl>(*this)->moveLines(usage, lines);
+    return typedImpl<ArtifactImpl>(*this)->moveLines(usage, lines);
 }
 
 std::vector<core::RectangleF> ArtifactProvider::getMapDiscrepancyMonitorAreas() const
 {
-    return typedImpl<Impl>(*this)->getMapDiscrepancyMonitorAreas();
+    return typedImpl<ArtifactImpl>(*this)->getMapDiscrepancyMonitorAreas();
 }
 
 bool ArtifactProvider::addMapDiscrepancyMonitorArea(const core::RectangleF& area) const
 {
-    return typedImpl<Impl>(*this)->addMapDiscrepancyMonitorArea(area);
+    return typedImpl<ArtifactImpl>(*this)->addMapDiscrepancyMonitorArea(area);
 }
 
 bool ArtifactProvider::addMapDiscrepancyMonitorAreas(const std::vector<core::RectangleF>& areas) const
 {
-    return typedImpl<Impl>(*this)->addMapDiscrepancyMonitorAreas(areas);
+    return typedImpl<ArtifactImpl>(*this)->addMapDiscrepancyMonitorAreas(areas);
 }
 
 bool ArtifactProvider::removeMapDiscrepancyMonitorAreas(const std::vector<core::RectangleF>& areas) const
 {
-    return typedImpl<Impl>(*this)->removeMapDiscrepancyMonitorAreas(areas);
+    return typedImpl<ArtifactImpl>(*this)->removeMapDiscrepancyMonitorAreas(areas);
 }
 
 bool ArtifactProvider::clearMapDiscrepancyMonitorAreas() const
 {
-    return typedImpl<Impl>(*this)->clearMapDiscrepancyMonitorAreas();
+    return typedImpl<ArtifactImpl>(*this)->clearMapDiscrepancyMonitorAreas();
 }
 
 bool ArtifactProvider::setPois(const core::PoseEntryMap& pois) const
 {
-    return typedImpl<Impl>(*this)->setPois(pois);
+    return typedImpl<ArtifactImpl>(*this)->setPois(pois);
 }
 
 core::PoseEntryMap ArtifactProvider::getPois() const
 {
-    return typedImpl<Impl>(*this)->getPois();
+    return typedImpl<ArtifactImpl>(*this)->getPois();
 }
 
 bool ArtifactProvider::addPoi(const core::PoseEntry& poi) const
 {
-    return typedImpl<Impl>(*this)->addPoi(poi);
+    return typedImpl<ArtifactImpl>(*this)->addPoi(poi);
 }
 
 bool ArtifactProvider::editPoi(const core::PoseEntry& poi) const
 {
-    return typedImpl<Impl>(*this)->editPoi(poi);
+    return typedImpl<ArtifactImpl>(*this)->editPoi(poi);
 }
 
 core::PoseEntry ArtifactProvider::addPoiOnCurrentPose(const std::string& name, const core::Metadata& metadata) const
 {
-    return typedImpl<Impl>(*this)->addPoiOnCurrentPose(name, metadata);
+    return typedImpl<ArtifactImpl>(*this)->addPoiOnCurrentPose(name, metadata);
 }
 
 std::pair<std::string, core::PoseEntry> ArtifactProvider::queryPoi(const std::string& key) const
 {
-    return typedImpl<Impl>(*this)->queryPoi(key);
+    return typedImpl<ArtifactImpl>(*this)->queryPoi(key);
 }
 
 std::pair<std::string, core::PoseEntry> ArtifactProvider::queryClosestPoi(const core::Pose& pose) const
 {
-    return typedImpl<Impl>(*this)->queryClosestPoi(pose);
+    return typedImpl<ArtifactImpl>(*this)->queryClosestPoi(pose);
 }
 
 bool ArtifactProvider::erasePoi(const std::string& key) const
 {
-    return typedImpl<Impl>(*this)->erasePoi(key);
+    return typedImpl<ArtifactImpl>(*this)->erasePoi(key);
 }
 
 bool ArtifactProvider::clearPois() const
 {
-    return typedImpl<Impl>(*this)->clearPois();
+    return typedImpl<ArtifactImpl>(*this)->clearPois();
 }
 
 bool ArtifactProvider::adjustPois() const
 {
-    return typedImpl<Impl>(*this)->adjustPois();
+    return typedImpl<ArtifactImpl>(*this)->adjustPois();
 }
 
 std::vector<core::Line> ArtifactProvider::getWalls() const

@@ -6,7 +6,7 @@
 namespace vemo::features {
 
 using robot_platforms::detail::typedImpl;
-using Impl = detail::MotionPlannerImpl;
+using PlannerImpl = detail::MotionPlannerImpl;
 namespace mp = motion_planner;
 using core::Location;
 
@@ -21,173 +21,173 @@ mp::MoveOptions appendingOptions(bool appending)
 
 MotionPlanner::MoveAction MotionPlanner::goHome(const mp::GoHomeOptions& options) const
 {
-    return typedImpl<Impl>(*this)->goHome(options);
+    return typedImpl<PlannerImpl>(*this)->goHome(options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveTo(const Location& location, const mp::MoveOptions& options) const
 {
-    return typedImpl<Impl>(*this)->moveTo(location, options);
+    return typedImpl<PlannerImpl>(*this)->moveTo(location, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveTo(const Location& location, bool appending) const
 {
-    return typedImpl<Impl>(*this)->moveTo(location, appendingOptions(appending));
+    return typedImpl<PlannerImpl>(*this)->moveTo(location, appendingOptions(appending));
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveTo(const std::vector<Location>& locations,
                                                 const mp::MoveOptions& options) const
 {
-    return typedImpl<Impl>(*this)->moveTo(locations, options);
+    return typedImpl<PlannerImpl>(*this)->moveTo(locations, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveTo(const std::vector<Location>& locations, bool appending) const
 {
-    return typedImpl<Impl>(*this)->moveTo(locations, appendingOptions(appending));
+    return typedImpl<PlannerImpl>(*this)->moveTo(locations, appendingOptions(appending));
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveBy(float theta, const mp::MoveOptions& options) const
 {
-    return typedImpl<Impl>(*this)->moveBy(theta, options);
+    return typedImpl<PlannerImpl>(*this)->moveBy(theta, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveBy(const core::Direction& direction, const mp::MoveOptions& options) const
 {
-    return typedImpl<Impl>(*this)->moveBy(direction, options);
+    return typedImpl<PlannerImpl>(*this)->moveBy(direction, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveBy(const core::Direction& direction) const
 {
-    return typedImpl<Impl>(*this)->moveBy(direction);
+    return typedImpl<PlannerImpl>(*this)->moveBy(direction);
 }
 
 MotionPlanner::MoveAction MotionPlanner::rotateTo(const core::Rotation& orientation,
                                                   const mp::RotateActionOptions& options) const
 {
-    return typedImpl<Impl>(*this)->rotateTo(orientation, options);
+    return typedImpl<PlannerImpl>(*this)->rotateTo(orientation, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::rotateTo(const core::Rotation& orientation) const
 {
-    return typedImpl<Impl>(*this)->rotateTo(orientation);
+    return typedImpl<PlannerImpl>(*this)->rotateTo(orientation);
 }
 
 MotionPlanner::MoveAction MotionPlanner::rotate(const core::Rotation& rotation,
                                                 const mp::RotateActionOptions& options) const
 {
-    return typedImpl<Impl>(*this)->rotate(rotation, options);
+    return typedImpl<PlannerImpl>(*this)->rotate(rotation, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::rotate(const core::Rotation& rotation) const
 {
-    return typedImpl<Impl>(*this)->rotate(rotation);
+    return typedImpl<PlannerImpl>(*this)->rotate(rotation);
 }
 
 MotionPlanner::MoveAction MotionPlanner::recoverLocalization(const core::RectangleF& area,
                                                              const mp::RecoverLocalizationOptions& options) const
 {
-    return typedImpl<Impl>(*this)->recoverLocalization(area, options);
+    return typedImpl<PlannerImpl>(*this)->recoverLocalization(area, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::recoverLocalizationByDock() const
 {
-    return typedImpl<Impl>(*this)->recoverLocalizationByDock();
+    return typedImpl<PlannerImpl>(*this)->recoverLocalizationByDock();
 }
 
 actions::VelocityControlMoveAction MotionPlanner::velocityControl(mp::VelocityControlFlag flag) const
 {
-    return typedImpl<Impl>(*this)->velocityControl(flag);
+    return typedImpl<PlannerImpl>(*this)->velocityControl(flag);
 }
 
 MotionPlanner::MoveAction MotionPlanner::getCurrentAction() const
 {
-    return typedImpl<Impl>(*this)->getCurrentAction();
+    return typedImpl<PlannerImpl>(*this)->getCurrentAction();
 }
 
 MotionPlanner::Path MotionPlanner::searchPath(const Location& target, int timeout) const
 {
-    return typedImpl<Impl>(*this)->searchPath(target, timeout);
+    return typedImpl<PlannerImpl>(*this)->searchPath(target, timeout);
 }
 
 std::vector<std::string> MotionPlanner::enumSupportedMotionStrategies() const
 {
-    return typedImpl<Impl>(*this)->enumSupportedMotionStrategies();
+    return typedImpl<PlannerImpl>(*this)->enumSupportedMotionStrategies();
 }
 
 bool MotionPlanner::setPrivateConfig(const std::string& id) const
 {
-    return typedImpl<Impl>(*this)->setPrivateConfig(id);
+    return typedImpl<PlannerImpl>(*this)->setPrivateConfig(id);
 }
 
 std::string MotionPlanner::getPrivateConfig() const
 {
-    return typedImpl<Impl>(*this)->getPrivateConfig();
+    return typedImpl<PlannerImpl>(*this)->getPrivateConfig();
 }
 
 std::vector<std::string> MotionPlanner::getElevatorIdList() const
 {
-    return typedImpl<Impl>(*this)->getElevatorIdList();
+    return typedImpl<PlannerImpl>(*this)->getElevatorIdList();
 }
 
 std::vector<core::Pose> MotionPlanner::getElevatorSchedulingPoses(const std::string& elevatorId,
                                                                   mp::ElevatorDoor door) const
 {
-    return typedImpl<Impl>(*this)->getElevatorSchedulingPoses(elevatorId, door);
+    return typedImpl<PlannerImpl>(*this)->getElevatorSchedulingPoses(elevatorId, door);
 }
 
 mp::PositionalRelationToElevator MotionPlanner::getPoseRelationToElevator(const std::string& elevatorId,
                                                                           mp::PoseToElevatorCalcFlag flag) const
 {
-    return typedImpl<Impl>(*this)->getPoseRelationToElevator(elevatorId, flag);
+    return typedImpl<PlannerImpl>(*this)->getPoseRelationToElevator(elevatorId, flag);
 }
 
 MotionPlanner::MoveAction MotionPlanner::enterElevator(const std::string& elevatorId,
                                                        const mp::EnterElevatorActionOptions& options) const
 {
-    return typedImpl<Impl>(*this)->enterElevator(elevatorId, options);
+    return typedImpl<PlannerImpl>(*this)->enterElevator(elevatorId, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::enterElevator(const std::string& elevatorId) const
 {
-    return typedImpl<Impl>(*this)->enterElevator(elevatorId);
+    return typedImpl<PlannerImpl>(*this)->enterElevator(elevatorId);
 }
 
 MotionPlanner::MoveAction MotionPlanner::leaveElevator(const std::string& elevatorId, const Location& target,
                                                        const mp::LeaveElevatorActionOptions& options) const
 {
-    return typedImpl<Impl>(*this)->leaveElevator(elevatorId, target, options);
+    return typedImpl<PlannerImpl>(*this)->leaveElevator(elevatorId, target, options);
 }
 
 MotionPlanner::MoveAction MotionPlanner::leaveElevator(const std::string& elevatorId, const Location& target) const
 {
-    return typedImpl<Impl>(*this)->leaveElevator(elevatorId, target);
+    return typedImpl<PlannerImpl>(*this)->leaveElevator(elevatorId, target);
 }
 
 MotionPlanner::MoveAction MotionPlanner::moveToTag(const core::VisualTagPose& tagPose,
                                                    const boost::optional<core::Pose>& targetPoseToTag) const
 {
-    return typedImpl<Impl>(*this)->moveToTag(tagPose, targetPoseToTag);
+    return typedImpl<PlannerImpl>(*this)->moveToTag(tagPose, targetPoseToTag);
 }
 
 MotionPlanner::MoveAction MotionPlanner::backupAfterMoveToTag(const mp::BackFromTagOptions& options) const
 {
-    return typedImpl<Impl>(*this)->backupAfterMoveToTag(options);
+    return typedImpl<PlannerImpl>(*this)->backupAfterMoveToTag(options);
 }
 
 bool MotionPlanner::searchElevatorPath(const std::string& elevatorId, int timeout) const
 {
-    return typedImpl<Impl>(*this)->searchElevatorPath(elevatorId, timeout);
+    return typedImpl<PlannerImpl>(*this)->searchElevatorPath(elevatorId, timeout);
 }
 
 std::vector<Location> MotionPlanner::doTaskDispatch(boost::optional<Location>& startPoint,
                                                     std::vector<Location> passPoints,
                                                     boost::optional<Location>& endPoint) const
 {
-    return typedImpl<Impl>(*this)->doTaskDispatch(startPoint, std::move(passPoints), endPoint);
+    return typedImpl<PlannerImpl>(*this)->doTaskDispatch(startPoint, std::move(passPoints), endPoint);
 }
 
-bool MotionPlanner::checkOccupied(const core::Pose& pose, Impl::CheckOccupiedKinds kinds) const
+bool MotionPlanner::checkOccupied(const core::Pose& pose, PlannerImpl::CheckOccupiedKinds kinds) const
 {
-    return typedImpl<Impl>(*this)->checkOccupied(pose, kinds);
+    return typedImpl<PlannerImpl>(*this)->checkOccupied(pose, kinds);
 }
 
 } // namespace vemo::features

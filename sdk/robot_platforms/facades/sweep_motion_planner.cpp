@@ -6,21 +6,21 @@
 namespace vemo::features {
 
 using robot_platforms::detail::typedImpl;
-using Impl = detail::SweepMotionPlannerImpl;
+using SweepPlannerImpl = detail::SweepMotionPlannerImpl;
 
 float SweepMotionPlanner::getSweepArea() const
 {
-    return typedImpl<Impl>(*this)->getSweepArea();
+    return typedImpl<SweepPlannerImpl>(*this)->getSweepArea();
 }
 
 actions::SweepMoveAction SweepMotionPlanner::startSweep() const
 {
-    return typedImpl<Impl>(*this)->startSweep();
+    return typedImpl<SweepPlannerImpl>(*this)->startSweep();
 }
 
 actions::SweepMoveAction SweepMotionPlanner::startRegionSweep(const SweepMotionOptions& options) const
 {
-    return typedImpl<Impl>(*this)->startRegionSweep(options);
+    return typedImpl<SweepPlannerImpl>(*this)->startRegionSweep(options);
 }
 
 } // namespace vemo::features

@@ -13,7 +13,7 @@ namespace {
 
 using system::io::FileStream;
 
-constexpr const char* OPEN_FAILED = "failed to open input file";
+constexpr const char* OPEN_INPUT_FAILED = "failed to open input file";
 
 } // namespace
 
@@ -23,7 +23,7 @@ CompositeMapReader::~CompositeMapReader() = default;
 
 void CompositeMapReader::throwOpenFailure(int line)
 {
-    throw CompositeMapException(OPEN_FAILED, __FILE__, "vemo::robot_platforms::objects::CompositeMapReader::loadFile",
+    throw CompositeMapException(OPEN_INPUT_FAILED, __FILE__, "vemo::robot_platforms::objects::CompositeMapReader::loadFile",
                                 line);
 }
 
@@ -60,7 +60,7 @@ boost::shared_ptr<CompositeMap> CompositeMapReader::tryLoadStream(std::string& e
                                                                   const boost::shared_ptr<FileStream>& stream)
 {
     if (!stream) {
-        error = OPEN_FAILED;
+        error = OPEN_INPUT_FAILED;
         return nullptr;
     }
     boost::shared_ptr<CompositeMap> map;

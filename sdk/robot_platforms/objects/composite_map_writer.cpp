@@ -8,7 +8,7 @@
 namespace vemo::robot_platforms::objects {
 namespace {
 
-constexpr const char* OPEN_FAILED = "failed to open output file";
+constexpr const char* OPEN_OUTPUT_FAILED = "failed to open output file";
 
 } // namespace
 
@@ -18,7 +18,7 @@ CompositeMapWriter::~CompositeMapWriter() = default;
 
 void CompositeMapWriter::throwOpenFailure(int line)
 {
-    throw CompositeMapException(OPEN_FAILED, __FILE__, "vemo::robot_platforms::objects::CompositeMapWriter::saveFile",
+    throw CompositeMapException(OPEN_OUTPUT_FAILED, __FILE__, "vemo::robot_platforms::objects::CompositeMapWriter::saveFile",
                                 line);
 }
 
@@ -36,7 +36,7 @@ bool CompositeMapWriter::trySaveReplacing(std::string& error, const std::string&
     bool opened = true;
     const bool saved = detail::reportFailures(error, [&] { opened = saveReplacing(path, map); });
     if (opened) return saved;
-    error = OPEN_FAILED;
+    error = OPEN_OUTPUT_FAILED;
     return false;
 }
 
@@ -61,7 +61,7 @@ bool CompositeMapWriter::trySaveFile(std::string& error, const std::wstring& pat
 {
     std::string utf8;
     if (detail::toUtf8Path(path, utf8)) return trySaveReplacing(error, utf8, map);
-    error = OPEN_FAILED;
+    error = OPEN_OUTPUT_FAILED;
     return false;
 }
 

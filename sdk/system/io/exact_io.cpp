@@ -21,7 +21,7 @@ uint32_t readCount(IStream& stream)
 }
 
 template <typename Container>
-void readBody(IStream& stream, Container& container)
+void readExactBody(IStream& stream, Container& container)
 {
     const uint32_t count = readCount(stream);
     if (detail::readCounted(stream, count, container) != count) throwExactReadFailure();
@@ -59,8 +59,8 @@ void exactWrite(const void* source, IStream& stream, size_t count)
     if (stream.write(source, wanted) != wanted) throwExactWriteFailure();
 }
 
-void exactRead(IStream& stream, std::string& text) { readBody(stream, text); }
-void exactRead(IStream& stream, std::vector<uint8_t>& bytes) { readBody(stream, bytes); }
+void exactRead(IStream& stream, std::string& text) { readExactBody(stream, text); }
+void exactRead(IStream& stream, std::vector<uint8_t>& bytes) { readExactBody(stream, bytes); }
 
 void exactWrite(IStream& stream, const std::string& text)
 {

@@ -19,7 +19,7 @@ bool accumulate(int32_t got, int32_t wanted, int32_t& total)
 }
 
 template <typename Container>
-int32_t readBody(IStream& stream, Container& container)
+int32_t tryReadBody(IStream& stream, Container& container)
 {
     uint32_t count = 0;
     const int32_t head = tryRead(stream, count);
@@ -47,8 +47,8 @@ int32_t countedSize(const std::string& text)
 
 } // namespace
 
-int32_t tryRead(IStream& stream, std::string& text) { return readBody(stream, text); }
-int32_t tryRead(IStream& stream, std::vector<uint8_t>& bytes) { return readBody(stream, bytes); }
+int32_t tryRead(IStream& stream, std::string& text) { return tryReadBody(stream, text); }
+int32_t tryRead(IStream& stream, std::vector<uint8_t>& bytes) { return tryReadBody(stream, bytes); }
 
 int32_t tryWrite(IStream& stream, const std::string& text)
 {

@@ -57,7 +57,7 @@ std::wstring toWide(const std::string& path)
 }
 
 // Both separators are accepted; backups and reopen use this one form.
-std::string nativePath(std::string path)
+std::string withNativeSeparators(std::string path)
 {
     std::replace(path.begin(), path.end(), '\\', pathSeparator);
     return path;
@@ -67,14 +67,14 @@ std::string toNarrow(const std::wstring& path)
 {
     std::string narrow;
     toNarrowString(path, narrow);
-    return nativePath(narrow);
+    return withNativeSeparators(narrow);
 }
 
 } // namespace
 
 FileLogAppender::FileLogAppender(const std::string& path, LogLevel level, bool append, std::uint16_t maxFileSizeMB,
                                  std::uint16_t maxBackupIndex, bool encrypt)
-    : LogAppender(level), widePath_(toWide(path)), path_(nativePath(path)), maxFileSize_(maxFileSizeMB * bytesPerMegabyte),
+    : LogAppender(level), widePath_(toWide(path)), path_(withNativeSeparators(path)), maxFileSize_(maxFileSizeMB * bytesPerMegabyte),
       maxBackupIndex_(maxBackupIndex), encrypt_(encrypt), sizeRotation_(true)
 {
     if (!prepareFolder())

@@ -12,7 +12,7 @@ namespace {
 using namespace vemo::system::config;
 using Strings = std::vector<std::string>;
 
-constexpr std::array<const char*, 5> kLevelWords = {"debug", "info", "warn", "error", "fatal"};
+constexpr std::array<const char*, 5> kConfigLevelWords = {"debug", "info", "warn", "error", "fatal"};
 
 template <typename Entry>
 struct EntryListParser {
@@ -30,8 +30,8 @@ bool parseLogLevel(const Json::Value& node, LogLevel& out)
     if (!node.isString())
         return false;
     const std::string word = node.asString();
-    for (std::size_t i = 0; i < kLevelWords.size(); ++i) {
-        if (word == kLevelWords[i]) {
+    for (std::size_t i = 0; i < kConfigLevelWords.size(); ++i) {
+        if (word == kConfigLevelWords[i]) {
             out = static_cast<LogLevel>(i);
             return true;
         }
@@ -74,7 +74,7 @@ Json::Value logLevelToConfigJson(LogLevel level)
 {
     if (level < LOG_LEVEL_DEBUG || level > LOG_LEVEL_FATAL)
         throw std::invalid_argument("invalid log level");
-    return Json::Value(kLevelWords[static_cast<std::size_t>(level)]);
+    return Json::Value(kConfigLevelWords[static_cast<std::size_t>(level)]);
 }
 
 Json::Value toConfigJson(const LogAppenderConfig& config)

@@ -6,7 +6,7 @@
 namespace vemo::system::util {
 namespace {
 
-constexpr std::array<const char*, 5> kLevelWords = {"debug", "info", "warn", "error", "fatal"};
+constexpr std::array<const char*, 5> kRecordLevelWords = {"debug", "info", "warn", "error", "fatal"};
 
 } // namespace
 
@@ -14,7 +14,7 @@ std::string logLevelToJsonWord(LogLevel level)
 {
     if (level < LOG_LEVEL_DEBUG || level > LOG_LEVEL_FATAL)
         throw std::runtime_error("unknown log level");
-    return kLevelWords[static_cast<std::size_t>(level)];
+    return kRecordLevelWords[static_cast<std::size_t>(level)];
 }
 
 LogLevel logLevelFromJsonWord(const Json::Value& json)
@@ -22,8 +22,8 @@ LogLevel logLevelFromJsonWord(const Json::Value& json)
     if (!json.isString())
         throw std::runtime_error("value of log level is not string");
     const std::string word = json.asString();
-    for (std::size_t i = 0; i < kLevelWords.size(); ++i) {
-        if (word == kLevelWords[i])
+    for (std::size_t i = 0; i < kRecordLevelWords.size(); ++i) {
+        if (word == kRecordLevelWords[i])
             return static_cast<LogLevel>(i);
     }
     throw std::runtime_error("unknown log level");
