@@ -2,6 +2,7 @@
 // plus the painted item parsing it, against std::to_chars plus a hand parser
 // of the same points; and the painted item drawing them into an image,
 // against a bare QPainter::drawPoints of the same positions.
+#include "core/pi.h"
 #include "framegrabber/scan/lidar_dot_string.h"
 #include "framegrabber/scan/scan_view_painted_item.h"
 
@@ -26,7 +27,7 @@ namespace {
 using vemo::kairon::pilot_deck::LidarScanPoint;
 
 constexpr int pointCount = 8192;
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 
 std::vector<LidarScanPoint> revolution()
 {

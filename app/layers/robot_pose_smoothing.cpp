@@ -1,12 +1,14 @@
 #include "layers/robot_pose_smoothing.h"
 
+#include "core/pi.h"
+
 #include <cmath>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
 constexpr double snapWithin = 0.001;
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 double approach(double stored, double target, double difference)
 {

@@ -6,7 +6,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr float pi = 3.1415927f;
+constexpr float halfTurn = 3.1415927f;
 // Not quite a right angle: the robot turns the short way.
 constexpr float sideways = 1.5607964f;
 
@@ -35,9 +35,9 @@ std::optional<float> arrowKeysHeading(const QList<int>& held)
     if (up && down && left && right) return 0.0f;
     if (forward == 0 && leftward == 0) return std::nullopt;
     if (forward == 0) return leftward * sideways;
-    if (leftward == 0) return forward > 0 ? 0.0f : pi;
-    if (forward > 0) return leftward * pi / 4;
-    return leftward > 0 ? -pi / 4 + pi : pi / 4 + pi;
+    if (leftward == 0) return forward > 0 ? 0.0f : halfTurn;
+    if (forward > 0) return leftward * halfTurn / 4;
+    return leftward > 0 ? -halfTurn / 4 + halfTurn : halfTurn / 4 + halfTurn;
 }
 
 void ArrowKeyDrive::poll(IRobotController* controller, const QList<int>& held)

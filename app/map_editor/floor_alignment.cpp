@@ -1,5 +1,6 @@
 #include "map_editor/floor_alignment.h"
 
+#include "core/pi.h"
 #include "system/util/json_text.h"
 
 #include <Eigen/Dense>
@@ -12,7 +13,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 // The text between the first open and the first close mark; none unless both are there in that order.
 boost::optional<QString> between(const QString& line, QChar open, QChar close)

@@ -1,5 +1,6 @@
 #include "map_editor/nrvn_map_editor_form.h"
 
+#include "core/pi.h"
 #include "map_editor/artifact_usage_meta_type.h"
 #include "map_editor/map_editor_text.h"
 #include "context/application_context.h"
@@ -31,7 +32,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 QString shown(double value)
 {

@@ -1,6 +1,7 @@
 #include "views/nrvn_map_editor_map_view.h"
 
 #include "context/application_context.h"
+#include "core/pi.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "controller/grid_map/map_manager.h"
@@ -27,7 +28,7 @@ namespace size = map_editor_size;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 // A schedule area's sub-type as stored; 0 when missing or not an integer.
 int scheduleKind(const core::Metadata& metadata)

@@ -1,6 +1,7 @@
 // What the map editor canvas draws on each paint, bottom to top.
 #include "views/nrvn_map_editor_map_view.h"
 
+#include "core/pi.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/map_manager.h"
 #include "views/map_editor_geometry.h"
@@ -21,7 +22,7 @@ namespace size = map_editor_size;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 constexpr double robotWing = 2.2689280;
 
 QPointF along(const QPointF& from, double angle, double length)

@@ -1,6 +1,7 @@
 // The fake robot executable as a user runs it: started on a free port, asked
 // over the command protocol by the SDK's own client, ended by a signal or by
 // its time running out.
+#include "core/pi.h"
 #include "support/child_process.h"
 #include "support/connected_client.h"
 #include "support/fake_robot.h"
@@ -31,7 +32,7 @@ using vemo::core::RectangleF;
 using vemo::robot_platforms::detail::invokeSync;
 using Client = boost::shared_ptr<vemo::robot_platforms::detail::KaironTcpClient>;
 
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 constexpr int callTimeoutMs = 5000;
 
 // The executable on a free port, once it has said where its robots are.

@@ -1,5 +1,7 @@
 #include "support/simulated_robot/simulated_room.h"
 
+#include "core/pi.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,7 @@
 namespace pilotdeck::test {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 
 TEST(SimulatedRoom, rays_end_at_the_nearest_wall)
 {

@@ -1,6 +1,7 @@
 #include "config_tool/document/robot_config.h"
 
 #include "config_tool/document/config_item_readers.h"
+#include "core/pi.h"
 #include "system/config/config_parsers.h"
 #include "system/config/config_writers.h"
 #include "vexel_cfg_tool/helpers/json_path.h"
@@ -11,7 +12,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 using Reader = bool (*)(const Json::Value& node, RobotConfig& config);
 using Writer = void (*)(Json::Value& node, const RobotConfig& config, bool forRobot);

@@ -1,5 +1,6 @@
 #include "config_tool/form/config_unit_texts.h"
 
+#include "core/pi.h"
 #include "system/util/readable_number.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 // The editor's own context, so the units translate with its other texts.
 constexpr const char* formContext = "vemo::kairon::pilot_deck::NrvnConfigToolForm";
 

@@ -1,5 +1,6 @@
 #include "framegrabber/scan/scan_view_painted_item.h"
 
+#include "core/pi.h"
 #include "framegrabber/scan/lidar_dot_string.h"
 
 #include <QLineF>
@@ -14,7 +15,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 const QColor selectedColour(0, 122, 204, 255);
 const QColor dotColour(204, 0, 0, 255);
 const QColor beamColour(204, 0, 0, 204);

@@ -1,5 +1,6 @@
 #include "framegrabber/terrox/terrox_lidar.h"
 
+#include "core/pi.h"
 #include "framegrabber/terrox/terrox_web_service.h"
 
 #include "features/system_resource/laser_point.h"
@@ -13,7 +14,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 
 // The exception in flight, logged as the SDK family names it.
 void logException(const system::util::Logger& log)

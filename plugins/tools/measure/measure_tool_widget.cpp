@@ -1,5 +1,6 @@
 #include "tools/measure/measure_tool_widget.h"
 
+#include "core/pi.h"
 #include "tools/measure/measure_plugin.h"
 #include "tools/measure/pick_measure_point_workmode.h"
 #include "host_api/widgets/prompt_runner.h"
@@ -21,7 +22,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 QString shown(const boost::optional<double>& value)
 {

@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/sensors/sensor_hub_layout.h"
 
+#include "core/pi.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/model/sensor_group_writers.h"
 
@@ -12,7 +13,7 @@ const char* const sensorBoardKeys[2] = {"sensor_board_1", "sensor_board_2"};
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 const char* const kindTypes[hubKindCount] = {"bumper", "cliff", "magnetic_tape_detector", "sonar"};
 const char* const boardRecordKeys[2] = {"sensor1", "sensor2"};
 

@@ -14,7 +14,7 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-constexpr float pi = 3.1415927f;
+constexpr float halfTurn = 3.1415927f;
 
 struct HeadingCase {
     QList<int> held;
@@ -26,19 +26,19 @@ TEST(ArrowKeyDriveTest, TheHeldArrowKeysGiveTheHeadingTable)
     const int up = Qt::Key_Up, down = Qt::Key_Down, left = Qt::Key_Left, right = Qt::Key_Right;
     const std::vector<HeadingCase> cases = {
         {{up}, 0.0f},
-        {{down}, pi},
+        {{down}, halfTurn},
         {{left}, 1.5607964f},
         {{right}, -1.5607964f},
-        {{up, left}, pi / 4},
-        {{right, up}, -pi / 4},
-        {{down, left}, 3 * pi / 4},
-        {{down, right}, 5 * pi / 4},
+        {{up, left}, halfTurn / 4},
+        {{right, up}, -halfTurn / 4},
+        {{down, left}, 3 * halfTurn / 4},
+        {{down, right}, 5 * halfTurn / 4},
         {{up, down}, std::nullopt},
         {{left, right}, std::nullopt},
         {{up, down, left}, 1.5607964f},
         {{up, down, right}, -1.5607964f},
         {{left, right, up}, 0.0f},
-        {{left, right, down}, pi},
+        {{left, right, down}, halfTurn},
         {{up, down, left, right}, 0.0f},
         {{Qt::Key_A}, std::nullopt},
     };

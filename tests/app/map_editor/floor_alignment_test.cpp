@@ -1,5 +1,7 @@
 #include "map_editor/floor_alignment.h"
 
+#include "core/pi.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 

@@ -1,5 +1,6 @@
 #include "support/app/editor_tool_bench.h"
 
+#include "core/pi.h"
 #include "views/map_editor_geometry.h"
 #include "views/map_editor_paint_kit.h"
 
@@ -14,7 +15,7 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using Tool = MapEditorTool;
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 namespace size = robot_platforms::kairon::gui::map_editor_size;
 
 class EditorTools : public ::testing::Test, public EditorToolBench {

@@ -1,5 +1,6 @@
 #include "support/simulated_robot/simulated_robot.h"
 
+#include "core/pi.h"
 #include "support/connect_replies.h"
 
 #include "core/line.h"
@@ -29,7 +30,7 @@ using vemo::core::RectangleF;
 using vemo::core::toJson;
 using vemo::robot_platforms::detail::objects::MapPackage;
 
-constexpr double pi = 3.14159265358979323846;
+using vemo::core::pi;
 constexpr double lapSeconds = 40;
 constexpr int batteryPercentage = 80;
 

@@ -16,7 +16,7 @@ namespace {
 using pilotdeck::test::NullEngine;
 using test::expectNear;
 
-constexpr double pi = 3.141592653589793;
+using test::pi;
 
 // Where the node's local +Y (the arrow's direction) points in its parent.
 irr::core::vector3df direction(irr::scene::ISceneNode* node)

@@ -1,5 +1,6 @@
 #include "app/scene/front_end_fixture.h"
 
+#include "core/pi.h"
 #include "scene/objects/arrow_list3d_object.h"
 #include "scene/objects/axis3d_container.h"
 #include "scene/objects/flag3d_object.h"
@@ -27,7 +28,7 @@ using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 using vemo::kairon::pilot_deck::test::screenshotPath;
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 // The fixture's 800 × 600 view on OpenGL.
 class GalleryWindow : public pilotdeck::test::EngineWindow {

@@ -2,6 +2,7 @@
 // per-item report, the selected items and the reader's warnings.
 #include "config_tool/document/robot_config.h"
 
+#include "core/pi.h"
 #include "plugins/vexel_cfg_tool/config_log_lines.h"
 #include "support/json_text.h"
 
@@ -24,7 +25,7 @@ using vemo::kairon::pilot_deck::KeyParseResult;
 using vemo::kairon::pilot_deck::RobotConfig;
 using vemo::kairon::pilot_deck::test::configMessages;
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 const KeyParseResult* entry(const ConfigParseReport& report, const std::string& key)
 {

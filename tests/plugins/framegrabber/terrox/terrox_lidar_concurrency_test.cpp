@@ -30,7 +30,7 @@ using vemo::features::system_resource::LaserScan;
 using vemo::kairon::pilot_deck::ILidar;
 using vemo::kairon::pilot_deck::TerroxLidar;
 
-constexpr float pi = 3.14159265f;
+constexpr float halfTurn = 3.14159265f;
 
 Json::Value laserReply(const std::vector<LaserPoint>& points)
 {
@@ -160,7 +160,7 @@ TEST_F(TerroxLidarTest, a_dead_web_service_or_platform_fails_the_probe)
 
 TEST_F(TerroxLidarTest, scans_turn_laser_points_into_degrees_and_millimetres)
 {
-    robot.on("getlaserscan", FakeRobot::reply(laserReply({{1.5f, pi / 2, true}, {2.0f, -pi / 2, true},
+    robot.on("getlaserscan", FakeRobot::reply(laserReply({{1.5f, halfTurn / 2, true}, {2.0f, -halfTurn / 2, true},
                                                           {9.0f, 0.3f, false}, {0.25f, 0.0f, true}})));
     auto lidar = makeLidar();
     ASSERT_TRUE(lidar->probe());

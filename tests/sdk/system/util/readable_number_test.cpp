@@ -1,5 +1,7 @@
 #include "system/util/readable_number.h"
 
+#include "core/pi.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,7 +9,7 @@
 namespace vemo::system::util {
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vemo::core::pi;
 
 struct ReadableCase {
     const char* label;
