@@ -12,7 +12,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr const char* servicePath = "/api/pilotdeck";
+constexpr const char* pluginServicePath = "/api/pilotdeck";
 constexpr const char* catalogueMediaType = "Accept: application/vnd.norvane.devicelist-v1.0+json";
 
 std::string bearer(const std::string& token)
@@ -39,7 +39,7 @@ CloudHttpOptions fileOptions(std::size_t maxReplyBytes)
     return options;
 }
 
-std::vector<uint8_t> bytesOf(const std::string& body)
+std::vector<uint8_t> bodyBytes(const std::string& body)
 {
     return std::vector<uint8_t>(body.begin(), body.end());
 }
@@ -93,7 +93,7 @@ boost::optional<std::string> CloudPluginManagerService::fetchFile(const std::str
     const CloudSettings cloud = settings();
     std::string body;
     status = -1;
-    CloudHttpClient(cloud.tls).get(cloud.baseUrl + servicePath + path, body, {bearer(token)},
+    CloudHttpClient(cloud.tls).get(cloud.baseUrl + pluginServicePath + path, body, {bearer(token)},
                                    fileOptions(maxReplyBytes), &status);
     if (status != 200)
         return boost::none;
@@ -108,7 +108,7 @@ std::vector<boost::shared_ptr<PluginInfo>> CloudPluginManagerService::getPlugins
     const CloudSettings cloud = settings();
     std::string body;
     long status = -1;
-    CloudHttpClient(cloud.tls).get(cloud.baseUrl + servicePath + "/plugins", body,
+    CloudHttpClient(cloud.tls).get(cloud.baseUrl + pluginServicePath + "/plugins", body,
                                    {catalogueMediaType, bearer(*token)}, catalogueOptions(), &status);
     if (status != 200)
         return {};
@@ -133,7 +133,7 @@ std::vector<uint8_t> CloudPluginManagerService::getPluginIcon(const std::string&
     }
     long status = -1;
     const auto body = fetchFile(*path + "/icons/" + icon, *token, CloudHttpOptions::recordReplyBytes, status);
-    return body ? bytesOf(*body) : std::vector<uint8_t>();
+    return body ? bodyBytes(*body) : std::vector<uint8_t>();
 }
 
 std::vector<uint8_t> CloudPluginManagerService::downloadPluginPackage(const std::string& pluginId,
@@ -153,7 +153,7 @@ std::vector<uint8_t> CloudPluginManagerService::downloadPluginPackage(const std:
         logger_.warn("http request failure or get wrong responseCode(%i)", static_cast<int>(status));
         return {};
     }
-    return bytesOf(*body);
+    return bodyBytes(*body);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -14,7 +14,7 @@ bool parseXml(const std::string& body, QDomDocument& document)
     return document.setContent(QByteArray::fromStdString(body));
 }
 
-std::string trimmed(const std::string& text)
+std::string trimmedText(const std::string& text)
 {
     const auto notBlank = [](unsigned char c) { return !std::isspace(c); };
     const auto begin = std::find_if(text.begin(), text.end(), notBlank);
@@ -54,11 +54,11 @@ std::string ossETagOf(const std::vector<std::string>& headerLines)
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos)
             continue;
-        std::string field = trimmed(line.substr(0, colon));
+        std::string field = trimmedText(line.substr(0, colon));
         std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::tolower(c); });
         if (field != name)
             continue;
-        std::string value = trimmed(line.substr(colon + 1));
+        std::string value = trimmedText(line.substr(colon + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         return value;

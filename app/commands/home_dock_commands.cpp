@@ -11,12 +11,12 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 // The tab's key stays untranslated; the command manager translates its title.
-constexpr const char* category = "Home Dock";
+constexpr const char* homeDockCategory = "Home Dock";
 const CommandRow registerRow = menuRow("com.norvane.kairon.pilot_deck.command_registerhomedock",
                                        "Register Homedock", "Register\nHome Dock", ":/NrvnPilotDeck/res/AddHome.png",
-                                       category, 10);
+                                       homeDockCategory, 10);
 const CommandRow removeRow = menuRow(EraseHomeDockWorkmode::ownerId, "Remove HomeDock", "Erase\nHome Dock",
-                                     ":/NrvnPilotDeck/res/remove_homedock.png", category, 12);
+                                     ":/NrvnPilotDeck/res/remove_homedock.png", homeDockCategory, 12);
 
 void warn(const QString& title, const QString& text)
 {

@@ -14,20 +14,20 @@ namespace {
 
 using features::artifact_provider::ArtifactUsage;
 
-constexpr const char* category = "Virtual Wall";
+constexpr const char* wallCategory = "Virtual Wall";
 const CommandRow drawLineRow = menuRow("com.norvane.kairon.pilot_deck.command_drawlinewall", "Draw Line Wall",
-                                       "Draw\nLine Wall", ":/NrvnPilotDeck/res/DrawLine.png", category, 11);
+                                       "Draw\nLine Wall", ":/NrvnPilotDeck/res/DrawLine.png", wallCategory, 11);
 const CommandRow drawRectangleRow =
     menuRow("com.norvane.kairon.pilot_deck.command_drawrectanglewall", "Draw Rectangle Wall", "Draw\nRectangle Wall",
-            ":/NrvnPilotDeck/res/DrawRectangle.png", category, 12);
+            ":/NrvnPilotDeck/res/DrawRectangle.png", wallCategory, 12);
 const CommandRow drawCurveRow = menuRow("com.norvane.kairon.pilot_deck.command_drawcurvewall", "Draw Curve Wall",
-                                        "Draw\nCurve Wall", ":/NrvnPilotDeck/res/DrawCurve.png", category, 13);
+                                        "Draw\nCurve Wall", ":/NrvnPilotDeck/res/DrawCurve.png", wallCategory, 13);
 const CommandRow selectRow = menuRow(SelectWorkmode::selectWallCommandId, "Select Wall", "Select\nWall",
-                                     ":/NrvnPilotDeck/res/SelectLine.png", category, 14);
+                                     ":/NrvnPilotDeck/res/SelectLine.png", wallCategory, 14);
 const CommandRow moveRow = menuRow(MoveWorkmode::moveWallCommandId, "Move Wall", "Move\nWall",
-                                   ":/NrvnPilotDeck/res/MoveLine.png", category, 15);
+                                   ":/NrvnPilotDeck/res/MoveLine.png", wallCategory, 15);
 const CommandRow eraseRow = menuRow("com.norvane.kairon.pilot_deck.command_erasewall", "Erase Wall", "Erase\nWall",
-                                    ":/NrvnPilotDeck/res/EraseWall.png", category, 16);
+                                    ":/NrvnPilotDeck/res/EraseWall.png", wallCategory, 16);
 
 // The drawing preview's threshold: shorter walls are taken for slips of the hand.
 bool longEnough(const core::Line& wall)

@@ -9,7 +9,7 @@ using robot_platforms::kairon::data::MapManager;
 
 namespace {
 
-constexpr float epsilon = 1.1920929e-7f;
+constexpr float sizeEpsilon = 1.1920929e-7f;
 
 const MapManager* mapManagerOf(IMapManager* store)
 {
@@ -35,7 +35,7 @@ void drawMapChanges(obj::SLAMMap3DObject& map, const MapManager& store)
 {
     if (store.isGeometryChanged()) map.clear();
     const core::RectangleF updated = store.getUpdatedArea();
-    if (updated.width > epsilon || updated.height > epsilon) map.updateMap(gridMapUpdateOf(store, updated));
+    if (updated.width > sizeEpsilon || updated.height > sizeEpsilon) map.updateMap(gridMapUpdateOf(store, updated));
 }
 
 MapLayerObject::MapLayerObject(FrontEnd* frontEnd, const MapDisplayOptions& options, float height)

@@ -17,7 +17,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-QHBoxLayout* row(const char* name, int spacerWidth)
+QHBoxLayout* spacedRow(const char* name, int spacerWidth)
 {
     auto* layout = new QHBoxLayout;
     layout->setObjectName(name);
@@ -48,7 +48,7 @@ NrvnAboutDlg::NrvnAboutDlg(QWidget* parent) : QDialog(parent)
     layout->setSpacing(15);
     layout->setContentsMargins(25, 25, 25, 25);
 
-    QHBoxLayout* iconRow = row("horizontalLayout", 40);
+    QHBoxLayout* iconRow = spacedRow("horizontalLayout", 40);
     auto* icon = new QToolButton(container);
     icon->setObjectName("btnNorvaneIcon");
     icon->setMinimumSize(38, 38);
@@ -59,7 +59,7 @@ NrvnAboutDlg::NrvnAboutDlg(QWidget* parent) : QDialog(parent)
     closeRow(iconRow, 40);
     layout->addLayout(iconRow);
 
-    QHBoxLayout* textRow = row("horizontalLayout_3", 20);
+    QHBoxLayout* textRow = spacedRow("horizontalLayout_3", 20);
     auto* texts = new QVBoxLayout;
     texts->setObjectName("verticalLayout");
     texts->setSpacing(6);
@@ -79,7 +79,7 @@ NrvnAboutDlg::NrvnAboutDlg(QWidget* parent) : QDialog(parent)
     closeRow(textRow, 20);
     layout->addLayout(textRow);
 
-    QHBoxLayout* buttonRow = row("horizontalLayout_2", 40);
+    QHBoxLayout* buttonRow = spacedRow("horizontalLayout_2", 40);
     auto* ok = new QPushButton(tr("OK"), container);
     ok->setObjectName("btnOK");
     ok->setDefault(true);

@@ -17,7 +17,7 @@ const char* const plainRowStyle = "QWidget[parent_style=\"true\"] { background-c
 const char* const pickedRowStyle = "QWidget[parent_style=\"true\"] { background-color: rgb(45, 45, 45); }";
 const char* const linkStyle = "color: #007acc; text-decoration: none; ";
 
-QString text(const std::string& value)
+QString escapedText(const std::string& value)
 {
     return QString::fromStdString(value).toHtmlEscaped();
 }
@@ -28,7 +28,7 @@ QString multiline(const QString& value)
     return value.toHtmlEscaped().replace("\n", "<br>");
 }
 
-QString field(const QString& label, const QString& value)
+QString detailField(const QString& label, const QString& value)
 {
     return QString("<span style=\"font-weight: bold;\">%1: </span><span>%2</span><br>").arg(label, value);
 }
@@ -42,7 +42,7 @@ QString pluginLink(const PluginInfo& entry)
 {
     const QString href = QString(NrvnPluginManagerWidget::pluginScheme) + ":" +
                          QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(entry.id)));
-    return QString("<a style=\"%1\" href=\"%2\">%3</a><br>").arg(linkStyle, href, text(entry.name));
+    return QString("<a style=\"%1\" href=\"%2\">%3</a><br>").arg(linkStyle, href, escapedText(entry.name));
 }
 
 // The installed revision of an installed plug-in, else the catalogue's latest.
@@ -91,13 +91,13 @@ void NrvnPluginManagerWidget::showPluginDetails()
     const PluginInfo& entry = *selectedEntry_;
     const auto revision = shownRevision(entry);
     const QString unknown = tr("unknown");
-    QString html = QString("<br><span style=\"font-size: 12pt;\">%1</span><br><br>").arg(text(entry.name));
-    html += field(tr("Version"), revision ? text(revision->version) : unknown);
-    html += field(tr("Author"), entry.author.empty() ? unknown : text(entry.author));
+    QString html = QString("<br><span style=\"font-size: 12pt;\">%1</span><br><br>").arg(escapedText(entry.name));
+    html += detailField(tr("Version"), revision ? escapedText(revision->version) : unknown);
+    html += detailField(tr("Author"), entry.author.empty() ? unknown : escapedText(entry.author));
     if (!entry.email.empty()) {
         const QString address = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(entry.email), "@"));
         html += QString("<span style=\"font-weight: bold;\">%1: </span><a style=\"%2\" href=\"mailto:%3\">%4</a><hr>")
-                    .arg(tr("Email"), linkStyle, address, text(entry.email));
+                    .arg(tr("Email"), linkStyle, address, escapedText(entry.email));
     }
     html += section(tr("Description"),
                     entry.description.empty() ? unknown : multiline(QString::fromStdString(entry.description)));

@@ -12,7 +12,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-QString text(const char* source)
+QString inputText(const char* source)
 {
     return QCoreApplication::translate("InputPoint", source);
 }
@@ -43,7 +43,7 @@ QHBoxLayout* coordinateRow(QWidget* parent, const char* rowName, const char* lab
     auto* row = new QHBoxLayout;
     row->setObjectName(rowName);
     row->addItem(new QSpacerItem(10, 5, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    auto* label = new QLabel(text(caption), parent);
+    auto* label = new QLabel(inputText(caption), parent);
     label->setObjectName(labelName);
     label->setFont(boldFont(0));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -62,11 +62,11 @@ InputPointDlg::InputPointDlg(QWidget* parent) : QDialog(parent)
     policy.setHorizontalStretch(0);
     policy.setVerticalStretch(0);
     setSizePolicy(policy);
-    setWindowTitle(text("Input Pose"));
+    setWindowTitle(inputText("Input Pose"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName("verticalLayout");
-    auto* label = new QLabel(text("Please input the pose\uff1a"), this);
+    auto* label = new QLabel(inputText("Please input the pose\uff1a"), this);
     label->setObjectName("label");
     label->setFont(boldFont(10));
     layout->addWidget(label);
@@ -81,9 +81,9 @@ InputPointDlg::InputPointDlg(QWidget* parent) : QDialog(parent)
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addItem(new QSpacerItem(131, 31, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    ok_ = new QPushButton(text("OK"), this);
+    ok_ = new QPushButton(inputText("OK"), this);
     ok_->setObjectName("okButton");
-    auto* cancel = new QPushButton(text("Cancel"), this);
+    auto* cancel = new QPushButton(inputText("Cancel"), this);
     cancel->setObjectName("cancelButton");
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);

@@ -29,7 +29,7 @@ struct Band {
     float x, y, width, height;
 };
 
-void shift(float& x, float& y, const QPointF& delta)
+void shiftCorner(float& x, float& y, const QPointF& delta)
 {
     x += static_cast<float>(delta.x());
     y += static_cast<float>(delta.y());
@@ -122,11 +122,11 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
         if (end == LineEnd::Start) {
             rect.startX = from.startX;
             rect.startY = from.startY;
-            shift(rect.startX, rect.startY, delta);
+            shiftCorner(rect.startX, rect.startY, delta);
         } else {
             rect.endX = from.endX;
             rect.endY = from.endY;
-            shift(rect.endX, rect.endY, delta);
+            shiftCorner(rect.endX, rect.endY, delta);
         }
         rect.boundingBox();
         endMoved = true;
@@ -135,8 +135,8 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
         for (size_t i = 0; i < areaSelection_.size(); ++i) {
             auto& rect = movedAreas_[i].rect;
             rect = areaSelection_[i].rect;
-            shift(rect.startX, rect.startY, delta);
-            shift(rect.endX, rect.endY, delta);
+            shiftCorner(rect.startX, rect.startY, delta);
+            shiftCorner(rect.endX, rect.endY, delta);
             rect.boundingBox();
         }
     }
@@ -184,12 +184,12 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
         for (auto& line : moved) {
             const LineEnd end = pickLineEnd(p0, line);
             if (end == LineEnd::None) {
-                shift(line.startX, line.startY, delta);
-                shift(line.endX, line.endY, delta);
+                shiftCorner(line.startX, line.startY, delta);
+                shiftCorner(line.endX, line.endY, delta);
                 continue;
             }
-            if (end != LineEnd::End) shift(line.startX, line.startY, delta);
-            if (end != LineEnd::Start) shift(line.endX, line.endY, delta);
+            if (end != LineEnd::End) shiftCorner(line.startX, line.startY, delta);
+            if (end != LineEnd::Start) shiftCorner(line.endX, line.endY, delta);
             grabbed.push_back(line);
             if (!acceptMovedLine(line, track)) return;
         }

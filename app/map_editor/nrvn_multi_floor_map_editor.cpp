@@ -21,7 +21,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-boost::shared_ptr<context::IContext> orApplication(boost::shared_ptr<context::IContext> context)
+boost::shared_ptr<context::IContext> contextOrApplication(boost::shared_ptr<context::IContext> context)
 {
     return context ? std::move(context) : context::getApplicationContext();
 }
@@ -37,7 +37,7 @@ NrvnMultiFloorMapEditor::NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidge
                                                  boost::shared_ptr<context::IContext> context)
     : QMainWindow(parent),
       shell_(shell),
-      context_(orApplication(std::move(context))),
+      context_(contextOrApplication(std::move(context))),
       viewService_(boost::dynamic_pointer_cast<MapEditorViewService>(
           context_->findServiceByType(typeid(MapEditorViewService)))),
       tool_(std::move(tool)),

@@ -11,7 +11,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-QString text(const char* source)
+QString resetText(const char* source)
 {
     return QCoreApplication::translate("NrvnResetMapLayersDialog", source);
 }
@@ -20,10 +20,10 @@ QString text(const char* source)
 
 NrvnResetMapLayersDialog::NrvnResetMapLayersDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(text("Reserve Map Layers"));
+    setWindowTitle(resetText("Reserve Map Layers"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(text("Reserve the following layers after loading new map:"), this));
+    layout->addWidget(new QLabel(resetText("Reserve the following layers after loading new map:"), this));
     const std::pair<const char*, RobotMapItem> layers[] = {
         {"Home Dock", RobotMapItem::HomeDocks},       {"Virtual Walls", RobotMapItem::VirtualWalls},
         {"Virtual Tracks", RobotMapItem::VirtualTracks}, {"UWB Points", RobotMapItem::UwbMap},
@@ -31,12 +31,12 @@ NrvnResetMapLayersDialog::NrvnResetMapLayersDialog(QWidget* parent) : QDialog(pa
         {"Rectangle Areas", RobotMapItem::RectangleAreaMap},
     };
     for (const auto& [name, code] : layers) {
-        auto* box = new QCheckBox(text(name), this);
+        auto* box = new QCheckBox(resetText(name), this);
         layout->addWidget(box);
         boxes_.emplace_back(box, code);
     }
     auto* row = new QHBoxLayout();
-    auto* confirm = new QPushButton(text("Confirm"), this);
+    auto* confirm = new QPushButton(resetText("Confirm"), this);
     row->addStretch();
     row->addWidget(confirm);
     row->addStretch();

@@ -19,7 +19,7 @@ namespace {
 
 using plugin::IPlugin;
 using plugin::PluginState;
-using Lock = boost::lock_guard<boost::recursive_mutex>;
+using HostLock = boost::lock_guard<boost::recursive_mutex>;
 
 } // namespace
 
@@ -72,13 +72,13 @@ int PluginManagerService::getApiMaximum() const
 
 void PluginManagerService::setContext(const boost::shared_ptr<context::IContext>& context)
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     context_ = context;
 }
 
 boost::shared_ptr<context::IContext> PluginManagerService::getContext()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     return context_;
 }
 
@@ -90,20 +90,20 @@ bool PluginManagerService::addPluginDirectory(const QString& path)
         return false;
     }
     logger().info("add plugin directory:%s", text.constData());
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     pendingFolders_.push_back(QDir(path).canonicalPath());
     return true;
 }
 
 std::vector<QString> PluginManagerService::getPluginDirectories()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     return pendingFolders_;
 }
 
 void PluginManagerService::removePluginDirectory(const QString& path)
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     const QString canonical = QDir(path).canonicalPath();
     pendingFolders_.erase(std::remove(pendingFolders_.begin(), pendingFolders_.end(), canonical),
                           pendingFolders_.end());
@@ -111,13 +111,13 @@ void PluginManagerService::removePluginDirectory(const QString& path)
 
 void PluginManagerService::clearPluginDirectories()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     pendingFolders_.clear();
 }
 
 void PluginManagerService::loadPlugins()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     PluginFolderScan scan(registry_, logger());
     while (!pendingFolders_.empty()) {
         const QString folder = pendingFolders_.front();
@@ -164,19 +164,19 @@ boost::shared_ptr<plugin::IPluginLoader> PluginManagerService::createLoader(cons
 
 PluginRegistry PluginManagerService::getPluginRecords()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     return registry_;
 }
 
 void PluginManagerService::addPluginRecord(const boost::shared_ptr<PluginInfo>& record)
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     registry_[record->id] = record;
 }
 
 std::vector<boost::shared_ptr<IPlugin>> PluginManagerService::getPlugins()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     std::vector<boost::shared_ptr<IPlugin>> plugins;
     for (const auto& entry : registry_) {
         if (entry.second->loader) {
@@ -190,7 +190,7 @@ std::vector<boost::shared_ptr<IPlugin>> PluginManagerService::getPlugins()
 
 std::vector<boost::shared_ptr<IPlugin>> PluginManagerService::getRunningPlugins()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     auto plugins = getPlugins();
     plugins.erase(std::remove_if(plugins.begin(), plugins.end(),
                                  [](const auto& plugin) { return plugin->getState() != PluginState::running; }),
@@ -200,7 +200,7 @@ std::vector<boost::shared_ptr<IPlugin>> PluginManagerService::getRunningPlugins(
 
 void PluginManagerService::initializeAllPlugins()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     for (const auto& plugin : getPlugins()) {
         initializePlugin(plugin->getIdentifier());
     }
@@ -209,7 +209,7 @@ void PluginManagerService::initializeAllPlugins()
 boost::shared_ptr<IPlugin> PluginManagerService::initializePlugin(const std::string& id)
 {
     std::set<std::string> inProgress;
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     return doResolvePlugin_(id, inProgress);
 }
 
@@ -269,7 +269,7 @@ boost::shared_ptr<IPlugin> PluginManagerService::doResolvePlugin_(const std::str
 
 void PluginManagerService::stopPlugin(const std::string& id)
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     doStopPlugin_(id);
 }
 
@@ -313,7 +313,7 @@ void PluginManagerService::stopAllPlugins()
     // Destroyed after the lock is released: the loaders hold references to this
     // service and unload libraries as they go.
     PluginRegistry released;
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     for (const auto& entry : registry_) {
         doStopPlugin_(entry.first);
     }
@@ -323,13 +323,13 @@ void PluginManagerService::stopAllPlugins()
 
 void PluginManagerService::setProgramFolder(const QString& folder)
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     programFolder_ = folder;
 }
 
 QString PluginManagerService::getProgramFolder()
 {
-    Lock lock(hostMutex_);
+    HostLock lock(hostMutex_);
     return programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
 }
 

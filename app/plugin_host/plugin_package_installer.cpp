@@ -23,7 +23,7 @@ QString timeOfDay()
     return QTime::currentTime().toString("hhmmsszzz");
 }
 
-std::string text(const QString& value)
+std::string stdText(const QString& value)
 {
     return value.toStdString();
 }
@@ -233,7 +233,7 @@ void PluginPackageInstaller::warnRefused(const std::string& subject, const Plugi
                                          const PluginPackageLimits& limits)
 {
     const char* plugin = subject.c_str();
-    const std::string detail = text(listing.detail);
+    const std::string detail = stdText(listing.detail);
     switch (listing.verdict) {
     case PluginPackageListing::Verdict::unsupportedArchive:
         host_.logger().warn("plugin id %s package is a %s archive, not zip, 7z or tar", plugin, detail.c_str());
@@ -289,12 +289,12 @@ bool PluginPackageInstaller::replaceInstalled(const boost::shared_ptr<PluginInfo
     const boost::shared_ptr<PluginInfo> old = found != host_.registry_.end() ? found->second : nullptr;
     if (old && old->installedRevision &&
         !isNewerVersion(record->installedRevision->version, old->installedRevision->version)) {
-        host_.logger().warn("plugin id %s of %s duplicated", id.c_str(), text(target).c_str());
+        host_.logger().warn("plugin id %s of %s duplicated", id.c_str(), stdText(target).c_str());
         return false;
     }
     auto loader = host_.createLoader(*record);
     if (!loader || loader->getIdentifier() != id) {
-        host_.logger().warn("plugin id %s of %s create plugin loader failure", id.c_str(), text(target).c_str());
+        host_.logger().warn("plugin id %s of %s create plugin loader failure", id.c_str(), stdText(target).c_str());
         return false;
     }
     if (old) {
@@ -330,7 +330,7 @@ void PluginPackageInstaller::restoreOldFiles(const std::string& subject, const Q
     moveDirectoryContents(working, folder, true);
     // Whatever could not be moved back stays in the working folder rather than being lost.
     if (!QDir().rmdir(working)) {
-        host_.logger().warn("plugin id %s: original files left in %s", subject.c_str(), text(working).c_str());
+        host_.logger().warn("plugin id %s: original files left in %s", subject.c_str(), stdText(working).c_str());
     }
 }
 

@@ -20,7 +20,7 @@ QStringList numberParts(const QStringList& words)
 }
 
 // Not a number (or too long for one) reads as 0.
-qlonglong numberOf(const QString& part)
+qlonglong versionNumberOf(const QString& part)
 {
     return part.toLongLong();
 }
@@ -39,8 +39,8 @@ int compareNumbers(const QStringList& a, const QStringList& b)
         if (aEnded || bEnded) {
             return aEnded == bEnded ? 0 : (bEnded ? 1 : -1);
         }
-        const qlonglong x = numberOf(a[i]);
-        const qlonglong y = numberOf(b[i]);
+        const qlonglong x = versionNumberOf(a[i]);
+        const qlonglong y = versionNumberOf(b[i]);
         if (x != y) {
             return x > y ? 1 : -1;
         }

@@ -34,7 +34,7 @@ namespace {
 
 const char* const maxSpeedKey = "base.max_moving_speed";
 const char* const powerOffKey = "base.power_off_wait_time";
-const char* const customized = "customized";
+const char* const customizedWord = "customized";
 
 // Waits for a reply of the robot for up to wait; false without one. Throws
 // what the request threw.
@@ -159,7 +159,7 @@ QWidget* NrvnEditRobotInfoWidget::buildParameterPage()
     cbxSpeed_ = new QComboBox(page);
     cbxSpeed_->setObjectName("cbxSpeed");
     cbxSpeed_->setFixedSize(200, 25);
-    for (const char* speed : {"high", "medium", "low", customized})
+    for (const char* speed : {"high", "medium", "low", customizedWord})
         cbxSpeed_->addItem(tr(speed), QString(speed));
     txtCustomSpeed_ = new QLineEdit(page);
     txtCustomSpeed_->setObjectName("txtCustomSpeed");
@@ -233,10 +233,10 @@ void NrvnEditRobotInfoWidget::loadParameters()
         return;
     }
     const int index = cbxSpeed_->findData(QString::fromStdString(speed));
-    if (index >= 0 && speed != customized) {
+    if (index >= 0 && speed != customizedWord) {
         cbxSpeed_->setCurrentIndex(index);
     } else {
-        cbxSpeed_->setCurrentIndex(cbxSpeed_->findData(QString(customized)));
+        cbxSpeed_->setCurrentIndex(cbxSpeed_->findData(QString(customizedWord)));
         txtCustomSpeed_->setText(QString::fromStdString(speed));
     }
     onCbxCurrentIndexChanged(cbxSpeed_->currentIndex());
@@ -258,7 +258,7 @@ void NrvnEditRobotInfoWidget::loadParameters()
 
 void NrvnEditRobotInfoWidget::onCbxCurrentIndexChanged(int index)
 {
-    txtCustomSpeed_->setVisible(cbxSpeed_->itemData(index).toString() == customized);
+    txtCustomSpeed_->setVisible(cbxSpeed_->itemData(index).toString() == customizedWord);
 }
 
 bool NrvnEditRobotInfoWidget::writeParameter(const ControllerPtr& controller, const std::string& key,
@@ -286,7 +286,7 @@ void NrvnEditRobotInfoWidget::onBtnParamOkClicked()
         return;
     }
     const QString choice = cbxSpeed_->currentData().toString();
-    const QString speed = choice == customized ? txtCustomSpeed_->text() : choice;
+    const QString speed = choice == customizedWord ? txtCustomSpeed_->text() : choice;
     QStringList failed;
     if (!writeParameter(controller, maxSpeedKey, speed))
         failed << maxSpeedKey;

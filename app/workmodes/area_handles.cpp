@@ -56,7 +56,7 @@ AreaHandle mirrored(AreaHandle corner)
     }
 }
 
-core::OrientedRect moveEnd(const core::OrientedRect& rect, bool start, const core::Vector2f& step)
+core::OrientedRect moveRectEnd(const core::OrientedRect& rect, bool start, const core::Vector2f& step)
 {
     core::Vector2f from(rect.startX, rect.startY);
     core::Vector2f to(rect.endX, rect.endY);
@@ -169,7 +169,7 @@ core::OrientedRect dragArea(const core::OrientedRect& rect, AreaGrab& grab, cons
                       rect.halfWidth);
     case AreaHandle::StartEnd:
     case AreaHandle::EndEnd:
-        return resizeLocked ? rect : moveEnd(rect, grab.handle == AreaHandle::StartEnd, step);
+        return resizeLocked ? rect : moveRectEnd(rect, grab.handle == AreaHandle::StartEnd, step);
     case AreaHandle::MinusSide:
     case AreaHandle::PlusSide:
         if (resizeLocked || !grab.cross) return rect;

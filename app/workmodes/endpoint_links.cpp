@@ -6,7 +6,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-int64_t cellOf(float coordinate)
+int64_t endpointCellOf(float coordinate)
 {
     return static_cast<int64_t>(std::floor(coordinate / coincidenceReach));
 }
@@ -38,8 +38,8 @@ public:
         int32_t* next = next_.data();
         const core::Line* line = lines.data();
         for (size_t point = 0; point < points; point += 2, ++line) {
-            keys[point] = cellKey(cellOf(line->startX), cellOf(line->startY));
-            keys[point + 1] = cellKey(cellOf(line->endX), cellOf(line->endY));
+            keys[point] = cellKey(endpointCellOf(line->startX), endpointCellOf(line->startY));
+            keys[point + 1] = cellKey(endpointCellOf(line->endX), endpointCellOf(line->endY));
             for (size_t p = point; p < point + 2; ++p) {
                 const size_t bucket = bucketOf(keys[p]);
                 next[p] = heads[bucket];
@@ -52,8 +52,8 @@ public:
     // (x, y) to the ascending, duplicate-free list out[0, count).
     void candidates(float x, float y, uint32_t after, uint32_t* out, size_t& count) const
     {
-        const int64_t column = cellOf(x);
-        const int64_t row = cellOf(y);
+        const int64_t column = endpointCellOf(x);
+        const int64_t row = endpointCellOf(y);
         const int32_t* heads = heads_.data();
         const uint64_t* keys = keys_.data();
         const int32_t* next = next_.data();

@@ -42,7 +42,7 @@ void restoreArrow(IWorkmodeWorkspace& workspace)
     found->setCursorShape(WorkspaceCursor::Arrow);
 }
 
-bool sameArea(const features::artifact_provider::RectangleArea& a, const features::artifact_provider::RectangleArea& b)
+bool sameStoredArea(const features::artifact_provider::RectangleArea& a, const features::artifact_provider::RectangleArea& b)
 {
     return a.id == b.id && a.usage == b.usage;
 }
@@ -157,7 +157,7 @@ bool SelectRectangleAreaWorkmode::onMouseRelease(const WorkmodeMouseEvent& event
         for (const auto& area : data->getRectangleAreas(kind)) {
             const core::OrientedRect& rect = area.rect;
             if (!box.contains(rect.startX, rect.startY) || !box.contains(rect.endX, rect.endY)) continue;
-            if (std::any_of(stored.begin(), stored.end(), [&](const auto& other) { return sameArea(other, area); }))
+            if (std::any_of(stored.begin(), stored.end(), [&](const auto& other) { return sameStoredArea(other, area); }))
                 continue;
             workspace->addAreaItem(kind, area);
             stored.push_back(area);

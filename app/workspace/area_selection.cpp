@@ -7,7 +7,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-bool sameGeometry(const core::OrientedRect& a, const core::OrientedRect& b)
+bool sameRect(const core::OrientedRect& a, const core::OrientedRect& b)
 {
     const float tolerance = AreaSelection::matchTolerance;
     return withinTolerance(a.startX, b.startX, tolerance) && withinTolerance(a.startY, b.startY, tolerance) &&
@@ -27,7 +27,7 @@ void AreaSelection::refresh(int32_t usage, const std::vector<RectangleArea>& cur
 {
     rebindEntries(
         areas_, usage, current, [](const RectangleArea& area) { return area.id; },
-        [](const RectangleArea& old, const RectangleArea& area) { return sameGeometry(old.rect, area.rect); },
+        [](const RectangleArea& old, const RectangleArea& area) { return sameRect(old.rect, area.rect); },
         [](const RectangleArea&, const RectangleArea& area) { return area; });
 }
 

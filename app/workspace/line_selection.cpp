@@ -7,7 +7,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-bool sameGeometry(const core::Line& a, const core::Line& b)
+bool sameLine(const core::Line& a, const core::Line& b)
 {
     const float tolerance = LineSelection::matchTolerance;
     return withinTolerance(a.startX, b.startX, tolerance) && withinTolerance(a.startY, b.startY, tolerance) &&
@@ -75,7 +75,7 @@ void LineSelection::refresh(int32_t kind, const std::vector<core::Line>& current
     };
     rebindEntries(
         entries_, kind, current, IdOf(),
-        [](const SelectedLine& entry, const core::Line& line) { return sameGeometry(entry.line, line); },
+        [](const SelectedLine& entry, const core::Line& line) { return sameLine(entry.line, line); },
         [](const SelectedLine& entry, const core::Line& line) { return SelectedLine{line, entry.color}; });
 }
 

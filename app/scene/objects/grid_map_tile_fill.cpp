@@ -5,7 +5,7 @@
 namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
-constexpr float epsilon = 1.1920929e-7f;
+constexpr float tileEpsilon = 1.1920929e-7f;
 
 int truncated(float value)
 {
@@ -36,7 +36,7 @@ GridMapTileFill gridMapTileFill(const core::RectangleF& tile, const core::Rectan
         return fill;
     const float width = right - left;
     const float height = top - bottom;
-    if (width <= epsilon && height <= epsilon)
+    if (width <= tileEpsilon && height <= tileEpsilon)
         return fill;
     if (area.width <= 0 || area.height <= 0)
         return fill;

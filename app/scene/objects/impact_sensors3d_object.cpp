@@ -19,7 +19,7 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
 constexpr float epsilon = 1.1920929e-7f;
-constexpr float degreesPerRadian = 180 / 3.1415927f;
+constexpr float impactDegreesPerRadian = 180 / 3.1415927f;
 constexpr int sonar = 2;
 constexpr size_t labelLength = 128;
 
@@ -138,9 +138,9 @@ void ImpactSensors3DObject::setSensors(const core::Pose& robot, const std::vecto
         const irr::core::vector3df position(lx * std::cos(theta) - ly * std::sin(theta) + static_cast<float>(robot.x),
                                             static_cast<float>(sensor.pose.z + robot.z),
                                             lx * std::sin(theta) + ly * std::cos(theta) + static_cast<float>(robot.y));
-        const irr::core::vector3df rotation(static_cast<float>(sensor.pose.roll + robot.roll) * degreesPerRadian,
-                                            -static_cast<float>(sensor.pose.yaw + robot.yaw) * degreesPerRadian,
-                                            -static_cast<float>(sensor.pose.pitch + robot.pitch) * degreesPerRadian);
+        const irr::core::vector3df rotation(static_cast<float>(sensor.pose.roll + robot.roll) * impactDegreesPerRadian,
+                                            -static_cast<float>(sensor.pose.yaw + robot.yaw) * impactDegreesPerRadian,
+                                            -static_cast<float>(sensor.pose.pitch + robot.pitch) * impactDegreesPerRadian);
         auto found = markers_.find(sensor.id);
         if (found != markers_.end()) {
             found->second.marker->setPosition(position);

@@ -14,7 +14,7 @@
 namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
-constexpr float epsilon = 1.1920929e-7f;
+constexpr float slamEpsilon = 1.1920929e-7f;
 
 // ARGB by cell value + 128, read per pixel by the fill.
 const std::array<uint32_t, 256>& cellColours()
@@ -119,8 +119,8 @@ BitmapPannel3DObject* SLAMMap3DObject::tile(const TileKey& key) const
 
 void SLAMMap3DObject::updateMap(const GridMapUpdate& update)
 {
-    if (std::fabs(update.resolution.x() - resolution_.x()) < epsilon &&
-        std::fabs(update.resolution.y() - resolution_.y()) < epsilon) {
+    if (std::fabs(update.resolution.x() - resolution_.x()) < slamEpsilon &&
+        std::fabs(update.resolution.y() - resolution_.y()) < slamEpsilon) {
         updateRegion(update, update.updated);
         return;
     }

@@ -10,7 +10,7 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
 constexpr float pi = 3.14159265f;
-constexpr float degreesPerRadian = 180 / pi;
+constexpr float wallDegreesPerRadian = 180 / pi;
 
 float wrapped(float angle)
 {
@@ -112,7 +112,7 @@ void VirtualWall3DObject::buildFan(const Fan& fan)
     for (int k = 0; k <= n; ++k) {
         const float theta = fan.startAngle + sign * static_cast<float>(k) * step;
         box(irr::core::IdentityMatrix, {fan.centreX + thickness_ * std::cos(theta), 0, thickness_ * std::sin(theta)},
-            -sign * static_cast<float>(k) * step * degreesPerRadian, {chord, height_, 0.4f * thickness_});
+            -sign * static_cast<float>(k) * step * wallDegreesPerRadian, {chord, height_, 0.4f * thickness_});
     }
 }
 
@@ -137,7 +137,7 @@ void VirtualWall3DObject::buildRing(const irr::core::matrix4& cap, float radius,
     const float width = std::max(2 * (radius + 0.03f) * std::sin(step / 2), 0.01f);
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) * step;
-        box(cap, {radius * std::sin(angle), 0, radius * std::cos(angle)}, angle * degreesPerRadian,
+        box(cap, {radius * std::sin(angle), 0, radius * std::cos(angle)}, angle * wallDegreesPerRadian,
             {width, height_, 0.4f * radius});
     }
 }

@@ -8,7 +8,7 @@
 namespace vemo::robot_platforms::kairon::gui::obj {
 namespace {
 
-constexpr float epsilon = 1.1920929e-7f;
+constexpr float linkEpsilon = 1.1920929e-7f;
 
 bool pointsNear(const WallPoint& p, const WallPoint& q, float tol)
 {
@@ -89,7 +89,7 @@ std::optional<WallPoint> segmentsIntersect(const core::Line& a, const core::Line
     const float bx = b.endX - b.startX;
     const float by = b.endY - b.startY;
     const float cross = ax * by - ay * bx;
-    if (std::fabs(cross) > epsilon * std::max(1.0f, std::hypot(ax, ay) * std::hypot(bx, by))) {
+    if (std::fabs(cross) > linkEpsilon * std::max(1.0f, std::hypot(ax, ay) * std::hypot(bx, by))) {
         const float t = ((b.startX - a.startX) * by - (b.startY - a.startY) * bx) / cross;
         const WallPoint p{a.startX + t * ax, a.startY + t * ay};
         if (withinBox(a, p, tol) && withinBox(b, p, tol))
