@@ -17,7 +17,7 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-using RectangleArea = features::artifact_provider::RectangleArea;
+using features::artifact_provider::RectangleArea;
 using Areas = std::vector<RectangleArea>;
 
 constexpr uint32_t labelText = 0xff000000;

@@ -58,7 +58,7 @@ void showLidarPose(QWidget& widget, const RobotConfig& config)
     lineEdit(widget).setText(numberText(config.lidar_pose.*Member));
 }
 template <double InstallationPose::*Member>
-void readLidarPose(const QWidget& widget, RobotConfig& config)
+void readLidarPoseField(const QWidget& widget, RobotConfig& config)
 {
     config.lidar_pose.*Member = lineText(widget).toDouble();
 }
@@ -130,11 +130,11 @@ const std::vector<FormField> fields = {
     PILOTDECK_FIELD("base.driving_model", "cmbxDrivingModel", K::combo, showCombo, readCombo, driving_model),
     {"base.sensors", "tableSensorsList", K::list, nullptr, nullptr},
     {"lidar.installation_pose", "lnedtLidarInstallationPoseX", K::real, showLidarPose<&InstallationPose::x>,
-     readLidarPose<&InstallationPose::x>},
+     readLidarPoseField<&InstallationPose::x>},
     {"lidar.installation_pose", "lnedtLidarInstallationPoseY", K::real, showLidarPose<&InstallationPose::y>,
-     readLidarPose<&InstallationPose::y>},
+     readLidarPoseField<&InstallationPose::y>},
     {"lidar.installation_pose", "lnedtLidarInstallationPoseYaw", K::real, showLidarPose<&InstallationPose::yaw>,
-     readLidarPose<&InstallationPose::yaw>},
+     readLidarPoseField<&InstallationPose::yaw>},
     PILOTDECK_FIELD("lidar.reverse_installation", "chkbxLidarReverseInstallation", K::check, showCheck, readCheck,
                     lidar_reverse_installation),
     PILOTDECK_FIELD("lidar.hibernate_time", "lnedtLidarHibernateTime", K::integer, showInt, readInt,

@@ -17,15 +17,6 @@ std::unique_ptr<DGramSocket> DGramSocket::create()
 
 namespace kx::arch::net {
 
-namespace {
-
-bool isTimeout(int error)
-{
-    return error == EAGAIN || error == EWOULDBLOCK || error == ETIMEDOUT;
-}
-
-} // namespace
-
 Result DGramSocketImpl::setPeer(const kx::net::SocketAddress* peer)
 {
     peer_ = peer ? *peer : kx::net::SocketAddress();

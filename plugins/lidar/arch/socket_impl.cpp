@@ -47,4 +47,9 @@ bool setCommonOptions(int fd)
            setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &pair, sizeof pair) == 0;
 }
 
+bool isTimeout(int error)
+{
+    return error == EAGAIN || error == EWOULDBLOCK || error == ETIMEDOUT;
+}
+
 } // namespace kx::arch::net

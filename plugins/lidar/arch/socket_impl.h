@@ -15,6 +15,8 @@ namespace kx::arch::net {
 Result waitFor(int fd, short events, uint32_t milliseconds);
 // Receive and send time-outs of 10 s and address reuse, as every socket starts.
 bool setCommonOptions(int fd);
+// Whether a failed call's errno means its time-out ran out.
+bool isTimeout(int error);
 
 template <class Base>
 class SocketImpl : public Base {

@@ -26,11 +26,6 @@ namespace {
 
 constexpr uint32_t connectTimeoutMs = 2000;
 
-bool isTimeout(int error)
-{
-    return error == EAGAIN || error == EWOULDBLOCK || error == ETIMEDOUT;
-}
-
 } // namespace
 
 bool StreamSocketImpl::setBlocking(bool blocking)

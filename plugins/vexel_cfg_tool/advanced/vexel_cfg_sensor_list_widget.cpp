@@ -17,7 +17,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-const char* const depthCamera = "depth_camera";
+const char* const depthCameraType = "depth_camera";
 
 // Columns 5 to 11; the pose members are reached through the record.
 boost::optional<double>& optionalOf(VexelCfgSensorEditData& record, int col)
@@ -125,7 +125,7 @@ void VexelCfgSensorListWidget::updateSensor(int row, const VexelCfgSensorEditDat
 
 void VexelCfgSensorListWidget::writeRow(int row, const VexelCfgSensorEditData& record)
 {
-    const bool hubEditable = record.type != QLatin1String(depthCamera);
+    const bool hubEditable = record.type != QLatin1String(depthCameraType);
     QTableWidgetItem& id = cell(row, IdColumn);
     id.setText(QString::number(record.id));
     id.setData(Qt::UserRole, sensorToVariant(record));
@@ -252,7 +252,7 @@ void VexelCfgSensorListWidget::chooseType(int row, const QString& type)
     VexelCfgSensorEditData record;
     record.type = type;
     record.id = ++maxSensorId_;
-    if (type == QLatin1String(depthCamera)) {
+    if (type == QLatin1String(depthCameraType)) {
         record.driver = QStringLiteral("messaging");
     } else {
         if (!metadata_.sensorBoards().empty())
@@ -262,7 +262,7 @@ void VexelCfgSensorListWidget::chooseType(int row, const QString& type)
             record.model = models.front().value.asInt();
     }
     updateSensor(row, record);
-    if (type == QLatin1String(depthCamera))
+    if (type == QLatin1String(depthCameraType))
         emit itemSelectionChanged();
 }
 

@@ -79,7 +79,7 @@ void encodeNested(Json::Value& holder, const char* key, const T& value)
         holder[key] = std::move(nested);
 }
 
-const Json::Value* objectMember(const Json::Value& holder, const char* key)
+const Json::Value* objectMemberOf(const Json::Value& holder, const char* key)
 {
     const Json::Value* found = core::findMember(holder, key);
     return found && found->isObject() ? found : nullptr;
@@ -130,14 +130,14 @@ void VexelCfgSensorEditData::fromJson(const Json::Value& value)
     const Json::Value* found = core::findMember(value, "id");
     if (found && found->isIntegral())
         id = static_cast<int32_t>(found->isInt64() ? found->asInt64() : static_cast<Json::Int64>(found->asUInt64()));
-    if (const Json::Value* holder = objectMember(value, "installation_pose"))
+    if (const Json::Value* holder = objectMemberOf(value, "installation_pose"))
         decodeInto(*holder, pose);
     decodeInto(value, *this);
-    if (const Json::Value* config = objectMember(value, "config")) {
-        if (const Json::Value* holder = objectMember(*config, "isolated_point_filter"))
+    if (const Json::Value* config = objectMemberOf(value, "config")) {
+        if (const Json::Value* holder = objectMemberOf(*config, "isolated_point_filter"))
             decodeInto(*holder, isolatedPointFilter);
     }
-    if (const Json::Value* detail = objectMember(value, "sensor_detail_config")) {
+    if (const Json::Value* detail = objectMemberOf(value, "sensor_detail_config")) {
         const Json::Value* angle = core::findMember(*detail, "beam_angle");
         if (angle && angle->isNumeric())
             beamAngle = angle->asDouble();
