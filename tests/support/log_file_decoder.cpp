@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t blockLength = 256;
 constexpr std::size_t subBlock = 16;
 
-bool run(const std::string& command)
+bool succeeds(const std::string& command)
 {
     return std::system((command + " 2>/dev/null").c_str()) == 0;
 }
@@ -39,8 +39,8 @@ const TestRsaKeyPair& testRsaKeyPair()
         TestRsaKeyPair made;
         made.privateKeyPath = folder.file("private.pem");
         const std::string publicPath = folder.file("public.pem");
-        if (!run("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:4096 -out " + made.privateKeyPath) ||
-            !run("openssl pkey -in " + made.privateKeyPath + " -pubout -out " + publicPath))
+        if (!succeeds("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:4096 -out " + made.privateKeyPath) ||
+            !succeeds("openssl pkey -in " + made.privateKeyPath + " -pubout -out " + publicPath))
             throw std::runtime_error("openssl could not make a key pair");
         made.publicKeyPem = readFileBytes(publicPath);
         return made;
@@ -56,7 +56,7 @@ DecodedLogFile decodeLogFile(const std::string& path, const std::string& private
         return decoded;
     TempFolder work;
     writeFileBytes(work.file("header"), content.substr(0, headerLength));
-    if (!run("openssl pkeyutl -decrypt -inkey " + privateKeyPath + " -pkeyopt rsa_padding_mode:none -in " +
+    if (!succeeds("openssl pkeyutl -decrypt -inkey " + privateKeyPath + " -pkeyopt rsa_padding_mode:none -in " +
              work.file("header") + " -out " + work.file("key")))
         return decoded;
     const std::string keyBlock = readFileBytes(work.file("key"));
@@ -66,7 +66,7 @@ DecodedLogFile decodeLogFile(const std::string& path, const std::string& private
     if (!body.empty()) {
         writeFileBytes(work.file("body"), body);
         const std::string cipherKey = hex(decoded.fileKey + std::string(16, '\0'));
-        if (!run("openssl enc -d -aes-256-cbc -nopad -K " + cipherKey + " -iv " + std::string(32, '0') + " -in " +
+        if (!succeeds("openssl enc -d -aes-256-cbc -nopad -K " + cipherKey + " -iv " + std::string(32, '0') + " -in " +
                  work.file("body") + " -out " + work.file("plain")))
             return decoded;
         plain = readFileBytes(work.file("plain"));

@@ -8,7 +8,7 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-const Lines requests{"setMapLocalization", "setLoopClosure", "setMapUpdate", "requestFullMapSync"};
+const Lines slamRequests{"setMapLocalization", "setLoopClosure", "setMapUpdate", "requestFullMapSync"};
 
 struct SlamStateCommandsTest : HostCommandFixture {
     boost::shared_ptr<ToggleLocalizationCommand> localization = make<ToggleLocalizationCommand>();
@@ -45,7 +45,7 @@ TEST_F(SlamStateCommandsTest, a_press_sends_the_stored_flag_and_inverts_it_until
     ASSERT_TRUE(loopClosure->isChecked() && auxiliary->isChecked());
     EXPECT_EQ(run(*loopClosure), 0);
     EXPECT_EQ(run(*auxiliary), 0);
-    EXPECT_EQ(sent(requests), (Lines{"setMapLocalization false", "setMapLocalization true", "setLoopClosure true",
+    EXPECT_EQ(sent(slamRequests), (Lines{"setMapLocalization false", "setMapLocalization true", "setLoopClosure true",
                                      "setMapUpdate true 20"}));
     EXPECT_FALSE(localization->isChecked()) << "the refresh takes the robot's state again";
 }
@@ -80,13 +80,13 @@ TEST_F(SlamStateCommandsTest, without_a_selected_robot_nothing_is_sent)
     EXPECT_FALSE(auxiliary->isEnabled());
     for (ICommand* command : std::vector<ICommand*>{localization.get(), loopClosure.get(), auxiliary.get(), sync.get()})
         EXPECT_EQ(run(*command), 1) << command->getId();
-    EXPECT_TRUE(sent(requests).empty());
+    EXPECT_TRUE(sent(slamRequests).empty());
 }
 
 TEST_F(SlamStateCommandsTest, sync_map_asks_the_controller_for_a_full_synchronisation)
 {
     EXPECT_EQ(run(*sync), 0);
-    EXPECT_EQ(sent(requests), (Lines{"requestFullMapSync"}));
+    EXPECT_EQ(sent(slamRequests), (Lines{"requestFullMapSync"}));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ boost::shared_future<R> readyFuture(boost::shared_future<R> future)
 
 // The name of the SDK exception a failed future rethrows; "" when it holds a value.
 template <typename R>
-std::string failureName(const boost::shared_future<R>& future)
+std::string exceptionNameOf(const boost::shared_future<R>& future)
 {
     try {
         readyFuture(future).get();
@@ -89,9 +89,9 @@ TEST(AsyncCallback, each_robot_error_fails_the_future_with_exactly_its_exception
         SCOPED_TRACE(c.kaironValue);
         client.on("getlocalizationquality", ScriptedClient::fail(c.kaironValue, ScriptedClient::Delivery::OtherThread));
         QualityRequest request(client);
-        EXPECT_EQ(failureName(request.future), c.exception);
+        EXPECT_EQ(exceptionNameOf(request.future), c.exception);
         // A shared future rethrows its copy on every read.
-        EXPECT_EQ(failureName(request.future), c.exception);
+        EXPECT_EQ(exceptionNameOf(request.future), c.exception);
         EXPECT_EQ(request.handled, 0);
     }
 }
@@ -114,7 +114,7 @@ TEST(AsyncCallback, transport_errors_fail_the_future_with_their_connection_excep
         const auto callback = AsyncCallback<int, int>::create(nullptr);
         const auto future = callback->future();
         callback->callback()(c.error, 0);
-        EXPECT_EQ(failureName(future), c.exception);
+        EXPECT_EQ(exceptionNameOf(future), c.exception);
     }
 }
 
@@ -182,7 +182,7 @@ TEST(AsyncCallback, a_throwing_handler_fails_the_future_instead_of_escaping_into
     };
     const Case cases[] = {
         {"SDK exception keeps its class", [] { throw OperationFailException("handler failed"); },
-         [](const auto& f) { EXPECT_EQ(failureName(f), "OperationFailException"); }},
+         [](const auto& f) { EXPECT_EQ(exceptionNameOf(f), "OperationFailException"); }},
         {"standard exception keeps its text", [] { throw std::out_of_range("index 9"); },
          [](const auto& f) { EXPECT_THROW({
              try {
@@ -241,12 +241,12 @@ TEST(AsyncCallback, getters_the_tcp_client_lacks_fail_at_once_as_unsupported)
     for (const auto& future : {ask<int>(client, &KaironTcpClient::getBatteryPercentage),
                                ask<int>(client, &KaironTcpClient::getBoardTemperature)}) {
         ASSERT_TRUE(future.is_ready());
-        EXPECT_EQ(failureName(future), "UnsupportedCommandException");
+        EXPECT_EQ(exceptionNameOf(future), "UnsupportedCommandException");
     }
     for (const auto& future : {ask<bool>(client, &KaironTcpClient::getBatteryIsCharging),
                                ask<bool>(client, &KaironTcpClient::getDcIsConnected)}) {
         ASSERT_TRUE(future.is_ready());
-        EXPECT_EQ(failureName(future), "UnsupportedCommandException");
+        EXPECT_EQ(exceptionNameOf(future), "UnsupportedCommandException");
     }
 }
 

@@ -26,7 +26,7 @@ void answerConnectLate(FakeRobot& robot)
     robot.on("getkdkversion", FakeRobot::replyAfter(milliseconds(3), pilotdeck::test::versionReply("3.1.0")));
 }
 
-std::shared_ptr<KdkControllerImpl> makeController()
+std::shared_ptr<KdkControllerImpl> sharedController()
 {
     ControllerOptions options;
     options.connectDeadline = milliseconds(2000);
@@ -86,7 +86,7 @@ TEST(KdkControllerImplThreads, requests_in_flight_survive_connect_disconnect_and
     FakeRobot robot;
     robot.setRecording(false);
     answerConnectLate(robot);
-    const auto controller = makeController();
+    const auto controller = sharedController();
     Requesters requesters(*controller);
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(connected(*controller, robot.port()));
@@ -109,7 +109,7 @@ TEST(KdkControllerImplThreads, disconnects_from_several_threads_end_the_connecti
 {
     FakeRobot robot;
     answerConnectLate(robot);
-    const auto controller = makeController();
+    const auto controller = sharedController();
     ASSERT_TRUE(connected(*controller, robot.port()));
     controller->setPollIntervals();
     std::atomic<int> disconnectedSignals{0};
@@ -131,7 +131,7 @@ TEST(KdkControllerImplThreads, controller_dropped_while_connected_stops_its_work
 {
     FakeRobot robot;
     answerConnectLate(robot);
-    auto controller = makeController();
+    auto controller = sharedController();
     ASSERT_TRUE(connected(*controller, robot.port()));
     controller->setPollIntervals();
     const boost::weak_ptr<robot_platforms::detail::KaironAsyncClient> client = controller->getPlatformClient();

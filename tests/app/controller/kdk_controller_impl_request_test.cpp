@@ -52,7 +52,7 @@ namespace ap = features::artifact_provider;
 namespace lp = features::location_provider;
 
 // What connecting asks of a robot, answered on the client's own thread.
-void answerConnectRequests(ScriptedClient& client)
+void answerConnects(ScriptedClient& client)
 {
     client.on("getkdkversion", ScriptedClient::reply(pilotdeck::test::versionReply("3.2.1"), Delivery::OtherThread));
     client.on("getdeviceinfo", ScriptedClient::reply(pilotdeck::test::deviceReply("SN-31"), Delivery::OtherThread));
@@ -60,7 +60,7 @@ void answerConnectRequests(ScriptedClient& client)
 
 // A controller connected through scripted robot clients.
 struct ScriptedController {
-    ScriptedController() : factory(std::make_shared<ScriptedClientFactory>(answerConnectRequests))
+    ScriptedController() : factory(std::make_shared<ScriptedClientFactory>(answerConnects))
     {
         ControllerOptions options;
         options.clientFactory = factory;
@@ -131,7 +131,7 @@ TEST(KdkControllerImplRequests, a_new_connection_does_not_wait_for_requests_of_t
 {
     int connection = 0;
     const auto factory = std::make_shared<SlowClosingFactory>([&](ScriptedClient& client) {
-        answerConnectRequests(client);
+        answerConnects(client);
         // The first connection's laser scan is never answered.
         const Delivery laser = ++connection == 1 ? Delivery::Never : Delivery::Inline;
         client.on("getlaserscan", ScriptedClient::reply(Json::Value(), laser));

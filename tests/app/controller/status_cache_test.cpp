@@ -32,8 +32,8 @@ struct ProbeParts {
     UpdateInfoTable table;
 };
 
-struct HandlerProbe : ProbeParts, StatusCache {
-    HandlerProbe() : StatusCache(agent, intervals, table)
+struct CacheProbe : ProbeParts, StatusCache {
+    CacheProbe() : StatusCache(agent, intervals, table)
     {
         for (int32_t index = 0; index < updateInfoItemCount; ++index)
             table.set(static_cast<UpdateInfoItem>(index), AsyncTask<int>::create(3000, true, "unsent"));
@@ -60,7 +60,7 @@ features::motion_planner::Path pathOf(size_t points)
 
 TEST(StatusCache, pose_is_announced_only_when_a_component_changes)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     std::vector<std::pair<double, double>> changes;
     QObject::connect(probe.getSignalAgent(), &Agent::signalRobotPoseChanged,
                      [&](const core::Pose& from, const core::Pose& to) { changes.emplace_back(from.x, to.x); });
@@ -76,7 +76,7 @@ TEST(StatusCache, pose_is_announced_only_when_a_component_changes)
 
 TEST(StatusCache, flags_change_bit_by_bit_and_mapping_sets_the_map_interval)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     probe.setPollIntervals();
     std::vector<std::pair<uint32_t, uint32_t>> words;
     QObject::connect(probe.getSignalAgent(), &Agent::signalCtrlFlagsChanged,
@@ -99,7 +99,7 @@ TEST(StatusCache, flags_change_bit_by_bit_and_mapping_sets_the_map_interval)
 
 TEST(StatusCache, robot_configuration_is_stored_parsed_and_announced_on_change)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     int announced = 0;
     QObject::connect(probe.getSignalAgent(), &Agent::signalRobotConfigChanged, [&](const Json::Value&) { ++announced; });
     probe.handleRobotConfig("not json");  // null, as before: nothing
@@ -117,7 +117,7 @@ TEST(StatusCache, robot_configuration_is_stored_parsed_and_announced_on_change)
 
 TEST(StatusCache, home_dock_description_and_docks_announce_what_changed)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     std::vector<std::string> events;
     QObject::connect(probe.getSignalAgent(), &Agent::signalHomeDockDescChanged,
                      [&](boost::optional<core::HomeDesc> from, boost::optional<core::HomeDesc> to) {
@@ -150,7 +150,7 @@ TEST(StatusCache, home_dock_description_and_docks_announce_what_changed)
 
 TEST(StatusCache, track_index_moves_to_the_last_point_of_each_batch)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     std::vector<int> starts;
     QObject::connect(probe.getSignalAgent(), &Agent::signalPastPathChanged,
                      [&](int previous, const features::motion_planner::Path&) { starts.push_back(previous); });
@@ -161,7 +161,7 @@ TEST(StatusCache, track_index_moves_to_the_last_point_of_each_batch)
 
 TEST(StatusCache, device_status_is_announced_once_all_three_parts_arrived)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     std::vector<std::shared_ptr<pilot_deck::RobotDeviceStatusInfo>> records;
     QObject::connect(probe.getSignalAgent(), &Agent::signalRobotDeviceStatusChanged,
                      [&](const std::shared_ptr<pilot_deck::RobotDeviceStatusInfo>& record) { records.push_back(record); });
@@ -196,7 +196,7 @@ TEST(StatusCache, device_status_is_announced_once_all_three_parts_arrived)
 
 TEST(StatusCache, maps_of_the_wrong_type_switch_their_item_off_and_empty_maps_are_dropped)
 {
-    HandlerProbe probe;
+    CacheProbe probe;
     int announced = 0;
     QObject::connect(probe.getSignalAgent(), &Agent::signalMapUpdated,
                      [&](lp::MapType, lp::MapKind, const lp::Map&, bool) { ++announced; });

@@ -80,7 +80,7 @@ protected:
     FrontEnd* const b_ = second_.frontEnd();
 };
 
-irr::u32 fanTriangles(const obj::LaserFrame3DObject& laser)
+irr::u32 laserFanTriangles(const obj::LaserFrame3DObject& laser)
 {
     irr::scene::IMesh* mesh = laser.laserNode()->getMesh();
     return mesh->getMeshBufferCount() ? mesh->getMeshBuffer(0)->getIndexCount() / 3 : 0;
@@ -97,22 +97,22 @@ TEST_F(HostLayersTest, the_laser_scan_is_drawn_at_the_scan_pose_and_skipped_whil
     data().pose = core::Pose{9, 9, 0, 0, 0, 0};
     data().laserPoints = {{1, 0, true}, {1, 0.5f, true}, {1, 1, true}};
     layer->update(&data(), a_);
-    EXPECT_EQ(fanTriangles(*fan), 2u);
+    EXPECT_EQ(laserFanTriangles(*fan), 2u);
     EXPECT_FLOAT_EQ(fan->pose().x, 2);
     EXPECT_FLOAT_EQ(fan->pose().z, 0.01f) << "just above the floor";
 
     layer->setVisible(false);
-    EXPECT_EQ(fanTriangles(*fan), 0u) << "hiding drops the scan";
+    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "hiding drops the scan";
     layer->update(&data(), a_);
-    EXPECT_EQ(fanTriangles(*fan), 0u) << "no scan is read while hidden";
+    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "no scan is read while hidden";
     layer->setVisible(true);
     data().laserScanChanged = false;
     layer->update(&data(), a_);
-    EXPECT_EQ(fanTriangles(*fan), 0u) << "empty until the next scan";
+    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "empty until the next scan";
     data().laserScanChanged = true;
     data().laserPoints.clear();
     layer->update(&data(), a_);
-    EXPECT_EQ(fanTriangles(*fan), 0u);
+    EXPECT_EQ(laserFanTriangles(*fan), 0u);
 }
 
 TEST_F(HostLayersTest, the_map_layer_clears_then_draws_in_one_frame_and_keeps_drawing_while_hidden)

@@ -41,7 +41,7 @@ namespace obj = robot_platforms::kairon::gui::obj;
 using features::system_resource::LaserPoint;
 
 template <class Object>
-boost::shared_ptr<Object> as(const boost::shared_ptr<ILayerObject>& layerObject)
+boost::shared_ptr<Object> objectAs(const boost::shared_ptr<ILayerObject>& layerObject)
 {
     return boost::dynamic_pointer_cast<Object>(layerObject->object3D());
 }
@@ -124,22 +124,22 @@ TEST_F(TypedLayerObjects, every_factory_makes_a_new_unattached_object_of_its_kin
 TEST_F(TypedLayerObjects, the_factories_apply_colour_and_sizes)
 {
     const auto points = manager_->createPoint3DObject(frontEnd_, 0xFF123456, 0.1f, 0.2f);
-    EXPECT_EQ(as<obj::Path3DObject>(points)->color(), 0xFF123456u);
+    EXPECT_EQ(objectAs<obj::Path3DObject>(points)->color(), 0xFF123456u);
     const auto laser = manager_->createLaserAreaObject(frontEnd_, 0x00FF0000);
-    EXPECT_EQ(as<obj::LaserFrame3DObject>(laser)->color(), 0x00FF0000u);
+    EXPECT_EQ(objectAs<obj::LaserFrame3DObject>(laser)->color(), 0x00FF0000u);
     // The plain line keeps its minimum sizes; the wall object takes them as given.
     const auto lines = manager_->createLine3DObject(frontEnd_, 0xFF000000, 0.01f, 0.005f);
-    EXPECT_FLOAT_EQ(as<obj::Line3DObject>(lines)->width(), 0.02f);
-    EXPECT_FLOAT_EQ(as<obj::Line3DObject>(lines)->height(), 0.01f);
+    EXPECT_FLOAT_EQ(objectAs<obj::Line3DObject>(lines)->width(), 0.02f);
+    EXPECT_FLOAT_EQ(objectAs<obj::Line3DObject>(lines)->height(), 0.01f);
     const auto trace = manager_->createTrace3DObject(frontEnd_, 0xFF000000, 0.3f, 0.005f);
-    EXPECT_FLOAT_EQ(as<obj::Trace3DObject>(trace)->width(), 0.3f);
-    EXPECT_FLOAT_EQ(as<obj::Trace3DObject>(trace)->height(), 0.01f);
+    EXPECT_FLOAT_EQ(objectAs<obj::Trace3DObject>(trace)->width(), 0.3f);
+    EXPECT_FLOAT_EQ(objectAs<obj::Trace3DObject>(trace)->height(), 0.01f);
 }
 
 TEST_F(TypedLayerObjects, dots_recolour_at_once_and_stand_on_the_ground)
 {
     const auto points = manager_->createPoint3DObject(frontEnd_, 0xFF00FF00, 0.03f, 0.04f);
-    const auto path = as<obj::Path3DObject>(points);
+    const auto path = objectAs<obj::Path3DObject>(points);
     points->setLocations({{1, 2, 5}, {3, 4, -1}});
     points->setPoints({{1.5f, 2.5f}});
     ASSERT_EQ(path->dotsNode()->points()->size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(TypedLayerObjects, dots_recolour_at_once_and_stand_on_the_ground)
 TEST_F(TypedLayerObjects, a_line_recolours_only_at_the_next_set_lines)
 {
     const auto lines = manager_->createLine3DObject(frontEnd_, 0xFFFF0000, 0.05f, 0.05f);
-    const irr::scene::IMeshBuffer& drawn = as<obj::Line3DObject>(lines)->drawn();
+    const irr::scene::IMeshBuffer& drawn = objectAs<obj::Line3DObject>(lines)->drawn();
     lines->setLines({core::Line{0, 0, 1, 0, 1}});
     ASSERT_EQ(drawn.getVertexCount(), 2 * obj::test::boxVertices) << "a box and its start marker";
     lines->setColor(0xFF00FF00);
@@ -167,7 +167,7 @@ TEST_F(TypedLayerObjects, a_line_recolours_only_at_the_next_set_lines)
 TEST_F(TypedLayerObjects, walls_without_an_id_are_numbered_again_per_call)
 {
     const auto walls = manager_->createStyleLineObject(frontEnd_, 0xFF000000, 0.05f, 0.1f);
-    const auto list = as<obj::VirtualWallList3DObject>(walls);
+    const auto list = objectAs<obj::VirtualWallList3DObject>(walls);
     const std::vector<core::Line> lines{{0, 0, 1, 0, 0}, {3, 0, 4, 0, 9}, {5, 0, 6, 0, 0}};
     for (int call = 0; call < 2; ++call) {
         walls->setLines(lines);
@@ -182,7 +182,7 @@ TEST_F(TypedLayerObjects, walls_without_an_id_are_numbered_again_per_call)
 TEST_F(TypedLayerObjects, a_trace_needs_two_points_and_an_empty_list_removes_all)
 {
     const auto traces = manager_->createTrace3DObject(frontEnd_, 0xFF000000, 0.05f, 0.05f);
-    const irr::scene::IMeshBuffer& drawn = as<obj::Trace3DObject>(traces)->drawn();
+    const irr::scene::IMeshBuffer& drawn = objectAs<obj::Trace3DObject>(traces)->drawn();
     auto trace = [](std::vector<core::Location> points) {
         return boost::make_shared<std::vector<core::Location>>(std::move(points));
     };
@@ -199,7 +199,7 @@ TEST_F(TypedLayerObjects, a_trace_needs_two_points_and_an_empty_list_removes_all
 TEST_F(TypedLayerObjects, the_laser_fan_is_emptied_when_hidden)
 {
     const auto laser = manager_->createLaserAreaObject(frontEnd_, 0x00FF0000);
-    const auto fan = as<obj::LaserFrame3DObject>(laser);
+    const auto fan = objectAs<obj::LaserFrame3DObject>(laser);
     laser->setScan({{1, 0, true}});
     EXPECT_EQ(fanTriangles(*fan), 0u);
     const std::vector<LaserPoint> scan{{1, 0, true}, {1, 0.5f, false}, {1, 1, true}, {1, 1.5f, true}};
@@ -217,7 +217,7 @@ TEST_F(TypedLayerObjects, the_laser_fan_is_emptied_when_hidden)
 TEST_F(TypedLayerObjects, the_robot_model_floors_its_diameter_and_keeps_two_front_areas)
 {
     const auto robot = manager_->createRobotLayerObject(frontEnd_);
-    const auto model = as<obj::Robot3DObject>(robot);
+    const auto model = objectAs<obj::Robot3DObject>(robot);
     // Before any diameter the footprint is in true size and nothing divides by zero.
     robot->setFootprint(RectSize{0.6f, 0.4f});
     ASSERT_TRUE(model->footprintArea());

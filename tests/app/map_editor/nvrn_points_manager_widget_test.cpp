@@ -25,7 +25,7 @@ using ::testing::ElementsAre;
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-RectangleArea elevator(const char* doorType, bool defaultDisabled, int frontPoints = 0, int rearPoints = 0)
+RectangleArea elevatorArea(const char* doorType, bool defaultDisabled, int frontPoints = 0, int rearPoints = 0)
 {
     RectangleArea area(core::Vector2f(0, 0), core::Vector2f(2, 0), 1, ArtifactUsage::ElevatorArea);
     if (doorType != nullptr) area.metadata["elevator_door_type"] = doorType;
@@ -73,7 +73,7 @@ TEST_F(PointsList, the_door_type_decides_which_sides_load)
         bool rear;
     } cases[] = {{"0", true, false}, {"1", false, true}, {"2", true, true}, {nullptr, true, false}, {"x", true, false}};
     for (const auto& c : cases) {
-        const auto area = elevator(c.doorType, false);
+        const auto area = elevatorArea(c.doorType, false);
         EXPECT_EQ(list.loadElevatorArea(area, false), c.front) << (c.doorType ? c.doorType : "none");
         EXPECT_EQ(list.loadElevatorArea(area, true), c.rear) << (c.doorType ? c.doorType : "none");
     }
@@ -84,7 +84,7 @@ TEST_F(PointsList, the_door_type_decides_which_sides_load)
 
 TEST_F(PointsList, creating_with_the_default_point_in_use_stops_at_two_with_a_message)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", false), false));
     for (double x : {1.0, 2.0}) {
         menuAt(-1, "Create");
         EXPECT_EQ(list.toolMode(), NvrnPointsManagerWidget::ToolMode::Create);
@@ -110,7 +110,7 @@ TEST_F(PointsList, creating_with_the_default_point_in_use_stops_at_two_with_a_me
 
 TEST_F(PointsList, with_the_default_point_disabled_names_start_at_first_and_five_stored_points_all_load)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("2", true, 0, 5), true));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("2", true, 0, 5), true));
     EXPECT_EQ(list.maximum(), 3);
     EXPECT_EQ(list.names(), QStringList({"Rear-1st", "Rear-2nd", "Rear-3rd", "Rear-4th", "Rear-5th"}));
     EXPECT_EQ(list.count(), 5);
@@ -121,7 +121,7 @@ TEST_F(PointsList, with_the_default_point_disabled_names_start_at_first_and_five
 
 TEST_F(PointsList, remove_renumbers_the_rest_in_their_order)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("1", false, 0, 2), true));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("1", false, 0, 2), true));
     ASSERT_EQ(list.names(), QStringList({"Rear-2nd", "Rear-3rd"}));
     menuAt(0, "Remove");
     EXPECT_EQ(list.names(), QStringList({"Rear-2nd"}));
@@ -131,7 +131,7 @@ TEST_F(PointsList, remove_renumbers_the_rest_in_their_order)
 
 TEST_F(PointsList, ten_stored_points_keep_their_order_through_a_remove)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false, 10), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", false, 10), false));
     const QStringList names = list.names();
     ASSERT_EQ(names.size(), 10);
     EXPECT_EQ(names.front(), "Front-2nd");
@@ -146,7 +146,7 @@ TEST_F(PointsList, ten_stored_points_keep_their_order_through_a_remove)
 
 TEST_F(PointsList, move_takes_the_next_click_and_a_click_without_a_mode_changes_nothing)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", true, 2), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", true, 2), false));
     click(9, 9);
     EXPECT_EQ(changed.count(), 0);
     menuAt(1, "Move");
@@ -161,7 +161,7 @@ TEST_F(PointsList, move_takes_the_next_click_and_a_click_without_a_mode_changes_
 
 TEST_F(PointsList, remove_all_on_an_empty_list_reports_an_empty_list)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", false), false));
     list.removeAllAction()->setEnabled(true);
     list.removeAllAction()->trigger();
     ASSERT_EQ(changed.count(), 1);
@@ -170,7 +170,7 @@ TEST_F(PointsList, remove_all_on_an_empty_list_reports_an_empty_list)
 
 TEST_F(PointsList, a_cancelled_edit_changes_nothing)
 {
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false, 1), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", false, 1), false));
     menuAt(0, "Edit...");
     EXPECT_THAT(runner->journal(), ::testing::Contains("dialog Input Pose"));
     EXPECT_EQ(changed.count(), 0);
@@ -180,7 +180,7 @@ TEST_F(PointsList, a_cancelled_edit_changes_nothing)
 TEST(PointsListDialog, edit_takes_the_typed_point_in_single_precision)
 {
     NvrnPointsManagerWidget list;
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false, 1), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", false, 1), false));
     QSignalSpy changed(&list, &NvrnPointsManagerWidget::signalElevatorSchePointsChanged);
     list.setCurrentRow(0);
     {
@@ -214,7 +214,7 @@ TEST(PointsListDialog, the_real_context_menu_offers_create_on_empty_space)
 {
     NvrnPointsManagerWidget list;
     list.resize(161, 261);
-    ASSERT_TRUE(list.loadElevatorArea(elevator("0", false), false));
+    ASSERT_TRUE(list.loadElevatorArea(elevatorArea("0", false), false));
     QStringList offered;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -237,7 +237,7 @@ TEST(RestrictedPointsList, loads_only_a_restricted_area_and_names_its_points_in_
     NvrnRestrictedPointsManagerWidget list;
     RectangleArea area(core::Vector2f(0, 0), core::Vector2f(2, 0), 1, ArtifactUsage::RestrictedArea);
     writeRestrictedPoints(area.metadata, {core::Location{1, 2, 0}, core::Location{3, 4, 0}});
-    EXPECT_FALSE(list.loadFromArea(elevator("0", false, 1)));
+    EXPECT_FALSE(list.loadFromArea(elevatorArea("0", false, 1)));
     ASSERT_TRUE(list.loadFromArea(area));
     EXPECT_EQ(list.points(), QList<QPointF>({QPointF(1, 2), QPointF(3, 4)}));
     ASSERT_EQ(list.count(), 2);

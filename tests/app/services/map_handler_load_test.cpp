@@ -19,7 +19,7 @@ namespace {
 
 namespace objects = robot_platforms::objects;
 namespace location = features::location_provider;
-using location::MapKind;
+using features::location_provider::MapKind;
 
 template <typename Layer>
 boost::shared_ptr<Layer> layerOf(const char* type, const char* usage)

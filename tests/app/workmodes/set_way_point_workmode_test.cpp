@@ -13,7 +13,7 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using Texts = std::vector<std::string>;
-const Texts moves{"moveToLocation", "moveTo"};
+const Texts wayPointMoves{"moveToLocation", "moveTo"};
 
 class SetWayPointWorkmodeTest : public testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
         host.robots->connectRobot();
         host.workspace->pushWorkmode(workmode);
     }
-    Texts sent() const { return host.robots->controller()->journalOf(moves); }
+    Texts sent() const { return host.robots->controller()->journalOf(wayPointMoves); }
     // A left drag through the points, 15 pixels (0.15 m) apart from `from` along x.
     void stroke(QPoint from, int steps, int step = 15)
     {

@@ -18,13 +18,13 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using features::artifact_provider::ArtifactUsage;
-using RectangleArea = features::artifact_provider::RectangleArea;
-using Journal = std::vector<std::string>;
+using features::artifact_provider::RectangleArea;
+using AreaJournal = std::vector<std::string>;
 
 // Editors of both kinds that journal every call they get ("area10 update").
 class JournalArea : public IRectangeAreaLayerEditor {
 public:
-    JournalArea(std::string name, std::shared_ptr<Journal> journal) : name_(std::move(name)), journal_(std::move(journal)) {}
+    JournalArea(std::string name, std::shared_ptr<AreaJournal> journal) : name_(std::move(name)), journal_(std::move(journal)) {}
     void update(IRobotData*) override { note("update"); }
     void paint(QPainter*) override { note("paint"); }
     bool createAreaFromLine(const core::Line&, RectangleArea*) override { return note("create"), true; }
@@ -37,12 +37,12 @@ public:
 private:
     void note(const std::string& what) { journal_->push_back(name_ + " " + what); }
     const std::string name_;
-    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<AreaJournal> journal_;
 };
 
 class JournalPoi : public IPoiLayerEditor {
 public:
-    explicit JournalPoi(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    explicit JournalPoi(std::shared_ptr<AreaJournal> journal) : journal_(std::move(journal)) {}
     void update(IRobotData*) override { journal_->push_back("poi update"); }
     void paint(QPainter*) override { journal_->push_back("poi paint"); }
     bool createPoi(const core::Pose&, core::PoseEntry*) override { return journal_->push_back("poi create"), true; }
@@ -53,7 +53,7 @@ public:
     bool editPoi(core::PoseEntry*) override { return journal_->push_back("poi edit"), true; }
 
 private:
-    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<AreaJournal> journal_;
 };
 
 class MapEditorViewTest : public ::testing::Test {
@@ -74,7 +74,7 @@ protected:
 
     context::ApplicationContext context_;
     boost::shared_ptr<MapEditorViewService> service_ = MapEditorViewService::create();
-    std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
+    std::shared_ptr<AreaJournal> journal_ = std::make_shared<AreaJournal>();
 };
 
 TEST_F(MapEditorViewTest, conversions_scale_by_fifty_without_offset_or_flip)

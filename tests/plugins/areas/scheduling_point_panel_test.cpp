@@ -66,7 +66,7 @@ struct Member {
     const char* moveWorkmode;
 };
 
-const Member restricted{"restricted",
+const Member restrictedArea{"restricted",
                         ArtifactUsage::RestrictedArea,
                         restrictedManager,
                         area_keys::restrictedSchedulingPoints,
@@ -78,7 +78,7 @@ const Member restricted{"restricted",
                         "Remove all Schedule Points",
                         "pilotdeck.plugin.schedule_area.workmode_create_restricted_point",
                         "pilotdeck.plugin.schedule_area.workmode_move_restricted_point"};
-const Member elevator{"elevator",
+const Member elevatorArea{"elevator",
                       ArtifactUsage::ElevatorArea,
                       elevatorManager,
                       area_keys::elevatorExtraFrontSchedulingPoints,
@@ -90,7 +90,7 @@ const Member elevator{"elevator",
                       "Remove all Scheduling Points",
                       "pilotdeck.plugin.elevator_area.workmode_create_scheduling_point",
                       "pilotdeck.plugin.elevator_area.workmode_move_scheduling_point"};
-const Member* const members[] = {&restricted, &elevator};
+const Member* const members[] = {&restrictedArea, &elevatorArea};
 
 // The member's list form of these points.
 void storePoints(const Member& member, RectangleArea& made, const std::vector<core::Location>& points)
@@ -237,17 +237,17 @@ public:
 
 TEST_F(SchedulingPointPanelTest, names_start_at_the_members_first_ordinal_and_keep_the_stored_order)
 {
-    SchedulingPointPanelBase& two = open(elevator, areaWith(elevator, 3, pointsAlong(2)));
+    SchedulingPointPanelBase& two = open(elevatorArea, areaWith(elevatorArea, 3, pointsAlong(2)));
     EXPECT_THAT(labels(two), ElementsAre("2nd", "3rd"));
-    open(elevator, areaWith(elevator, 4, {}));
-    EXPECT_THAT(labels(*panel(elevator)), IsEmpty());
+    open(elevatorArea, areaWith(elevatorArea, 4, {}));
+    EXPECT_THAT(labels(*panel(elevatorArea)), IsEmpty());
 
     // Eleven stored points: more than may be added, still listed and kept in order.
-    SchedulingPointPanelBase& eleven = open(restricted, areaWith(restricted, 5, pointsAlong(11)));
+    SchedulingPointPanelBase& eleven = open(restrictedArea, areaWith(restrictedArea, 5, pointsAlong(11)));
     EXPECT_THAT(labels(eleven), ElementsAre("1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th",
                                             "11th"));
     eleven.addAt({20, 20, 0});
-    EXPECT_EQ(prompts_->boxes().back().text, restricted.full);
+    EXPECT_EQ(prompts_->boxes().back().text, restrictedArea.full);
     EXPECT_THAT(sent(), IsEmpty());
     menu(eleven, 10, "Remove");
     EXPECT_EQ(labels(eleven).size(), 10u);
@@ -277,7 +277,7 @@ TEST_F(SchedulingPointPanelTest, adding_stops_at_the_members_maximum_with_its_te
 
 TEST_F(SchedulingPointPanelTest, removal_renames_the_rest_and_remove_all_stores_the_empty_form)
 {
-    SchedulingPointPanelBase& shown = open(restricted, areaWith(restricted, 5, pointsAlong(3)));
+    SchedulingPointPanelBase& shown = open(restrictedArea, areaWith(restrictedArea, 5, pointsAlong(3)));
     menu(shown, 1, "Remove");
     EXPECT_THAT(labels(shown), ElementsAre("1st", "2nd"));
     ASSERT_EQ(shown.points().size(), 2u);
@@ -286,7 +286,7 @@ TEST_F(SchedulingPointPanelTest, removal_renames_the_rest_and_remove_all_stores_
     const struct {
         const Member& member;
         const char* empty;
-    } rows[] = {{restricted, "[]\n"}, {elevator, "null\n"}};
+    } rows[] = {{restrictedArea, "[]\n"}, {elevatorArea, "null\n"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.member.label);
         SchedulingPointPanelBase& full = open(row.member, areaWith(row.member, 8, pointsAlong(2)));
@@ -303,17 +303,17 @@ TEST_F(SchedulingPointPanelTest, removal_renames_the_rest_and_remove_all_stores_
 
 TEST_F(SchedulingPointPanelTest, stored_values_round_for_the_elevator_and_narrow_for_the_restricted)
 {
-    SchedulingPointPanelBase& lift = open(elevator, areaWith(elevator, 3, {}));
+    SchedulingPointPanelBase& lift = open(elevatorArea, areaWith(elevatorArea, 3, {}));
     lift.addAt({1.234, 0.125, 0});
     lift.addAt({-1.238, 2, 0});
     Json::Value json;
-    ASSERT_TRUE(core::getJson(robot().lastArea().metadata, elevator.key, json));
+    ASSERT_TRUE(core::getJson(robot().lastArea().metadata, elevatorArea.key, json));
     EXPECT_EQ(json[0][0].asDouble(), 1.23);
     EXPECT_EQ(json[0][1].asDouble(), 0.13);
     EXPECT_EQ(json[1][0].asDouble(), -1.24);
-    EXPECT_EQ(stored(elevator).back(), '\n');
+    EXPECT_EQ(stored(elevatorArea).back(), '\n');
 
-    SchedulingPointPanelBase& room = open(restricted, areaWith(restricted, 5, {}));
+    SchedulingPointPanelBase& room = open(restrictedArea, areaWith(restrictedArea, 5, {}));
     room.addAt({1.1, 0, 0});
     ASSERT_TRUE(core::getJson(robot().lastArea().metadata, area_keys::restrictedSchedulingPoints, json));
     EXPECT_EQ(json[0]["x"].asDouble(), double(1.1f));
@@ -321,9 +321,9 @@ TEST_F(SchedulingPointPanelTest, stored_values_round_for_the_elevator_and_narrow
 
 TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_current_point)
 {
-    SchedulingPointPanelBase& shown = open(restricted, areaWith(restricted, 5, pointsAlong(2)));
-    menu(shown, -1, restricted.createText);
-    EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restricted.createWorkmode);
+    SchedulingPointPanelBase& shown = open(restrictedArea, areaWith(restrictedArea, 5, pointsAlong(2)));
+    menu(shown, -1, restrictedArea.createText);
+    EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restrictedArea.createWorkmode);
     EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::PointingHand);
     // A press and release one pixel apart adds nothing.
     host_.press(Qt::LeftButton, QPoint(100, 100));
@@ -340,12 +340,12 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     // Nor a right click, which also ends the workmode as on any map click.
     host_.click(Qt::RightButton, QPoint(100, 100));
     EXPECT_EQ(shown.points().size(), 3u);
-    EXPECT_EQ(host_.workspace->findWorkmode(restricted.createWorkmode), nullptr);
+    EXPECT_EQ(host_.workspace->findWorkmode(restrictedArea.createWorkmode), nullptr);
 
     // Move the first point: the drag may start anywhere; the point jumps to the release.
-    menu(shown, 0, restricted.moveText);
-    EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restricted.moveWorkmode);
-    EXPECT_EQ(host_.workspace->findWorkmode(restricted.createWorkmode), nullptr);
+    menu(shown, 0, restrictedArea.moveText);
+    EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restrictedArea.moveWorkmode);
+    EXPECT_EQ(host_.workspace->findWorkmode(restrictedArea.createWorkmode), nullptr);
     EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::SizeAll);
     const size_t before = sent().size();
     host_.press(Qt::LeftButton, QPoint(600, 600));
@@ -376,17 +376,17 @@ TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_cu
     host_.release(Qt::LeftButton, QPoint(90, 90));
     EXPECT_EQ(sent().size(), before + 1);
     // The move toggle again takes its workmode off the stack.
-    menu(shown, 0, restricted.moveText);
-    EXPECT_EQ(host_.workspace->findWorkmode(restricted.moveWorkmode), nullptr);
+    menu(shown, 0, restrictedArea.moveText);
+    EXPECT_EQ(host_.workspace->findWorkmode(restrictedArea.moveWorkmode), nullptr);
     EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::Arrow);
 }
 
 TEST_F(SchedulingPointPanelTest, the_context_menu_offers_what_fits_where_it_opens)
 {
-    SchedulingPointPanelBase& shown = open(elevator, areaWith(elevator, 3, {}));
-    QAction* create = action(shown, elevator.createText);
-    QAction* removeAll = action(shown, elevator.removeAllText);
-    QAction* move = action(shown, elevator.moveText);
+    SchedulingPointPanelBase& shown = open(elevatorArea, areaWith(elevatorArea, 3, {}));
+    QAction* create = action(shown, elevatorArea.createText);
+    QAction* removeAll = action(shown, elevatorArea.removeAllText);
+    QAction* move = action(shown, elevatorArea.moveText);
     QAction* edit = action(shown, "Edit...");
     QAction* remove = action(shown, "Remove");
     ASSERT_TRUE(create && removeAll && move && edit && remove);
@@ -394,7 +394,7 @@ TEST_F(SchedulingPointPanelTest, the_context_menu_offers_what_fits_where_it_open
     menu(shown, -1);
     EXPECT_FALSE(create->isChecked());
     EXPECT_FALSE(removeAll->isEnabled());
-    menu(shown, -1, elevator.createText);
+    menu(shown, -1, elevatorArea.createText);
     host_.click(Qt::LeftButton, QPoint(100, 200));
     menu(shown, -1);
     EXPECT_TRUE(create->isChecked());
@@ -406,7 +406,7 @@ TEST_F(SchedulingPointPanelTest, the_context_menu_offers_what_fits_where_it_open
     EXPECT_FALSE(edit->isChecked());
     EXPECT_FALSE(remove->isChecked());
     EXPECT_FALSE(move->isChecked());
-    menu(shown, 0, elevator.moveText);
+    menu(shown, 0, elevatorArea.moveText);
     menu(shown, 0);
     EXPECT_TRUE(move->isChecked());
     // Two, then three actions: over empty space, over an item.
@@ -454,11 +454,11 @@ TEST_F(SchedulingPointPanelTest, both_edit_dialogs_start_at_the_point)
 
 TEST_F(SchedulingPointPanelTest, the_panel_follows_the_one_selected_area)
 {
-    const RectangleArea first = areaWith(restricted, 5, pointsAlong(1));
-    const RectangleArea second = areaWith(restricted, 6, pointsAlong(2));
+    const RectangleArea first = areaWith(restrictedArea, 5, pointsAlong(1));
+    const RectangleArea second = areaWith(restrictedArea, 6, pointsAlong(2));
     ICommand& manager = command(restrictedManager);
     EXPECT_FALSE(manager.isEnabled());
-    SchedulingPointPanelBase& shown = open(restricted, first);
+    SchedulingPointPanelBase& shown = open(restrictedArea, first);
     EXPECT_TRUE(manager.isEnabled());
 
     host_.workspace->clearAreaItems();
@@ -490,8 +490,8 @@ TEST_F(SchedulingPointPanelTest, the_panel_follows_the_one_selected_area)
 
 TEST_F(SchedulingPointPanelTest, a_save_rereads_the_robots_area_and_sends_it_with_its_id)
 {
-    RectangleArea selected = areaWith(restricted, 5, pointsAlong(1));
-    SchedulingPointPanelBase& shown = open(restricted, selected);
+    RectangleArea selected = areaWith(restrictedArea, 5, pointsAlong(1));
+    SchedulingPointPanelBase& shown = open(restrictedArea, selected);
     // Changed elsewhere since the selection: moved, and another key set.
     RectangleArea& held = data().areas.back();
     held.rect = core::OrientedRect(1, 1, 5, 1, 1);
@@ -520,7 +520,7 @@ TEST_F(SchedulingPointPanelTest, a_save_rereads_the_robots_area_and_sends_it_wit
 
 TEST_F(SchedulingPointPanelTest, a_change_needs_the_workspace_and_controller_and_a_failure_is_shown)
 {
-    SchedulingPointPanelBase& shown = open(elevator, areaWith(elevator, 3, pointsAlong(1)));
+    SchedulingPointPanelBase& shown = open(elevatorArea, areaWith(elevatorArea, 3, pointsAlong(1)));
     host_.context->removeService(host_.workspace);
     shown.addAt({1, 1, 0});
     host_.context->addService(host_.workspace);
@@ -537,59 +537,59 @@ TEST_F(SchedulingPointPanelTest, a_change_needs_the_workspace_and_controller_and
     shown.addAt({3, 3, 0});
     ASSERT_FALSE(prompts_->boxes().empty());
     EXPECT_EQ(prompts_->boxes().back().title, "Error");
-    EXPECT_TRUE(prompts_->boxes().back().text.startsWith(elevator.update));
+    EXPECT_TRUE(prompts_->boxes().back().text.startsWith(elevatorArea.update));
     EXPECT_TRUE(prompts_->boxes().back().text.contains("lift offline"));
     // The change stays and goes out with the next save.
     robot().setCallHook({});
     EXPECT_EQ(shown.points().size(), 2u);
     shown.addAt({4, 4, 0});
-    EXPECT_EQ(stored(elevator), "[[0.0,1.0],[3.0,3.0],[4.0,4.0]]\n");
+    EXPECT_EQ(stored(elevatorArea), "[[0.0,1.0],[3.0,3.0],[4.0,4.0]]\n");
 }
 
 TEST_F(SchedulingPointPanelTest, the_dock_is_shown_once_made_and_never_toggled_shut)
 {
-    open(restricted, areaWith(restricted, 5, {}));
+    open(restrictedArea, areaWith(restrictedArea, 5, {}));
     command(restrictedManager).execute(nullptr);
     EXPECT_THAT(main_->journalOf("addDockWidget"),
                 ElementsAre("addDockWidget Extra Scheduling Points area 0 min 200x200"));
     EXPECT_THAT(main_->journalOf("toggleDockWidget"), IsEmpty());
-    EXPECT_TRUE(main_->dockVisible(panel(restricted)).value_or(false));
+    EXPECT_TRUE(main_->dockVisible(panel(restrictedArea)).value_or(false));
 
     // The title bar's close button, as the main service reports it: hidden, then the closed list.
-    main_->toggleDockWidget(panel(restricted));
-    main_->dockWidgetClosedEvent().fire(panel(restricted));
+    main_->toggleDockWidget(panel(restrictedArea));
+    main_->dockWidgetClosedEvent().fire(panel(restrictedArea));
     command(restrictedManager).execute(nullptr);
-    EXPECT_TRUE(main_->dockVisible(panel(restricted)).value_or(false));
+    EXPECT_TRUE(main_->dockVisible(panel(restrictedArea)).value_or(false));
     EXPECT_EQ(main_->journalOf("toggleDockWidget").size(), 2u);
 }
 
 TEST_F(SchedulingPointPanelTest, execute_leaves_selecting_so_clicks_reach_the_map)
 {
     command("pilotdeck.plugin.schedule_area.command_selectschedulearea").execute(nullptr);
-    open(restricted, areaWith(restricted, 5, {}));
+    open(restrictedArea, areaWith(restrictedArea, 5, {}));
     EXPECT_EQ(host_.workspace->findWorkmode("com.norvane.kairon.pilot_deck.workmode_selectrectanglearea"), nullptr);
 }
 
 TEST_F(SchedulingPointPanelTest, clear_and_erase_close_the_elevator_panel_only)
 {
-    open(restricted, areaWith(restricted, 5, {}));
+    open(restrictedArea, areaWith(restrictedArea, 5, {}));
     command("pilotdeck.plugin.schedule_area.command_eraseschedulearea").execute(nullptr);
     command("pilotdeck.plugin.schedule_area.command_clearschedulearea").execute(nullptr);
-    EXPECT_TRUE(panel(restricted));
+    EXPECT_TRUE(panel(restrictedArea));
     EXPECT_THAT(main_->journalOf("closeDockWidget"), IsEmpty());
 
     for (const char* closing : {"eraseelevatorarea", "clearelevatorarea"}) {
         SCOPED_TRACE(closing);
         // Its workmode goes with it, else map clicks would reach no panel.
-        menu(open(elevator, areaWith(elevator, 3, {})), -1, elevator.createText);
+        menu(open(elevatorArea, areaWith(elevatorArea, 3, {})), -1, elevatorArea.createText);
         command(std::string("pilotdeck.plugin.elevator_area.command_") + closing).execute(nullptr);
-        EXPECT_FALSE(panel(elevator));
-        EXPECT_EQ(host_.workspace->findWorkmode(elevator.createWorkmode), nullptr);
+        EXPECT_FALSE(panel(elevatorArea));
+        EXPECT_EQ(host_.workspace->findWorkmode(elevatorArea.createWorkmode), nullptr);
         EXPECT_EQ(main_->journalOf("closeDockWidget").back(), "closeDockWidget Extra Scheduling Points");
     }
     // A later execute makes a new panel in a new dock.
-    open(elevator, areaWith(elevator, 4, {}));
-    EXPECT_TRUE(panel(elevator));
+    open(elevatorArea, areaWith(elevatorArea, 4, {}));
+    EXPECT_TRUE(panel(elevatorArea));
     EXPECT_EQ(main_->journalOf("addDockWidget").size(), 4u);
 }
 
@@ -605,7 +605,7 @@ TEST_F(SchedulingPointDockTest, execute_shows_and_raises_the_dock_and_never_hide
     window.resize(760, 460);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    SchedulingPointPanelBase& shown = open(restricted, areaWith(restricted, 5, {{1, 2, 0}, {3.5, 2, 0}, {6, -1, 0}}));
+    SchedulingPointPanelBase& shown = open(restrictedArea, areaWith(restrictedArea, 5, {{1, 2, 0}, {3.5, 2, 0}, {6, -1, 0}}));
     auto* dock = qobject_cast<DockWidget*>(shown.parentWidget());
     ASSERT_TRUE(dock);
     EXPECT_EQ(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
@@ -619,7 +619,7 @@ TEST_F(SchedulingPointDockTest, execute_shows_and_raises_the_dock_and_never_hide
     EXPECT_FALSE(dock->isVisible());
     command(restrictedManager).execute(nullptr);
     EXPECT_TRUE(dock->isVisible());
-    EXPECT_EQ(panel(restricted), &shown);
+    EXPECT_EQ(panel(restrictedArea), &shown);
 
     QApplication::processEvents();
     EXPECT_THAT(labels(shown), ElementsAre("1st", "2nd", "3rd"));

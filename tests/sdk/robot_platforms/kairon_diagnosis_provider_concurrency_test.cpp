@@ -24,7 +24,7 @@ using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 
 // "value:<compact response>", "runtime_error:<text>" or the SDK exception's name.
-std::string outcomeOf(features::DiagnosisProvider& provider, int timeoutMs)
+std::string diagnosisOutcomeOf(features::DiagnosisProvider& provider, int timeoutMs)
 {
     try {
         return "value:" + compactJson(provider.sendCommand("topic/subscribe", parseJson(R"({"topic":"t"})"),
@@ -68,7 +68,7 @@ TEST(KaironDiagnosisProvider, reply_envelopes_give_the_response_the_services_mes
     KaironDiagnosisProvider provider(client);
     for (const Case& c : cases) {
         client->on("diagnosis", ScriptedClient::reply(parseJson(c.reply)));
-        EXPECT_EQ(outcomeOf(provider, 3000), c.outcome) << c.reply;
+        EXPECT_EQ(diagnosisOutcomeOf(provider, 3000), c.outcome) << c.reply;
     }
     ASSERT_FALSE(client->calls().empty());
     EXPECT_EQ(compactJson(client->calls().back().args), R"({"args":{"topic":"t"},"command":"topic/subscribe"})");
@@ -79,12 +79,12 @@ TEST(KaironDiagnosisProvider, client_errors_and_silence_throw_their_sdk_exceptio
     auto client = boost::make_shared<ScriptedClient>();
     KaironDiagnosisProvider provider(client);
     client->on("diagnosis", ScriptedClient::fail(3, ScriptedClient::Delivery::OtherThread));
-    EXPECT_EQ(outcomeOf(provider, 3000), "ConnectionLostException");
+    EXPECT_EQ(diagnosisOutcomeOf(provider, 3000), "ConnectionLostException");
     client->on("diagnosis", ScriptedClient::reply(Json::Value(), ScriptedClient::Delivery::Never));
-    EXPECT_EQ(outcomeOf(provider, 20), "ConnectionTimeOutException");
+    EXPECT_EQ(diagnosisOutcomeOf(provider, 20), "ConnectionTimeOutException");
     // Still usable after a failure.
     client->on("diagnosis", ScriptedClient::reply(parseJson(R"({"result":"success","response":1})")));
-    EXPECT_EQ(outcomeOf(provider, 3000), "value:1");
+    EXPECT_EQ(diagnosisOutcomeOf(provider, 3000), "value:1");
 }
 
 TEST(KaironDiagnosisProvider, commands_go_to_the_robot_as_the_diagnosis_word_with_their_args)
@@ -94,7 +94,7 @@ TEST(KaironDiagnosisProvider, commands_go_to_the_robot_as_the_diagnosis_word_wit
     service.on("topic/subscribe", FakeDiagnosisService::success(parseJson(R"({"subscriptionId":9})")));
     service.on("subscription/read", FakeDiagnosisService::error("no such subscription", "not_found"));
     auto provider = boost::make_shared<KaironDiagnosisProvider>(pilotdeck::test::connectedClient(robot));
-    EXPECT_EQ(outcomeOf(*provider, 3000), R"(value:{"subscriptionId":9})");
+    EXPECT_EQ(diagnosisOutcomeOf(*provider, 3000), R"(value:{"subscriptionId":9})");
     try {
         provider->sendCommand("subscription/read", parseJson(R"({"subscriptionId":9})"));
         ADD_FAILURE() << "an error reply returned";

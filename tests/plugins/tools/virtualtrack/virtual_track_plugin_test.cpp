@@ -13,7 +13,7 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-std::vector<std::string> commandIds(context::IContext& context)
+std::vector<std::string> trackCommandIds(context::IContext& context)
 {
     std::vector<std::string> ids;
     for (const auto& service : context.getAllServices()) {
@@ -27,14 +27,14 @@ TEST_F(VirtualTrackFixture, registers_once_and_takes_everything_down_at_finalize
     EXPECT_EQ(plugin->getIdentifier(), "pilotdeck.plugin.virtualtrack");
     EXPECT_EQ(plugin->getName(), "Kairon Virtual Track");
     EXPECT_TRUE(plugin->getDependencies().empty());
-    EXPECT_EQ(commandIds(*host.context).size(), 8u);
+    EXPECT_EQ(trackCommandIds(*host.context).size(), 8u);
     EXPECT_TRUE(plugin->initialize(pluginHost)) << "a second initialise is a no-op";
-    EXPECT_EQ(commandIds(*host.context).size(), 8u);
+    EXPECT_EQ(trackCommandIds(*host.context).size(), 8u);
     ASSERT_NE(layers->layerById(VirtualTrackPlugin::layerId), nullptr);
     EXPECT_EQ(layers->layerById(VirtualTrackPlugin::layerId)->name(), "Virtual Track");
     plugin->finalize();
     EXPECT_EQ(plugin->getState(), plugin::PluginState::finalized);
-    EXPECT_TRUE(commandIds(*host.context).empty());
+    EXPECT_TRUE(trackCommandIds(*host.context).empty());
     EXPECT_EQ(layers->layerById(VirtualTrackPlugin::layerId), nullptr);
     const auto& journal = commands->journal();
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(),

@@ -26,7 +26,7 @@ using pilotdeck::test::parseJson;
 using ::testing::ElementsAre;
 using List = VexelCfgSensorListWidget;
 
-VexelCfgSensorEditData sensor(const char* type, int32_t id, const char* board = "sensor_board_1", int32_t model = 1)
+VexelCfgSensorEditData sensorRecord(const char* type, int32_t id, const char* board = "sensor_board_1", int32_t model = 1)
 {
     VexelCfgSensorEditData record;
     record.type = type;
@@ -67,8 +67,8 @@ protected:
 
 TEST_F(VexelCfgSensorListWidgetTest, new_rows_get_the_next_free_id_when_typed)
 {
-    list.appendSensor(sensor("bumper", 4));
-    list.appendSensor(sensor("sonar", 9, "sensor_board_2", 8));
+    list.appendSensor(sensorRecord("bumper", 4));
+    list.appendSensor(sensorRecord("sonar", 9, "sensor_board_2", 8));
     EXPECT_EQ(list.item(1, List::ModelColumn)->text(), "Sonar Wide");
     EXPECT_EQ(list.item(1, List::BoardColumn)->text(), "Sensor Board 2");
     EXPECT_EQ(list.item(1, List::StatusColumn)->text(), "Enabled");
@@ -117,11 +117,11 @@ TEST_F(VexelCfgSensorListWidgetTest, depth_cameras_and_wall_sensors_when_typed)
 
 TEST_F(VexelCfgSensorListWidgetTest, cell_edits_update_the_record)
 {
-    VexelCfgSensorEditData bumper = sensor("bumper", 3);
+    VexelCfgSensorEditData bumper = sensorRecord("bumper", 3);
     bumper.pose.x = 0.3;
     bumper.pose.yaw = 0.2;
     list.appendSensor(bumper);
-    list.appendSensor(sensor("bumper", 5));
+    list.appendSensor(sensorRecord("bumper", 5));
 
     list.onCommitUserData(0, List::XColumn, QString());
     list.onCommitUserData(0, List::MaxDistanceColumn, QString("1.5"));
@@ -154,7 +154,7 @@ TEST_F(VexelCfgSensorListWidgetTest, cell_edits_update_the_record)
 TEST_F(VexelCfgSensorListWidgetTest, moves_at_the_edges_and_the_menu)
 {
     for (const int id : {1, 2, 3})
-        list.appendSensor(sensor("cliff", id));
+        list.appendSensor(sensorRecord("cliff", id));
     list.selectRow(0);
     list.onMoveUpClicked(false);
     list.selectRow(2);
@@ -212,9 +212,9 @@ TEST_F(VexelCfgSensorListWidgetTest, the_page_reports_once_per_save)
     VexelCfgSensorsStkPageWidget page(nullptr, metadata);
     VexelCfgSensorListWidget& rows = page.sensorList();
     for (int id = 1; id <= 7; ++id)
-        rows.appendSensor(sensor("bumper", id));
-    rows.appendSensor(sensor("cliff", 300, "sensor_board_2", 5));
-    rows.appendSensor(sensor("sonar", 3, "sensor_board_1", 7));  // a duplicate ID
+        rows.appendSensor(sensorRecord("bumper", id));
+    rows.appendSensor(sensorRecord("cliff", 300, "sensor_board_2", 5));
+    rows.appendSensor(sensorRecord("sonar", 3, "sensor_board_1", 7));  // a duplicate ID
     Json::Value base;
     EXPECT_TRUE(page.saveConfig(config::Base, base, nullptr));
     Json::Value kairon;

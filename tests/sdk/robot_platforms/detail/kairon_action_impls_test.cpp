@@ -20,9 +20,9 @@ using pilotdeck::test::ScriptedClient;
 namespace lp = features::location_provider;
 namespace mp = features::motion_planner;
 
-std::string text(core::ActionStatus status) { return std::to_string(static_cast<int32_t>(status)); }
+std::string implText(core::ActionStatus status) { return std::to_string(static_cast<int32_t>(status)); }
 
-std::string text(const mp::Path& path)
+std::string implText(const mp::Path& path)
 {
     if (path.isNull()) return "null";
     std::string out = "[";
@@ -31,7 +31,7 @@ std::string text(const mp::Path& path)
     return out + "]";
 }
 
-std::string text(const core::RectangleF& area)
+std::string implText(const core::RectangleF& area)
 {
     return std::to_string(static_cast<int>(area.x)) + "," + std::to_string(static_cast<int>(area.y)) + " " +
            std::to_string(static_cast<int>(area.width)) + "x" + std::to_string(static_cast<int>(area.height));
@@ -42,13 +42,13 @@ std::vector<FeatureOperationCase<Action>> commonCases(const std::string& id)
 {
     const std::string args = R"({"id":)" + id + "}";
     return {
-        {"getStatus", [](Action& a) { return text(a.getStatus()); }, "actionstatus", args, R"({"code":4})", "4"},
+        {"getStatus", [](Action& a) { return implText(a.getStatus()); }, "actionstatus", args, R"({"code":4})", "4"},
         {"getStage", [](Action& a) { return a.getStage(); }, "actionstage", args, R"("Sweeping")", "Sweeping"},
         {"cancel", [](Action& a) { return a.cancel(), std::string("done"); }, "cancelaction", args, "{}", "done"},
         {"getReason", [](Action& a) { return a.getReason(); }, "getactionreason", args, R"("blocked")", "blocked"},
-        {"getRemainingPath", [](Action& a) { return text(a.getRemainingPath()); }, "getremainingpath", args,
+        {"getRemainingPath", [](Action& a) { return implText(a.getRemainingPath()); }, "getremainingpath", args,
          R"({"path_points":[[1,2]]})", "[1,2;]"},
-        {"getRemainingMilestones", [](Action& a) { return text(a.getRemainingMilestones()); },
+        {"getRemainingMilestones", [](Action& a) { return implText(a.getRemainingMilestones()); },
          "getremainingmilestones", args, R"({"path_points":[[3,4],[5,6]]})", "[3,4;5,6;]"},
         {"getRuntime", [](Action& a) { return std::to_string(a.getRuntime()); }, "getruntime", args, "42", "42"},
     };
@@ -95,7 +95,7 @@ TEST(KaironSweepAction, forwards_the_common_queries_and_asks_for_the_sweep_map_b
             {"getSweepAreaById", [](S& s) { return std::to_string(s.getSweepAreaById()); }, "getsweepareabyid", idArgs,
              "2.5", "2.500000"},
             // Whatever type is asked for, the kind is the sweep map's.
-            {"getKnownArea", [](S& s) { return text(s.getKnownArea(lp::MapType::Points)); }, "getknownarea",
+            {"getKnownArea", [](S& s) { return implText(s.getKnownArea(lp::MapType::Points)); }, "getknownarea",
              R"({"kind":10,"partially":false,"type":1})", R"({"x":1,"y":2,"width":3,"height":4})", "1,2 3x4"},
             {"getMap", [](S& s) {
                  const lp::Map map = s.getMap(lp::MapType::Points, core::RectangleF(0, 0, 2, 1));
@@ -130,16 +130,16 @@ TEST(KaironVelocityControlMoveAction, sends_the_velocities_by_id_in_order)
 TEST(KaironEmptyAction, answers_as_a_finished_action_without_any_client)
 {
     KaironEmptyActionImpl empty(nullptr);
-    EXPECT_EQ(text(empty.getStatus()), "2");
+    EXPECT_EQ(implText(empty.getStatus()), "2");
     EXPECT_EQ(empty.getStage(), "ActionComplete");
     EXPECT_NO_THROW(empty.cancel());
-    EXPECT_EQ(text(empty.waitUntilDone()), "2");
-    EXPECT_EQ(text(empty.waitUntilDone(std::chrono::milliseconds(0))), "2");
+    EXPECT_EQ(implText(empty.waitUntilDone()), "2");
+    EXPECT_EQ(implText(empty.waitUntilDone(std::chrono::milliseconds(0))), "2");
     expectLocalAnswers(empty, 0, "");
     EXPECT_EQ(empty.getReason(), "");
     // New paths with no points, not null handles.
-    EXPECT_EQ(text(empty.getRemainingPath()), "[]");
-    EXPECT_EQ(text(empty.getRemainingMilestones()), "[]");
+    EXPECT_EQ(implText(empty.getRemainingPath()), "[]");
+    EXPECT_EQ(implText(empty.getRemainingMilestones()), "[]");
     EXPECT_EQ(empty.getRuntime(), 0);
 }
 

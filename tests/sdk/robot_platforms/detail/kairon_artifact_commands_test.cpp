@@ -67,7 +67,7 @@ std::string text(const std::vector<RectangleF>& rects)
 }
 
 // Rows whose "args" are built at run time keep their texts alive here.
-struct Texts {
+struct ArtifactTexts {
     std::string oneLine = args("line", oneLineBlob, "virtual_wall");
     std::string oneTrackLine = args("line", oneLineBlob, "virtual_track");
     std::string twoWalls = args("lines", twoLinesBlob, "virtual_wall");
@@ -82,7 +82,7 @@ struct Texts {
 
 const std::vector<CommandCase>& artifactCases()
 {
-    static const Texts t;
+    static const ArtifactTexts t;
     static const std::vector<CommandCase> cases = {
         {"getRectangleAreas", [](KaironTcpClient& c, Summary s) {
              c.getRectangleAreas(ArtifactUsage::DangerousArea,

@@ -21,7 +21,7 @@ using pilotdeck::test::parseJson;
 using pilotdeck::test::ScriptedClient;
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
-using P = KaironArtifactProviderImpl;
+using Provider = KaironArtifactProviderImpl;
 
 constexpr auto wallUsage = ArtifactUsage::VirtualWall;
 constexpr auto trackUsage = ArtifactUsage::VirtualTrack;
@@ -54,94 +54,94 @@ constexpr const char* poiJson =
 // The 20-byte record blob of storedLine, as one line and as a list of one.
 std::string lineBlob() { return core::toJson(std::vector<core::Line>{storedLine}).asString(); }
 
-using OperationCase = pilotdeck::test::FeatureOperationCase<P>;
+using ArtifactCase = pilotdeck::test::FeatureOperationCase<Provider>;
 
-const std::vector<OperationCase>& operationCases()
+const std::vector<ArtifactCase>& operationCases()
 {
-    static const std::vector<OperationCase> cases = {
-        {"getRectangleAreas", [](P& p) { return std::to_string(p.getRectangleAreas(trackUsage).size()); },
+    static const std::vector<ArtifactCase> cases = {
+        {"getRectangleAreas", [](Provider& p) { return std::to_string(p.getRectangleAreas(trackUsage).size()); },
          "getrectangleareas", R"({"usage":"virtual_track"})", R"([{"id":1},{"id":2}])", "2"},
         {"addRectangleArea sends both usages unchanged",
-         [](P& p) { return text(p.addRectangleArea(wallUsage, sampleArea())); },
+         [](Provider& p) { return text(p.addRectangleArea(wallUsage, sampleArea())); },
          "addrectanglearea", std::string(R"({"area":)") + areaRecordJson + R"(,"usage":"virtual_wall"})", "true", "true"},
-        {"editRectangleArea", [](P& p) { return text(p.editRectangleArea(trackUsage, sampleArea())); },
+        {"editRectangleArea", [](Provider& p) { return text(p.editRectangleArea(trackUsage, sampleArea())); },
          "editrectanglearea", std::string(R"({"area":)") + areaRecordJson + R"(,"usage":"virtual_track"})", "false", "false"},
-        {"addRectangleAreas of none is still sent", [](P& p) { return text(p.addRectangleAreas(trackUsage, {})); },
+        {"addRectangleAreas of none is still sent", [](Provider& p) { return text(p.addRectangleAreas(trackUsage, {})); },
          "addrectangleareas", R"({"areas":[],"usage":"virtual_track"})", "true", "true"},
-        {"removeRectangleAreaByIds", [](P& p) { return text(p.removeRectangleAreaByIds(trackUsage, {4, 7})); },
+        {"removeRectangleAreaByIds", [](Provider& p) { return text(p.removeRectangleAreaByIds(trackUsage, {4, 7})); },
          "removerectangleareabyids", R"({"ids":[4,7],"usage":"virtual_track"})", "true", "true"},
-        {"clearRectangleAreas", [](P& p) { return text(p.clearRectangleAreas(trackUsage)); },
+        {"clearRectangleAreas", [](Provider& p) { return text(p.clearRectangleAreas(trackUsage)); },
          "clearrectangleareas", R"({"usage":"virtual_track"})",
          "true", "true"},
-        {"getLines of walls", [](P& p) { return std::to_string(p.getLines(wallUsage).size()); }, "getwalls", "null",
+        {"getLines of walls", [](Provider& p) { return std::to_string(p.getLines(wallUsage).size()); }, "getwalls", "null",
          R"({"lines":""})", "0"},
-        {"getLines of tracks", [](P& p) { return std::to_string(p.getLines(trackUsage).size()); },
+        {"getLines of tracks", [](Provider& p) { return std::to_string(p.getLines(trackUsage).size()); },
          "getlines", R"({"usage":"virtual_track"})",
          R"({"lines":""})", "0"},
-        {"addLine of a wall", [](P& p) { return text(p.addLine(wallUsage, storedLine)); },
+        {"addLine of a wall", [](Provider& p) { return text(p.addLine(wallUsage, storedLine)); },
          "addwall", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
-        {"addLine of a track", [](P& p) { return text(p.addLine(trackUsage, storedLine)); },
+        {"addLine of a track", [](Provider& p) { return text(p.addLine(trackUsage, storedLine)); },
          "addline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_track"})", "true",
          "true"},
-        {"addLines", [](P& p) { return text(p.addLines(trackUsage, {storedLine})); },
+        {"addLines", [](Provider& p) { return text(p.addLines(trackUsage, {storedLine})); },
          "addlines", R"({"lines":")" + lineBlob() + R"(","usage":"virtual_track"})", "true", "true"},
-        {"removeLineById of a wall", [](P& p) { return text(p.removeLineById(wallUsage, 9)); },
+        {"removeLineById of a wall", [](Provider& p) { return text(p.removeLineById(wallUsage, 9)); },
          "clearwallbyid", R"({"id":9,"usage":"virtual_wall"})",
          "true", "true"},
-        {"removeLineById of a track", [](P& p) { return text(p.removeLineById(trackUsage, 9)); },
+        {"removeLineById of a track", [](Provider& p) { return text(p.removeLineById(trackUsage, 9)); },
          "removelinebyid", R"({"id":9,"usage":"virtual_track"})",
          "true", "true"},
-        {"clearLines of walls", [](P& p) { return text(p.clearLines(wallUsage)); }, "clearwalls", "null", "true", "true"},
-        {"clearLines of tracks", [](P& p) { return text(p.clearLines(trackUsage)); },
+        {"clearLines of walls", [](Provider& p) { return text(p.clearLines(wallUsage)); }, "clearwalls", "null", "true", "true"},
+        {"clearLines of tracks", [](Provider& p) { return text(p.clearLines(trackUsage)); },
          "clearlines", R"({"usage":"virtual_track"})", "true", "true"},
-        {"moveLine", [](P& p) { return text(p.moveLine(wallUsage, storedLine)); },
+        {"moveLine", [](Provider& p) { return text(p.moveLine(wallUsage, storedLine)); },
          "moveline", R"({"line":")" + lineBlob() + R"(","usage":"virtual_wall"})", "true", "true"},
-        {"moveLines of none is still sent", [](P& p) { return text(p.moveLines(trackUsage, {})); },
+        {"moveLines of none is still sent", [](Provider& p) { return text(p.moveLines(trackUsage, {})); },
          "movelines", R"({"lines":"","usage":"virtual_track"})",
          "false", "false"},
-        {"getMapDiscrepancyMonitorAreas", [](P& p) {
+        {"getMapDiscrepancyMonitorAreas", [](Provider& p) {
              const auto areas = p.getMapDiscrepancyMonitorAreas();
              return areas.size() == 1 ? std::to_string(areas[0].width) : "?";
          }, "getmapdiscrepancymonitorareas", "null", R"([{"x":1,"y":2,"width":3,"height":4}])", "3.000000"},
-        {"addMapDiscrepancyMonitorArea", [](P& p) {
+        {"addMapDiscrepancyMonitorArea", [](Provider& p) {
              return text(p.addMapDiscrepancyMonitorArea(core::RectangleF(1, 2, 3, 4)));
          }, "addmapdiscrepancymonitorarea", rectangleJson, "true", "true"},
-        {"addMapDiscrepancyMonitorAreas", [](P& p) {
+        {"addMapDiscrepancyMonitorAreas", [](Provider& p) {
              return text(p.addMapDiscrepancyMonitorAreas({core::RectangleF(1, 2, 3, 4)}));
          }, "addmapdiscrepancymonitorareas", std::string("[") + rectangleJson + "]", "true", "true"},
-        {"removeMapDiscrepancyMonitorAreas by the rectangles", [](P& p) {
+        {"removeMapDiscrepancyMonitorAreas by the rectangles", [](Provider& p) {
              return text(p.removeMapDiscrepancyMonitorAreas({core::RectangleF(1, 2, 3, 4)}));
          }, "removemapdiscrepancymonitorareas", std::string("[") + rectangleJson + "]", "true", "true"},
-        {"clearMapDiscrepancyMonitorAreas", [](P& p) { return text(p.clearMapDiscrepancyMonitorAreas()); },
+        {"clearMapDiscrepancyMonitorAreas", [](Provider& p) { return text(p.clearMapDiscrepancyMonitorAreas()); },
          "clearmapdiscrepancymonitorareas", "null", "true", "true"},
-        {"setPois", [](P& p) { return text(p.setPois({{"a", samplePoi()}})); }, "setpois",
+        {"setPois", [](Provider& p) { return text(p.setPois({{"a", samplePoi()}})); }, "setpois",
          std::string(R"({"payload":{"a":)") + poiJson + "}}", "true", "true"},
-        {"setPois of none sends an empty map", [](P& p) { return text(p.setPois({})); },
+        {"setPois of none sends an empty map", [](Provider& p) { return text(p.setPois({})); },
          "setpois", R"({"payload":null})", "true",
          "true"},
-        {"getPois", [](P& p) {
+        {"getPois", [](Provider& p) {
              std::string out;
              for (const auto& [id, poi] : p.getPois()) out += id + "=" + poi.name + ";";
              return out;
          }, "getpois", "null", R"({"payload":{"b":{"name":"n2"},"a":{"name":"n1"}}})", "a=n1;b=n2;"},
-        {"addPoi", [](P& p) { return text(p.addPoi(samplePoi())); }, "addpoi", poiJson, "true", "true"},
-        {"editPoi", [](P& p) { return text(p.editPoi(samplePoi())); }, "editpoi", poiJson, "true", "true"},
-        {"addPoiOnCurrentPose", [](P& p) { return p.addPoiOnCurrentPose("here", {{"k", "v"}}).name; },
+        {"addPoi", [](Provider& p) { return text(p.addPoi(samplePoi())); }, "addpoi", poiJson, "true", "true"},
+        {"editPoi", [](Provider& p) { return text(p.editPoi(samplePoi())); }, "editpoi", poiJson, "true", "true"},
+        {"addPoiOnCurrentPose", [](Provider& p) { return p.addPoiOnCurrentPose("here", {{"k", "v"}}).name; },
          "addpoioncurrentpose", R"({"metadata":{"k":"v"},"name":"here"})", R"({"name":"here","pose":{"x":4}})", "here"},
-        {"queryPoi", [](P& p) {
+        {"queryPoi", [](Provider& p) {
              const auto found = p.queryPoi("p \"1\"");
              return found.first + "=" + found.second.name;
          }, "querypoi", R"("p \"1\"")", R"({"id":"7","pose_entry":{"name":"p1"}})", "7=p1"},
-        {"queryClosestPoi", [](P& p) {
+        {"queryClosestPoi", [](Provider& p) {
              core::Pose pose;
              pose.y = 2;
              const auto found = p.queryClosestPoi(pose);
              return found.first + "=" + found.second.name;
          }, "queryclosestpoi", R"({"pitch":0.0,"roll":0.0,"x":0.0,"y":2.0,"yaw":0.0,"z":0.0})",
          R"({"id":"8","pose_entry":{"name":"p2"}})", "8=p2"},
-        {"erasePoi", [](P& p) { return text(p.erasePoi("p1")); }, "erasepoi", R"("p1")", "true", "true"},
-        {"clearPois", [](P& p) { return text(p.clearPois()); }, "clearpois", "null", "true", "true"},
-        {"adjustPois", [](P& p) { return text(p.adjustPois()); }, "adjustpois", "null", "false", "false"},
+        {"erasePoi", [](Provider& p) { return text(p.erasePoi("p1")); }, "erasepoi", R"("p1")", "true", "true"},
+        {"clearPois", [](Provider& p) { return text(p.clearPois()); }, "clearpois", "null", "true", "true"},
+        {"adjustPois", [](Provider& p) { return text(p.adjustPois()); }, "adjustpois", "null", "false", "false"},
     };
     return cases;
 }
@@ -149,7 +149,7 @@ const std::vector<OperationCase>& operationCases()
 TEST(KaironArtifactProviderOperations, each_operation_sends_one_request_and_returns_the_answer_as_it_came)
 {
     auto client = boost::make_shared<ScriptedClient>();
-    P provider(client);
+    Provider provider(client);
     pilotdeck::test::expectFeatureOperations(*client, provider, operationCases());
 }
 
@@ -167,17 +167,17 @@ TEST(KaironArtifactProviderOperations, a_failed_request_throws_its_error_unchang
     };
     struct Operation {
         const char* word;
-        std::function<void(P&)> call;
+        std::function<void(Provider&)> call;
     };
     const Operation operations[] = {
-        {"getpois", [](P& p) { p.getPois(); }},
-        {"getlines", [](P& p) { p.getLines(trackUsage); }},
-        {"addpoi", [](P& p) { p.addPoi(samplePoi()); }},
+        {"getpois", [](Provider& p) { p.getPois(); }},
+        {"getlines", [](Provider& p) { p.getLines(trackUsage); }},
+        {"addpoi", [](Provider& p) { p.addPoi(samplePoi()); }},
     };
     for (const Case& c : cases) {
         for (const Operation& operation : operations) {
             auto client = boost::make_shared<ScriptedClient>();
-            P provider(client);
+            Provider provider(client);
             client->on(operation.word, ScriptedClient::fail(c.error));
             EXPECT_EQ(pilotdeck::test::outcomeOf([&] { operation.call(provider); }), c.exception)
                 << operation.word << " error " << c.error;
@@ -189,7 +189,7 @@ TEST(KaironArtifactProviderOperations, a_failed_request_throws_its_error_unchang
 TEST(KaironArtifactProviderOperations, a_usage_the_robot_has_no_word_for_is_refused_before_anything_is_sent)
 {
     auto client = boost::make_shared<ScriptedClient>();
-    P provider(client);
+    Provider provider(client);
     const auto unknown = static_cast<ArtifactUsage>(42);
     EXPECT_THROW(provider.getRectangleAreas(unknown), std::invalid_argument);
     EXPECT_THROW(provider.addLine(unknown, storedLine), std::invalid_argument);
@@ -199,14 +199,14 @@ TEST(KaironArtifactProviderOperations, a_usage_the_robot_has_no_word_for_is_refu
 TEST(KaironArtifactProviderOperations, a_robot_that_never_answers_times_out)
 {
     auto client = boost::make_shared<ScriptedClient>();
-    P provider(client, std::chrono::milliseconds(30));
+    Provider provider(client, std::chrono::milliseconds(30));
     client->on("clearpois", ScriptedClient::reply(Json::Value(true), ScriptedClient::Delivery::Never));
     EXPECT_THROW(provider.clearPois(), ConnectionTimeOutException);
 }
 
 TEST(KaironArtifactProviderImpl, identity_is_answered_without_a_client_and_keeps_the_location_providers_id)
 {
-    P provider(nullptr);
+    Provider provider(nullptr);
     EXPECT_EQ(provider.getId(), "vemo.features.location_provider");
     EXPECT_EQ(provider.getDescription(), "Artifact provider provides robot pose and environment maps");
     EXPECT_EQ(provider.getVersion(), core::FeatureVersion{});

@@ -30,7 +30,7 @@ using pilotdeck::test::FakeRobot;
 constexpr std::chrono::milliseconds callTimeout{5000};
 
 // 3 × 3 cells of 0.5 m at (2, 3): a free cell ringed by occupied ones.
-Json::Value exploreMapJson()
+Json::Value exploreMapReply()
 {
     Json::Value json;
     json["type"] = 0;
@@ -47,7 +47,7 @@ Json::Value exploreMapJson()
 TEST(KaironLocationProviderOverTcp, operational_map_is_the_explore_map_filtered_along_the_virtual_tracks)
 {
     FakeRobot robot;
-    robot.on("getmapdata", FakeRobot::reply(exploreMapJson()));
+    robot.on("getmapdata", FakeRobot::reply(exploreMapReply()));
     robot.on("getrobotconfig",
              FakeRobot::reply(Json::Value(R"({"mapping":{"operational_map_filter_parameters":)"
                                           R"({"map_filter_expand_radius":0.3}}})")));

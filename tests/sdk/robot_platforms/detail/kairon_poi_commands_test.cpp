@@ -40,14 +40,14 @@ std::string text(const PoseEntryByName& points)
     return out;
 }
 
-struct Texts {
+struct PoiTexts {
     std::string point = pointJson("A");
     std::string twoPoints = R"({"payload":{"A":)" + pointJson("A") + R"(,"B":)" + pointJson("B") + "}}";
 };
 
 const std::vector<CommandCase>& poiCases()
 {
-    static const Texts t;
+    static const PoiTexts t;
     static const std::vector<CommandCase> cases = {
         {"getPois", [](KaironTcpClient& c, Summary s) {
              c.getPois([s](auto& e, const PoseEntryByName& v) { s(e, text(v)); });
@@ -127,7 +127,7 @@ TEST(KaironTcpClientPoiCommands, query_reply_that_is_not_a_record_completes_with
 
 const std::vector<RouteCase>& poiRoutes()
 {
-    static const Texts t;
+    static const PoiTexts t;
     static const std::vector<RouteCase> cases = {
         {"getPois", [](KaironHttpsClient& c, Summary s) {
              c.getPois([s](auto& e, const PoseEntryByName& v) { s(e, text(v)); });

@@ -8,7 +8,7 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-Json::Value parse(const char* text)
+Json::Value parseReply(const char* text)
 {
     Json::Value value;
     EXPECT_TRUE(Json::Reader().parse(text, value)) << text;
@@ -27,7 +27,7 @@ void expectDecodes(const std::vector<DecodeCase<T>>& cases)
 {
     for (const auto& c : cases) {
         T value{};
-        const bool decoded = decodeReply(parse(c.result), value);
+        const bool decoded = decodeReply(parseReply(c.result), value);
         EXPECT_EQ(decoded, static_cast<bool>(c.expected)) << c.result;
         if (decoded && c.expected) {
             EXPECT_EQ(value, *c.expected) << c.result;
@@ -64,7 +64,7 @@ TEST(ReplyDecoding, scalars_follow_the_json_library_conversions)
 
 TEST(ReplyDecoding, json_value_is_copied_whatever_its_type)
 {
-    expectDecodes<Json::Value>({{"[1, 2]", parse("[1,2]")}, {R"("x")", Json::Value("x")}});
+    expectDecodes<Json::Value>({{"[1, 2]", parseReply("[1,2]")}, {R"("x")", Json::Value("x")}});
 }
 
 TEST(ReplyDecoding, object_results_use_the_value_codec)
@@ -77,7 +77,7 @@ TEST(ReplyDecoding, object_results_use_the_value_codec)
     for (const auto& [text, expected] : std::vector<std::pair<const char*, boost::optional<Pose>>>{
              {R"({"x": 1, "roll": -2})", pose}, {"null", zero}, {"{}", zero}, {"5", refused}, {"[1]", refused}}) {
         Pose value;
-        const bool decoded = decodeReply(parse(text), value);
+        const bool decoded = decodeReply(parseReply(text), value);
         EXPECT_EQ(decoded, static_cast<bool>(expected)) << text;
         if (decoded && expected) {
             EXPECT_EQ(poseOf(value), poseOf(*expected)) << text;
@@ -102,18 +102,18 @@ TEST(ReplyDecoding, list_results_must_be_lists)
 TEST(ReplyDecoding, optional_results_read_the_optional_member)
 {
     boost::optional<Pose> pose;
-    ASSERT_TRUE(decodeReply(parse(R"({"optional": false, "x": 3})"), pose));
+    ASSERT_TRUE(decodeReply(parseReply(R"({"optional": false, "x": 3})"), pose));
     EXPECT_FALSE(pose);
-    ASSERT_TRUE(decodeReply(parse(R"({"x": 3})"), pose));
+    ASSERT_TRUE(decodeReply(parseReply(R"({"x": 3})"), pose));
     ASSERT_TRUE(pose);
     EXPECT_EQ(pose->x, 3);
-    EXPECT_FALSE(decodeReply(parse(R"({"optional": "no"})"), pose));
+    EXPECT_FALSE(decodeReply(parseReply(R"({"optional": "no"})"), pose));
 }
 
 TEST(ReplyDecoding, a_refused_result_leaves_the_value_untouched)
 {
     int value = 17;
-    EXPECT_FALSE(decodeReply(parse(R"("x")"), value));
+    EXPECT_FALSE(decodeReply(parseReply(R"("x")"), value));
     EXPECT_EQ(value, 17);
 }
 

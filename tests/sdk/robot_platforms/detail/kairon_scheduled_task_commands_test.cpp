@@ -29,7 +29,7 @@ std::string taskJson(int32_t id)
            R"(,"maxWorkMinute":90,"repeat":2,"startDate":"2026-03-04T05:06:00Z","task":"sweep"})";
 }
 
-std::string text(const ScheduledTask& task)
+std::string taskText(const ScheduledTask& task)
 {
     return std::to_string(task.id) + ":" + task.task + "@" + std::to_string(task.hour);
 }
@@ -46,16 +46,16 @@ const std::vector<RouteCase>& scheduledTaskRoutes()
     static const std::vector<RouteCase> cases = {
         {"getScheduledTasks", [](KaironHttpsClient& c, Summary s) {
              c.getScheduledTasks([s](auto& e, const std::vector<ScheduledTask>& tasks) {
-                 s(e, tasks.size() == 2 ? text(tasks[0]) + ";" + text(tasks[1]) : "?");
+                 s(e, tasks.size() == 2 ? taskText(tasks[0]) + ";" + taskText(tasks[1]) : "?");
              });
          }, "GET", "api/device/0000/scheduled-tasks", "", t.list, "1:sweep@5;2:sweep@5"},
         {"addScheduledTask", flagged([](KaironHttpsClient& c, auto done) { c.addScheduledTask(sampleTask(0), done); }),
          "POST", "api/device/0000/scheduled-tasks", t.task0.c_str(), "true", "true"},
         {"getScheduledTask keeps the minus sign", [](KaironHttpsClient& c, Summary s) {
-             c.getScheduledTask(-1, [s](auto& e, const ScheduledTask& task) { s(e, text(task)); });
+             c.getScheduledTask(-1, [s](auto& e, const ScheduledTask& task) { s(e, taskText(task)); });
          }, "GET", "api/device/0000/scheduled-tasks/-1", "", t.task7, "7:sweep@5"},
         {"editScheduledTask addresses the task by its own id", [](KaironHttpsClient& c, Summary s) {
-             c.editScheduledTask(sampleTask(7), [s](auto& e, const ScheduledTask& task) { s(e, text(task)); });
+             c.editScheduledTask(sampleTask(7), [s](auto& e, const ScheduledTask& task) { s(e, taskText(task)); });
          }, "PUT", "api/device/0000/scheduled-tasks/7", t.task7.c_str(), t.task7, "7:sweep@5"},
         {"deleteScheduledTask", flagged([](KaironHttpsClient& c, auto done) { c.deleteScheduledTask(12, done); }),
          "DELETE", "api/device/0000/scheduled-tasks/12", "", "true", "true"},

@@ -23,9 +23,9 @@ using objects::MoveActionInfo;
 constexpr const char* actionReply = R"({"timestamp":5,"id":12,"action_name":"SweepAction","action_type":3})";
 constexpr const char* actionText = "12:SweepAction";
 
-std::string text(const MoveActionInfo& info) { return std::to_string(info.id) + ":" + info.action_name; }
+std::string sweepText(const MoveActionInfo& info) { return std::to_string(info.id) + ":" + info.action_name; }
 
-std::string text(const Path& path)
+std::string sweepText(const Path& path)
 {
     if (path.isNull())
         return "null";
@@ -35,7 +35,7 @@ std::string text(const Path& path)
     return out;
 }
 
-std::string text(const std::vector<Path>& paths)
+std::string sweepText(const std::vector<Path>& paths)
 {
     std::string out;
     for (const Path& path : paths)
@@ -43,7 +43,7 @@ std::string text(const std::vector<Path>& paths)
     return out;
 }
 
-std::string text(const std::vector<Region>& regions)
+std::string sweepText(const std::vector<Region>& regions)
 {
     std::string out;
     for (const Region& r : regions)
@@ -86,7 +86,7 @@ SweepMotionOptions regionSweep(std::vector<int32_t> ids)
 
 auto onAction(Summary s)
 {
-    return [s](auto& e, const MoveActionInfo& info) { s(e, text(info)); };
+    return [s](auto& e, const MoveActionInfo& info) { s(e, sweepText(info)); };
 }
 
 const std::vector<CommandCase>& sweepCases()
@@ -110,7 +110,7 @@ const std::vector<CommandCase>& sweepCases()
          }, "backhome", R"({"back_to_landing":false,"charging_retry_count":0,"flag":"dock"})", actionReply,
          actionText},
         {"getRobotTrack", [](KaironTcpClient& c, Summary s) {
-             c.getRobotTrack(50, [s](auto& e, const Path& p) { s(e, text(p)); });
+             c.getRobotTrack(50, [s](auto& e, const Path& p) { s(e, sweepText(p)); });
          }, "getrobottrack", R"({"count":50})", R"({"path_points":[[1,2],[3.5,-4,9]]})",
          "1.000000,2.000000;3.500000,-4.000000;"},
         {"getSweepArea", [](KaironTcpClient& c, Summary s) {
@@ -140,10 +140,10 @@ const std::vector<CommandCase>& sweepCases()
              c.updateRegions({sampleRegion()}, [s](auto& e) { s(e, "done"); });
          }, "updateregions", "{\"regions\":[" SAMPLE_REGION_JSON "]}", "true", "done"},
         {"getRegions", [](KaironTcpClient& c, Summary s) {
-             c.getRegions([s](auto& e, const std::vector<Region>& v) { s(e, text(v)); });
+             c.getRegions([s](auto& e, const std::vector<Region>& v) { s(e, sweepText(v)); });
          }, "getregions", "null", "[" SAMPLE_REGION_JSON "]", "3:hall@2.000000;"},
         {"getSweepingRegions", [](KaironTcpClient& c, Summary s) {
-             c.getSweepingRegions([s](auto& e, const std::vector<Region>& v) { s(e, text(v)); });
+             c.getSweepingRegions([s](auto& e, const std::vector<Region>& v) { s(e, sweepText(v)); });
          }, "getsweepingregions", "null", "[]", ""},
         {"startFollowPathSweep rounds to centimetres and drops z", [](KaironTcpClient& c, Summary s) {
              c.startFollowPathSweep(Path({Location{0.126, -0.126, 5.0}}), onAction(s));
@@ -162,10 +162,10 @@ const std::vector<CommandCase>& sweepCases()
              c.startFollowPathsSweep({}, onAction(s));
          }, "startfollowpathssweep", R"({"paths":[]})", actionReply, actionText},
         {"getPaintedSweepPath", [](KaironTcpClient& c, Summary s) {
-             c.getPaintedSweepPath([s](auto& e, const Path& p) { s(e, text(p)); });
+             c.getPaintedSweepPath([s](auto& e, const Path& p) { s(e, sweepText(p)); });
          }, "getpaintedsweeppath", "null", R"({"path_points":[[0.5,1]]})", "0.500000,1.000000;"},
         {"getPaintedSweepPaths", [](KaironTcpClient& c, Summary s) {
-             c.getPaintedSweepPaths([s](auto& e, const std::vector<Path>& v) { s(e, text(v)); });
+             c.getPaintedSweepPaths([s](auto& e, const std::vector<Path>& v) { s(e, sweepText(v)); });
          }, "getpaintedsweeppaths", "null", R"([{"path_points":[[0.5,1],[2,2]]},{"path_points":null}])", "2;0;"},
     };
     return cases;
@@ -213,7 +213,7 @@ const std::vector<RouteCase>& sweepRoutes()
          }, "PUT", "motionplanner/gohomeaction", R"({"back_to_landing":false,"charging_retry_count":0,"flag":"dock"})",
          actionReply, actionText},
         {"getRobotTrack", [](KaironHttpsClient& c, Summary s) {
-             c.getRobotTrack(50, [s](auto& e, const Path& p) { s(e, text(p)); });
+             c.getRobotTrack(50, [s](auto& e, const Path& p) { s(e, sweepText(p)); });
          }, "GET", "action/robottrack", R"({"count":50})", R"({"path_points":[[1,2]]})", "1.000000,2.000000;"},
         {"getSweepArea", [](KaironHttpsClient& c, Summary s) {
              c.getSweepArea([s](auto& e, float area) { s(e, std::to_string(area)); });
@@ -229,10 +229,10 @@ const std::vector<RouteCase>& sweepRoutes()
         {"updateRegions", acknowledged([](KaironHttpsClient& c, auto done) { c.updateRegions({sampleRegion()}, done); }),
          "GET", "motionplanner/updateregions", "{\"regions\":[" SAMPLE_REGION_JSON "]}", "", "done"},
         {"getRegions", [](KaironHttpsClient& c, Summary s) {
-             c.getRegions([s](auto& e, const std::vector<Region>& v) { s(e, text(v)); });
+             c.getRegions([s](auto& e, const std::vector<Region>& v) { s(e, sweepText(v)); });
          }, "GET", "motionplanner/getregions", "", "[" SAMPLE_REGION_JSON "]", "3:hall@2.000000;"},
         {"getSweepingRegions", [](KaironHttpsClient& c, Summary s) {
-             c.getSweepingRegions([s](auto& e, const std::vector<Region>& v) { s(e, text(v)); });
+             c.getSweepingRegions([s](auto& e, const std::vector<Region>& v) { s(e, sweepText(v)); });
          }, "GET", "motionplanner/getsweepingregions", "", "[]", ""},
         {"startFollowPathSweep of a path without points", [](KaironHttpsClient& c, Summary s) {
              c.startFollowPathSweep(Path(std::vector<Location>{}), onAction(s));
@@ -244,10 +244,10 @@ const std::vector<RouteCase>& sweepRoutes()
              c.startFollowPathsSweep({{Location{1, 2, 0}}}, onAction(s));
          }, "POST", "motionplanner/startfollowpathssweep", R"({"paths":[[[1.0,2.0]]]})", actionReply, actionText},
         {"getPaintedSweepPath on the bare word", [](KaironHttpsClient& c, Summary s) {
-             c.getPaintedSweepPath([s](auto& e, const Path& p) { s(e, text(p)); });
+             c.getPaintedSweepPath([s](auto& e, const Path& p) { s(e, sweepText(p)); });
          }, "GET", "getpaintedsweeppath", "", R"({"path_points":[[0.5,1]]})", "0.500000,1.000000;"},
         {"getPaintedSweepPaths on the bare word", [](KaironHttpsClient& c, Summary s) {
-             c.getPaintedSweepPaths([s](auto& e, const std::vector<Path>& v) { s(e, text(v)); });
+             c.getPaintedSweepPaths([s](auto& e, const std::vector<Path>& v) { s(e, sweepText(v)); });
          }, "GET", "getpaintedsweeppaths", "", R"([{"path_points":[[0.5,1],[2,2]]}])", "2;"},
     };
     return cases;

@@ -13,10 +13,10 @@ namespace vemo::robot_platforms::detail {
 namespace {
 
 using pilotdeck::test::ScriptedClient;
-using P = KaironSweepMotionPlannerImpl;
+using SweepPlanner = KaironSweepMotionPlannerImpl;
 
 // "sweep <id> <name>", or "empty" for a handle over nothing.
-std::string text(const actions::SweepMoveAction& action)
+std::string sweepActionText(const actions::SweepMoveAction& action)
 {
     if (action.isNull()) return "empty";
     EXPECT_NE(dynamic_cast<KaironSweepActionImpl*>(action.getImpl().get()), nullptr);
@@ -34,23 +34,23 @@ features::SweepMotionOptions regions(boost::optional<float> spacing)
 TEST(KaironSweepMotionPlanner, reads_the_swept_area_and_returns_started_sweeps_as_sweep_actions)
 {
     auto client = boost::make_shared<ScriptedClient>();
-    P planner(client);
-    const std::vector<pilotdeck::test::FeatureOperationCase<P>> cases = {
-        {"getSweepArea", [](P& p) { return std::to_string(p.getSweepArea()); }, "getsweeparea", "null", "17.25",
+    SweepPlanner planner(client);
+    const std::vector<pilotdeck::test::FeatureOperationCase<SweepPlanner>> cases = {
+        {"getSweepArea", [](SweepPlanner& p) { return std::to_string(p.getSweepArea()); }, "getsweeparea", "null", "17.25",
          "17.250000"},
-        {"startSweep", [](P& p) { return text(p.startSweep()); }, "startsweep", "null",
+        {"startSweep", [](SweepPlanner& p) { return sweepActionText(p.startSweep()); }, "startsweep", "null",
          R"({"id":11,"action_name":"SweepAction","action_type":5})", "sweep 11 SweepAction"},
-        {"startSweep of a type alone", [](P& p) { return text(p.startSweep()); }, "startsweep", "null",
+        {"startSweep of a type alone", [](SweepPlanner& p) { return sweepActionText(p.startSweep()); }, "startsweep", "null",
          R"({"id":12,"action_name":"","action_type":10})", "sweep 12 SweepRegionAction"},
-        {"startSweep that started a plain move is no sweep", [](P& p) { return text(p.startSweep()); },
+        {"startSweep that started a plain move is no sweep", [](SweepPlanner& p) { return sweepActionText(p.startSweep()); },
          "startsweep", "null", R"({"id":13,"action_name":"MoveAction","action_type":1})", "empty"},
-        {"startSweep that started nothing", [](P& p) { return text(p.startSweep()); }, "startsweep", "null",
+        {"startSweep that started nothing", [](SweepPlanner& p) { return sweepActionText(p.startSweep()); }, "startsweep", "null",
          R"({"id":0,"action_name":"","action_type":0})", "empty"},
-        {"startRegionSweep with a spacing", [](P& p) { return text(p.startRegionSweep(regions(0.5f))); },
+        {"startRegionSweep with a spacing", [](SweepPlanner& p) { return sweepActionText(p.startRegionSweep(regions(0.5f))); },
          "startregionsweep", R"({"options":{"region_ids":[3,5],"spacing":0.5}})",
          R"({"id":14,"action_name":"SweepRegionAction","action_type":10})", "sweep 14 SweepRegionAction"},
         {"startRegionSweep without one sends the ids alone",
-         [](P& p) { return text(p.startRegionSweep(regions(boost::none))); }, "startregionsweep",
+         [](SweepPlanner& p) { return sweepActionText(p.startRegionSweep(regions(boost::none))); }, "startregionsweep",
          R"({"options":{"region_ids":[3,5]}})", R"({"id":15,"action_name":"SweepRegionAction","action_type":10})",
          "sweep 15 SweepRegionAction"},
     };
@@ -65,7 +65,7 @@ TEST(KaironSweepMotionPlanner, a_refused_start_leaves_as_its_sdk_exception)
 {
     auto client = boost::make_shared<ScriptedClient>();
     client->on("startsweep", ScriptedClient::fail(7));
-    P planner(client);
+    SweepPlanner planner(client);
     EXPECT_THROW(planner.startSweep(), UnsupportedCommandException);
 }
 

@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 // "value:<n>" or the name of the SDK exception the call threw.
 template <typename Call>
-std::string outcomeOf(Call&& call)
+std::string syncOutcomeOf(Call&& call)
 {
     try {
         return "value:" + std::to_string(call());
@@ -65,7 +65,7 @@ TEST(BlockingCall, scripted_completions_give_the_value_or_the_exception_of_their
         ScriptedClient client;
         client.on("getlocalizationquality", c.script);
         const auto start = Clock::now();
-        EXPECT_EQ(outcomeOf([&] { return blockingQuality(client, c.timeoutMs); }), c.outcome) << c.outcome;
+        EXPECT_EQ(syncOutcomeOf([&] { return blockingQuality(client, c.timeoutMs); }), c.outcome) << c.outcome;
         // Nothing here waits out its time-out.
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << c.outcome;
         EXPECT_TRUE(client.waitIdle());
@@ -121,7 +121,7 @@ TEST(BlockingCallOverTcp, robot_replies_give_the_value_or_the_exception_of_their
     auto client = pilotdeck::test::connectedClient(robot);
     for (const Case& c : cases) {
         robot.on("getlocalizationquality", FakeRobot::replyAfter(std::chrono::milliseconds(5), parseJson(c.reply)));
-        EXPECT_EQ(outcomeOf([&] { return blockingQuality(*client, 5000); }), c.outcome) << c.reply;
+        EXPECT_EQ(syncOutcomeOf([&] { return blockingQuality(*client, 5000); }), c.outcome) << c.reply;
     }
 }
 
@@ -164,7 +164,7 @@ TEST(BlockingCallOverRest, reply_statuses_give_the_value_or_their_exception)
     auto client = rest::connectedProbeClient(robot);
     for (const Case& c : cases) {
         robot.on("GET", "/api/core/count", FakeRestRobot::reply(c.status, c.body));
-        EXPECT_EQ(outcomeOf([&] { return blockingCount(*client, 5000); }), c.outcome) << c.status << c.body;
+        EXPECT_EQ(syncOutcomeOf([&] { return blockingCount(*client, 5000); }), c.outcome) << c.status << c.body;
     }
 }
 

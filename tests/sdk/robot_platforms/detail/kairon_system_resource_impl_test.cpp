@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 namespace sr = features::system_resource;
 
 template <typename T>
-std::string text(T value)
+std::string resourceText(T value)
 {
     if constexpr (std::is_same_v<T, bool>)
         return value ? "true" : "false";
@@ -56,51 +56,51 @@ TEST_F(FeatureFixture, each_operation_sends_its_request_with_its_arguments_and_r
 {
     using F = KaironSystemResourceImpl;
     const OperationCase cases[] = {
-        {"battery", [](F& f) { return text(f.getBatteryPercentage()); }, "getsystemresource", "null",
+        {"battery", [](F& f) { return resourceText(f.getBatteryPercentage()); }, "getsystemresource", "null",
          R"({"battery_percentage":80,"board_temperature10":255,"is_charging":true,"dcin_connected":false})", "80"},
-        {"charging", [](F& f) { return text(f.getBatteryIsCharging()); }, "getsystemresource", "null",
+        {"charging", [](F& f) { return resourceText(f.getBatteryIsCharging()); }, "getsystemresource", "null",
          R"({"is_charging":true})", "true"},
-        {"dc", [](F& f) { return text(f.getDcIsConnected()); }, "getsystemresource", "null",
+        {"dc", [](F& f) { return resourceText(f.getDcIsConnected()); }, "getsystemresource", "null",
          R"({"dcin_connected":true})", "true"},
-        {"temperature in whole degrees", [](F& f) { return text(f.getBoardTemperature()); }, "getsystemresource",
+        {"temperature in whole degrees", [](F& f) { return resourceText(f.getBoardTemperature()); }, "getsystemresource",
          "null", R"({"board_temperature10":255})", "25"},
-        {"temperature below zero truncates", [](F& f) { return text(f.getBoardTemperature()); },
+        {"temperature below zero truncates", [](F& f) { return resourceText(f.getBoardTemperature()); },
          "getsystemresource", "null", R"({"board_temperature10":-15})", "-1"},
-        {"power status", [](F& f) { return text(f.getPowerStatus().batteryPercentage); }, "getpowerstatus", "null",
+        {"power status", [](F& f) { return resourceText(f.getPowerStatus().batteryPercentage); }, "getpowerstatus", "null",
          R"({"batteryPercentage":55,"dockingStatus":"on_dock"})", "55"},
         {"wake up", [](F& f) { f.wakeUp(); return "done"; }, "wakeup", "null", "true", "done"},
         {"hibernate", [](F& f) { f.hibernate(); return "done"; }, "hibernate", "null", "true", "done"},
         {"kdk version drops the timestamp", [](F& f) { return f.getKdkVersion(); }, "getkdkversion", "null",
          R"({"timestamp":12,"kdk_version":"4.3.0"})", "4.3.0"},
-        {"laser scan", [](F& f) { return text(f.getLaserScan().getTimestamp()); }, "getlaserscan", "null",
+        {"laser scan", [](F& f) { return resourceText(f.getLaserScan().getTimestamp()); }, "getlaserscan", "null",
          R"({"laser_points":"","timestamp":3})", "3"},
-        {"restart", [](F& f) { return text(f.restartModule(sr::RestartMode(2))); }, "restartmodule",
+        {"restart", [](F& f) { return resourceText(f.restartModule(sr::RestartMode(2))); }, "restartmodule",
          R"({"restartMode":2})", "true", "true"},
-        {"set parameter", [](F& f) { return text(f.setSystemParameter("base.speed", "0.5")); },
+        {"set parameter", [](F& f) { return resourceText(f.setSystemParameter("base.speed", "0.5")); },
          "setsystemparameter", R"({"param":"base.speed","value":"0.5"})", "true", "true"},
         {"get parameter", [](F& f) { return f.getSystemParameter("base.speed"); }, "getsystemparameter",
          R"({"param":"base.speed"})", R"("0.7")", "0.7"},
-        {"shut down navcore", [](F& f) { return text(f.shutdownNavcore(core::NavcoreShutdownParam{5, 6, true})); },
+        {"shut down navcore", [](F& f) { return resourceText(f.shutdownNavcore(core::NavcoreShutdownParam{5, 6, true})); },
          "shutdownnavcore",
          R"({"navcore_shutdown_param":{"resetShutdownRestartTimeInterval":true,"restartTimeIntervalMinute":5,
              "shutdownTimeIntervalMinute":6}})", "true", "true"},
-        {"imu thresholds", [](F& f) { return text(f.getImuThreshTestData().thresh); }, "getimuthreshtesth",
+        {"imu thresholds", [](F& f) { return resourceText(f.getImuThreshTestData().thresh); }, "getimuthreshtesth",
          "null", R"({"thresh":4})", "4"},
-        {"imu raw", [](F& f) { return text(f.getImuRawData().acc_z); }, "getimurawdata", "null",
+        {"imu raw", [](F& f) { return resourceText(f.getImuRawData().acc_z); }, "getimurawdata", "null",
          R"({"acc_z":100})", "100"},
         {"device info", [](F& f) { return f.getDeviceInfo().deviceID(); }, "getdeviceinfo", "null",
          R"({"deviceID":"D1"})", "D1"},
         {"calibration", [](F& f) { f.startCalibration(sr::CalibrationType(2)); return "done"; },
          "startcalibration", R"({"calibration_type":2})", "true", "done"},
-        {"health", [](F& f) { return text(f.getRobotHealth().hasError); }, "getrobothealth", "null",
+        {"health", [](F& f) { return resourceText(f.getRobotHealth().hasError); }, "getrobothealth", "null",
          R"({"hasError":true,"baseError":[]})", "true"},
         {"clear health", [](F& f) { f.clearRobotHealth(17); return "done"; }, "clearrobothealth", "17", "true",
          "done"},
-        {"network", [](F& f) { return text(f.configNetwork(sr::NetworkMode(2), {{"ssid", "lab"}, {"psk", "s"}})); },
+        {"network", [](F& f) { return resourceText(f.configNetwork(sr::NetworkMode(2), {{"ssid", "lab"}, {"psk", "s"}})); },
          "confignetwork", R"({"networkmode":2,"option":{"psk":"s","ssid":"lab"}})", "true", "true"},
         {"network status", [](F& f) { return f.getNetworkStatus().status.at("ip"); }, "getnetworkstatus", "null",
          R"({"networkstatus":{"ip":"10.0.0.2"}})", "10.0.0.2"},
-        {"heartbeat start", [](F& f) { return text(f.startHeartbeat(5000)); }, "heartbeat",
+        {"heartbeat start", [](F& f) { return resourceText(f.startHeartbeat(5000)); }, "heartbeat",
          R"({"operation":"start","timeout":5000})", "7", "7"},
         {"heartbeat refresh", [](F& f) { f.refreshHeartbeat(7); return "done"; }, "heartbeat",
          R"({"operation":"refresh","token":7})", "true", "done"},
@@ -108,9 +108,9 @@ TEST_F(FeatureFixture, each_operation_sends_its_request_with_its_arguments_and_r
          R"({"operation":"stop","token":7})", "true", "done"},
         {"binary config", [](F& f) { return f.getBinaryConfig(); }, "getbinaryconfig", "null", R"("bin")", "bin"},
         {"robot config", [](F& f) { return f.getRobotConfig(); }, "getrobotconfig", "null", R"("{}")", "{}"},
-        {"update binary config", [](F& f) { return text(f.updateBinaryConfig(parseJson(R"({"a":1})"))); },
+        {"update binary config", [](F& f) { return resourceText(f.updateBinaryConfig(parseJson(R"({"a":1})"))); },
          "updatebinaryconfig", R"({"config_to_update":{"a":1}})", "true", "true"},
-        {"update robot config", [](F& f) { return text(f.updateRobotConfig(parseJson(R"({"b":2})"))); },
+        {"update robot config", [](F& f) { return resourceText(f.updateRobotConfig(parseJson(R"({"b":2})"))); },
          "updaterobotconfig", R"({"custom_config":{"b":2}})", "false", "false"},
         {"firmware", [](F& f) { f.startFwUpgrade({1, 2, 3}); return "done"; }, "startfwupgrade",
          R"({"binary":"UkxFgX8DAAAAAQID"})", "true", "done"},
@@ -118,26 +118,26 @@ TEST_F(FeatureFixture, each_operation_sends_its_request_with_its_arguments_and_r
          "sendinternalevent", R"({"args":{"a":1},"internal_event":5})", "true", "done"},
         {"audit logs", [](F& f) { return f.getOperationAuditLogs().at(0).content; }, "getoperationauditlogs", "null",
          R"([{"timestamp":1,"peer_ip":"1.2.3.4","content":"login"}])", "login"},
-        {"camera image", [](F& f) { return text(f.getCameraImage(core::CameraType(1)).size()); },
+        {"camera image", [](F& f) { return resourceText(f.getCameraImage(core::CameraType(1)).size()); },
          "getcameraimage", R"({"camera_type":1})", R"("UkxFgX8DAAAAAQID")", "3"},
         {"obstacle distance", [](F& f) { return std::to_string(f.getDynamicObstacleDistance()); },
          "getdynamicobstacledistance", "null", "1.25", "1.250000"},
-        {"tweak begin", [](F& f) { return text(static_cast<int>(f.beginLidarAutoTweak())); }, "beginlidarautotweak", "null",
+        {"tweak begin", [](F& f) { return resourceText(static_cast<int>(f.beginLidarAutoTweak())); }, "beginlidarautotweak", "null",
          "2", "2"},
-        {"tweak status", [](F& f) { return text(static_cast<int>(f.getLidarAutoTweakStatus())); }, "getlidarautotweakstatus",
+        {"tweak status", [](F& f) { return resourceText(static_cast<int>(f.getLidarAutoTweakStatus())); }, "getlidarautotweakstatus",
          "null", "3", "3"},
-        {"tweak accept", [](F& f) { return text(f.acceptLidarTweakResult()); }, "acceptlidartweakresult", "null",
+        {"tweak accept", [](F& f) { return resourceText(f.acceptLidarTweakResult()); }, "acceptlidartweakresult", "null",
          "true", "true"},
         {"tweak reset", [](F& f) { f.resetLidarTweakResult(); return "done"; }, "resetlidartweakresult", "null",
          "true", "done"},
         {"tweak cancel", [](F& f) { f.cancelLidarTweak(); return "done"; }, "cancellidartweak", "null", "true",
          "done"},
-        {"masked sensors", [](F& f) { return text(f.getDisabledSensorsMaskData().at(0).id); },
+        {"masked sensors", [](F& f) { return resourceText(f.getDisabledSensorsMaskData().at(0).id); },
          "getdisabledsensorsmaskdata", "null", R"([{"id":4,"isAlways":true}])", "4"},
-        {"mask sensors", [](F& f) { return text(f.setSensorsMaskCtrlData({{7, false, true}})); },
+        {"mask sensors", [](F& f) { return resourceText(f.setSensorsMaskCtrlData({{7, false, true}})); },
          "setsensorsmaskctrldata", R"({"mask_ctrl_data":[{"id":7,"isAlways":false,"isEnabled":true}]})", "true",
          "true"},
-        {"sensor brief", [](F& f) { return text(f.getSensorsBriefInfo().at(0).id); }, "getsensorsbriefinfo", "null",
+        {"sensor brief", [](F& f) { return resourceText(f.getSensorsBriefInfo().at(0).id); }, "getsensorsbriefinfo", "null",
          R"([{"id":9}])", "9"},
     };
     for (const OperationCase& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(FeatureFixture, user_bus_message_checks_its_buffers_before_and_after_the_
     std::vector<uint8_t> answer{9};
     const auto message = [&](const uint8_t* payload, std::size_t size) -> std::string {
         try {
-            return text(feature->sendAndRecvUserDefinedCbusMessage(payload, size, answer));
+            return resourceText(feature->sendAndRecvUserDefinedCbusMessage(payload, size, answer));
         } catch (const system::detail::ExceptionBase& e) {
             return e.message();
         }

@@ -28,7 +28,7 @@ namespace {
 using boost::system::error_code;
 using pilotdeck::test::FakeRobot;
 using Parse = Json::Value (*)(const std::string&);
-constexpr Parse parse = pilotdeck::test::parseJson;
+constexpr Parse parseText = pilotdeck::test::parseJson;
 namespace lp = features::location_provider;
 
 TEST(KaironTcpClient, host_is_empty_before_connect_and_the_given_text_after)
@@ -61,7 +61,7 @@ TEST(KaironTcpClient, operation_after_a_failed_connect_completes_with_the_error_
 TEST(KaironTcpClient, requests_after_disconnect_fail_at_once_and_never_reach_the_robot)
 {
     FakeRobot robot;
-    robot.on("getpose", FakeRobot::reply(parse(R"({"x":1})")));
+    robot.on("getpose", FakeRobot::reply(parseText(R"({"x":1})")));
     pilotdeck::test::Gate inCallback;
     pilotdeck::test::Gate release;
     pilotdeck::test::OutcomeRecorder<error_code> outcomes;
@@ -114,7 +114,7 @@ TEST(KaironTcpClientBlocking, returns_the_value_of_the_reply)
 TEST(KaironTcpClientBlocking, error_word_of_the_robot_throws_its_exception)
 {
     FakeRobot robot;
-    robot.on("clearmap", FakeRobot::reply(parse(R"({"code":0,"codestr":"unsupported_command"})")));
+    robot.on("clearmap", FakeRobot::reply(parseText(R"({"code":0,"codestr":"unsupported_command"})")));
     auto client = connectedClient(robot);
     EXPECT_THROW(invokeSync<bool>([&](auto done) { client->clearMap(lp::MapKind(0), done); }),
                  UnsupportedCommandException);
@@ -142,7 +142,7 @@ TEST(KaironTcpClientBlocking, silent_robot_times_out_with_connection_timeout)
 TEST(KaironTcpClientBlocking, robot_closing_the_connection_fails_the_waiting_call)
 {
     FakeRobot robot;
-    robot.on("getpose", FakeRobot::closeMidReply(parse(R"({"x":1})")));
+    robot.on("getpose", FakeRobot::closeMidReply(parseText(R"({"x":1})")));
     auto client = connectedClient(robot);
     EXPECT_THROW(invokeSync<Pose>([&](auto done) { client->getPose(done); }), ConnectionFailException);
 }
@@ -168,7 +168,7 @@ TEST(KaironTcpClientBlocking, destroying_the_client_completes_waiting_calls_with
 TEST(KaironTcpClientBlocking, blocking_call_from_a_callback_on_the_io_thread_fails_at_once)
 {
     FakeRobot robot;
-    robot.on("getpose", FakeRobot::reply(parse(R"({"x":1})")));
+    robot.on("getpose", FakeRobot::reply(parseText(R"({"x":1})")));
     auto client = connectedClient(robot);
     std::promise<std::string> outcome;
     client->getPose([&](const error_code&, const Pose&) {

@@ -11,7 +11,7 @@
 namespace vemo::robot_platforms::detail {
 namespace {
 
-Json::Value parse(const std::string& text)
+Json::Value parseWire(const std::string& text)
 {
     Json::Value value;
     EXPECT_TRUE(parseReplyText(text.data(), text.size(), value)) << text;
@@ -34,9 +34,9 @@ TEST(KaironWireFormat, request_frame_is_compact_text_line_feed_and_terminator)
 
 TEST(KaironWireFormat, envelope_holds_exactly_command_and_args)
 {
-    const Json::Value envelope = encodeRequestEnvelope({"setpose", parse("{\"x\":1}")});
+    const Json::Value envelope = encodeRequestEnvelope({"setpose", parseWire("{\"x\":1}")});
     EXPECT_EQ(envelope.getMemberNames(), (std::vector<std::string>{"args", "command"}));
-    EXPECT_EQ(envelope["args"], parse("{\"x\":1}"));
+    EXPECT_EQ(envelope["args"], parseWire("{\"x\":1}"));
 }
 
 TEST(KaironWireFormat, replies_decode_only_with_a_readable_id_and_a_result)
@@ -59,13 +59,13 @@ TEST(KaironWireFormat, replies_decode_only_with_a_readable_id_and_a_result)
         {R"("text")", false},
     };
     for (const auto& [text, decodes] : table) {
-        const auto response = decodeReply(parse(text));
+        const auto response = decodeReply(parseWire(text));
         EXPECT_EQ(bool(response), decodes) << text;
     }
-    const auto response = decodeReply(parse(R"({"request_id":12,"result":{"x":1},"extra":2})"));
+    const auto response = decodeReply(parseWire(R"({"request_id":12,"result":{"x":1},"extra":2})"));
     ASSERT_TRUE(response);
     EXPECT_EQ(response->request_id, 12u);
-    EXPECT_EQ(response->result, parse(R"({"x":1})"));
+    EXPECT_EQ(response->result, parseWire(R"({"x":1})"));
 }
 
 TEST(KaironWireFormat, error_words_are_read_only_when_code_is_zero)
@@ -93,7 +93,7 @@ TEST(KaironWireFormat, error_words_are_read_only_when_code_is_zero)
         {R"({"code":0.0,"codestr":"unauthorized"})", 4},
     };
     for (const auto& [text, value] : table)
-        EXPECT_EQ(replyErrorValue(parse(text)), value) << text;
+        EXPECT_EQ(replyErrorValue(parseWire(text)), value) << text;
 }
 
 TEST(KaironWireFormat, text_that_is_not_json_does_not_parse)

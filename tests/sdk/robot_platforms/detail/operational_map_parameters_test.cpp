@@ -14,7 +14,7 @@ namespace {
 
 const std::string source = "vemo.robot_platforms.detail.OperationalMapParameters";
 
-std::string configWith(const std::string& parameters)
+std::string parametersWith(const std::string& parameters)
 {
     return R"({"mapping":{"operational_map_filter_parameters":)" + parameters + "}}";
 }
@@ -33,15 +33,15 @@ TEST(OperationalMapParameters, the_configuration_replaces_the_defaults_key_by_ke
         {"empty text", "", 1, 0.8f, -1.0f},
         {"root is an array", R"([{"mapping":{}}])", 1, 0.8f, -1.0f},
         {"mapping not an object", R"({"mapping":3})", 1, 0.8f, -1.0f},
-        {"parameters not an object", configWith(R"([1])"), 1, 0.8f, -1.0f},
-        {"window only", configWith(R"({"map_filter_window_size":3})"), 3, 0.8f, -1.0f},
-        {"all three", configWith(R"({"map_filter_window_size":5,"map_filter_expand_radius":0.5,)"
+        {"parameters not an object", parametersWith(R"([1])"), 1, 0.8f, -1.0f},
+        {"window only", parametersWith(R"({"map_filter_window_size":3})"), 3, 0.8f, -1.0f},
+        {"all three", parametersWith(R"({"map_filter_window_size":5,"map_filter_expand_radius":0.5,)"
                                  R"("map_filter_force_purge_radius":0.3})"), 5, 0.5f, 0.3f},
-        {"integer radius", configWith(R"({"map_filter_expand_radius":1})"), 1, 1.0f, -1.0f},
-        {"real window truncates", configWith(R"({"map_filter_window_size":2.7})"), 2, 0.8f, -1.0f},
-        {"negative real window truncates", configWith(R"({"map_filter_window_size":-2.7})"), -2, 0.8f, -1.0f},
-        {"true window", configWith(R"({"map_filter_window_size":true})"), 1, 0.8f, -1.0f},
-        {"null window and radius", configWith(R"({"map_filter_window_size":null,"map_filter_expand_radius":null})"),
+        {"integer radius", parametersWith(R"({"map_filter_expand_radius":1})"), 1, 1.0f, -1.0f},
+        {"real window truncates", parametersWith(R"({"map_filter_window_size":2.7})"), 2, 0.8f, -1.0f},
+        {"negative real window truncates", parametersWith(R"({"map_filter_window_size":-2.7})"), -2, 0.8f, -1.0f},
+        {"true window", parametersWith(R"({"map_filter_window_size":true})"), 1, 0.8f, -1.0f},
+        {"null window and radius", parametersWith(R"({"map_filter_window_size":null,"map_filter_expand_radius":null})"),
          0, 0.0f, -1.0f},
     };
     for (const Case& c : cases) {
@@ -52,7 +52,7 @@ TEST(OperationalMapParameters, the_configuration_replaces_the_defaults_key_by_ke
     }
     // Beyond float the radius reads as infinite; bounding puts it right.
     EXPECT_TRUE(std::isinf(
-        OperationalMapParameters::fromRobotConfig(configWith(R"({"map_filter_expand_radius":1e39})")).expandRadius));
+        OperationalMapParameters::fromRobotConfig(parametersWith(R"({"map_filter_expand_radius":1e39})")).expandRadius));
 }
 
 TEST(OperationalMapParameters, a_value_of_the_wrong_type_is_a_parse_error_naming_its_key)
@@ -69,7 +69,7 @@ TEST(OperationalMapParameters, a_value_of_the_wrong_type_is_a_parse_error_naming
     };
     for (const auto& c : cases) {
         try {
-            OperationalMapParameters::fromRobotConfig(configWith(c.parameters));
+            OperationalMapParameters::fromRobotConfig(parametersWith(c.parameters));
             ADD_FAILURE() << c.parameters << " was accepted";
         } catch (const ParseInvalidException& error) {
             EXPECT_NE(std::string(error.what()).find(c.key), std::string::npos) << error.what();

@@ -24,7 +24,7 @@ using robot_platforms::detail::KaironTcpClient;
 using pilotdeck::test::connectedClient;
 
 // "word" or "word:kind" per request, in order.
-std::vector<std::string> requestWords(const FakeRobot& robot)
+std::vector<std::string> getterRequestWords(const FakeRobot& robot)
 {
     std::vector<std::string> words;
     for (const Json::Value& request : robot.requests()) {
@@ -75,7 +75,7 @@ TEST_F(GetterTest, full_pull_asks_in_order_reports_each_step_and_builds_every_la
 {
     const auto map = pull();
     ASSERT_TRUE(map);
-    EXPECT_EQ(requestWords(robot),
+    EXPECT_EQ(getterRequestWords(robot),
               (std::vector<std::string>{"getknownarea", "getmapdata:0", "getwalls", "getlines", "gethomedocks",
                                         "getpois", "getmapkinds", "getmapdata:20", "getmapdata:50", "getmapdata:70",
                                         "getmapdata:80"}));
@@ -156,7 +156,7 @@ TEST_F(GetterTest, listed_kinds_decide_the_extra_maps_in_the_robots_order)
         RecordingCallback steps;
         const auto map = CompositeMapGetter(connectedClient(other), &steps).getCompositeMap();
         ASSERT_TRUE(map) << c.name;
-        std::vector<std::string> words = requestWords(other);
+        std::vector<std::string> words = getterRequestWords(other);
         words.erase(words.begin(), words.begin() + 7);
         std::vector<std::string> expected = c.extraRequests;
         expected.push_back("getmapdata:80");
@@ -188,7 +188,7 @@ TEST_F(GetterTest, refused_requests_give_empty_or_missing_layers_and_the_pull_go
             EXPECT_FALSE(request["args"].isMember("area"));
         }
     }
-    EXPECT_EQ(requestWords(robot)[5], "gethomepose");
+    EXPECT_EQ(getterRequestWords(robot)[5], "gethomepose");
 }
 
 TEST_F(GetterTest, undecodable_rectangle_areas_are_dropped_but_other_undecodable_maps_fail)
@@ -215,7 +215,7 @@ TEST_F(GetterTest, other_robot_errors_leave_the_pull)
 {
     robot.on("getlines", FakeRobot::reply(refusal("operation_fail")));
     EXPECT_THROW(pull(), OperationFailException);
-    EXPECT_EQ(requestWords(robot).back(), "getlines");
+    EXPECT_EQ(getterRequestWords(robot).back(), "getlines");
 }
 
 TEST_F(GetterTest, dock_rules)
@@ -306,7 +306,7 @@ TEST_F(GetterTest, cancel_during_a_wait_ends_it_and_the_next_check_returns_null)
     callback.cancelWhen = [&] { return robot.requests().size() >= 6; };
     EXPECT_FALSE(pull());
     EXPECT_EQ(callback.steps.back(), "points of interest");
-    EXPECT_EQ(requestWords(robot).back(), "getpois");
+    EXPECT_EQ(getterRequestWords(robot).back(), "getpois");
 }
 
 TEST_F(GetterTest, unanswered_request_times_out_after_its_polls)
@@ -321,7 +321,7 @@ TEST_F(GetterTest, unanswered_request_times_out_after_its_polls)
     EXPECT_FALSE(map);
     EXPECT_NE(error.find("ConnectionTimeOutException: connection timeout"), std::string::npos) << error;
     ASSERT_TRUE(robot.waitForRequests(14));
-    EXPECT_EQ(requestWords(robot).back(), "getmapkinds");
+    EXPECT_EQ(getterRequestWords(robot).back(), "getmapkinds");
 }
 
 TEST_F(GetterTest, zero_polls_time_out_at_once_without_a_cancel_check)

@@ -10,7 +10,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes written(const MemoryWriteStream& stream)
+Bytes uncheckedWritten(const MemoryWriteStream& stream)
 {
     return Bytes(stream.buffer().begin(), stream.buffer().begin() + static_cast<long>(stream.length()));
 }
@@ -21,9 +21,9 @@ TEST(UncheckedIo, results_are_the_streams_counts)
     EXPECT_EQ(tryWrite(out, uint16_t{0x0102}), 2);
     EXPECT_EQ(tryWrite(out, std::string("ab")), 6);
     EXPECT_EQ(tryWrite(out, Bytes{}), 4);
-    EXPECT_EQ(written(out), (Bytes{2, 1, 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0}));
+    EXPECT_EQ(uncheckedWritten(out), (Bytes{2, 1, 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0}));
 
-    MemoryReadStream in(written(out), BufferOwnership::Copy);
+    MemoryReadStream in(uncheckedWritten(out), BufferOwnership::Copy);
     uint16_t value = 0;
     std::string text;
     Bytes bytes{1};
@@ -56,10 +56,10 @@ TEST(UncheckedIo, records_round_trip_in_their_layouts)
     const TextFlagText record{"k", true, "vv"};
     EXPECT_EQ(tryWrite(out, triple), 12);
     EXPECT_EQ(tryWrite(out, record), 5 + 1 + 6);
-    EXPECT_EQ(written(out), (Bytes{1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 4, 3, 2, 1, 1, 0, 0, 0, 'k', 1, 2, 0,
+    EXPECT_EQ(uncheckedWritten(out), (Bytes{1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 4, 3, 2, 1, 1, 0, 0, 0, 'k', 1, 2, 0,
                                    0, 0, 'v', 'v'}));
 
-    MemoryReadStream in(written(out), BufferOwnership::Copy);
+    MemoryReadStream in(uncheckedWritten(out), BufferOwnership::Copy);
     Int32Triple tripleBack{};
     TextFlagText recordBack;
     EXPECT_EQ(tryRead(in, tripleBack), 12);

@@ -21,7 +21,7 @@ namespace {
 
 using pilotdeck::test::CapturingLogAppender;
 
-void enqueueText(LogManager& manager, const std::string& source, const std::string& text)
+void enqueueLine(LogManager& manager, const std::string& source, const std::string& text)
 {
     manager.enqueue(source, LOG_LEVEL_INFO, text.data(), text.size());
 }
@@ -34,7 +34,7 @@ std::vector<std::thread> startProducers(LogManager& manager, int producers, size
         threads.emplace_back([&manager, p, perProducer] {
             const std::string source = "producer." + std::to_string(p);
             for (size_t i = 0; i < perProducer; ++i)
-                enqueueText(manager, source, std::to_string(i));
+                enqueueLine(manager, source, std::to_string(i));
         });
     return threads;
 }
@@ -106,12 +106,12 @@ TEST(LogManagerConcurrency, producer_waits_at_the_bound_until_the_worker_takes_a
     {
         LogManager manager;
         manager.addAppender(appender);
-        enqueueText(manager, "s", "first");
+        enqueueLine(manager, "s", "first");
         appender->waitUntilHeld();
         for (size_t i = 0; i < LogManager::queueBound; ++i)
-            enqueueText(manager, "s", std::to_string(i));  // fills the queue without waiting
+            enqueueLine(manager, "s", std::to_string(i));  // fills the queue without waiting
         std::thread extra([&] {
-            enqueueText(manager, "s", std::to_string(LogManager::queueBound));
+            enqueueLine(manager, "s", std::to_string(LogManager::queueBound));
             returned = true;
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -132,12 +132,12 @@ TEST(LogManagerConcurrency, appender_that_logs_while_the_queue_is_full_does_not_
     auto appender = std::make_shared<GateAppender>();
     {
         LogManager manager;
-        appender->whileHeld_ = [&manager] { enqueueText(manager, "echo", "from the worker"); };
+        appender->whileHeld_ = [&manager] { enqueueLine(manager, "echo", "from the worker"); };
         manager.addAppender(appender);
-        enqueueText(manager, "s", "first");
+        enqueueLine(manager, "s", "first");
         appender->waitUntilHeld();
         for (size_t i = 0; i < LogManager::queueBound; ++i)
-            enqueueText(manager, "s", std::to_string(i));
+            enqueueLine(manager, "s", std::to_string(i));
         appender->open();
     }
     EXPECT_EQ(appender->textsFrom("echo"), std::vector<std::string>{"from the worker"});
