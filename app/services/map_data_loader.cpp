@@ -1,7 +1,4 @@
-// Filling the map handler's upload data set: from the map editor's record, a
-// composite map file (layers picked by type and usage) and a robot pose file.
-// GUI thread, while no transfer is claimed.
-#include "services/map_handler_service.h"
+#include "services/map_data_loader.h"
 
 #include "controller/data_model/layer_lines.h"
 #include "controller/data_model/map_layer_role.h"
@@ -68,7 +65,9 @@ bool isExplore(const objects::MapLayer& layer)
 
 } // namespace
 
-ExploreMapInfo MapHandlerService::readExploreMapInfo(const QString& path)
+MapDataLoader::MapDataLoader(const Controller* controller) : controller_(controller) {}
+
+ExploreMapInfo MapDataLoader::readExploreMapInfo(const QString& path)
 {
     ExploreMapInfo info;
     std::string error;
@@ -88,41 +87,33 @@ ExploreMapInfo MapHandlerService::readExploreMapInfo(const QString& path)
     return info;
 }
 
-bool MapHandlerService::loadCompositeMapFile(const QString& path)
+bool MapDataLoader::loadCompositeMap(const QString& path, MapUploadData& data, QString& error) const
 {
-    if (transfer_) {
-        logger().warn("composite map file not loaded: a transfer is running");
-        return false;
-    }
-    // Without a robot the rows bound to its capabilities are skipped.
-    refreshRobotHandles_();
-    logger().info("load composite map file");
-    std::string error;
+    std::string readError;
     objects::CompositeMapReader reader;
-    const boost::shared_ptr<objects::CompositeMap> map = reader.tryLoadFile(error, path.toStdWString());
-    if (!map || !error.empty()) {
-        emit errorOccurs(QString("parse nvcm file %1 failure (error: %2)")
-                             .arg(path, error.empty() ? QString("unknown") : QString::fromStdString(error)),
-                         tr("Failed to parse composite map file."));
+    const boost::shared_ptr<objects::CompositeMap> map = reader.tryLoadFile(readError, path.toStdWString());
+    if (!map || !readError.empty()) {
+        error = QString("parse nvcm file %1 failure (error: %2)")
+                    .arg(path, readError.empty() ? QString("unknown") : QString::fromStdString(readError));
         return false;
     }
-    // A file that fails half-way leaves the data loaded before as it was.
-    UploadData loaded;
-    loaded.robotPose = data_.robotPose;
-    if (!loadLayers_(*map, loaded)) return false;
-    data_ = std::move(loaded);
-    logger().info("load composite map file success");
+    MapUploadData loaded;
+    loaded.robotPose = data.robotPose;
+    if (!loadLayers(*map, loaded, error)) return false;
+    data = std::move(loaded);
     return true;
 }
 
-bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data)
+bool MapDataLoader::supports(bool (Controller::*capability)() const) const
 {
-    const auto fail = [this](const char* log) {
-        emit errorOccurs(log, tr("Failed to parse composite map file."));
+    return controller_ && (controller_->*capability)();
+}
+
+bool MapDataLoader::loadLayers(objects::CompositeMap& map, MapUploadData& data, QString& error) const
+{
+    const auto fail = [&error](const char* log) {
+        error = log;
         return false;
-    };
-    const auto supports = [this](bool (robot_platforms::kairon::ctrl::Controller::*capability)() const) {
-        return controller_ && (controller_.get()->*capability)();
     };
     for (const boost::shared_ptr<objects::MapLayer>& layer : map.maps()) {
         if (!layer) continue;
@@ -152,12 +143,12 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
         } else if (role == MapLayerRole::uwbPoints) {
             const auto points = boost::dynamic_pointer_cast<objects::PointsMapLayer>(layer);
             if (!points) return fail("PointsMap_DownCastToPointsMapLayerFailed");
-            if (supports(&robot_platforms::kairon::ctrl::Controller::isUwbMapSupported))
+            if (supports(&Controller::isUwbMapSupported))
                 data.uwbMap = copyPoints(points->points());
         } else if (role == MapLayerRole::virtualTracks) {
             const auto lines = boost::dynamic_pointer_cast<objects::LineMapLayer>(layer);
             if (!lines) return fail("VirtualTracks_DownCastToLineMapLayerFailed");
-            if (supports(&robot_platforms::kairon::ctrl::Controller::isVirtualTrackSupported))
+            if (supports(&Controller::isVirtualTrackSupported))
                 appendLayerLines(*lines, data.virtualTracks);
         } else if (role == MapLayerRole::pointsOfInterest) {
             const auto poses = boost::dynamic_pointer_cast<objects::PoseMapLayer>(layer);
@@ -175,70 +166,61 @@ bool MapHandlerService::loadLayers_(objects::CompositeMap& map, UploadData& data
             if (!features) return fail("DownCastToImageFeaturesMapLayerFailed");
             int kind = 0;
             if (!objects::imageFeatureTypeToMapKind(features->getFeatureType(), kind)) continue;
-            if (data.imageFeatureMaps.count(static_cast<MapKind>(kind))) continue;
+            if (data.imageFeatureMaps.count(static_cast<location::MapKind>(kind))) continue;
             location::ImageFeaturesMap copy;
             copy.setFeatureType(features->getFeatureType());
             copy.appendFeatures(features->featureObservations());
-            data.imageFeatureMaps.emplace(static_cast<MapKind>(kind), copy);
+            data.imageFeatureMaps.emplace(static_cast<location::MapKind>(kind), copy);
         } else if (role == MapLayerRole::rectangleAreas) {
             const auto areas = boost::dynamic_pointer_cast<objects::RectangleAreaMapLayer>(layer);
             if (!areas) return fail("MaintenanceArea_DownCastToRectangleAreaMapLayerFailed");
-            if (supports(&robot_platforms::kairon::ctrl::Controller::isRectangleAreaMapSupported))
+            if (supports(&Controller::isRectangleAreaMapSupported))
                 data.rectangleAreaMap = copyAreas(areas->getId(), areas->areas());
         }
     }
     return true;
 }
 
-bool MapHandlerService::loadRobotPoseFile(const QString& path)
+bool MapDataLoader::loadRobotPose(const QString& path, core::Pose& pose, QString& error)
 {
-    if (transfer_) {
-        logger().warn("robot pose file not loaded: a transfer is running");
-        return false;
-    }
-    logger().info("load robot pose file");
     std::string text;
     const auto read =
         system::util::readFileUpTo(QFile::encodeName(path).toStdString(), system::util::maxConfigFileBytes, text);
     if (read != system::util::FileRead::read) {
-        emit errorOccurs(read == system::util::FileRead::cannotOpen ? "can not open pose file"
-                                                                     : system::util::fileReadError(read),
-                         tr("Failed to parse robot pose file."));
+        error = read == system::util::FileRead::cannotOpen ? "can not open pose file"
+                                                           : system::util::fileReadError(read);
         return false;
     }
-    if (!parseRobotPoseFile(text, data_.robotPose)) {
-        emit errorOccurs("parse robot pose json failure", tr("Failed to parse robot pose file."));
+    if (!parseRobotPoseFile(text, pose)) {
+        error = "parse robot pose json failure";
         return false;
     }
-    logger().info("load pose file success");
     return true;
 }
 
-bool MapHandlerService::prepareUploadData_(const RobotMapData& data)
+void MapDataLoader::takeEditorRecord(const RobotMapData& data, MapUploadData& into)
 {
-    logger().info("prepare upload map data");
-    if (data.homeDockDesc) data_.homeDockPose = data.homeDockDesc->pose;
-    data_.homeDocks = data.homeDocks;
-    data_.robotPose = data.pose;
-    data_.exploreMap = data.exploreMap.getWholeBitmap();
-    data_.virtualWalls = data.virtualWalls;
-    data_.virtualTracks = data.virtualTracks;
-    data_.uwbMap = data.uwbMap.isNull() ? location::PointsMap() : copyPoints(data.uwbMap);
-    data_.imageFeatureMaps.clear();
+    if (data.homeDockDesc) into.homeDockPose = data.homeDockDesc->pose;
+    into.homeDocks = data.homeDocks;
+    into.robotPose = data.pose;
+    into.exploreMap = data.exploreMap.getWholeBitmap();
+    into.virtualWalls = data.virtualWalls;
+    into.virtualTracks = data.virtualTracks;
+    into.uwbMap = data.uwbMap.isNull() ? location::PointsMap() : copyPoints(data.uwbMap);
+    into.imageFeatureMaps.clear();
     for (const auto& [kind, map] : data.imageFeaturesMaps) {
         location::ImageFeaturesMap copy;
         if (!map.isNull()) copy.copyFrom(map);
-        data_.imageFeatureMaps.emplace(kind, copy);
+        into.imageFeatureMaps.emplace(kind, copy);
     }
-    data_.pois = data.pois;
+    into.pois = data.pois;
     if (data.rectangleAreaMap.isNull()) {
-        data_.rectangleAreaMap = location::RectangleAreaMap();
+        into.rectangleAreaMap = location::RectangleAreaMap();
     } else {
         std::vector<features::artifact_provider::RectangleArea> areas;
         data.rectangleAreaMap.getAreas(areas);
-        data_.rectangleAreaMap = copyAreas(data.rectangleAreaMap.getId(), areas);
+        into.rectangleAreaMap = copyAreas(data.rectangleAreaMap.getId(), areas);
     }
-    return true;
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,31 +1,29 @@
-// The map handler's entry operations, its signal handlers and the finish
-// handlers of its tasks: everything that runs on the GUI thread.
 #include "services/map_handler_service.h"
 
 #include "context/application_context.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_robot.h"
+#include "services/map_data_loader.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
-void MapHandlerService::UploadData::clearContent()
-{
-    homeDockPose.reset();
-    homeDocks.clear();
-    virtualWalls.clear();
-    virtualTracks.clear();
-    imageFeatureMaps.clear();
-    pois.clear();
-    if (!exploreMap.isNull()) features::location_provider::BitmapMap(exploreMap).clear();
-    if (!uwbMap.isNull()) uwbMap.clear();
-    if (!rectangleAreaMap.isNull()) rectangleAreaMap.clear();
-}
+namespace {
+
+using std::chrono::milliseconds;
+
+const milliseconds messageBoxPoll{100};
+
+} // namespace
 
 boost::shared_ptr<MapHandlerService> MapHandlerService::create(MapHandlerOptions options)
 {
@@ -204,6 +202,159 @@ bool MapHandlerService::uploadMapAndPoseSync(int progressFrom, int progressTo)
     const bool sent = uploadMapElements_(progressFrom, progressTo, true);
     releaseTransfer_();
     return sent;
+}
+
+ExploreMapInfo MapHandlerService::readExploreMapInfo(const QString& path)
+{
+    return MapDataLoader::readExploreMapInfo(path);
+}
+
+bool MapHandlerService::loadCompositeMapFile(const QString& path)
+{
+    if (transfer_) {
+        logger().warn("composite map file not loaded: a transfer is running");
+        return false;
+    }
+    // Without a robot the rows bound to its capabilities are skipped.
+    refreshRobotHandles_();
+    logger().info("load composite map file");
+    QString error;
+    if (!MapDataLoader(controller_.get()).loadCompositeMap(path, data_, error)) {
+        emit errorOccurs(error, tr("Failed to parse composite map file."));
+        return false;
+    }
+    logger().info("load composite map file success");
+    return true;
+}
+
+bool MapHandlerService::loadRobotPoseFile(const QString& path)
+{
+    if (transfer_) {
+        logger().warn("robot pose file not loaded: a transfer is running");
+        return false;
+    }
+    logger().info("load robot pose file");
+    QString error;
+    if (!MapDataLoader::loadRobotPose(path, data_.robotPose, error)) {
+        emit errorOccurs(error, tr("Failed to parse robot pose file."));
+        return false;
+    }
+    logger().info("load pose file success");
+    return true;
+}
+
+bool MapHandlerService::prepareUploadData_(const RobotMapData& data)
+{
+    logger().info("prepare upload map data");
+    MapDataLoader::takeEditorRecord(data, data_);
+    return true;
+}
+
+bool MapHandlerService::uploadMapTask_(bool withPose)
+{
+    waitProcessingEvents_(options_.startWait, milliseconds(200));
+    logger().info("upload map to kairon thread start...");
+    if (!uploadMapElements_(20, 100, withPose)) {
+        running_ = false;
+        return false;
+    }
+    return finishSent_();
+}
+
+bool MapHandlerService::uploadRobotPoseTask_()
+{
+    resetStatus_();
+    logger().info("upload robot pose to kairon thread start...");
+    emit report(tr("Upload robot pose"), 20);
+    int errorCode = 0;
+    if (!uploader_().waitTask("set pose", errorCode, controller_->setPose(data_.robotPose), true)) {
+        emit errorOccurs("failed to set pose", tr("Failed to set pose."));
+        running_ = false;
+        return false;
+    }
+    return finishSent_();
+}
+
+bool MapHandlerService::uploadHomeDockPoseTask_()
+{
+    resetStatus_();
+    logger().info("upload home dock pose to kairon thread start...");
+    emit report(tr("Upload home dock pose"), 20);
+    const MapUploader::Future pending =
+        data_.homeDockPose ? controller_->setHomePose(*data_.homeDockPose) : MapUploader::Future();
+    int errorCode = 0;
+    if (!uploader_().waitTask("set home dock pose", errorCode, pending, true)) {
+        emit errorOccurs("failed to set home dock pose", tr("Failed to set home dock pose."));
+        running_ = false;
+        return false;
+    }
+    return finishSent_();
+}
+
+bool MapHandlerService::finishSent_()
+{
+    emit report(tr("Done"), 100);
+    waitProcessingEvents_(options_.doneWait, milliseconds(100));
+    running_ = false;
+    resetStatus_();
+    return true;
+}
+
+bool MapHandlerService::uploadMapElements_(int progressFrom, int progressTo, bool withPose)
+{
+    emit report(tr("Update map and robot pose"), progressFrom);
+    logger().info("upload map to onlineslam");
+    // A robot found again without its data model gets no transfer.
+    if (!ensureRobotConnected_() || !robotData_) {
+        emit errorOccurs("robot disconnected", tr("Robot disconnected."));
+        return false;
+    }
+    return uploader_().sendMapElements(progressFrom, progressTo, withPose);
+}
+
+MapUploader MapHandlerService::uploader_()
+{
+    MapUploader::Reports reports;
+    reports.report = [this](const QString& status, int progress) { emit report(status, progress); };
+    reports.error = [this](const QString& log, const QString& warning) { emit errorOccurs(log, warning); };
+    return MapUploader(options_, running_, controller_, *robotData_, data_, std::move(reports), logger());
+}
+
+bool MapHandlerService::ensureRobotConnected_()
+{
+    while (!connected_()) {
+        logger().warn("robot is disconnected");
+        IPilotDeckMain* main = mainService_.get();
+        if (!main) return false;
+        MessageBoxRequest request;
+        request.title = tr("Robot disconnected").toStdString();
+        request.text = tr("Robot is disconnected, please check the connection.").toStdString();
+        request.yesText = tr("Retry").toStdString();
+        request.noText = tr("Cancel").toStdString();
+        const boost::shared_future<int> answer = main->popUpMessageBox(request);
+        if (!answer.valid()) return false;
+        // A cancel, or a service that stops, ends the wait for the user.
+        while (answer.wait_for(boost::chrono::milliseconds(messageBoxPoll.count())) != boost::future_status::ready) {
+            if (!running_) return false;
+        }
+        if (answer.has_exception() || answer.get() != QMessageBox::Yes) return false;
+        robot_.reset();
+        controller_.reset();
+        robotData_ = nullptr;
+        refreshRobotHandles_();
+    }
+    return true;
+}
+
+void MapHandlerService::waitProcessingEvents_(milliseconds duration, milliseconds step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < duration.count()) {
+        const long long left = duration.count() - timer.elapsed();
+        QThread::msleep(static_cast<unsigned long>(std::max(0LL, std::min<long long>(step.count(), left))));
+        QCoreApplication::processEvents();
+    }
 }
 
 bool MapHandlerService::stopActions()

@@ -13,17 +13,11 @@
 #include "context/base_service.h"
 #include "context/service_dependency.h"
 #include "host_api/controller/controller.h"
-#include "core/line.h"
 #include "core/pose.h"
-#include "core/pose_entry.h"
-#include "features/location_provider/image_features_map.h"
-#include "features/location_provider/map.h"
-#include "features/location_provider/map_kind.h"
-#include "features/location_provider/points_map.h"
-#include "features/location_provider/rectangle_area_map.h"
-#include "robot_platforms/objects/composite_map.h"
 #include "host_api/services/i_map_handler.h"
 #include "services/map_handler_options.h"
+#include "services/map_upload_data.h"
+#include "services/map_uploader.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QFuture>
@@ -31,16 +25,13 @@
 #include <QObject>
 
 #include <boost/enable_shared_from_this.hpp>
-#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/mutex.hpp>
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -56,22 +47,7 @@ class MapHandlerService : public QObject,
 public:
     using MapKind = features::location_provider::MapKind;
 
-    // What a transfer sends.
-    struct UploadData {
-        boost::optional<core::Pose> homeDockPose;
-        std::vector<core::PoseEntry> homeDocks;
-        core::Pose robotPose;
-        features::location_provider::Map exploreMap;
-        std::vector<core::Line> virtualWalls;
-        std::vector<core::Line> virtualTracks;
-        features::location_provider::PointsMap uwbMap;
-        std::map<MapKind, features::location_provider::ImageFeaturesMap> imageFeatureMaps;
-        core::PoseEntryMap pois;
-        features::location_provider::RectangleAreaMap rectangleAreaMap;
-
-        // Everything but the robot pose; map handles keep their (emptied) objects.
-        void clearContent();
-    };
+    using UploadData = MapUploadData;
 
     static boost::shared_ptr<MapHandlerService> create(MapHandlerOptions options = {});
     explicit MapHandlerService(MapHandlerOptions options);
@@ -117,7 +93,6 @@ protected:
     bool onStop() override;
 
 private:
-    using Future = boost::shared_future<RobotAsyncRequestPromiseResult<bool>>;
     using FinishHandler = void (MapHandlerService::*)();
 
     // True when this call now owns the transfer (and the work flag is set).
@@ -139,36 +114,20 @@ private:
     void resetStatus_();
     bool connected_() const;
 
-    // The transfer side.
+    // The task bodies; the entry operation claimed the transfer and set the work flag.
     bool uploadMapTask_(bool withPose);
     bool uploadRobotPoseTask_();
     bool uploadHomeDockPoseTask_();
     // The tail of a task that sent everything.
     bool finishSent_();
     bool uploadMapElements_(int progressFrom, int progressTo, bool withPose);
-    bool sendMap_(bool withPose);
-    bool sendElements_(std::vector<MapKind> robotKinds);
-    bool syncMap_(int progress);
-    bool sendPois_();
-    // A failure after the robot's map was cleared: the user learns that too.
-    void failAfterClear_(const char* log, const QString& warning);
-    bool waitTask_(const std::string& name, int& errorCode, const Future& pending, bool required);
-    bool waitListTask_(const std::string& name, std::vector<MapKind>& kinds,
-                       const boost::shared_future<std::vector<MapKind>>& pending, bool required);
-    // The wait loop of both: onReady takes the ready future's value.
-    template <typename T, typename Ready>
-    bool waitResult_(const std::string& name, const boost::shared_future<T>& pending, bool required, Ready onReady);
+    // The transfer over the robot handles held now.
+    MapUploader uploader_();
+    // Asks the user to retry while the robot is away; false once they give up.
     bool ensureRobotConnected_();
     void waitProcessingEvents_(std::chrono::milliseconds duration, std::chrono::milliseconds step);
-    // Counts periods, processing events, until done() says stop or the count is
-    // reached; false when the robot went away (reported) or the transfer was
-    // cancelled (silent).
-    bool watchPeriods_(std::chrono::milliseconds period, int periods, const std::function<bool()>& done);
 
-    // The loaders.
     bool prepareUploadData_(const RobotMapData& data);
-    // Takes the cells out of the map's grid layers.
-    bool loadLayers_(robot_platforms::objects::CompositeMap& map, UploadData& data);
 
     const MapHandlerOptions options_;
     const boost::shared_ptr<context::IContext> context_;
