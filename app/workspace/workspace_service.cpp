@@ -2,16 +2,23 @@
 
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/robots/i_robot_manager.h"
+#include "host_api/workspace/i_workspace_view.h"
 #include "robots/robot.h"
 #include "services/history_mgr.h"
+#include "workmodes/selection_kind.h"
 #include "workspace/i_main_window_shell.h"
-#include "host_api/workspace/i_workspace_view.h"
+#include "workspace/workmode_event_mapping.h"
 
 #include <boost/make_shared.hpp>
+
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -210,6 +217,194 @@ void WorkspaceService::setCursorShape(WorkspaceCursor cursor)
 WorkspaceCursor WorkspaceService::cursorShape()
 {
     return ViewCursor::of(*view_->viewWidget());
+}
+
+WorkmodeMouseEvent WorkspaceService::recordAt(const QPoint& position, Qt::KeyboardModifiers modifiers) const
+{
+    WorkmodeMouseEvent record;
+    record.x = position.x();
+    record.y = position.y();
+    record.modifiers = workmodeModifiersOf(modifiers);
+    float map[2] = {0, 0};
+    if (view_->screenToMap(record.x, record.y, map)) {
+        record.mapX = map[0];
+        record.mapY = map[1];
+        record.mapValid = true;
+    }
+    return record;
+}
+
+bool WorkspaceService::onStack(const WorkmodePtr& workmode) const
+{
+    return std::find(stack_.begin(), stack_.end(), workmode) != stack_.end();
+}
+
+bool WorkspaceService::offer(const Offer& call)
+{
+    const std::vector<WorkmodePtr> snapshot(stack_.begin(), stack_.end());
+    for (const WorkmodePtr& workmode : snapshot) {
+        if (onStack(workmode) && call(*workmode)) return true;
+    }
+    return false;
+}
+
+bool WorkspaceService::dispatchMousePress(const QMouseEvent& event)
+{
+    WorkmodeMouseEvent record = recordAt(event.pos(), event.modifiers());
+    record.button = workmodeButtonOf(event.button());
+    mouse_.buttons |= record.button;
+    record.buttons = mouse_.buttons;
+    return offer([&record](IWorkmode& workmode) { return workmode.onMousePress(record); });
+}
+
+bool WorkspaceService::dispatchMouseRelease(const QMouseEvent& event)
+{
+    WorkmodeMouseEvent record = recordAt(event.pos(), event.modifiers());
+    record.button = workmodeButtonOf(event.button());
+    mouse_.buttons &= ~record.button;
+    record.buttons = mouse_.buttons;
+    // The released button's trail is empty before the workmodes see the release.
+    if (record.button == WorkmodeMouseButton::Left) left_ = DragState();
+    if (record.button == WorkmodeMouseButton::Right) right_ = DragState();
+    return offer([&record](IWorkmode& workmode) { return workmode.onMouseRelease(record); });
+}
+
+void WorkspaceService::extendTrail(DragState& drag, const WorkmodeMouseEvent& move)
+{
+    drag.active = true;
+    if (!drag.trail.empty()) {
+        const int dx = move.x - drag.trail.back().x;
+        const int dy = move.y - drag.trail.back().y;
+        if (dx * dx + dy * dy < trailSpacing * trailSpacing) return;
+    }
+    drag.trail.push_back(move);
+}
+
+bool WorkspaceService::dispatchMouseMove(const QMouseEvent& event)
+{
+    WorkmodeMouseEvent record = recordAt(event.pos(), event.modifiers());
+    record.button = WorkmodeMouseButton::None;
+    record.previousX = mouse_.x;
+    record.previousY = mouse_.y;
+    mouse_.x = record.x;
+    mouse_.y = record.y;
+    record.buttons = mouse_.buttons;
+    // The trail keeps copies taken before button is set for a drag: button 0.
+    if (record.buttons & WorkmodeMouseButton::Left) extendTrail(left_, record);
+    if (record.buttons & WorkmodeMouseButton::Right) extendTrail(right_, record);
+
+    bool handled = false;
+    if (left_.active) {
+        record.button = WorkmodeMouseButton::Left;
+        handled = offer([&record, this](IWorkmode& workmode) { return workmode.onMouseDrag(record, left_.trail); });
+    }
+    if (right_.active) {
+        record.button = WorkmodeMouseButton::Right;
+        if (offer([&record, this](IWorkmode& workmode) { return workmode.onMouseDrag(record, right_.trail); })) {
+            return true;
+        }
+    }
+    if (handled) return true;
+    return offer([&record](IWorkmode& workmode) { return workmode.onMouseMove(record); });
+}
+
+bool WorkspaceService::dispatchWheel(const QWheelEvent& event)
+{
+    WorkmodeWheelEvent record = recordAt(event.position().toPoint(), event.modifiers());
+    record.wheelDelta = event.angleDelta().y();
+    return offer([&record](IWorkmode& workmode) { return workmode.onWheel(record); });
+}
+
+void WorkspaceService::addOverlayRect(const OverlayRect& rect)
+{
+    overlay_.addRect(rect);
+    view_->markOverlayDirty();
+}
+
+void WorkspaceService::clearOverlayRects()
+{
+    overlay_.clearRects();
+    view_->markOverlayDirty();
+}
+
+void WorkspaceService::addOverlayPolyline(const OverlayPolyline& polyline)
+{
+    overlay_.addPolyline(polyline);
+    view_->markOverlayDirty();
+}
+
+void WorkspaceService::clearOverlayPolylines()
+{
+    overlay_.clearPolylines();
+    view_->markOverlayDirty();
+}
+
+void WorkspaceService::addSelection(core::Line line, int32_t kind, uint32_t argb, bool toggle)
+{
+    selection_.add(line, kind, argb, toggle);
+}
+
+void WorkspaceService::removeSelection(int32_t kind, int32_t lineId)
+{
+    selection_.remove(kind, lineId);
+}
+
+std::vector<core::Line> WorkspaceService::selectionOfKind(int32_t kind)
+{
+    return selection_.ofKind(kind);
+}
+
+void WorkspaceService::clearSelection()
+{
+    selection_.clear();
+}
+
+void WorkspaceService::refreshSelection(int32_t kind)
+{
+    selection_.refresh(kind, currentLines(kind));
+}
+
+const std::vector<core::Line>& WorkspaceService::currentLines(int32_t kind) const
+{
+    static const std::vector<core::Line> none;
+    const IRobotData* data = view_->robotData();
+    if (!data) return none;
+    if (kind == SelectionKind::Walls) return data->getVirtualWalls();
+    if (kind == SelectionKind::Tracks) return data->getVirtualTracks();
+    return none;
+}
+
+uint32_t WorkspaceService::selectionColour(int32_t kind, int32_t lineId) const
+{
+    return selection_.colour(kind, lineId);
+}
+
+void WorkspaceService::addAreaItem(int32_t usage, const RectangleArea& area)
+{
+    areas_.add(usage, area);
+    view_->markOverlayDirty();
+}
+
+void WorkspaceService::areaItemsOfKind(int32_t usage, std::vector<RectangleArea>& out)
+{
+    areas_.appendOfKind(usage, out);
+}
+
+void WorkspaceService::refreshAreaItems(int32_t usage)
+{
+    const IRobotData* data = view_->robotData();
+    areas_.refresh(usage, data ? data->getRectangleAreas(usage) : std::vector<RectangleArea>());
+}
+
+void WorkspaceService::removeAreaItem(const RectangleArea& area)
+{
+    areas_.remove(area.id);
+}
+
+void WorkspaceService::clearAreaItems()
+{
+    areas_.clear();
+    view_->markOverlayDirty();
 }
 
 } // namespace vemo::kairon::pilot_deck
