@@ -7,6 +7,7 @@
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include <utility>
 
 namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
@@ -26,6 +27,12 @@ std::string temporaryRobotId()
 }
 
 } // namespace
+
+// The one implementation behind the controller handle.
+std::shared_ptr<Controller> Controller::create(ControllerOptions options)
+{
+    return std::make_shared<KdkControllerImpl>(std::move(options));
+}
 
 KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
     : ControllerImpl(options),
