@@ -1,9 +1,22 @@
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 
+#include "controller/data_model/model_map_layers.h"
+#include "controller/data_model/robot_config_properties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace vemo::kairon::pilot_deck {
 
 using features::location_provider::ImageFeaturesMap;
 using features::location_provider::MapKind;
+
+namespace {
+
+constexpr float defaultRobotDiameter = 0.36f;
+
+} // namespace
 
 std::shared_ptr<NrvnRobotClientDataModel> NrvnRobotClientDataModel::create()
 {
@@ -94,6 +107,63 @@ std::vector<features::artifact_provider::RectangleArea> NrvnRobotClientDataModel
         if (static_cast<int>(area.usage) == usage) areas.push_back(area);
     }
     return areas;
+}
+
+bool NrvnRobotClientDataModel::getRobotSize(float& size) const
+{
+    size = 0;
+    if (readConfigRobotSize(data_.robotConfig, size) || readConfigRobotSize(data_.binaryConfig, size)) return true;
+    size = estimateRobotDiameter();
+    return false;
+}
+
+float NrvnRobotClientDataModel::estimateRobotDiameter() const
+{
+    float largest = 0;
+    for (const auto& sensor : data_.impactSensorsInfo) {
+        const float x = static_cast<float>(sensor.pose.x);
+        const float y = static_cast<float>(sensor.pose.y);
+        largest = std::max(largest, 2.0f * std::sqrt(x * x + y * y));
+    }
+    return largest > std::numeric_limits<float>::epsilon() ? largest : defaultRobotDiameter;
+}
+
+boost::optional<IRobotData::Extents> NrvnRobotClientDataModel::getRobotFootprint() const
+{
+    return configRobotFootprint(data_.robotConfig);
+}
+
+boost::optional<std::vector<IRobotData::Extents>> NrvnRobotClientDataModel::getCollisionMonitorShapes() const
+{
+    return configCollisionMonitorShapes(data_.robotConfig);
+}
+
+bool NrvnRobotClientDataModel::isFeatureSupported(const std::string& path) const
+{
+    return configFeatureSupported(data_.robotFeaturesInfo, path);
+}
+
+bool NrvnRobotClientDataModel::loadCompositeMapLayers(const boost::shared_ptr<robot_platforms::objects::CompositeMap>& map,
+                                                      std::string& error)
+{
+    error.clear();
+    if (!map) {
+        error = "No composite map.";
+        return false;
+    }
+    if (map->hasDefault()) {
+        error = "Can not load from multi floor map.";
+        return false;
+    }
+    ModelMapLayers found;
+    if (!found.pick(*map, error)) return false;
+
+    std::lock_guard<std::mutex> lock(poiMutex_);
+    data_.reset({});
+    found.fill(data_);
+    // The map object changed even where reset found none to empty.
+    data_.rectangleAreasChanged = true;
+    return true;
 }
 
 } // namespace vemo::kairon::pilot_deck

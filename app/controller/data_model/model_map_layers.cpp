@@ -1,16 +1,7 @@
-// Filling a model from a single-floor composite map file (map editor, multi-floor
-// editor). The file is outside input: every layer is checked before anything
-// changes, so a refused map leaves the model as it was.
-#include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "controller/data_model/model_map_layers.h"
 
 #include "controller/data_model/layer_lines.h"
 #include "controller/data_model/map_layer_role.h"
-#include "robot_platforms/objects/grid_map_layer.h"
-#include "robot_platforms/objects/image_features_map_layer.h"
-#include "robot_platforms/objects/line_map_layer.h"
-#include "robot_platforms/objects/points_map_layer.h"
-#include "robot_platforms/objects/pose_map_layer.h"
-#include "robot_platforms/objects/rectangle_area_map_layer.h"
 
 namespace vemo::kairon::pilot_deck {
 
@@ -21,18 +12,6 @@ using features::location_provider::MapKind;
 
 // A dock as the file has no length for it; the value is the single-precision 0.46.
 constexpr float defaultHomeDockLength = 0.46f;
-
-// The layers a model takes, the last of each role found.
-struct FoundLayers {
-    boost::shared_ptr<objects::GridMapLayer> explore;
-    boost::shared_ptr<objects::LineMapLayer> walls;
-    boost::shared_ptr<objects::LineMapLayer> tracks;
-    boost::shared_ptr<objects::PointsMapLayer> uwbPoints;
-    boost::shared_ptr<objects::PoseMapLayer> pois;
-    boost::shared_ptr<objects::PoseMapLayer> homeDocks;
-    std::vector<boost::shared_ptr<objects::ImageFeaturesMapLayer>> imageFeatures;
-    boost::shared_ptr<objects::RectangleAreaMapLayer> rectangleAreas;
-};
 
 // Sets target to the layer as a T; false with the message when it is none.
 template <typename T>
@@ -50,7 +29,7 @@ std::string castMessage(const std::string& name, const char* className)
     return "Failed to dynamic_cast " + name + " to " + className;
 }
 
-bool sortLayer(const boost::shared_ptr<objects::MapLayer>& layer, FoundLayers& found, std::string& error)
+bool sortLayer(const boost::shared_ptr<objects::MapLayer>& layer, ModelMapLayers& found, std::string& error)
 {
     const std::string& name = layer->getName();
     switch (mapLayerRole(*layer, MapLayerRoleWord::name)) {
@@ -133,42 +112,30 @@ features::location_provider::RectangleAreaMap rectangleAreaMapOf(const objects::
 
 } // namespace
 
-bool NrvnRobotClientDataModel::loadCompositeMapLayers(const boost::shared_ptr<objects::CompositeMap>& map,
-                                                      std::string& error)
+bool ModelMapLayers::pick(const objects::CompositeMap& map, std::string& error)
 {
-    error.clear();
-    if (!map) {
-        error = "No composite map.";
-        return false;
-    }
-    if (map->hasDefault()) {
-        error = "Can not load from multi floor map.";
-        return false;
-    }
-    FoundLayers found;
-    for (const auto& layer : map->maps())
-        if (layer && !sortLayer(layer, found, error)) return false;
-    if (found.explore && !found.explore->cellsValid()) {
+    for (const auto& layer : map.maps())
+        if (layer && !sortLayer(layer, *this, error)) return false;
+    if (explore && !explore->cellsValid()) {
         error = "MapDataSize not euqals to (iCellDimensionX * iCellDimensionY).";
         return false;
     }
-
-    std::lock_guard<std::mutex> lock(poiMutex_);
-    data_.reset({});
-    if (found.homeDocks) loadHomeDocks(*found.homeDocks, data_);
-    data_.exploreMap.clear();
-    if (found.explore) loadExploreGrid(*found.explore, data_);
-    data_.pose.x = data_.pose.y = data_.pose.yaw = 0;
-    if (found.walls) appendLayerLines(*found.walls, data_.virtualWalls);
-    if (found.tracks) appendLayerLines(*found.tracks, data_.virtualTracks);
-    if (found.uwbPoints) data_.uwbMap = uwbMapOf(*found.uwbPoints);
-    if (found.pois) data_.pois = found.pois->poses();
-    loadImageFeatures(found.imageFeatures, data_);
-    data_.rectangleAreaMap = found.rectangleAreas ? rectangleAreaMapOf(*found.rectangleAreas)
-                                                  : features::location_provider::RectangleAreaMap();
-    // The map object changed even where reset found none to empty.
-    data_.rectangleAreasChanged = true;
     return true;
+}
+
+void ModelMapLayers::fill(RobotMapData& data) const
+{
+    if (homeDocks) loadHomeDocks(*homeDocks, data);
+    data.exploreMap.clear();
+    if (explore) loadExploreGrid(*explore, data);
+    data.pose.x = data.pose.y = data.pose.yaw = 0;
+    if (walls) appendLayerLines(*walls, data.virtualWalls);
+    if (tracks) appendLayerLines(*tracks, data.virtualTracks);
+    if (uwbPoints) data.uwbMap = uwbMapOf(*uwbPoints);
+    if (pois) data.pois = pois->poses();
+    loadImageFeatures(imageFeatures, data);
+    data.rectangleAreaMap =
+        rectangleAreas ? rectangleAreaMapOf(*rectangleAreas) : features::location_provider::RectangleAreaMap();
 }
 
 } // namespace vemo::kairon::pilot_deck
