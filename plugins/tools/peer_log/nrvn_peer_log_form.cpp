@@ -6,9 +6,11 @@
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/nrvn_filter_form.h"
 #include "tools/peer_log/peer_log_auto_save.h"
+#include "tools/peer_log/peer_log_file_io.h"
 #include "tools/peer_log/peer_log_file_item.h"
 #include "tools/peer_log/peer_log_item.h"
 #include "tools/peer_log/peer_log_levels.h"
+#include "tools/peer_log/peer_log_named_filters.h"
 #include "tools/peer_log/peer_log_plugin.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -29,6 +32,8 @@
 
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
+
+const char* const peerLogFileFilter = "Peer Log File (*.log)";
 
 bool lessWithoutCase(const QString& a, const QString& b)
 {
@@ -110,7 +115,12 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
     layout->addWidget(tabs_);
 
     readAutoSaveSetting();
-    fillFilterNames();
+    PeerLogNamedFilters::Viewer viewer;
+    viewer.config = [this] { return plugin_->getConfigManager(); };
+    viewer.reapply = [this] { reapplyFilter(); };
+    viewer.error = [this](const char* text) { error(text); };
+    namedFilters_ = std::make_unique<PeerLogNamedFilters>(*filterName_, filter_, std::move(viewer));
+    namedFilters_->fillNames();
 
     connect(&plugin_->signalAgent(), &PeerLogPluginSignalAgent::signalNeedCloseAutoSaveFile, this,
             &NrvnPeerLogForm::onNeedCloseAutoSaveFile);
@@ -284,13 +294,58 @@ void NrvnPeerLogForm::reapplyFilter()
 
 QString NrvnPeerLogForm::filterValue(const QString& key) const
 {
-    const auto found = filter_.find(key);
-    return found == filter_.end() ? QString() : found->second;
+    return filterValueOf(filter_, key);
 }
 
 void NrvnPeerLogForm::setFilterValue(const QString& key, const QString& value)
 {
     filter_[key] = value;
+}
+
+void NrvnPeerLogForm::onBtnLoadFilterClicked()
+{
+    namedFilters_->load();
+}
+
+void NrvnPeerLogForm::onBtnSaveFilterClicked()
+{
+    namedFilters_->save();
+}
+
+void NrvnPeerLogForm::onBtnDeleteFilterClicked()
+{
+    namedFilters_->remove();
+}
+
+void NrvnPeerLogForm::onBtnSaveLogClicked()
+{
+    const FilePrompt prompt = logFilePrompt<NrvnPeerLogForm>(this, "Save Log to File", peerLogFileFilter);
+    const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
+    if (path.isEmpty()) return;
+    if (const char* failure = savePeerLogTable(*localTable_, path)) error(failure);
+}
+
+void NrvnPeerLogForm::onBtnLoadLogClicked()
+{
+    const FilePrompt prompt = logFilePrompt<NrvnPeerLogForm>(this, "Load Log from File", peerLogFileFilter);
+    const QString path = PromptRunner::current().chooseOpenFile(prompt).path;
+    if (path.isEmpty()) return;
+    QByteArray bytes;
+    std::vector<PeerLogFileLine> lines;
+    const auto read = readPeerLogFile(path, plugin_->maxLoadFileBytes(), bytes, lines);
+    if (read != system::util::FileRead::read) {
+        error(system::util::fileReadError(read));
+        return;
+    }
+    QTableWidget* table = newLogTable();
+    tabs_->addTab(table, QFileInfo(path).fileName());
+    tabs_->setCurrentWidget(table);
+    std::vector<Row> rows;
+    rows.reserve(lines.size());
+    for (const PeerLogFileLine& line : lines)
+        rows.push_back({line.level, sourceText(line.source.data(), line.source.size()), QString(), line.messageAt,
+                        line.messageSize});
+    appendRows(*table, std::move(rows), {}, bytes);
 }
 
 void NrvnPeerLogForm::onTabDblClicked(int clickedIndex)

@@ -33,6 +33,7 @@ namespace vemo::kairon::pilot_deck::log_view {
 
 class NrvnTabWidget;
 class PeerLogAutoSave;
+class PeerLogNamedFilters;
 class PeerLogPlugin;
 
 class NrvnPeerLogForm : public QWidget {
@@ -85,7 +86,6 @@ protected:
 
 private:
     QTableWidget* newLogTable();
-    void fillFilterNames();
     void readAutoSaveSetting();
     void noteSource(const QString& source);
     // The UTF-8 source as one string shared by all its rows, noted when new.
@@ -109,7 +109,6 @@ private:
     // take the rows' strings, file messages stay in file, and the cells come
     // from spare while it lasts.
     void appendRows(QTableWidget& table, std::vector<Row> rows, Spare spare = {}, const QByteArray& file = {});
-    void resetFilter();
     void error(const char* text);
 
     const boost::shared_ptr<PeerLogPlugin> plugin_;
@@ -126,6 +125,8 @@ private:
     std::unordered_map<std::string_view, QString> sourceTexts_;
     std::forward_list<std::string> sourceBytes_;
     FilterValues filter_;
+    // Made once the name box exists.
+    std::unique_ptr<PeerLogNamedFilters> namedFilters_;
 };
 
 } // namespace vemo::kairon::pilot_deck::log_view

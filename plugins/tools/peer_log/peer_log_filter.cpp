@@ -9,11 +9,17 @@ FilterValues defaultFilterValues()
     return {{levelKey, QStringLiteral("DEBUG;INFO;WARN;ERROR;FATAL")}, {includeKey, QString()}, {excludeKey, QString()}};
 }
 
-QStringList filterList(const FilterValues& values, const QString& key)
+QString filterValueOf(const FilterValues& values, const QString& key)
 {
     const auto found = values.find(key);
-    if (found == values.end() || found->second.isEmpty()) return {};
-    return found->second.split(QLatin1Char(';'));
+    return found == values.end() ? QString() : found->second;
+}
+
+QStringList filterList(const FilterValues& values, const QString& key)
+{
+    const QString value = filterValueOf(values, key);
+    if (value.isEmpty()) return {};
+    return value.split(QLatin1Char(';'));
 }
 
 PeerLogFilter::PeerLogFilter(const FilterValues& values)

@@ -22,6 +22,8 @@ using FilterValues = std::map<QString, QString>;
 
 // Every level, every source, nothing excluded.
 FilterValues defaultFilterValues();
+// An absent key has the empty value.
+QString filterValueOf(const FilterValues& values, const QString& key);
 // The value of key as a list; an absent key is the empty list.
 QStringList filterList(const FilterValues& values, const QString& key);
 

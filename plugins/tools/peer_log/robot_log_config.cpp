@@ -1,11 +1,9 @@
-// The robot's log publishing settings in its configuration text, both ways.
-#include "tools/peer_log/robot_log_config_widget.h"
+#include "tools/peer_log/robot_log_config.h"
 
 #include "robot_platforms/diagnosis/log_message.h"
 #include "system/util/json_text.h"
 
 #include <json/json.h>
-
 
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {

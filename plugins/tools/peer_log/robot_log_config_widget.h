@@ -5,6 +5,8 @@
 // connected. GUI thread.
 #pragma once
 
+#include "tools/peer_log/robot_log_config.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,33 +14,12 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <map>
-#include <string>
-#include <vector>
-
 class QComboBox;
 class QPlainTextEdit;
 
 namespace vemo::kairon::pilot_deck::log_view {
 
 class PeerLogPlugin;
-
-struct LogPublisherSetting {
-    std::string level;
-    std::vector<std::string> include;
-    std::vector<std::string> exclude;
-};
-// By topic, in byte order.
-using LogPublishers = std::map<std::string, LogPublisherSetting>;
-
-// Reads the publishers of a configuration text into publishers (replacing
-// settings of the topics it lists) and its "log" object into holder; false
-// when the text is no JSON object. A configuration without publishers gives
-// the one default topic. Pure.
-bool parseLogPublishers(const std::string& configuration, Json::Value& holder, LogPublishers& publishers);
-// {"log": holder's "log" with "diagnosis_publishers" replaced}; empty source
-// lists stay null. Pure.
-Json::Value logPublishersUpdate(const Json::Value& holder, const LogPublishers& publishers);
 
 class RobotLogConfigWidget : public QWidget {
     Q_OBJECT

@@ -1,14 +1,12 @@
-// The viewer's named filters: the three filter values stored under a name in
-// the configuration service, with the list of names, newest first, in
-// "peerlog_filter". "default" stands for the default values and is never stored.
-#include "tools/peer_log/nrvn_peer_log_form.h"
+#include "tools/peer_log/peer_log_named_filters.h"
 
 #include "host_api/services/i_config_manager.h"
-#include "tools/peer_log/peer_log_plugin.h"
 
 #include <QComboBox>
 
 #include <boost/any.hpp>
+
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
@@ -44,90 +42,95 @@ void selectName(QComboBox& box, const QString& name)
 
 } // namespace
 
-void NrvnPeerLogForm::fillFilterNames()
+PeerLogNamedFilters::PeerLogNamedFilters(QComboBox& names, FilterValues& filter, Viewer viewer)
+    : names_(names), filter_(filter), viewer_(std::move(viewer))
 {
-    filterName_->addItem(defaultName);
+}
+
+void PeerLogNamedFilters::fillNames()
+{
+    names_.addItem(defaultName);
     filter_ = defaultFilterValues();
-    const auto config = plugin_->getConfigManager();
+    const auto config = viewer_.config();
     if (!config) return;
     const QString names = config->getValue(listKey).value_or(QString());
-    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) filterName_->addItem(name);
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) names_.addItem(name);
 }
 
-void NrvnPeerLogForm::resetFilter()
+void PeerLogNamedFilters::reset()
 {
-    selectName(*filterName_, defaultName);
+    selectName(names_, defaultName);
     filter_ = defaultFilterValues();
-    reapplyFilter();
+    viewer_.reapply();
 }
 
-void NrvnPeerLogForm::onBtnLoadFilterClicked()
+void PeerLogNamedFilters::load()
 {
-    const QString name = filterName_->currentText();
+    const QString name = names_.currentText();
     if (!validForLoading(name)) {
-        error("filter name invalid");
+        viewer_.error("filter name invalid");
         return;
     }
     if (name == defaultName) {
-        resetFilter();
+        reset();
         return;
     }
-    const auto config = plugin_->getConfigManager();
+    const auto config = viewer_.config();
     if (!config) return;
     if (!storedNames(*config).contains(name)) {
-        error("failed to find specified filter");
+        viewer_.error("failed to find specified filter");
         return;
     }
     for (const QString& key : {levelKey, includeKey, excludeKey})
         filter_[key] = config->getValue(storedKey(key, name)).value_or(QString());
-    reapplyFilter();
+    viewer_.reapply();
 }
 
-void NrvnPeerLogForm::onBtnSaveFilterClicked()
+void PeerLogNamedFilters::save()
 {
-    const QString name = filterName_->currentText();
+    const QString name = names_.currentText();
     if (!validForStoring(name)) {
-        error("filter name invalid");
+        viewer_.error("filter name invalid");
         return;
     }
-    const auto config = plugin_->getConfigManager();
+    const auto config = viewer_.config();
     if (!config) return;
     const QString stored = config->getValue(listKey).value_or(QString());
     QString list = stored;
     if (stored.isEmpty()) {
         list = name;
-        filterName_->addItem(name);
+        names_.addItem(name);
     } else {
         QStringList parts = stored.split(QLatin1Char(';'));
         if (!parts.contains(name)) {
             parts.prepend(name);
             list = parts.join(QLatin1Char(';'));
-            filterName_->addItem(name);
+            names_.addItem(name);
         }
     }
     config->setValues({listKey, storedKey(levelKey, name), storedKey(includeKey, name), storedKey(excludeKey, name)},
-                      {boost::any(list), boost::any(filterValue(levelKey)), boost::any(filterValue(includeKey)),
-                       boost::any(filterValue(excludeKey))});
-    selectName(*filterName_, name);
+                      {boost::any(list), boost::any(filterValueOf(filter_, levelKey)), boost::any(filterValueOf(filter_, includeKey)),
+                       boost::any(filterValueOf(filter_, excludeKey))});
+    selectName(names_, name);
 }
 
-void NrvnPeerLogForm::onBtnDeleteFilterClicked()
+void PeerLogNamedFilters::remove()
 {
-    const QString name = filterName_->currentText();
+    const QString name = names_.currentText();
     if (!validForStoring(name)) {
-        error("filter name invalid");
+        viewer_.error("filter name invalid");
         return;
     }
-    const auto config = plugin_->getConfigManager();
+    const auto config = viewer_.config();
     if (!config) return;
     QStringList parts = storedNames(*config);
     if (parts.removeOne(name)) {
         config->setValue(listKey, parts.join(QLatin1Char(';')));
         for (const QString& key : {levelKey, includeKey, excludeKey}) config->removeValue(storedKey(key, name));
-        const int index = filterName_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0) filterName_->removeItem(index);
+        const int index = names_.findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) names_.removeItem(index);
     }
-    resetFilter();
+    reset();
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view
