@@ -1,4 +1,4 @@
-#include "vexel_cfg_tool/metadata/metadata_readers.h"
+#include "vexel_cfg_tool/metadata/component_metadata_readers.h"
 
 #include "system/config/config_parsers.h"
 

@@ -1,4 +1,4 @@
-#include "vexel_cfg_tool/metadata/metadata_readers.h"
+#include "vexel_cfg_tool/metadata/config_group_metadata_readers.h"
 
 #include "vexel_cfg_tool/helpers/config_any_node.h"
 #include "vexel_cfg_tool/helpers/localized_name.h"
