@@ -1,7 +1,7 @@
 // The client grid store's hot paths on full-sync tiles of 2000 × 2000 cells
 // (100 m at 0.05 m): merging a tile, cutting one out, growing the buffer and
 // resampling it, against memcpy of the same 4 MB in the same run.
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "support/ratio_report.h"
 
 #include "controller/grid_map/brush_painting.h"
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 #include "support/app/workspace_host.h"
 #include "workmodes/map_eraser_workmode.h"
 

@@ -4,7 +4,7 @@
 #include "map_editor/map_text_file.h"
 #include "support/ratio_report.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>

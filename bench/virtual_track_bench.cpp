@@ -2,7 +2,7 @@
 // cell lookup, against the same band walk reading a raw cell array; and a
 // frame of the track layer with 200 selected tracks that did not change,
 // against handing the selection to its object every frame.
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "framework/robot_lines_layer.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/fake_plugin_host.h"

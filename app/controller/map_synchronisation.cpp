@@ -2,7 +2,7 @@
 
 #include "controller/controller_impl_log.h"
 #include "controller/failed_map_tile.h"
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 #include "controller/map_sync_tiles.h"
 #include "controller/ready_while.h"
 #include "robot_platforms/sdk_exceptions.h"

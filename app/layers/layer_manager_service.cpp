@@ -1,6 +1,6 @@
 #include "layers/layer_manager_service.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "layers/layer2d_font.h"
 #include "layers/layer2d_image.h"
 #include "layers/arrow_layer_object.h"

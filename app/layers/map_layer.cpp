@@ -1,7 +1,7 @@
 #include "layers/map_layer.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "layers/map_layer_object.h"
 #include "layers/typed_layer_object.h"
 #include "scene/objects/slam_map3d_object.h"

@@ -1,6 +1,6 @@
 #include "layers/map_layer_object.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
 namespace vemo::kairon::pilot_deck {
 

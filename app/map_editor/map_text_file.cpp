@@ -1,6 +1,6 @@
 #include "map_editor/map_text_file.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
 #include <algorithm>
 #include <array>

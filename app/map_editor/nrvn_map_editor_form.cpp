@@ -5,7 +5,7 @@
 #include "map_editor/map_editor_text.h"
 #include "context/application_context.h"
 #include "controller/grid_map/brush_painting.h"
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "widgets/format_speed_factor.h"
 #include "map_editor/number_edit_validator.h"

@@ -4,7 +4,7 @@
 #include "core/pi.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/cell_value_tables.h"
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "services/polar.h"
 #include "system/util/json_text.h"
 #include "host_api/widgets/prompt_runner.h"

@@ -3,7 +3,7 @@
 
 #include "core/pi.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "views/map_editor_geometry.h"
 #include "workspace/map_editor_view_service.h"
 

@@ -3,8 +3,8 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "controller/grid_map/brush_painting.h"
 #include "controller/grid_map/cell_value_tables.h"
-#include "controller/grid_map/map_manager.h"
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "host_api/workspace/i_workspace_view.h"
 

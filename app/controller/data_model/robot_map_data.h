@@ -6,7 +6,7 @@
 
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "host_api/controller/robot_device_status_info.h"
 #include "core/action_status.h"
 

@@ -1,6 +1,6 @@
 #include "layers/layer_manager_service.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "host_api/layers/i_arrow_layer_object.h"
 #include "host_api/layers/i_customized_model_layer_object.h"
 #include "host_api/layers/i_home_docks_layer_object.h"

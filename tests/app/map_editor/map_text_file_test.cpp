@@ -1,6 +1,6 @@
 #include "map_editor/map_text_file.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "map_editor/nrvn_reset_map_layers_dialog.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"

@@ -1,6 +1,6 @@
 #include "views/map_editor_geometry.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
 #include <gtest/gtest.h>
 

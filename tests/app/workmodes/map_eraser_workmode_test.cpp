@@ -1,7 +1,7 @@
 #include "workmode_events.h"
 
 #include "controller/grid_map/brush_painting.h"
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 #include "support/app/workspace_host.h"
 #include "workmodes/map_eraser_workmode.h"
 

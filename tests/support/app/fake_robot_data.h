@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
 namespace vemo::kairon::pilot_deck::test {
 

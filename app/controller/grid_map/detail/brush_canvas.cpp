@@ -1,6 +1,6 @@
 #include "controller/grid_map/detail/brush_canvas.h"
 
-#include "controller/grid_map/detail/cell_rounding.h"
+#include "host_api/controller/grid_map/detail/cell_rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "algorithm/grid_cell_helper/bounding_circle.h"
 #include "algorithm/grid_cell_helper/obb_2d.h"
-#include "controller/grid_map/detail/cell_rounding.h"
+#include "host_api/controller/grid_map/detail/cell_rounding.h"
 
 #include <algorithm>
 #include <cmath>

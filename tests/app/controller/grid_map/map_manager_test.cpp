@@ -1,4 +1,4 @@
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
 #include "grid_piece.h"
 #include "support/default_log_capture.h"

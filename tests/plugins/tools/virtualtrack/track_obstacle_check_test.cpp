@@ -3,7 +3,7 @@
 // blocking cell's square against the band.
 #include "tools/virtualtrack/track_obstacle_check.h"
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "support/app/fake_robot_data.h"
 
 #include <gtest/gtest.h>

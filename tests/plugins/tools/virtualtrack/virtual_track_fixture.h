@@ -5,7 +5,7 @@
 // connected (free 10 m × 10 m explore map) and an instant wait policy. GUI thread.
 #pragma once
 
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"

@@ -3,7 +3,7 @@
 // on its owner's thread.
 #pragma once
 
-#include "controller/grid_map/detail/cell_grid_view.h"
+#include "host_api/controller/grid_map/detail/cell_grid_view.h"
 #include "core/rectangle.h"
 
 #include <cstdint>

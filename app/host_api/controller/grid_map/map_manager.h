@@ -7,7 +7,7 @@
 // Copyable (each copy owns its cells); no lock, one thread at a time.
 #pragma once
 
-#include "controller/grid_map/detail/grid_layout.h"
+#include "host_api/controller/grid_map/detail/grid_layout.h"
 #include "host_api/controller/grid_map/i_map_manager.h"
 #include "system/io/detail/default_init_allocator.h"
 

@@ -1,6 +1,6 @@
-#include "controller/grid_map/detail/grid_growth.h"
+#include "host_api/controller/grid_map/detail/grid_growth.h"
 
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "controller/grid_map/detail/cell_block_copy.h"
+#include "host_api/controller/grid_map/detail/cell_block_copy.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "controller/grid_map/detail/grid_resampler.h"
+#include "host_api/controller/grid_map/detail/grid_resampler.h"
 
-#include "controller/grid_map/detail/cell_rounding.h"
+#include "host_api/controller/grid_map/detail/cell_rounding.h"
 
 namespace vemo::kairon::pilot_deck::detail {
 namespace {

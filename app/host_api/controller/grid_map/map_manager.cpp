@@ -1,11 +1,11 @@
-#include "controller/grid_map/map_manager.h"
+#include "host_api/controller/grid_map/map_manager.h"
 
-#include "controller/grid_map/detail/cell_block_copy.h"
-#include "controller/grid_map/detail/cell_rounding.h"
-#include "controller/grid_map/detail/grid_growth.h"
-#include "controller/grid_map/detail/grid_resampler.h"
-#include "controller/grid_map/detail/map_piece_check.h"
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/detail/cell_block_copy.h"
+#include "host_api/controller/grid_map/detail/cell_rounding.h"
+#include "host_api/controller/grid_map/detail/grid_growth.h"
+#include "host_api/controller/grid_map/detail/grid_resampler.h"
+#include "host_api/controller/grid_map/detail/map_piece_check.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 #include "system/util/logger.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "controller/grid_map/detail/map_piece_check.h"
+#include "host_api/controller/grid_map/detail/map_piece_check.h"
 
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 
 #include <cmath>
 

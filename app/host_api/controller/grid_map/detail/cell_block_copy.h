@@ -3,7 +3,7 @@
 // row or the buffer. Used by the grid store's merge, grow and cut-out.
 #pragma once
 
-#include "controller/grid_map/detail/cell_grid_view.h"
+#include "host_api/controller/grid_map/detail/cell_grid_view.h"
 
 #include <cstdint>
 #include <vector>

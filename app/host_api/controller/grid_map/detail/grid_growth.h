@@ -4,7 +4,7 @@
 // padded to a multiple of 16 cells. Called by MapManager on its owner's thread.
 #pragma once
 
-#include "controller/grid_map/detail/grid_layout.h"
+#include "host_api/controller/grid_map/detail/grid_layout.h"
 #include "core/rectangle.h"
 #include "core/vector2f.h"
 

@@ -1,4 +1,4 @@
-#include "controller/grid_map/rectangle_helpers.h"
+#include "host_api/controller/grid_map/rectangle_helpers.h"
 
 #include <algorithm>
 #include <cmath>
