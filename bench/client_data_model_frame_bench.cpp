@@ -4,9 +4,9 @@
 // and one that merges 5 explorer pieces and a 60 m local hidden piece.
 #include "host_api/controller/controller.h"
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "features/location_provider/bitmap_map.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>

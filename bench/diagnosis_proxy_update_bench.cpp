@@ -5,7 +5,7 @@
 // checks only) against a bare loop over the entries' times, and a cycle while
 // another thread keeps subscribing new topics whose subscribe request takes
 // 1 ms (the proxy's lock is held across it). Items count topics.
-#include "controller/robot_diagnosis_proxy.h"
+#include "host_api/controller/robot_diagnosis_proxy.h"
 #include "robot_platforms/diagnosis/system_event_message.h"
 #include "robot_platforms/diagnosis/topic_manager.h"
 #include "support/ratio_report.h"

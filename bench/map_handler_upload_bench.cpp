@@ -4,7 +4,7 @@
 // one 300 ms poll period. Both ratios stay near 1 while the waits dominate.
 #include "context/application_context.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "robots/robot_manager.h"
 #include "services/map_handler_service.h"
 #include "support/app/recording_controller.h"

@@ -3,7 +3,7 @@
 #include "host_api/controller/controller.h"
 #include "core/pose_entry.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
 

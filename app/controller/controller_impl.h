@@ -18,7 +18,7 @@
 #include "controller/controller_state.h"
 #include "controller/handler_gate.h"
 #include "controller/map_synchronisation.h"
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/poll_intervals.h"
 #include "controller/ready_while.h"
 #include "controller/status_cache.h"

@@ -8,7 +8,7 @@
 #include "controller/async_callback.h"
 #include "controller/completion_value.h"
 #include "controller/controller_impl.h"
-#include "controller/robot_diagnosis_proxy.h"
+#include "host_api/controller/robot_diagnosis_proxy.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
 

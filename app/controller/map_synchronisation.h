@@ -8,7 +8,7 @@
 // thread, the map requests read the window on whichever thread issues them.
 #pragma once
 
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/update_info_table.h"
 #include "core/pose.h"
 #include "core/rectangle.h"

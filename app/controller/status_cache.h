@@ -9,7 +9,7 @@
 // no signal is emitted under one.
 #pragma once
 
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/poll_intervals.h"
 #include "controller/update_info_table.h"
 #include "host_api/controller/robot_device_status_info.h"

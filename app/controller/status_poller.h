@@ -10,7 +10,7 @@
 
 #include "actions/move_action.h"
 #include "controller/map_synchronisation.h"
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/poll_intervals.h"
 #include "controller/update_info_table.h"
 #include "host_api/controller/robot_async_request_promise_result.h"

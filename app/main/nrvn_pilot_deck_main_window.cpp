@@ -18,7 +18,7 @@
 #include "main/status_bar_texts.h"
 #include "main/window_settings.h"
 #include "map_editor/nrvn_map_editor_form.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "commands/map_button.h"

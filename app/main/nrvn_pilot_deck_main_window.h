@@ -19,7 +19,7 @@
 #include "map_editor/nrvn_map_editor_form.h"
 #include "map_editor/nrvn_multi_floor_map_editor.h"
 #include "robots/i_main_window_hooks.h"
-#include "services/nrvn_robot_tcp_connect_session.h"
+#include "host_api/services/nrvn_robot_tcp_connect_session.h"
 #include "workspace/i_main_window_shell.h"
 
 #include <QList>

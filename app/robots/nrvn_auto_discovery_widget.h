@@ -10,7 +10,7 @@
 #include "host_api/robots/bonjour_record.h"
 #include "host_api/robots/i_dns_sd_client.h"
 #include "robots/nrvn_bonjour_connection_session.h"
-#include "services/nrvn_robot_tcp_connect_session.h"
+#include "host_api/services/nrvn_robot_tcp_connect_session.h"
 
 #include <QList>
 #include <QPair>

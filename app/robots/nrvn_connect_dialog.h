@@ -7,7 +7,7 @@
 #pragma once
 
 #include "context/i_context.h"
-#include "services/nrvn_robot_tcp_connect_session.h"
+#include "host_api/services/nrvn_robot_tcp_connect_session.h"
 
 #include <QDialog>
 #include <QString>

@@ -4,7 +4,7 @@
 // so the manager's handlers all run on the GUI thread in arrival order.
 #pragma once
 
-#include "services/nrvn_robot_tcp_connect_session.h"
+#include "host_api/services/nrvn_robot_tcp_connect_session.h"
 
 #include <QObject>
 #include <QString>

@@ -3,10 +3,10 @@
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/controller_device_info.h"
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "robots/device_serial.h"
 #include "robots/nrvn_connect_thread.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "host_api/services/i_config_manager.h"
 
 #include <QMetaObject>

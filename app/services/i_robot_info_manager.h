@@ -4,7 +4,7 @@
 // and the connect dialog on the GUI thread.
 #pragma once
 
-#include "services/nrvn_robot_tcp_connect_session.h"
+#include "host_api/services/nrvn_robot_tcp_connect_session.h"
 
 #include <QString>
 

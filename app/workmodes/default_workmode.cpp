@@ -6,7 +6,7 @@
 #include "features/motion_planner/move_option_flag.h"
 #include "host_api/layers/i_layer_manager.h"
 #include "layers/robot_layer.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "workmodes/i_workmode_shell.h"
 #include "host_api/workspace/i_workspace_view.h"
 #include "workmodes/i_workmode_workspace.h"

@@ -2,7 +2,7 @@
 
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "workmodes/rubber_band.h"
 
 #include <algorithm>

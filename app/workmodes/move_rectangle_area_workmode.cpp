@@ -1,7 +1,7 @@
 #include "workmodes/move_rectangle_area_workmode.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "workmodes/select_workmodes.h"
 
 namespace vemo::kairon::pilot_deck {

@@ -6,7 +6,7 @@
 // values of any controller other than the watched one.
 #pragma once
 
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 
 #include <QMetaMethod>
 #include <QMetaObject>

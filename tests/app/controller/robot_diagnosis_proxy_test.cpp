@@ -1,7 +1,7 @@
 // The controller's diagnosis proxy on a stepped clock: topics shared by their
 // subscribers over the fake robot's diagnosis service, and scripted topics for
 // the intervals and the failure classes of a cycle.
-#include "controller/robot_diagnosis_proxy.h"
+#include "host_api/controller/robot_diagnosis_proxy.h"
 
 #include "support/app/diagnosis_topic_fixture.h"
 #include "robot_platforms/sdk_exceptions.h"

@@ -6,7 +6,7 @@
 #include "context/base_service.h"
 #include "host_api/plugin_host/i_plugin.h"
 #include "host_api/plugin_host/i_plugin_host.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "robots/robot_manager.h"
 #include "support/connect_replies.h"
 #include "support/app/recording_command_manager.h"

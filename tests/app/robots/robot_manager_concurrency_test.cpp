@@ -1,7 +1,7 @@
 #include "robots/robot_manager.h"
 
 #include "app/robots/robot_manager_fixture.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "support/gate.h"
 
 #include <gmock/gmock.h>

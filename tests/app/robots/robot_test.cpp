@@ -1,4 +1,4 @@
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 
 #include "support/app/fake_controller.h"
 

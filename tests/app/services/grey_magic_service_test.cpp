@@ -4,7 +4,7 @@
 #include "context/application_context.h"
 #include "features/location_provider/bitmap_map.h"
 #include "robot_platforms/detail/kairon_tcp_client.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "support/app/fake_controller.h"
 #include "support/temp_folder.h"
 

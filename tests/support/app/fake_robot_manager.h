@@ -8,7 +8,7 @@
 #include "fake_robot_data.h"
 #include "recording_controller.h"
 #include "host_api/robots/i_robot_manager.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 
 #include <memory>
 

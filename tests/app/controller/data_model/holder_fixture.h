@@ -6,11 +6,11 @@
 #include "context/base_service.h"
 #include "host_api/controller/controller.h"
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
-#include "controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "features/location_provider/bitmap_map.h"
 #include "layers/layer_manager_service.h"
 #include "layers/robot_layer.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "host_api/controller/controller.h"
 #include "plugins/poi/poi_plugin_fixture.h"
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
 

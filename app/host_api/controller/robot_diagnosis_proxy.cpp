@@ -1,4 +1,4 @@
-#include "controller/robot_diagnosis_proxy.h"
+#include "host_api/controller/robot_diagnosis_proxy.h"
 
 #include "context/type_name.h"
 #include "host_api/controller/diagnosis_proxy_logger.h"

@@ -1,4 +1,4 @@
-#include "robots/robot.h"
+#include "host_api/robots/robot.h"
 
 #include "host_api/controller/controller.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host_api/services/i_robot.h"
-#include "services/nrvn_robot_tcp_connect_session.h"
+#include "host_api/services/nrvn_robot_tcp_connect_session.h"
 
 #include <memory>
 #include <mutex>
