@@ -1,7 +1,5 @@
 #include "workspace/map_editor_view_service.h"
 
-#include <cmath>
-
 namespace vemo::kairon::pilot_deck {
 namespace {
 
@@ -22,7 +20,7 @@ boost::shared_ptr<MapEditorViewService> MapEditorViewService::create()
 
 bool MapEditorViewService::onStart()
 {
-    scale_ = viewScale;
+    mapping_.scale = viewScale;
     return true;
 }
 
@@ -38,32 +36,22 @@ void MapEditorViewService::unregisterLayerEditor(int key)
 
 QPointF MapEditorViewService::mapPointToView(const core::Vector2f* point)
 {
-    return {scaleLength(point->x()), scaleLength(point->y())};
+    return mapping_.point(point->x(), point->y());
 }
 
 QPointF MapEditorViewService::mapQPointToView(const QPointF& point)
 {
-    return {scaleLength(point.x()), scaleLength(point.y())};
+    return mapping_.point(point.x(), point.y());
 }
 
 QRectF MapEditorViewService::mapRectToView(const core::RectangleF* rect)
 {
-    return {scaleLength(rect->x), scaleLength(rect->y), scaleLength(rect->width), scaleLength(rect->height)};
+    return mapping_.rect(*rect);
 }
 
 QPolygonF MapEditorViewService::areaToPolygon(const core::OrientedRect* area)
 {
-    const float dx = area->endX - area->startX;
-    const float dy = area->endY - area->startY;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    QPolygonF polygon;
-    if (length == 0) return polygon;
-    const float ox = dx * area->halfWidth / length;
-    const float oy = dy * area->halfWidth / length;
-    const auto corner = [this](float x, float y) { return QPointF(scaleLength(x), scaleLength(y)); };
-    polygon << corner(area->startX + oy, area->startY - ox) << corner(area->endX + oy, area->endY - ox)
-            << corner(area->endX - oy, area->endY + ox) << corner(area->startX - oy, area->startY + ox);
-    return polygon;
+    return mapping_.area(*area);
 }
 
 template <class Editor>

@@ -9,6 +9,7 @@
 #include "host_api/workspace/i_map_editor_view.h"
 #include "host_api/workspace/i_poi_layer_editor.h"
 #include "host_api/workspace/i_rectange_area_layer_editor.h"
+#include "host_api/workspace/scaled_view_mapping.h"
 
 #include <map>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     QPointF mapQPointToView(const QPointF& point) override;
     QRectF mapRectToView(const core::RectangleF* rect) override;
     QPolygonF areaToPolygon(const core::OrientedRect* area) override;
-    double scaleLength(double length) override { return scale_ * length; }
-    double scale() override { return scale_; }
+    double scaleLength(double length) override { return mapping_.length(length); }
+    double scale() override { return mapping_.scale; }
 
     void updateLayerEditors(IRobotData* data);
     void paintLayerEditors(QPainter* painter);
@@ -53,7 +54,7 @@ private:
     boost::shared_ptr<Editor> editorOf(int key) const;
 
     std::map<int, boost::shared_ptr<ILayerEditor>> editors_;
-    double scale_ = 50.0;
+    ScaledViewMapping mapping_;
 };
 
 } // namespace vemo::kairon::pilot_deck

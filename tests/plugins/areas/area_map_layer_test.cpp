@@ -11,6 +11,7 @@
 #include "areas/maintenance_area/maintenance_area_map_layer.h"
 #include "areas/schedule_area/schedule_area_map_layer.h"
 #include "core/metadata_json.h"
+#include "layers/layer_manager_service.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/null_view.h"
@@ -102,7 +103,7 @@ protected:
     WorkspaceHost host_;
     boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
-    boost::shared_ptr<RecordingLayerManager> layers_ = RecordingLayerManager::create();
+    boost::shared_ptr<RecordingLayerManager> layers_ = RecordingLayerManager::create(LayerManagerService::create());
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
     std::vector<std::function<void()>> finalizers_;
     NullView view_{&data()};

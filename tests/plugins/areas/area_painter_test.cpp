@@ -1,5 +1,5 @@
-// The five area painters drawing into a QImage through the real map editor
-// view service (50 view units per metre), with the canvas's y axis up as the
+// The five area painters drawing into a QImage through the host's map-editor
+// view mapping (50 view units per metre), with the canvas's y axis up as the
 // map editor sets it: pens where they matter, the label offset, the dialog
 // runs through the scripted prompt runner, and a floor with every kind.
 #include "area_members.h"
@@ -11,10 +11,12 @@
 #include "areas/forbidden_area/forbidden_area_painter.h"
 #include "areas/schedule_area/schedule_area_painter.h"
 #include "core/metadata_json.h"
+#include "support/app/fake_map_editor_view.h"
 #include "support/app/fake_robot_data.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/screenshot.h"
-#include "workspace/map_editor_view_service.h"
+
+#include <boost/make_shared.hpp>
 
 #include <QImage>
 #include <QPainter>
@@ -52,7 +54,7 @@ protected:
     static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, canvasHeight - 1 - y); }
 
     ScriptedPromptRunner::Scope prompts_;
-    boost::shared_ptr<MapEditorViewService> view_ = MapEditorViewService::create();
+    boost::shared_ptr<FakeMapEditorView> view_ = boost::make_shared<FakeMapEditorView>();
     FakeRobotData data_;
 };
 

@@ -4,16 +4,16 @@
 #include "area_members.h"
 
 #include "context/application_context.h"
-#include "layers/layer_manager_service.h"
 #include "support/app/fake_layer_editors.h"
+#include "support/app/fake_map_editor_view.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
 #include "support/app/recording_command.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/recording_layer.h"
+#include "support/app/recording_layer_manager.h"
 #include "support/default_log_capture.h"
-#include "workspace/map_editor_view_service.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>
@@ -31,12 +31,14 @@ namespace {
 
 using pilotdeck::test::DefaultLogCapture;
 using test::FakeAreaEditor;
+using test::FakeMapEditorView;
 using test::FakePilotDeckMain;
 using test::FakePluginHost;
 using test::FakeRobotManager;
 using test::RecordingCommand;
 using test::RecordingCommandManager;
 using test::RecordingLayer;
+using test::RecordingLayerManager;
 using testing::Contains;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -138,9 +140,9 @@ protected:
     boost::shared_ptr<FakePluginHost> host = boost::make_shared<FakePluginHost>(context);
     boost::shared_ptr<RecordingCommandManager> commands = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> mainService = boost::make_shared<FakePilotDeckMain>();
-    boost::shared_ptr<MapEditorViewService> view = MapEditorViewService::create();
+    boost::shared_ptr<FakeMapEditorView> view = boost::make_shared<FakeMapEditorView>();
     boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
-    boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
+    boost::shared_ptr<RecordingLayerManager> layers = RecordingLayerManager::create();
 };
 
 TEST_F(AreaPluginTest, host_setups_decide_what_initialize_makes_and_finalize_leaves_nothing)

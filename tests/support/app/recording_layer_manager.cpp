@@ -1,7 +1,10 @@
 #include "recording_layer_manager.h"
 
+#include "host_api/controller/grid_map/map_manager.h"
+
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -10,36 +13,58 @@ namespace {
 
 using Made = RecordingLayerManager::Made;
 
-// Forwards every slot to the real object and notes the set calls.
+// The maker's object, or none without a maker.
+template <class Make>
+auto fromMaker(const boost::shared_ptr<ILayerManager>& maker, Make make) -> decltype(make(*maker))
+{
+    if (!maker) return nullptr;
+    return make(*maker);
+}
+
+// Forwards every slot to the maker's object, if any, and notes the set calls.
 template <class Interface>
 class NotingObject : public Interface {
 public:
     NotingObject(boost::shared_ptr<Interface> real, std::shared_ptr<Made> made)
-        : real_(std::move(real)), made_(std::move(made))
+        : made_(std::move(made)), real_(std::move(real))
     {
     }
-    void setVisible(bool visible) override { real_->setVisible(visible); }
-    ILayerObject::Object3DPtr object3D() const override { return real_->object3D(); }
-    ILayerObject::FrontEnd* frontEnd() const override { return real_->frontEnd(); }
-    void setPosition(const core::Location& location) override { real_->setPosition(location); }
-    void setRotation(const core::Rotation& rotation) override { real_->setRotation(rotation); }
-    void setPose(const core::Pose& pose) override { real_->setPose(pose); }
-    void setScale(const irr::core::vector3df& scale) override { real_->setScale(scale); }
+    void setVisible(bool visible) override { forward([&](Interface& real) { real.setVisible(visible); }); }
+    ILayerObject::Object3DPtr object3D() const override { return real_ ? real_->object3D() : nullptr; }
+    ILayerObject::FrontEnd* frontEnd() const override { return made_->frontEnd; }
+    void setPosition(const core::Location& location) override
+    {
+        forward([&](Interface& real) { real.setPosition(location); });
+    }
+    void setRotation(const core::Rotation& rotation) override
+    {
+        forward([&](Interface& real) { real.setRotation(rotation); });
+    }
+    void setPose(const core::Pose& pose) override { forward([&](Interface& real) { real.setPose(pose); }); }
+    void setScale(const irr::core::vector3df& scale) override { forward([&](Interface& real) { real.setScale(scale); }); }
 
 protected:
-    const boost::shared_ptr<Interface> real_;
+    template <class Call>
+    void forward(Call call)
+    {
+        if (real_) call(*real_);
+    }
+
     const std::shared_ptr<Made> made_;
+
+private:
+    const boost::shared_ptr<Interface> real_;
 };
 
 class NotingAreas : public NotingObject<IRectangleAreaMapLayerObject> {
 public:
     using NotingObject::NotingObject;
-    void clear() override { real_->clear(); }
+    void clear() override { forward([](IRectangleAreaMapLayerObject& real) { real.clear(); }); }
     void setAreas(const std::vector<features::artifact_provider::RectangleArea>& areas) override
     {
         ++made_->setCalls;
         made_->areas = areas;
-        real_->setAreas(areas);
+        forward([&](IRectangleAreaMapLayerObject& real) { real.setAreas(areas); });
     }
 };
 
@@ -49,22 +74,30 @@ public:
     void setColor(const uint32_t& argb) override
     {
         made_->argb = argb;
-        real_->setColor(argb);
+        forward([&](ILineLayerObject& real) { real.setColor(argb); });
     }
-    void setLineSize(const float& width, const float& height) override { real_->setLineSize(width, height); }
+    void setLineSize(const float& width, const float& height) override
+    {
+        forward([&](ILineLayerObject& real) { real.setLineSize(width, height); });
+    }
     void setLines(const std::vector<core::Line>& lines) override
     {
         ++made_->setCalls;
         made_->lines = lines;
-        real_->setLines(lines);
+        forward([&](ILineLayerObject& real) { real.setLines(lines); });
     }
 };
 
 } // namespace
 
-boost::shared_ptr<RecordingLayerManager> RecordingLayerManager::create()
+RecordingLayerManager::RecordingLayerManager(boost::shared_ptr<ILayerManager> maker) : maker_(std::move(maker))
 {
-    return boost::shared_ptr<RecordingLayerManager>(new RecordingLayerManager());
+    addProvide(typeid(ILayerManager));
+}
+
+boost::shared_ptr<RecordingLayerManager> RecordingLayerManager::create(boost::shared_ptr<ILayerManager> maker)
+{
+    return boost::shared_ptr<RecordingLayerManager>(new RecordingLayerManager(std::move(maker)));
 }
 
 std::vector<std::shared_ptr<Made>> RecordingLayerManager::madeFor(FrontEnd* frontEnd) const
@@ -81,29 +114,156 @@ void RecordingLayerManager::clearCounts()
     for (const auto& made : made_) made->setCalls = 0;
 }
 
+void RecordingLayerManager::addLayer(LayerPtr layer)
+{
+    if (!layerById(layer->id())) layers_.push_back(std::move(layer));
+}
+
+void RecordingLayerManager::removeLayerById(std::string id)
+{
+    const auto found =
+        std::find_if(layers_.begin(), layers_.end(), [&id](const LayerPtr& layer) { return layer->id() == id; });
+    if (found != layers_.end()) layers_.erase(found);
+}
+
+void RecordingLayerManager::removeLayer(LayerPtr layer)
+{
+    layers_.erase(std::remove(layers_.begin(), layers_.end(), layer), layers_.end());
+}
+
+ILayerManager::LayerPtr RecordingLayerManager::layerByName(std::string name)
+{
+    const auto found = std::find_if(layers_.begin(), layers_.end(),
+                                    [&name](const LayerPtr& layer) { return layer->name() == name; });
+    return found == layers_.end() ? nullptr : *found;
+}
+
+ILayerManager::LayerPtr RecordingLayerManager::layerById(const std::string& id)
+{
+    const auto found =
+        std::find_if(layers_.begin(), layers_.end(), [&id](const LayerPtr& layer) { return layer->id() == id; });
+    return found == layers_.end() ? nullptr : *found;
+}
+
+boost::shared_ptr<IMapManager> RecordingLayerManager::createMapManager()
+{
+    return boost::make_shared<robot_platforms::kairon::data::MapManager>();
+}
+
+std::shared_ptr<Made> RecordingLayerManager::note(const char* kind, FrontEnd* frontEnd)
+{
+    auto made = std::make_shared<Made>();
+    made->kind = kind;
+    made->frontEnd = frontEnd;
+    made_.push_back(made);
+    return made;
+}
+
 boost::shared_ptr<ILineLayerObject> RecordingLayerManager::createLine3DObject(FrontEnd* frontEnd, uint32_t argb,
                                                                            float width, float height)
 {
-    auto made = std::make_shared<Made>();
-    made->kind = "line";
-    made->frontEnd = frontEnd;
+    const auto made = note("line", frontEnd);
     made->argb = argb;
     made->width = width;
     made->height = height;
-    made_.push_back(made);
-    return boost::make_shared<NotingLine>(LayerManagerService::createLine3DObject(frontEnd, argb, width, height),
-                                          made);
+    return boost::make_shared<NotingLine>(
+        fromMaker(maker_, [&](ILayerManager& maker) { return maker.createLine3DObject(frontEnd, argb, width, height); }),
+        made);
 }
 
 boost::shared_ptr<IRectangleAreaMapLayerObject> RecordingLayerManager::createRectangleAreaMapObject(
     FrontEnd* frontEnd, const RectangleAreaStyle& style)
 {
-    auto made = std::make_shared<Made>();
-    made->kind = "areas";
-    made->frontEnd = frontEnd;
+    const auto made = note("areas", frontEnd);
     made->style = style;
-    made_.push_back(made);
-    return boost::make_shared<NotingAreas>(LayerManagerService::createRectangleAreaMapObject(frontEnd, style), made);
+    return boost::make_shared<NotingAreas>(
+        fromMaker(maker_, [&](ILayerManager& maker) { return maker.createRectangleAreaMapObject(frontEnd, style); }),
+        made);
+}
+
+boost::shared_ptr<IPointLayerObject> RecordingLayerManager::createPoint3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                             float radius, float height)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) {
+        return maker.createPoint3DObject(frontEnd, argb, radius, height);
+    });
+}
+
+boost::shared_ptr<ILineLayerObject> RecordingLayerManager::createStyleLineObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                              float width, float height)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) {
+        return maker.createStyleLineObject(frontEnd, argb, width, height);
+    });
+}
+
+boost::shared_ptr<ILaserAreaLayerObject> RecordingLayerManager::createLaserAreaObject(FrontEnd* frontEnd,
+                                                                                   uint32_t argb)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createLaserAreaObject(frontEnd, argb); });
+}
+
+boost::shared_ptr<IMapLayerObject> RecordingLayerManager::createMapLayerObject(FrontEnd* frontEnd,
+                                                                            const MapDisplayOptions& options,
+                                                                            float height)
+{
+    return fromMaker(maker_,
+                     [&](ILayerManager& maker) { return maker.createMapLayerObject(frontEnd, options, height); });
+}
+
+boost::shared_ptr<ISparseGridMapLayerObject> RecordingLayerManager::createSparseGridMapObject(
+    FrontEnd* frontEnd, const SparseGridStyle& style, float height)
+{
+    return fromMaker(maker_,
+                     [&](ILayerManager& maker) { return maker.createSparseGridMapObject(frontEnd, style, height); });
+}
+
+boost::shared_ptr<ITraceLayerObject> RecordingLayerManager::createTrace3DObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                             float width, float height)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) {
+        return maker.createTrace3DObject(frontEnd, argb, width, height);
+    });
+}
+
+boost::shared_ptr<ICustomizedModelLayerObject> RecordingLayerManager::createCustomizedModelObject(
+    FrontEnd* frontEnd, const std::string& modelPath)
+{
+    return fromMaker(maker_,
+                     [&](ILayerManager& maker) { return maker.createCustomizedModelObject(frontEnd, modelPath); });
+}
+
+boost::shared_ptr<IHomeDocksLayerObject> RecordingLayerManager::createHomeDocksObject(FrontEnd* frontEnd)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createHomeDocksObject(frontEnd); });
+}
+
+boost::shared_ptr<IRobotLayerObject> RecordingLayerManager::createRobotLayerObject(FrontEnd* frontEnd)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createRobotLayerObject(frontEnd); });
+}
+
+boost::shared_ptr<IMarkerLayerObject> RecordingLayerManager::createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb,
+                                                                                int shape, float size)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) {
+        return maker.createMarkerMapObject(frontEnd, argb, shape, size);
+    });
+}
+
+boost::shared_ptr<IArrowLayerObject> RecordingLayerManager::createArrowObject(FrontEnd* frontEnd)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createArrowObject(frontEnd); });
+}
+
+boost::shared_ptr<ILayer2dImage> RecordingLayerManager::createLayer2dImage(const std::wstring& path)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createLayer2dImage(path); });
+}
+
+boost::shared_ptr<ILayer2dFont> RecordingLayerManager::createLayer2dFont(const std::wstring& family, double pointSize)
+{
+    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createLayer2dFont(family, pointSize); });
 }
 
 } // namespace vemo::kairon::pilot_deck::test

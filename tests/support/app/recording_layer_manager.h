@@ -1,10 +1,13 @@
-// The real layer manager, noting every rectangle-area and line object it makes
-// (with the values it was made with) and every set call on them; the objects
-// themselves stay real, so a 3D view still draws them. For the layer tests of
-// the plug-ins. GUI thread.
+// The layer registry for plug-in tests: keeps the layers in the order they were
+// added, and notes every rectangle-area and line object it makes (with the
+// values it was made with) and every set call on them. Given a maker (the
+// host's layer manager, in tests that link the application), every object is
+// the maker's own, wrapped, so a 3D view still draws it; without one the noted
+// objects belong to no scene and the other kinds are not made. GUI thread.
 #pragma once
 
-#include "layers/layer_manager_service.h"
+#include "context/base_service.h"
+#include "host_api/layers/i_layer_manager.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +15,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-class RecordingLayerManager : public LayerManagerService {
+class RecordingLayerManager : public context::BaseService<RecordingLayerManager>, public ILayerManager {
 public:
     using RectangleArea = features::artifact_provider::RectangleArea;
 
@@ -29,7 +32,7 @@ public:
         std::vector<core::Line> lines;
     };
 
-    static boost::shared_ptr<RecordingLayerManager> create();
+    static boost::shared_ptr<RecordingLayerManager> create(boost::shared_ptr<ILayerManager> maker = nullptr);
 
     // In the order they were made.
     const std::vector<std::shared_ptr<Made>>& made() const { return made_; }
@@ -37,14 +40,56 @@ public:
     std::vector<std::shared_ptr<Made>> madeFor(FrontEnd* frontEnd) const;
     void clearCounts();
 
+    // Duplicate ids are ignored; lookups give the first match.
+    void addLayer(LayerPtr layer) override;
+    void removeLayerById(std::string id) override;
+    void removeLayer(LayerPtr layer) override;
+    void removeAllLayers() override { layers_.clear(); }
+    int layerCount() override { return int(layers_.size()); }
+    LayerPtr layerByName(std::string name) override;
+    LayerPtr layerById(const std::string& id) override;
+    const std::vector<LayerPtr>& layers() override { return layers_; }
+    boost::shared_ptr<IMapManager> createMapManager() override;
+
     boost::shared_ptr<ILineLayerObject> createLine3DObject(FrontEnd* frontEnd, uint32_t argb, float width,
                                                            float height) override;
     boost::shared_ptr<IRectangleAreaMapLayerObject> createRectangleAreaMapObject(
         FrontEnd* frontEnd, const RectangleAreaStyle& style) override;
 
-private:
-    RecordingLayerManager() = default;
+    // The maker's, or none.
+    boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
+                                                             float height) override;
+    boost::shared_ptr<ILineLayerObject> createStyleLineObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                              float height) override;
+    boost::shared_ptr<ILaserAreaLayerObject> createLaserAreaObject(FrontEnd* frontEnd, uint32_t argb) override;
+    boost::shared_ptr<IMapLayerObject> createMapLayerObject(FrontEnd* frontEnd, const MapDisplayOptions& options,
+                                                            float height) override;
+    boost::shared_ptr<ISparseGridMapLayerObject> createSparseGridMapObject(FrontEnd* frontEnd,
+                                                                           const SparseGridStyle& style,
+                                                                           float height) override;
+    boost::shared_ptr<ITraceLayerObject> createTrace3DObject(FrontEnd* frontEnd, uint32_t argb, float width,
+                                                             float height) override;
+    boost::shared_ptr<ICustomizedModelLayerObject> createCustomizedModelObject(FrontEnd* frontEnd,
+                                                                               const std::string& modelPath) override;
+    boost::shared_ptr<IHomeDocksLayerObject> createHomeDocksObject(FrontEnd* frontEnd) override;
+    boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) override;
+    boost::shared_ptr<IMarkerLayerObject> createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb, int shape,
+                                                                float size) override;
+    boost::shared_ptr<IArrowLayerObject> createArrowObject(FrontEnd* frontEnd) override;
+    boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
+    boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 
+protected:
+    bool onStart() override { return true; }
+    bool onStop() override { return true; }
+
+private:
+    explicit RecordingLayerManager(boost::shared_ptr<ILayerManager> maker);
+
+    std::shared_ptr<Made> note(const char* kind, FrontEnd* frontEnd);
+
+    const boost::shared_ptr<ILayerManager> maker_;
+    std::vector<LayerPtr> layers_;
     std::vector<std::shared_ptr<Made>> made_;
 };
 
