@@ -1,16 +1,17 @@
 // The POI plug-in object on the fake host: the fake workspace over the fake map
-// view (100 pixels per metre), the real layer manager, the fake main service, the fake robot manager with
-// its robot connected, scripted prompts, an instant wait policy and a capture
-// of the plug-in core's log. The plug-in is initialised. GUI thread.
+// view (100 pixels per metre), the recording layer manager, the fake main
+// service, the fake robot manager with its robot connected, scripted prompts,
+// an instant wait policy and a capture of the plug-in core's log. The plug-in
+// is initialised. GUI thread.
 #pragma once
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/layer_manager_service.h"
 #include "poi/plugin/poi_plugin.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
 #include "support/app/instant_wait_policy.h"
+#include "support/app/recording_layer_manager.h"
 #include "support/app/recording_workmode.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/source_log_capture.h"
@@ -57,8 +58,10 @@ inline const std::string poiPluginFolder =
 
 // The host around the plug-in, without the plug-in. Host: the fake workspace
 // host, or a host with the same members over the real workspace where a
-// neighbour plug-in's tests need its mouse routing.
-template <class Host>
+// neighbour plug-in's tests need its mouse routing. Layers: the recording
+// layer manager, or the host's own where a test looks at the 3D objects or
+// the painted overlay.
+template <class Host, class Layers = RecordingLayerManager>
 class PoiHostFixtureOn : public ::testing::Test {
 protected:
     PoiHostFixtureOn()
@@ -98,7 +101,7 @@ protected:
     size_t earlierLines_ = 0;
     ScriptedPromptRunner::Scope prompts_;
     Host host_;
-    boost::shared_ptr<LayerManagerService> layers_ = LayerManagerService::create();
+    boost::shared_ptr<Layers> layers_ = Layers::create();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
 };
@@ -106,18 +109,21 @@ protected:
 using PoiHostFixture = PoiHostFixtureOn<FakeWorkspaceHost>;
 
 // The plug-in object of this process, initialised, waiting in instant rounds.
-class PoiPluginFixture : public PoiHostFixture {
+template <class Layers = RecordingLayerManager>
+class PoiPluginFixtureOn : public PoiHostFixtureOn<FakeWorkspaceHost, Layers> {
 protected:
-    PoiPluginFixture()
+    PoiPluginFixtureOn()
     {
         plugin_->setPluginDirectory(poiPluginFolder);
         plugin_->setWaitPolicy(wait_);
-        EXPECT_TRUE(plugin_->initialize(pluginHost_));
+        EXPECT_TRUE(plugin_->initialize(this->pluginHost_));
     }
-    ~PoiPluginFixture() override { plugin_->finalize(); }
+    ~PoiPluginFixtureOn() override { plugin_->finalize(); }
 
     std::shared_ptr<InstantWaitPolicy> wait_ = std::make_shared<InstantWaitPolicy>();
     boost::shared_ptr<PoiPlugin> plugin_ = boost::make_shared<PoiPlugin>();
 };
+
+using PoiPluginFixture = PoiPluginFixtureOn<>;
 
 } // namespace vemo::kairon::pilot_deck::test

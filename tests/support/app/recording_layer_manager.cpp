@@ -3,6 +3,7 @@
 #include "host_api/controller/grid_map/map_manager.h"
 
 #include <boost/make_shared.hpp>
+#include <QImageReader>
 
 #include <algorithm>
 #include <utility>
@@ -86,6 +87,72 @@ public:
         made_->lines = lines;
         forward([&](ILineLayerObject& real) { real.setLines(lines); });
     }
+};
+
+// Keeps its text and position, which the interface reads back, beside the maker's arrows.
+class NotingArrows : public NotingObject<IArrowLayerObject> {
+public:
+    using NotingObject::NotingObject;
+    void setColor(const uint32_t& argb) override
+    {
+        made_->argb = argb;
+        forward([&](IArrowLayerObject& real) { real.setColor(argb); });
+    }
+    void setText(std::string text) override
+    {
+        text_ = text;
+        forward([&](IArrowLayerObject& real) { real.setText(std::move(text)); });
+    }
+    std::string text() override { return text_; }
+    void setPosition(const core::Location& location) override
+    {
+        position_ = location;
+        NotingObject::setPosition(location);
+    }
+    core::Location position() override { return position_; }
+    void setArrows(const std::vector<core::Pose>& poses) override
+    {
+        ++made_->setCalls;
+        forward([&](IArrowLayerObject& real) { real.setArrows(poses); });
+    }
+
+private:
+    std::string text_;
+    core::Location position_;
+};
+
+// An image of the file's size, 0 × 0 when it cannot be read, as the host's is.
+class StandInImage : public ILayer2dImage {
+public:
+    explicit StandInImage(const std::wstring& path) : size_(QImageReader(QString::fromStdWString(path)).size()) {}
+    Layer2dSize size() const override { return {std::max(0, size_.width()), std::max(0, size_.height())}; }
+
+private:
+    const QSize size_;
+};
+
+class StandInFont : public ILayer2dFont {
+public:
+    StandInFont(std::wstring family, double pointSize) : family_(std::move(family)), pointSize_(pointSize) {}
+    std::wstring family() const override { return family_; }
+    double pointSize() const override { return pointSize_; }
+    int pixelSize() const override { return pixelSize_; }
+    void setFamily(const std::wstring& family) override { family_ = family; }
+    void setPointSize(double size) override
+    {
+        pointSize_ = size;
+        pixelSize_ = -1;
+    }
+    void setPixelSize(int size) override
+    {
+        pixelSize_ = size;
+        pointSize_ = -1;
+    }
+
+private:
+    std::wstring family_;
+    double pointSize_;
+    int pixelSize_ = -1;
 };
 
 } // namespace
@@ -253,17 +320,21 @@ boost::shared_ptr<IMarkerLayerObject> RecordingLayerManager::createMarkerMapObje
 
 boost::shared_ptr<IArrowLayerObject> RecordingLayerManager::createArrowObject(FrontEnd* frontEnd)
 {
-    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createArrowObject(frontEnd); });
+    return boost::make_shared<NotingArrows>(
+        fromMaker(maker_, [&](ILayerManager& maker) { return maker.createArrowObject(frontEnd); }),
+        note("arrows", frontEnd));
 }
 
 boost::shared_ptr<ILayer2dImage> RecordingLayerManager::createLayer2dImage(const std::wstring& path)
 {
-    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createLayer2dImage(path); });
+    if (maker_) return maker_->createLayer2dImage(path);
+    return boost::make_shared<StandInImage>(path);
 }
 
 boost::shared_ptr<ILayer2dFont> RecordingLayerManager::createLayer2dFont(const std::wstring& family, double pointSize)
 {
-    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createLayer2dFont(family, pointSize); });
+    if (maker_) return maker_->createLayer2dFont(family, pointSize);
+    return boost::make_shared<StandInFont>(family, pointSize);
 }
 
 } // namespace vemo::kairon::pilot_deck::test

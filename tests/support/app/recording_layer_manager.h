@@ -1,9 +1,11 @@
 // The layer registry for plug-in tests: keeps the layers in the order they were
-// added, and notes every rectangle-area and line object it makes (with the
-// values it was made with) and every set call on them. Given a maker (the
-// host's layer manager, in tests that link the application), every object is
-// the maker's own, wrapped, so a 3D view still draws it; without one the noted
-// objects belong to no scene and the other kinds are not made. GUI thread.
+// added, and notes every rectangle-area, line and arrow object it makes (with
+// the values it was made with) and every set call on them. Given a maker (the
+// host's layer manager, in tests that link the application), every object,
+// image and font is the maker's own, the objects wrapped, so a 3D view still
+// draws them; without one the noted objects belong to no scene, images only
+// have their file's size, fonts only keep their values, and the other kinds
+// are not made. GUI thread.
 #pragma once
 
 #include "context/base_service.h"
@@ -21,13 +23,13 @@ public:
 
     // One made object and what was last set on it.
     struct Made {
-        std::string kind;  // "areas" or "line"
+        std::string kind;  // "areas", "line" or "arrows"
         FrontEnd* frontEnd = nullptr;
         RectangleAreaStyle style;
-        uint32_t argb = 0;  // line objects: made with, then as last set
+        uint32_t argb = 0;  // line objects: made with, then as last set; arrows: as last set
         float width = 0;
         float height = 0;
-        int setCalls = 0;  // setAreas, or setLines
+        int setCalls = 0;  // setAreas, setLines or setArrows
         std::vector<RectangleArea> areas;
         std::vector<core::Line> lines;
     };
@@ -55,6 +57,10 @@ public:
                                                            float height) override;
     boost::shared_ptr<IRectangleAreaMapLayerObject> createRectangleAreaMapObject(
         FrontEnd* frontEnd, const RectangleAreaStyle& style) override;
+    boost::shared_ptr<IArrowLayerObject> createArrowObject(FrontEnd* frontEnd) override;
+    // The maker's, or a stand-in.
+    boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
+    boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 
     // The maker's, or none.
     boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
@@ -75,9 +81,6 @@ public:
     boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) override;
     boost::shared_ptr<IMarkerLayerObject> createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb, int shape,
                                                                 float size) override;
-    boost::shared_ptr<IArrowLayerObject> createArrowObject(FrontEnd* frontEnd) override;
-    boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
-    boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 
 protected:
     bool onStart() override { return true; }

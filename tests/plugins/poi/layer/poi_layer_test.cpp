@@ -5,6 +5,7 @@
 
 #include "layers/layer2d_image.h"
 #include "layers/layer2d_painter.h"
+#include "layers/layer_manager_service.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "scene/objects/arrow_list3d_object.h"
 #include "support/app/null_view.h"
@@ -27,7 +28,7 @@ using ::testing::IsEmpty;
 
 // The icons are 24 × 32 and stand on the POI's position: a POI at (2, 2) m,
 // pixel (200, 200), has its icon at (188, 168) and its label at (214, 168).
-class PoiLayerTest : public PoiPluginFixture {
+class PoiLayerTest : public PoiPluginFixtureOn<LayerManagerService> {
 protected:
     PoiLayerTest() { layer().attachRobot(&data(), view_.frontEnd()); }
 

@@ -3,6 +3,7 @@
 // interfaces (the layer manager, the context, the robot events) and, from a
 // library of its own, through IPoiPluginVisitor.
 #include "app/plugin_host/plugin_host_harness.h"
+#include "layers/layer_manager_service.h"
 #include "plugin_host/plugin_loader.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "host_api/services/i_poi_plugin_visitor.h"
@@ -52,7 +53,7 @@ private:
     ClearPois clearPois_ = nullptr;
 };
 
-class PoiLibraryTest : public PoiHostFixture {
+class PoiLibraryTest : public PoiHostFixtureOn<FakeWorkspaceHost, LayerManagerService> {
 protected:
     ~PoiLibraryTest() override
     {

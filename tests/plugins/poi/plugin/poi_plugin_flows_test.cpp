@@ -5,7 +5,7 @@
 #include "poi/layer/poi_layer.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "poi/visitor/poi_plugin_visitor_service.h"
-#include "support/app/null_view.h"
+#include "support/app/fake_view.h"
 
 #include <QDialog>
 
@@ -250,7 +250,7 @@ TEST_F(PoiFlowsTest, selecting_adds_copies_and_toggling_removes_exactly_the_sele
 TEST_F(PoiFlowsTest, a_visitor_kept_past_finalize_finds_nothing)
 {
     addLocal(poiEntry("a", 2, 2));
-    NullView view{&data()};
+    FakeView view;
     plugin_->getLayer()->attachRobot(&data(), view.frontEnd());
     const auto visitor = boost::dynamic_pointer_cast<IPoiPluginVisitor>(host_.context->findServiceByType(typeid(IPoiPluginVisitor)));
     ASSERT_NE(visitor, nullptr);

@@ -1,5 +1,5 @@
 // The POI workmodes under scripted mouse events on the plug-in of this
-// process over the host's workspace.
+// process over the fake workspace.
 #include "poi/workmodes/create_poi_workmodes.h"
 #include "poi/workmodes/edit_poi_workmode.h"
 #include "poi/workmodes/move_poi_workmode.h"
@@ -7,7 +7,7 @@
 
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "poi/layer/poi_layer.h"
-#include "support/app/null_view.h"
+#include "support/app/fake_view.h"
 
 #include "core/metadata_json.h"
 
@@ -151,7 +151,7 @@ TEST_F(PoiWorkmodesTest, a_move_drag_shifts_every_selected_poi_and_ends_both_wor
 
 TEST_F(PoiWorkmodesTest, the_edit_workmode_highlights_what_it_hovers_until_it_leaves)
 {
-    NullView view;
+    FakeView view;
     plugin_->getLayer()->attachRobot(&data(), view.frontEnd());
     // Its icon stands on pixel (200, 200).
     addLocal(poiEntry("a", 2, 2));
@@ -168,7 +168,7 @@ TEST_F(PoiWorkmodesTest, the_edit_workmode_highlights_what_it_hovers_until_it_le
 
 TEST_F(PoiWorkmodesTest, a_click_on_a_poi_edits_it_or_moves_it_to_the_robot)
 {
-    NullView view;
+    FakeView view;
     plugin_->getLayer()->attachRobot(&data(), view.frontEnd());
     addLocal(poiEntry("a", 2, 2));
     data().pose = core::Pose{5, 6, 0, 1, 0, 0};

@@ -6,6 +6,7 @@
 // GUI thread.
 #pragma once
 
+#include "layers/layer_manager_service.h"
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "tools/patrol/patrol_controller.h"
 #include "tools/patrol/robot_patrol_plugin.h"
@@ -30,7 +31,7 @@ namespace vemo::kairon::pilot_deck::test {
 inline const std::string patrolPluginFolder =
     pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/pilotdeck.plugin.patrol";
 
-class PatrolHostFixture : public PoiHostFixtureOn<WorkspaceHost> {
+class PatrolHostFixture : public PoiHostFixtureOn<WorkspaceHost, LayerManagerService> {
 protected:
     PatrolHostFixture()
     {
