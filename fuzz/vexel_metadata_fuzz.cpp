@@ -2,7 +2,8 @@
 // record reader of the catalogue, device models, configuration groups and
 // built-in configurations. Refusals are fine; exceptions and crashes are not.
 #include "vexel_cfg_tool/metadata/metadata_file.h"
-#include "vexel_cfg_tool/metadata/metadata_readers.h"
+#include "vexel_cfg_tool/metadata/component_metadata_readers.h"
+#include "vexel_cfg_tool/metadata/config_group_metadata_readers.h"
 
 #include <json/json.h>
 
