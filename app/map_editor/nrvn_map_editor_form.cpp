@@ -15,7 +15,7 @@
 #include "views/nrvn_map_editor_map_view.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -53,11 +53,6 @@ boost::shared_ptr<context::IContext> orApplication(boost::shared_ptr<context::IC
     return context ? std::move(context) : context::getApplicationContext();
 }
 
-boost::shared_ptr<MapEditorViewService> viewServiceOf(const boost::shared_ptr<context::IContext>& context)
-{
-    return boost::dynamic_pointer_cast<MapEditorViewService>(context->findServiceByType(typeid(MapEditorViewService)));
-}
-
 } // namespace
 
 NrvnMapEditorForm::NrvnMapEditorForm(IMainWindowShell* shell, QWidget* parent,
@@ -65,7 +60,7 @@ NrvnMapEditorForm::NrvnMapEditorForm(IMainWindowShell* shell, QWidget* parent,
     : QMainWindow(parent),
       shell_(shell),
       context_(orApplication(std::move(context))),
-      mapEditorViewService_(viewServiceOf(context_)),
+      mapEditorViewService_(findMapEditorLayerEditors(*context_)),
       toolManager_(*this, mapEditorViewService_)
 {
     ui_.setupUi(this, mapEditorViewService_);

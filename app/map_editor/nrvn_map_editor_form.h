@@ -32,7 +32,7 @@ class CompositeMap;
 namespace vemo::kairon::pilot_deck {
 
 class IMainWindowShell;
-class MapEditorViewService;
+class IMapEditorLayerEditors;
 
 class NrvnMapEditorForm : public QMainWindow, public IMapEditorToolHost {
     Q_OBJECT
@@ -185,7 +185,7 @@ private:
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
-    boost::shared_ptr<MapEditorViewService> mapEditorViewService_;
+    boost::shared_ptr<IMapEditorLayerEditors> mapEditorViewService_;
     QLabel* zoomLabel_ = nullptr;
     NrvnMapEditorFormUi ui_;
     std::shared_ptr<NrvnRobotClientDataModel> dataModel_ = NrvnRobotClientDataModel::create();

@@ -11,7 +11,7 @@
 #include "views/nrvn_map_editor_map_view.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <QComboBox>
 #include <QDockWidget>

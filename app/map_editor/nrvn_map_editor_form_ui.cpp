@@ -4,7 +4,7 @@
 #include "map_editor/nvrn_points_manager_widget.h"
 #include "map_editor/nvrn_restricted_points_manager_widget.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -136,7 +136,7 @@ void pageLayout(QWidget* page, std::initializer_list<QWidget*> widgets, bool str
 
 } // namespace
 
-void NrvnMapEditorFormUi::setupUi(QMainWindow* window, boost::shared_ptr<MapEditorViewService> viewService)
+void NrvnMapEditorFormUi::setupUi(QMainWindow* window, boost::shared_ptr<IMapEditorLayerEditors> viewService)
 {
     window->setObjectName("NrvnMapEditorForm");
     window->resize(1265, 600);

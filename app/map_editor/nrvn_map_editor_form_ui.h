@@ -23,13 +23,13 @@ class NrvnMapEditorMapView;
 
 namespace vemo::kairon::pilot_deck {
 
-class MapEditorViewService;
+class IMapEditorLayerEditors;
 class NvrnPointsManagerWidget;
 class NvrnRestrictedPointsManagerWidget;
 
 struct NrvnMapEditorFormUi {
     // Builds the widgets into window; view buttons float over the canvas.
-    void setupUi(QMainWindow* window, boost::shared_ptr<MapEditorViewService> viewService);
+    void setupUi(QMainWindow* window, boost::shared_ptr<IMapEditorLayerEditors> viewService);
     // Page layouts, group-box grids and the hidden docks.
     void setupLayouts(QMainWindow* window);
 

@@ -17,7 +17,7 @@
 #include "map_editor/cmd_set_map_origin_point.h"
 #include "map_editor/cmd_set_robot_position.h"
 #include "map_editor/i_map_editor_tool_host.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <boost/make_shared.hpp>
 #include <QMouseEvent>
@@ -30,12 +30,6 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using Tool = MapEditorTool;
-
-boost::shared_ptr<MapEditorViewService> lookUpService()
-{
-    return boost::dynamic_pointer_cast<MapEditorViewService>(
-        context::getApplicationContext()->findServiceByType(typeid(MapEditorViewService)));
-}
 
 boost::shared_ptr<NrvnMapEditorFrmCmdMgr::CmdBase> makeTool(NrvnMapEditorFrmCmdMgr& owner, Tool tool)
 {
@@ -86,9 +80,9 @@ int buttonCode(Qt::MouseButton button)
 } // namespace
 
 NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
-                                               boost::shared_ptr<MapEditorViewService> service)
+                                               boost::shared_ptr<IMapEditorLayerEditors> service)
     : host_(host),
-      service_(service ? std::move(service) : lookUpService()),
+      service_(service ? std::move(service) : findMapEditorLayerEditors(*context::getApplicationContext())),
       eraserCursor_(":/NrvnPilotDeck/res/EraserCursor.png"),
       selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png")
 {

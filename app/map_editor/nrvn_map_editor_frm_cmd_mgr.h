@@ -27,7 +27,7 @@ class QMouseEvent;
 namespace vemo::kairon::pilot_deck {
 
 class IMapEditorToolHost;
-class MapEditorViewService;
+class IMapEditorLayerEditors;
 
 class NrvnMapEditorFrmCmdMgr : public IMapEditorCanvasTools {
 public:
@@ -39,7 +39,7 @@ public:
     using RectangleArea = features::artifact_provider::RectangleArea;
 
     // service null: the one registered in the application context.
-    explicit NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host, boost::shared_ptr<MapEditorViewService> service = {});
+    explicit NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host, boost::shared_ptr<IMapEditorLayerEditors> service = {});
     ~NrvnMapEditorFrmCmdMgr() override;
     NrvnMapEditorFrmCmdMgr(const NrvnMapEditorFrmCmdMgr&) = delete;
     NrvnMapEditorFrmCmdMgr& operator=(const NrvnMapEditorFrmCmdMgr&) = delete;
@@ -124,7 +124,7 @@ public:
     int modifiers() const { return modifiers_; }
 
     IMapEditorToolHost& host() const { return host_; }
-    MapEditorViewService* viewService() const { return service_.get(); }
+    IMapEditorLayerEditors* viewService() const { return service_.get(); }
     const QPixmap& eraserCursor() const { return eraserCursor_; }
     const QPixmap& selectCursor() const { return selectCursor_; }
 
@@ -161,7 +161,7 @@ private:
     bool acceptMovedLine(const core::Line& line, bool track) const;
 
     IMapEditorToolHost& host_;
-    boost::shared_ptr<MapEditorViewService> service_;
+    boost::shared_ptr<IMapEditorLayerEditors> service_;
     // Entry 0 stays empty.
     std::vector<boost::shared_ptr<CmdBase>> toolTable_;
     MapEditorTool currentTool_ = MapEditorTool::Prepare;

@@ -6,7 +6,7 @@
 #include "map_editor/map_editor_text.h"
 #include "views/nrvn_map_editor_map_view.h"
 #include "host_api/widgets/prompt_runner.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 namespace vemo::kairon::pilot_deck {
 

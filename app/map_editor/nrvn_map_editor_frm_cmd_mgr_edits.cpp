@@ -3,7 +3,7 @@
 #include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <algorithm>
 

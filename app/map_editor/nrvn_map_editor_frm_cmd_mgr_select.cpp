@@ -5,7 +5,7 @@
 #include "map_editor/i_map_editor_tool_host.h"
 #include "views/map_editor_geometry.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <QRectF>
 

@@ -6,7 +6,7 @@
 #include "widgets/format_speed_factor.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -38,8 +38,7 @@ NrvnMultiFloorMapEditor::NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidge
     : QMainWindow(parent),
       shell_(shell),
       context_(contextOrApplication(std::move(context))),
-      viewService_(boost::dynamic_pointer_cast<MapEditorViewService>(
-          context_->findServiceByType(typeid(MapEditorViewService)))),
+      viewService_(findMapEditorLayerEditors(*context_)),
       tool_(std::move(tool)),
       saveDir_(QDir::homePath()),
       openDir_(QDir::homePath())

@@ -35,7 +35,7 @@ class NrvnMapEditorMapView;
 namespace vemo::kairon::pilot_deck {
 
 class IMainWindowShell;
-class MapEditorViewService;
+class IMapEditorLayerEditors;
 
 class NrvnMultiFloorMapEditor : public QMainWindow {
     Q_OBJECT
@@ -114,7 +114,7 @@ private:
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
-    boost::shared_ptr<MapEditorViewService> viewService_;
+    boost::shared_ptr<IMapEditorLayerEditors> viewService_;
     MapTransformTool tool_;
     NrvnMultiFloorMapEditorUi ui_;
     QLabel* zoomLabel_ = nullptr;

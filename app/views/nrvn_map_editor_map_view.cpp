@@ -9,7 +9,7 @@
 #include "system/util/json_text.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "views/byte_table_lookup.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -22,7 +22,6 @@ namespace vemo::robot_platforms::kairon::gui {
 
 using ::vemo::kairon::pilot_deck::CellValueTables;
 using ::vemo::kairon::pilot_deck::IRobotData;
-using ::vemo::kairon::pilot_deck::MapEditorViewService;
 using features::artifact_provider::ArtifactUsage;
 namespace size = map_editor_size;
 
@@ -52,17 +51,12 @@ int clampTravel(int delta)
     return std::clamp(delta, -40, 40);
 }
 
-boost::shared_ptr<MapEditorViewService> lookUpService()
-{
-    return boost::dynamic_pointer_cast<MapEditorViewService>(
-        context::getApplicationContext()->findServiceByType(typeid(MapEditorViewService)));
-}
-
 } // namespace
 
-NrvnMapEditorMapView::NrvnMapEditorMapView(QWidget* parent, boost::shared_ptr<MapEditorViewService> service)
+NrvnMapEditorMapView::NrvnMapEditorMapView(QWidget* parent, boost::shared_ptr<MapEditorLayerEditors> service)
     : NrvnQMapViewBase(parent),
-      service_(service ? std::move(service) : lookUpService()),
+      service_(service ? std::move(service)
+                       : ::vemo::kairon::pilot_deck::findMapEditorLayerEditors(*context::getApplicationContext())),
       baseScale_(service_ ? service_->scale() : 50.0),
       inverseBaseScale_(1.0 / baseScale_),
       kit_(baseScale_)

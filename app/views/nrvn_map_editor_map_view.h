@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
-class MapEditorViewService;
+class IMapEditorLayerEditors;
 } // namespace vemo::kairon::pilot_deck
 
 namespace vemo::robot_platforms::kairon::gui {
@@ -35,7 +35,7 @@ class NrvnMapEditorMapView : public NrvnQMapViewBase {
     Q_OBJECT
 
 public:
-    using MapEditorViewService = ::vemo::kairon::pilot_deck::MapEditorViewService;
+    using MapEditorLayerEditors = ::vemo::kairon::pilot_deck::IMapEditorLayerEditors;
     using ToolManager = ::vemo::kairon::pilot_deck::IMapEditorCanvasTools;
     using Hit = ::vemo::kairon::pilot_deck::MapEditorHit;
 
@@ -43,7 +43,7 @@ public:
     static constexpr int maxZoomLevel = 31;
 
     // service null: the one registered in the application context.
-    explicit NrvnMapEditorMapView(QWidget* parent = nullptr, boost::shared_ptr<MapEditorViewService> service = {});
+    explicit NrvnMapEditorMapView(QWidget* parent = nullptr, boost::shared_ptr<MapEditorLayerEditors> service = {});
     ~NrvnMapEditorMapView() override;
 
     int initialize(::vemo::kairon::pilot_deck::IRobotData* data) override;
@@ -128,7 +128,7 @@ private:
 
     ToolManager* toolManager_ = nullptr;
     ::vemo::kairon::pilot_deck::IRobotData* data_ = nullptr;
-    boost::shared_ptr<MapEditorViewService> service_;
+    boost::shared_ptr<MapEditorLayerEditors> service_;
     int zoomLevel_ = 0;
     double baseScale_ = 50.0;
     double inverseBaseScale_ = 0.02;

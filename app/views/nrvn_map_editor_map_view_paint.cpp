@@ -5,7 +5,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/controller/grid_map/map_manager.h"
 #include "views/map_editor_geometry.h"
-#include "workspace/map_editor_view_service.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <QCursor>
 #include <QPainter>

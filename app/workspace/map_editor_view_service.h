@@ -6,20 +6,18 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "host_api/workspace/i_map_editor_view.h"
 #include "host_api/workspace/i_poi_layer_editor.h"
 #include "host_api/workspace/i_rectange_area_layer_editor.h"
 #include "host_api/workspace/scaled_view_mapping.h"
+#include "workspace/i_map_editor_layer_editors.h"
 
 #include <map>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
-class MapEditorViewService : public context::BaseService<MapEditorViewService>, public IMapEditorView {
+class MapEditorViewService : public context::BaseService<MapEditorViewService>, public IMapEditorLayerEditors {
 public:
-    using RectangleArea = features::artifact_provider::RectangleArea;
-
     static boost::shared_ptr<MapEditorViewService> create();
 
     void registerLayerEditor(int key, boost::shared_ptr<ILayerEditor> editor) override;
@@ -31,18 +29,16 @@ public:
     double scaleLength(double length) override { return mapping_.length(length); }
     double scale() override { return mapping_.scale; }
 
-    void updateLayerEditors(IRobotData* data);
-    void paintLayerEditors(QPainter* painter);
-    bool createAreaFromLine(int usage, const core::Line& line, RectangleArea* out);
-    // The editor under the area's own usage.
-    bool editArea(RectangleArea* area);
-    void setRectangleAreas(int usage, const std::vector<RectangleArea>& areas);
-    bool addPoi(int key, const core::Pose& pose, core::PoseEntry* out);
-    bool addQueuePoi(int key, const core::Pose& pose, core::PoseEntry* out);
-    bool editPoi(int key, core::PoseEntry* poi);
-    // Only area editors are called.
-    void clearSelectedAreas();
-    std::vector<int> areaEditorKeys() const;
+    void updateLayerEditors(IRobotData* data) override;
+    void paintLayerEditors(QPainter* painter) override;
+    bool createAreaFromLine(int usage, const core::Line& line, RectangleArea* out) override;
+    bool editArea(RectangleArea* area) override;
+    void setRectangleAreas(int usage, const std::vector<RectangleArea>& areas) override;
+    bool addPoi(int key, const core::Pose& pose, core::PoseEntry* out) override;
+    bool addQueuePoi(int key, const core::Pose& pose, core::PoseEntry* out) override;
+    bool editPoi(int key, core::PoseEntry* poi) override;
+    void clearSelectedAreas() override;
+    std::vector<int> areaEditorKeys() const override;
 
 protected:
     MapEditorViewService();

@@ -169,10 +169,12 @@ TEST_F(MapEditorViewTest, clearing_the_selected_areas_calls_only_area_editors)
     EXPECT_THAT(*journal_, ElementsAre("area6 select 0", "area10 select 0"));
 }
 
-TEST_F(MapEditorViewTest, the_service_is_found_by_its_class_and_by_its_interface)
+TEST_F(MapEditorViewTest, the_service_is_found_by_its_class_and_by_its_interfaces)
 {
     EXPECT_EQ(context_.findServiceByType(typeid(MapEditorViewService)), service_);
     EXPECT_EQ(context_.findServiceByType(typeid(IMapEditorView)), service_);
+    // The host's editor and canvas reach the layer editors through this one.
+    EXPECT_EQ(findMapEditorLayerEditors(context_), service_);
 }
 
 // The editors are classes of a library loaded at run time, as a plug-in's are.
