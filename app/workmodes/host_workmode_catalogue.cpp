@@ -73,7 +73,7 @@ boost::shared_ptr<IMoveWorkmode> HostWorkmodeCatalogue::createMoveWorkmode(const
 void HostWorkmodeCatalogue::applyEraserSize(IWorkmodeWorkspace& workspace) const
 {
     const auto eraser =
-        boost::dynamic_pointer_cast<MapEraserWorkmode>(workspace.findWorkmode(MapEraserWorkmode::workmodeId));
+        boost::dynamic_pointer_cast<IMapEraserWorkmode>(workspace.findWorkmode(MapEraserWorkmode::workmodeId));
     if (eraser) eraser->setSize(workspace.eraserSize());
 }
 

@@ -8,12 +8,13 @@
 // GUI thread.
 #pragma once
 
+#include "workmodes/i_map_eraser_workmode.h"
 #include "workmodes/owned_workmode.h"
 #include "workmodes/screen_stroke.h"
 
 namespace vemo::kairon::pilot_deck {
 
-class MapEraserWorkmode : public OwnedWorkmode<IWorkmode> {
+class MapEraserWorkmode : public OwnedWorkmode<IMapEraserWorkmode> {
 public:
     static constexpr const char* workmodeId = "com.norvane.kairon.pilot_deck.workmode_maperaser";
     static constexpr int8_t black = -128;
@@ -31,7 +32,7 @@ public:
     bool onMouseDrag(const WorkmodeMouseEvent& event, const WorkmodeDragTrail& trail) override;
 
     void setValue(int8_t value) { value_ = value; }
-    void setSize(float metres) { size_ = metres; }
+    void setSize(float metres) override { size_ = metres; }
     int8_t value() const { return value_; }
     float size() const { return size_; }
 
