@@ -1,6 +1,6 @@
 #include "layers/host_layer.h"
 
-#include "layers/layer_manager_service.h"
+#include "layers/i_host_layer_manager.h"
 
 #include <QCoreApplication>
 
@@ -12,9 +12,9 @@ HostLayer::HostLayer(std::string id, const char* name, boost::shared_ptr<context
 {
 }
 
-boost::shared_ptr<LayerManagerService> HostLayer::layerManager() const
+boost::shared_ptr<IHostLayerManager> HostLayer::layerManager() const
 {
-    return boost::dynamic_pointer_cast<LayerManagerService>(findService<ILayerManager>());
+    return findHostLayerManager(*context_);
 }
 
 void HostLayer::holdPlain(FrontEnd* frontEnd, Object3DPtr object)

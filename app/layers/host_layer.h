@@ -12,7 +12,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class LayerManagerService;
+class IHostLayerManager;
 
 class HostLayer : public LayerBase {
 protected:
@@ -26,7 +26,7 @@ protected:
         return boost::dynamic_pointer_cast<Service>(context_->findServiceByType(typeid(Service)));
     }
     // Null while the context holds none.
-    boost::shared_ptr<LayerManagerService> layerManager() const;
+    boost::shared_ptr<IHostLayerManager> layerManager() const;
     // Wraps an object made with the view's object manager and holds it.
     void holdPlain(FrontEnd* frontEnd, Object3DPtr object);
 

@@ -1,8 +1,8 @@
 #include "layers/impact_sensor_layer.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/layer_manager_service.h"
-#include "layers/robot_layer.h"
+#include "layers/i_host_layer_manager.h"
+#include "layers/i_robot_poses.h"
 #include "layers/typed_layer_object.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/impact_sensors3d_object.h"
@@ -25,11 +25,8 @@ void ImpactSensorLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
 core::Pose ImpactSensorLayer::robotPose(FrontEnd* frontEnd) const
 {
     const auto manager = layerManager();
-    const auto robot = manager ? boost::dynamic_pointer_cast<RobotLayer>(manager->layerById(RobotLayer::layerId))
-                               : nullptr;
-    if (!robot) return core::Pose{};
-    const std::vector<core::Pose> poses = robot->robotPoses(frontEnd);
-    return poses.empty() ? core::Pose{} : poses.front();
+    const boost::optional<core::Pose> pose = manager ? firstRobotPose(*manager, frontEnd) : boost::none;
+    return pose.value_or(core::Pose{});
 }
 
 void ImpactSensorLayer::update(IRobotData* data, FrontEnd* frontEnd)

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "context/base_service.h"
-#include "host_api/layers/i_layer_manager.h"
 #include "host_api/layers/i_layer_object.h"
+#include "layers/i_host_layer_manager.h"
 
 #include <boost/enable_shared_from_this.hpp>
 
@@ -17,11 +17,10 @@
 namespace vemo::kairon::pilot_deck {
 
 class LayerManagerService : public context::BaseService<LayerManagerService>,
-                            public ILayerManager,
+                            public IHostLayerManager,
                             public boost::enable_shared_from_this<LayerManagerService> {
 public:
     using FrontEnd = ILayer::FrontEnd;
-    using Object3DPtr = ILayer::Object3DPtr;
 
     static boost::shared_ptr<LayerManagerService> create();
 
@@ -62,19 +61,12 @@ public:
     boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
     boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 
-    // Every layer, visible or not.
-    virtual void attachRobot(IRobotData* data, FrontEnd* frontEnd);
-    // A layer added since the last attach pass is attached first, once.
-    virtual void updateLayers(IRobotData* data, FrontEnd* frontEnd);
-    // Visible layers only: layers in list order, each in its own order.
-    virtual std::vector<Object3DPtr> collectObjects(FrontEnd* frontEnd);
-    // Leaves the marks: the next attach pass attaches everything again.
-    virtual void detachRobot(FrontEnd* frontEnd);
-
-    // A plain layer object; the object must not be null.
-    boost::shared_ptr<ILayerObject> createLayerObject(FrontEnd* frontEnd, Object3DPtr object);
-    // Every layer, visible or not.
-    void paintLayerOverlays(IRobotData* data, ILayer2dPainter* painter);
+    void attachRobot(IRobotData* data, FrontEnd* frontEnd) override;
+    void updateLayers(IRobotData* data, FrontEnd* frontEnd) override;
+    std::vector<Object3DPtr> collectObjects(FrontEnd* frontEnd) override;
+    void detachRobot(FrontEnd* frontEnd) override;
+    boost::shared_ptr<ILayerObject> createLayerObject(FrontEnd* frontEnd, Object3DPtr object) override;
+    void paintLayerOverlays(IRobotData* data, ILayer2dPainter* painter) override;
 
 protected:
     LayerManagerService();

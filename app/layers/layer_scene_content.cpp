@@ -1,9 +1,9 @@
 #include "layers/layer_scene_content.h"
 
 #include "context/application_context.h"
-#include "layers/layer_manager_service.h"
+#include "layers/i_host_layer_manager.h"
+#include "layers/i_robot_poses.h"
 #include "layers/map_layer.h"
-#include "layers/robot_layer.h"
 #include "scene/objects/object3d_base.h"
 
 #include <boost/pointer_cast.hpp>
@@ -16,9 +16,9 @@ LayerSceneContent::LayerSceneContent(boost::shared_ptr<context::IContext> contex
 }
 
 // The passes are members of the host's service, found by its interface.
-boost::shared_ptr<LayerManagerService> LayerSceneContent::layers() const
+boost::shared_ptr<IHostLayerManager> LayerSceneContent::layers() const
 {
-    return boost::dynamic_pointer_cast<LayerManagerService>(context_->findServiceByType(typeid(ILayerManager)));
+    return findHostLayerManager(*context_);
 }
 
 LayerSceneContent::Objects LayerSceneContent::attach(IRobotData* data, FrontEnd* frontEnd)
@@ -36,10 +36,7 @@ robot_platforms::kairon::gui::SceneFrame LayerSceneContent::frame(IRobotData* da
     if (!layers) return frame;
     layers->updateLayers(data, frontEnd);
     frame.objects = layers->collectObjects(frontEnd);
-    if (const auto robot = boost::dynamic_pointer_cast<RobotLayer>(layers->layerById(RobotLayer::layerId))) {
-        const auto poses = robot->robotPoses(frontEnd);
-        if (!poses.empty()) frame.trackedPose = poses.front();
-    }
+    if (const auto pose = firstRobotPose(*layers, frontEnd)) frame.trackedPose = *pose;
     return frame;
 }
 

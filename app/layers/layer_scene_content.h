@@ -12,7 +12,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class LayerManagerService;
+class IHostLayerManager;
 
 class LayerSceneContent : public robot_platforms::kairon::gui::SceneContent {
 public:
@@ -28,7 +28,7 @@ public:
 
 private:
     // Looked up on every call, so a service added or replaced later is the one used.
-    boost::shared_ptr<LayerManagerService> layers() const;
+    boost::shared_ptr<IHostLayerManager> layers() const;
 
     const boost::shared_ptr<context::IContext> context_;
 };

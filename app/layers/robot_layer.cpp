@@ -2,7 +2,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/layers/i_layer2d_painter.h"
-#include "layers/layer_manager_service.h"
+#include "layers/i_host_layer_manager.h"
 #include "layers/robot_pose_smoothing.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/robot3d_object.h"
@@ -41,7 +41,7 @@ boost::shared_ptr<Service> RobotLayer::findService() const
 
 void RobotLayer::attachRobot(IRobotData* data, FrontEnd* frontEnd)
 {
-    const auto manager = boost::dynamic_pointer_cast<LayerManagerService>(findService<ILayerManager>());
+    const auto manager = findHostLayerManager(*context_);
     if (!manager || !data) return;
     const ModelPtr model(new Robot3DObject(static_cast<Object3DManager*>(frontEnd)));
     model->setPosition(core::Location{1.0, 1.0, 3.0});

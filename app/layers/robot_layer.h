@@ -12,6 +12,8 @@
 #include "core/pose.h"
 #include "host_api/layers/i_layer2d_image.h"
 #include "host_api/layers/layer_base.h"
+#include "layers/i_robot_poses.h"
+#include "layers/i_robot_warning_icon.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/optional.hpp>
@@ -29,7 +31,11 @@ class Robot3DObject;
 
 namespace vemo::kairon::pilot_deck {
 
-class RobotLayer : public boost::enable_shared_from_this<RobotLayer>, public LayerBase, public IRobotShapeLayer {
+class RobotLayer : public boost::enable_shared_from_this<RobotLayer>,
+                   public LayerBase,
+                   public IRobotShapeLayer,
+                   public IRobotPoses,
+                   public IRobotWarningIcon {
 public:
     using Extents = IRobotShapeLayer::Extents;
     using Robot3DObject = robot_platforms::kairon::gui::obj::Robot3DObject;
@@ -50,7 +56,7 @@ public:
     void paintOverlay(IRobotData* data, ILayer2dPainter* painter) override;
 
     // The smoothed pose of each of the view's models, in held order.
-    virtual std::vector<core::Pose> robotPoses(FrontEnd* frontEnd) const;
+    std::vector<core::Pose> robotPoses(FrontEnd* frontEnd) const override;
     // Reaches every model present, of every view; frontAreas are the zones ahead
     // of the robot (slow-down first, then stop).
     void setRobotShape(float size, const boost::optional<Extents>& footprint,
@@ -60,8 +66,8 @@ public:
 
     // Whether the last overlay paint found base errors, and where the icon was
     // last placed (widget pixels, 32 × 32).
-    bool warningShown() const { return warningShown_; }
-    QRect iconRect() const { return iconRect_; }
+    bool warningShown() const override { return warningShown_; }
+    QRect iconRect() const override { return iconRect_; }
 
 protected:
     explicit RobotLayer(boost::shared_ptr<context::IContext> context = context::getApplicationContext());

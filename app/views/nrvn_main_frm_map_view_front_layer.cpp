@@ -2,7 +2,7 @@
 
 #include "context/application_context.h"
 #include "layers/layer2d_painter.h"
-#include "layers/layer_manager_service.h"
+#include "layers/i_host_layer_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "views/overlay_shape_painting.h"
 #include "workspace/workspace_service.h"
@@ -27,8 +27,7 @@ void NrvnMainFrmMapViewFrontLayer::paint(QImage& image)
     const auto context = context::getApplicationContext();
     const auto workspace =
         boost::dynamic_pointer_cast<pd::WorkspaceService>(context->findServiceByType(typeid(pd::IWorkspace)));
-    const auto layers =
-        boost::dynamic_pointer_cast<pd::LayerManagerService>(context->findServiceByType(typeid(pd::ILayerManager)));
+    const auto layers = pd::findHostLayerManager(*context);
     if (!workspace || !layers)
         return;
     // The main window gives the workspace its shell and this view its robot data model.

@@ -5,7 +5,7 @@
 #include "host_api/controller/i_robot_controller.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "host_api/layers/i_layer_manager.h"
-#include "layers/robot_layer.h"
+#include "layers/i_robot_warning_icon.h"
 #include "host_api/robots/robot.h"
 #include "workmodes/i_workmode_shell.h"
 #include "host_api/workspace/i_workspace_view.h"
@@ -50,9 +50,7 @@ bool DefaultWorkmode::warningIconHit(IWorkmodeWorkspace& workspace, const Workmo
 {
     const auto layers =
         boost::dynamic_pointer_cast<ILayerManager>(workspace.context()->findServiceByType(typeid(ILayerManager)));
-    if (!layers) return false;
-    const auto robotLayer = boost::dynamic_pointer_cast<RobotLayer>(layers->layerById(RobotLayer::layerId));
-    return robotLayer && robotLayer->warningShown() && robotLayer->iconRect().contains(event.x, event.y);
+    return layers && robotWarningIconHit(*layers, event.x, event.y);
 }
 
 bool DefaultWorkmode::onLeftClick(IWorkmodeWorkspace& workspace, const WorkmodeMouseEvent& event)
