@@ -3,6 +3,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/i_host_layer_manager.h"
 #include "layers/i_robot_poses.h"
+#include "layers/impact_sensor_readings.h"
 #include "layers/typed_layer_object.h"
 #include "scene/irr_visual_front_end_impl.h"
 #include "scene/objects/impact_sensors3d_object.h"
@@ -34,9 +35,9 @@ void ImpactSensorLayer::update(IRobotData* data, FrontEnd* frontEnd)
     if (!data || !frontEnd) return;
     if (!data->isPoseChanged() && !data->isImpactSensorValuesChanged() && !data->isImpactSensorsInfoChanged()) return;
     const core::Pose pose = robotPose(frontEnd);
+    const auto readings = impactSensorReadings(data->getImpactSensorsInfo(), data->getImpactSensorValues());
     forEachObject<ImpactSensors3DObject>(frontEnd, [&](ImpactSensors3DObject& sensors) {
-        sensors.setSensors(pose, data->getImpactSensorsInfo(), data->getImpactSensorValues(),
-                           frontEnd->displayOptions(), sensorKind_, isVisible());
+        sensors.setSensors(pose, readings, frontEnd->displayOptions(), sensorKind_, isVisible());
     });
 }
 

@@ -53,25 +53,25 @@ boost::shared_ptr<ImpactSensors3DObject> ImpactSensors3DObject::create(Object3DM
     return boost::make_shared<ImpactSensors3DObject>(manager);
 }
 
-bool ImpactSensors3DObject::isTriggered(const SensorInfo& sensor, float value, const DisplayOptions& options)
+bool ImpactSensors3DObject::isTriggered(const ImpactSensorReading& sensor, float value, const DisplayOptions& options)
 {
-    if (sensor.type == 0)
+    if (sensor.digital)
         return value >= -epsilon && value <= epsilon;
-    if (static_cast<int>(sensor.coreSensorType) == sonar)
+    if (sensor.kind == sonar)
         return value < options.sonarTriggerDistance;
     return false;
 }
 
-bool ImpactSensors3DObject::setIsUnchanged(const std::vector<SensorInfo>& sensors) const
+bool ImpactSensors3DObject::setIsUnchanged(const std::vector<ImpactSensorReading>& sensors) const
 {
-    for (const SensorInfo& sensor : sensors) {
+    for (const ImpactSensorReading& sensor : sensors) {
         const auto found = markers_.find(sensor.id);
-        if (found != markers_.end() && found->second.kind != static_cast<int>(sensor.coreSensorType))
+        if (found != markers_.end() && found->second.kind != sensor.kind)
             return false;
     }
     for (const auto& entry : markers_) {
         bool listed = false;
-        for (const SensorInfo& sensor : sensors)
+        for (const ImpactSensorReading& sensor : sensors)
             listed = listed || sensor.id == entry.first;
         if (!listed)
             return false;
@@ -123,24 +123,23 @@ irr::gui::IGUIStaticText* ImpactSensors3DObject::makeLabel(int kind, int32_t id)
     return label;
 }
 
-void ImpactSensors3DObject::setSensors(const core::Pose& robot, const std::vector<SensorInfo>& sensors,
-                                       const SensorValues& values, const DisplayOptions& options, int kind,
-                                       bool layerVisible)
+void ImpactSensors3DObject::setSensors(const core::Pose& robot, const std::vector<ImpactSensorReading>& sensors,
+                                       const DisplayOptions& options, int kind, bool layerVisible)
 {
     if (!setIsUnchanged(sensors))
         clearMarkers();
     const auto theta = static_cast<float>(robot.yaw);
-    for (const SensorInfo& sensor : sensors) {
-        if (static_cast<int>(sensor.coreSensorType) != kind)
+    for (const ImpactSensorReading& sensor : sensors) {
+        if (sensor.kind != kind)
             continue;
-        const auto lx = static_cast<float>(sensor.pose.x);
-        const auto ly = static_cast<float>(sensor.pose.y);
+        const auto lx = static_cast<float>(sensor.mount.x);
+        const auto ly = static_cast<float>(sensor.mount.y);
         const irr::core::vector3df position(lx * std::cos(theta) - ly * std::sin(theta) + static_cast<float>(robot.x),
-                                            static_cast<float>(sensor.pose.z + robot.z),
+                                            static_cast<float>(sensor.mount.z + robot.z),
                                             lx * std::sin(theta) + ly * std::cos(theta) + static_cast<float>(robot.y));
-        const irr::core::vector3df rotation(static_cast<float>(sensor.pose.roll + robot.roll) * impactDegreesPerRadian,
-                                            -static_cast<float>(sensor.pose.yaw + robot.yaw) * impactDegreesPerRadian,
-                                            -static_cast<float>(sensor.pose.pitch + robot.pitch) * impactDegreesPerRadian);
+        const irr::core::vector3df rotation(static_cast<float>(sensor.mount.roll + robot.roll) * impactDegreesPerRadian,
+                                            -static_cast<float>(sensor.mount.yaw + robot.yaw) * impactDegreesPerRadian,
+                                            -static_cast<float>(sensor.mount.pitch + robot.pitch) * impactDegreesPerRadian);
         auto found = markers_.find(sensor.id);
         if (found != markers_.end()) {
             found->second.marker->setPosition(position);
@@ -153,10 +152,9 @@ void ImpactSensors3DObject::setSensors(const core::Pose& robot, const std::vecto
             found = markers_.emplace(sensor.id, Marker{marker, makeLabel(kind, sensor.id), kind}).first;
         }
         const Marker& entry = found->second;
-        const auto value = values.find(sensor.id);
-        const bool shown = layerVisible && value != values.end() && isTriggered(sensor, value->second.value, options);
+        const bool shown = layerVisible && sensor.value && isTriggered(sensor, *sensor.value, options);
         if (shown && kind == sonar) {
-            const float r = std::max(value->second.value - std::sqrt(lx * lx + ly * ly), 0.01f);
+            const float r = std::max(*sensor.value - std::sqrt(lx * lx + ly * ly), 0.01f);
             entry.marker->setScale({r, 1, r});
         }
         if (shown) {

@@ -7,10 +7,8 @@
 #pragma once
 
 #include "scene/display_options.h"
+#include "scene/objects/impact_sensor_reading.h"
 #include "scene/objects/object3d_base.h"
-
-#include "features/impact_sensor/impact_sensor_info.h"
-#include "features/impact_sensor/impact_sensor_value.h"
 
 #include <irrlicht/IGUIStaticText.h>
 
@@ -23,9 +21,6 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 
 class ImpactSensors3DObject : public Object3DBase {
 public:
-    using SensorInfo = features::impact_sensor::ImpactSensorInfo;
-    using SensorValues = std::map<int32_t, features::impact_sensor::ImpactSensorValue>;
-
     struct Marker {
         irr::scene::ISceneNode* marker = nullptr;
         irr::gui::IGUIStaticText* label = nullptr;
@@ -40,15 +35,15 @@ public:
     // kind: 0 bumper, 1 cliff, 2 sonar, 5 magnetic tape; other kinds get no
     // marker. The table is rebuilt in the same call when a sensor changes kind
     // or leaves the list.
-    void setSensors(const core::Pose& robot, const std::vector<SensorInfo>& sensors, const SensorValues& values,
+    void setSensors(const core::Pose& robot, const std::vector<ImpactSensorReading>& sensors,
                     const DisplayOptions& options, int kind, bool layerVisible);
 
     const std::map<int32_t, Marker>& markers() const { return markers_; }
 
-    static bool isTriggered(const SensorInfo& sensor, float value, const DisplayOptions& options);
+    static bool isTriggered(const ImpactSensorReading& sensor, float value, const DisplayOptions& options);
 
 private:
-    bool setIsUnchanged(const std::vector<SensorInfo>& sensors) const;
+    bool setIsUnchanged(const std::vector<ImpactSensorReading>& sensors) const;
     void clearMarkers();
     irr::scene::ISceneNode* makeMarker(const DisplayOptions& options, int kind, const irr::core::vector3df& position,
                                        const irr::core::vector3df& rotation);

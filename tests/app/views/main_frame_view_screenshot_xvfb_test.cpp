@@ -8,6 +8,7 @@
 #include "scene/objects/trace3d_object.h"
 
 #include "context/application_context.h"
+#include "layers/impact_sensor_readings.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/gl_back_buffer.h"
 #include "support/app/office_scene.h"
@@ -257,15 +258,16 @@ TEST_F(MainFrameViewScreenshot, live_objects_close_up)
     sonar.coreSensorType = ImpactSensorType::sonar;
     sonar.pose = {0.15, 0.15, 0.1, 0.785398, 0, 0};
     const std::vector<ImpactSensorInfo> sensors{bumper, sonar};
-    ImpactSensors3DObject::SensorValues values;
+    std::map<int32_t, features::impact_sensor::ImpactSensorValue> values;
     values[1].value = 0;
     values[2].value = 1.1f;
 
     view->centerOnRobot();
     view->zoomBy(1);
     for (int i = 0; i < 40; ++i) {
-        bumpers.setSensors(model->data().pose, sensors, values, DisplayOptions{}, 0, true);
-        sonars.setSensors(model->data().pose, sensors, values, DisplayOptions{}, 2, true);
+        const auto readings = ::vemo::kairon::pilot_deck::impactSensorReadings(sensors, values);
+        bumpers.setSensors(model->data().pose, readings, DisplayOptions{}, 0, true);
+        sonars.setSensors(model->data().pose, readings, DisplayOptions{}, 2, true);
         view->renderFrame();
     }
     const QImage frame = view->frame;

@@ -1,4 +1,5 @@
 #include "scene/objects/impact_sensors3d_object.h"
+#include "layers/impact_sensor_readings.h"
 #include "scene/objects/sonar_fan_mesh.h"
 
 #include "support/app/null_engine.h"
@@ -14,6 +15,7 @@ namespace {
 
 using features::impact_sensor::ImpactSensorInfo;
 using features::impact_sensor::ImpactSensorType;
+using ::vemo::kairon::pilot_deck::impactSensorReadings;
 using pilotdeck::test::NullEngine;
 
 ImpactSensorInfo sensor(int32_t id, ImpactSensorType kind, int32_t type, double x = 0.2, double y = 0)
@@ -39,7 +41,7 @@ protected:
     }
     void set(const std::vector<ImpactSensorInfo>& sensors, int kind, bool visible = true)
     {
-        object.setSensors(robot, sensors, values, options, kind, visible);
+        object.setSensors(robot, impactSensorReadings(sensors, values), options, kind, visible);
     }
     const ImpactSensors3DObject::Marker& marker(int32_t id) const { return object.markers().at(id); }
     bool shown(int32_t id) const { return marker(id).marker->isVisible() && marker(id).label->isVisible(); }
@@ -47,7 +49,7 @@ protected:
     NullEngine engine;
     ImpactSensors3DObject object{&engine};
     core::Pose robot;
-    ImpactSensors3DObject::SensorValues values;
+    std::map<int32_t, features::impact_sensor::ImpactSensorValue> values;
     DisplayOptions options;
 };
 
