@@ -2,6 +2,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/typed_layer_object.h"
+#include "layers/uwb_points.h"
 #include "scene/objects/uwb_map3d_object.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -21,7 +22,8 @@ void UwbMapLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
 void UwbMapLayer::update(IRobotData* data, FrontEnd* frontEnd)
 {
     if (!data || !data->isUwbMapChanged()) return;
-    forEachObject<UwbMap3DObject>(frontEnd, [&](UwbMap3DObject& map) { map.setUwbPoints(data->getUwbMap()); });
+    const auto points = uwbPointsOf(data->getUwbMap());
+    forEachObject<UwbMap3DObject>(frontEnd, [&](UwbMap3DObject& map) { map.setUwbPoints(points); });
 }
 
 } // namespace vemo::kairon::pilot_deck

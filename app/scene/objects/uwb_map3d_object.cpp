@@ -13,13 +13,11 @@ boost::shared_ptr<UwbMap3DObject> UwbMap3DObject::create(Object3DManager* manage
     return boost::shared_ptr<UwbMap3DObject>(new UwbMap3DObject(manager));
 }
 
-void UwbMap3DObject::setUwbPoints(const features::location_provider::PointsMap& map)
+void UwbMap3DObject::setUwbPoints(const std::vector<UwbPoint>& points)
 {
     removeAllChildren();
-    if (map.isNull())
-        return;
-    for (size_t i = 0; i < map.getPointCount(); ++i)
-        addChild(UwbPoint3DObject::create(manager(), map.pointAt(i)));
+    for (const UwbPoint& point : points)
+        addChild(UwbPoint3DObject::create(manager(), point));
 }
 
 void UwbMap3DObject::clear()

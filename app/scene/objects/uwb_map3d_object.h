@@ -4,9 +4,11 @@
 
 #include "scene/objects/object3d_container.h"
 
-#include "features/location_provider/points_map.h"
+#include "scene/objects/uwb_point.h"
 
 #include <boost/shared_ptr.hpp>
+
+#include <vector>
 
 namespace vemo::robot_platforms::kairon::gui::obj {
 
@@ -16,8 +18,7 @@ public:
     ~UwbMap3DObject() override;
     static boost::shared_ptr<UwbMap3DObject> create(Object3DManager* manager);
 
-    // An empty handle leaves the object empty.
-    void setUwbPoints(const features::location_provider::PointsMap& map);
+    void setUwbPoints(const std::vector<UwbPoint>& points);
     void clear();
 };
 

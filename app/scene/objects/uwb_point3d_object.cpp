@@ -30,24 +30,22 @@ boost::shared_ptr<Object3DBase> uncertainty(Object3DManager* manager, float r, c
 
 } // namespace
 
-UwbPoint3DObject::UwbPoint3DObject(Object3DManager* manager, const features::location_provider::PointPDF& p)
-    : Object3DContainer(manager)
+UwbPoint3DObject::UwbPoint3DObject(Object3DManager* manager, const UwbPoint& p) : Object3DContainer(manager)
 {
-    const float r = p.circular_error_probability < smallestRadius ? smallestRadius : p.circular_error_probability;
-    addChild(uncertainty(manager, r, core::Location{p.location.x, p.location.y, 0.1}));
+    const float r = p.errorRadius < smallestRadius ? smallestRadius : p.errorRadius;
+    addChild(uncertainty(manager, r, core::Location{p.x, p.y, 0.1}));
     const std::wstring text = labelText(p.id);
     TextBy3dPosOptions label;
     label.text = text.c_str();
     label.font = smallLabelFont(manager->sceneManager());
     label.colour = 0xFFFF0000;
-    label.position = core::Location{p.location.x, p.location.y, 0.3};
+    label.position = core::Location{p.x, p.y, 0.3};
     addChild(TextBy3dPosObject::create(manager, label));
 }
 
 UwbPoint3DObject::~UwbPoint3DObject() = default;
 
-boost::shared_ptr<UwbPoint3DObject> UwbPoint3DObject::create(Object3DManager* manager,
-                                                             const features::location_provider::PointPDF& point)
+boost::shared_ptr<UwbPoint3DObject> UwbPoint3DObject::create(Object3DManager* manager, const UwbPoint& point)
 {
     return boost::shared_ptr<UwbPoint3DObject>(new UwbPoint3DObject(manager, point));
 }

@@ -5,7 +5,7 @@
 
 #include "scene/objects/object3d_container.h"
 
-#include "features/location_provider/point_pdf.h"
+#include "scene/objects/uwb_point.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -16,10 +16,9 @@ namespace vemo::robot_platforms::kairon::gui::obj {
 
 class UwbPoint3DObject : public Object3DContainer {
 public:
-    UwbPoint3DObject(Object3DManager* manager, const features::location_provider::PointPDF& point);
+    UwbPoint3DObject(Object3DManager* manager, const UwbPoint& point);
     ~UwbPoint3DObject() override;
-    static boost::shared_ptr<UwbPoint3DObject> create(Object3DManager* manager,
-                                                      const features::location_provider::PointPDF& point);
+    static boost::shared_ptr<UwbPoint3DObject> create(Object3DManager* manager, const UwbPoint& point);
 
     // The id in decimal, at most 63 characters.
     static std::wstring labelText(uint32_t id);

@@ -82,19 +82,8 @@ protected:
         const auto milestones = MileStoneList3DObject::create(m);
         milestones->setMilestones({{1.2, 0, 0}, {2.2, 0.4, 0}, {3.2, 0.4, 0}});
 
-        features::location_provider::PointsMap uwbPoints(1);
-        uwbPoints.resize(3);
-        uwbPoints.pointAt(0).id = 11;
-        uwbPoints.pointAt(0).location = {-1.5, 2.8, 0};
-        uwbPoints.pointAt(0).circular_error_probability = 0.2f;
-        uwbPoints.pointAt(1).id = 12;
-        uwbPoints.pointAt(1).location = {-0.2, 2.8, 0};
-        uwbPoints.pointAt(1).circular_error_probability = 0.01f;
-        uwbPoints.pointAt(2).id = 4294967295u;
-        uwbPoints.pointAt(2).location = {-1, -2.8, 0};
-        uwbPoints.pointAt(2).circular_error_probability = 0.6f;
         const auto uwb = UwbMap3DObject::create(m);
-        uwb->setUwbPoints(uwbPoints);
+        uwb->setUwbPoints({{11, -1.5, 2.8, 0.2f}, {12, -0.2, 2.8, 0.01f}, {4294967295u, -1, -2.8, 0.6f}});
 
         const auto flag = Flag3DObject::create(m, irr::video::SColor(0xFFFF2020));
         flag->setPosition({0.8, -2.5, 0});

@@ -1,5 +1,6 @@
 #include "scene/objects/uwb_map3d_object.h"
 #include "scene/objects/uwb_point3d_object.h"
+#include "layers/uwb_points.h"
 
 #include "app/scene/objects/mesh_checks.h"
 #include "scene/objects/pie_mesh_object.h"
@@ -14,6 +15,7 @@ namespace {
 
 using features::location_provider::PointPDF;
 using features::location_provider::PointsMap;
+using ::vemo::kairon::pilot_deck::uwbPointsOf;
 using pilotdeck::test::NullEngine;
 using test::expectNear;
 
@@ -44,11 +46,11 @@ TEST(UwbPoint3DObject, small_errors_are_discs_and_large_ones_rings)
     NullEngine engine;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        UwbPoint3DObject uwb(&engine, point(3, 1, 2, c.cep));
+        UwbPoint3DObject uwb(&engine, UwbPoint{3, 1, 2, c.cep});
         ASSERT_EQ(uwb.childCount(), 2u);
         const auto& first = uwb.children()[0];
         irr::scene::ISceneNode* node = first->sceneNode();
-        // Robot z of the point is not used: the symbol lies 0.1 above the ground.
+        // The symbol lies 0.1 above the ground.
         expectNear(node->getPosition(), {1, 0.1f, 2});
         irr::scene::IMeshBuffer* buffer = test::meshOf(node)->getMeshBuffer(0);
         EXPECT_EQ(buffer->getVertexCount(), c.vertices);
@@ -73,16 +75,16 @@ TEST(UwbMap3DObject, shows_one_point_object_per_map_point)
 {
     NullEngine engine;
     UwbMap3DObject uwb(&engine);
-    uwb.setUwbPoints(PointsMap());
+    uwb.setUwbPoints(uwbPointsOf(PointsMap()));
     EXPECT_EQ(uwb.childCount(), 0u);
     PointsMap map(1);
-    uwb.setUwbPoints(map);
+    uwb.setUwbPoints(uwbPointsOf(map));
     EXPECT_EQ(uwb.childCount(), 0u);
     map.resize(3);
     for (size_t i = 0; i < 3; ++i)
         map.pointAt(i) = point(static_cast<uint32_t>(i), static_cast<double>(i), 0, 0.2f);
-    uwb.setUwbPoints(map);
-    uwb.setUwbPoints(map);
+    uwb.setUwbPoints(uwbPointsOf(map));
+    uwb.setUwbPoints(uwbPointsOf(map));
     ASSERT_EQ(uwb.childCount(), 3u);
     EXPECT_EQ(uwb.sceneNode()->getChildren().size(), 3u);
     expectNear((*uwb.children()[2]->sceneNode()->getChildren().getLast())->getPosition(), {2, 0.3f, 0});
