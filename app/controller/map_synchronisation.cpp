@@ -41,7 +41,7 @@ int resolutionSlot(features::location_provider::MapKind kind)
 } // namespace
 
 MapSynchronisation::MapSynchronisation(Robot robot, const UpdateInfoTable& table,
-                                       pilot_deck::NrvnRobotControllerSignalAgent& agent,
+                                       ::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& agent,
                                        boost::shared_ptr<system::util::ITimeProvider> clock)
     : robot_(std::move(robot)), table_(table), signals_(agent), clock_(std::move(clock))
 {
@@ -149,7 +149,7 @@ void MapSynchronisation::computeMapWindow(MapKind kind)
     const core::Pose pose = robot_.pose();
     const RectangleF square(static_cast<float>(pose.x) - size / 2, static_cast<float>(pose.y) - size / 2, size, size);
     const core::Vector2f resolution = gridResolution(kind);
-    setMapRequestWindow(pilot_deck::alignRectToGrid(square, resolution.x(), resolution.y()));
+    setMapRequestWindow(::vemo::kairon::pilot_deck::alignRectToGrid(square, resolution.x(), resolution.y()));
 }
 
 bool MapSynchronisation::getKnownAreaNow(RectangleF& area)

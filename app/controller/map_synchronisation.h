@@ -47,7 +47,8 @@ public:
     };
 
     // The step issues the map items of the table; clock: the status clock.
-    MapSynchronisation(Robot robot, const UpdateInfoTable& table, pilot_deck::NrvnRobotControllerSignalAgent& agent,
+    MapSynchronisation(Robot robot, const UpdateInfoTable& table,
+                       ::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& agent,
                        boost::shared_ptr<system::util::ITimeProvider> clock);
 
     void requestFullMapSync();
@@ -80,7 +81,7 @@ private:
 
     const Robot robot_;
     const UpdateInfoTable& table_;
-    pilot_deck::NrvnRobotControllerSignalAgent& signals_;
+    ::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& signals_;
     const boost::shared_ptr<system::util::ITimeProvider> clock_;
 
     std::atomic<bool> fullMapSyncRequested_{false};
