@@ -55,6 +55,17 @@ std::optional<QString> xdotool(const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)>& shows,
+                      std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        QImage picture = grabScreen(area);
+        if (shows(picture) || std::chrono::steady_clock::now() > end) return picture;
+        pause(pollPause);
+    }
+}
+
 std::optional<DesktopWindow> waitForWindow(const QString& title, std::chrono::milliseconds deadline)
 {
     const auto end = std::chrono::steady_clock::now() + deadline;

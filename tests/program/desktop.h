@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -41,6 +42,9 @@ void typeText(const QString& text);
 
 // What the screen shows inside the rectangle (the whole screen when empty).
 QImage grabScreen(const QRect& area = QRect());
+// Grabs the rectangle until a picture satisfies the test or the deadline passes; the last picture.
+QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)>& shows,
+                      std::chrono::milliseconds deadline = std::chrono::seconds(30));
 // Saves the picture under the screenshot folder as <name>.png; its path.
 QString saveScreen(const QString& name, const QRect& area = QRect());
 

@@ -245,14 +245,19 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
 
     // The live view: the map's walls, the laser scan's area and a robot that moves.
     const QRect view(mainWindow.geometry.topLeft() + QPoint(262, 165), QSize(760, 575));
-    std::this_thread::sleep_for(3s);
-    const QImage first = grabScreen(view);
+    const auto walls = [](const QImage& picture) { return pixelsNear(picture, qRgb(0, 0, 0), 30); };
+    const auto scanArea = [](const QImage& picture) { return pixelsNear(picture, qRgb(255, 221, 221), 20); };
+    const auto scanPoints = [](const QImage& picture) { return pixelsNear(picture, qRgb(230, 0, 0), 50); };
+    // A loaded machine draws the first frames late, so the view is watched until it shows them all.
+    const QImage first = waitForPicture(view, [&](const QImage& picture) {
+        return walls(picture) > 2000 && scanArea(picture) > 5000 && scanPoints(picture) > 300;
+    });
     saveScreen("e2e_live_view", mainWindow.geometry);
-    EXPECT_GT(pixelsNear(first, qRgb(0, 0, 0), 30), 2000) << "no walls of the robot's map";
-    EXPECT_GT(pixelsNear(first, qRgb(255, 221, 221), 20), 5000) << "no laser scan area";
-    EXPECT_GT(pixelsNear(first, qRgb(230, 0, 0), 50), 300) << "no laser scan points";
-    std::this_thread::sleep_for(3s);
-    EXPECT_NE(grabScreen(view), first) << "the robot's pose did not move";
+    EXPECT_GT(walls(first), 2000) << "no walls of the robot's map";
+    EXPECT_GT(scanArea(first), 5000) << "no laser scan area";
+    EXPECT_GT(scanPoints(first), 300) << "no laser scan points";
+    EXPECT_NE(waitForPicture(view, [&](const QImage& picture) { return picture != first; }), first)
+        << "the robot's pose did not move";
 
     // The map editor with the robot's map.
     const auto tabs = waitForTabs(int(tabsWithRobot.size()));
