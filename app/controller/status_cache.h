@@ -51,7 +51,7 @@ public:
     // The mapping flag's handler sets the "map" interval; the map handlers
     // switch off the items of a robot without their map, and the device status
     // looks whether the robot has the power-status request.
-    StatusCache(pilot_deck::NrvnRobotControllerSignalAgent& agent, PollIntervals& intervals,
+    StatusCache(::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& agent, PollIntervals& intervals,
                 const UpdateInfoTable& table);
 
     uint32_t getCtrlFlags() const;
@@ -98,7 +98,7 @@ private:
     template <typename Write>
     void updateDeviceStatus(Write&& write);
 
-    pilot_deck::NrvnRobotControllerSignalAgent& signals_;
+    ::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& signals_;
     PollIntervals& intervals_;
     const UpdateInfoTable& table_;
 
@@ -115,8 +115,8 @@ private:
     mutable std::recursive_mutex impactSensorsMutex_;
     std::shared_ptr<const ImpactSensors> impactSensors_;
     mutable std::recursive_mutex deviceStatusMutex_;
-    std::shared_ptr<pilot_deck::RobotDeviceStatusInfo> deviceStatus_ =
-        std::make_shared<pilot_deck::RobotDeviceStatusInfo>();
+    std::shared_ptr<::vemo::kairon::pilot_deck::RobotDeviceStatusInfo> deviceStatus_ =
+        std::make_shared<::vemo::kairon::pilot_deck::RobotDeviceStatusInfo>();
     uint32_t deviceStatusParts_ = 0;
     // Touched only by their handlers, one reply at a time on the IO thread.
     boost::optional<core::HomeDesc> homeDockDesc_;
