@@ -3,7 +3,7 @@
 // Records carry no lock; the host and the catalogue use them on the GUI thread.
 #pragma once
 
-#include "plugin_host/i_plugin_loader.h"
+#include "host_api/plugin_host/i_plugin_loader.h"
 #include "plugin_host/version_info.h"
 
 #include <boost/shared_ptr.hpp>

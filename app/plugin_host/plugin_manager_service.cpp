@@ -2,7 +2,7 @@
 
 #include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_folder_scan.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "plugin_host/plugin_package_installer.h"
 
 #include <QCoreApplication>

@@ -10,6 +10,7 @@
 #include "context/i_context.h"
 #include "context/service_dependency.h"
 #include "plugin_host/i_cloud_plugin_manager.h"
+#include "host_api/plugin_host/i_plugin_api_range.h"
 #include "host_api/plugin_host/i_plugin_host.h"
 #include "plugin_host/plugin_info.h"
 #include "plugin_host/plugin_package_unpacker.h"
@@ -31,6 +32,7 @@ namespace vemo::kairon::pilot_deck {
 
 class PluginManagerService : public context::BaseService<PluginManagerService>,
                              public plugin::IPluginHost,
+                             public plugin::IPluginApiRange,
                              public boost::enable_shared_from_this<PluginManagerService> {
 public:
     // Made with boost::make_shared: loaders and plug-ins get shared references.
@@ -48,8 +50,8 @@ public:
 
     // The range offered in version negotiation; -1, -1 until set. No lock.
     void setApiVersion(int minimum, int maximum);
-    int getApiMinimum() const;
-    int getApiMaximum() const;
+    int getApiMinimum() const override;
+    int getApiMaximum() const override;
     void setContext(const boost::shared_ptr<context::IContext>& context);
 
     // False (and a warning) when the folder does not exist; else its canonical

@@ -1,7 +1,7 @@
 #include "plugin_host/plugin_folder_scan.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
 

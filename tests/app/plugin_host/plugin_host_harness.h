@@ -9,8 +9,8 @@
 #include "support/file_bytes.h"
 #include "support/app/fake_cloud_plugin_manager.h"
 #include "support/app/fake_config_manager.h"
+#include "support/app/plugin_library_fixture.h"
 #include "support/temp_folder.h"
-#include "support/test_executable.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
@@ -24,27 +24,6 @@
 
 namespace pilotdeck::test {
 
-// <root>/<id>/plugin.json and <root>/<id>/bin/<id>.so for every fixture id.
-// A function, so globals of the test files built from it never see it unset.
-inline const std::string& fixtureRoot()
-{
-    static const std::string root = besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
-    return root;
-}
-// Host version ranges against a plug-in that speaks exactly 6913: whether the
-// plug-in object is created.
-struct NegotiationCase {
-    const char* label;
-    int hostMin;
-    int hostMax;
-    bool created;
-};
-inline const NegotiationCase negotiationCases[] = {
-    {"exactly 6913", 6913, 6913, true},
-    {"wide range", 6000, 7000, true},
-    {"range above", 6914, 7000, false},
-    {"range below", 6000, 6912, false},
-};
 inline const std::string hostLogSource =
     "vemo.kairon.pilot_deck.PluginManagerService#com.norvane.kairon.pilot_deck.plugin_manager";
 inline const std::string loaderLogSource = "vemo.kairon.pilotdeck.PluginLoader";

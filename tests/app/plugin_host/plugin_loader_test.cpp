@@ -1,4 +1,4 @@
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
 #include "host_api/plugin_host/i_plugin.h"

@@ -1,15 +1,16 @@
-// The six built area libraries as the host meets them: opened with dlopen from
-// their plug-in folders, their exports called by name.
-#include "app/plugin_host/plugin_host_harness.h"
-#include "host_api/commands/i_command.h"
+// The six built area libraries as the host meets them: opened from their
+// plug-in folders, their exports called by name.
 #include "context/application_context.h"
-#include "layers/layer_manager_service.h"
-#include "host_api/plugin_host/plugin_exports.h"
+#include "host_api/commands/i_command.h"
+#include "host_api/plugin_host/i_plugin.h"
+#include "host_api/plugin_host/plugin_library.h"
+#include "support/app/fake_map_editor_view.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
+#include "support/app/plugin_library_fixture.h"
 #include "support/app/recording_command_manager.h"
-#include "workspace/map_editor_view_service.h"
+#include "support/app/recording_layer_manager.h"
 
 #include <boost/make_shared.hpp>
 
@@ -19,21 +20,20 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
 
 namespace {
 
 using vemo::kairon::pilot_deck::ICommand;
-using vemo::kairon::pilot_deck::LayerManagerService;
-using vemo::kairon::pilot_deck::MapEditorViewService;
+using vemo::kairon::pilot_deck::test::FakeMapEditorView;
 using vemo::kairon::pilot_deck::test::FakePilotDeckMain;
 using vemo::kairon::pilot_deck::test::FakePluginHost;
 using vemo::kairon::pilot_deck::test::FakeRobotManager;
 using vemo::kairon::pilot_deck::test::RecordingCommandManager;
+using vemo::kairon::pilot_deck::test::RecordingLayerManager;
 using vemo::plugin::IPlugin;
+using vemo::plugin::PluginLibrary;
 using vemo::plugin::PluginState;
 
 struct Member {
@@ -49,42 +49,20 @@ const Member members[] = {
     {"pilotdeck.plugin.maintenance_area", "Kairon Maintenance Area"},
 };
 
-class Library {
-public:
-    explicit Library(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
-    ~Library()
-    {
-        if (handle_ != nullptr)
-            dlclose(handle_);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    bool loaded() const { return handle_ != nullptr; }
-    template <class F>
-    F* symbol(const char* name) const
-    {
-        return reinterpret_cast<F*>(dlsym(handle_, name));
-    }
-
-private:
-    void* handle_;
-};
-
 TEST(AreaLibrary, each_library_exports_its_row_and_creates_its_plugin_only_for_6913)
 {
     for (const Member& member : members) {
         SCOPED_TRACE(member.identifier);
         const std::string folder = pilotdeck::test::fixtureRoot() + "/" + member.identifier;
         EXPECT_TRUE(boost::filesystem::is_regular_file(folder + "/plugin.json"));
-        Library library(folder + "/bin/" + member.identifier + ".so");
-        ASSERT_TRUE(library.loaded()) << dlerror();
-        const auto identifier = library.symbol<decltype(VemoPluginGetIdentifier)>("VemoPluginGetIdentifier");
-        const auto name = library.symbol<decltype(VemoPluginGetName)>("VemoPluginGetName");
-        const auto negotiate = library.symbol<decltype(VemoPluginNegotiateVersion)>("VemoPluginNegotiateVersion");
-        const auto create = library.symbol<decltype(VemoPluginCreatePlugin)>("VemoPluginCreatePlugin");
+        PluginLibrary library(folder, member.identifier);
+        ASSERT_TRUE(library.loaded());
+        const auto identifier = library.exports().getIdentifier;
+        const auto name = library.exports().getName;
+        const auto negotiate = library.exports().negotiateVersion;
+        const auto create = library.exports().createPlugin;
         ASSERT_TRUE(identifier && name && negotiate && create);
-        ASSERT_NE(library.symbol<void>("VemoPluginInitSetDefaultLogManager"), nullptr);
+        ASSERT_NE(library.exports().setDefaultLogManager, nullptr);
 
         EXPECT_EQ(identifier(), member.identifier);
         EXPECT_EQ(name(), member.displayName);
@@ -115,8 +93,8 @@ TEST(AreaLibrary, each_library_initialises_against_the_host_and_unloads_with_not
     const auto context = boost::make_shared<vemo::context::ApplicationContext>();
     const auto commands = boost::make_shared<RecordingCommandManager>();
     const auto robots = boost::make_shared<FakeRobotManager>();
-    const auto layers = LayerManagerService::create();
-    const auto view = MapEditorViewService::create();
+    const auto layers = RecordingLayerManager::create();
+    const auto view = boost::make_shared<FakeMapEditorView>();
     for (const auto& service : std::vector<vemo::context::IContext::ServicePtr>{
              commands, robots, layers, view, boost::make_shared<FakePilotDeckMain>()})
         context->addService(service);
@@ -126,10 +104,10 @@ TEST(AreaLibrary, each_library_initialises_against_the_host_and_unloads_with_not
         const std::string folder = pilotdeck::test::fixtureRoot() + "/" + member.identifier;
         const size_t servicesBefore = context->getAllServices().size();
         {
-            Library library(folder + "/bin/" + member.identifier + ".so");
-            ASSERT_TRUE(library.loaded()) << dlerror();
+            PluginLibrary library(folder, member.identifier);
+            ASSERT_TRUE(library.loaded());
             boost::shared_ptr<IPlugin> plugin;
-            library.symbol<decltype(VemoPluginCreatePlugin)>("VemoPluginCreatePlugin")(plugin, 6913);
+            library.exports().createPlugin(plugin, 6913);
             ASSERT_NE(plugin, nullptr);
             plugin->setPluginDirectory(folder);
             ASSERT_TRUE(plugin->initialize(host));

@@ -3,7 +3,7 @@
 #include "framework/plugin_export_definitions.h"
 
 #include "app/plugin_host/plugin_host_harness.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/default_log_capture.h"
 

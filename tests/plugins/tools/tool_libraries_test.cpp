@@ -3,7 +3,7 @@
 // with the host what their plug-in objects make.
 #include "app/plugin_host/plugin_host_harness.h"
 #include "host_api/commands/i_command.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "support/app/recording_command_manager.h"
 
 #include <boost/filesystem.hpp>

@@ -2,7 +2,7 @@
 // by the host's own loader through dlopen, in the folder layout it ships in.
 #include "app/plugin_host/plugin_host_harness.h"
 #include "host_api/commands/i_command.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/recording_command_manager.h"
 

@@ -2,12 +2,11 @@
 // host's own loader, initialised on the fake host, reached only through host
 // interfaces (the layer manager, the context, the robot events) and, from a
 // library of its own, through IPoiPluginVisitor.
-#include "app/plugin_host/plugin_host_harness.h"
-#include "layers/layer_manager_service.h"
-#include "plugin_host/plugin_loader.h"
-#include "plugins/poi/poi_plugin_fixture.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "host_api/services/i_poi_plugin_visitor.h"
-#include "support/app/null_view.h"
+#include "plugins/poi/poi_plugin_fixture.h"
+#include "support/app/fake_view.h"
+#include "support/app/plugin_library_fixture.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/pointer_cast.hpp>
@@ -22,7 +21,6 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-using pilotdeck::test::PluginHostHarness;
 using vemo::plugin::PluginState;
 
 const std::string pluginId = "pilotdeck.plugin.poi";
@@ -53,14 +51,14 @@ private:
     ClearPois clearPois_ = nullptr;
 };
 
-class PoiLibraryTest : public PoiHostFixtureOn<FakeWorkspaceHost, LayerManagerService> {
+class PoiLibraryTest : public PoiHostFixture {
 protected:
     ~PoiLibraryTest() override
     {
         if (plugin_) plugin_->finalize();
         plugin_.reset();
     }
-    std::unique_ptr<PluginLoader> loader() { return std::make_unique<PluginLoader>(harness_.host, poiPluginFolder, pluginId); }
+    std::unique_ptr<PluginLoader> loader() { return std::make_unique<PluginLoader>(range_, poiPluginFolder, pluginId); }
     void createPlugin()
     {
         loader_ = loader();
@@ -79,7 +77,7 @@ protected:
         return count;
     }
 
-    PluginHostHarness harness_;
+    boost::shared_ptr<pilotdeck::test::ApiRange> range_ = boost::make_shared<pilotdeck::test::ApiRange>();
     std::unique_ptr<PluginLoader> loader_;
     boost::shared_ptr<vemo::plugin::IPlugin> plugin_;
 };
@@ -97,7 +95,7 @@ TEST_F(PoiLibraryTest, exports_name_the_plugin_and_create_it_only_for_6913)
 {
     for (const pilotdeck::test::NegotiationCase& row : pilotdeck::test::negotiationCases) {
         SCOPED_TRACE(row.label);
-        harness_.host->setApiVersion(row.hostMin, row.hostMax);
+        range_->setApiVersion(row.hostMin, row.hostMax);
         auto plugins = loader();
         EXPECT_EQ(plugins->getIdentifier(), pluginId);
         EXPECT_EQ(plugins->getName(), "Kairon POI");
@@ -165,8 +163,8 @@ TEST_F(PoiLibraryTest, another_library_finds_the_visitor_by_type_until_finalize)
 {
     createPlugin();
     ASSERT_TRUE(plugin_->initialize(pluginHost_));
-    NullView view{&host_.robots->robotData()};
-    layers_->attachRobot(&host_.robots->robotData(), view.frontEnd());
+    FakeView view;
+    for (const auto& layer : layers_->layers()) layer->attachRobot(&host_.robots->robotData(), view.frontEnd());
     // Overlapping icons at (200, 200) and (205, 200): the smaller id wins.
     host_.robots->robotData().pois["b"] = poiEntry("b", 2, 2);
     host_.robots->robotData().pois["a"] = poiEntry("a", 2.05, 2);
@@ -182,7 +180,7 @@ TEST_F(PoiLibraryTest, another_library_finds_the_visitor_by_type_until_finalize)
     EXPECT_THAT(host_.robots->controller()->journalOf({"clearPois"}), ::testing::ElementsAre("clearPois"));
     EXPECT_TRUE(host_.robots->robotData().pois.empty());
 
-    layers_->detachRobot(view.frontEnd());
+    for (const auto& layer : layers_->layers()) layer->removeRobotObjects(view.frontEnd());
     plugin_->finalize();
     EXPECT_EQ(probe.poiAt(*host_.context, QPoint(200, 190), &id), -1);
     EXPECT_EQ(probe.clearPois(*host_.context), -1);

@@ -9,7 +9,7 @@
 
 #include "app/plugin_host/plugin_host_harness.h"
 #include "commands/command_manager_service.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "poi/layer/poi_layer.h"
 #include "support/app/fake_poi_plugin_visitor.h"
 #include "support/app/null_view.h"

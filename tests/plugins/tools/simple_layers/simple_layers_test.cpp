@@ -9,7 +9,7 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "layers/layer_manager_service.h"
 #include "layers/virtual_wall_layer.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "scene/objects/line3d_object.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/null_view.h"

@@ -3,7 +3,7 @@
 #include "app/plugin_host/plugin_host_harness.h"
 #include "host_api/commands/i_command.h"
 #include "framework/json_meta_type.h"
-#include "plugin_host/plugin_loader.h"
+#include "host_api/plugin_host/plugin_loader.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"

@@ -2,10 +2,12 @@
 // exports, negotiates against the host's API range, hands over the log manager
 // and creates the plug-in object at most once. Made by the plug-in manager (and
 // its package installer) on the GUI thread, which makes every call; no lock.
+// The host is what it negotiates against: the manager, or a test's range.
 #pragma once
 
-#include "plugin_host/i_plugin_loader.h"
-#include "host_api/plugin_host/plugin_exports.h"
+#include "host_api/plugin_host/i_plugin_api_range.h"
+#include "host_api/plugin_host/i_plugin_loader.h"
+#include "host_api/plugin_host/plugin_library.h"
 
 #include <boost/filesystem/path.hpp>
 #include <boost/shared_ptr.hpp>
@@ -14,13 +16,11 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class PluginManagerService;
-
 class PluginLoader : public vemo::plugin::IPluginLoader {
 public:
     // Never throws for a missing library or export: such a loader answers "",
     // null and created.
-    PluginLoader(boost::shared_ptr<PluginManagerService> host, const boost::filesystem::path& folder,
+    PluginLoader(boost::shared_ptr<vemo::plugin::IPluginApiRange> host, const boost::filesystem::path& folder,
                  const boost::filesystem::path& stem);
     PluginLoader(const PluginLoader&) = delete;
     PluginLoader& operator=(const PluginLoader&) = delete;
@@ -35,27 +35,15 @@ public:
     vemo::plugin::PluginState getStatus() override;
 
 private:
-    struct Exports {
-        decltype(&VemoPluginGetIdentifier) getIdentifier = nullptr;
-        decltype(&VemoPluginGetName) getName = nullptr;
-        decltype(&VemoPluginNegotiateVersion) negotiateVersion = nullptr;
-        decltype(&VemoPluginCreatePlugin) createPlugin = nullptr;
-        decltype(&VemoPluginInitSetDefaultLogManager) setDefaultLogManager = nullptr;
-    };
-
-    void bindExports();
     void finalizeRunningPlugin();
     // Whether the library may go: the object, if any, is gone and was not left
     // running or half-finalised.
     bool releasePlugin();
-    void unloadLibrary();
 
-    boost::shared_ptr<PluginManagerService> host_;
+    boost::shared_ptr<vemo::plugin::IPluginApiRange> host_;
     const boost::filesystem::path folder_;
     const std::string folderText_;
-    const std::string libraryPath_;
-    void* library_ = nullptr;
-    Exports exports_;
+    vemo::plugin::PluginLibrary library_;
     boost::shared_ptr<vemo::plugin::IPlugin> plugin_;
     bool negotiationFailed_ = false;
 };

@@ -1,4 +1,4 @@
-#include "plugin_host/i_plugin_loader.h"
+#include "host_api/plugin_host/i_plugin_loader.h"
 
 namespace vemo::plugin {
 
