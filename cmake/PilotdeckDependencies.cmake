@@ -1,6 +1,10 @@
 # Every outside library, found once for the whole tree.
 find_package(Threads REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS system thread filesystem chrono date_time locale)
+# Boost as the SDK, and everything built over it, compiles it.
+add_library(pilotdeck_boost INTERFACE)
+target_link_libraries(pilotdeck_boost INTERFACE Boost::headers)
+target_compile_definitions(pilotdeck_boost INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_BIND_GLOBAL_PLACEHOLDERS)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)

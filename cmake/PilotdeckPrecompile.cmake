@@ -1,232 +1,86 @@
-# Precompiled system headers for the larger targets of clang builds. Most of a
-# sanitized compile is parsing Qt, Boost, GoogleTest and the standard library;
-# they are parsed once per group of targets that compile them alike instead of
-# once per source file. GCC gets none: its precompiled headers are near 200 MB
-# each and are read whole by every compile, which made the batched GCC build
-# nearly twice as slow as parsing the headers again.
-#
-# Only system headers go in: their paths are the same in every checkout, so a
-# precompiled header restored from the compile cache serves a checkout in
-# another folder (cmake/compile_launcher.sh keeps its path out of the cache key
-# and puts CMake's wrapper header inside clang's). A header goes in when a fifth
-# of the group's sources reach it, directly or through our own headers.
-option(PILOTDECK_PCH "Precompile the common system headers of larger targets (clang)" ON)
-set(PILOTDECK_PCH_MIN_SOURCES 6 CACHE STRING "Sources a group of targets needs to get precompiled headers")
-set(PILOTDECK_PCH_SHARE 20 CACHE STRING "Percentage of the sources sharing a precompiled header that must reach a header")
+# Precompiled headers. Each family of targets (the SDK, the application, the
+# plug-ins, the tests) precompiles one short list of the system headers most
+# of its files read: parsing them is most of a sanitized compile. clang takes a
+# precompiled header only with the flags it was made with, so a family's header
+# is made once per set of flags (library or executable; fuzzer-instrumented or
+# test code) by a small object library, and the family's targets with those
+# flags reuse it. Only system headers go in, so what a target's own headers
+# mean stays its own.
+# GCC builds take none by default: its precompiled headers are read whole by
+# every compile that uses one.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  option(PILOTDECK_PCH "Precompile each family's common system headers" ON)
+else()
+  option(PILOTDECK_PCH "Precompile each family's common system headers" OFF)
+endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/PilotdeckMemo.cmake)
+set(pilotdeck_pch_std <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <string>
+  <utility> <vector>)
+set(pilotdeck_pch_boost <boost/make_shared.hpp> <boost/optional.hpp> <boost/shared_ptr.hpp>)
+set(pilotdeck_pch_qt <QCoreApplication> <QHBoxLayout> <QLabel> <QObject> <QPushButton> <QString> <QVBoxLayout>
+  <QWidget>)
 
-set_property(GLOBAL PROPERTY pilotdeck_pch_targets "")
+# Each family's headers, and the libraries whose settings they compile with.
+set(pilotdeck_pch_sdk_headers ${pilotdeck_pch_std} ${pilotdeck_pch_boost} <json/json.h>)
+set(pilotdeck_pch_sdk_libs pilotdeck_boost PkgConfig::JSONCPP)
+set(pilotdeck_pch_application_headers ${pilotdeck_pch_sdk_headers} ${pilotdeck_pch_qt}
+  <irrlicht/ISceneManager.h> <irrlicht/IVideoDriver.h>)
+set(pilotdeck_pch_application_libs ${pilotdeck_pch_sdk_libs} Qt5::Widgets Irrlicht::Irrlicht)
+set(pilotdeck_pch_plugins_headers ${pilotdeck_pch_sdk_headers} ${pilotdeck_pch_qt} <QLineEdit>)
+set(pilotdeck_pch_plugins_libs ${pilotdeck_pch_sdk_libs} Qt5::Widgets)
+# No Qt: its keyword macros (emit, slots) would reach the SDK's tests too.
+set(pilotdeck_pch_tests_headers ${pilotdeck_pch_std} ${pilotdeck_pch_boost} <thread> <boost/filesystem.hpp>
+  <gtest/gtest.h> <gmock/gmock.h>)
+set(pilotdeck_pch_tests_libs pilotdeck_boost Boost::filesystem GTest::gmock)
 
-# Remembers a target of ours; the headers are chosen once all its sources are known.
+# A target's family is the top folder that declares it.
+set(pilotdeck_pch_family_sdk sdk)
+set(pilotdeck_pch_family_app application)
+set(pilotdeck_pch_family_plugins plugins)
+set(pilotdeck_pch_family_tests tests)
+set(pilotdeck_pch_family_bench tests)
+set(pilotdeck_pch_family_fuzz sdk)
+
+# pilotdeck_precompile(target [TEST_CODE]): the target reuses its family's
+# precompiled header for its flags.
 function(pilotdeck_precompile target)
-  if(PILOTDECK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set_property(GLOBAL APPEND PROPERTY pilotdeck_pch_targets ${target})
+  cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
+  if(NOT PILOTDECK_PCH)
+    return()
   endif()
-endfunction()
-
-# The system headers a file reaches, in first-seen order, memoised per file.
-function(_pilotdeck_reached_headers file out_var)
-  _pilotdeck_memo_recall(pch_reach "${file}" ${out_var})
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-  get_filename_component(dir "${file}" DIRECTORY)
-  set(reached "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "<([^>]+)>")
-      list(APPEND reached "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "\"([^\"]+)\"")
-      set(name "${CMAKE_MATCH_1}")
-      foreach(root "${dir}" sdk app plugins tests bench)
-        if(NOT IS_ABSOLUTE "${root}")
-          set(root "${PROJECT_SOURCE_DIR}/${root}")
-        endif()
-        if(EXISTS "${root}/${name}" AND NOT IS_DIRECTORY "${root}/${name}")
-          _pilotdeck_reached_headers("${root}/${name}" inner)
-          list(APPEND reached ${inner})
-          break()
-        endif()
-      endforeach()
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES reached)
-  _pilotdeck_memo_store(pch_reach "${file}" "${reached}")
-  set(${out_var} "${reached}" PARENT_SCOPE)
-endfunction()
-
-# The sources of a target that may use a precompiled header.
-function(_pilotdeck_precompiled_sources target out_var)
-  set(${out_var} "" PARENT_SCOPE)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  set(files "")
-  foreach(source IN LISTS sources)
-    if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
-      continue()
-    endif()
-    if(NOT IS_ABSOLUTE "${source}")
-      set(source "${source_dir}/${source}")
-    endif()
-    if(NOT EXISTS "${source}")
-      continue()
-    endif()
-    # The compile cache cannot tell whether a precompiled header's user reads
-    # the build time, so such a file is compiled on its own.
-    pilotdeck_reads_build_time("${source}" stamps)
-    if(stamps)
-      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    else()
-      list(APPEND files "${source}")
-    endif()
-  endforeach()
-  set(${out_var} "${files}" PARENT_SCOPE)
-endfunction()
-
-# The system headers that a share of the files reach, as CMake's header list.
-function(_pilotdeck_common_headers files out_var)
-  list(LENGTH files count)
-  set(order "")
-  foreach(file IN LISTS files)
-    _pilotdeck_reached_headers("${file}" reached)
-    foreach(header IN LISTS reached)
-      string(MAKE_C_IDENTIFIER "${header}" id)
-      if(NOT DEFINED uses_${id})
-        set(uses_${id} 0)
-        list(APPEND order "${header}")
-      endif()
-      math(EXPR uses_${id} "${uses_${id}} + 1")
-    endforeach()
-  endforeach()
-  set(headers "")
-  math(EXPR needed "${count} * ${PILOTDECK_PCH_SHARE}")
-  foreach(header IN LISTS order)
-    string(MAKE_C_IDENTIFIER "${header}" id)
-    math(EXPR share "${uses_${id}} * 100")
-    # rapidjson's SIMD paths are chosen by macros a source sets before including it.
-    if(share GREATER_EQUAL needed AND NOT header MATCHES "^rapidjson/")
-      list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
-    endif()
-  endforeach()
-  set(${out_var} "${headers}" PARENT_SCOPE)
-endfunction()
-
-# The libraries a link item brings, itself included, with every compile
-# setting they pass on, memoised per item.
-function(_pilotdeck_link_closure item out_var)
-  if(item MATCHES "^\\$<LINK_ONLY:(.+)>$")
-    set(item "${CMAKE_MATCH_1}")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  set(family "${pilotdeck_pch_family_${top}}")
+  if(NOT family)
+    return()
   endif()
-  _pilotdeck_memo_recall(pch_closure "${item}" ${out_var})
-  set(closure "${item}")
-  if(TARGET ${item})
-    get_target_property(aliased ${item} ALIASED_TARGET)
-    if(aliased)
-      set(item ${aliased})
-    endif()
-    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_SYSTEM_INCLUDE_DIRECTORIES)
-      get_target_property(value ${item} ${property})
-      if(value)
-        list(APPEND closure "${property}=${value}")
-      endif()
-    endforeach()
-    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
-    foreach(link IN LISTS links)
-      _pilotdeck_link_closure("${link}" inner)
-      list(APPEND closure ${inner})
-    endforeach()
-  endif()
-  list(REMOVE_DUPLICATES closure)
-  _pilotdeck_memo_store(pch_closure "${item}" "${closure}")
-  set(${out_var} "${closure}" PARENT_SCOPE)
-endfunction()
-
-# What decides how a target's system headers compile: targets that agree on
-# it can share one precompiled header. That is every library they link, with
-# the settings those pass on, but none of the targets' own definitions: those
-# are not in the shared header, so each user's own still apply.
-function(_pilotdeck_precompile_key target out_var)
   get_target_property(type ${target} TYPE)
-  set(key "executable=")
+  set(kind library)
   if(type STREQUAL "EXECUTABLE")
-    set(key "executable=1")
+    set(kind executable)
   endif()
-  foreach(property COMPILE_OPTIONS CXX_VISIBILITY_PRESET VISIBILITY_INLINES_HIDDEN POSITION_INDEPENDENT_CODE)
-    get_target_property(value ${target} ${property})
-    list(APPEND key "${property}=${value}")
-  endforeach()
-  get_target_property(links ${target} LINK_LIBRARIES)
-  foreach(link IN LISTS links)
-    _pilotdeck_link_closure("${link}" closure)
-    foreach(entry IN LISTS closure)
-      # Our own libraries pass on nothing a system header reads but what the
-      # closure holds already; their names alone do not change a compile.
-      if(TARGET ${entry})
-        get_target_property(imported ${entry} IMPORTED)
-        if(NOT imported)
-          continue()
-        endif()
-      endif()
-      list(APPEND key "${entry}")
-    endforeach()
-  endforeach()
-  list(REMOVE_DUPLICATES key)
-  list(SORT key)
-  string(MD5 key "${key}")
-  set(${out_var} ${key} PARENT_SCOPE)
+  set(maker pilotdeck_pch_${family}_${kind})
+  if(T_TEST_CODE)
+    string(APPEND maker _test_code)
+  endif()
+  if(NOT TARGET ${maker})
+    set(source ${PROJECT_BINARY_DIR}/pilotdeck_pch_maker.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header its family of targets shares.\n")
+    add_library(${maker} OBJECT ${source})
+    pilotdeck_compile_flags(${maker} ${ARGN})
+    # An object library compiles as a library does; executables compile as
+    # position-independent executables.
+    if(kind STREQUAL "executable")
+      set_target_properties(${maker} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${maker} PRIVATE -fPIE)
+    endif()
+    target_link_libraries(${maker} PRIVATE ${pilotdeck_pch_${family}_libs})
+    list(TRANSFORM pilotdeck_pch_${family}_headers REPLACE "(.+)" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE headers)
+    target_precompile_headers(${maker} PRIVATE ${headers})
+    # A header restored from the compile cache is newer than the files it was made from.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${maker} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
-
-function(_pilotdeck_pch_compile_options target)
-  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
-endfunction()
-
-# Targets that compile system headers alike share one precompiled header, made
-# by a small object library of theirs; a target alone makes its own.
-function(pilotdeck_precompile_all)
-  get_property(targets GLOBAL PROPERTY pilotdeck_pch_targets)
-  set(keys "")
-  foreach(target IN LISTS targets)
-    _pilotdeck_precompiled_sources(${target} files)
-    if(files)
-      _pilotdeck_precompile_key(${target} key)
-      list(APPEND keys ${key})
-      list(APPEND members_${key} ${target})
-      list(APPEND files_${key} ${files})
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES keys)
-  set(donor_source ${PROJECT_BINARY_DIR}/pilotdeck_pch_donor.cpp)
-  file(CONFIGURE OUTPUT ${donor_source} CONTENT "// Makes the precompiled header its group of targets shares.\n")
-  foreach(key IN LISTS keys)
-    list(LENGTH files_${key} count)
-    if(count LESS PILOTDECK_PCH_MIN_SOURCES)
-      continue()
-    endif()
-    _pilotdeck_common_headers("${files_${key}}" headers)
-    if(NOT headers)
-      continue()
-    endif()
-    list(LENGTH members_${key} size)
-    list(GET members_${key} 0 first)
-    if(size EQUAL 1)
-      target_precompile_headers(${first} PRIVATE ${headers})
-      _pilotdeck_pch_compile_options(${first})
-      continue()
-    endif()
-    set(donor pilotdeck_pch_${first})
-    add_library(${donor} OBJECT ${donor_source})
-    foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_OPTIONS CXX_VISIBILITY_PRESET
-                     VISIBILITY_INLINES_HIDDEN POSITION_INDEPENDENT_CODE)
-      get_target_property(value ${first} ${property})
-      if(value)
-        set_target_properties(${donor} PROPERTIES ${property} "${value}")
-      endif()
-    endforeach()
-    target_precompile_headers(${donor} PRIVATE ${headers})
-    _pilotdeck_pch_compile_options(${donor})
-    foreach(member IN LISTS members_${key})
-      target_precompile_headers(${member} REUSE_FROM ${donor})
-      _pilotdeck_pch_compile_options(${member})
-    endforeach()
-  endforeach()
-endfunction()
-
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL pilotdeck_precompile_all)

@@ -1,5 +1,11 @@
-# One place that gives every target of our own its warnings and sanitizers,
-# and registers test executables with CTest.
+# One place that gives every target of our own its warnings, sanitizers,
+# unity build and precompiled header, and registers test executables with CTest.
+
+# Each target compiles its files in unity units of this many: a unit parses
+# the headers its members share, and emits their inline code, once. A file
+# that must stand alone is marked SKIP_UNITY_BUILD_INCLUSION, with its reason,
+# in the CMakeLists.txt that adds it.
+set(PILOTDECK_BATCH_SIZE 8 CACHE STRING "Source files one unity unit includes at most")
 
 function(pilotdeck_sanitizer_flags out_var)
   set(flags "")
@@ -23,20 +29,28 @@ endfunction()
 # benchmarks, which no fuzz target links, so they skip the fuzzer's coverage
 # instrumentation (a fifth of a test file's compile time).
 function(pilotdeck_target target)
-  cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  pilotdeck_batch(${target})
-  pilotdeck_precompile(${target})
+  pilotdeck_compile_flags(${target} ${ARGN})
   pilotdeck_sanitizer_flags(san)
   if(san)
-    set(compile_san ${san})
-    if(T_TEST_CODE)
-      list(REMOVE_ITEM compile_san -fsanitize=fuzzer-no-link)
-    endif()
-    target_compile_options(${target} PRIVATE ${compile_san} -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE ${san})
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PILOTDECK_BATCH_SIZE})
+  pilotdeck_precompile(${target} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY PILOTDECK_TARGETS ${target})
+endfunction()
+
+# pilotdeck_compile_flags(target [TEST_CODE]): the warnings and sanitizers of
+# pilotdeck_target, which a precompiled header's maker shares with its users.
+function(pilotdeck_compile_flags target)
+  cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  pilotdeck_sanitizer_flags(san)
+  if(san)
+    if(T_TEST_CODE)
+      list(REMOVE_ITEM san -fsanitize=fuzzer-no-link)
+    endif()
+    target_compile_options(${target} PRIVATE ${san} -fno-omit-frame-pointer)
+  endif()
 endfunction()
 
 # Each test executable runs as a few CTest tests, GoogleTest shards of it, so
@@ -82,52 +96,6 @@ function(pilotdeck_test)
       set_tests_properties(${T_NAME}.${shard} PROPERTIES LABELS xvfb)
     endif()
   endforeach()
-endfunction()
-
-# pilotdeck_uses_app(source out_var): ON when the source includes an application
-# header, which is named by its top folder ("controller/...").
-function(pilotdeck_uses_app source out_var)
-  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/app/*)
-  list(FILTER folders EXCLUDE REGEX "\\.")
-  list(JOIN folders "|" names)
-  file(READ ${source} text)
-  set(uses OFF)
-  if(names AND text MATCHES "#include \"(${names})/")
-    set(uses ON)
-  endif()
-  set(${out_var} ${uses} PARENT_SCOPE)
-endfunction()
-
-# pilotdeck_plugin_core(source out_var): the core library of the plug-in whose
-# headers the source includes ("vexel_cfg_tool/...", "framegrabber/...", "lidar/...",
-# "tools/sensor_map/...", "tools/patrol/...", "tools/peer_log/...", "tools/audit_log/...", "areas/..."), or empty.
-function(pilotdeck_plugin_core source out_var)
-  file(READ ${source} text)
-  set(core "")
-  if(text MATCHES "#include \"vexel_cfg_tool/")
-    set(core pilotdeck_vexel_cfg_tool)
-  elseif(text MATCHES "#include \"config_tool/")
-    set(core pilotdeck_config_tool)
-  elseif(text MATCHES "#include \"framegrabber/")
-    set(core pilotdeck_framegrabber_core)
-  elseif(text MATCHES "#include \"poi/")
-    set(core pilotdeck_poi)
-  elseif(text MATCHES "#include \"lidar/")
-    set(core pilotdeck_lidar)
-  elseif(text MATCHES "#include \"tools/audit_log/")
-    set(core pilotdeck_audit_log)
-  elseif(text MATCHES "#include \"tools/peer_log/")
-    set(core pilotdeck_peer_log)
-  elseif(text MATCHES "#include \"tools/sensor_map/")
-    set(core pilotdeck_sensor_map)
-  elseif(text MATCHES "#include \"tools/patrol/")
-    set(core pilotdeck_patrol)
-  elseif(text MATCHES "#include \"tools/virtualtrack/")
-    set(core pilotdeck_virtualtrack)
-  elseif(text MATCHES "#include \"areas/")
-    set(core pilotdeck_areas)
-  endif()
-  set(${out_var} ${core} PARENT_SCOPE)
 endfunction()
 
 # Which C++ files each of our targets compiles, for the unity clash check
