@@ -9,23 +9,23 @@ VEMO_DIAGNOSIS_RECORD(vemo::robot_platforms::ReadLogDataRequest, VEMO_DIAGNOSIS_
                       VEMO_DIAGNOSIS_FIELD(maxCntToRead))
 
 namespace vemo::robot_platforms {
-namespace diagnosis = system::util::diagnosis;
+namespace diagnosis_records = system::util::diagnosis;
 
 Json::Value toJson(const ServerStatus& status)
 {
-    return diagnosis::toJson(status);
+    return diagnosis_records::toJson(status);
 }
 
 Json::Value toJson(const ReadLogDataRequest& request)
 {
-    return diagnosis::toJson(request);
+    return diagnosis_records::toJson(request);
 }
 
 Json::Value toJson(const ReadLogDataResponse& response)
 {
     Json::Value out(Json::objectValue);
     out["serverStatus"] = toJson(response.serverStatus);
-    out["seqNumRange"] = diagnosis::toJson(response.seqNumRange);
+    out["seqNumRange"] = diagnosis_records::toJson(response.seqNumRange);
     Json::Value& logs = out["logs"] = Json::Value(Json::arrayValue);
     for (const auto& record : response.logs)
         logs.append(core::toJson(*record));
@@ -36,12 +36,12 @@ ServerStatus serverStatusFromJson(const Json::Value& json)
 {
     if (json.isNull())
         return {};
-    return diagnosis::fromJson<ServerStatus>(json);
+    return diagnosis_records::fromJson<ServerStatus>(json);
 }
 
 ReadLogDataRequest readLogDataRequestFromJson(const Json::Value& json)
 {
-    return diagnosis::fromJson<ReadLogDataRequest>(json);
+    return diagnosis_records::fromJson<ReadLogDataRequest>(json);
 }
 
 ReadLogDataResponse readLogDataResponseFromJson(const Json::Value& json)
@@ -49,8 +49,8 @@ ReadLogDataResponse readLogDataResponseFromJson(const Json::Value& json)
     ReadLogDataResponse response;
     if (json.isNull())
         return response;
-    response.serverStatus = diagnosis::fromJson<ServerStatus>(json["serverStatus"]);
-    response.seqNumRange = diagnosis::fromJson<SeqNumRange>(json["seqNumRange"]);
+    response.serverStatus = diagnosis_records::fromJson<ServerStatus>(json["serverStatus"]);
+    response.seqNumRange = diagnosis_records::fromJson<SeqNumRange>(json["seqNumRange"]);
     // size() of a scalar is 0; indexing an object with members throws JsonCpp's type error.
     const Json::Value& logs = json["logs"];
     for (Json::ArrayIndex i = 0; i < logs.size(); ++i) {

@@ -6,8 +6,6 @@
 
 namespace vemo::system::util {
 
-using namespace diagnosis;
-
 namespace {
 
 // A read waits at most 100 ms whatever the peer asks for, so peers poll.
@@ -19,8 +17,8 @@ std::chrono::milliseconds readTimeout(const boost::optional<int32_t>& requested)
 
 Json::Value badQos(const char* command)
 {
-    return makeDiagnosisErrorResponse(std::string("Bad Request, wrong qos type for command ") + command + ".",
-                                      "bad_request");
+    return diagnosis::makeDiagnosisErrorResponse(
+        std::string("Bad Request, wrong qos type for command ") + command + ".", "bad_request");
 }
 
 } // namespace
@@ -79,13 +77,13 @@ Json::Value DiagnosisManager::dispatchDiagnosisCommand(const std::string& comman
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = commands_.find(command);
         if (it == commands_.end())
-            return makeNotFoundResponse();
+            return diagnosis::makeNotFoundResponse();
         handler = it->second;
     }
     try {
         return handler(command, args);
     } catch (...) {
-        return makeDiagnosisErrorResponse("Server Internal Error", "server_internal_error");
+        return diagnosis::makeDiagnosisErrorResponse("Server Internal Error", "server_internal_error");
     }
 }
 
@@ -96,8 +94,8 @@ std::shared_ptr<IDiagnosisSubscription> DiagnosisManager::findSubscription(int32
     return it == subscriptions_.end() ? nullptr : it->second.subscription;
 }
 
-int32_t DiagnosisManager::createSubscriptionLocked(IDiagnosisSubscriptionFactory& factory,
-                                                   const std::string& topic, const SubscriptionOptions& options)
+int32_t DiagnosisManager::createSubscriptionLocked(IDiagnosisSubscriptionFactory& factory, const std::string& topic,
+                                                   const diagnosis::SubscriptionOptions& options)
 {
     // Ids are never reused; rather refuse than wrap into ids still in use.
     if (nextSubscriptionId_ == std::numeric_limits<int32_t>::max())
@@ -110,44 +108,44 @@ int32_t DiagnosisManager::createSubscriptionLocked(IDiagnosisSubscriptionFactory
 
 Json::Value DiagnosisManager::handleTopicSubscribe(const std::string&, const Json::Value& args)
 {
-    const auto request = fromJson<SubscribeRequest>(args);
-    if (request.options.qos == Qos::resumable_mode)
+    const auto request = diagnosis::fromJson<diagnosis::SubscribeRequest>(args);
+    if (request.options.qos == diagnosis::Qos::resumable_mode)
         return badQos("subscribe");
     std::lock_guard<std::mutex> lock(mutex_);
     auto factory = topicFactories_.find(request.topic);
     if (factory == topicFactories_.end())
-        return makeNotFoundResponse();
-    SubscribeResponse response;
+        return diagnosis::makeNotFoundResponse();
+    diagnosis::SubscribeResponse response;
     response.subscriptionId = createSubscriptionLocked(*factory->second, request.topic, request.options);
-    return makeDiagnosisSuccessResponse(toJson(response));
+    return diagnosis::makeDiagnosisSuccessResponse(toJson(response));
 }
 
 Json::Value DiagnosisManager::handleSubscriptionUnsubscribe(const std::string&, const Json::Value& args)
 {
-    const auto request = fromJson<UnsubscribeRequest>(args);
+    const auto request = diagnosis::fromJson<diagnosis::UnsubscribeRequest>(args);
     std::shared_ptr<IDiagnosisSubscription> released; // destroyed after the lock is given up
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = subscriptions_.find(request.subscriptionId);
     if (it == subscriptions_.end())
-        return makeNotFoundResponse();
+        return diagnosis::makeNotFoundResponse();
     released = std::move(it->second.subscription);
     subscriptions_.erase(it);
-    return makeDiagnosisSuccessResponse();
+    return diagnosis::makeDiagnosisSuccessResponse();
 }
 
 Json::Value DiagnosisManager::handleSubscriptionRead(const std::string&, const Json::Value& args)
 {
-    const auto request = fromJson<ReadRequest>(args);
+    const auto request = diagnosis::fromJson<diagnosis::ReadRequest>(args);
     auto subscription = findSubscription(request.subscriptionId);
     if (!subscription)
-        return makeNotFoundResponse();
+        return diagnosis::makeNotFoundResponse();
     return subscription->read(request.readMultipleMessages, readTimeout(request.timeoutInMs));
 }
 
 // A subscription resumes only with its id, identity string and topic, and only when
 // it is resumable.
 std::shared_ptr<IDiagnosisSubscription> DiagnosisManager::findResumableLocked(
-    const ResumableSubscribeRequest& request)
+    const diagnosis::ResumableSubscribeRequest& request)
 {
     if (request.subscriptionUuidString.empty())
         return nullptr;
@@ -156,21 +154,21 @@ std::shared_ptr<IDiagnosisSubscription> DiagnosisManager::findResumableLocked(
         return nullptr;
     const auto& subscription = it->second.subscription;
     if (*subscription->uuid() != request.subscriptionUuidString
-        || subscription->options().qos != Qos::resumable_mode)
+        || subscription->options().qos != diagnosis::Qos::resumable_mode)
         return nullptr;
     return subscription;
 }
 
 Json::Value DiagnosisManager::handleTopicResumableSubscribe(const std::string&, const Json::Value& args)
 {
-    const auto request = fromJson<ResumableSubscribeRequest>(args);
-    if (request.options.qos != Qos::resumable_mode)
+    const auto request = diagnosis::fromJson<diagnosis::ResumableSubscribeRequest>(args);
+    if (request.options.qos != diagnosis::Qos::resumable_mode)
         return badQos("resumableSubscribe");
-    ResumableSubscribeResponse response;
+    diagnosis::ResumableSubscribeResponse response;
     std::lock_guard<std::mutex> lock(mutex_);
     auto factory = topicFactories_.find(request.topic);
     if (factory == topicFactories_.end())
-        return makeNotFoundResponse();
+        return diagnosis::makeNotFoundResponse();
     auto subscription = findResumableLocked(request);
     if (subscription) {
         response.subscriptionId = request.subscriptionId;
@@ -183,27 +181,27 @@ Json::Value DiagnosisManager::handleTopicResumableSubscribe(const std::string&, 
     response.serverOptions = subscription->options();
     response.serverLastAckSeqNum =
         subscription->ack(-1, response.serverSeqNumRange, response.serverLatestSeqNum);
-    return makeDiagnosisSuccessResponse(toJson(response));
+    return diagnosis::makeDiagnosisSuccessResponse(toJson(response));
 }
 
 Json::Value DiagnosisManager::handleSubscriptionResumableRead(const std::string&, const Json::Value& args)
 {
-    const auto request = fromJson<ResumableReadRequest>(args);
+    const auto request = diagnosis::fromJson<diagnosis::ResumableReadRequest>(args);
     auto subscription = findSubscription(request.subscriptionId);
     if (!subscription)
-        return makeNotFoundResponse();
+        return diagnosis::makeNotFoundResponse();
     return subscription->resumableRead(request, readTimeout(request.timeoutInMs));
 }
 
 Json::Value DiagnosisManager::handleSubscriptionResumableAck(const std::string&, const Json::Value& args)
 {
-    const auto request = fromJson<ResumableAckRequest>(args);
+    const auto request = diagnosis::fromJson<diagnosis::ResumableAckRequest>(args);
     auto subscription = findSubscription(request.subscriptionId);
     if (!subscription)
-        return makeNotFoundResponse();
-    ResumableAckResponse response;
+        return diagnosis::makeNotFoundResponse();
+    diagnosis::ResumableAckResponse response;
     subscription->ack(request, response);
-    return makeDiagnosisSuccessResponse(toJson(response));
+    return diagnosis::makeDiagnosisSuccessResponse(toJson(response));
 }
 
 } // namespace vemo::system::util

@@ -546,7 +546,7 @@ TEST(KaironHttpsClientActionRoutes, a_word_outside_its_table_is_refused_before_a
 }
 
 // An operation whose encoder refuses an argument.
-struct RefusalCase {
+struct CountedRefusal {
     const char* name;
     std::function<void(KaironTcpClient&, std::atomic<int>& calls)> call;
 };
@@ -559,7 +559,7 @@ KaironCallback<T> counting(std::atomic<int>& calls)
 
 TEST(KaironTcpClientActionCommands, a_word_outside_its_table_is_refused_before_anything_is_sent)
 {
-    const std::vector<RefusalCase> cases = {
+    const std::vector<CountedRefusal> cases = {
         {"getElevatorSchedulingPoses door 2", [](KaironTcpClient& c, std::atomic<int>& calls) {
              c.getElevatorSchedulingPoses("E1", mp::ElevatorDoor(2), counting<std::vector<Pose>>(calls));
          }},
@@ -590,7 +590,7 @@ TEST(KaironTcpClientActionCommands, a_word_outside_its_table_is_refused_before_a
     robot.on("getmovementenable", pilotdeck::test::FakeRobot::reply(Json::Value(true)));
     auto client = connectedClient(robot);
     std::atomic<int> calls{0};
-    for (const RefusalCase& c : cases) {
+    for (const CountedRefusal& c : cases) {
         try {
             c.call(*client, calls);
             ADD_FAILURE() << c.name << ": not refused";
