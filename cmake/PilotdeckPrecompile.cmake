@@ -6,8 +6,9 @@
 # test code) by a small object library, and the family's targets with those
 # flags reuse it. Only system headers go in, so what a target's own headers
 # mean stays its own.
-# GCC builds take none by default: its precompiled headers are read whole by
-# every compile that uses one.
+# GCC builds take none by default: with one, a unit of the ThreadSanitizer
+# build compiled about a tenth faster, which about pays for making the 70 MB
+# header of each family and flag set, and lengthens the build's start by one.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   option(PILOTDECK_PCH "Precompile each family's common system headers" ON)
 else()
