@@ -3,8 +3,8 @@
 # of its files read: parsing them is most of a sanitized compile. clang takes a
 # precompiled header only with the flags it was made with, so a family's header
 # is made once per set of flags (library or executable; fuzzer-instrumented or
-# test code) by a small object library, and the family's targets with those
-# flags reuse it. Only system headers go in, so what a target's own headers
+# test code; hidden symbols or not) by a small object library, and the family's
+# targets with those flags reuse it. Only system headers go in, so what a target's own headers
 # mean stays its own.
 # GCC builds take none by default: with one, a unit of the ThreadSanitizer
 # build compiled about a tenth faster, which about pays for making the 70 MB
@@ -43,7 +43,7 @@ set(pilotdeck_pch_family_bench tests)
 set(pilotdeck_pch_family_fuzz sdk)
 
 # pilotdeck_precompile(target [TEST_CODE]): the target reuses its family's
-# precompiled header for its flags.
+# precompiled header for its flags, once the folders have set them all.
 function(pilotdeck_precompile target)
   cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
   if(NOT PILOTDECK_PCH)
@@ -52,36 +52,73 @@ function(pilotdeck_precompile target)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "/.*" "" top "${folder}")
   set(family "${pilotdeck_pch_family_${top}}")
-  if(NOT family)
-    return()
+  if(family)
+    set_target_properties(${target} PROPERTIES PILOTDECK_PCH_FAMILY ${family} PILOTDECK_TEST_CODE "${T_TEST_CODE}")
+    set_property(GLOBAL APPEND PROPERTY PILOTDECK_PCH_TARGETS ${target})
   endif()
+endfunction()
+
+# The precompiled header's maker for a family and a set of flags: a library or
+# an executable, fuzzer-instrumented or test code, and hidden symbols or not.
+function(pilotdeck_pch_maker target out_var)
+  get_target_property(family ${target} PILOTDECK_PCH_FAMILY)
+  get_target_property(test_code ${target} PILOTDECK_TEST_CODE)
   get_target_property(type ${target} TYPE)
-  set(kind library)
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  get_target_property(inlines_hidden ${target} VISIBILITY_INLINES_HIDDEN)
+  set(maker pilotdeck_pch_${family})
   if(type STREQUAL "EXECUTABLE")
-    set(kind executable)
+    string(APPEND maker _executable)
+  else()
+    string(APPEND maker _library)
   endif()
-  set(maker pilotdeck_pch_${family}_${kind})
-  if(T_TEST_CODE)
+  if(test_code)
     string(APPEND maker _test_code)
   endif()
-  if(NOT TARGET ${maker})
-    set(source ${PROJECT_BINARY_DIR}/pilotdeck_pch_maker.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header its family of targets shares.\n")
-    add_library(${maker} OBJECT ${source})
-    pilotdeck_compile_flags(${maker} ${ARGN})
-    # An object library compiles as a library does; executables compile as
-    # position-independent executables.
-    if(kind STREQUAL "executable")
-      set_target_properties(${maker} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-      target_compile_options(${maker} PRIVATE -fPIE)
-    endif()
-    target_link_libraries(${maker} PRIVATE ${pilotdeck_pch_${family}_libs})
-    list(TRANSFORM pilotdeck_pch_${family}_headers REPLACE "(.+)" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE headers)
-    target_precompile_headers(${maker} PRIVATE ${headers})
-    # A header restored from the compile cache is newer than the files it was made from.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-      target_compile_options(${maker} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-    endif()
+  if(visibility)
+    string(APPEND maker _${visibility})
   endif()
-  target_precompile_headers(${target} REUSE_FROM ${maker})
+  if(inlines_hidden)
+    string(APPEND maker _inlines_hidden)
+  endif()
+  set(${out_var} ${maker} PARENT_SCOPE)
+  if(TARGET ${maker})
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/pilotdeck_pch_maker.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header its family of targets shares.\n")
+  add_library(${maker} OBJECT ${source})
+  if(test_code)
+    pilotdeck_compile_flags(${maker} TEST_CODE)
+  else()
+    pilotdeck_compile_flags(${maker})
+  endif()
+  # An object library compiles as a library does; executables compile as
+  # position-independent executables.
+  if(type STREQUAL "EXECUTABLE")
+    set_target_properties(${maker} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${maker} PRIVATE -fPIE)
+  endif()
+  if(visibility)
+    set_target_properties(${maker} PROPERTIES CXX_VISIBILITY_PRESET ${visibility})
+  endif()
+  if(inlines_hidden)
+    set_target_properties(${maker} PROPERTIES VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  target_link_libraries(${maker} PRIVATE ${pilotdeck_pch_${family}_libs})
+  list(TRANSFORM pilotdeck_pch_${family}_headers REPLACE "(.+)" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE headers)
+  target_precompile_headers(${maker} PRIVATE ${headers})
+  # A header restored from the compile cache is newer than the files it was made from.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${maker} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endfunction()
+
+function(pilotdeck_precompile_all)
+  get_property(targets GLOBAL PROPERTY PILOTDECK_PCH_TARGETS)
+  foreach(target IN LISTS targets)
+    pilotdeck_pch_maker(${target} maker)
+    target_precompile_headers(${target} REUSE_FROM ${maker})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL pilotdeck_precompile_all)
