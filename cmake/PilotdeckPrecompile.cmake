@@ -2,8 +2,8 @@
 # plug-ins, the tests) precompiles one short list of the system headers most
 # of its files read: parsing them is most of a sanitized compile. clang takes a
 # precompiled header only with the flags it was made with, so a family's header
-# is made once per set of flags (library or executable; fuzzer-instrumented or
-# test code; hidden symbols or not) by a small object library, and the family's
+# is made once per set of flags (fuzzer-instrumented or test code; hidden
+# symbols or not) by a small object library, and the family's
 # targets with those flags reuse it. Only system headers go in, so what a target's own headers
 # mean stays its own.
 # GCC builds take none by default: with one, a unit of the ThreadSanitizer
@@ -58,20 +58,14 @@ function(pilotdeck_precompile target)
   endif()
 endfunction()
 
-# The precompiled header's maker for a family and a set of flags: a library or
-# an executable, fuzzer-instrumented or test code, and hidden symbols or not.
+# The precompiled header's maker for a family and a set of flags:
+# fuzzer-instrumented or test code, and hidden symbols or not.
 function(pilotdeck_pch_maker target out_var)
   get_target_property(family ${target} PILOTDECK_PCH_FAMILY)
   get_target_property(test_code ${target} PILOTDECK_TEST_CODE)
-  get_target_property(type ${target} TYPE)
   get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
   get_target_property(inlines_hidden ${target} VISIBILITY_INLINES_HIDDEN)
   set(maker pilotdeck_pch_${family})
-  if(type STREQUAL "EXECUTABLE")
-    string(APPEND maker _executable)
-  else()
-    string(APPEND maker _library)
-  endif()
   if(test_code)
     string(APPEND maker _test_code)
   endif()
@@ -92,12 +86,6 @@ function(pilotdeck_pch_maker target out_var)
     pilotdeck_compile_flags(${maker} TEST_CODE)
   else()
     pilotdeck_compile_flags(${maker})
-  endif()
-  # An object library compiles as a library does; executables compile as
-  # position-independent executables.
-  if(type STREQUAL "EXECUTABLE")
-    set_target_properties(${maker} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(${maker} PRIVATE -fPIE)
   endif()
   if(visibility)
     set_target_properties(${maker} PROPERTIES CXX_VISIBILITY_PRESET ${visibility})

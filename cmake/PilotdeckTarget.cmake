@@ -34,6 +34,12 @@ function(pilotdeck_target target)
   if(san)
     target_link_options(${target} PRIVATE ${san})
   endif()
+  # Executables compile as position-independent code, as the libraries do: Qt
+  # asks it of every user, and one precompiled header then serves both.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_compile_options(${target} PRIVATE -fPIC)
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PILOTDECK_BATCH_SIZE})
   pilotdeck_precompile(${target} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY PILOTDECK_TARGETS ${target})
