@@ -42,16 +42,20 @@ set(pilotdeck_pch_family_tests tests)
 set(pilotdeck_pch_family_bench tests)
 set(pilotdeck_pch_family_fuzz sdk)
 
-# pilotdeck_precompile(target [TEST_CODE]): the target reuses its family's
-# precompiled header for its flags, once the folders have set them all.
+# pilotdeck_precompile(target [TEST_CODE] [PRECOMPILE family]): the target
+# reuses its family's precompiled header for its flags, once the folders have
+# set them all; PRECOMPILE names another family than its folder's.
 function(pilotdeck_precompile target)
-  cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
+  cmake_parse_arguments(T "TEST_CODE" "PRECOMPILE" "" ${ARGN})
   if(NOT PILOTDECK_PCH)
     return()
   endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "/.*" "" top "${folder}")
   set(family "${pilotdeck_pch_family_${top}}")
+  if(T_PRECOMPILE)
+    set(family ${T_PRECOMPILE})
+  endif()
   if(family)
     set_target_properties(${target} PROPERTIES PILOTDECK_PCH_FAMILY ${family} PILOTDECK_TEST_CODE "${T_TEST_CODE}")
     set_property(GLOBAL APPEND PROPERTY PILOTDECK_PCH_TARGETS ${target})

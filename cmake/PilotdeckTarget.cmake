@@ -25,9 +25,11 @@ function(pilotdeck_sanitizer_flags out_var)
   set(${out_var} ${flags} PARENT_SCOPE)
 endfunction()
 
-# pilotdeck_target(target [TEST_CODE]); TEST_CODE: tests, their support and
-# benchmarks, which no fuzz target links, so they skip the fuzzer's coverage
-# instrumentation (a fifth of a test file's compile time).
+# pilotdeck_target(target [TEST_CODE] [PRECOMPILE family]); TEST_CODE: tests,
+# their support and benchmarks, which no fuzz target links, so they skip the
+# fuzzer's coverage instrumentation (a fifth of a test file's compile time).
+# PRECOMPILE: the family whose precompiled header the target reuses, when it
+# is not its folder's (cmake/PilotdeckPrecompile.cmake).
 function(pilotdeck_target target)
   pilotdeck_compile_flags(${target} ${ARGN})
   pilotdeck_sanitizer_flags(san)
