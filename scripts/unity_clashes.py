@@ -338,11 +338,16 @@ def clashes(declarations_by_file):
     """(scope, name, [(file, declaration)...]) for each name two files declare."""
     by_key = collections.defaultdict(list)
     for path, declarations in declarations_by_file:
-        seen = set()
+        # One declaration a file and name: its own definition where it has
+        # one, even after a using-declaration of the name (a file may add
+        # overloads beside a shared helper's).
+        own = {}
         for d in declarations:
-            if (d.scope, d.name) not in seen:
-                seen.add((d.scope, d.name))
-                by_key[(d.scope, d.name)].append((path, d))
+            key = (d.scope, d.name)
+            if key not in own or (own[key].kind in ALIAS_KINDS and d.kind not in ALIAS_KINDS):
+                own[key] = d
+        for key, d in own.items():
+            by_key[key].append((path, d))
     for (scope, name), places in sorted(by_key.items()):
         first = places[0][1]
         if len(places) > 1 and not all(same_alias(first, d, scope) for _, d in places[1:]):

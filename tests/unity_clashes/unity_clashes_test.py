@@ -125,6 +125,9 @@ class Clashes(unittest.TestCase):
 
     def test_a_using_declaration_clashes_with_a_helper_of_its_name(self):
         self.assertEqual(clash_names("using test::text;", "namespace { std::string text(); }"), ["text"])
+        # Overloads beside the same shared helper are each file's own.
+        self.assertEqual(clash_names("using test::text;\nnamespace { std::string text(int); }",
+                                     "using test::text;\nnamespace { std::string text(int); }"), ["text"])
 
 
 if __name__ == "__main__":

@@ -17,7 +17,8 @@
 #include <atomic>
 #include <stdexcept>
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::action_commands_test {
 namespace {
 
 namespace mp = features::motion_planner;
@@ -610,4 +611,4 @@ TEST(KaironTcpClientActionCommands, a_word_outside_its_table_is_refused_before_a
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::action_commands_test

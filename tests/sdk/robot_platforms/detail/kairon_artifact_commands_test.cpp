@@ -6,7 +6,8 @@
 #include "sdk/robot_platforms/detail/kairon_refusal_cases.h"
 #include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::artifact_commands_test {
 namespace {
 
 using core::Line;
@@ -330,4 +331,4 @@ TEST(KaironHttpsClientArtifactRoutes, a_usage_without_a_path_word_or_an_area_usa
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::artifact_commands_test

@@ -21,7 +21,8 @@
 #include <cstring>
 #include <deque>
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::auxiliary_commands_test {
 namespace {
 
 namespace dc = message::depth_camera;
@@ -424,4 +425,4 @@ TEST(KaironHttpsClientAuxiliaryRoutes, each_operation_sends_its_method_path_and_
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::auxiliary_commands_test

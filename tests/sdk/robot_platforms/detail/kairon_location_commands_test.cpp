@@ -9,7 +9,8 @@
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
 #include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::location_commands_test {
 namespace {
 
 namespace lp = features::location_provider;
@@ -322,4 +323,4 @@ TEST(KaironHttpsClientLocationRoutes, a_dock_name_with_a_control_character_is_re
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::location_commands_test

@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::location_provider_impl_test {
 namespace {
 
 namespace lp = features::location_provider;
@@ -324,4 +325,4 @@ TEST(KaironLocationProviderImpl, identity_and_map_types_are_answered_without_a_r
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::location_provider_impl_test

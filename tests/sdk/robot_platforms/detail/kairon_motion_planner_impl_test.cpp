@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::motion_planner_impl_test {
 namespace {
 
 using pilotdeck::test::compactJson;
@@ -411,4 +412,4 @@ TEST(KaironMotionPlannerImpl, identity_is_answered_without_a_client)
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::motion_planner_impl_test

@@ -6,7 +6,8 @@
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
 #include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::poi_commands_test {
 namespace {
 
 using core::PoseEntry;
@@ -180,4 +181,4 @@ TEST(KaironHttpsClientPoiRoutes, each_operation_sends_its_method_path_and_body_a
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::poi_commands_test

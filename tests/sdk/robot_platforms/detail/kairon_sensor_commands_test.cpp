@@ -12,7 +12,8 @@
 #include "sdk/robot_platforms/detail/kairon_command_cases.h"
 #include "sdk/robot_platforms/detail/kairon_route_cases.h"
 
-namespace vemo::robot_platforms::detail {
+// Its own namespace: the test files beside it have texts of the same name.
+namespace vemo::robot_platforms::detail::sensor_commands_test {
 namespace {
 
 namespace is = features::impact_sensor;
@@ -304,4 +305,4 @@ TEST(KaironHttpsClientSensorRoutes, a_diagnosis_command_or_topic_other_than_plai
 }
 
 } // namespace
-} // namespace vemo::robot_platforms::detail
+} // namespace vemo::robot_platforms::detail::sensor_commands_test
