@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Runs a C++ compile through ccache. A compile that makes or uses a precompiled
-# header needs ccache's sloppiness for it: the header's definitions and time
-# macros, and a header newer than the compile's start, are the precompiled
-# header's, not the source's. Files that read the build time never use one, so
-# their compiles keep the strict check.
+# Runs a C++ compile through ccache.
+# - CMake names a unity unit's members by absolute paths, so the unit's text,
+#   and with it the cached object, would differ in every checkout folder. The
+#   compile takes a copy of the unit beside it that names them relative to it.
+# - A compile that makes or uses a precompiled header needs ccache's
+#   sloppiness for it: the header's definitions and time macros, and a header
+#   newer than the compile's start, are the precompiled header's, not the
+#   source's. Files that read the build time never use one, so their compiles
+#   keep the strict check.
+root=$(cd "$(dirname "$0")/.." && pwd)
+args=()
 for arg in "$@"; do
   case $arg in
+    */Unity/unity_*_cxx.cxx)
+      relocated=${arg%.cxx}_relative.cxx
+      to_root=$(realpath --relative-to="$(dirname "$arg")" "$root")
+      sed "s|^#include \"$root/|#include \"$to_root/|" "$arg" > "$relocated.new"
+      if cmp -s "$relocated.new" "$relocated"; then rm "$relocated.new"; else mv "$relocated.new" "$relocated"; fi
+      arg=$relocated ;;
     -emit-pch | -include-pch)
-      export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      break ;;
+      export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime" ;;
   esac
+  args+=("$arg")
 done
-exec ccache "$@"
+exec ccache "${args[@]}"
