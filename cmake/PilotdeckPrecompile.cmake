@@ -100,9 +100,14 @@ function(pilotdeck_pch_maker target out_var)
   target_link_libraries(${maker} PRIVATE ${pilotdeck_pch_${family}_libs})
   list(TRANSFORM pilotdeck_pch_${family}_headers REPLACE "(.+)" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE headers)
   target_precompile_headers(${maker} PRIVATE ${headers})
-  # A header restored from the compile cache is newer than the files it was made from.
+  # A header restored from the compile cache is newer than the files it was
+  # made from, and may come from a checkout in another folder: it carries
+  # CMake's two files it was made from inside (named relative to the build
+  # folder, where every compile runs), instead of looking for them there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${maker} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    target_compile_options(${maker} PRIVATE "SHELL:-Xclang -fno-pch-timestamp"
+      "SHELL:-Xclang -fmodules-embed-file=CMakeFiles/${maker}.dir/cmake_pch.hxx"
+      "SHELL:-Xclang -fmodules-embed-file=CMakeFiles/${maker}.dir/cmake_pch.hxx.cxx")
   endif()
 endfunction()
 

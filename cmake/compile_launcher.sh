@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Runs a C++ compile through ccache.
-# - CMake names a unity unit's members by absolute paths, so the unit's text,
-#   and with it the cached object, would differ in every checkout folder. The
-#   compile takes a copy of the unit beside it that names them relative to it.
+# Runs a C++ compile through ccache, so that a checkout in another folder hits
+# the cache entries this one made:
+# - Paths inside the checkout are passed relative to the build folder, also
+#   those behind -Xclang (the precompiled header's), which ccache does not
+#   rewrite itself.
+# - CMake names a unity unit's members by absolute paths; the compile takes a
+#   copy of the unit beside it that names them relative to it.
 # - A compile that makes or uses a precompiled header needs ccache's
 #   sloppiness for it: the header's definitions and time macros, and a header
 #   newer than the compile's start, are the precompiled header's, not the
 #   source's. Files that read the build time never use one, so their compiles
 #   keep the strict check.
 root=$(cd "$(dirname "$0")/.." && pwd)
+up=""
+if [[ $PWD == "$root"/* ]]; then
+  IFS=/ read -ra parts <<< "${PWD#"$root"/}"
+  for _ in "${parts[@]}"; do up+="../"; done
+fi
 args=()
 for arg in "$@"; do
   case $arg in
@@ -21,6 +29,11 @@ for arg in "$@"; do
     -emit-pch | -include-pch)
       export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime" ;;
   esac
+  if [[ $arg == "$PWD"/* ]]; then
+    arg=${arg#"$PWD"/}
+  elif [[ -n $up && $arg == "$root"/* ]]; then
+    arg=$up${arg#"$root"/}
+  fi
   args+=("$arg")
 done
 exec ccache "${args[@]}"
