@@ -397,16 +397,14 @@ void NrvnPilotDeckMainWindow::openWorkspace()
 
 void NrvnPilotDeckMainWindow::updateEraserStatus()
 {
-    const auto workspace = boost::dynamic_pointer_cast<WorkspaceService>(
-        findService<IWorkspace>(*context::getApplicationContext()));
+    const auto workspace = findHostWorkspace(*context::getApplicationContext());
     if (!workspace) return;
     statusLabels_->showEraser(workspace->eraserSize());
 }
 
 void NrvnPilotDeckMainWindow::changeEraserSize(bool grow)
 {
-    if (const auto workspace = boost::dynamic_pointer_cast<WorkspaceService>(
-            findService<IWorkspace>(*context::getApplicationContext())))
+    if (const auto workspace = findHostWorkspace(*context::getApplicationContext()))
         workspace->changeEraserSize(grow);
     updateEraserStatus();
 }

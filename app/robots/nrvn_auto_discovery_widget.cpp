@@ -5,7 +5,8 @@
 #include "host_api/robots/bonjour_service_resolver.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "robots/nrvn_device_entry_view.h"
-#include "robots/robot_manager.h"
+#include "robots/i_robot_connections.h"
+#include "robots/nrvn_robot_manager_signal_agent.h"
 #include "services/i_robot_info_manager.h"
 #include "host_api/widgets/prompt_runner.h"
 
@@ -86,7 +87,7 @@ NrvnAutoDiscoveryWidget::NrvnAutoDiscoveryWidget(QWidget* mainWindow, QWidget* p
     disconnectWait_.setSingleShot(true);
     connect(&disconnectWait_, &QTimer::timeout, this, &NrvnAutoDiscoveryWidget::giveUpWaitingForDisconnect);
 
-    if (RobotManager* manager = findManager()) {
+    if (IRobotConnections* manager = findManager()) {
         NrvnRobotManagerSignalAgent* agent = manager->getSignalAgent();
         connect(agent, &NrvnRobotManagerSignalAgent::signalRobotConnectResult, this,
                 &NrvnAutoDiscoveryWidget::onSigRobotConnectResult);
@@ -123,9 +124,9 @@ NrvnAutoDiscoveryWidget::~NrvnAutoDiscoveryWidget()
             disconnect(session.resolver, nullptr, this, nullptr);
 }
 
-RobotManager* NrvnAutoDiscoveryWidget::findManager() const
+IRobotConnections* NrvnAutoDiscoveryWidget::findManager() const
 {
-    return dynamic_cast<RobotManager*>(context_->findServiceByType(typeid(IRobotManager)).get());
+    return findRobotConnections(*context_);
 }
 
 NrvnDeviceEntryView* NrvnAutoDiscoveryWidget::entryOf(QTreeWidgetItem* item) const
@@ -307,7 +308,7 @@ void NrvnAutoDiscoveryWidget::setMainWindowEnabled(bool enabled)
 
 void NrvnAutoDiscoveryWidget::onConnectToDevice_(bool connect)
 {
-    RobotManager* manager = findManager();
+    IRobotConnections* manager = findManager();
     auto* entry = qobject_cast<NrvnDeviceEntryView*>(sender());
     QTreeWidgetItem* item = entry != nullptr ? rowOf(entry) : currentItem();
     if (manager == nullptr || item == nullptr) {
@@ -333,7 +334,7 @@ void NrvnAutoDiscoveryWidget::onConnectToDevice_(bool connect)
 
 void NrvnAutoDiscoveryWidget::connectRow(QTreeWidgetItem* item)
 {
-    RobotManager* manager = findManager();
+    IRobotConnections* manager = findManager();
     NrvnDeviceEntryView* entry = entryOf(item);
     if (manager == nullptr || entry == nullptr) {
         setMainWindowEnabled(true);
@@ -502,7 +503,7 @@ void NrvnAutoDiscoveryWidget::openConnectRobotDlg()
 
 void NrvnAutoDiscoveryWidget::disconnectCurrentRobot()
 {
-    if (RobotManager* manager = findManager())
+    if (IRobotConnections* manager = findManager())
         manager->disconnectCurrentRobot();
 }
 

@@ -29,7 +29,7 @@ namespace vemo::kairon::pilot_deck {
 
 class BonjourServiceBrowser;
 class NrvnDeviceEntryView;
-class RobotManager;
+class IRobotConnections;
 
 struct AutoDiscoveryOptions {
     // Empty: the application context.
@@ -90,7 +90,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    RobotManager* findManager() const;
+    IRobotConnections* findManager() const;
     void loadRememberedRobots();
     NrvnDeviceEntryView* addHistoryRow(const NrvnRobotTcpConnectSession& session, bool connected,
                                        const QString& robotId);

@@ -1,7 +1,8 @@
 #include "robots/nrvn_connect_dialog.h"
 
 #include "context/application_context.h"
-#include "robots/robot_manager.h"
+#include "robots/i_robot_connections.h"
+#include "robots/nrvn_robot_manager_signal_agent.h"
 #include "services/i_robot_info_manager.h"
 #include "host_api/widgets/prompt_runner.h"
 
@@ -37,7 +38,7 @@ NrvnConnectDialog::NrvnConnectDialog(QWidget* parent, boost::shared_ptr<context:
     : QDialog(parent), context_(context ? std::move(context) : context::getApplicationContext())
 {
     buildForm();
-    if (RobotManager* manager = findManager())
+    if (IRobotConnections* manager = findManager())
         connect(manager->getSignalAgent(), &NrvnRobotManagerSignalAgent::signalRobotConnectResult, this,
                 &NrvnConnectDialog::onSigRobotConnectResult);
 }
@@ -97,9 +98,9 @@ void NrvnConnectDialog::buildForm()
     column->addStretch();
 }
 
-RobotManager* NrvnConnectDialog::findManager() const
+IRobotConnections* NrvnConnectDialog::findManager() const
 {
-    return boost::dynamic_pointer_cast<RobotManager>(context_->findServiceByType(typeid(IRobotManager))).get();
+    return findRobotConnections(*context_);
 }
 
 void NrvnConnectDialog::accept()
@@ -107,7 +108,7 @@ void NrvnConnectDialog::accept()
     const QString ip = txtEditIp_->text();
     // Not a number: port 0, which the connect attempt then reports.
     const int port = txtEditPort_->text().toInt(nullptr, 10);
-    RobotManager* manager = findManager();
+    IRobotConnections* manager = findManager();
     if (manager == nullptr)
         return;
     // Queued in this order: the current robot and any pending run go before the new connect.

@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace vemo::kairon::pilot_deck {
 
-class RobotManager;
+class IRobotConnections;
 
 class NrvnConnectDialog : public QDialog {
     Q_OBJECT
@@ -38,7 +38,7 @@ private:
     void setEditable(bool editable);
 
     // The manager, or null when the context has none.
-    RobotManager* findManager() const;
+    IRobotConnections* findManager() const;
 
     const boost::shared_ptr<context::IContext> context_;
     // Named after their object names.

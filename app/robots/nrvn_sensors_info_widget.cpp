@@ -5,7 +5,8 @@
 #include "host_api/robots/i_robot_manager.h"
 #include "robots/i_sensor_plugin_facade.h"
 #include "robots/nrvn_sensors_table_widget.h"
-#include "robots/robot_manager.h"
+#include "robots/i_robot_connections.h"
+#include "robots/nrvn_robot_manager_signal_agent.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 #include "host_api/workspace/main_update_event.h"
 
@@ -49,7 +50,7 @@ NrvnSensorsInfoWidget::NrvnSensorsInfoWidget(const QString& robotId, QWidget* pa
     layout->addWidget(label_);
     layout->addStretch();
 
-    if (const auto manager = boost::dynamic_pointer_cast<RobotManager>(serviceOf<IRobotManager>(*context_)))
+    if (IRobotConnections* manager = findRobotConnections(*context_))
         connect(manager->getSignalAgent(), &NrvnRobotManagerSignalAgent::signalRobotDisconnected, this,
                 &NrvnSensorsInfoWidget::onSigRobotDisconnected);
     if (const auto main = serviceOf<IPilotDeckMain>(*context_)) {

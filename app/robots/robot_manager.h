@@ -12,6 +12,7 @@
 
 #include "context/base_service.h"
 #include "robots/i_main_window_hooks.h"
+#include "robots/i_robot_connections.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "robots/nrvn_robot_manager_signal_agent.h"
 #include "robots/robot_manager_options.h"
@@ -35,7 +36,8 @@ class Robot;
 
 class RobotManager : public boost::enable_shared_from_this<RobotManager>,
                      public context::BaseService<RobotManager>,
-                     public IRobotManager {
+                     public IRobotManager,
+                     public IRobotConnections {
 public:
     static boost::shared_ptr<RobotManager> create(RobotManagerOptions options = {});
     explicit RobotManager(RobotManagerOptions options);
@@ -60,15 +62,15 @@ public:
     void clearSelection();
 
     // Requests from any thread, carried out later on the GUI thread in this order.
-    void connectToRobotByDiscovery(const QString& host, int port, const QString& ip);
-    void connectToRobotByInputIP(int port, const QString& ip);
-    void disconnectCurrentRobot();
+    void connectToRobotByDiscovery(const QString& host, int port, const QString& ip) override;
+    void connectToRobotByInputIP(int port, const QString& ip) override;
+    void disconnectCurrentRobot() override;
 
     // The robot's serial number over plain HTTP; empty on any failure. Blocks
     // the caller for up to about 30 s: not on the GUI thread.
     static boost::optional<std::string> readDeviceSerial(const std::string& ip);
 
-    NrvnRobotManagerSignalAgent* getSignalAgent() { return &agent_; }
+    NrvnRobotManagerSignalAgent* getSignalAgent() override { return &agent_; }
     // GUI thread. Null: no main window; then connects register no robot.
     void setMainWindow(IMainWindowHooks* mainWindow) { mainWindow_ = mainWindow; }
 

@@ -5,7 +5,7 @@
 #include "layers/i_host_layer_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "views/overlay_shape_painting.h"
-#include "workspace/workspace_service.h"
+#include "workspace/i_host_workspace.h"
 
 #include <QPainter>
 
@@ -25,8 +25,7 @@ void NrvnMainFrmMapViewFrontLayer::paint(QImage& image)
     QPainter painter(&image);
     pd::Layer2dPainter layerPainter(&painter, QRect(0, 0, image.width(), image.height()));
     const auto context = context::getApplicationContext();
-    const auto workspace =
-        boost::dynamic_pointer_cast<pd::WorkspaceService>(context->findServiceByType(typeid(pd::IWorkspace)));
+    const auto workspace = pd::findHostWorkspace(*context);
     const auto layers = pd::findHostLayerManager(*context);
     if (!workspace || !layers)
         return;

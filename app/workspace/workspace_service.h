@@ -13,6 +13,7 @@
 #include "context/base_service.h"
 #include "context/i_context.h"
 #include "layers/i_line_selection.h"
+#include "workspace/i_host_workspace.h"
 #include "workspace/area_selection.h"
 #include "workspace/line_selection.h"
 #include "workspace/overlay_shapes.h"
@@ -38,6 +39,7 @@ class IWorkspaceView;
 class WorkspaceService : public context::BaseService<WorkspaceService>,
                          public IWorkmodeWorkspace,
                          public ILineSelection,
+                         public IHostWorkspace,
                          public boost::enable_shared_from_this<WorkspaceService> {
 public:
     // Drag trails keep points at least this far apart, pixels.
@@ -105,20 +107,20 @@ public:
     bool dispatchWheel(const QWheelEvent& event) override;
 
     IWorkspaceView* mapView() const override { return view_; }
-    IMainWindowShell* mainWindowShell() const { return shell_; }
+    IMainWindowShell* mainWindowShell() const override { return shell_; }
     IWorkmodeShell* workmodeShell() const override;
     const boost::shared_ptr<context::IContext>& context() const override { return context_; }
     std::shared_ptr<IRobotController> selectedRobotController() override;
     uint32_t selectionColour(int32_t kind, int32_t lineId) const override;
     // See LineSelection::revision.
     uint64_t selectionRevision() const override { return selection_.revision(); }
-    std::vector<PaintedRect> overlayRectsForPainting() const { return overlay_.rectsForPainting(); }
-    std::vector<PaintedPolyline> overlayPolylinesForPainting() const { return overlay_.polylinesForPainting(); }
+    std::vector<PaintedRect> overlayRectsForPainting() const override { return overlay_.rectsForPainting(); }
+    std::vector<PaintedPolyline> overlayPolylinesForPainting() const override { return overlay_.polylinesForPainting(); }
 
     // The map erasers' brush radius, metres: 0.2 at first, within 0.1 … 1.0.
     float eraserSize() const override { return eraserSize_; }
     // One step of 0.1 up or down, clamped; a map eraser on the stack takes the new size.
-    void changeEraserSize(bool grow);
+    void changeEraserSize(bool grow) override;
 
 protected:
     // Pushes a fresh default workmode.
