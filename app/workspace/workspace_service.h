@@ -12,10 +12,10 @@
 
 #include "context/base_service.h"
 #include "context/i_context.h"
+#include "host_api/workspace/area_selection.h"
+#include "host_api/workspace/line_selection.h"
 #include "layers/i_line_selection.h"
 #include "workspace/i_host_workspace.h"
-#include "workspace/area_selection.h"
-#include "workspace/line_selection.h"
 #include "workspace/overlay_shapes.h"
 #include "workspace/view_cursor.h"
 #include "workmodes/i_workmode_catalogue.h"

@@ -5,6 +5,7 @@
 
 #include "host_api/layers/i_layer_object.h"
 #include "host_api/layers/rect_size.h"
+#include "host_api/layers/robot_diameter.h"
 
 #include <boost/optional.hpp>
 
@@ -17,7 +18,7 @@ class IRobotLayerObject : public ILayerObject {
 public:
     ~IRobotLayerObject() override;
 
-    // Below 1.1920929e-7 gives 0.36.
+    // Drawn at drawnRobotDiameter(metres).
     virtual void setDiameter(float metres) = 0;
     // Empty removes the footprint.
     virtual void setFootprint(const boost::optional<RectSize>& footprint) = 0;

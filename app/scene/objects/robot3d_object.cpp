@@ -1,5 +1,6 @@
 #include "scene/objects/robot3d_object.h"
 
+#include "host_api/layers/robot_diameter.h"
 #include "scene/objects/pie_mesh_object.h"
 #include "scene/objects/rect_area3d_object.h"
 #include "scene/objects/sharp_arrow3d_object.h"
@@ -25,7 +26,7 @@ boost::shared_ptr<Robot3DObject> Robot3DObject::create(Object3DManager* manager)
 
 void Robot3DObject::setSize(float size)
 {
-    size_ = size < 1.1920929e-7f ? defaultSize : size;
+    size_ = vemo::kairon::pilot_deck::drawnRobotDiameter(size);
     setUniformScale(size_);
 }
 

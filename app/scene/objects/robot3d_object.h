@@ -34,14 +34,13 @@ struct RobotZones {
 
 class Robot3DObject : public Object3DContainer {
 public:
-    static constexpr float defaultSize = 0.36f;
     static constexpr uint32_t defaultDiscColor = 0x660000FF;
 
     explicit Robot3DObject(Object3DManager* manager);
     ~Robot3DObject() override;
     static boost::shared_ptr<Robot3DObject> create(Object3DManager* manager);
 
-    // Below 1.1920929e-7 (zero and negative sizes included) the default size.
+    // Below 1.1920929e-7 (zero and negative sizes included) the default, 0.36.
     void setSize(float size);
     // Starts at 1, the initial scale, so extents divide by it before any setSize.
     float size() const { return size_; }

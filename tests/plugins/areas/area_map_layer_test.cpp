@@ -1,5 +1,5 @@
-// The six area layers over the recording layer manager, the real workspace
-// (100 pixels per metre, no flip) and null 3D views: the role objects and their
+// The six area layers over the recording layer manager, the fake workspace
+// (100 pixels per metre, no flip) and fake 3D views: the role objects and their
 // values, what each frame refreshes, the overlays, and one robot per view.
 #include "area_members.h"
 
@@ -11,14 +11,13 @@
 #include "areas/maintenance_area/maintenance_area_map_layer.h"
 #include "areas/schedule_area/schedule_area_map_layer.h"
 #include "core/metadata_json.h"
-#include "layers/layer_manager_service.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
-#include "support/app/null_view.h"
+#include "support/app/fake_view.h"
+#include "support/app/fake_workspace_host.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/recording_layer2d_painter.h"
 #include "support/app/recording_layer_manager.h"
-#include "support/app/workspace_host.h"
 #include "support/test_executable.h"
 
 #include <boost/make_shared.hpp>
@@ -100,13 +99,13 @@ protected:
         return painter_.journal();
     }
 
-    WorkspaceHost host_;
+    FakeWorkspaceHost host_;
     boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
-    boost::shared_ptr<RecordingLayerManager> layers_ = RecordingLayerManager::create(LayerManagerService::create());
+    boost::shared_ptr<RecordingLayerManager> layers_ = RecordingLayerManager::create();
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
     std::vector<std::function<void()>> finalizers_;
-    NullView view_{&data()};
+    FakeView view_;
     RecordingLayer2dPainter painter_;
 };
 
@@ -216,7 +215,7 @@ TEST_F(AreaMapLayerTest, every_view_follows_its_own_robot_and_a_later_view_start
 
     FakeRobotData other;
     other.areas = {area(8, ArtifactUsage::ElevatorArea, 0, 0, 1, 0, 0.5f)};
-    NullView second(&other);
+    FakeView second;
     layer.attachRobot(&other, second.frontEnd());
     // The first robot's areas changed long ago: the new view still gets them at once.
     layer.update(&other, second.frontEnd());

@@ -1,21 +1,20 @@
 // The restricted-area plug-in on the fake host with the fake robot manager's
 // controller, whose real diagnosis proxy talks to the fake robot: the test
 // queues "schedule/device_reports" messages, polls the topic as the status
-// thread would and updates the neighbour layer for one null-engine view.
+// thread would and updates the neighbour layer for one view, whose objects the
+// recording layer manager notes.
 // Test thread (the GUI thread); polls may run on another.
 #pragma once
 
 #include "areas/schedule_area/neighbor_robots_layer.h"
 #include "areas/schedule_area/schedule_area_plugin.h"
 #include "context/application_context.h"
-#include "layers/layer_manager_service.h"
-#include "scene/objects/path3d_object.h"
-#include "scene/objects/robot3d_object.h"
 #include "support/app/diagnosis_topic_fixture.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
-#include "support/app/null_view.h"
+#include "support/app/fake_view.h"
 #include "support/app/recording_command_manager.h"
+#include "support/app/recording_layer_manager.h"
 
 #include <boost/make_shared.hpp>
 
@@ -95,35 +94,33 @@ protected:
     void frame() { layer()->update(nullptr, view.frontEnd()); }
 
     // What the view shows: the robot models in list order and the dots.
-    std::vector<boost::shared_ptr<robot_platforms::kairon::gui::obj::Robot3DObject>> robotModels()
+    std::vector<std::shared_ptr<RecordingLayerManager::Made>> shown(const std::string& kind)
     {
-        std::vector<boost::shared_ptr<robot_platforms::kairon::gui::obj::Robot3DObject>> models;
+        std::vector<std::shared_ptr<RecordingLayerManager::Made>> made;
         for (const auto& object : layer()->objects(view.frontEnd()))
-            if (const auto model = boost::dynamic_pointer_cast<robot_platforms::kairon::gui::obj::Robot3DObject>(object))
-                models.push_back(model);
-        return models;
+            if (const auto noted = layerManager->madeOf(object); noted && noted->kind == kind) made.push_back(noted);
+        return made;
     }
+    std::vector<std::shared_ptr<RecordingLayerManager::Made>> robotModels() { return shown("robot"); }
     std::size_t visibleRobots()
     {
         std::size_t count = 0;
-        for (const auto& model : robotModels()) count += model->isVisible() ? 1 : 0;
+        for (const auto& model : robotModels()) count += model->visible ? 1 : 0;
         return count;
     }
     std::size_t dots()
     {
-        for (const auto& object : layer()->objects(view.frontEnd()))
-            if (const auto path = boost::dynamic_pointer_cast<robot_platforms::kairon::gui::obj::Path3DObject>(object))
-                return path->dotsNode()->points()->size();
-        return 0;
+        const auto points = shown("points");
+        return points.empty() ? 0 : points.front()->points.size();
     }
 
     boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
     boost::shared_ptr<FakePluginHost> host = boost::make_shared<FakePluginHost>(context);
     boost::shared_ptr<RecordingCommandManager> commands = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
-    boost::shared_ptr<LayerManagerService> layerManager = LayerManagerService::create();
+    boost::shared_ptr<RecordingLayerManager> layerManager = RecordingLayerManager::create();
     boost::shared_ptr<ScheduleAreaPlugin> plugin = boost::make_shared<ScheduleAreaPlugin>();
-    NullView view;
+    FakeView view;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -41,10 +41,10 @@ TEST_F(NeighborRobotsTest, subscribes_on_connect_and_draws_only_the_last_message
     frame();
     const auto models = robotModels();
     ASSERT_EQ(models.size(), 2u);
-    EXPECT_FLOAT_EQ(float(models[0]->pose().x), 4);
-    EXPECT_FLOAT_EQ(float(models[0]->pose().y), 5);
-    EXPECT_FLOAT_EQ(float(models[0]->pose().yaw), 1);
-    EXPECT_FLOAT_EQ(models[0]->size(), 0.5f);
+    EXPECT_FLOAT_EQ(float(models[0]->pose.x), 4);
+    EXPECT_FLOAT_EQ(float(models[0]->pose.y), 5);
+    EXPECT_FLOAT_EQ(float(models[0]->pose.yaw), 1);
+    EXPECT_FLOAT_EQ(models[0]->diameter, 0.5f);
     EXPECT_EQ(dots(), 1u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(NeighborRobotsTest, fewer_reports_hide_the_rest_and_a_zero_size_takes_the
     frame();
     ASSERT_EQ(robotModels().size(), 3u) << "hidden, kept for later frames";
     EXPECT_EQ(visibleRobots(), 1u);
-    EXPECT_FLOAT_EQ(robotModels()[0]->size(), 0.36f);
+    EXPECT_FLOAT_EQ(robotModels()[0]->diameter, 0.36f);
     EXPECT_EQ(dots(), 0u);
 
     layer()->setVisible(false);
@@ -74,7 +74,7 @@ TEST_F(NeighborRobotsTest, fewer_reports_hide_the_rest_and_a_zero_size_takes_the
 TEST_F(NeighborRobotsTest, an_update_before_attach_or_after_removal_draws_nothing)
 {
     ASSERT_TRUE(plugin->initialize(host));
-    NullView other;
+    FakeView other;
     layer()->update(nullptr, other.frontEnd());
     EXPECT_EQ(layer()->robotObjectCount(other.frontEnd()), 0u);
     layer()->attachRobot(nullptr, other.frontEnd());
@@ -158,7 +158,7 @@ TEST_F(NeighborRobotsTest, reports_are_bounded_and_non_finite_ones_skipped)
     plugin->neighbors()->onReports(batch);
     frame();
     EXPECT_EQ(visibleRobots(), 1u);
-    EXPECT_FLOAT_EQ(float(robotModels()[0]->pose().x), 7);
+    EXPECT_FLOAT_EQ(float(robotModels()[0]->pose.x), 7);
     EXPECT_EQ(dots(), NeighborRobotsLayer::maxPathPoints) << "2999 finite points, capped";
 }
 

@@ -1,5 +1,6 @@
 #include "fake_workspace.h"
 
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/workspace/i_workspace_view.h"
 #include "recording_workmode.h"
 
@@ -112,6 +113,12 @@ bool FakeWorkspace::mapToScreen(const MapPoint& map, QPoint& widget)
 QPoint FakeWorkspace::mapToGlobal(const QPoint& widget)
 {
     return view_ ? view_->viewWidget()->mapToGlobal(widget) : widget;
+}
+
+void FakeWorkspace::refreshAreaItems(int32_t usage)
+{
+    const IRobotData* data = view_ ? view_->robotData() : nullptr;
+    areas_.refresh(usage, data ? data->getRectangleAreas(usage) : std::vector<RectangleArea>());
 }
 
 void FakeWorkspace::markOverlayDirty()

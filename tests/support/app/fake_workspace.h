@@ -1,14 +1,17 @@
 // The workspace as plug-ins and commands find it in the context, over the host
 // API only: a workmode stack with the host's push, pop and reset rules (reset
 // and start push a recording default workmode), geometry through the map view
-// it is given (none: no map under any pixel) and the cursor shape as last set;
-// overlay shapes only mark that view dirty. It keeps no line selection or
-// areas, takes no mouse events and knows no robot. The undo history is the one
-// the test hands in, if any. GUI thread.
+// it is given (none: no map under any pixel), the cursor shape as last set,
+// and the selected lines and areas in the host's stores (areas re-bind to the
+// view's robot data; lines are not re-bound); overlay shapes only mark that
+// view dirty. It takes no mouse events and selects no robot. The undo history
+// is the one the test hands in, if any. GUI thread.
 #pragma once
 
 #include "context/base_service.h"
+#include "host_api/workspace/area_selection.h"
 #include "host_api/workspace/i_workspace.h"
+#include "host_api/workspace/line_selection.h"
 
 #include <deque>
 
@@ -61,21 +64,24 @@ public:
     void addOverlayPolyline(const OverlayPolyline&) override { markOverlayDirty(); }
     void clearOverlayPolylines() override { markOverlayDirty(); }
 
-    void addSelection(core::Line, int32_t, uint32_t, bool) override {}
-    void removeSelection(int32_t, int32_t) override {}
-    std::vector<core::Line> selectionOfKind(int32_t) override { return {}; }
-    void clearSelection() override {}
+    void addSelection(core::Line line, int32_t kind, uint32_t argb, bool toggle) override
+    {
+        lines_.add(line, kind, argb, toggle);
+    }
+    void removeSelection(int32_t kind, int32_t lineId) override { lines_.remove(kind, lineId); }
+    std::vector<core::Line> selectionOfKind(int32_t kind) override { return lines_.ofKind(kind); }
+    void clearSelection() override { lines_.clear(); }
     void refreshSelection(int32_t) override {}
 
     void setCursorShape(WorkspaceCursor cursor) override { cursor_ = cursor; }
     // As last set, Cross included.
     WorkspaceCursor cursorShape() override { return cursor_; }
 
-    void addAreaItem(int32_t, const RectangleArea&) override {}
-    void areaItemsOfKind(int32_t, std::vector<RectangleArea>&) override {}
-    void refreshAreaItems(int32_t) override {}
-    void removeAreaItem(const RectangleArea&) override {}
-    void clearAreaItems() override {}
+    void addAreaItem(int32_t usage, const RectangleArea& area) override { areas_.add(usage, area); }
+    void areaItemsOfKind(int32_t usage, std::vector<RectangleArea>& out) override { areas_.appendOfKind(usage, out); }
+    void refreshAreaItems(int32_t usage) override;
+    void removeAreaItem(const RectangleArea& area) override { areas_.remove(area.id); }
+    void clearAreaItems() override { areas_.clear(); }
 
     bool dispatchMousePress(const QMouseEvent&) override { return false; }
     bool dispatchMouseRelease(const QMouseEvent&) override { return false; }
@@ -97,6 +103,8 @@ private:
     const boost::shared_ptr<IHistoryManager> history_;
     std::deque<boost::shared_ptr<IWorkmode>> stack_;
     WorkspaceCursor cursor_ = WorkspaceCursor::Arrow;
+    LineSelection lines_;
+    AreaSelection areas_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

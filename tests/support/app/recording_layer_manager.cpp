@@ -1,6 +1,7 @@
 #include "recording_layer_manager.h"
 
 #include "host_api/controller/grid_map/map_manager.h"
+#include "host_api/layers/robot_diameter.h"
 
 #include <boost/make_shared.hpp>
 #include <QImageReader>
@@ -22,6 +23,13 @@ auto fromMaker(const boost::shared_ptr<ILayerManager>& maker, Make make) -> decl
     return make(*maker);
 }
 
+// A 3D object pointer that only names a note: it shares the note's life and is never dereferenced.
+ILayerObject::Object3DPtr keyOf(const std::shared_ptr<Made>& made)
+{
+    return ILayerObject::Object3DPtr(boost::make_shared<std::shared_ptr<Made>>(made),
+                                     reinterpret_cast<robot_platforms::kairon::gui::obj::Object3DBase*>(made.get()));
+}
+
 // Forwards every slot to the maker's object, if any, and notes the set calls.
 template <class Interface>
 class NotingObject : public Interface {
@@ -30,8 +38,12 @@ public:
         : made_(std::move(made)), real_(std::move(real))
     {
     }
-    void setVisible(bool visible) override { forward([&](Interface& real) { real.setVisible(visible); }); }
-    ILayerObject::Object3DPtr object3D() const override { return real_ ? real_->object3D() : nullptr; }
+    void setVisible(bool visible) override
+    {
+        made_->visible = visible;
+        forward([&](Interface& real) { real.setVisible(visible); });
+    }
+    ILayerObject::Object3DPtr object3D() const override { return real_ ? real_->object3D() : keyOf(made_); }
     ILayerObject::FrontEnd* frontEnd() const override { return made_->frontEnd; }
     void setPosition(const core::Location& location) override
     {
@@ -41,7 +53,11 @@ public:
     {
         forward([&](Interface& real) { real.setRotation(rotation); });
     }
-    void setPose(const core::Pose& pose) override { forward([&](Interface& real) { real.setPose(pose); }); }
+    void setPose(const core::Pose& pose) override
+    {
+        made_->pose = pose;
+        forward([&](Interface& real) { real.setPose(pose); });
+    }
     void setScale(const irr::core::vector3df& scale) override { forward([&](Interface& real) { real.setScale(scale); }); }
 
 protected:
@@ -121,6 +137,64 @@ private:
     core::Location position_;
 };
 
+class NotingPoints : public NotingObject<IPointLayerObject> {
+public:
+    using NotingObject::NotingObject;
+    void setColor(const uint32_t& argb) override
+    {
+        made_->argb = argb;
+        forward([&](IPointLayerObject& real) { real.setColor(argb); });
+    }
+    void setDotSize(const float& radius, const float& height) override
+    {
+        forward([&](IPointLayerObject& real) { real.setDotSize(radius, height); });
+    }
+    void setPoints(const std::vector<MapPoint>& points) override
+    {
+        ++made_->setCalls;
+        made_->points = points;
+        forward([&](IPointLayerObject& real) { real.setPoints(points); });
+    }
+    void setLocations(const std::vector<core::Location>& locations) override
+    {
+        ++made_->setCalls;
+        made_->points.clear();
+        for (const auto& location : locations) made_->points.push_back({float(location.x), float(location.y)});
+        forward([&](IPointLayerObject& real) { real.setLocations(locations); });
+    }
+};
+
+class NotingRobot : public NotingObject<IRobotLayerObject> {
+public:
+    NotingRobot(boost::shared_ptr<IRobotLayerObject> real, std::shared_ptr<Made> made)
+        : NotingObject(std::move(real), std::move(made))
+    {
+        made_->diameter = defaultRobotDiameter;
+    }
+    void setDiameter(float metres) override
+    {
+        made_->diameter = drawnRobotDiameter(metres);
+        forward([&](IRobotLayerObject& real) { real.setDiameter(metres); });
+    }
+    void setFootprint(const boost::optional<RectSize>& footprint) override
+    {
+        forward([&](IRobotLayerObject& real) { real.setFootprint(footprint); });
+    }
+    void setFrontAreas(const boost::optional<std::vector<RectSize>>& areas) override
+    {
+        forward([&](IRobotLayerObject& real) { real.setFrontAreas(areas); });
+    }
+    void setDiscColor(uint32_t argb) override
+    {
+        forward([&](IRobotLayerObject& real) { real.setDiscColor(argb); });
+    }
+    void setBodyColor(uint32_t argb) override
+    {
+        made_->argb = argb;
+        forward([&](IRobotLayerObject& real) { real.setBodyColor(argb); });
+    }
+};
+
 // An image of the file's size, 0 × 0 when it cannot be read, as the host's is.
 class StandInImage : public ILayer2dImage {
 public:
@@ -174,6 +248,14 @@ std::vector<std::shared_ptr<Made>> RecordingLayerManager::madeFor(FrontEnd* fron
         if (made->frontEnd == frontEnd) out.push_back(made);
     }
     return out;
+}
+
+std::shared_ptr<Made> RecordingLayerManager::madeOf(const ILayerObject::Object3DPtr& object) const
+{
+    const auto found = std::find_if(made_.begin(), made_.end(), [&object](const std::shared_ptr<Made>& made) {
+        return static_cast<const void*>(made.get()) == static_cast<const void*>(object.get());
+    });
+    return found == made_.end() ? nullptr : *found;
 }
 
 void RecordingLayerManager::clearCounts()
@@ -251,9 +333,16 @@ boost::shared_ptr<IRectangleAreaMapLayerObject> RecordingLayerManager::createRec
 boost::shared_ptr<IPointLayerObject> RecordingLayerManager::createPoint3DObject(FrontEnd* frontEnd, uint32_t argb,
                                                                              float radius, float height)
 {
-    return fromMaker(maker_, [&](ILayerManager& maker) {
-        return maker.createPoint3DObject(frontEnd, argb, radius, height);
-    });
+    const auto made = note("points", frontEnd);
+    made->argb = argb;
+    made->width = radius;
+    made->height = height;
+    return boost::make_shared<NotingPoints>(fromMaker(maker_,
+                                                      [&](ILayerManager& maker) {
+                                                          return maker.createPoint3DObject(frontEnd, argb, radius,
+                                                                                           height);
+                                                      }),
+                                            made);
 }
 
 boost::shared_ptr<ILineLayerObject> RecordingLayerManager::createStyleLineObject(FrontEnd* frontEnd, uint32_t argb,
@@ -307,7 +396,9 @@ boost::shared_ptr<IHomeDocksLayerObject> RecordingLayerManager::createHomeDocksO
 
 boost::shared_ptr<IRobotLayerObject> RecordingLayerManager::createRobotLayerObject(FrontEnd* frontEnd)
 {
-    return fromMaker(maker_, [&](ILayerManager& maker) { return maker.createRobotLayerObject(frontEnd); });
+    return boost::make_shared<NotingRobot>(
+        fromMaker(maker_, [&](ILayerManager& maker) { return maker.createRobotLayerObject(frontEnd); }),
+        note("robot", frontEnd));
 }
 
 boost::shared_ptr<IMarkerLayerObject> RecordingLayerManager::createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb,

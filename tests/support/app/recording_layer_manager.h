@@ -1,11 +1,12 @@
 // The layer registry for plug-in tests: keeps the layers in the order they were
-// added, and notes every rectangle-area, line and arrow object it makes (with
-// the values it was made with) and every set call on them. Given a maker (the
-// host's layer manager, in tests that link the application), every object,
-// image and font is the maker's own, the objects wrapped, so a 3D view still
-// draws them; without one the noted objects belong to no scene, images only
-// have their file's size, fonts only keep their values, and the other kinds
-// are not made. GUI thread.
+// added, and notes every rectangle-area, line, arrow, point and robot object it
+// makes (with the values it was made with) and what was last set on them.
+// Given a maker (the host's layer manager, in tests that link the
+// application), every object, image and font is the maker's own, the objects
+// wrapped, so a 3D view still draws them; without one a noted object's 3D
+// object is a key to its note that nothing dereferences, images only have
+// their file's size, fonts only keep their values, and the other kinds are not
+// made. GUI thread.
 #pragma once
 
 #include "context/base_service.h"
@@ -23,15 +24,20 @@ public:
 
     // One made object and what was last set on it.
     struct Made {
-        std::string kind;  // "areas", "line" or "arrows"
+        std::string kind;  // "areas", "line", "arrows", "points" or "robot"
         FrontEnd* frontEnd = nullptr;
+        bool visible = true;
+        core::Pose pose;
         RectangleAreaStyle style;
-        uint32_t argb = 0;  // line objects: made with, then as last set; arrows: as last set
-        float width = 0;
+        // Lines and points: made with, then as last set; arrows: as last set; robots: the body's, as last set.
+        uint32_t argb = 0;
+        float width = 0;  // points: the dot radius
         float height = 0;
-        int setCalls = 0;  // setAreas, setLines or setArrows
+        int setCalls = 0;  // setAreas, setLines, setArrows, setPoints or setLocations
         std::vector<RectangleArea> areas;
         std::vector<core::Line> lines;
+        std::vector<MapPoint> points;
+        float diameter = 0;  // as the host's robot model draws it
     };
 
     static boost::shared_ptr<RecordingLayerManager> create(boost::shared_ptr<ILayerManager> maker = nullptr);
@@ -40,6 +46,8 @@ public:
     const std::vector<std::shared_ptr<Made>>& made() const { return made_; }
     // The made objects of one view.
     std::vector<std::shared_ptr<Made>> madeFor(FrontEnd* frontEnd) const;
+    // The note whose key that 3D object is; none for a maker's object.
+    std::shared_ptr<Made> madeOf(const ILayerObject::Object3DPtr& object) const;
     void clearCounts();
 
     // Duplicate ids are ignored; lookups give the first match.
@@ -58,13 +66,14 @@ public:
     boost::shared_ptr<IRectangleAreaMapLayerObject> createRectangleAreaMapObject(
         FrontEnd* frontEnd, const RectangleAreaStyle& style) override;
     boost::shared_ptr<IArrowLayerObject> createArrowObject(FrontEnd* frontEnd) override;
+    boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
+                                                             float height) override;
+    boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) override;
     // The maker's, or a stand-in.
     boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
     boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 
     // The maker's, or none.
-    boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
-                                                             float height) override;
     boost::shared_ptr<ILineLayerObject> createStyleLineObject(FrontEnd* frontEnd, uint32_t argb, float width,
                                                               float height) override;
     boost::shared_ptr<ILaserAreaLayerObject> createLaserAreaObject(FrontEnd* frontEnd, uint32_t argb) override;
@@ -78,7 +87,6 @@ public:
     boost::shared_ptr<ICustomizedModelLayerObject> createCustomizedModelObject(FrontEnd* frontEnd,
                                                                                const std::string& modelPath) override;
     boost::shared_ptr<IHomeDocksLayerObject> createHomeDocksObject(FrontEnd* frontEnd) override;
-    boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) override;
     boost::shared_ptr<IMarkerLayerObject> createMarkerMapObject(FrontEnd* frontEnd, uint32_t argb, int shape,
                                                                 float size) override;
 

@@ -1,7 +1,7 @@
-#include "workspace/area_selection.h"
+#include "host_api/workspace/area_selection.h"
 
-#include "workspace/rebind_entries.h"
-#include "workspace/within_tolerance.h"
+#include "host_api/workspace/rebind_entries.h"
+#include "host_api/workspace/within_tolerance.h"
 
 namespace vemo::kairon::pilot_deck {
 

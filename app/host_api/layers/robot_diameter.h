@@ -1,0 +1,15 @@
+// The size a robot model is drawn at, for the host's model and whoever stands in
+// for it: sizes too small to draw (zero and negative ones included) take the
+// default, metres.
+#pragma once
+
+namespace vemo::kairon::pilot_deck {
+
+constexpr float defaultRobotDiameter = 0.36f;
+
+constexpr float drawnRobotDiameter(float metres)
+{
+    return metres < 1.1920929e-7f ? defaultRobotDiameter : metres;
+}
+
+} // namespace vemo::kairon::pilot_deck
