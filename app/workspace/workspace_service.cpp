@@ -52,55 +52,37 @@ bool WorkspaceService::onStart()
 
 void WorkspaceService::pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode)
 {
-    // A factory that cannot build its workmode yet gives null; pushing it is a no-op, not a crash.
-    if (!workmode) return;
-    if (!stack_.empty() && workmode->id() == stack_.front()->id()) return;
-    stack_.push_front(workmode);
-    workmode->activate();
+    stack_.push(workmode);
 }
 
 void WorkspaceService::removeWorkmode(const std::string& id)
 {
-    const WorkmodePtr found = findWorkmode(id);
-    if (!found) return;
-    popToWorkmode(found);
-    popWorkmode();
+    stack_.remove(id);
 }
 
 void WorkspaceService::popWorkmode()
 {
-    if (!stack_.empty()) dropTop();
+    stack_.pop();
 }
 
 void WorkspaceService::popToWorkmode(const boost::shared_ptr<IWorkmode>& workmode)
 {
-    while (!stack_.empty() && stack_.front() != workmode) dropTop();
-}
-
-void WorkspaceService::dropTop()
-{
-    const WorkmodePtr top = stack_.front();
-    top->deactivate();
-    const auto position = std::find(stack_.begin(), stack_.end(), top);
-    if (position != stack_.end()) stack_.erase(position);
+    stack_.popTo(workmode);
 }
 
 boost::shared_ptr<IWorkmode> WorkspaceService::findWorkmode(const std::string& id)
 {
-    for (const WorkmodePtr& workmode : stack_) {
-        if (workmode->id() == id) return workmode;
-    }
-    return nullptr;
+    return stack_.find(id);
 }
 
 boost::shared_ptr<IWorkmode> WorkspaceService::currentWorkmode()
 {
-    return stack_.empty() ? nullptr : stack_.front();
+    return stack_.top();
 }
 
 void WorkspaceService::resetWorkmodes()
 {
-    while (!stack_.empty()) dropTop();
+    stack_.clear();
     pushWorkmode(createDefaultWorkmode());
 }
 
@@ -234,27 +216,13 @@ WorkmodeMouseEvent WorkspaceService::recordAt(const QPoint& position, Qt::Keyboa
     return record;
 }
 
-bool WorkspaceService::onStack(const WorkmodePtr& workmode) const
-{
-    return std::find(stack_.begin(), stack_.end(), workmode) != stack_.end();
-}
-
-bool WorkspaceService::offer(const Offer& call)
-{
-    const std::vector<WorkmodePtr> snapshot(stack_.begin(), stack_.end());
-    for (const WorkmodePtr& workmode : snapshot) {
-        if (onStack(workmode) && call(*workmode)) return true;
-    }
-    return false;
-}
-
 bool WorkspaceService::dispatchMousePress(const QMouseEvent& event)
 {
     WorkmodeMouseEvent record = recordAt(event.pos(), event.modifiers());
     record.button = workmodeButtonOf(event.button());
     mouse_.buttons |= record.button;
     record.buttons = mouse_.buttons;
-    return offer([&record](IWorkmode& workmode) { return workmode.onMousePress(record); });
+    return stack_.offer([&record](IWorkmode& workmode) { return workmode.onMousePress(record); });
 }
 
 bool WorkspaceService::dispatchMouseRelease(const QMouseEvent& event)
@@ -266,7 +234,7 @@ bool WorkspaceService::dispatchMouseRelease(const QMouseEvent& event)
     // The released button's trail is empty before the workmodes see the release.
     if (record.button == WorkmodeMouseButton::Left) left_ = DragState();
     if (record.button == WorkmodeMouseButton::Right) right_ = DragState();
-    return offer([&record](IWorkmode& workmode) { return workmode.onMouseRelease(record); });
+    return stack_.offer([&record](IWorkmode& workmode) { return workmode.onMouseRelease(record); });
 }
 
 void WorkspaceService::extendTrail(DragState& drag, const WorkmodeMouseEvent& move)
@@ -296,23 +264,25 @@ bool WorkspaceService::dispatchMouseMove(const QMouseEvent& event)
     bool handled = false;
     if (left_.active) {
         record.button = WorkmodeMouseButton::Left;
-        handled = offer([&record, this](IWorkmode& workmode) { return workmode.onMouseDrag(record, left_.trail); });
+        handled =
+            stack_.offer([&record, this](IWorkmode& workmode) { return workmode.onMouseDrag(record, left_.trail); });
     }
     if (right_.active) {
         record.button = WorkmodeMouseButton::Right;
-        if (offer([&record, this](IWorkmode& workmode) { return workmode.onMouseDrag(record, right_.trail); })) {
+        if (stack_.offer(
+                [&record, this](IWorkmode& workmode) { return workmode.onMouseDrag(record, right_.trail); })) {
             return true;
         }
     }
     if (handled) return true;
-    return offer([&record](IWorkmode& workmode) { return workmode.onMouseMove(record); });
+    return stack_.offer([&record](IWorkmode& workmode) { return workmode.onMouseMove(record); });
 }
 
 bool WorkspaceService::dispatchWheel(const QWheelEvent& event)
 {
     WorkmodeWheelEvent record = recordAt(event.position().toPoint(), event.modifiers());
     record.wheelDelta = event.angleDelta().y();
-    return offer([&record](IWorkmode& workmode) { return workmode.onWheel(record); });
+    return stack_.offer([&record](IWorkmode& workmode) { return workmode.onWheel(record); });
 }
 
 void WorkspaceService::addOverlayRect(const OverlayRect& rect)

@@ -14,6 +14,7 @@
 #include "context/i_context.h"
 #include "host_api/workspace/area_selection.h"
 #include "host_api/workspace/line_selection.h"
+#include "host_api/workspace/workmode_stack.h"
 #include "layers/i_line_selection.h"
 #include "workspace/i_host_workspace.h"
 #include "workspace/overlay_shapes.h"
@@ -23,8 +24,6 @@
 
 #include <boost/enable_shared_from_this.hpp>
 
-#include <functional>
-#include <list>
 #include <memory>
 
 class QMouseEvent;
@@ -129,20 +128,12 @@ protected:
     bool onStop() override { return true; }
 
 private:
-    using WorkmodePtr = boost::shared_ptr<IWorkmode>;
-    using Offer = std::function<bool(IWorkmode&)>;
-
     struct DragState {
         bool active = false;
         WorkmodeDragTrail trail;
     };
 
     WorkmodeMouseEvent recordAt(const QPoint& position, Qt::KeyboardModifiers modifiers) const;
-    // From the top down over a copy of the stack, skipping workmodes that left it.
-    bool offer(const Offer& call);
-    bool onStack(const WorkmodePtr& workmode) const;
-    // Deactivates the top, then removes that very workmode.
-    void dropTop();
     static void extendTrail(DragState& drag, const WorkmodeMouseEvent& move);
     const std::vector<core::Line>& currentLines(int32_t kind) const;
 
@@ -151,8 +142,8 @@ private:
     const boost::shared_ptr<context::IContext> context_;
     const std::shared_ptr<const IWorkmodeCatalogue> workmodes_;
     const boost::shared_ptr<IHistoryManager> history_;
-    std::list<WorkmodePtr> stack_;  // front is the top
-    WorkmodeMouseEvent mouse_;      // held buttons and the last move's position
+    WorkmodeStack stack_;
+    WorkmodeMouseEvent mouse_;  // held buttons and the last move's position
     DragState left_;
     DragState right_;
     OverlayShapes overlay_;

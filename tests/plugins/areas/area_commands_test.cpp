@@ -1,4 +1,4 @@
-// The area commands of the six plug-ins on the real workspace with the
+// The area commands of the six plug-ins on the fake workspace with the
 // recording controller: the table every command answers, the enabled rules,
 // the workmode stack, and what each operation sends.
 #include "area_members.h"
@@ -16,9 +16,9 @@
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/fake_workspace_host.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
-#include "support/app/workspace_host.h"
 #include "support/source_log_capture.h"
 
 #include <boost/make_shared.hpp>
@@ -125,7 +125,7 @@ public:  // the rows of the tables set up states through it
     }
 
     ScriptedPromptRunner::Scope prompts_;
-    WorkspaceHost host_;
+    FakeWorkspaceHost host_;
     boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);

@@ -1,19 +1,71 @@
 #include "fake_workspace.h"
 
 #include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/workmodes/host_workmode_ids.h"
+#include "host_api/workmodes/uncheck_owner_command.h"
 #include "host_api/workspace/i_workspace_view.h"
 #include "recording_workmode.h"
 
 #include <boost/make_shared.hpp>
 #include <QWidget>
 
-#include <algorithm>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 
-FakeWorkspace::FakeWorkspace(IWorkspaceView* view, boost::shared_ptr<IHistoryManager> history)
-    : view_(view), history_(std::move(history))
+namespace {
+
+// A host editing workmode as a command meets it: the host's id, and leaving
+// the stack unchecks the command that owns it. What the command configures is
+// not kept and no event is taken.
+template <class Interface>
+class StandInHostWorkmode : public Interface {
+public:
+    StandInHostWorkmode(std::string id, std::string owner, boost::weak_ptr<context::IContext> context)
+        : id_(std::move(id)), owner_(std::move(owner)), context_(std::move(context))
+    {
+    }
+    std::string id() const override { return id_; }
+    std::string name() const override { return "Stand-in " + id_; }
+    void deactivate() override
+    {
+        if (const auto context = context_.lock()) uncheckOwnerCommand(*context, owner_);
+    }
+
+private:
+    const std::string id_;
+    const std::string owner_;
+    const boost::weak_ptr<context::IContext> context_;
+};
+
+template <class Interface, class Result>
+class StandInDrawingWorkmode : public StandInHostWorkmode<Interface> {
+public:
+    using StandInHostWorkmode<Interface>::StandInHostWorkmode;
+    void setKind(int32_t) override {}
+    void setColor(uint32_t) override {}
+    void setCompletionCallback(boost::function<void(const Result&)>) override {}
+};
+
+class StandInSelectRectangleWorkmode : public StandInHostWorkmode<ISelectRectangleWorkmode> {
+public:
+    using StandInHostWorkmode::StandInHostWorkmode;
+    void setSelectableKind(int32_t, uint32_t) override {}
+};
+
+class StandInMoveRectangleWorkmode : public StandInHostWorkmode<IMoveRectangleWorkmode> {
+public:
+    using StandInHostWorkmode::StandInHostWorkmode;
+    void setMovedCallback(int32_t, boost::function<void(const features::artifact_provider::RectangleArea&)>) override
+    {
+    }
+};
+
+} // namespace
+
+FakeWorkspace::FakeWorkspace(IWorkspaceView* view, boost::shared_ptr<IHistoryManager> history,
+                             boost::weak_ptr<context::IContext> context)
+    : view_(view), history_(std::move(history)), context_(std::move(context))
 {
     addProvide(typeid(IWorkspace));
 }
@@ -24,62 +76,38 @@ bool FakeWorkspace::onStart()
     return true;
 }
 
-void FakeWorkspace::pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode)
-{
-    if (!workmode) return;
-    if (!stack_.empty() && workmode->id() == stack_.front()->id()) return;
-    stack_.push_front(workmode);
-    workmode->activate();
-}
-
-void FakeWorkspace::removeWorkmode(const std::string& id)
-{
-    const auto found = findWorkmode(id);
-    if (!found) return;
-    popToWorkmode(found);
-    popWorkmode();
-}
-
-void FakeWorkspace::popWorkmode()
-{
-    if (!stack_.empty()) dropTop();
-}
-
-void FakeWorkspace::popToWorkmode(const boost::shared_ptr<IWorkmode>& workmode)
-{
-    while (!stack_.empty() && stack_.front() != workmode) dropTop();
-}
-
-// Deactivating may change the stack: the workmode that was on top goes, wherever it is now.
-void FakeWorkspace::dropTop()
-{
-    const auto top = stack_.front();
-    top->deactivate();
-    const auto position = std::find(stack_.begin(), stack_.end(), top);
-    if (position != stack_.end()) stack_.erase(position);
-}
-
-boost::shared_ptr<IWorkmode> FakeWorkspace::findWorkmode(const std::string& id)
-{
-    const auto found = std::find_if(stack_.begin(), stack_.end(),
-                                    [&id](const boost::shared_ptr<IWorkmode>& workmode) { return workmode->id() == id; });
-    return found == stack_.end() ? nullptr : *found;
-}
-
-boost::shared_ptr<IWorkmode> FakeWorkspace::currentWorkmode()
-{
-    return stack_.empty() ? nullptr : stack_.front();
-}
-
 void FakeWorkspace::resetWorkmodes()
 {
-    while (!stack_.empty()) dropTop();
+    stack_.clear();
     pushWorkmode(createDefaultWorkmode());
 }
 
 boost::shared_ptr<IWorkmode> FakeWorkspace::createDefaultWorkmode()
 {
     return boost::make_shared<RecordingWorkmode>(defaultWorkmodeId);
+}
+
+boost::shared_ptr<ICreateLineWorkmode> FakeWorkspace::createCreateLineWorkmode(const std::string& owner)
+{
+    return boost::make_shared<StandInDrawingWorkmode<ICreateLineWorkmode, core::Line>>(host_workmode_ids::createLine,
+                                                                                        owner, context_);
+}
+
+boost::shared_ptr<ICreateBoxWorkmode> FakeWorkspace::createCreateBoxWorkmode(const std::string& owner)
+{
+    return boost::make_shared<StandInDrawingWorkmode<ICreateBoxWorkmode, core::RectangleF>>(
+        host_workmode_ids::createBox, owner, context_);
+}
+
+boost::shared_ptr<ISelectRectangleWorkmode> FakeWorkspace::createSelectRectangleAreaWorkmode(const std::string& owner)
+{
+    return boost::make_shared<StandInSelectRectangleWorkmode>(host_workmode_ids::selectRectangleArea, owner,
+                                                              context_);
+}
+
+boost::shared_ptr<IMoveRectangleWorkmode> FakeWorkspace::createMoveRectangleAreaWorkmode(const std::string& owner)
+{
+    return boost::make_shared<StandInMoveRectangleWorkmode>(host_workmode_ids::moveRectangleArea, owner, context_);
 }
 
 float FakeWorkspace::viewZoom()

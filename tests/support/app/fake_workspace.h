@@ -1,19 +1,22 @@
 // The workspace as plug-ins and commands find it in the context, over the host
-// API only: a workmode stack with the host's push, pop and reset rules (reset
-// and start push a recording default workmode), geometry through the map view
-// it is given (none: no map under any pixel), the cursor shape as last set,
-// and the selected lines and areas in the host's stores (areas re-bind to the
-// view's robot data; lines are not re-bound); overlay shapes only mark that
-// view dirty. It takes no mouse events and selects no robot. The undo history
-// is the one the test hands in, if any. GUI thread.
+// API only: the host's workmode stack (reset and start push a recording default
+// workmode), stand-ins for the host's line and box drawing and area selecting
+// and moving workmodes (the other factories give none), geometry through the map view it is given (none: no map under any
+// pixel), the cursor shape as last set, and the selected lines and areas in the
+// host's stores (areas re-bind to the view's robot data; lines are not
+// re-bound); overlay shapes only mark that view dirty. It takes no mouse events
+// and selects no robot. The undo history is the one the test hands in, if any.
+// GUI thread.
 #pragma once
 
 #include "context/base_service.h"
+#include "context/i_context.h"
 #include "host_api/workspace/area_selection.h"
 #include "host_api/workspace/i_workspace.h"
 #include "host_api/workspace/line_selection.h"
+#include "host_api/workspace/workmode_stack.h"
 
-#include <deque>
+#include <boost/weak_ptr.hpp>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -21,16 +24,19 @@ class FakeWorkspace : public context::BaseService<FakeWorkspace>, public IWorksp
 public:
     static constexpr const char* defaultWorkmodeId = "test.workmode_default";
 
-    explicit FakeWorkspace(IWorkspaceView* view = nullptr, boost::shared_ptr<IHistoryManager> history = nullptr);
+    // context: where the stand-in workmodes find the command manager that
+    // unchecks their owners; none unchecks nothing.
+    explicit FakeWorkspace(IWorkspaceView* view = nullptr, boost::shared_ptr<IHistoryManager> history = nullptr,
+                           boost::weak_ptr<context::IContext> context = {});
 
     boost::shared_ptr<IHistoryManager> historyManager() override { return history_; }
 
-    void pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override;
-    void removeWorkmode(const std::string& id) override;
-    void popWorkmode() override;
-    void popToWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override;
-    boost::shared_ptr<IWorkmode> findWorkmode(const std::string& id) override;
-    boost::shared_ptr<IWorkmode> currentWorkmode() override;
+    void pushWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override { stack_.push(workmode); }
+    void removeWorkmode(const std::string& id) override { stack_.remove(id); }
+    void popWorkmode() override { stack_.pop(); }
+    void popToWorkmode(const boost::shared_ptr<IWorkmode>& workmode) override { stack_.popTo(workmode); }
+    boost::shared_ptr<IWorkmode> findWorkmode(const std::string& id) override { return stack_.find(id); }
+    boost::shared_ptr<IWorkmode> currentWorkmode() override { return stack_.top(); }
     void resetWorkmodes() override;
 
     float viewZoom() override;
@@ -41,22 +47,16 @@ public:
     boost::shared_ptr<Robot> selectedRobot() override { return nullptr; }
 
     boost::shared_ptr<IWorkmode> createDefaultWorkmode() override;
-    boost::shared_ptr<ICreateLineWorkmode> createCreateLineWorkmode(const std::string&) override { return nullptr; }
+    boost::shared_ptr<ICreateLineWorkmode> createCreateLineWorkmode(const std::string& owner) override;
     boost::shared_ptr<ICreateLinesWorkmode> createCreateRectangleWorkmode(const std::string&) override
     {
         return nullptr;
     }
     boost::shared_ptr<ICreateLinesWorkmode> createCreateCurveWorkmode(const std::string&) override { return nullptr; }
-    boost::shared_ptr<ICreateBoxWorkmode> createCreateBoxWorkmode(const std::string&) override { return nullptr; }
+    boost::shared_ptr<ICreateBoxWorkmode> createCreateBoxWorkmode(const std::string& owner) override;
     boost::shared_ptr<ISelectWorkmode> createSelectWorkmode() override { return nullptr; }
-    boost::shared_ptr<ISelectRectangleWorkmode> createSelectRectangleAreaWorkmode(const std::string&) override
-    {
-        return nullptr;
-    }
-    boost::shared_ptr<IMoveRectangleWorkmode> createMoveRectangleAreaWorkmode(const std::string&) override
-    {
-        return nullptr;
-    }
+    boost::shared_ptr<ISelectRectangleWorkmode> createSelectRectangleAreaWorkmode(const std::string& owner) override;
+    boost::shared_ptr<IMoveRectangleWorkmode> createMoveRectangleAreaWorkmode(const std::string& owner) override;
     boost::shared_ptr<IMoveWorkmode> createMoveWorkmode() override { return nullptr; }
 
     void addOverlayRect(const OverlayRect&) override { markOverlayDirty(); }
@@ -96,12 +96,12 @@ protected:
     bool onStop() override { return true; }
 
 private:
-    void dropTop();
     void markOverlayDirty();
 
     IWorkspaceView* view_;
     const boost::shared_ptr<IHistoryManager> history_;
-    std::deque<boost::shared_ptr<IWorkmode>> stack_;
+    const boost::weak_ptr<context::IContext> context_;
+    WorkmodeStack stack_;
     WorkspaceCursor cursor_ = WorkspaceCursor::Arrow;
     LineSelection lines_;
     AreaSelection areas_;

@@ -1,7 +1,7 @@
 // The host around a plug-in's map view, for plug-in tests over the host API: a
 // context of the test's own with the fake robot manager, the fake map view
-// showing the manager's robot data, and the fake workspace over that view,
-// each added and started. GUI thread.
+// showing the manager's robot data, and the fake workspace over that view and
+// that context, each added and started. GUI thread.
 #pragma once
 
 #include "context/application_context.h"
@@ -20,7 +20,7 @@ struct FakeWorkspaceHost {
     boost::shared_ptr<context::ApplicationContext> context = boost::make_shared<context::ApplicationContext>();
     boost::shared_ptr<FakeRobotManager> robots = boost::make_shared<FakeRobotManager>();
     FakeWorkspaceView view;
-    boost::shared_ptr<FakeWorkspace> workspace = boost::make_shared<FakeWorkspace>(&view);
+    boost::shared_ptr<FakeWorkspace> workspace = boost::make_shared<FakeWorkspace>(&view, nullptr, context);
 };
 
 } // namespace vemo::kairon::pilot_deck::test
