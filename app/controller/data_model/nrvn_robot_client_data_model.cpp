@@ -2,6 +2,7 @@
 
 #include "controller/data_model/model_map_layers.h"
 #include "controller/data_model/robot_config_properties.h"
+#include "host_api/layers/robot_diameter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,6 @@ namespace vemo::kairon::pilot_deck {
 
 using features::location_provider::ImageFeaturesMap;
 using features::location_provider::MapKind;
-
-namespace {
-
-constexpr float defaultRobotDiameter = 0.36f;
-
-} // namespace
 
 std::shared_ptr<NrvnRobotClientDataModel> NrvnRobotClientDataModel::create()
 {

@@ -1,6 +1,7 @@
-// The size a robot model is drawn at, for the host's model and whoever stands in
-// for it: sizes too small to draw (zero and negative ones included) take the
-// default, metres.
+// The diameter a robot model is drawn at, for the host's model and whoever
+// stands in for it: sizes too small to draw (zero and negative ones included)
+// take the default, which is also the diameter of a robot that tells none.
+// Metres.
 #pragma once
 
 namespace vemo::kairon::pilot_deck {
