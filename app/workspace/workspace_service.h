@@ -14,6 +14,7 @@
 #include "context/i_context.h"
 #include "host_api/workspace/area_selection.h"
 #include "host_api/workspace/line_selection.h"
+#include "host_api/workspace/workmode_mouse_router.h"
 #include "host_api/workspace/workmode_stack.h"
 #include "layers/i_line_selection.h"
 #include "workspace/i_host_workspace.h"
@@ -41,9 +42,6 @@ class WorkspaceService : public context::BaseService<WorkspaceService>,
                          public IHostWorkspace,
                          public boost::enable_shared_from_this<WorkspaceService> {
 public:
-    // Drag trails keep points at least this far apart, pixels.
-    static constexpr int trailSpacing = 5;
-
     // view and shell are not owned and outlive the workspace; context (the
     // process's one when null) is where it finds the robot manager and layers;
     // the factories build through workmodes.
@@ -128,13 +126,6 @@ protected:
     bool onStop() override { return true; }
 
 private:
-    struct DragState {
-        bool active = false;
-        WorkmodeDragTrail trail;
-    };
-
-    WorkmodeMouseEvent recordAt(const QPoint& position, Qt::KeyboardModifiers modifiers) const;
-    static void extendTrail(DragState& drag, const WorkmodeMouseEvent& move);
     const std::vector<core::Line>& currentLines(int32_t kind) const;
 
     IWorkspaceView* const view_;
@@ -143,9 +134,7 @@ private:
     const std::shared_ptr<const IWorkmodeCatalogue> workmodes_;
     const boost::shared_ptr<IHistoryManager> history_;
     WorkmodeStack stack_;
-    WorkmodeMouseEvent mouse_;  // held buttons and the last move's position
-    DragState left_;
-    DragState right_;
+    WorkmodeMouseRouter mouse_{view_};
     OverlayShapes overlay_;
     LineSelection selection_;
     AreaSelection areas_;

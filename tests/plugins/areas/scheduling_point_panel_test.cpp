@@ -1,239 +1,30 @@
 // The scheduling-point managers of the restricted and elevator plug-ins on the
-// real workspace with the recording controller: the panel's list and limit,
-// what each change stores and sends, the two map workmodes, the context menu,
-// the dock and the panel following the selection.
-#include "area_members.h"
+// fake workspace with the recording controller: the panel's list and limit,
+// what each change stores and sends, the two map workmodes and their toggles,
+// the context menu, the docks and the panel following the selection.
+#include "scheduling_point_panel_fixture.h"
 
-#include "areas/common/area_metadata.h"
-#include "areas/elevator_area/elevator_area_commands.h"
-#include "areas/schedule_area/schedule_area_commands.h"
-#include "core/metadata_json.h"
 #include "robot_platforms/sdk_exceptions.h"
-#include "support/app/fake_pilot_deck_main.h"
-#include "support/app/fake_plugin_host.h"
-#include "support/app/recording_command_manager.h"
-#include "support/app/screenshot.h"
-#include "support/app/scripted_prompt_runner.h"
-#include "support/app/workspace_host.h"
-#include "support/test_executable.h"
-#include "host_api/widgets/text_contrast.h"
-#include "widgets/dock_widget.h"
-#include "workspace/pilot_deck_main_service.h"
+#include "support/app/fake_workspace_host.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
-#include <QListWidget>
-#include <QMainWindow>
 #include <QTest>
-
-#include <boost/make_shared.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-using features::artifact_provider::ArtifactUsage;
-using features::artifact_provider::RectangleArea;
 using pilotdeck::test::area;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::string restrictedManager = "pilotdeck.plugin.schedule_area.command_extra_restricted_point_manager";
-const std::string elevatorManager = "pilotdeck.plugin.elevator_area.command_extra_scheduling_point_manager";
-
-// What a test needs to know of a member.
-struct Member {
-    const char* label;
-    ArtifactUsage usage;
-    std::string manager;
-    const char* key;
-    size_t most;
-    const char* full;
-    const char* update;
-    const char* createText;
-    const char* moveText;
-    const char* removeAllText;
-    const char* createWorkmode;
-    const char* moveWorkmode;
-};
-
-const Member restrictedArea{"restricted",
-                        ArtifactUsage::RestrictedArea,
-                        restrictedManager,
-                        area_keys::restrictedSchedulingPoints,
-                        6,
-                        "The number of schedule points reaches the maximum.",
-                        "Failed to update restricted area:",
-                        "Create Schedule Point",
-                        "Move Schedule Point",
-                        "Remove all Schedule Points",
-                        "pilotdeck.plugin.schedule_area.workmode_create_restricted_point",
-                        "pilotdeck.plugin.schedule_area.workmode_move_restricted_point"};
-const Member elevatorArea{"elevator",
-                      ArtifactUsage::ElevatorArea,
-                      elevatorManager,
-                      area_keys::elevatorExtraFrontSchedulingPoints,
-                      3,
-                      "The number of scheduling points reaches the maximum.",
-                      "Failed to update elevator area:",
-                      "Create Scheduling Point",
-                      "Move Scheduling Point",
-                      "Remove all Scheduling Points",
-                      "pilotdeck.plugin.elevator_area.workmode_create_scheduling_point",
-                      "pilotdeck.plugin.elevator_area.workmode_move_scheduling_point"};
-const Member* const members[] = {&restrictedArea, &elevatorArea};
-
-// The member's list form of these points.
-void storePoints(const Member& member, RectangleArea& made, const std::vector<core::Location>& points)
-{
-    if (member.usage == ArtifactUsage::RestrictedArea)
-        writeRestrictedLocations(made.metadata, points);
-    else
-        writeFrontLocations(made.metadata, points);
-}
-
-// An area of the member with these stored points.
-RectangleArea areaWith(const Member& member, uint32_t id, const std::vector<core::Location>& points)
-{
-    RectangleArea made = area(id, member.usage, 0, 0, 4, 0, 1);
-    storePoints(member, made, points);
-    return made;
-}
-
-std::vector<core::Location> pointsAlong(size_t count)
-{
-    std::vector<core::Location> points;
-    for (size_t i = 0; i < count; ++i)
-        points.push_back({double(i), 1, 0});
-    return points;
-}
-
-class SchedulingPointPanelTest : public testing::Test {
-public:
-    // Real docks: the main service over the stub main window instead of the fake's journal.
-    explicit SchedulingPointPanelTest(bool realDocks = false)
-    {
-        if (realDocks)
-            docks_ = PilotDeckMainService::create(host_.shell, host_.context);
-        host_.context->addService(commands_);
-        host_.context->addService(docks_);
-        host_.robots->connectRobot();
-        start<ScheduleAreaPlugin>();
-        start<ElevatorAreaPlugin>();
-        // As the host does once the plug-ins are in: the managers' dependency is bound.
-        EXPECT_TRUE(host_.context->startAllServices());
-    }
-    ~SchedulingPointPanelTest() override
-    {
-        for (const auto& finalize : finalizers_)
-            finalize();
-        host_.context->removeService(docks_);
-        host_.context->removeService(commands_);
-    }
-
-    template <class Plugin>
-    void start()
-    {
-        const auto plugin = boost::make_shared<Plugin>();
-        // The built folder, for the restricted list's icon.
-        plugin->setPluginDirectory(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/" +
-                                   Plugin::values().identifier);
-        EXPECT_TRUE(plugin->initialize(pluginHost_));
-        for (const auto& made : plugin->commands())
-            commands_->addCommand(made.command);
-        finalizers_.push_back([plugin] { plugin->finalize(); });
-    }
-    ICommand& command(const std::string& id)
-    {
-        const auto found = commands_->command(id);
-        EXPECT_TRUE(found) << id;
-        return *found;
-    }
-    FakeRobotData& data() { return host_.robots->robotData(); }
-    RecordingController& robot() { return *host_.robots->controller(); }
-    std::vector<std::string> sent()
-    {
-        return robot().journalOf({"addRectangleArea", "editRectangleArea", "removeRectangleAreaByIds"});
-    }
-    // The robot holds it and it is the one selected.
-    void select(const RectangleArea& selected)
-    {
-        data().areas.push_back(selected);
-        host_.workspace->addAreaItem(int(selected.usage), selected);
-    }
-    SchedulingPointPanelBase* panel(const Member& member)
-    {
-        if (member.usage == ArtifactUsage::RestrictedArea)
-            return dynamic_cast<ExtraRestrictedPointMgrCommand&>(command(member.manager)).panel();
-        return dynamic_cast<ExtraSchePointMgrCommand&>(command(member.manager)).panel();
-    }
-    // Selects the area alone and runs the member's manager on it.
-    SchedulingPointPanelBase& open(const Member& member, const RectangleArea& selected)
-    {
-        host_.workspace->clearAreaItems();
-        select(selected);
-        command(member.manager).execute(nullptr);
-        SchedulingPointPanelBase* shown = panel(member);
-        EXPECT_TRUE(shown);
-        shown->resize(240, 400);
-        shown->show();
-        QApplication::processEvents();
-        return *shown;
-    }
-    static std::vector<std::string> labels(SchedulingPointPanelBase& shown)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < shown.list()->count(); ++i)
-            texts.push_back(shown.list()->item(i)->text().toStdString());
-        return texts;
-    }
-    // The panel's context menu over the row's item, or over empty space for -1,
-    // choosing the action with that text when one is given.
-    void menu(SchedulingPointPanelBase& shown, int row, const QString& choose = {})
-    {
-        QWidget* viewport = shown.list()->viewport();
-        const QPoint inViewport = row >= 0 ? shown.list()->visualItemRect(shown.list()->item(row)).center()
-                                           : QPoint(5, viewport->height() - 5);
-        const QPoint at = viewport->mapTo(&shown, inViewport);
-        if (!choose.isEmpty())
-            prompts_->chooseMenuAction(choose);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, shown.mapToGlobal(at));
-        QApplication::sendEvent(&shown, &event);
-    }
-    static QAction* action(SchedulingPointPanelBase& shown, const QString& text)
-    {
-        for (QAction* found : shown.findChildren<QAction*>()) {
-            if (found->text() == text)
-                return found;
-        }
-        ADD_FAILURE() << text.toStdString();
-        return nullptr;
-    }
-    // What the last add or edit stored under the key.
-    std::string stored(const Member& member)
-    {
-        const auto& metadata = robot().lastArea().metadata;
-        const auto found = metadata.find(member.key);
-        return found == metadata.end() ? "(none)" : found->second;
-    }
-
-    ScriptedPromptRunner::Scope prompts_;
-    WorkspaceHost host_;
-    boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
-    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
-    boost::shared_ptr<context::IService> docks_ = main_;
-    boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
-    std::vector<std::function<void()>> finalizers_;
-};
+using SchedulingPointPanelTest = SchedulingPointPanelFixture<FakeWorkspaceHost>;
 
 TEST_F(SchedulingPointPanelTest, names_start_at_the_members_first_ordinal_and_keep_the_stored_order)
 {
@@ -317,68 +108,6 @@ TEST_F(SchedulingPointPanelTest, stored_values_round_for_the_elevator_and_narrow
     room.addAt({1.1, 0, 0});
     ASSERT_TRUE(core::getJson(robot().lastArea().metadata, area_keys::restrictedSchedulingPoints, json));
     EXPECT_EQ(json[0]["x"].asDouble(), double(1.1f));
-}
-
-TEST_F(SchedulingPointPanelTest, a_click_on_the_map_adds_and_a_drag_moves_the_current_point)
-{
-    SchedulingPointPanelBase& shown = open(restrictedArea, areaWith(restrictedArea, 5, pointsAlong(2)));
-    menu(shown, -1, restrictedArea.createText);
-    EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restrictedArea.createWorkmode);
-    EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::PointingHand);
-    // A press and release one pixel apart adds nothing.
-    host_.press(Qt::LeftButton, QPoint(100, 100));
-    host_.release(Qt::LeftButton, QPoint(101, 100));
-    EXPECT_EQ(shown.points().size(), 2u);
-    host_.click(Qt::LeftButton, QPoint(250, 150));
-    ASSERT_EQ(shown.points().size(), 3u);
-    EXPECT_FLOAT_EQ(float(shown.points()[2].x), 2.5f);
-    EXPECT_FLOAT_EQ(float(shown.points()[2].y), 1.5f);
-    // Nor does a click off the map.
-    host_.view.setDeadRegion(QRect(0, 0, 50, 50));
-    host_.click(Qt::LeftButton, QPoint(20, 20));
-    EXPECT_EQ(shown.points().size(), 3u);
-    // Nor a right click, which also ends the workmode as on any map click.
-    host_.click(Qt::RightButton, QPoint(100, 100));
-    EXPECT_EQ(shown.points().size(), 3u);
-    EXPECT_EQ(host_.workspace->findWorkmode(restrictedArea.createWorkmode), nullptr);
-
-    // Move the first point: the drag may start anywhere; the point jumps to the release.
-    menu(shown, 0, restrictedArea.moveText);
-    EXPECT_EQ(host_.workspace->currentWorkmode()->id(), restrictedArea.moveWorkmode);
-    EXPECT_EQ(host_.workspace->findWorkmode(restrictedArea.createWorkmode), nullptr);
-    EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::SizeAll);
-    const size_t before = sent().size();
-    host_.press(Qt::LeftButton, QPoint(600, 600));
-    host_.move(QPoint(500, 400), Qt::LeftButton);
-    EXPECT_EQ(sent().size(), before);
-    host_.move(QPoint(420, 330), Qt::LeftButton);
-    host_.release(Qt::LeftButton, QPoint(420, 330));
-    EXPECT_FLOAT_EQ(float(shown.points()[0].x), 4.2f);
-    EXPECT_FLOAT_EQ(float(shown.points()[0].y), 3.3f);
-    EXPECT_EQ(sent().size(), before + 1);
-    // The drag was the point's: the camera below did not turn with it.
-    EXPECT_THAT(host_.view.cameraCalls(), IsEmpty());
-    // A drag that ends off the map leaves the point where it is.
-    host_.press(Qt::LeftButton, QPoint(300, 300));
-    host_.release(Qt::LeftButton, QPoint(20, 20));
-    EXPECT_FLOAT_EQ(float(shown.points()[0].x), 4.2f);
-    EXPECT_EQ(sent().size(), before + 1);
-
-    // Without a current point (the menu last opened over empty space, or
-    // another area loaded since) a drag changes nothing.
-    menu(shown, 0);
-    shown.setRectangleArea(data().areas.back());
-    host_.press(Qt::LeftButton, QPoint(10, 10));
-    host_.release(Qt::LeftButton, QPoint(90, 90));
-    EXPECT_EQ(sent().size(), before + 1);
-    menu(shown, -1);
-    host_.press(Qt::LeftButton, QPoint(10, 10));
-    host_.release(Qt::LeftButton, QPoint(90, 90));
-    EXPECT_EQ(sent().size(), before + 1);
-    // The move toggle again takes its workmode off the stack.
-    menu(shown, 0, restrictedArea.moveText);
-    EXPECT_EQ(host_.workspace->findWorkmode(restrictedArea.moveWorkmode), nullptr);
-    EXPECT_EQ(host_.workspace->cursorShape(), WorkspaceCursor::Arrow);
 }
 
 TEST_F(SchedulingPointPanelTest, the_context_menu_offers_what_fits_where_it_opens)
@@ -591,46 +320,6 @@ TEST_F(SchedulingPointPanelTest, clear_and_erase_close_the_elevator_panel_only)
     open(elevatorArea, areaWith(elevatorArea, 4, {}));
     EXPECT_TRUE(panel(elevatorArea));
     EXPECT_EQ(main_->journalOf("addDockWidget").size(), 4u);
-}
-
-class SchedulingPointDockTest : public SchedulingPointPanelTest {
-public:
-    SchedulingPointDockTest() : SchedulingPointPanelTest(true) {}
-};
-
-TEST_F(SchedulingPointDockTest, execute_shows_and_raises_the_dock_and_never_hides_it)
-{
-    const ProgramStyleSheet look;
-    QMainWindow& window = *host_.shell.mainWindow();
-    window.resize(760, 460);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    SchedulingPointPanelBase& shown = open(restrictedArea, areaWith(restrictedArea, 5, {{1, 2, 0}, {3.5, 2, 0}, {6, -1, 0}}));
-    auto* dock = qobject_cast<DockWidget*>(shown.parentWidget());
-    ASSERT_TRUE(dock);
-    EXPECT_EQ(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
-    EXPECT_EQ(dock->windowTitle(), "Extra Scheduling Points");
-    EXPECT_TRUE(dock->isVisible());
-    command(restrictedManager).execute(nullptr);
-    EXPECT_TRUE(dock->isVisible());
-
-    // Its close button hides it; the next execute brings it back.
-    dock->close();
-    EXPECT_FALSE(dock->isVisible());
-    command(restrictedManager).execute(nullptr);
-    EXPECT_TRUE(dock->isVisible());
-    EXPECT_EQ(panel(restrictedArea), &shown);
-
-    QApplication::processEvents();
-    EXPECT_THAT(labels(shown), ElementsAre("1st", "2nd", "3rd"));
-    EXPECT_FALSE(saveScreenshot(window, "scheduling_point_panel").empty());
-    // Each point's name reads on its row.
-    QListWidget& list = *shown.list();
-    for (int row = 0; row < list.count(); ++row) {
-        const QRect item = list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
-        const TextContrast contrast = sampledTextContrast(list, item);
-        EXPECT_GE(contrast.ratio, readableContrast) << list.item(row)->text().toStdString() << ": " << contrast.text;
-    }
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // The workspace as plug-ins and commands find it in the context, over the host
 // API only: the host's workmode stack (reset and start push a recording default
-// workmode), stand-ins for the host's line and box drawing and area selecting
-// and moving workmodes (the other factories give none), geometry through the map view it is given (none: no map under any
-// pixel), the cursor shape as last set, and the selected lines and areas in the
-// host's stores (areas re-bind to the view's robot data; lines are not
-// re-bound); overlay shapes only mark that view dirty. It takes no mouse events
-// and selects no robot. The undo history is the one the test hands in, if any.
-// GUI thread.
+// workmode) and its routing of mouse and wheel events, stand-ins for the host's
+// line and box drawing and area selecting and moving workmodes (the other
+// factories give none), geometry through the map view it is given (none: no
+// map under any pixel), the cursor shape as last set, and the selected lines
+// and areas in the host's stores (areas re-bind to the view's robot data;
+// lines are not re-bound); overlay shapes only mark that view dirty. It selects
+// no robot. The undo history is the one the test hands in, if any. GUI thread.
 #pragma once
 
 #include "context/base_service.h"
@@ -14,6 +14,7 @@
 #include "host_api/workspace/area_selection.h"
 #include "host_api/workspace/i_workspace.h"
 #include "host_api/workspace/line_selection.h"
+#include "host_api/workspace/workmode_mouse_router.h"
 #include "host_api/workspace/workmode_stack.h"
 
 #include <boost/weak_ptr.hpp>
@@ -83,10 +84,10 @@ public:
     void removeAreaItem(const RectangleArea& area) override { areas_.remove(area.id); }
     void clearAreaItems() override { areas_.clear(); }
 
-    bool dispatchMousePress(const QMouseEvent&) override { return false; }
-    bool dispatchMouseRelease(const QMouseEvent&) override { return false; }
-    bool dispatchMouseMove(const QMouseEvent&) override { return false; }
-    bool dispatchWheel(const QWheelEvent&) override { return false; }
+    bool dispatchMousePress(const QMouseEvent& event) override { return mouse_.press(stack_, event); }
+    bool dispatchMouseRelease(const QMouseEvent& event) override { return mouse_.release(stack_, event); }
+    bool dispatchMouseMove(const QMouseEvent& event) override { return mouse_.move(stack_, event); }
+    bool dispatchWheel(const QWheelEvent& event) override { return mouse_.wheel(stack_, event); }
 
     std::shared_ptr<IRobotController> selectedRobotController() override { return nullptr; }
     IWorkspaceView* mapView() const override { return view_; }
@@ -102,6 +103,7 @@ private:
     const boost::shared_ptr<IHistoryManager> history_;
     const boost::weak_ptr<context::IContext> context_;
     WorkmodeStack stack_;
+    WorkmodeMouseRouter mouse_{view_};
     WorkspaceCursor cursor_ = WorkspaceCursor::Arrow;
     LineSelection lines_;
     AreaSelection areas_;

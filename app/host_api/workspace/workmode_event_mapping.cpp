@@ -1,4 +1,4 @@
-#include "workspace/workmode_event_mapping.h"
+#include "host_api/workspace/workmode_event_mapping.h"
 
 #include "host_api/workmodes/workmode_mouse_event.h"
 
