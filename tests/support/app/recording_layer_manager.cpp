@@ -73,6 +73,18 @@ private:
     const boost::shared_ptr<Interface> real_;
 };
 
+// Notes the colour last set, for the kinds that take one.
+template <class Interface>
+class NotingColoured : public NotingObject<Interface> {
+public:
+    using NotingObject<Interface>::NotingObject;
+    void setColor(const uint32_t& argb) override
+    {
+        this->made_->argb = argb;
+        this->forward([&](Interface& real) { real.setColor(argb); });
+    }
+};
+
 class NotingAreas : public NotingObject<IRectangleAreaMapLayerObject> {
 public:
     using NotingObject::NotingObject;
@@ -85,14 +97,9 @@ public:
     }
 };
 
-class NotingLine : public NotingObject<ILineLayerObject> {
+class NotingLine : public NotingColoured<ILineLayerObject> {
 public:
-    using NotingObject::NotingObject;
-    void setColor(const uint32_t& argb) override
-    {
-        made_->argb = argb;
-        forward([&](ILineLayerObject& real) { real.setColor(argb); });
-    }
+    using NotingColoured::NotingColoured;
     void setLineSize(const float& width, const float& height) override
     {
         forward([&](ILineLayerObject& real) { real.setLineSize(width, height); });
@@ -106,14 +113,9 @@ public:
 };
 
 // Keeps its text and position, which the interface reads back, beside the maker's arrows.
-class NotingArrows : public NotingObject<IArrowLayerObject> {
+class NotingArrows : public NotingColoured<IArrowLayerObject> {
 public:
-    using NotingObject::NotingObject;
-    void setColor(const uint32_t& argb) override
-    {
-        made_->argb = argb;
-        forward([&](IArrowLayerObject& real) { real.setColor(argb); });
-    }
+    using NotingColoured::NotingColoured;
     void setText(std::string text) override
     {
         text_ = text;
@@ -137,14 +139,9 @@ private:
     core::Location position_;
 };
 
-class NotingPoints : public NotingObject<IPointLayerObject> {
+class NotingPoints : public NotingColoured<IPointLayerObject> {
 public:
-    using NotingObject::NotingObject;
-    void setColor(const uint32_t& argb) override
-    {
-        made_->argb = argb;
-        forward([&](IPointLayerObject& real) { real.setColor(argb); });
-    }
+    using NotingColoured::NotingColoured;
     void setDotSize(const float& radius, const float& height) override
     {
         forward([&](IPointLayerObject& real) { real.setDotSize(radius, height); });
