@@ -6,7 +6,7 @@
 #include "areas/elevator_area/elevator_area_plugin.h"
 #include "areas/schedule_area/schedule_area_plugin.h"
 #include "core/metadata_json.h"
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/null_view.h"

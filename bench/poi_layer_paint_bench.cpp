@@ -2,7 +2,7 @@
 // against QPainter drawing the same 1000 icons and label boxes directly, in the
 // same run, onto a map-view-sized image.
 #include "host_api/controller/data_model/i_robot_data.h"
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "poi/layer/poi_layer.h"
 #include "poi/plugin/poi_plugin.h"

@@ -1,8 +1,8 @@
 #include "layers/layer_manager_service.h"
 
 #include "host_api/controller/grid_map/map_manager.h"
-#include "layers/layer2d_font.h"
-#include "layers/layer2d_image.h"
+#include "host_api/layers/layer2d_font.h"
+#include "host_api/layers/layer2d_image.h"
 #include "layers/arrow_layer_object.h"
 #include "layers/customized_model_layer_object.h"
 #include "layers/home_docks_layer_object.h"

@@ -1,7 +1,7 @@
 #include "views/nrvn_main_frm_map_view_front_layer.h"
 
 #include "context/application_context.h"
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "layers/i_host_layer_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "views/overlay_shape_painting.h"

@@ -1,7 +1,7 @@
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_painter.h"
 
-#include "layers/layer2d_font.h"
-#include "layers/layer2d_image.h"
+#include "host_api/layers/layer2d_font.h"
+#include "host_api/layers/layer2d_image.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>

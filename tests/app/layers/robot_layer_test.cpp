@@ -1,7 +1,7 @@
 #include "layers/robot_layer.h"
 
-#include "layers/layer2d_font.h"
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_font.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "scene/objects/robot3d_object.h"
 #include "support/app/null_view.h"

@@ -7,7 +7,7 @@
 #include "areas/common/area_metadata.h"
 #include "context/application_context.h"
 #include "core/metadata_json.h"
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "layers/layer_manager_service.h"
 #include "main/host_composition.h"
 #include "support/app/capturing_map_view.h"

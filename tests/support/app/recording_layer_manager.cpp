@@ -1,10 +1,11 @@
 #include "recording_layer_manager.h"
 
 #include "host_api/controller/grid_map/map_manager.h"
+#include "host_api/layers/layer2d_font.h"
+#include "host_api/layers/layer2d_image.h"
 #include "host_api/layers/robot_diameter.h"
 
 #include <boost/make_shared.hpp>
-#include <QImageReader>
 
 #include <algorithm>
 #include <utility>
@@ -128,9 +129,11 @@ public:
         NotingObject::setPosition(location);
     }
     core::Location position() override { return position_; }
+    // The visibility set last goes to the arrows this builds, as the host's does.
     void setArrows(const std::vector<core::Pose>& poses) override
     {
         ++made_->setCalls;
+        made_->arrowsShown.assign(poses.size(), made_->visible);
         forward([&](IArrowLayerObject& real) { real.setArrows(poses); });
     }
 
@@ -190,40 +193,6 @@ public:
         made_->argb = argb;
         forward([&](IRobotLayerObject& real) { real.setBodyColor(argb); });
     }
-};
-
-// An image of the file's size, 0 × 0 when it cannot be read, as the host's is.
-class StandInImage : public ILayer2dImage {
-public:
-    explicit StandInImage(const std::wstring& path) : size_(QImageReader(QString::fromStdWString(path)).size()) {}
-    Layer2dSize size() const override { return {std::max(0, size_.width()), std::max(0, size_.height())}; }
-
-private:
-    const QSize size_;
-};
-
-class StandInFont : public ILayer2dFont {
-public:
-    StandInFont(std::wstring family, double pointSize) : family_(std::move(family)), pointSize_(pointSize) {}
-    std::wstring family() const override { return family_; }
-    double pointSize() const override { return pointSize_; }
-    int pixelSize() const override { return pixelSize_; }
-    void setFamily(const std::wstring& family) override { family_ = family; }
-    void setPointSize(double size) override
-    {
-        pointSize_ = size;
-        pixelSize_ = -1;
-    }
-    void setPixelSize(int size) override
-    {
-        pixelSize_ = size;
-        pointSize_ = -1;
-    }
-
-private:
-    std::wstring family_;
-    double pointSize_;
-    int pixelSize_ = -1;
 };
 
 } // namespace
@@ -415,14 +384,12 @@ boost::shared_ptr<IArrowLayerObject> RecordingLayerManager::createArrowObject(Fr
 
 boost::shared_ptr<ILayer2dImage> RecordingLayerManager::createLayer2dImage(const std::wstring& path)
 {
-    if (maker_) return maker_->createLayer2dImage(path);
-    return boost::make_shared<StandInImage>(path);
+    return boost::make_shared<Layer2dImage>(path);
 }
 
 boost::shared_ptr<ILayer2dFont> RecordingLayerManager::createLayer2dFont(const std::wstring& family, double pointSize)
 {
-    if (maker_) return maker_->createLayer2dFont(family, pointSize);
-    return boost::make_shared<StandInFont>(family, pointSize);
+    return boost::make_shared<Layer2dFont>(family, pointSize);
 }
 
 } // namespace vemo::kairon::pilot_deck::test

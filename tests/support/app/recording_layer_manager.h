@@ -2,11 +2,10 @@
 // added, and notes every rectangle-area, line, arrow, point and robot object it
 // makes (with the values it was made with) and what was last set on them.
 // Given a maker (the host's layer manager, in tests that link the
-// application), every object, image and font is the maker's own, the objects
-// wrapped, so a 3D view still draws them; without one a noted object's 3D
-// object is a key to its note that nothing dereferences, images only have
-// their file's size, fonts only keep their values, and the other kinds are not
-// made. GUI thread.
+// application), every object is the maker's own, wrapped, so a 3D view still
+// draws it; without one a noted object's 3D object is a key to its note that
+// nothing dereferences, and the other kinds are not made. Images and fonts are
+// the host's overlay kit's. GUI thread.
 #pragma once
 
 #include "context/base_service.h"
@@ -38,6 +37,7 @@ public:
         std::vector<core::Line> lines;
         std::vector<MapPoint> points;
         float diameter = 0;  // as the host's robot model draws it
+        std::vector<bool> arrowsShown;  // arrows: whether each arrow of the last setArrows is shown
     };
 
     static boost::shared_ptr<RecordingLayerManager> create(boost::shared_ptr<ILayerManager> maker = nullptr);
@@ -69,7 +69,6 @@ public:
     boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
                                                              float height) override;
     boost::shared_ptr<IRobotLayerObject> createRobotLayerObject(FrontEnd* frontEnd) override;
-    // The maker's, or a stand-in.
     boost::shared_ptr<ILayer2dImage> createLayer2dImage(const std::wstring& path) override;
     boost::shared_ptr<ILayer2dFont> createLayer2dFont(const std::wstring& family, double pointSize) override;
 

@@ -1,14 +1,12 @@
-// The POI layer over the real workspace (fake map view, 100 pixels per metre)
-// and the real layer manager: what the overlay draws, the hit tests, and the
-// heading arrows per view.
+// The POI layer over the fake workspace (fake map view, 100 pixels per metre)
+// and the recording layer manager with the host's overlay kit: what the overlay
+// draws, the hit tests, and the heading arrows per view.
 #include "poi/layer/poi_layer.h"
 
-#include "layers/layer2d_image.h"
-#include "layers/layer2d_painter.h"
-#include "layers/layer_manager_service.h"
+#include "host_api/layers/layer2d_image.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "plugins/poi/poi_plugin_fixture.h"
-#include "scene/objects/arrow_list3d_object.h"
-#include "support/app/null_view.h"
+#include "support/app/fake_view.h"
 #include "support/app/office_plan.h"
 #include "support/app/recording_layer2d_painter.h"
 #include "support/app/screenshot.h"
@@ -25,10 +23,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using ::testing::Pair;
+using ::testing::SizeIs;
 
 // The icons are 24 × 32 and stand on the POI's position: a POI at (2, 2) m,
 // pixel (200, 200), has its icon at (188, 168) and its label at (214, 168).
-class PoiLayerTest : public PoiPluginFixtureOn<LayerManagerService> {
+class PoiLayerTest : public PoiPluginFixture {
 protected:
     PoiLayerTest() { layer().attachRobot(&data(), view_.frontEnd()); }
 
@@ -58,7 +58,18 @@ protected:
         return names;
     }
 
-    NullView view_{&data()};
+    // Per 3D object the layer shows in the view: its kind and whether each arrow is shown.
+    std::vector<std::pair<std::string, std::vector<bool>>> shownArrows(FakeView& view)
+    {
+        std::vector<std::pair<std::string, std::vector<bool>>> shown;
+        for (const auto& object : layer().objects(view.frontEnd())) {
+            const auto made = layers_->madeOf(object);
+            shown.emplace_back(made ? made->kind : "unknown", made ? made->arrowsShown : std::vector<bool>{});
+        }
+        return shown;
+    }
+
+    FakeView view_;
     RecordingLayer2dPainter painter_;
 };
 
@@ -189,20 +200,16 @@ TEST_F(PoiLayerTest, reconnecting_keeps_one_arrow_object_for_the_live_view_only)
         layer().removeRobotObjects(view_.frontEnd());
         layer().attachRobot(&data(), view_.frontEnd());
     }
-    NullView other{&data()};
+    FakeView other;
     layer().attachRobot(&data(), other.frontEnd());
     layer().removeRobotObjects(other.frontEnd());
     layer().update(&data(), view_.frontEnd());
 
-    const auto objects = layer().objects(view_.frontEnd());
-    ASSERT_EQ(objects.size(), 1u);
-    const auto arrows = boost::dynamic_pointer_cast<robot_platforms::kairon::gui::obj::ArrowList3DObject>(objects[0]);
-    ASSERT_NE(arrows, nullptr);
-    EXPECT_EQ(arrows->children().size(), 2u);
-    EXPECT_THAT(layer().objects(other.frontEnd()), IsEmpty());
+    EXPECT_THAT(shownArrows(view_), ElementsAre(Pair("arrows", SizeIs(2))));
+    EXPECT_THAT(shownArrows(other), IsEmpty());
 
     layer().clearObjects();
-    EXPECT_THAT(layer().objects(view_.frontEnd()), IsEmpty());
+    EXPECT_THAT(shownArrows(view_), IsEmpty());
 }
 
 TEST_F(PoiLayerTest, switching_arrows_off_hides_them_at_the_next_frame)
@@ -211,12 +218,7 @@ TEST_F(PoiLayerTest, switching_arrows_off_hides_them_at_the_next_frame)
     layer().setArrowVisible(false);
     layer().update(&data(), view_.frontEnd());
 
-    const auto objects = layer().objects(view_.frontEnd());
-    ASSERT_EQ(objects.size(), 1u);
-    const auto arrows = boost::dynamic_pointer_cast<robot_platforms::kairon::gui::obj::ArrowList3DObject>(objects[0]);
-    ASSERT_NE(arrows, nullptr);
-    ASSERT_EQ(arrows->children().size(), 1u);
-    EXPECT_FALSE(arrows->children().front()->isVisible());
+    EXPECT_THAT(shownArrows(view_), ElementsAre(Pair("arrows", ElementsAre(false))));
 }
 
 TEST_F(PoiLayerTest, a_frame_with_changed_pois_announces_them)
@@ -252,7 +254,7 @@ TEST_F(PoiLayerTest, overlay_screenshot_of_an_office_floor_with_a_selected_and_a
     QPainter painter(&overlay);
     paintOfficePlan(painter);
     Layer2dPainter kit(&painter, overlay.rect());
-    layers_->paintLayerOverlays(&data(), &kit);
+    for (const auto& registered : layers_->layers()) registered->paintOverlay(&data(), &kit);
     painter.end();
 
     // The normal icon's blue stands on Reception, the hover icon's green on Refill.

@@ -4,7 +4,7 @@
 #include "plugins/tools/patrol/patrol_fixture.h"
 #include "tools/patrol/patrol_layer.h"
 
-#include "layers/layer2d_painter.h"
+#include "host_api/layers/layer2d_painter.h"
 #include "poi/layer/poi_layer.h"
 #include "support/app/null_view.h"
 #include "support/app/office_plan.h"

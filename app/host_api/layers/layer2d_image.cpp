@@ -1,4 +1,4 @@
-#include "layers/layer2d_image.h"
+#include "host_api/layers/layer2d_image.h"
 
 namespace vemo::kairon::pilot_deck {
 

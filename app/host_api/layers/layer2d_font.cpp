@@ -1,4 +1,4 @@
-#include "layers/layer2d_font.h"
+#include "host_api/layers/layer2d_font.h"
 
 namespace vemo::kairon::pilot_deck {
 
