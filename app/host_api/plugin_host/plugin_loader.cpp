@@ -26,7 +26,7 @@ PluginLoader::~PluginLoader()
     if (!releasePlugin()) {
         library_.stayLoaded();
     }
-    host_.reset();
+    // The library goes before the host reference: members leave in reverse order.
 }
 
 void PluginLoader::finalizeRunningPlugin()
