@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -32,11 +33,14 @@ TEST_F(NeighborRobotsConcurrencyTest, frames_and_finalize_run_while_the_status_t
             ++delivered;
         }
     });
-    while (delivered < polls / 2) {
+    // A status thread stuck behind the frames fails the test instead of hanging it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (delivered < polls / 2 && std::chrono::steady_clock::now() < deadline) {
         frame();
         const std::size_t robotsShown = visibleRobots();
         EXPECT_EQ(dots(), robotsShown * robotsShown);
     }
+    EXPECT_GE(delivered.load(), polls / 2) << "the status thread made no progress";
     plugin->finalize();
     status.join();
     EXPECT_TRUE(plugin->neighborReports().empty());
