@@ -22,8 +22,6 @@
 #include <boost/make_shared.hpp>
 #include <QMouseEvent>
 
-#include <algorithm>
-#include <set>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -193,23 +191,12 @@ bool NrvnMapEditorFrmCmdMgr::canMoveTracks() const
 
 void NrvnMapEditorFrmCmdMgr::syncIdCounter()
 {
-    const auto& data = host_.editedModel();
-    const auto raise = [this](uint32_t id) { idCounter_ = std::max(idCounter_, id); };
-    for (const auto& line : data.getVirtualWalls()) raise(static_cast<uint32_t>(line.id));
-    for (const auto& line : data.getVirtualTracks()) raise(static_cast<uint32_t>(line.id));
-    const auto& areas = data.getRectangleAreaMap();
-    if (areas.isNull()) return;
-    for (size_t i = 0; i < areas.getAreaCount(); ++i) raise(areas.areaAt(i).id);
+    ids_.sync(host_.editedModel().data());
 }
 
 void NrvnMapEditorFrmCmdMgr::renumberRepeatedLineIds()
 {
-    auto& data = host_.editedModel().data();
-    for (auto* lines : {&data.virtualWalls, &data.virtualTracks}) {
-        std::set<int32_t> seen;
-        for (auto& line : *lines)
-            if (line.id == 0 || !seen.insert(line.id).second) line.id = static_cast<int32_t>(nextId());
-    }
+    ids_.renumberRepeatedLineIds(host_.editedModel().data());
 }
 
 bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines,

@@ -10,6 +10,7 @@
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "features/artifact_provider/rectangle_area.h"
+#include "map_editor/map_editor_id_counter.h"
 #include "views/i_map_editor_canvas_tools.h"
 
 #include <boost/optional.hpp>
@@ -72,7 +73,7 @@ public:
     // one of its list takes a fresh id, so that saving, selecting and erasing
     // act on exactly one line.
     void renumberRepeatedLineIds();
-    uint32_t idCounter() const { return idCounter_; }
+    uint32_t idCounter() const { return ids_.value(); }
 
     bool dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines, MapEditorTool& tool) override;
     std::vector<core::PoseEntry> selectedPois() const override { return poiSelection_; }
@@ -144,7 +145,7 @@ public:
     MapEditorHit& hitCode() { return hitCode_; }
     const std::vector<QPointF>& strokeSamples() const { return strokeSamples_; }
     // A new wall, track or area takes the counter plus one.
-    uint32_t nextId() { return ++idCounter_; }
+    uint32_t nextId() { return ids_.next(); }
 
 private:
     using Operation = MapEditorTool (CmdBase::*)();
@@ -179,7 +180,7 @@ private:
     QPoint dragEnd_;
     std::vector<core::Line> lineSelection_;
     std::vector<core::Line> lineStash_;
-    uint32_t idCounter_ = 0;
+    MapEditorIdCounter ids_;
     std::vector<RectangleArea> areaSelection_;
     std::vector<RectangleArea> movedAreas_;
     std::vector<core::PoseEntry> poiSelection_;
