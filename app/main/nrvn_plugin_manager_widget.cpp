@@ -39,6 +39,8 @@ const char* const dialogStyle =
     "border-image: none; image: url(:/helpful/res/TriangleRight.png); }"
     "QTreeWidget::branch:open { border-image: none; image: url(:/helpful/res/TriangleBottom.png) }";
 
+const char* const plainRowStyle = "QWidget[parent_style=\"true\"] { background-color: rgb(37, 37, 37); }";
+const char* const pickedRowStyle = "QWidget[parent_style=\"true\"] { background-color: rgb(45, 45, 45); }";
 const char* const defaultAvatar = ":/plugins/res/plugins/DefaultPlugin.png";
 const char* const ownAvatar = "/res/images/icons/plugin_avatar.png";
 
@@ -133,6 +135,7 @@ void NrvnPluginManagerWidget::setupUi()
     detailsBrowser_->setOpenLinks(false);
     detailsBrowser_->setHtml(placeholderHtml(tr("unknown")));
     connect(detailsBrowser_, &QTextBrowser::anchorClicked, this, &NrvnPluginManagerWidget::onPluginAnchorClicked);
+    details_ = std::make_unique<PluginDetailsPane>(*detailsBrowser_, installedEntries_);
 
     auto* listColumn = new QVBoxLayout;
     listColumn->setObjectName("listColumn");
@@ -256,6 +259,33 @@ void NrvnPluginManagerWidget::onCategoryItemChanged(QTreeWidgetItem* current, QT
         listStack_->setCurrentWidget(catalogueList_);
         filterList(catalogueList_, current->text(0));
     }
+}
+
+void NrvnPluginManagerWidget::onCurrentPluginItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    if (previous != nullptr)
+        if (auto* row = qobject_cast<NrvnPluginInfoWidget*>(previous->listWidget()->itemWidget(previous)))
+            row->setStyleSheet(plainRowStyle);
+    if (current == nullptr)
+        return;
+    auto* row = qobject_cast<NrvnPluginInfoWidget*>(current->listWidget()->itemWidget(current));
+    if (row == nullptr)
+        return;
+    row->setStyleSheet(pickedRowStyle);
+    selectedEntry_ = row->entry();
+    showPluginDetails();
+}
+
+void NrvnPluginManagerWidget::onPluginAnchorClicked(const QUrl& link)
+{
+    if (details_->follow(link, selectedEntry_))
+        showPluginDetails();
+}
+
+void NrvnPluginManagerWidget::showPluginDetails()
+{
+    if (selectedEntry_)
+        details_->show(*selectedEntry_);
 }
 
 void NrvnPluginManagerWidget::filterList(QListWidget* list, const QString& category)

@@ -6,6 +6,7 @@
 // icon fetcher. GUI thread only.
 #pragma once
 
+#include "main/plugin_details_pane.h"
 #include "plugin_host/plugin_info.h"
 
 #include <QDialog>
@@ -50,7 +51,7 @@ public:
     // This program's plug-in interface version.
     static constexpr int apiVersion = 6913;
     // The scheme of the details pane's links to installed plug-ins.
-    static constexpr const char* pluginScheme = "plugin";
+    static constexpr const char* pluginScheme = PluginDetailsPane::pluginScheme;
 
     // context: where the services are found; null: the application context.
     explicit NrvnPluginManagerWidget(QWidget* parent, boost::shared_ptr<context::IContext> context = nullptr);
@@ -71,7 +72,7 @@ public:
     bool addPluginEntry(const boost::shared_ptr<PluginInfo>& entry, bool installed);
     void showPluginDetails();
 
-    // For tests and the details pane.
+    // For tests.
     QTreeWidget* categoryTree() const { return categoryTree_; }
     QListWidget* installedList() const { return installedList_; }
     QListWidget* catalogueList() const { return catalogueList_; }
@@ -103,8 +104,6 @@ private:
     bool changePluginState(const boost::shared_ptr<plugin::IPlugin>& plugin,
                            const std::function<bool(PluginManagerService&)>& change, const QString& failure);
     boost::shared_ptr<PluginManagerService> host() const;
-    QString dependsOnHtml() const;
-    QString providesHtml() const;
 
     boost::shared_ptr<context::IContext> context_;
     PluginRegistry catalogueEntries_;
@@ -117,6 +116,7 @@ private:
     QListWidget* catalogueList_ = nullptr;
     QTextBrowser* detailsBrowser_ = nullptr;
     boost::shared_ptr<PluginInfo> selectedEntry_;
+    std::unique_ptr<PluginDetailsPane> details_;
     std::unique_ptr<PluginIconFetcher> iconFetcher_;
 };
 
