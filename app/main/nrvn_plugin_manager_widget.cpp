@@ -3,6 +3,7 @@
 #include "cloud/service_lookup.h"
 #include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
+#include "main/catalogue_plugin_installer.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/nrvn_plugin_info_widget.h"
 #include "main/plugin_avatar_choice.h"
@@ -72,7 +73,8 @@ NrvnPluginInfoWidget* rowOf(QListWidget* list, int row)
 } // namespace
 
 NrvnPluginManagerWidget::NrvnPluginManagerWidget(QWidget* parent, boost::shared_ptr<context::IContext> context)
-    : QDialog(parent), context_(context ? std::move(context) : context::getApplicationContext())
+    : QDialog(parent), context_(context ? std::move(context) : context::getApplicationContext()),
+      installer_(std::make_unique<CataloguePluginInstaller>(*this, [this] { return host(); }, apiVersion))
 {
     for (const char* key : {"Debug", "Diagnosis", "Extension", "Tool", "Other"})
         categoryNames_.insert(key, QObject::tr(key));
@@ -206,6 +208,45 @@ void NrvnPluginManagerWidget::populateLists()
         }
     }
     refreshStatuses();
+}
+
+bool NrvnPluginManagerWidget::isInstalled(const PluginInfo& entry) const
+{
+    return installedEntries_.count(entry.id) != 0;
+}
+
+bool NrvnPluginManagerWidget::addPluginEntry(const boost::shared_ptr<PluginInfo>& entry, bool installed)
+{
+    PluginRegistry& entries = installed ? installedEntries_ : catalogueEntries_;
+    QListWidget* list = installed ? installedList_ : catalogueList_;
+    if (list == nullptr || !entry || entries.count(entry->id) != 0)
+        return false;
+    entries.emplace(entry->id, entry);
+    addRow(list, entry);
+    return true;
+}
+
+void NrvnPluginManagerWidget::downloadPlugin(const boost::shared_ptr<PluginInfo>& entry)
+{
+    // A catalogue entry without a revision has nothing to install (its row offers no Download).
+    if (!entry || !entry->latestRevision || isInstalled(*entry))
+        return;
+    const auto installed = installer_->install(entry);
+    if (!installed)
+        return;
+    addPluginEntry(installed, true);
+    MessageBoxPrompt tips;
+    tips.icon = QMessageBox::Information;
+    tips.title = tr("Tips");
+    tips.text = tr("Plugin download sucess: %1").arg(QString::fromStdString(installed->name));
+    tips.parent = this;
+    PromptRunner::current().askMessageBox(tips);
+    refreshStatuses();
+    for (int i = 0; i < categoryTree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* root = categoryTree_->topLevelItem(i);
+        if (root->text(0) == tr("Local"))
+            buildCategoryItems(root, installedEntries_);
+    }
 }
 
 void NrvnPluginManagerWidget::buildCategoryItems(QTreeWidgetItem* root, PluginRegistry entries)

@@ -40,6 +40,7 @@ class IPlugin;
 
 namespace vemo::kairon::pilot_deck {
 
+class CataloguePluginInstaller;
 class NrvnPluginInfoWidget;
 class PluginIconFetcher;
 class PluginManagerService;
@@ -117,6 +118,7 @@ private:
     QTextBrowser* detailsBrowser_ = nullptr;
     boost::shared_ptr<PluginInfo> selectedEntry_;
     std::unique_ptr<PluginDetailsPane> details_;
+    std::unique_ptr<CataloguePluginInstaller> installer_;
     std::unique_ptr<PluginIconFetcher> iconFetcher_;
 };
 
