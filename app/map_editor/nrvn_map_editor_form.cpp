@@ -61,7 +61,8 @@ NrvnMapEditorForm::NrvnMapEditorForm(IMainWindowShell* shell, QWidget* parent,
       shell_(shell),
       context_(orApplication(std::move(context))),
       mapEditorViewService_(findMapEditorLayerEditors(*context_)),
-      toolManager_(*this, mapEditorViewService_)
+      toolManager_(*this, mapEditorViewService_),
+      files_(*this, *dataModel_, *context_, reservedLayers_, [this] { showReplacedMap(); })
 {
     ui_.setupUi(this, mapEditorViewService_);
     qRegisterMetaType<features::artifact_provider::ArtifactUsage>("vemo::features::artifact_provider::ArtifactUsage");
@@ -205,6 +206,13 @@ void NrvnMapEditorForm::showMapOrigin()
     ui_.ledtMapOriginDY->setText(shown(shift.y()));
     ui_.ledtMapLeftLowerX->setText(shown(known.x - shift.x()));
     ui_.ledtMapLeftLowerY->setText(shown(known.y - shift.y()));
+}
+
+void NrvnMapEditorForm::showReplacedMap()
+{
+    syncFromModel();
+    ui_.nrvnMapView->reload();
+    ui_.nrvnMapView->resetView();
 }
 
 void NrvnMapEditorForm::refreshView()
@@ -356,11 +364,9 @@ void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
 {
     NrvnRobotClientDataModel* live = shell_ != nullptr ? shell_->liveDataModel() : nullptr;
     if (live != nullptr) {
-        resetKeepingReservedLayers();
+        reservedLayers_.resetKeeping(dataModel_->data());
         dataModel_->data() = live->data();
-        syncFromModel();
-        ui_.nrvnMapView->reload();
-        ui_.nrvnMapView->resetView();
+        showReplacedMap();
     }
     backToNormalMode();
 }
@@ -399,6 +405,21 @@ void NrvnMapEditorForm::onBtnPauseLocalizationClicked()
     if (shell_ == nullptr) return;
     if (const auto controller = shell_->selectedRobotController())
         controller->setMapLocalization(!ui_.btnPauseLocalization->isChecked());
+}
+
+void NrvnMapEditorForm::onBtnSaveToFileClicked()
+{
+    if (!liveMode_) {
+        resultMap_ = buildCompositeMap();
+        close();
+        return;
+    }
+    files_.saveToChosenFile();
+}
+
+void NrvnMapEditorForm::onBtnLoadFromFileClicked()
+{
+    files_.loadFromChosenFile();
 }
 
 void NrvnMapEditorForm::paintEraserStroke(const std::vector<QPointF>& points, int value, float radius)

@@ -8,15 +8,16 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
+#include "map_editor/map_editor_files.h"
 #include "map_editor/nrvn_map_editor_form_ui.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+#include "map_editor/reserved_map_layers.h"
 
 #include <boost/shared_ptr.hpp>
 #include <QMainWindow>
 #include <QPointF>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 class QLabel;
@@ -71,19 +72,28 @@ public:
     void updateButtonStates();
     static QString areaTypeName(int usage);
 
-    // The map files (nrvn_map_editor_form_files.cpp). The text file holds the
-    // explore grid only; the write replaces the file whole or leaves it.
-    bool writeMapTextFile(const QString& path);
+    // The map files (MapEditorFiles). The text file holds the explore grid
+    // only; the write replaces the file whole or leaves it.
+    bool writeMapTextFile(const QString& path) { return files_.writeMapTextFile(path); }
     // On failure the edited data is unchanged and error tells why.
-    bool readMapTextFile(const QString& path, QString& error);
+    bool readMapTextFile(const QString& path, QString& error) { return files_.readMapTextFile(path, error); }
     // Adds the layers the operator keeps to the reserved ones.
-    void showResetMapLayersDialog();
-    boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
-    bool saveCompositeMapFile(const QString& path, QString& error);
-    bool loadCompositeMapFile(const QString& path, QString& error);
+    void showResetMapLayersDialog() { reservedLayers_.ask(this); }
+    boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const
+    {
+        return files_.buildCompositeMap();
+    }
+    bool saveCompositeMapFile(const QString& path, QString& error) { return files_.saveCompositeMapFile(path, error); }
+    bool loadCompositeMapFile(const QString& path, QString& error) { return files_.loadCompositeMapFile(path, error); }
     // Grey RGB888 for bitmaps, ARGB32 with alpha for PNG; the file format follows the suffix.
-    bool exportMapImage(const QString& path, QString& error, bool withAlpha);
-    bool importMapImage(const QString& path, QString& error, double metresPerPixel);
+    bool exportMapImage(const QString& path, QString& error, bool withAlpha)
+    {
+        return files_.exportMapImage(path, error, withAlpha);
+    }
+    bool importMapImage(const QString& path, QString& error, double metresPerPixel)
+    {
+        return files_.importMapImage(path, error, metresPerPixel);
+    }
 
 signals:
     void signalReqModifyHomeDockPose(qreal x, qreal y, qreal yaw);
@@ -177,11 +187,8 @@ private:
     void toggleTool(QAbstractButton* button, MapEditorTool tool);
     void toggleToolWithKind(QAbstractButton* button, MapEditorTool tool, int kind);
     bool robotConnected() const;
-    // Resets the edited data but the reserved layers, which then are empty again.
-    void resetKeepingReservedLayers();
-    // After the grid was replaced from a file: the robot at the origin, the view anew.
-    void showLoadedGrid();
-    bool runFileKind(const QString& filter, const QString& path, QString& error, bool save);
+    // After the edited data was replaced whole (a download or a file load).
+    void showReplacedMap();
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
@@ -193,11 +200,10 @@ private:
     core::Pose liveScanPose_;
     std::vector<features::system_resource::LaserPoint> liveLaserPoints_;
     int liveTimerId_ = 0;
-    std::set<RobotMapItem> reservedLayers_;
+    ReservedMapLayers reservedLayers_;
+    MapEditorFiles files_;
     bool liveMode_ = true;
     boost::shared_ptr<robot_platforms::objects::CompositeMap> resultMap_;
-    QString saveDir_;
-    QString loadDir_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,12 +1,12 @@
-#include "map_editor/nrvn_map_editor_form.h"
+#include "map_editor/map_editor_files.h"
 
-#include "context/application_context.h"
+#include "context/i_context.h"
+#include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "map_editor/map_editor_composite.h"
 #include "map_editor/map_editor_text.h"
 #include "map_editor/map_text_file.h"
-#include "map_editor/nrvn_reset_map_layers_dialog.h"
-#include "views/nrvn_map_editor_map_view.h"
+#include "map_editor/reserved_map_layers.h"
 #include "robot_platforms/objects/composite_map.h"
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "robot_platforms/objects/composite_map_writer.h"
@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -43,25 +45,22 @@ FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& di
 
 } // namespace
 
-void NrvnMapEditorForm::showResetMapLayersDialog()
+MapEditorFiles::MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model, context::IContext& context,
+                               ReservedMapLayers& reservedLayers, std::function<void()> showReplacedMap)
+    : window_(window),
+      model_(model),
+      context_(context),
+      reservedLayers_(reservedLayers),
+      showReplacedMap_(std::move(showReplacedMap))
 {
-    NrvnResetMapLayersDialog dialog(this);
-    if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
-    for (const RobotMapItem code : dialog.checkedLayers()) reservedLayers_.insert(code);
 }
 
-void NrvnMapEditorForm::resetKeepingReservedLayers()
+bool MapEditorFiles::writeMapTextFile(const QString& path)
 {
-    dataModel_->data().reset(reservedLayers_);
-    reservedLayers_.clear();
+    return saveFileAtomically(path, formatMapText(model_.data().exploreMap)) == FileSave::saved;
 }
 
-bool NrvnMapEditorForm::writeMapTextFile(const QString& path)
-{
-    return saveFileAtomically(path, formatMapText(dataModel_->data().exploreMap)) == FileSave::saved;
-}
-
-bool NrvnMapEditorForm::readMapTextFile(const QString& path, QString& error)
+bool MapEditorFiles::readMapTextFile(const QString& path, QString& error)
 {
     error.clear();
     QFile file(path);
@@ -82,9 +81,9 @@ bool NrvnMapEditorForm::readMapTextFile(const QString& path, QString& error)
     }
     file.close();
 
-    showResetMapLayersDialog();
-    resetKeepingReservedLayers();
-    auto& data = dataModel_->data();
+    reservedLayers_.ask(&window_);
+    reservedLayers_.resetKeeping(model_.data());
+    auto& data = model_.data();
     data.exploreMap.clear();
     // A cell size too small to place a cell leaves the grid empty.
     if (grid.resolution >= 1.1920929e-7f)
@@ -94,36 +93,34 @@ bool NrvnMapEditorForm::readMapTextFile(const QString& path, QString& error)
     return true;
 }
 
-void NrvnMapEditorForm::showLoadedGrid()
+void MapEditorFiles::showLoadedGrid()
 {
-    auto& pose = dataModel_->data().pose;
+    auto& pose = model_.data().pose;
     pose.x = 0;
     pose.y = 0;
     pose.yaw = 0;
-    syncFromModel();
-    ui_.nrvnMapView->reload();
-    ui_.nrvnMapView->resetView();
+    showReplacedMap_();
 }
 
-boost::shared_ptr<robot_platforms::objects::CompositeMap> NrvnMapEditorForm::buildCompositeMap() const
+boost::shared_ptr<robot_platforms::objects::CompositeMap> MapEditorFiles::buildCompositeMap() const
 {
-    return buildEditorCompositeMap(dataModel_->data());
+    return buildEditorCompositeMap(model_.data());
 }
 
-bool NrvnMapEditorForm::saveCompositeMapFile(const QString& path, QString& error)
+bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
 {
-    const auto greyMagic = boost::dynamic_pointer_cast<IGreyMagic>(context_->findServiceByType(typeid(IGreyMagic)));
+    const auto greyMagic = boost::dynamic_pointer_cast<IGreyMagic>(context_.findServiceByType(typeid(IGreyMagic)));
     if (!greyMagic) {
         error = mapEditorText("Service GreyMagic not found.");
         return false;
     }
-    if (!greyMagic->areLinesConnected(dataModel_->data().virtualTracks)) {
+    if (!greyMagic->areLinesConnected(model_.data().virtualTracks)) {
         MessageBoxPrompt prompt;
         prompt.icon = QMessageBox::Warning;
         prompt.title = mapEditorText("Save Map");
         prompt.text = mapEditorText("some virtual tracks are not connected, do you want to continue?");
         prompt.buttons = QMessageBox::Yes | QMessageBox::No;
-        prompt.parent = this;
+        prompt.parent = &window_;
         if (PromptRunner::current().askMessageBox(prompt) != QMessageBox::Yes) return false;
     }
     std::string message;
@@ -133,7 +130,7 @@ bool NrvnMapEditorForm::saveCompositeMapFile(const QString& path, QString& error
     return saved;
 }
 
-bool NrvnMapEditorForm::loadCompositeMapFile(const QString& path, QString& error)
+bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error)
 {
     std::string message;
     const auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(message, path.toStdWString());
@@ -141,19 +138,17 @@ bool NrvnMapEditorForm::loadCompositeMapFile(const QString& path, QString& error
         error = QString::fromStdString(message);
         return false;
     }
-    if (!dataModel_->loadCompositeMapLayers(map, message)) {
+    if (!model_.loadCompositeMapLayers(map, message)) {
         error = QString::fromStdString(message);
         return false;
     }
-    syncFromModel();
-    ui_.nrvnMapView->reload();
-    ui_.nrvnMapView->resetView();
+    showReplacedMap_();
     return true;
 }
 
-bool NrvnMapEditorForm::exportMapImage(const QString& path, QString& error, bool withAlpha)
+bool MapEditorFiles::exportMapImage(const QString& path, QString& error, bool withAlpha)
 {
-    const auto& grid = dataModel_->data().exploreMap;
+    const auto& grid = model_.data().exploreMap;
     const auto known = grid.getWholeArea();
     const auto resolution = grid.getResolution();
     const auto buffer = grid.getBufferArea();
@@ -183,7 +178,7 @@ bool NrvnMapEditorForm::exportMapImage(const QString& path, QString& error, bool
     return saveFileAtomically(path, write) == FileSave::saved;
 }
 
-bool NrvnMapEditorForm::importMapImage(const QString& path, QString& error, double metresPerPixel)
+bool MapEditorFiles::importMapImage(const QString& path, QString& error, double metresPerPixel)
 {
     QImageReader reader(path);
     const QSize size = reader.size();
@@ -205,9 +200,9 @@ bool NrvnMapEditorForm::importMapImage(const QString& path, QString& error, doub
     for (int y = height - 1; y >= 0; --y)
         for (int x = 0; x < width; ++x)
             cells.push_back(tables.valueOfProbability(static_cast<float>(qGray(image.pixel(x, y))) / 255.0f));
-    showResetMapLayersDialog();
-    resetKeepingReservedLayers();
-    auto& data = dataModel_->data();
+    reservedLayers_.ask(&window_);
+    reservedLayers_.resetKeeping(model_.data());
+    auto& data = model_.data();
     const auto step = static_cast<float>(metresPerPixel);
     data.exploreMap.clear();
     data.exploreMap.mergeCells(-static_cast<float>(width) * step / 2, -static_cast<float>(height) * step / 2, step,
@@ -216,7 +211,7 @@ bool NrvnMapEditorForm::importMapImage(const QString& path, QString& error, doub
     return true;
 }
 
-bool NrvnMapEditorForm::runFileKind(const QString& filter, const QString& path, QString& error, bool save)
+bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, QString& error, bool save)
 {
     if (filter == compositeFilter) return save ? saveCompositeMapFile(path, error) : loadCompositeMapFile(path, error);
     if (filter == textFilter) return save ? writeMapTextFile(path) : readMapTextFile(path, error);
@@ -226,29 +221,26 @@ bool NrvnMapEditorForm::runFileKind(const QString& filter, const QString& path, 
     return false;
 }
 
-void NrvnMapEditorForm::onBtnSaveToFileClicked()
+void MapEditorFiles::saveToChosenFile()
 {
-    if (!liveMode_) {
-        resultMap_ = buildCompositeMap();
-        close();
-        return;
-    }
-    const FileChoice choice = PromptRunner::current().chooseSaveFile(mapFilePrompt(this, "Save to file", saveDir_));
+    const FileChoice choice =
+        PromptRunner::current().chooseSaveFile(mapFilePrompt(&window_, "Save to file", saveDir_));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
     if (!runFileKind(choice.selectedFilter, choice.path, error, true) && !error.isEmpty())
-        showCriticalMessage(this, mapEditorText("Error"), error);
+        showCriticalMessage(&window_, mapEditorText("Error"), error);
 }
 
-void NrvnMapEditorForm::onBtnLoadFromFileClicked()
+void MapEditorFiles::loadFromChosenFile()
 {
-    const FileChoice choice = PromptRunner::current().chooseOpenFile(mapFilePrompt(this, "Load from file", loadDir_));
+    const FileChoice choice =
+        PromptRunner::current().chooseOpenFile(mapFilePrompt(&window_, "Load from file", loadDir_));
     if (choice.path.isEmpty()) return;
     loadDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
     if (!runFileKind(choice.selectedFilter, choice.path, error, false))
-        showCriticalMessage(this, mapEditorText("Error"), error);
+        showCriticalMessage(&window_, mapEditorText("Error"), error);
 }
 
 } // namespace vemo::kairon::pilot_deck
