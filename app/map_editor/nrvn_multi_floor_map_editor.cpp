@@ -39,7 +39,10 @@ NrvnMultiFloorMapEditor::NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidge
       shell_(shell),
       context_(contextOrApplication(std::move(context))),
       viewService_(findMapEditorLayerEditors(*context_)),
-      tool_(std::move(tool)),
+      aligner_(*this, std::move(tool),
+               [this](bool running) {
+                   for (QToolButton* button : ui_.buttons()) button->setEnabled(!running);
+               }),
       saveDir_(QDir::homePath()),
       openDir_(QDir::homePath())
 {
@@ -69,7 +72,7 @@ NrvnMultiFloorMapEditor::~NrvnMultiFloorMapEditor()
 void NrvnMultiFloorMapEditor::closeEvent(QCloseEvent* event)
 {
     // The tool's wait runs inside this window's slot: it must not go under it.
-    if (toolRunning_) {
+    if (aligner_.isToolRunning()) {
         event->ignore();
         return;
     }

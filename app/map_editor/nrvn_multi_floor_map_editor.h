@@ -10,6 +10,7 @@
 
 #include "map_editor/floor_map_entry.h"
 #include "map_editor/map_transform_tool.h"
+#include "map_editor/multi_floor_aligner.h"
 #include "map_editor/nrvn_multi_floor_map_editor_ui.h"
 
 #include <boost/shared_ptr.hpp>
@@ -63,7 +64,7 @@ public:
     MapView* viewOf(const QString& key) const;
     // The tab titles in tab order.
     QStringList floorKeys() const;
-    bool isToolRunning() const { return toolRunning_; }
+    bool isToolRunning() const { return aligner_.isToolRunning(); }
 
     void clearFloors();
     void refreshCurrentView();
@@ -75,15 +76,28 @@ public:
     bool saveMultiFloorMap(QString& error, const QString& path);
     bool saveCompositeMap(QString& error, const QString& path, const robot_platforms::objects::CompositeMap& map);
 
-    // The alignment (nrvn_multi_floor_map_editor_alignment.cpp), each over the
-    // reference it is given so that a load can build its set aside.
+    // The alignment, each over the reference it is given so that a load can
+    // build its set aside.
     bool prepareFloorMap(QString& error, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
-                         ElevatorPoses& poses, ElevatorReference& reference);
+                         ElevatorPoses& poses, ElevatorReference& reference)
+    {
+        return aligner_.prepareFloorMap(error, map, model, poses, reference);
+    }
     bool checkElevatorIds(const std::vector<features::artifact_provider::RectangleArea>& areas,
-                          QStringList& knownIds);
-    bool calcMapTransform(bool inverse, const QString& floorFile, FloorTransform& out);
+                          QStringList& knownIds)
+    {
+        return aligner_.checkElevatorIds(areas, knownIds);
+    }
+    // Against the default floor's file.
+    bool calcMapTransform(bool inverse, const QString& floorFile, FloorTransform& out)
+    {
+        return aligner_.calcMapTransform(inverse, reference_.mapFile, floorFile, out);
+    }
     bool checkFloorTransform(const FloorTransform& transform, const ElevatorPoses& reference,
-                             const ElevatorPoses& floor, ElevatorPoses& predicted);
+                             const ElevatorPoses& floor, ElevatorPoses& predicted)
+    {
+        return aligner_.checkFloorTransform(transform, reference, floor, predicted);
+    }
 
 public slots:
     void onRealPosOfMapView(QPointF position);
@@ -115,8 +129,8 @@ private:
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
     boost::shared_ptr<IMapEditorLayerEditors> viewService_;
-    MapTransformTool tool_;
     NrvnMultiFloorMapEditorUi ui_;
+    MultiFloorAligner aligner_;
     QLabel* zoomLabel_ = nullptr;
     QString saveDir_;
     QString openDir_;
@@ -125,7 +139,6 @@ private:
     ElevatorReference reference_;
     int pressX_ = 0;
     int pressY_ = 0;
-    bool toolRunning_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

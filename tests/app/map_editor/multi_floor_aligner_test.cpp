@@ -1,10 +1,14 @@
-#include "multi_floor_fixture.h"
+#include "map_editor/multi_floor_aligner.h"
 
+#include "map_editor/map_editor_composite.h"
+#include "multi_floor_fixture.h"
+#include "support/app/editor_scene.h"
 #include "support/source_log_capture.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +16,7 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
@@ -107,6 +112,99 @@ TEST_F(FloorAlignmentRun, the_window_keeps_working_while_the_tool_runs)
     EXPECT_TRUE(sawRun) << "an event was processed during the run";
     EXPECT_TRUE(buttonsOff);
     EXPECT_TRUE(shell.calls().empty());
+}
+
+core::Pose at(double x, double y)
+{
+    core::Pose pose;
+    pose.x = x;
+    pose.y = y;
+    return pose;
+}
+
+// The aligner on a window of its own, noting each busy report; the editor of
+// the fixture is there only for the tool and the floor files.
+class MultiFloorAlignerAlone : public MultiFloorFixture {
+protected:
+    MultiFloorAlignerAlone() : MultiFloorFixture(std::chrono::milliseconds(1000)) {}
+
+    MultiFloorAligner::CompositeMapPtr floorMap(const FloorScene& scene) const
+    {
+        return buildEditorCompositeMap(sceneData(scene));
+    }
+    static FloorScene elevatorNamed(const char* id)
+    {
+        FloorScene scene;
+        scene.elevatorId = id;
+        return scene;
+    }
+
+    QWidget window;
+    std::vector<bool> busy;
+    MultiFloorAligner aligner{window, MapTransformTool(programFolder(), std::chrono::milliseconds(1000)),
+                              [this](bool running) { busy.push_back(running); }};
+};
+
+TEST_F(MultiFloorAlignerAlone, the_tool_registers_the_floor_against_the_reference_it_is_given_while_busy)
+{
+    writeToolAnswer(1, 2, 0.5f);
+    FloorTransform out;
+    ASSERT_TRUE(aligner.calcMapTransform(true, path("ground.nvcm"), path("floor.nvcm"), out));
+    EXPECT_FLOAT_EQ(out.y, 2);
+    EXPECT_EQ(toolArguments(), (QStringList{path("ground.nvcm"), path("floor.nvcm"), "true"}));
+    EXPECT_THAT(busy, ElementsAre(true, false));
+    EXPECT_FALSE(aligner.isToolRunning());
+
+    QFile::remove(programFolder() + "/tools/calc_map_transform/calc_map_transform.exe");
+    EXPECT_FALSE(aligner.calcMapTransform(false, path("ground.nvcm"), path("floor.nvcm"), out));
+    EXPECT_THAT(busy, ElementsAre(true, false)) << "no program, no run";
+}
+
+TEST_F(MultiFloorAlignerAlone, a_floor_is_prepared_only_with_an_elevator_the_set_knows)
+{
+    ElevatorReference reference;
+    ElevatorPoses poses;
+    QString error;
+    auto model = NrvnRobotClientDataModel::create();
+    ASSERT_TRUE(aligner.prepareFloorMap(error, floorMap(elevatorNamed("E1")), *model, poses, reference));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(reference.knownIds, QStringList{"E1"}) << "the first floor names the known ids";
+    ASSERT_EQ(poses.size(), 1u);
+    EXPECT_FALSE(model->getRectangleAreas(static_cast<int>(ArtifactUsage::ElevatorArea)).empty());
+
+    RobotMapData gridOnly;
+    fillEditorGrid(gridOnly, 200);
+    EXPECT_FALSE(aligner.prepareFloorMap(error, buildEditorCompositeMap(gridOnly), *NrvnRobotClientDataModel::create(),
+                                         poses, reference));
+    EXPECT_EQ(error, "No elevator in this composite map");
+    EXPECT_THAT(poses, IsEmpty());
+    EXPECT_THAT(boxTexts(), IsEmpty());
+
+    EXPECT_FALSE(aligner.prepareFloorMap(error, floorMap(elevatorNamed("E9")), *NrvnRobotClientDataModel::create(),
+                                         poses, reference));
+    EXPECT_EQ(error, "Failed to find the same elevator.");
+    EXPECT_THAT(boxTexts(), ElementsAre("Failed to find the same elevator."));
+    EXPECT_EQ(reference.knownIds, QStringList{"E1"});
+}
+
+TEST_F(MultiFloorAlignerAlone, a_transform_is_taken_only_when_the_shared_elevators_meet)
+{
+    const ElevatorPoses reference{{"E1", at(3, 1)}, {"E2", at(-4, 2)}};
+    const FloorTransform shift{1, 0, 0};
+    ElevatorPoses predicted{{"old", at(0, 0)}};
+
+    EXPECT_FALSE(aligner.checkFloorTransform(shift, {}, {{"E1", at(2, 1)}}, predicted)) << "no reference yet";
+    EXPECT_THAT(boxTexts(), IsEmpty());
+
+    EXPECT_FALSE(aligner.checkFloorTransform(shift, reference, {{"E1", at(0, 1)}}, predicted));
+    EXPECT_THAT(boxTexts(),
+                ElementsAre("Failed to calculate the transform result, please recheck the elevator area."));
+    EXPECT_EQ(predicted.count("old"), 1u) << "kept on failure";
+
+    ASSERT_TRUE(aligner.checkFloorTransform(shift, reference, {{"E1", at(2.5, 1)}}, predicted));
+    ASSERT_EQ(predicted.count("E1"), 1u);
+    EXPECT_DOUBLE_EQ(predicted.at("E1").x, 2);
+    EXPECT_EQ(predicted.count("old"), 0u);
 }
 
 } // namespace

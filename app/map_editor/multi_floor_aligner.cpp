@@ -1,17 +1,17 @@
-// Tying a floor to the default floor: its elevators, the transform tool run
-// and the check of the tool's transform against the shared elevators.
-#include "map_editor/nrvn_multi_floor_map_editor.h"
+#include "map_editor/multi_floor_aligner.h"
 
-#include "map_editor/multi_floor_texts.h"
 #include "host_api/widgets/prompt_runner.h"
-
-#include <QToolButton>
+#include "map_editor/multi_floor_texts.h"
 
 namespace vemo::kairon::pilot_deck {
 
-bool NrvnMultiFloorMapEditor::prepareFloorMap(QString& error, const CompositeMapPtr& map,
-                                              NrvnRobotClientDataModel& model, ElevatorPoses& poses,
-                                              ElevatorReference& reference)
+MultiFloorAligner::MultiFloorAligner(QWidget& window, MapTransformTool tool, ToolBusy busy)
+    : window_(window), tool_(std::move(tool)), busy_(std::move(busy))
+{
+}
+
+bool MultiFloorAligner::prepareFloorMap(QString& error, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
+                                        ElevatorPoses& poses, ElevatorReference& reference)
 {
     poses.clear();
     error.clear();
@@ -34,12 +34,12 @@ bool NrvnMultiFloorMapEditor::prepareFloorMap(QString& error, const CompositeMap
     return true;
 }
 
-bool NrvnMultiFloorMapEditor::checkElevatorIds(const std::vector<features::artifact_provider::RectangleArea>& areas,
-                                               QStringList& knownIds)
+bool MultiFloorAligner::checkElevatorIds(const std::vector<features::artifact_provider::RectangleArea>& areas,
+                                         QStringList& knownIds)
 {
     const QStringList ids = elevatorIdsOf(areas);
     if (ids.isEmpty()) {
-        showCriticalMessage(this, "Error", multiFloorText("No elevator exists."));
+        showCriticalMessage(&window_, "Error", multiFloorText("No elevator exists."));
         return false;
     }
     if (knownIds.isEmpty()) {
@@ -48,23 +48,25 @@ bool NrvnMultiFloorMapEditor::checkElevatorIds(const std::vector<features::artif
     }
     for (const QString& id : ids)
         if (knownIds.contains(id)) return true;
-    showCriticalMessage(this, "Error", multiFloorText("Failed to find the same elevator."));
+    showCriticalMessage(&window_, "Error", multiFloorText("Failed to find the same elevator."));
     return false;
 }
 
-bool NrvnMultiFloorMapEditor::calcMapTransform(bool inverse, const QString& floorFile, FloorTransform& out)
+bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceFile, const QString& floorFile,
+                                         FloorTransform& out)
 {
     if (!tool_.exists()) {
-        showCriticalMessage(this, "Error", multiFloorText("The tool of calculating map transform does not exist."));
+        showCriticalMessage(&window_, "Error",
+                            multiFloorText("The tool of calculating map transform does not exist."));
         return false;
     }
-    QStringList arguments{reference_.mapFile, floorFile};
+    QStringList arguments{referenceFile, floorFile};
     if (inverse) arguments.push_back("true");
-    // The window keeps painting while the tool runs; nothing may start another action meanwhile.
+    // The window keeps painting while the tool runs.
     toolRunning_ = true;
-    for (QToolButton* button : ui_.buttons()) button->setEnabled(false);
+    busy_(true);
     const auto line = tool_.run(arguments);
-    for (QToolButton* button : ui_.buttons()) button->setEnabled(true);
+    busy_(false);
     toolRunning_ = false;
 
     const TransformToolLine parsed = parseTransformToolLine(line.value_or(QString()));
@@ -72,21 +74,21 @@ bool NrvnMultiFloorMapEditor::calcMapTransform(bool inverse, const QString& floo
         multiFloorLog().debug("goodnesss is below 0.3 and is %s",
                               QString::number(parsed.goodness).toUtf8().constData());
     if (!parsed.transform) {
-        showCriticalMessage(this, "Error", multiFloorText("Failed to parse the transform result."));
+        showCriticalMessage(&window_, "Error", multiFloorText("Failed to parse the transform result."));
         return false;
     }
     out = *parsed.transform;
     return true;
 }
 
-bool NrvnMultiFloorMapEditor::checkFloorTransform(const FloorTransform& transform, const ElevatorPoses& reference,
-                                                  const ElevatorPoses& floor, ElevatorPoses& predicted)
+bool MultiFloorAligner::checkFloorTransform(const FloorTransform& transform, const ElevatorPoses& reference,
+                                            const ElevatorPoses& floor, ElevatorPoses& predicted)
 {
     if (reference.empty()) return false;
     ElevatorPoses seen = predictElevators(transform, reference, floor);
     if (!elevatorsAgree(seen, floor)) {
         showCriticalMessage(
-            this, "Error",
+            &window_, "Error",
             multiFloorText("Failed to calculate the transform result, please recheck the elevator area."));
         multiFloorLog().debug("the diff between real pose and theoretical pose is larger than the threshold");
         return false;
