@@ -82,7 +82,8 @@ NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
     : host_(host),
       service_(service ? std::move(service) : findMapEditorLayerEditors(*context::getApplicationContext())),
       eraserCursor_(":/NrvnPilotDeck/res/EraserCursor.png"),
-      selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png")
+      selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png"),
+      map_(host)
 {
     toolTable_.resize(mapEditorToolCount + 1);
     for (int index = 1; index <= mapEditorToolCount; ++index)
@@ -203,12 +204,34 @@ bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector
                                          MapEditorTool& current)
 {
     if (areaSelection_.empty() && !movedAreas_.empty() && service_) service_->clearSelectedAreas();
-    if (dragStart_ == dragEnd_ && lineSelection_.empty()) return false;
-    start = dragStart_;
-    end = dragEnd_;
+    if (drag_.isClick() && lineSelection_.empty()) return false;
+    start = drag_.start;
+    end = drag_.end;
     lines = lineSelection_;
     current = currentTool_;
     return true;
+}
+
+bool NrvnMapEditorFrmCmdMgr::toMap(const QPoint& position, QPointF& out) const
+{
+    return map_.toMap(position, out);
+}
+
+bool NrvnMapEditorFrmCmdMgr::takeDrag(QPointF& from, QPointF& to)
+{
+    const bool converted = map_.toMap(drag_, from, to);
+    drag_.endAt(current_);
+    return converted;
+}
+
+void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
+{
+    map_.warn(text);
+}
+
+bool NrvnMapEditorFrmCmdMgr::isTrackBlocked(const core::Line& line) const
+{
+    return map_.isTrackBlocked(line);
 }
 
 void NrvnMapEditorFrmCmdMgr::resetSelection()

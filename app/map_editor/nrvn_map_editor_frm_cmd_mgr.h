@@ -10,6 +10,8 @@
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "features/artifact_provider/rectangle_area.h"
+#include "map_editor/map_editor_canvas_map.h"
+#include "map_editor/map_editor_drag.h"
 #include "map_editor/map_editor_id_counter.h"
 #include "views/i_map_editor_canvas_tools.h"
 
@@ -135,8 +137,8 @@ public:
     const core::Pose& robotPoseInEdit() const override { return robotPoseInEdit_; }
     QPointF& mapOriginShift() { return mapOriginShift_; }
     QPointF mapOriginShift() const override { return mapOriginShift_; }
-    QPoint& dragStart() { return dragStart_; }
-    QPoint& dragEnd() { return dragEnd_; }
+    QPoint& dragStart() { return drag_.start; }
+    QPoint& dragEnd() { return drag_.end; }
     std::vector<core::Line>& lineSelection() { return lineSelection_; }
     std::vector<RectangleArea>& areaSelection() { return areaSelection_; }
     const std::vector<RectangleArea>& areaSelection() const { return areaSelection_; }
@@ -156,8 +158,6 @@ private:
     void storeSelectedArea(const RectangleArea& area);
     // Both drag points on the map; the drag ends either way.
     bool takeDrag(QPointF& from, QPointF& to);
-    // Inside the explore grid's buffer, half-open.
-    bool onMap(float x, float y) const;
     // Both ends on the map and, for a track, clear of obstacles; warns otherwise.
     bool acceptMovedLine(const core::Line& line, bool track) const;
 
@@ -176,8 +176,8 @@ private:
     QPointF mapOriginShift_;
     QPixmap eraserCursor_;
     QPixmap selectCursor_;
-    QPoint dragStart_;
-    QPoint dragEnd_;
+    MapEditorDrag drag_;
+    MapEditorCanvasMap map_;
     std::vector<core::Line> lineSelection_;
     std::vector<core::Line> lineStash_;
     MapEditorIdCounter ids_;

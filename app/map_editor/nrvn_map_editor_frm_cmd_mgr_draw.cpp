@@ -2,10 +2,7 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
-#include "views/map_editor_geometry.h"
-#include "map_editor/map_editor_text.h"
 #include "views/nrvn_map_editor_map_view.h"
-#include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_map_editor_layer_editors.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -27,31 +24,6 @@ core::Line lineOf(const QPointF& a, const QPointF& b)
 }
 
 } // namespace
-
-bool NrvnMapEditorFrmCmdMgr::toMap(const QPoint& position, QPointF& out) const
-{
-    float point[2] = {0, 0};
-    if (!host_.mapView().screenToMap(position.x(), position.y(), point)) return false;
-    out = QPointF(point[0], point[1]);
-    return true;
-}
-
-bool NrvnMapEditorFrmCmdMgr::takeDrag(QPointF& from, QPointF& to)
-{
-    const bool converted = toMap(dragStart_, from) && toMap(dragEnd_, to);
-    dragStart_ = dragEnd_ = current_;
-    return converted;
-}
-
-void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
-{
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Warning;
-    prompt.title = mapEditorText("Warning");
-    prompt.text = mapEditorText(text);
-    prompt.parent = &host_.mapView();
-    PromptRunner::current().askMessageBox(prompt);
-}
 
 void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
 {
@@ -76,28 +48,14 @@ void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
     if (strokeSamples_.size() >= 2) strokeSamples_.erase(strokeSamples_.begin());
 }
 
-bool NrvnMapEditorFrmCmdMgr::onMap(float x, float y) const
-{
-    const auto area = host_.editedModel().data().exploreMap.getBufferArea();
-    return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
-}
-
 bool NrvnMapEditorFrmCmdMgr::addLine(const QPointF& a, const QPointF& b, int kind)
 {
     core::Line line = lineOf(a, b);
-    if (!onMap(line.startX, line.startY) || !onMap(line.endX, line.endY)) return false;
+    if (!map_.contains(line)) return false;
     line.id = static_cast<int32_t>(nextId());
     auto& data = host_.editedModel().data();
     (kind == 1 ? data.virtualTracks : data.virtualWalls).push_back(line);
     return true;
-}
-
-bool NrvnMapEditorFrmCmdMgr::isTrackBlocked(const core::Line& line) const
-{
-    auto& model = host_.editedModel();
-    float size = 0;
-    model.getRobotSize(size);
-    return pilot_deck::isTrackBlocked(line, size, model.data().exploreMap);
 }
 
 void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)

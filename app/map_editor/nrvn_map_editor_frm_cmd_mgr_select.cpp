@@ -47,11 +47,11 @@ void NrvnMapEditorFrmCmdMgr::selectLines(MapEditorTool index)
 {
     QPointF p0;
     QPointF p1;
-    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    if (!map_.toMap(drag_, p0, p1)) return;
     const auto& data = host_.editedModel().data();
     const std::vector<core::Line> lines = index == Tool::SelectTrack ? data.virtualTracks : data.virtualWalls;
     if (lines.empty()) return;
-    if (dragStart_ == dragEnd_) {
+    if (drag_.isClick()) {
         const auto hit =
             std::find_if(lines.begin(), lines.end(), [&](const core::Line& line) { return pickLine(p0, line); });
         if (hit != lines.end()) {
@@ -69,7 +69,7 @@ void NrvnMapEditorFrmCmdMgr::selectLines(MapEditorTool index)
                 && !hasId(lineSelection_, static_cast<uint32_t>(line.id)))
                 lineSelection_.push_back(line);
     }
-    dragStart_ = dragEnd_ = current_;
+    drag_.endAt(current_);
     host_.announceArtifactChanged();
 }
 
@@ -77,9 +77,9 @@ void NrvnMapEditorFrmCmdMgr::selectAreas(int usage)
 {
     QPointF p0;
     QPointF p1;
-    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    if (!map_.toMap(drag_, p0, p1)) return;
     const auto areas = host_.editedModel().getRectangleAreas(usage);
-    if (dragStart_ == dragEnd_) {
+    if (drag_.isClick()) {
         const core::Vector2f q(static_cast<float>(p0.x()), static_cast<float>(p0.y()));
         for (const auto& area : areas) {
             const auto& r = area.rect;
@@ -101,7 +101,7 @@ void NrvnMapEditorFrmCmdMgr::selectAreas(int usage)
                 areaSelection_.push_back(area);
     }
     if (service_) service_->setRectangleAreas(usage, areaSelection_);
-    dragStart_ = dragEnd_ = current_;
+    drag_.endAt(current_);
     host_.announceArtifactChanged();
 }
 
@@ -110,7 +110,7 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
     if (index != Tool::MoveArea) return;
     QPointF p0;
     QPointF p1;
-    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    if (!map_.toMap(drag_, p0, p1)) return;
     const QPointF delta = p1 - p0;
     if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
     bool endMoved = false;
@@ -145,7 +145,7 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
 
 bool NrvnMapEditorFrmCmdMgr::acceptMovedLine(const core::Line& line, bool track) const
 {
-    if (!onMap(line.startX, line.startY) || !onMap(line.endX, line.endY)) {
+    if (!map_.contains(line)) {
         warn("Virtual lines can not be moved outside the map area");
         return false;
     }
@@ -166,7 +166,7 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
     if (index == Tool::MoveArea) {
         if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
         const bool outside = std::any_of(movedAreas_.begin(), movedAreas_.end(), [&](const RectangleArea& moved) {
-            return !onMap(moved.rect.startX, moved.rect.startY) || !onMap(moved.rect.endX, moved.rect.endY);
+            return !map_.contains(moved.rect.startX, moved.rect.startY) || !map_.contains(moved.rect.endX, moved.rect.endY);
         });
         if (outside) {
             warn("Rectangle areas can not be moved outside the map area");
@@ -219,13 +219,13 @@ void NrvnMapEditorFrmCmdMgr::selectPois()
     poiSelection_.clear();
     QPointF p0;
     QPointF p1;
-    if (!toMap(dragStart_, p0) || !toMap(dragEnd_, p1)) return;
+    if (!map_.toMap(drag_, p0, p1)) return;
     const Band band(p0, p1);
     for (const auto& entry : host_.editedModel().getPois()) {
         const auto& pose = entry.second.pose;
         if (band.contains(static_cast<float>(pose.x), static_cast<float>(pose.y))) poiSelection_.push_back(entry.second);
     }
-    dragStart_ = dragEnd_ = current_;
+    drag_.endAt(current_);
     host_.announceArtifactChanged();
 }
 

@@ -1,0 +1,37 @@
+// The edited map as the map editor's tools reach it over the canvas: widget
+// points as map points, the explore grid's bounds that new and moved walls,
+// tracks and areas keep to, the obstacle test of a track at the robot's size,
+// and the warning box over the canvas. Owned by the tool manager; GUI thread.
+#pragma once
+
+#include "core/line.h"
+#include "map_editor/map_editor_drag.h"
+
+#include <QPoint>
+#include <QPointF>
+
+namespace vemo::kairon::pilot_deck {
+
+class IMapEditorToolHost;
+
+class MapEditorCanvasMap {
+public:
+    explicit MapEditorCanvasMap(IMapEditorToolHost& host);
+
+    // The map point under a widget point; false off the map view.
+    bool toMap(const QPoint& position, QPointF& out) const;
+    // Both ends of the drag; false unless both convert.
+    bool toMap(const MapEditorDrag& drag, QPointF& from, QPointF& to) const;
+    // Inside the explore grid's buffer, half-open.
+    bool contains(float x, float y) const;
+    // Both ends inside.
+    bool contains(const core::Line& line) const;
+    bool isTrackBlocked(const core::Line& line) const;
+    // A modal warning with the title "Warning" and the one button OK.
+    void warn(const char* text) const;
+
+private:
+    IMapEditorToolHost& host_;
+};
+
+} // namespace vemo::kairon::pilot_deck
