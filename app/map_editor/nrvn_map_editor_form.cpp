@@ -9,9 +9,10 @@
 #include "host_api/controller/i_robot_controller.h"
 #include "widgets/format_speed_factor.h"
 #include "map_editor/number_edit_validator.h"
+#include "map_editor/nvrn_points_manager_widget.h"
+#include "map_editor/nvrn_restricted_points_manager_widget.h"
 #include "robot_platforms/objects/composite_map.h"
 #include "host_api/services/i_map_handler.h"
-#include "host_api/services/i_robot.h"
 #include "views/nrvn_map_editor_map_view.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "workspace/i_main_window_shell.h"
@@ -20,6 +21,7 @@
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -33,6 +35,7 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using vemo::core::pi;
+using MapView = robot_platforms::kairon::gui::NrvnMapEditorMapView;
 
 QString shown(double value)
 {
@@ -62,7 +65,8 @@ NrvnMapEditorForm::NrvnMapEditorForm(IMainWindowShell* shell, QWidget* parent,
       context_(orApplication(std::move(context))),
       mapEditorViewService_(findMapEditorLayerEditors(*context_)),
       toolManager_(*this, mapEditorViewService_),
-      files_(*this, *dataModel_, *context_, reservedLayers_, [this] { showReplacedMap(); })
+      files_(*this, *dataModel_, *context_, reservedLayers_, [this] { showReplacedMap(); }),
+      panels_(ui_, toolManager_, *dataModel_, mapEditorViewService_.get(), shell_, *this)
 {
     ui_.setupUi(this, mapEditorViewService_);
     qRegisterMetaType<features::artifact_provider::ArtifactUsage>("vemo::features::artifact_provider::ArtifactUsage");
@@ -81,6 +85,9 @@ NrvnMapEditorForm::NrvnMapEditorForm(IMainWindowShell* shell, QWidget* parent,
         edit->setValidator(new NumberEditValidator(edit));
     zoomLabel_ = new QLabel(formatSpeedFactor(ui_.nrvnMapView->zoomLevel()), this);
     ui_.statusBar->addPermanentWidget(zoomLabel_, 0);
+    connect(&panels_, &MapEditorPanels::artifactChanged, this, &NrvnMapEditorForm::signalArtifactChanged);
+    connect(&panels_, &MapEditorPanels::elevatorAreaChanged, this, &NrvnMapEditorForm::signalElevatorAreaChanged);
+    connect(&panels_, &MapEditorPanels::restrictedAreaChanged, this, &NrvnMapEditorForm::signalRestrictedAreaChanged);
     connect(this, &NrvnMapEditorForm::signalArtifactChanged, this, &NrvnMapEditorForm::onArtifactChanged);
     connect(this, &NrvnMapEditorForm::signalElevatorAreaChanged, this, &NrvnMapEditorForm::onBtnElevatorAreaChanged);
     connect(this, &NrvnMapEditorForm::signalRestrictedAreaChanged, this,
@@ -90,11 +97,84 @@ NrvnMapEditorForm::NrvnMapEditorForm(IMainWindowShell* shell, QWidget* parent,
     connect(this, &NrvnMapEditorForm::signalReqModifyRobotPose, this, &NrvnMapEditorForm::onReqModifyRobotPose);
     connect(this, &NrvnMapEditorForm::signalReqModifyMapOriginPoint, this,
             &NrvnMapEditorForm::onReqModifyMapOriginPoint);
-    connect(ui_.nrvnMapView, &robot_platforms::kairon::gui::NrvnMapEditorMapView::signalRealPosOfMapView, this,
-            &NrvnMapEditorForm::onRealPosOfMapView);
-    connect(ui_.nrvnMapView, &robot_platforms::kairon::gui::NrvnMapEditorMapView::signalViewZoomValueUpdated, this,
+    connect(ui_.nrvnMapView, &MapView::signalRealPosOfMapView, this, &NrvnMapEditorForm::onRealPosOfMapView);
+    connect(ui_.nrvnMapView, &MapView::signalViewZoomValueUpdated, this,
             &NrvnMapEditorForm::onMapViewZoomValueUpdated);
     connectPanels();
+}
+
+void NrvnMapEditorForm::connectPanels()
+{
+    const auto click = [this](QToolButton* button, void (NrvnMapEditorForm::*slot)()) {
+        connect(button, &QToolButton::clicked, this, slot);
+    };
+    click(ui_.btnCmdNormalMode, &NrvnMapEditorForm::onBtnCmdNormalModeClicked);
+    click(ui_.btnCameraRotate, &NrvnMapEditorForm::onBtnCameraRotateClicked);
+    click(ui_.btnCameraTranslate, &NrvnMapEditorForm::onBtnCameraTranslateClicked);
+    click(ui_.btnZoomOut, &NrvnMapEditorForm::onBtnZoomOutClicked);
+    click(ui_.btnZoomIn, &NrvnMapEditorForm::onBtnZoomInClicked);
+    click(ui_.btnDownloadFromKairon, &NrvnMapEditorForm::onBtnDownloadFromKaironClicked);
+    click(ui_.btnSaveFile, &NrvnMapEditorForm::onBtnSaveToFileClicked);
+    click(ui_.btnLoadFile, &NrvnMapEditorForm::onBtnLoadFromFileClicked);
+    click(ui_.btnUploadToKairon, &NrvnMapEditorForm::onBtnUploadToKaironClicked);
+    click(ui_.btnPauseMapping, &NrvnMapEditorForm::onBtnPauseMappingClicked);
+    click(ui_.btnPauseLocalization, &NrvnMapEditorForm::onBtnPauseLocalizationClicked);
+    click(ui_.btnUploadRobotPose, &NrvnMapEditorForm::onBtnUploadRobotPoseClicked);
+    click(ui_.btnInitHomeDockPose, &NrvnMapEditorForm::onBtnInitHomeDockPoseClicked);
+    click(ui_.btnUploadHomeDockPose, &NrvnMapEditorForm::onBtnUploadHomeDockPoseClicked);
+    click(ui_.btnEraseHomeDock, &NrvnMapEditorForm::onBtnEraseHomeDockClicked);
+    click(ui_.btnEraserWhite, &NrvnMapEditorForm::onBtnEraserWhiteClicked);
+    click(ui_.btnEraserGrey, &NrvnMapEditorForm::onBtnEraserGreyClicked);
+    click(ui_.btnEraserBlack, &NrvnMapEditorForm::onBtnEraserBlackClicked);
+    click(ui_.btnLineWall, &NrvnMapEditorForm::onBtnLineWallClicked);
+    click(ui_.btnCurveWall, &NrvnMapEditorForm::onBtnCurveWallClicked);
+    click(ui_.btnRectangleWall, &NrvnMapEditorForm::onBtnRectangleWallClicked);
+    click(ui_.btnSelectWall, &NrvnMapEditorForm::onBtnSelectWallClicked);
+    click(ui_.btnMoveWall, &NrvnMapEditorForm::onBtnMoveWallClicked);
+    click(ui_.btnEraseWall, &NrvnMapEditorForm::onBtnEraseWallClicked);
+    click(ui_.btnClearWalls, &NrvnMapEditorForm::onBtnClearWallsClicked);
+    click(ui_.btnLineTrack, &NrvnMapEditorForm::onBtnLineTrackClicked);
+    click(ui_.btnCurveTrack, &NrvnMapEditorForm::onBtnCurveTrackClicked);
+    click(ui_.btnSelectTrack, &NrvnMapEditorForm::onBtnSelectTrackClicked);
+    click(ui_.btnMoveTrack, &NrvnMapEditorForm::onBtnMoveTrackClicked);
+    click(ui_.btnEraseTrack, &NrvnMapEditorForm::onBtnEraseTrackClicked);
+    click(ui_.btnClearTracks, &NrvnMapEditorForm::onBtnClearTracksClicked);
+    click(ui_.btnRectAdd, &NrvnMapEditorForm::onBtnRectAddClicked);
+    click(ui_.btnRectSelect, &NrvnMapEditorForm::onBtnRectSelectClicked);
+    click(ui_.btnRectEdit, &NrvnMapEditorForm::onBtnRectEditClicked);
+    click(ui_.btnRectMove, &NrvnMapEditorForm::onBtnRectMoveClicked);
+    click(ui_.btnRectErase, &NrvnMapEditorForm::onBtnRectEraseClicked);
+    click(ui_.btnRectClear, &NrvnMapEditorForm::onBtnRectClearClicked);
+    click(ui_.btnPoiAdd, &NrvnMapEditorForm::onBtnPoiAddClicked);
+    click(ui_.btnPoiSelect, &NrvnMapEditorForm::onBtnPoiSelectClicked);
+    click(ui_.btnPoiEdit, &NrvnMapEditorForm::onBtnPoiEditClicked);
+    click(ui_.btnPoiErase, &NrvnMapEditorForm::onBtnPoiEraseClicked);
+    click(ui_.btnPoiClear, &NrvnMapEditorForm::onBtnPoiClearClicked);
+    click(ui_.btnQueuePoiAdd, &NrvnMapEditorForm::onBtnQueuePoiAddClicked);
+    connect(ui_.btnElePoints, &QToolButton::clicked, this, &NrvnMapEditorForm::onBtnAddElevatorSchePointClicked);
+    connect(ui_.btnRestrictedPoints, &QToolButton::clicked, this, &NrvnMapEditorForm::onBtnAddRestrictedPointClicked);
+    connect(ui_.cmbBoxType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &NrvnMapEditorForm::onRectTypeChanged);
+    for (QLineEdit* edit : {ui_.ledtRobotX, ui_.ledtRobotY, ui_.ledtRobotYaw})
+        connect(edit, &QLineEdit::editingFinished, this, &NrvnMapEditorForm::onReqModifyRobotPoseByUiLineEdit);
+    for (QLineEdit* edit : {ui_.ledtMapLeftLowerX, ui_.ledtMapLeftLowerY})
+        connect(edit, &QLineEdit::editingFinished, this, &NrvnMapEditorForm::onReqModifyMapOriginPointByUiLineEdit);
+    for (QLineEdit* edit : {ui_.ledtHomeDockX, ui_.ledtHomeDockY, ui_.ledtHomeDockYaw})
+        connect(edit, &QLineEdit::editingFinished, this, &NrvnMapEditorForm::onReqModifyHomeDockPoseByUiLineEdit);
+    for (NvrnPointsManagerWidget* list : {ui_.frontElePointsListWidget, ui_.rearElePointsListWidget})
+        connect(ui_.nrvnMapView, &MapView::signalMouseReleased, list, &NvrnPointsManagerWidget::onMouseRealPosModify);
+    connect(ui_.nrvnMapView, &MapView::signalMouseReleased, ui_.restrictedSchedulingPointsListWidget,
+            &NvrnRestrictedPointsManagerWidget::onMouseRealPosModify);
+    connect(ui_.frontElePointsListWidget, &NvrnPointsManagerWidget::signalElevatorSchePointsChanged, this,
+            &NrvnMapEditorForm::onFrontElevatorSchePointsChanged);
+    connect(ui_.rearElePointsListWidget, &NvrnPointsManagerWidget::signalElevatorSchePointsChanged, this,
+            &NrvnMapEditorForm::onRearElevatorSchePointsChanged);
+    connect(ui_.restrictedSchedulingPointsListWidget, &NvrnRestrictedPointsManagerWidget::signalRestrictedPointsChanged,
+            this, &NrvnMapEditorForm::onRestrictedSchedulingPointsChanged);
+    for (QToolButton* select : {ui_.btnRectSelect, ui_.btnPoiSelect}) {
+        connect(select, &QToolButton::toggled, this, &NrvnMapEditorForm::elePointsDockClosed);
+        connect(select, &QToolButton::toggled, this, &NrvnMapEditorForm::restrictedPointsDockClosed);
+    }
 }
 
 NrvnMapEditorForm::~NrvnMapEditorForm()
@@ -106,7 +186,7 @@ NrvnMapEditorForm::~NrvnMapEditorForm()
 int NrvnMapEditorForm::open(const NrvnRobotClientDataModel& source, bool live)
 {
     liveMode_ = live;
-    fillAreaTypeSelector();
+    panels_.open(live);
     dataModel_->data() = source.data();
     liveScanPose_ = dataModel_->getLaserScanPose();
     liveLaserPoints_ = dataModel_->getLaserPoints();
@@ -345,19 +425,12 @@ bool NrvnMapEditorForm::robotConnected() const
     return controller && controller->isConnected();
 }
 
-void NrvnMapEditorForm::backToNormalMode()
-{
-    toolManager_.selectTool(MapEditorTool::Prepare, ui_.btnCmdNormalMode);
-    updateButtonStates();
-    refreshView();
-}
-
 void NrvnMapEditorForm::onBtnUploadToKaironClicked()
 {
     if (robotConnected())
         if (auto handler = boost::dynamic_pointer_cast<IMapHandler>(context_->findServiceByType(typeid(IMapHandler))))
             handler->uploadMap(dataModel_->data(), this);
-    backToNormalMode();
+    panels_.backToNormalMode();
 }
 
 void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
@@ -368,7 +441,7 @@ void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
         dataModel_->data() = live->data();
         showReplacedMap();
     }
-    backToNormalMode();
+    panels_.backToNormalMode();
 }
 
 void NrvnMapEditorForm::onBtnUploadRobotPoseClicked()
@@ -391,6 +464,16 @@ void NrvnMapEditorForm::onBtnUploadHomeDockPoseClicked()
     if (!robotConnected()) return;
     if (auto handler = boost::dynamic_pointer_cast<IMapHandler>(context_->findServiceByType(typeid(IMapHandler))))
         handler->uploadHomeDockPose(desc->pose, this);
+}
+
+void NrvnMapEditorForm::onBtnZoomOutClicked()
+{
+    ui_.nrvnMapView->zoomBy(-1);
+}
+
+void NrvnMapEditorForm::onBtnZoomInClicked()
+{
+    ui_.nrvnMapView->zoomBy(1);
 }
 
 void NrvnMapEditorForm::onBtnPauseMappingClicked()

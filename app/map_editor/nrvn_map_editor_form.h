@@ -9,6 +9,7 @@
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
 #include "map_editor/map_editor_files.h"
+#include "map_editor/map_editor_panels.h"
 #include "map_editor/nrvn_map_editor_form_ui.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
 #include "map_editor/reserved_map_layers.h"
@@ -69,8 +70,8 @@ public:
     void showHomeDockPose() override;
     void showMapOrigin() override;
     void paintEraserStroke(const std::vector<QPointF>& points, int value, float radius) override;
-    void updateButtonStates();
-    static QString areaTypeName(int usage);
+    void updateButtonStates() { panels_.updateButtonStates(); }
+    static QString areaTypeName(int usage) { return MapEditorPanels::areaTypeName(usage); }
 
     // The map files (MapEditorFiles). The text file holds the explore grid
     // only; the write replaces the file whole or leaves it.
@@ -124,51 +125,62 @@ public slots:
     void onBtnSaveToFileClicked();
     void onBtnLoadFromFileClicked();
 
-    // The panels (nrvn_map_editor_form_panels.cpp).
-    void onBtnCmdNormalModeClicked();
-    void onBtnCameraRotateClicked();
-    void onBtnCameraTranslateClicked();
+    // The panels (MapEditorPanels).
+    void onBtnCmdNormalModeClicked() { panels_.selectNormalMode(); }
+    void onBtnCameraRotateClicked() { panels_.toggleTool(ui_.btnCameraRotate, MapEditorTool::CameraRotate); }
+    void onBtnCameraTranslateClicked() { panels_.toggleTool(ui_.btnCameraTranslate, MapEditorTool::CameraTranslate); }
     void onBtnZoomOutClicked();
     void onBtnZoomInClicked();
-    void onBtnEraseHomeDockClicked();
-    void onBtnEraserWhiteClicked();
-    void onBtnEraserGreyClicked();
-    void onBtnEraserBlackClicked();
-    void onBtnLineWallClicked();
-    void onBtnCurveWallClicked();
-    void onBtnRectangleWallClicked();
-    void onBtnSelectWallClicked();
-    void onBtnMoveWallClicked();
-    void onBtnEraseWallClicked();
-    void onBtnClearWallsClicked();
-    void onBtnLineTrackClicked();
-    void onBtnCurveTrackClicked();
-    void onBtnSelectTrackClicked();
-    void onBtnMoveTrackClicked();
-    void onBtnEraseTrackClicked();
-    void onBtnClearTracksClicked();
-    void onRectTypeChanged(int index);
-    void onBtnRectAddClicked();
-    void onBtnRectSelectClicked();
-    void onBtnRectEditClicked();
-    void onBtnRectMoveClicked();
-    void onBtnRectEraseClicked();
-    void onBtnRectClearClicked();
-    void onBtnAddElevatorSchePointClicked(bool checked);
-    void onBtnAddRestrictedPointClicked(bool checked);
-    void onBtnElevatorAreaChanged();
-    void onBtnRestrictedAreaChanged();
-    void elePointsDockClosed(bool on);
-    void restrictedPointsDockClosed(bool on);
-    void onFrontElevatorSchePointsChanged(QList<QPointF> points);
-    void onRearElevatorSchePointsChanged(QList<QPointF> points);
-    void onRestrictedSchedulingPointsChanged(QList<QPointF> points);
-    void onBtnPoiAddClicked();
-    void onBtnPoiSelectClicked();
-    void onBtnPoiEditClicked();
-    void onBtnPoiEraseClicked();
-    void onBtnPoiClearClicked();
-    void onBtnQueuePoiAddClicked();
+    void onBtnEraseHomeDockClicked() { panels_.toggleTool(ui_.btnEraseHomeDock, MapEditorTool::EraseHomeDock); }
+    void onBtnEraserWhiteClicked() { panels_.toggleTool(ui_.btnEraserWhite, MapEditorTool::EraserWhite); }
+    void onBtnEraserGreyClicked() { panels_.toggleTool(ui_.btnEraserGrey, MapEditorTool::EraserGrey); }
+    void onBtnEraserBlackClicked() { panels_.toggleTool(ui_.btnEraserBlack, MapEditorTool::EraserBlack); }
+    void onBtnLineWallClicked() { panels_.toggleToolWithKind(ui_.btnLineWall, MapEditorTool::LineWall, 0); }
+    void onBtnCurveWallClicked() { panels_.toggleTool(ui_.btnCurveWall, MapEditorTool::CurveWall); }
+    void onBtnRectangleWallClicked()
+    {
+        panels_.toggleToolWithKind(ui_.btnRectangleWall, MapEditorTool::RectangleWall, 0);
+    }
+    void onBtnSelectWallClicked() { panels_.toggleToolWithKind(ui_.btnSelectWall, MapEditorTool::SelectWall, 0); }
+    void onBtnMoveWallClicked() { panels_.toggleToolWithKind(ui_.btnMoveWall, MapEditorTool::MoveWall, 0); }
+    void onBtnEraseWallClicked() { panels_.eraseSelectedWalls(); }
+    void onBtnClearWallsClicked() { panels_.clearWalls(); }
+    void onBtnLineTrackClicked() { panels_.toggleToolWithKind(ui_.btnLineTrack, MapEditorTool::LineTrack, 1); }
+    void onBtnCurveTrackClicked() { panels_.toggleTool(ui_.btnCurveTrack, MapEditorTool::CurveTrack); }
+    void onBtnSelectTrackClicked() { panels_.toggleToolWithKind(ui_.btnSelectTrack, MapEditorTool::SelectTrack, 1); }
+    void onBtnMoveTrackClicked() { panels_.toggleToolWithKind(ui_.btnMoveTrack, MapEditorTool::MoveTrack, 1); }
+    void onBtnEraseTrackClicked() { panels_.eraseSelectedTracks(); }
+    void onBtnClearTracksClicked() { panels_.clearTracks(); }
+    // Like Add: restarts the add tool with the new kind when it is on.
+    void onRectTypeChanged(int) { onBtnRectAddClicked(); }
+    void onBtnRectAddClicked() { panels_.toggleAreaTool(ui_.btnRectAdd, MapEditorTool::NewArea); }
+    void onBtnRectSelectClicked() { panels_.toggleAreaTool(ui_.btnRectSelect, MapEditorTool::SelectArea); }
+    void onBtnRectEditClicked() { panels_.editSelectedArea(); }
+    void onBtnRectMoveClicked() { panels_.toggleAreaMove(); }
+    void onBtnRectEraseClicked() { panels_.eraseSelectedAreas(); }
+    void onBtnRectClearClicked() { panels_.clearAreas(); }
+    void onBtnAddElevatorSchePointClicked(bool checked) { panels_.showElevatorPoints(checked); }
+    void onBtnAddRestrictedPointClicked(bool checked) { panels_.showRestrictedPoints(checked); }
+    void onBtnElevatorAreaChanged() { panels_.reloadElevatorPoints(); }
+    void onBtnRestrictedAreaChanged() { panels_.reloadRestrictedPoints(); }
+    // Off closes the docks.
+    void elePointsDockClosed(bool on)
+    {
+        if (!on) panels_.closeElevatorDocks();
+    }
+    void restrictedPointsDockClosed(bool on)
+    {
+        if (!on) panels_.closeRestrictedDock();
+    }
+    void onFrontElevatorSchePointsChanged(QList<QPointF> points) { panels_.setElevatorPoints(false, points); }
+    void onRearElevatorSchePointsChanged(QList<QPointF> points) { panels_.setElevatorPoints(true, points); }
+    void onRestrictedSchedulingPointsChanged(QList<QPointF> points) { panels_.setRestrictedPoints(points); }
+    void onBtnPoiAddClicked() { panels_.toggleTool(ui_.btnPoiAdd, MapEditorTool::AddPoi); }
+    void onBtnPoiSelectClicked() { panels_.toggleTool(ui_.btnPoiSelect, MapEditorTool::SelectPoi); }
+    void onBtnPoiEditClicked() { panels_.editSelectedPoi(); }
+    void onBtnPoiEraseClicked() { panels_.eraseSelectedPois(); }
+    void onBtnPoiClearClicked() { panels_.clearPois(); }
+    void onBtnQueuePoiAddClicked() { panels_.toggleTool(ui_.btnQueuePoiAdd, MapEditorTool::AddQueuePoi); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -176,16 +188,10 @@ protected:
 
 private:
     void connectPanels();
-    void fillAreaTypeSelector();
-    int currentAreaUsage() const;
     void syncFromModel();
     void showModelValues();
     void showHomeDockValues(const boost::optional<core::Pose>& pose);
     void refreshView();
-    void backToNormalMode();
-    // A checked tool button starts its tool, an unchecked one tool 1.
-    void toggleTool(QAbstractButton* button, MapEditorTool tool);
-    void toggleToolWithKind(QAbstractButton* button, MapEditorTool tool, int kind);
     bool robotConnected() const;
     // After the edited data was replaced whole (a download or a file load).
     void showReplacedMap();
@@ -202,6 +208,7 @@ private:
     int liveTimerId_ = 0;
     ReservedMapLayers reservedLayers_;
     MapEditorFiles files_;
+    MapEditorPanels panels_;
     bool liveMode_ = true;
     boost::shared_ptr<robot_platforms::objects::CompositeMap> resultMap_;
 };
