@@ -9,7 +9,6 @@
 #include "workspace/i_map_editor_layer_editors.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -43,8 +42,7 @@ NrvnMultiFloorMapEditor::NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidge
                [this](bool running) {
                    for (QToolButton* button : ui_.buttons()) button->setEnabled(!running);
                }),
-      saveDir_(QDir::homePath()),
-      openDir_(QDir::homePath())
+      files_(*this, set_, aligner_, filesCalls())
 {
     ui_.setupUi(this);
     zoomLabel_ = new QLabel(this);
@@ -61,6 +59,28 @@ NrvnMultiFloorMapEditor::NrvnMultiFloorMapEditor(IMainWindowShell* shell, QWidge
     connect(ui_.multiMapViewWidget, &QTabWidget::currentChanged, this,
             &NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged);
     ui_.multiMapViewWidget->setCurrentIndex(-1);
+}
+
+MultiFloorWindowCalls NrvnMultiFloorMapEditor::filesCalls()
+{
+    MultiFloorWindowCalls calls;
+    calls.floorKeys = [this] { return floorKeys(); };
+    calls.currentKey = [this]() -> boost::optional<QString> {
+        const int index = ui_.multiMapViewWidget->currentIndex();
+        if (index < 0) return boost::none;
+        return ui_.multiMapViewWidget->tabText(index);
+    };
+    calls.addFloorView = [this](const QString& key, const ElevatorPoses& marks, int index) {
+        addFloorView(key, marks, index);
+    };
+    calls.showOnCurrentView = [this](NrvnRobotClientDataModel& model) {
+        MapView* view = currentView();
+        view->shutdown();
+        view->initialize(&model);
+        refreshCurrentView();
+    };
+    calls.clearFloors = [this] { clearFloors(); };
+    return calls;
 }
 
 NrvnMultiFloorMapEditor::~NrvnMultiFloorMapEditor()
@@ -104,8 +124,8 @@ FloorMapEntry* NrvnMultiFloorMapEditor::currentFloor()
 {
     const int index = ui_.multiMapViewWidget->currentIndex();
     if (index < 0) return nullptr;
-    const auto found = floors_.find(ui_.multiMapViewWidget->tabText(index));
-    return found == floors_.end() ? nullptr : &found->second;
+    const auto found = set_.floors.find(ui_.multiMapViewWidget->tabText(index));
+    return found == set_.floors.end() ? nullptr : &found->second;
 }
 
 void NrvnMultiFloorMapEditor::clearFloors()
@@ -117,9 +137,7 @@ void NrvnMultiFloorMapEditor::clearFloors()
         views.push_back(tabs->widget(i));
         if (auto* view = qobject_cast<MapView*>(tabs->widget(i))) view->shutdown();
     }
-    floors_.clear();
-    hasDefault_ = false;
-    reference_ = ElevatorReference();
+    set_ = MultiFloorSet();
     tabs->clear();
     for (QWidget* view : views) delete view;
 }
@@ -157,12 +175,12 @@ QString NrvnMultiFloorMapEditor::attributesText(const FloorMapEntry& floor) cons
 
 void NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged(int index)
 {
-    if (floors_.empty() || index < 0) {
+    if (set_.floors.empty() || index < 0) {
         ui_.lineEditAttrs->clear();
         return;
     }
-    const auto found = floors_.find(ui_.multiMapViewWidget->tabText(index));
-    if (found == floors_.end()) {
+    const auto found = set_.floors.find(ui_.multiMapViewWidget->tabText(index));
+    if (found == set_.floors.end()) {
         showCriticalMessage(this, "Error",
                             multiFloorText("The map corresponding to the current index does not exist."));
         return;
@@ -209,17 +227,42 @@ void NrvnMultiFloorMapEditor::onBtnRemoveCurFloorMapClicked()
     if (tabs->count() == 0) return;
     const int index = tabs->currentIndex();
     const QString key = tabs->tabText(index);
-    const auto found = floors_.find(key);
-    if (found != floors_.end() && found->second.isDefault) {
+    const auto found = set_.floors.find(key);
+    if (found != set_.floors.end() && found->second.isDefault) {
         showWarningMessage(this, "Warning", multiFloorText("It is not allowed to delete the default floor."));
         return;
     }
     QWidget* view = tabs->widget(index);
     if (auto* floorView = qobject_cast<MapView*>(view)) floorView->shutdown();
-    floors_.erase(key);
+    set_.floors.erase(key);
     // Activates the floor whose tab becomes current.
     tabs->removeTab(index);
     delete view;
+}
+
+void NrvnMultiFloorMapEditor::onBtnAddFloorMapClicked()
+{
+    files_.addFloor();
+}
+
+void NrvnMultiFloorMapEditor::onBtnSaveCurFloorMapClicked()
+{
+    files_.saveCurrentFloor();
+}
+
+void NrvnMultiFloorMapEditor::onBtnReplaceCurFloorMapClicked()
+{
+    files_.replaceCurrentFloor();
+}
+
+void NrvnMultiFloorMapEditor::onBtnSaveToFileClicked()
+{
+    files_.saveAllFloors();
+}
+
+void NrvnMultiFloorMapEditor::onBtnLoadFromFileClicked()
+{
+    loadMultiFloorMap();
 }
 
 void NrvnMultiFloorMapEditor::onBtnEditCurFloorMapClicked()
@@ -246,9 +289,9 @@ void NrvnMultiFloorMapEditor::onBtnEditCurFloorMapClicked()
 void NrvnMultiFloorMapEditor::onFloorMapEdited(const QString& key, const NrvnRobotClientDataModel& model,
                                                const CompositeMapPtr& map)
 {
-    const auto found = floors_.find(key);
+    const auto found = set_.floors.find(key);
     MapView* view = viewOf(key);
-    if (found == floors_.end() || view == nullptr) {
+    if (found == set_.floors.end() || view == nullptr) {
         multiFloorLog().debug("cannot find current floor map");
         return;
     }

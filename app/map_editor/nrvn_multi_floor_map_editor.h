@@ -1,16 +1,19 @@
 // The multi-floor map editor window: puts single-floor maps together into one
 // multi-floor set, one tab per floor (a 2D view with the floor's elevator
 // marks), one default floor that defines the common frame and, for every
-// other floor, a transform into it from the outside transform tool, checked
-// against the elevators the floors share. Saves and loads the set as one
-// ".nvcmx" composite file. Floors are edited in the map editor form through
-// the main window's shell; every ask goes through the prompt runner. The main
-// window creates it and deletes it when it closes. GUI thread.
+// other floor, a transform into it. Its aligner ties each floor to the
+// default floor; its file actions add, replace and save floors and save and
+// load the set as one ".nvcmx" composite file. Floors are edited in the map
+// editor form through the main window's shell; every ask goes through the
+// prompt runner. The main window creates it and deletes it when it closes.
+// GUI thread.
 #pragma once
 
 #include "map_editor/floor_map_entry.h"
 #include "map_editor/map_transform_tool.h"
 #include "map_editor/multi_floor_aligner.h"
+#include "map_editor/multi_floor_files.h"
+#include "map_editor/multi_floor_set.h"
 #include "map_editor/nrvn_multi_floor_map_editor_ui.h"
 
 #include <boost/shared_ptr.hpp>
@@ -18,9 +21,7 @@
 #include <QPointF>
 #include <QString>
 
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 class QLabel;
@@ -42,7 +43,7 @@ class NrvnMultiFloorMapEditor : public QMainWindow {
     Q_OBJECT
 
 public:
-    using Floors = std::map<QString, FloorMapEntry>;
+    using Floors = MultiFloorSet::Floors;
     using MapView = robot_platforms::kairon::gui::NrvnMapEditorMapView;
     using CompositeMapPtr = boost::shared_ptr<robot_platforms::objects::CompositeMap>;
 
@@ -54,11 +55,11 @@ public:
 
     const NrvnMultiFloorMapEditorUi& ui() const { return ui_; }
     QLabel* zoomLabel() const { return zoomLabel_; }
-    const Floors& floors() const { return floors_; }
-    bool hasDefaultFloor() const { return hasDefault_; }
-    const ElevatorReference& reference() const { return reference_; }
-    const QString& saveDirectory() const { return saveDir_; }
-    const QString& openDirectory() const { return openDir_; }
+    const Floors& floors() const { return set_.floors; }
+    bool hasDefaultFloor() const { return set_.hasDefault; }
+    const ElevatorReference& reference() const { return set_.reference; }
+    const QString& saveDirectory() const { return files_.saveDirectory(); }
+    const QString& openDirectory() const { return files_.openDirectory(); }
     // The view of the current tab; null without tabs.
     MapView* currentView() const;
     MapView* viewOf(const QString& key) const;
@@ -69,12 +70,15 @@ public:
     void clearFloors();
     void refreshCurrentView();
 
-    // The file operations (nrvn_multi_floor_map_editor_files.cpp).
-    bool addFloorMap(bool isDefault);
-    void loadMultiFloorMap();
+    // The file operations.
+    bool addFloorMap(bool isDefault) { return files_.addFloorMap(isDefault); }
+    void loadMultiFloorMap() { files_.loadMultiFloorMap(); }
     // Stamps the floor entries on the layers for the write only.
-    bool saveMultiFloorMap(QString& error, const QString& path);
-    bool saveCompositeMap(QString& error, const QString& path, const robot_platforms::objects::CompositeMap& map);
+    bool saveMultiFloorMap(QString& error, const QString& path) { return files_.saveMultiFloorMap(error, path); }
+    bool saveCompositeMap(QString& error, const QString& path, const robot_platforms::objects::CompositeMap& map)
+    {
+        return MultiFloorFiles::saveCompositeMap(error, path, map);
+    }
 
     // The alignment, each over the reference it is given so that a load can
     // build its set aside.
@@ -91,7 +95,7 @@ public:
     // Against the default floor's file.
     bool calcMapTransform(bool inverse, const QString& floorFile, FloorTransform& out)
     {
-        return aligner_.calcMapTransform(inverse, reference_.mapFile, floorFile, out);
+        return aligner_.calcMapTransform(inverse, set_.reference.mapFile, floorFile, out);
     }
     bool checkFloorTransform(const FloorTransform& transform, const ElevatorPoses& reference,
                              const ElevatorPoses& floor, ElevatorPoses& predicted)
@@ -124,19 +128,17 @@ private:
     void onFloorMapEdited(const QString& key, const NrvnRobotClientDataModel& model, const CompositeMapPtr& map);
     // A view of the floor under key, put at index (-1: appended) and made current.
     void addFloorView(const QString& key, const ElevatorPoses& marks, int index);
-    QString askOpenFile(const QString& filter, QString& error);
+    MultiFloorWindowCalls filesCalls();
 
     IMainWindowShell* shell_;
     boost::shared_ptr<context::IContext> context_;
     boost::shared_ptr<IMapEditorLayerEditors> viewService_;
     NrvnMultiFloorMapEditorUi ui_;
+    MultiFloorSet set_;
     MultiFloorAligner aligner_;
+    // After the set and the aligner it works on.
+    MultiFloorFiles files_;
     QLabel* zoomLabel_ = nullptr;
-    QString saveDir_;
-    QString openDir_;
-    Floors floors_;
-    bool hasDefault_ = false;
-    ElevatorReference reference_;
     int pressX_ = 0;
     int pressY_ = 0;
 };

@@ -1,18 +1,16 @@
-// The editor's file actions: adding, replacing and saving one floor, and
-// saving and loading the whole set as one multi-floor composite file.
-#include "map_editor/nrvn_multi_floor_map_editor.h"
+#include "map_editor/multi_floor_files.h"
 
+#include "host_api/widgets/prompt_runner.h"
+#include "map_editor/multi_floor_aligner.h"
 #include "map_editor/multi_floor_texts.h"
 #include "map_editor/set_map_description_dlg.h"
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "robot_platforms/objects/composite_map_writer.h"
 #include "robot_platforms/objects/floor_metadata.h"
 #include "system/util/number_text.h"
-#include "views/nrvn_map_editor_map_view.h"
-#include "host_api/widgets/prompt_runner.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QTabWidget>
 
 #include <boost/make_shared.hpp>
 
@@ -90,10 +88,21 @@ struct LoadedView {
 
 } // namespace
 
-QString NrvnMultiFloorMapEditor::askOpenFile(const QString& filter, QString& error)
+MultiFloorFiles::MultiFloorFiles(QWidget& window, MultiFloorSet& set, MultiFloorAligner& aligner,
+                                 MultiFloorWindowCalls calls)
+    : window_(window),
+      set_(set),
+      aligner_(aligner),
+      calls_(std::move(calls)),
+      saveDir_(QDir::homePath()),
+      openDir_(QDir::homePath())
+{
+}
+
+QString MultiFloorFiles::askOpenFile(const QString& filter, QString& error)
 {
     const FileChoice choice =
-        PromptRunner::current().chooseOpenFile(filePrompt(this, "Load from file", openDir_, filter));
+        PromptRunner::current().chooseOpenFile(filePrompt(&window_, "Load from file", openDir_, filter));
     if (choice.path.isEmpty()) return {};
     if (choice.selectedFilter != filter) {
         error = multiFloorText("Unknown file type.");
@@ -102,33 +111,33 @@ QString NrvnMultiFloorMapEditor::askOpenFile(const QString& filter, QString& err
     return choice.path;
 }
 
-void NrvnMultiFloorMapEditor::onBtnAddFloorMapClicked()
+void MultiFloorFiles::addFloor()
 {
-    if (!hasDefault_)
+    if (!set_.hasDefault)
         PromptRunner::current().askMessageBox(
             {QMessageBox::Information, "Notice", multiFloorText("Please add the default map first."), QMessageBox::Ok,
-             QMessageBox::NoButton, {}, this});
-    addFloorMap(!hasDefault_);
+             QMessageBox::NoButton, {}, &window_});
+    addFloorMap(!set_.hasDefault);
 }
 
-bool NrvnMultiFloorMapEditor::addFloorMap(bool isDefault)
+bool MultiFloorFiles::addFloorMap(bool isDefault)
 {
     QString error;
     const QString path = askOpenFile(singleFloorFilter, error);
-    if (!error.isEmpty()) showError(this, error);
+    if (!error.isEmpty()) showError(&window_, error);
     if (path.isEmpty()) return false;
     openDir_ = QFileInfo(path).absolutePath();
-    const auto map = readMap(this, path);
+    const auto map = readMap(&window_, path);
     if (!map) return false;
     if (map->hasDefault()) {
-        showError(this, multiFloorText("Only single floor map can be added."));
+        showError(&window_, multiFloorText("Only single floor map can be added."));
         return false;
     }
     SetMapDescriptionDlg dialog(nullptr);
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return false;
     const QString key = floorKeyOf(dialog.building(), dialog.floor());
-    if (floors_.count(key) != 0) {
-        showError(this, "The floor map already exists.");
+    if (set_.floors.count(key) != 0) {
+        showError(&window_, "The floor map already exists.");
         return false;
     }
     FloorMapEntry entry;
@@ -137,97 +146,99 @@ bool NrvnMultiFloorMapEditor::addFloorMap(bool isDefault)
     entry.isDefault = isDefault;
     entry.layers = map->maps();
     ElevatorPoses poses;
-    if (!prepareFloorMap(error, map, *entry.dataModel, poses, reference_)) {
-        if (!error.isEmpty()) showError(this, multiFloorText("Failed to load map layers."));
+    if (!aligner_.prepareFloorMap(error, map, *entry.dataModel, poses, set_.reference)) {
+        if (!error.isEmpty()) showError(&window_, multiFloorText("Failed to load map layers."));
         return false;
     }
     ElevatorPoses marks;
     if (isDefault) {
-        reference_.mapFile = path;
-        reference_.poses = poses;
-        hasDefault_ = true;
+        set_.reference.mapFile = path;
+        set_.reference.poses = poses;
+        set_.hasDefault = true;
         marks = poses;
     } else {
         FloorTransform transform;
-        if (!calcMapTransform(dialog.inverse(), path, transform)) return false;
-        if (!checkFloorTransform(transform, reference_.poses, poses, marks)) return false;
+        if (!aligner_.calcMapTransform(dialog.inverse(), set_.reference.mapFile, path, transform)) return false;
+        if (!aligner_.checkFloorTransform(transform, set_.reference.poses, poses, marks)) return false;
         entry.transform = transform;
     }
-    floors_.emplace(key, std::move(entry));
-    addFloorView(key, marks, -1);
+    set_.floors.emplace(key, std::move(entry));
+    calls_.addFloorView(key, marks, -1);
     return true;
 }
 
-void NrvnMultiFloorMapEditor::onBtnReplaceCurFloorMapClicked()
+void MultiFloorFiles::replaceCurrentFloor()
 {
-    if (ui_.multiMapViewWidget->count() == 0) return;
+    const auto key = calls_.currentKey();
+    if (!key) return;
     PromptRunner::current().askMessageBox({QMessageBox::Information, "Notice",
                                            multiFloorText("Forbidden to modify elevator elements."), QMessageBox::Ok,
-                                           QMessageBox::NoButton, {}, this});
-    FloorMapEntry* floor = currentFloor();
-    if (floor == nullptr) {
+                                           QMessageBox::NoButton, {}, &window_});
+    const auto found = set_.floors.find(*key);
+    if (found == set_.floors.end()) {
         multiFloorLog().debug("cannot find current floor map");
         return;
     }
     QString error;
     const QString path = askOpenFile(singleFloorFilter, error);
-    if (!error.isEmpty()) showError(this, error);
+    if (!error.isEmpty()) showError(&window_, error);
     if (path.isEmpty()) return;
     openDir_ = QFileInfo(path).absolutePath();
-    const auto map = readMap(this, path);
+    const auto map = readMap(&window_, path);
     if (!map) return;
     if (map->hasDefault()) {
-        showError(this, multiFloorText("Only one floor map can be added."));
+        showError(&window_, multiFloorText("Only one floor map can be added."));
         return;
     }
     auto model = NrvnRobotClientDataModel::create();
     ElevatorPoses poses;
-    if (!prepareFloorMap(error, map, *model, poses, reference_)) {
-        if (!error.isEmpty()) showError(this, error);
+    if (!aligner_.prepareFloorMap(error, map, *model, poses, set_.reference)) {
+        if (!error.isEmpty()) showError(&window_, error);
         return;
     }
-    if (floor->isDefault) {
-        reference_.mapFile = path;
-        reference_.poses = poses;
+    FloorMapEntry& floor = found->second;
+    if (floor.isDefault) {
+        set_.reference.mapFile = path;
+        set_.reference.poses = poses;
     }
-    MapView* view = currentView();
-    view->shutdown();
-    floor->layers = map->maps();
-    floor->dataModel = model;
-    view->initialize(model.get());
-    refreshCurrentView();
+    floor.layers = map->maps();
+    // Kept until the view has let go of it.
+    const auto previous = std::exchange(floor.dataModel, model);
+    calls_.showOnCurrentView(*model);
 }
 
-void NrvnMultiFloorMapEditor::onBtnSaveCurFloorMapClicked()
+void MultiFloorFiles::saveCurrentFloor()
 {
-    if (ui_.multiMapViewWidget->count() == 0) return;
-    const FloorMapEntry* floor = currentFloor();
-    if (floor == nullptr) {
+    const auto key = calls_.currentKey();
+    if (!key) return;
+    const auto found = set_.floors.find(*key);
+    if (found == set_.floors.end()) {
         multiFloorLog().debug("cannot find current floor map");
         return;
     }
     const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(filePrompt(this, "Save to file", saveDir_, singleFloorFilter));
+        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, singleFloorFilter));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error = "Unknown file type.";
-    if (choice.selectedFilter == singleFloorFilter && saveCompositeMap(error, choice.path, *floorOnlyMap(*floor)))
+    if (choice.selectedFilter == singleFloorFilter
+        && saveCompositeMap(error, choice.path, *floorOnlyMap(found->second)))
         return;
-    if (!error.isEmpty()) showError(this, error);
+    if (!error.isEmpty()) showError(&window_, error);
 }
 
-void NrvnMultiFloorMapEditor::onBtnSaveToFileClicked()
+void MultiFloorFiles::saveAllFloors()
 {
     const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(filePrompt(this, "Save to file", saveDir_, multiFloorFilter));
+        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, multiFloorFilter));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error = "Unknown file type.";
     if (choice.selectedFilter == multiFloorFilter && saveMultiFloorMap(error, choice.path)) return;
-    if (!error.isEmpty()) showError(this, error);
+    if (!error.isEmpty()) showError(&window_, error);
 }
 
-bool NrvnMultiFloorMapEditor::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map)
+bool MultiFloorFiles::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map)
 {
     std::string text;
     const bool saved = objects::CompositeMapWriter().trySaveFile(text, path.toStdWString(), map);
@@ -235,19 +246,19 @@ bool NrvnMultiFloorMapEditor::saveCompositeMap(QString& error, const QString& pa
     return saved;
 }
 
-bool NrvnMultiFloorMapEditor::saveMultiFloorMap(QString& error, const QString& path)
+bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
 {
-    if (!hasDefault_) {
+    if (!set_.hasDefault) {
         error = multiFloorText("No default floor.");
         return false;
     }
     objects::CompositeMap map;
     // The floors' layers are shared: their entries are there for this write only.
     StampedLayers stamped;
-    QTabWidget* tabs = ui_.multiMapViewWidget;
-    for (int i = 0; i < tabs->count(); ++i) {
-        const auto found = floors_.find(tabs->tabText(i));
-        if (found == floors_.end()) {
+    const QStringList keys = calls_.floorKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const auto found = set_.floors.find(keys[i]);
+        if (found == set_.floors.end()) {
             error = "The map corresponding to the current index does not exist";
             return false;
         }
@@ -271,27 +282,22 @@ bool NrvnMultiFloorMapEditor::saveMultiFloorMap(QString& error, const QString& p
     return saveCompositeMap(error, path, map);
 }
 
-void NrvnMultiFloorMapEditor::onBtnLoadFromFileClicked()
-{
-    loadMultiFloorMap();
-}
-
-void NrvnMultiFloorMapEditor::loadMultiFloorMap()
+void MultiFloorFiles::loadMultiFloorMap()
 {
     QString error;
     const QString path = askOpenFile(multiFloorFilter, error);
-    if (!error.isEmpty()) showError(this, error);
+    if (!error.isEmpty()) showError(&window_, error);
     if (path.isEmpty()) return;
-    const auto map = readMap(this, path);
+    const auto map = readMap(&window_, path);
     if (!map) return;
     std::string defaultOrder;
     if (!map->getDefault(defaultOrder)) {
-        showError(this, multiFloorText("No multiple floors."));
+        showError(&window_, multiFloorText("No multiple floors."));
         return;
     }
 
     // Built aside: the current set stays unless the whole file loads.
-    Floors loaded;
+    MultiFloorSet::Floors loaded;
     std::multimap<int, QString> orders;
     QString defaultKey;
     for (const auto& layer : map->maps()) {
@@ -324,7 +330,7 @@ void NrvnMultiFloorMapEditor::loadMultiFloorMap()
         readTransform(metadata, keys::transform, floor.transform);
     }
     if (defaultKey.isEmpty()) {
-        showError(this, multiFloorText("No default floor."));
+        showError(&window_, multiFloorText("No default floor."));
         return;
     }
 
@@ -338,15 +344,15 @@ void NrvnMultiFloorMapEditor::loadMultiFloorMap()
             // A floor with two explore layers gets one tab, at the first one's order.
             if (floor.isDefault != defaultPass || !prepared.insert(key).second) continue;
             ElevatorPoses poses;
-            if (!prepareFloorMap(error, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
+            if (!aligner_.prepareFloorMap(error, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
                 if (!error.isEmpty())
-                    showError(this, defaultPass ? error : multiFloorText("Failed to load map layers."));
+                    showError(&window_, defaultPass ? error : multiFloorText("Failed to load map layers."));
                 return;
             }
             ElevatorPoses marks = poses;
             if (defaultPass)
                 reference.poses = poses;
-            else if (!checkFloorTransform(floor.transform, reference.poses, poses, marks)) {
+            else if (!aligner_.checkFloorTransform(floor.transform, reference.poses, poses, marks)) {
                 multiFloorLog().debug("add multi-floor maps: the transform is incorrect");
                 marks.clear();
             }
@@ -354,12 +360,12 @@ void NrvnMultiFloorMapEditor::loadMultiFloorMap()
         }
     }
 
-    clearFloors();
+    calls_.clearFloors();
     // A floor without an explore layer of a readable order gets no tab, and no place in the set.
-    for (const LoadedView& view : views) floors_.emplace(view.key, std::move(loaded[view.key]));
-    hasDefault_ = true;
-    reference_ = std::move(reference);
-    for (const LoadedView& view : views) addFloorView(view.key, view.marks, view.order);
+    for (const LoadedView& view : views) set_.floors.emplace(view.key, std::move(loaded[view.key]));
+    set_.hasDefault = true;
+    set_.reference = std::move(reference);
+    for (const LoadedView& view : views) calls_.addFloorView(view.key, view.marks, view.order);
 }
 
 } // namespace vemo::kairon::pilot_deck

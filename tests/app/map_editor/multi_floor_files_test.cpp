@@ -1,9 +1,13 @@
-#include "multi_floor_fixture.h"
+#include "map_editor/multi_floor_files.h"
 
+#include "map_editor/multi_floor_aligner.h"
+#include "multi_floor_fixture.h"
 #include "robot_platforms/objects/floor_metadata.h"
 #include "support/source_log_capture.h"
 #include "system/util/json_text.h"
 #include "views/nrvn_map_editor_map_view.h"
+
+#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -286,6 +290,90 @@ TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
         EXPECT_EQ(editor->floors().at("A-1").dataModel, model) << c.name;
         EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
     }
+}
+
+// The file actions on a window of their own, whose tabs are a list and whose
+// calls are noted in order; the fixture's editor is there only for the tool
+// and the floor files.
+class MultiFloorFilesAlone : public MultiFloorFixture {
+protected:
+    MultiFloorWindowCalls windowCalls()
+    {
+        MultiFloorWindowCalls calls;
+        calls.floorKeys = [this] { return tabs; };
+        calls.currentKey = [this] { return current; };
+        calls.addFloorView = [this](const QString& key, const ElevatorPoses&, int index) {
+            noted.push_back("add " + key.toStdString() + "@" + std::to_string(index));
+            tabs.insert(index < 0 ? tabs.size() : std::min(index, int(tabs.size())), key);
+            current = key;
+        };
+        calls.showOnCurrentView = [this](NrvnRobotClientDataModel& model) {
+            noted.push_back("show " + current->toStdString());
+            shown = &model;
+            previousAliveWhenShown = !previous.expired();
+        };
+        calls.clearFloors = [this] {
+            noted.push_back("clear");
+            set = MultiFloorSet();
+            tabs.clear();
+            current = boost::none;
+        };
+        return calls;
+    }
+    void addThroughFiles(const QString& file, const QString& floor, bool isDefault)
+    {
+        prompts->chooseFile({file, singleFloorFilter});
+        describeNext(floor, "A");
+        ASSERT_TRUE(files.addFloorMap(isDefault)) << ::testing::PrintToString(boxTexts());
+    }
+
+    QWidget window;
+    MultiFloorSet set;
+    MultiFloorAligner aligner{window, MapTransformTool(programFolder(), std::chrono::milliseconds(1000)),
+                              [](bool) {}};
+    QStringList tabs;
+    boost::optional<QString> current;
+    std::vector<std::string> noted;
+    std::weak_ptr<NrvnRobotClientDataModel> previous;
+    NrvnRobotClientDataModel* shown = nullptr;
+    bool previousAliveWhenShown = false;
+    pilot_deck::MultiFloorFiles files{window, set, aligner, windowCalls()};
+};
+
+TEST_F(MultiFloorFilesAlone, a_load_clears_the_window_once_and_shows_the_default_floor_first_at_its_order)
+{
+    writeToolAnswer(1, 0.5f, 0);
+    addThroughFiles(writeFloorFile("one.nvcm"), "1", true);
+    addThroughFiles(writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2", false);
+    tabs = QStringList{"A-2", "A-1"};
+    QString error;
+    ASSERT_TRUE(files.saveMultiFloorMap(error, path("set.nvcmx"))) << error.toStdString();
+
+    noted.clear();
+    prompts->chooseFile({path("set.nvcmx"), multiFloorFilter});
+    files.loadMultiFloorMap();
+    EXPECT_THAT(noted, ElementsAre("clear", "add A-1@1", "add A-2@0"));
+    EXPECT_TRUE(set.hasDefault);
+    EXPECT_TRUE(set.floors.at("A-1").isDefault);
+    EXPECT_FLOAT_EQ(set.floors.at("A-2").transform.x, 1);
+    EXPECT_EQ(set.reference.mapFile, path("set.nvcmx"));
+    EXPECT_EQ(files.openDirectory(), QString::fromStdString(folder.path())) << "from the adds, not the load";
+}
+
+TEST_F(MultiFloorFilesAlone, replace_shows_the_new_model_before_the_old_one_goes)
+{
+    files.replaceCurrentFloor();
+    files.saveCurrentFloor();
+    EXPECT_TRUE(prompts->boxes().empty()) << "no current tab, no ask";
+
+    addThroughFiles(writeFloorFile("one.nvcm"), "1", true);
+    previous = set.floors.at("A-1").dataModel;
+    prompts->chooseFile({writeFloorFile("other.nvcm"), singleFloorFilter});
+    files.replaceCurrentFloor();
+    EXPECT_THAT(noted, ElementsAre("add A-1@-1", "show A-1"));
+    EXPECT_EQ(shown, set.floors.at("A-1").dataModel.get());
+    EXPECT_TRUE(previousAliveWhenShown) << "the view lets go of the old model first";
+    EXPECT_TRUE(previous.expired());
 }
 
 } // namespace
