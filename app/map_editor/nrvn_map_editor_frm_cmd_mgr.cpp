@@ -83,7 +83,8 @@ NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
       service_(service ? std::move(service) : findMapEditorLayerEditors(*context::getApplicationContext())),
       eraserCursor_(":/NrvnPilotDeck/res/EraserCursor.png"),
       selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png"),
-      map_(host)
+      map_(host),
+      selection_(host, service_.get())
 {
     toolTable_.resize(mapEditorToolCount + 1);
     for (int index = 1; index <= mapEditorToolCount; ++index)
@@ -182,12 +183,12 @@ void NrvnMapEditorFrmCmdMgr::selectToolWithKind(MapEditorTool index, QAbstractBu
 
 bool NrvnMapEditorFrmCmdMgr::canMoveWalls() const
 {
-    return !lineSelection_.empty() && (currentTool_ == Tool::SelectWall || currentTool_ == Tool::MoveWall);
+    return !selection_.lines().empty() && (currentTool_ == Tool::SelectWall || currentTool_ == Tool::MoveWall);
 }
 
 bool NrvnMapEditorFrmCmdMgr::canMoveTracks() const
 {
-    return !lineSelection_.empty() && (currentTool_ == Tool::SelectTrack || currentTool_ == Tool::MoveTrack);
+    return !selection_.lines().empty() && (currentTool_ == Tool::SelectTrack || currentTool_ == Tool::MoveTrack);
 }
 
 void NrvnMapEditorFrmCmdMgr::syncIdCounter()
@@ -203,11 +204,11 @@ void NrvnMapEditorFrmCmdMgr::renumberRepeatedLineIds()
 bool NrvnMapEditorFrmCmdMgr::dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines,
                                          MapEditorTool& current)
 {
-    if (areaSelection_.empty() && !movedAreas_.empty() && service_) service_->clearSelectedAreas();
-    if (drag_.isClick() && lineSelection_.empty()) return false;
+    if (selection_.areas().empty() && !selection_.movedAreas().empty()) selection_.hideAreas();
+    if (drag_.isClick() && selection_.lines().empty()) return false;
     start = drag_.start;
     end = drag_.end;
-    lines = lineSelection_;
+    lines = selection_.lines();
     current = currentTool_;
     return true;
 }
@@ -236,18 +237,42 @@ bool NrvnMapEditorFrmCmdMgr::isTrackBlocked(const core::Line& line) const
 
 void NrvnMapEditorFrmCmdMgr::resetSelection()
 {
-    lineSelection_.clear();
-    lineStash_.clear();
-    areaSelection_.clear();
-    movedAreas_.clear();
-    if (service_) service_->clearSelectedAreas();
-    poiSelection_.clear();
+    selection_.reset();
 }
 
 void NrvnMapEditorFrmCmdMgr::exchangeSelectionBuffers()
 {
-    lineSelection_.swap(lineStash_);
-    areaSelection_.swap(movedAreas_);
+    selection_.exchangeBuffers();
+}
+
+void NrvnMapEditorFrmCmdMgr::eraseSelectedWalls()
+{
+    selection_.eraseWalls();
+}
+
+void NrvnMapEditorFrmCmdMgr::eraseSelectedTracks()
+{
+    selection_.eraseTracks();
+}
+
+void NrvnMapEditorFrmCmdMgr::eraseSelectedAreas()
+{
+    if (currentTool_ == Tool::SelectArea || currentTool_ == Tool::MoveArea) selection_.eraseAreas();
+}
+
+void NrvnMapEditorFrmCmdMgr::replaceRectangleArea(const RectangleArea& area)
+{
+    selection_.replaceArea(area);
+}
+
+void NrvnMapEditorFrmCmdMgr::setElevatorSchedulingPoints(bool rear, const std::vector<core::Location>& points)
+{
+    selection_.setElevatorSchedulingPoints(rear, points);
+}
+
+void NrvnMapEditorFrmCmdMgr::setRestrictedSchedulingPoints(const std::vector<core::Location>& points)
+{
+    selection_.setRestrictedSchedulingPoints(points);
 }
 
 } // namespace vemo::kairon::pilot_deck

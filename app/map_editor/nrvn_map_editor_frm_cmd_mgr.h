@@ -13,6 +13,7 @@
 #include "map_editor/map_editor_canvas_map.h"
 #include "map_editor/map_editor_drag.h"
 #include "map_editor/map_editor_id_counter.h"
+#include "map_editor/map_editor_selection.h"
 #include "views/i_map_editor_canvas_tools.h"
 
 #include <boost/optional.hpp>
@@ -68,7 +69,7 @@ public:
 
     bool canMoveWalls() const;
     bool canMoveTracks() const;
-    int selectedAreaCount() const { return static_cast<int>(areaSelection_.size()); }
+    int selectedAreaCount() const { return static_cast<int>(selection_.areas().size()); }
     // Raises the id counter to the largest wall, track or area id of the edited map.
     void syncIdCounter();
     // After syncIdCounter: a wall or track whose id is 0 or repeats an earlier
@@ -78,7 +79,7 @@ public:
     uint32_t idCounter() const { return ids_.value(); }
 
     bool dragOverlay(QPoint& start, QPoint& end, std::vector<core::Line>& lines, MapEditorTool& tool) override;
-    std::vector<core::PoseEntry> selectedPois() const override { return poiSelection_; }
+    std::vector<core::PoseEntry> selectedPois() const override { return selection_.pois(); }
 
     void resetSelection();
     void exchangeSelectionBuffers();
@@ -107,7 +108,7 @@ public:
     // A modal warning with the title "Warning" and the one button OK.
     void warn(const char* text) const;
 
-    // The form's one-shot edits of the selection (nrvn_map_editor_frm_cmd_mgr_edits.cpp).
+    // The form's one-shot edits of the selection.
     void eraseSelectedWalls();
     void eraseSelectedTracks();
     // Only while an area select or move tool is current.
@@ -139,11 +140,11 @@ public:
     QPointF mapOriginShift() const override { return mapOriginShift_; }
     QPoint& dragStart() { return drag_.start; }
     QPoint& dragEnd() { return drag_.end; }
-    std::vector<core::Line>& lineSelection() { return lineSelection_; }
-    std::vector<RectangleArea>& areaSelection() { return areaSelection_; }
-    const std::vector<RectangleArea>& areaSelection() const { return areaSelection_; }
-    std::vector<RectangleArea>& movedAreas() { return movedAreas_; }
-    std::vector<core::PoseEntry>& poiSelection() { return poiSelection_; }
+    std::vector<core::Line>& lineSelection() { return selection_.lines(); }
+    std::vector<RectangleArea>& areaSelection() { return selection_.areas(); }
+    const std::vector<RectangleArea>& areaSelection() const { return selection_.areas(); }
+    std::vector<RectangleArea>& movedAreas() { return selection_.movedAreas(); }
+    std::vector<core::PoseEntry>& poiSelection() { return selection_.pois(); }
     MapEditorHit& hitCode() { return hitCode_; }
     const std::vector<QPointF>& strokeSamples() const { return strokeSamples_; }
     // A new wall, track or area takes the counter plus one.
@@ -155,7 +156,6 @@ private:
     void record(const QMouseEvent& event);
     MapEditorTool dispatch(QMouseEvent* event, Operation operation);
     void switchTo(MapEditorTool tool);
-    void storeSelectedArea(const RectangleArea& area);
     // Both drag points on the map; the drag ends either way.
     bool takeDrag(QPointF& from, QPointF& to);
     // Both ends on the map and, for a track, clear of obstacles; warns otherwise.
@@ -178,12 +178,8 @@ private:
     QPixmap selectCursor_;
     MapEditorDrag drag_;
     MapEditorCanvasMap map_;
-    std::vector<core::Line> lineSelection_;
-    std::vector<core::Line> lineStash_;
     MapEditorIdCounter ids_;
-    std::vector<RectangleArea> areaSelection_;
-    std::vector<RectangleArea> movedAreas_;
-    std::vector<core::PoseEntry> poiSelection_;
+    MapEditorSelection selection_;
     MapEditorHit hitCode_ = MapEditorHit::None;
     boost::optional<QPoint> lastEraserSample_;
     std::vector<QPointF> strokeSamples_;

@@ -111,12 +111,12 @@ void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
     if (!pressed) {
         strokeSamples_.clear();
         curveRefused_ = false;
-        if (lineSelection_.empty()) return;
+        if (selection_.lines().empty()) return;
         auto& data = host_.editedModel().data();
         (track ? data.virtualTracksChanged : data.virtualWallsChanged) = true;
-        for (const auto& segment : lineSelection_)
+        for (const auto& segment : selection_.lines())
             addLine(QPointF(segment.startX, segment.startY), QPointF(segment.endX, segment.endY), track ? 1 : 0);
-        lineSelection_.clear();
+        selection_.lines().clear();
         host_.announceArtifactChanged();
         return;
     }
@@ -132,13 +132,13 @@ void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
         const core::Line segment = lineOf(strokeSamples_[0], strokeSamples_[1]);
         if (track && isTrackBlocked(segment)) {
             // The rest of the stroke is dropped too, so a refusal warns once.
-            lineSelection_.clear();
+            selection_.lines().clear();
             strokeSamples_.clear();
             curveRefused_ = true;
             warn(trackBlockedText);
             return;
         }
-        lineSelection_.push_back(segment);
+        selection_.lines().push_back(segment);
         strokeSamples_.erase(strokeSamples_.begin());
     }
     host_.mapView().update();

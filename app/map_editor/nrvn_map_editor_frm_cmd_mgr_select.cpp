@@ -55,19 +55,19 @@ void NrvnMapEditorFrmCmdMgr::selectLines(MapEditorTool index)
         const auto hit =
             std::find_if(lines.begin(), lines.end(), [&](const core::Line& line) { return pickLine(p0, line); });
         if (hit != lines.end()) {
-            const auto selected = std::find_if(lineSelection_.begin(), lineSelection_.end(),
+            const auto selected = std::find_if(selection_.lines().begin(), selection_.lines().end(),
                                                [&](const core::Line& line) { return line.id == hit->id; });
-            if (selected != lineSelection_.end())
-                lineSelection_.erase(selected);
+            if (selected != selection_.lines().end())
+                selection_.lines().erase(selected);
             else
-                lineSelection_.push_back(*hit);
+                selection_.lines().push_back(*hit);
         }
     } else {
         const Band band(p0, p1);
         for (const auto& line : lines)
             if (band.contains(line.startX, line.startY) && band.contains(line.endX, line.endY)
-                && !hasId(lineSelection_, static_cast<uint32_t>(line.id)))
-                lineSelection_.push_back(line);
+                && !hasId(selection_.lines(), static_cast<uint32_t>(line.id)))
+                selection_.lines().push_back(line);
     }
     drag_.endAt(current_);
     host_.announceArtifactChanged();
@@ -86,21 +86,21 @@ void NrvnMapEditorFrmCmdMgr::selectAreas(int usage)
             const algorithm::GridCellHelper::OBB2D box(core::Vector2f(r.startX, r.startY),
                                                        core::Vector2f(r.endX, r.endY), r.halfWidth);
             if (!box.contains(q)) continue;
-            const auto selected = std::find_if(areaSelection_.begin(), areaSelection_.end(),
+            const auto selected = std::find_if(selection_.areas().begin(), selection_.areas().end(),
                                                [&](const RectangleArea& s) { return s.id == area.id; });
-            if (selected != areaSelection_.end())
-                areaSelection_.erase(selected);
+            if (selected != selection_.areas().end())
+                selection_.areas().erase(selected);
             else
-                areaSelection_.push_back(area);
+                selection_.areas().push_back(area);
         }
     } else {
         const Band band(p0, p1);
         for (const auto& area : areas)
             if (band.contains(area.rect.startX, area.rect.startY) && band.contains(area.rect.endX, area.rect.endY)
-                && !hasId(areaSelection_, area.id))
-                areaSelection_.push_back(area);
+                && !hasId(selection_.areas(), area.id))
+                selection_.areas().push_back(area);
     }
-    if (service_) service_->setRectangleAreas(usage, areaSelection_);
+    selection_.showAreas(usage, selection_.areas());
     drag_.endAt(current_);
     host_.announceArtifactChanged();
 }
@@ -112,13 +112,13 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
     QPointF p1;
     if (!map_.toMap(drag_, p0, p1)) return;
     const QPointF delta = p1 - p0;
-    if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
+    if (selection_.movedAreas().size() != selection_.areas().size()) selection_.movedAreas() = selection_.areas();
     bool endMoved = false;
-    for (size_t i = 0; i < areaSelection_.size() && !endMoved; ++i) {
-        const LineEnd end = pickAreaEnd(p0, areaSelection_[i]);
+    for (size_t i = 0; i < selection_.areas().size() && !endMoved; ++i) {
+        const LineEnd end = pickAreaEnd(p0, selection_.areas()[i]);
         if (end == LineEnd::None) continue;
-        auto& rect = movedAreas_[i].rect;
-        const auto& from = areaSelection_[i].rect;
+        auto& rect = selection_.movedAreas()[i].rect;
+        const auto& from = selection_.areas()[i].rect;
         if (end == LineEnd::Start) {
             rect.startX = from.startX;
             rect.startY = from.startY;
@@ -132,15 +132,15 @@ void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
         endMoved = true;
     }
     if (!endMoved) {
-        for (size_t i = 0; i < areaSelection_.size(); ++i) {
-            auto& rect = movedAreas_[i].rect;
-            rect = areaSelection_[i].rect;
+        for (size_t i = 0; i < selection_.areas().size(); ++i) {
+            auto& rect = selection_.movedAreas()[i].rect;
+            rect = selection_.areas()[i].rect;
             shiftCorner(rect.startX, rect.startY, delta);
             shiftCorner(rect.endX, rect.endY, delta);
             rect.boundingBox();
         }
     }
-    if (service_) service_->setRectangleAreas(usage, movedAreas_);
+    selection_.showAreas(usage, selection_.movedAreas());
 }
 
 bool NrvnMapEditorFrmCmdMgr::acceptMovedLine(const core::Line& line, bool track) const
@@ -164,22 +164,22 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
     const QPointF delta = p1 - p0;
     auto& data = host_.editedModel().data();
     if (index == Tool::MoveArea) {
-        if (movedAreas_.size() != areaSelection_.size()) movedAreas_ = areaSelection_;
-        const bool outside = std::any_of(movedAreas_.begin(), movedAreas_.end(), [&](const RectangleArea& moved) {
+        if (selection_.movedAreas().size() != selection_.areas().size()) selection_.movedAreas() = selection_.areas();
+        const bool outside = std::any_of(selection_.movedAreas().begin(), selection_.movedAreas().end(), [&](const RectangleArea& moved) {
             return !map_.contains(moved.rect.startX, moved.rect.startY) || !map_.contains(moved.rect.endX, moved.rect.endY);
         });
         if (outside) {
             warn("Rectangle areas can not be moved outside the map area");
-            movedAreas_ = areaSelection_;
-            if (service_) service_->setRectangleAreas(kind, areaSelection_);
+            selection_.movedAreas() = selection_.areas();
+            selection_.showAreas(kind, selection_.areas());
             return;
         }
-        areaSelection_ = movedAreas_;
+        selection_.areas() = selection_.movedAreas();
         data.rectangleAreasChanged = true;
-        for (const auto& moved : areaSelection_) replaceRectangleArea(moved);
+        for (const auto& moved : selection_.areas()) selection_.replaceArea(moved);
     } else {
         const bool track = index == Tool::MoveTrack;
-        std::vector<core::Line> moved = lineSelection_;
+        std::vector<core::Line> moved = selection_.lines();
         std::vector<core::Line> grabbed;
         for (auto& line : moved) {
             const LineEnd end = pickLineEnd(p0, line);
@@ -196,11 +196,11 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
         if (grabbed.empty()) {
             for (const auto& line : moved)
                 if (!acceptMovedLine(line, track)) return;
-            lineSelection_ = moved;
+            selection_.lines() = moved;
         } else {
             for (const auto& line : grabbed)
                 std::replace_if(
-                    lineSelection_.begin(), lineSelection_.end(),
+                    selection_.lines().begin(), selection_.lines().end(),
                     [&](const core::Line& selected) { return selected.id == line.id; }, line);
         }
         const auto& changed = grabbed.empty() ? moved : grabbed;
@@ -216,14 +216,14 @@ void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
 
 void NrvnMapEditorFrmCmdMgr::selectPois()
 {
-    poiSelection_.clear();
+    selection_.pois().clear();
     QPointF p0;
     QPointF p1;
     if (!map_.toMap(drag_, p0, p1)) return;
     const Band band(p0, p1);
     for (const auto& entry : host_.editedModel().getPois()) {
         const auto& pose = entry.second.pose;
-        if (band.contains(static_cast<float>(pose.x), static_cast<float>(pose.y))) poiSelection_.push_back(entry.second);
+        if (band.contains(static_cast<float>(pose.x), static_cast<float>(pose.y))) selection_.pois().push_back(entry.second);
     }
     drag_.endAt(current_);
     host_.announceArtifactChanged();
@@ -244,11 +244,11 @@ void NrvnMapEditorFrmCmdMgr::addPoiAt(const QPoint& press)
 
 void NrvnMapEditorFrmCmdMgr::addQueuePoiAt(const QPoint& press)
 {
-    if (poiSelection_.empty()) return;
+    if (selection_.pois().empty()) return;
     QPointF m;
     if (toMap(press, m)) {
         core::PoseEntry entry;
-        entry.metadata["attached_id"] = poiSelection_.front().name;
+        entry.metadata["attached_id"] = selection_.pois().front().name;
         core::Pose pose;
         pose.x = static_cast<float>(m.x());
         pose.y = static_cast<float>(m.y());

@@ -1,7 +1,7 @@
-#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+#include "map_editor/map_editor_selection.h"
 
-#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "host_api/controller/data_model/elevator_scheduling_points.h"
 #include "map_editor/i_map_editor_tool_host.h"
 #include "workspace/i_map_editor_layer_editors.h"
 
@@ -32,42 +32,71 @@ bool sameArea(const features::artifact_provider::RectangleArea& a, const feature
 
 } // namespace
 
-void NrvnMapEditorFrmCmdMgr::eraseSelectedWalls()
+MapEditorSelection::MapEditorSelection(IMapEditorToolHost& host, IMapEditorLayerEditors* service)
+    : host_(host), service_(service)
 {
-    auto& data = host_.editedModel().data();
-    if (eraseById(data.virtualWalls, lineSelection_)) data.virtualWallsChanged = true;
-    lineSelection_.clear();
 }
 
-void NrvnMapEditorFrmCmdMgr::eraseSelectedTracks()
+void MapEditorSelection::reset()
 {
-    auto& data = host_.editedModel().data();
-    if (eraseById(data.virtualTracks, lineSelection_)) data.virtualTracksChanged = true;
-    lineSelection_.clear();
+    lines_.clear();
+    lineStash_.clear();
+    areas_.clear();
+    movedAreas_.clear();
+    hideAreas();
+    pois_.clear();
 }
 
-void NrvnMapEditorFrmCmdMgr::eraseSelectedAreas()
+void MapEditorSelection::exchangeBuffers()
+{
+    lines_.swap(lineStash_);
+    areas_.swap(movedAreas_);
+}
+
+void MapEditorSelection::showAreas(int usage, const std::vector<RectangleArea>& areas) const
+{
+    if (service_) service_->setRectangleAreas(usage, areas);
+}
+
+void MapEditorSelection::hideAreas() const
+{
+    if (service_) service_->clearSelectedAreas();
+}
+
+void MapEditorSelection::eraseWalls()
+{
+    auto& data = host_.editedModel().data();
+    if (eraseById(data.virtualWalls, lines_)) data.virtualWallsChanged = true;
+    lines_.clear();
+}
+
+void MapEditorSelection::eraseTracks()
+{
+    auto& data = host_.editedModel().data();
+    if (eraseById(data.virtualTracks, lines_)) data.virtualTracksChanged = true;
+    lines_.clear();
+}
+
+void MapEditorSelection::eraseAreas()
 {
     auto& map = host_.editedModel().data().rectangleAreaMap;
-    if ((currentTool_ != MapEditorTool::SelectArea && currentTool_ != MapEditorTool::MoveArea) || map.isNull()
-        || areaSelection_.empty())
-        return;
+    if (map.isNull() || areas_.empty()) return;
     std::vector<RectangleArea> areas;
     map.getAreas(areas);
     areas.erase(std::remove_if(areas.begin(), areas.end(),
                                [this](const RectangleArea& area) {
-                                   return std::any_of(areaSelection_.begin(), areaSelection_.end(),
+                                   return std::any_of(areas_.begin(), areas_.end(),
                                                       [&](const RectangleArea& s) { return sameArea(s, area); });
                                }),
                 areas.end());
     map.clear();
     map.appendAreas(areas);
     host_.editedModel().data().rectangleAreasChanged = true;
-    areaSelection_.clear();
-    if (service_) service_->clearSelectedAreas();
+    areas_.clear();
+    hideAreas();
 }
 
-void NrvnMapEditorFrmCmdMgr::replaceRectangleArea(const RectangleArea& area)
+void MapEditorSelection::replaceArea(const RectangleArea& area)
 {
     auto& map = host_.editedModel().data().rectangleAreaMap;
     if (map.isNull()) return;
@@ -78,29 +107,29 @@ void NrvnMapEditorFrmCmdMgr::replaceRectangleArea(const RectangleArea& area)
     }
 }
 
-void NrvnMapEditorFrmCmdMgr::storeSelectedArea(const RectangleArea& area)
+void MapEditorSelection::storeSelectedArea(const RectangleArea& area)
 {
     host_.editedModel().data().rectangleAreasChanged = true;
-    replaceRectangleArea(area);
-    areaSelection_.front() = area;
-    if (service_) service_->setRectangleAreas(static_cast<int>(area.usage), areaSelection_);
+    replaceArea(area);
+    areas_.front() = area;
+    showAreas(static_cast<int>(area.usage), areas_);
     host_.announceArtifactChanged();
 }
 
-void NrvnMapEditorFrmCmdMgr::setElevatorSchedulingPoints(bool rear, const std::vector<core::Location>& points)
+void MapEditorSelection::setElevatorSchedulingPoints(bool rear, const std::vector<core::Location>& points)
 {
-    if (areaSelection_.size() != 1) return;
-    RectangleArea copy = areaSelection_.front();
+    if (areas_.size() != 1) return;
+    RectangleArea copy = areas_.front();
     writeLocationsToMetadata(copy.metadata,
                              rear ? "elevator_extra_rear_scheduling_points" : "elevator_extra_front_scheduling_points",
                              points);
     storeSelectedArea(copy);
 }
 
-void NrvnMapEditorFrmCmdMgr::setRestrictedSchedulingPoints(const std::vector<core::Location>& points)
+void MapEditorSelection::setRestrictedSchedulingPoints(const std::vector<core::Location>& points)
 {
-    if (areaSelection_.size() != 1) return;
-    RectangleArea copy = areaSelection_.front();
+    if (areas_.size() != 1) return;
+    RectangleArea copy = areas_.front();
     writeRestrictedPoints(copy.metadata, points);
     storeSelectedArea(copy);
 }
