@@ -37,7 +37,8 @@ std::shared_ptr<Controller> Controller::create(ControllerOptions options)
 KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
     : ControllerImpl(options),
       clientFactory_(factoryOrTcp(options.clientFactory)),
-      log_("vemo.robot_platforms.kairon.ctrl.KdkControllerImpl")
+      log_("vemo.robot_platforms.kairon.ctrl.KdkControllerImpl"),
+      requests_(running_, [this] { return getPlatformClient(); })
 {
 }
 

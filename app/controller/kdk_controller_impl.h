@@ -5,9 +5,8 @@
 // the work thread; request completions on the robot client's IO thread.
 #pragma once
 
-#include "controller/async_callback.h"
-#include "controller/completion_value.h"
 #include "controller/controller_impl.h"
+#include "controller/robot_request_sender.h"
 #include "host_api/controller/robot_diagnosis_proxy.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
@@ -156,63 +155,10 @@ protected:
     ControllerDeviceInfo collectDeviceInfo() override;
     void cleanup() override;
 
-    // One robot request: send(client, completion) hands the completion to the
-    // client. Not running: nothing is sent and the future is empty. Running
-    // without a client (between connections): a ready future failing with
-    // ConnectionLostException. The handler, if given, runs on the IO thread
-    // before the future wakes.
-    template <typename R, typename T, typename Send, typename... Handler>
-    Future<R> sendRequest(Send&& send, Handler&&... handler)
-    {
-        if (!running_)
-            return {};
-        const auto client = getPlatformClient();
-        if (!client)
-            return lostConnection<R>();
-        const auto callback = AsyncCallback<R, T>::create(client, std::forward<Handler>(handler)...);
-        Future<R> future = callback->future();
-        std::forward<Send>(send)(*client, callback->callback());
-        return future;
-    }
-
-    // One client operation with its arguments; its completion's value type
-    // comes from the operation's last parameter, R is what the caller gets.
-    template <typename R, typename... Params, typename... Args>
-    Future<R> call(void (robot_platforms::detail::KaironAsyncClient::*operation)(Params...), const Args&... args)
-    {
-        using T = CompletionValueOf<Params...>;
-        return sendRequest<R, T>([&](robot_platforms::detail::KaironAsyncClient& client,
-                                     robot_platforms::detail::KaironCallback<T> done) {
-            (client.*operation)(args..., std::move(done));
-        });
-    }
-
-    // The same for a status request, whose handler takes the value first.
-    template <typename... Params, typename... Args>
-    Future<CompletionValueOf<Params...>> callWithHandler(
-        void (robot_platforms::detail::KaironAsyncClient::*operation)(Params...),
-        const ResultHandler<CompletionValueOf<Params...>>& handler, const Args&... args)
-    {
-        using T = CompletionValueOf<Params...>;
-        return sendRequest<T, T>(
-            [&](robot_platforms::detail::KaironAsyncClient& client, robot_platforms::detail::KaironCallback<T> done) {
-                (client.*operation)(args..., std::move(done));
-            },
-            handler);
-    }
-
 private:
     // The clearing's result handler, on the IO thread: the synchronisation is
     // only scheduled, so no other reply of the connection waits for it.
     void onMapCleared(const bool& cleared);
-
-    template <typename R>
-    static boost::shared_future<R> lostConnection()
-    {
-        boost::promise<R> promise;
-        promise.set_exception(boost::copy_exception(ConnectionLostException("connection lost")));
-        return promise.get_future().share();
-    }
 
     // Caller holds lifecycleMutex_.
     void stopWorkThread();
@@ -227,6 +173,8 @@ private:
     int32_t port_ = 0;
 
     const system::util::Logger log_;
+    // Every robot request of the operations goes out through it.
+    const RobotRequestSender requests_;
     // Serialises asyncConnect and disconnect, so the work thread is started and joined once.
     std::mutex lifecycleMutex_;
     std::thread workThread_;

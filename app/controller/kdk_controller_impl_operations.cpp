@@ -38,37 +38,37 @@ namespace system_resource = features::system_resource;
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::moveTo(const std::vector<Location>& points,
                                                                                const MoveOptions& options)
 {
-    return call<MoveRecord>(&Client::moveTo, points, options);
+    return requests_.call<MoveRecord>(&Client::moveTo, points, options);
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::moveBy(const core::Direction& direction)
 {
-    return call<MoveRecord>(&Client::moveBy, direction, MoveOptions{});
+    return requests_.call<MoveRecord>(&Client::moveBy, direction, MoveOptions{});
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::moveByTheta(float theta)
 {
-    return call<MoveRecord>(&Client::moveByTheta, theta, MoveOptions{});
+    return requests_.call<MoveRecord>(&Client::moveByTheta, theta, MoveOptions{});
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::rotateTo(const core::Rotation& orientation)
 {
-    return call<MoveRecord>(&Client::rotateTo, orientation, motion::RotateActionOptions{});
+    return requests_.call<MoveRecord>(&Client::rotateTo, orientation, motion::RotateActionOptions{});
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::rotate(const core::Rotation& rotation)
 {
-    return call<MoveRecord>(&Client::rotate, rotation, motion::RotateActionOptions{});
+    return requests_.call<MoveRecord>(&Client::rotate, rotation, motion::RotateActionOptions{});
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::backHome()
 {
-    return call<MoveRecord>(&Client::backHome);
+    return requests_.call<MoveRecord>(&Client::backHome);
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::getCurrentAction()
 {
-    return call<MoveRecord>(&Client::getCurrentAction);
+    return requests_.call<MoveRecord>(&Client::getCurrentAction);
 }
 
 void KdkControllerImpl::cancelCurrentAction()
@@ -91,61 +91,61 @@ void KdkControllerImpl::cancelCurrentAction()
 KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::startRegionSweep(
     const features::SweepMotionOptions& options)
 {
-    return call<SweepRecord>(&Client::startRegionSweep, options);
+    return requests_.call<SweepRecord>(&Client::startRegionSweep, options);
 }
 
 KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::startSweep()
 {
-    return call<SweepRecord>(&Client::startSweep);
+    return requests_.call<SweepRecord>(&Client::startSweep);
 }
 
 KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::sweepSpot(const Location& point)
 {
-    return call<SweepRecord>(&Client::sweepSpot, point);
+    return requests_.call<SweepRecord>(&Client::sweepSpot, point);
 }
 
 KdkControllerImpl::RequestFuture<actions::SweepMoveAction> KdkControllerImpl::startFollowPathSweep(const Path& path)
 {
-    return call<SweepRecord>(&Client::startFollowPathSweep, path);
+    return requests_.call<SweepRecord>(&Client::startFollowPathSweep, path);
 }
 
 KdkControllerImpl::Future<std::vector<std::string>> KdkControllerImpl::enumSupportedMotionStrategies()
 {
-    return call<std::vector<std::string>>(&Client::enumSupportedMotionStrategies);
+    return requests_.call<std::vector<std::string>>(&Client::enumSupportedMotionStrategies);
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::recoverLocalization(
     const RectangleF& area, const motion::RecoverLocalizationOptions& options)
 {
-    return call<MoveRecord>(&Client::recoverLocalization, area, options);
+    return requests_.call<MoveRecord>(&Client::recoverLocalization, area, options);
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::enterElevator(const std::string& elevatorId)
 {
-    return call<MoveRecord>(&Client::enterElevator, elevatorId, motion::EnterElevatorActionOptions{});
+    return requests_.call<MoveRecord>(&Client::enterElevator, elevatorId, motion::EnterElevatorActionOptions{});
 }
 
 KdkControllerImpl::RequestFuture<actions::MoveAction> KdkControllerImpl::leaveElevator(const std::string& elevatorId,
                                                                                       const Location& target)
 {
-    return call<MoveRecord>(&Client::leaveElevator, elevatorId, target, motion::LeaveElevatorActionOptions{});
+    return requests_.call<MoveRecord>(&Client::leaveElevator, elevatorId, target, motion::LeaveElevatorActionOptions{});
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setMapUpdate(bool enable, MapKind kind)
 {
     if (kind == MapKind::Uwb)
         setUwbMapPolling(enable);
-    return call<FlagRecord>(&Client::setMapUpdate, enable, kind);
+    return requests_.call<FlagRecord>(&Client::setMapUpdate, enable, kind);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setMapLocalization(bool enable)
 {
-    return call<FlagRecord>(&Client::setMapLocalization, enable);
+    return requests_.call<FlagRecord>(&Client::setMapLocalization, enable);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearMap(MapKind kind)
 {
-    return sendRequest<FlagRecord, bool>(
+    return requests_.send<FlagRecord, bool>(
         [&](Client& client, robot_platforms::detail::KaironCallback<bool> done) {
             client.clearMap(kind, std::move(done));
         },
@@ -160,228 +160,228 @@ void KdkControllerImpl::onMapCleared(const bool& cleared)
 
 KdkControllerImpl::Future<KdkControllerImpl::RectangleF> KdkControllerImpl::getKnownArea(MapType type, MapKind kind)
 {
-    return call<RectangleF>(&Client::getKnownArea, type, kind);
+    return requests_.call<RectangleF>(&Client::getKnownArea, type, kind);
 }
 
 KdkControllerImpl::Future<std::vector<KdkControllerImpl::MapKind>> KdkControllerImpl::getMapKinds()
 {
-    return call<std::vector<MapKind>>(&Client::getMapKinds);
+    return requests_.call<std::vector<MapKind>>(&Client::getMapKinds);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setPose(const Pose& pose)
 {
-    return call<FlagRecord>(&Client::setPose, pose);
+    return requests_.call<FlagRecord>(&Client::setPose, pose);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setMapAndPose(const Pose& pose, const Map& map)
 {
-    return call<FlagRecord>(&Client::setMapAndPose, pose, map, MapType::Bitmap, MapKind::Explorer, false);
+    return requests_.call<FlagRecord>(&Client::setMapAndPose, pose, map, MapType::Bitmap, MapKind::Explorer, false);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setMapData(const Map& map, MapType type, MapKind kind,
                                                                      bool partially)
 {
-    return call<FlagRecord>(&Client::setMapData, map, type, kind, partially);
+    return requests_.call<FlagRecord>(&Client::setMapData, map, type, kind, partially);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setHomePose(const Pose& pose)
 {
-    return call<FlagRecord>(&Client::setHomePose, pose);
+    return requests_.call<FlagRecord>(&Client::setHomePose, pose);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setHomeDocks(const std::vector<PoseEntry>& docks)
 {
-    return call<FlagRecord>(&Client::setHomeDocks, docks);
+    return requests_.call<FlagRecord>(&Client::setHomeDocks, docks);
 }
 
 KdkControllerImpl::Future<boost::optional<core::VisualTagPose>> KdkControllerImpl::getTagPose()
 {
-    return call<boost::optional<core::VisualTagPose>>(&Client::getTagPose);
+    return requests_.call<boost::optional<core::VisualTagPose>>(&Client::getTagPose);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::addLine(const Line& line, ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::addLine, usage, line);
+    return requests_.call<FlagRecord>(&Client::addLine, usage, line);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::addLines(const std::vector<Line>& lines, ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::addLines, usage, lines);
+    return requests_.call<FlagRecord>(&Client::addLines, usage, lines);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::moveLine(const Line& line, ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::moveLine, usage, line);
+    return requests_.call<FlagRecord>(&Client::moveLine, usage, line);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::moveLines(const std::vector<Line>& lines,
                                                                     ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::moveLines, usage, lines);
+    return requests_.call<FlagRecord>(&Client::moveLines, usage, lines);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::removeLineById(uint32_t id, ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::removeLineById, usage, id);
+    return requests_.call<FlagRecord>(&Client::removeLineById, usage, id);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearLines(ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::clearLines, usage);
+    return requests_.call<FlagRecord>(&Client::clearLines, usage);
 }
 
 KdkControllerImpl::Future<std::vector<KdkControllerImpl::RectangleArea>> KdkControllerImpl::getRectangleAreas(
     ArtifactUsage usage)
 {
-    return call<std::vector<RectangleArea>>(&Client::getRectangleAreas, usage);
+    return requests_.call<std::vector<RectangleArea>>(&Client::getRectangleAreas, usage);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::addRectangleArea(ArtifactUsage usage,
                                                                            const RectangleArea& area)
 {
-    return call<FlagRecord>(&Client::addRectangleArea, usage, area);
+    return requests_.call<FlagRecord>(&Client::addRectangleArea, usage, area);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::editRectangleArea(ArtifactUsage usage,
                                                                             const RectangleArea& area)
 {
-    return call<FlagRecord>(&Client::editRectangleArea, usage, area);
+    return requests_.call<FlagRecord>(&Client::editRectangleArea, usage, area);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::removeRectangleAreaByIds(ArtifactUsage usage,
                                                                                    const std::vector<uint32_t>& ids)
 {
-    return call<FlagRecord>(&Client::removeRectangleAreaByIds, usage, ids);
+    return requests_.call<FlagRecord>(&Client::removeRectangleAreaByIds, usage, ids);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearRectangleAreas(ArtifactUsage usage)
 {
-    return call<FlagRecord>(&Client::clearRectangleAreas, usage);
+    return requests_.call<FlagRecord>(&Client::clearRectangleAreas, usage);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setPois(const PoseEntryMap& pois)
 {
-    return call<FlagRecord>(&Client::setPois, pois);
+    return requests_.call<FlagRecord>(&Client::setPois, pois);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::PoseEntry> KdkControllerImpl::addPoiOnCurrentPose(
     const std::string& name, const Metadata& metadata)
 {
-    return call<PoseEntry>(&Client::addPoiOnCurrentPose, name, metadata);
+    return requests_.call<PoseEntry>(&Client::addPoiOnCurrentPose, name, metadata);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::addPoi(const PoseEntry& poi)
 {
-    return call<FlagRecord>(&Client::addPoi, poi);
+    return requests_.call<FlagRecord>(&Client::addPoi, poi);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::editPoi(const PoseEntry& poi)
 {
-    return call<FlagRecord>(&Client::editPoi, poi);
+    return requests_.call<FlagRecord>(&Client::editPoi, poi);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::erasePoi(const std::string& name)
 {
-    return call<FlagRecord>(&Client::erasePoi, name);
+    return requests_.call<FlagRecord>(&Client::erasePoi, name);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearPois()
 {
-    return call<FlagRecord>(&Client::clearPois);
+    return requests_.call<FlagRecord>(&Client::clearPois);
 }
 
 KdkControllerImpl::Future<std::vector<uint8_t>> KdkControllerImpl::getCameraImage(core::CameraType camera)
 {
-    return call<std::vector<uint8_t>>(&Client::getCameraImage, camera);
+    return requests_.call<std::vector<uint8_t>>(&Client::getCameraImage, camera);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::adjustPois()
 {
-    return call<bool>(&Client::adjustPois);
+    return requests_.call<bool>(&Client::adjustPois);
 }
 
 KdkControllerImpl::RequestFuture<void> KdkControllerImpl::startCalibration(system_resource::CalibrationType type)
 {
-    return call<DoneRecord>(&Client::startCalibration, type);
+    return requests_.call<DoneRecord>(&Client::startCalibration, type);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::setSystemParameter(const std::string& param,
                                                                       const std::string& value)
 {
-    return call<bool>(&Client::setSystemParameter, param, value);
+    return requests_.call<bool>(&Client::setSystemParameter, param, value);
 }
 
 KdkControllerImpl::Future<std::string> KdkControllerImpl::getSystemParameter(const std::string& param)
 {
-    return call<std::string>(&Client::getSystemParameter, param);
+    return requests_.call<std::string>(&Client::getSystemParameter, param);
 }
 
 KdkControllerImpl::Future<core::LidarAutoTweakRequestResult> KdkControllerImpl::beginLidarAutoTweak()
 {
-    return call<core::LidarAutoTweakRequestResult>(&Client::beginLidarAutoTweak);
+    return requests_.call<core::LidarAutoTweakRequestResult>(&Client::beginLidarAutoTweak);
 }
 
 KdkControllerImpl::Future<core::LidarAutoTweakStatus> KdkControllerImpl::getLidarAutoTweakStatus()
 {
-    return call<core::LidarAutoTweakStatus>(&Client::getLidarAutoTweakStatus);
+    return requests_.call<core::LidarAutoTweakStatus>(&Client::getLidarAutoTweakStatus);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::acceptLidarTweakResult()
 {
-    return call<bool>(&Client::acceptLidarTweakResult);
+    return requests_.call<bool>(&Client::acceptLidarTweakResult);
 }
 
 KdkControllerImpl::RequestFuture<void> KdkControllerImpl::resetLidarTweakResult()
 {
-    return call<DoneRecord>(&Client::resetLidarTweakResult);
+    return requests_.call<DoneRecord>(&Client::resetLidarTweakResult);
 }
 
 KdkControllerImpl::RequestFuture<void> KdkControllerImpl::cancelLidarTweak()
 {
-    return call<DoneRecord>(&Client::cancelLidarTweak);
+    return requests_.call<DoneRecord>(&Client::cancelLidarTweak);
 }
 
 KdkControllerImpl::RequestFuture<void> KdkControllerImpl::lidarExtrinsicCalibrationStart()
 {
-    return call<DoneRecord>(&Client::lidarExtrinsicCalibrationStart);
+    return requests_.call<DoneRecord>(&Client::lidarExtrinsicCalibrationStart);
 }
 
 KdkControllerImpl::Future<system_resource::LidarExtrinsicCalibrationData>
 KdkControllerImpl::lidarExtrinsicCalibrationDone()
 {
-    return call<system_resource::LidarExtrinsicCalibrationData>(&Client::lidarExtrinsicCalibrationDone);
+    return requests_.call<system_resource::LidarExtrinsicCalibrationData>(&Client::lidarExtrinsicCalibrationDone);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::updateRobotConfig(const Json::Value& config)
 {
-    return call<bool>(&Client::updateRobotConfig, config);
+    return requests_.call<bool>(&Client::updateRobotConfig, config);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::setPrivateConfig(const system_resource::KaironPrivateConfig& config)
 {
-    return call<bool>(&Client::setPrivateConfig, config);
+    return requests_.call<bool>(&Client::setPrivateConfig, config);
 }
 
 KdkControllerImpl::Future<system_resource::KaironPrivateConfig> KdkControllerImpl::getPrivateConfig(
     system_resource::PrivateConfigType type)
 {
-    return call<system_resource::KaironPrivateConfig>(&Client::getPrivateConfig, type);
+    return requests_.call<system_resource::KaironPrivateConfig>(&Client::getPrivateConfig, type);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data)
 {
-    return call<bool>(&Client::setSensorsMaskCtrlData, data);
+    return requests_.call<bool>(&Client::setSensorsMaskCtrlData, data);
 }
 
 KdkControllerImpl::Future<std::vector<system_resource::OperationAuditLog>> KdkControllerImpl::getOperationAuditLogs()
 {
-    return call<std::vector<system_resource::OperationAuditLog>>(&Client::getOperationAuditLogs);
+    return requests_.call<std::vector<system_resource::OperationAuditLog>>(&Client::getOperationAuditLogs);
 }
 
 double KdkControllerImpl::getStatistics()
 {
     const auto statistics =
-        call<Json::Value>(&Client::getStatistics, features::statistics_provider::StatisticsOption(1));
+        requests_.call<Json::Value>(&Client::getStatistics, features::statistics_provider::StatisticsOption(1));
     if (!statistics.valid())
         return 0.0;
     if (!readyWithin(statistics, options_.requestWait))

@@ -36,182 +36,182 @@ using SensorValues = std::map<int32_t, ImpactSensorValue>;
 
 KdkControllerImpl::Future<KaironKdkVersionInfo> KdkControllerImpl::getKdkVersion()
 {
-    return call<KaironKdkVersionInfo>(&Client::getKdkVersion);
+    return requests_.call<KaironKdkVersionInfo>(&Client::getKdkVersion);
 }
 
 KdkControllerImpl::Future<DeviceInfo> KdkControllerImpl::getDeviceInfo()
 {
-    return call<DeviceInfo>(&Client::getDeviceInfo);
+    return requests_.call<DeviceInfo>(&Client::getDeviceInfo);
 }
 
 KdkControllerImpl::Future<std::string> KdkControllerImpl::getBinaryConfig()
 {
-    return call<std::string>(&Client::getBinaryConfig);
+    return requests_.call<std::string>(&Client::getBinaryConfig);
 }
 
 KdkControllerImpl::Future<std::string> KdkControllerImpl::getRobotFeaturesInfo()
 {
-    return call<std::string>(&Client::getRobotFeaturesInfo);
+    return requests_.call<std::string>(&Client::getRobotFeaturesInfo);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::setLoopClosure(bool enable)
 {
-    return call<FlagRecord>(&Client::setLoopClosure, enable);
+    return requests_.call<FlagRecord>(&Client::setLoopClosure, enable);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::PoseEntry> KdkControllerImpl::registerHomeDock(const Metadata& metadata)
 {
-    return call<PoseEntry>(&Client::registerHomeDock, metadata);
+    return requests_.call<PoseEntry>(&Client::registerHomeDock, metadata);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::PoseEntry> KdkControllerImpl::addHomeDock(const PoseEntry& dock)
 {
-    return call<PoseEntry>(&Client::addHomeDock, dock);
+    return requests_.call<PoseEntry>(&Client::addHomeDock, dock);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::editHomeDock(const PoseEntry& dock)
 {
-    return call<FlagRecord>(&Client::editHomeDock, dock);
+    return requests_.call<FlagRecord>(&Client::editHomeDock, dock);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::eraseHomeDock(const PoseEntry& dock)
 {
-    return call<FlagRecord>(&Client::eraseHomeDock, dock.name);
+    return requests_.call<FlagRecord>(&Client::eraseHomeDock, dock.name);
 }
 
 KdkControllerImpl::RequestFuture<bool> KdkControllerImpl::clearHomeDocks()
 {
-    return call<FlagRecord>(&Client::clearHomeDocks);
+    return requests_.call<FlagRecord>(&Client::clearHomeDocks);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::getBatteryIsCharging()
 {
-    return call<bool>(&Client::getBatteryIsCharging);
+    return requests_.call<bool>(&Client::getBatteryIsCharging);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::getDcIsConnected()
 {
-    return call<bool>(&Client::getDcIsConnected);
+    return requests_.call<bool>(&Client::getDcIsConnected);
 }
 
 KdkControllerImpl::Future<int> KdkControllerImpl::getBatteryPercentage()
 {
-    return call<int>(&Client::getBatteryPercentage);
+    return requests_.call<int>(&Client::getBatteryPercentage);
 }
 
 KdkControllerImpl::RequestFuture<void> KdkControllerImpl::clearRobotHealth(int errorId)
 {
-    return call<DoneRecord>(&Client::clearRobotHealth, errorId);
+    return requests_.call<DoneRecord>(&Client::clearRobotHealth, errorId);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::Pose> KdkControllerImpl::requestGetPose(
     const ResultHandler<Pose>& handler)
 {
-    return callWithHandler(&Client::getPose, handler);
+    return requests_.callWithHandler(&Client::getPose, handler);
 }
 
 KdkControllerImpl::Future<std::string> KdkControllerImpl::requestGetRobotConfig(
     const ResultHandler<std::string>& handler)
 {
-    return callWithHandler(&Client::getRobotConfig, handler);
+    return requests_.callWithHandler(&Client::getRobotConfig, handler);
 }
 
 KdkControllerImpl::Future<boost::optional<KdkControllerImpl::Pose>> KdkControllerImpl::requestGetHomePose(
     const ResultHandler<boost::optional<Pose>>& handler)
 {
-    return callWithHandler(&Client::getHomePose, handler);
+    return requests_.callWithHandler(&Client::getHomePose, handler);
 }
 
 KdkControllerImpl::Future<std::vector<KdkControllerImpl::PoseEntry>> KdkControllerImpl::requestGetHomeDocks(
     const ResultHandler<std::vector<PoseEntry>>& handler)
 {
-    return callWithHandler(&Client::getHomeDocks, handler);
+    return requests_.callWithHandler(&Client::getHomeDocks, handler);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::requestGetMapUpdate(MapKind kind,
                                                                        const ResultHandler<bool>& handler)
 {
-    return callWithHandler(&Client::getMapUpdate, handler, kind);
+    return requests_.callWithHandler(&Client::getMapUpdate, handler, kind);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::requestGetMapLocalization(const ResultHandler<bool>& handler)
 {
-    return callWithHandler(&Client::getMapLocalization, handler);
+    return requests_.callWithHandler(&Client::getMapLocalization, handler);
 }
 
 KdkControllerImpl::Future<bool> KdkControllerImpl::requestGetLoopClosure(const ResultHandler<bool>& handler)
 {
-    return callWithHandler(&Client::getLoopClosure, handler);
+    return requests_.callWithHandler(&Client::getLoopClosure, handler);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::Path> KdkControllerImpl::requestGetRobotTrack(
     int count, const ResultHandler<Path>& handler)
 {
-    return callWithHandler(&Client::getRobotTrack, handler, count);
+    return requests_.callWithHandler(&Client::getRobotTrack, handler, count);
 }
 
 KdkControllerImpl::Future<LaserScan> KdkControllerImpl::requestGetLaserScan(const ResultHandler<LaserScan>& handler)
 {
-    return callWithHandler(&Client::getLaserScan, handler);
+    return requests_.callWithHandler(&Client::getLaserScan, handler);
 }
 
 KdkControllerImpl::Future<SensorValues> KdkControllerImpl::requestGetImpactSensorValues(
     const ResultHandler<SensorValues>& handler)
 {
-    return callWithHandler(&Client::getImpactSensorValues, handler);
+    return requests_.callWithHandler(&Client::getImpactSensorValues, handler);
 }
 
 KdkControllerImpl::Future<std::vector<ImpactSensorInfo>> KdkControllerImpl::requestGetImpactSensors(
     const ResultHandler<std::vector<ImpactSensorInfo>>& handler)
 {
-    return callWithHandler(&Client::getImpactSensors, handler);
+    return requests_.callWithHandler(&Client::getImpactSensors, handler);
 }
 
 KdkControllerImpl::Future<std::vector<core::DisabledSensorMaskData>> KdkControllerImpl::requestGetSensorsBriefInfo(
     const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler)
 {
-    return callWithHandler(&Client::getSensorsBriefInfo, handler);
+    return requests_.callWithHandler(&Client::getSensorsBriefInfo, handler);
 }
 
 KdkControllerImpl::Future<BaseHealthInfo> KdkControllerImpl::requestGetRobotHealth(
     const ResultHandler<BaseHealthInfo>& handler)
 {
-    return callWithHandler(&Client::getRobotHealth, handler);
+    return requests_.callWithHandler(&Client::getRobotHealth, handler);
 }
 
 KdkControllerImpl::Future<std::vector<KdkControllerImpl::Line>> KdkControllerImpl::requestGetLines(
     ArtifactUsage usage, const ResultHandler<std::vector<Line>>& handler)
 {
-    return callWithHandler(&Client::getLines, handler, usage);
+    return requests_.callWithHandler(&Client::getLines, handler, usage);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::Map> KdkControllerImpl::requestGetMapData(
     MapType type, const RectangleF& area, MapKind kind, const ResultHandler<Map>& handler)
 {
-    return callWithHandler(&Client::getMapData, handler, type, area, kind);
+    return requests_.callWithHandler(&Client::getMapData, handler, type, area, kind);
 }
 
 KdkControllerImpl::Future<PowerStatus> KdkControllerImpl::requestGetPowerStatus(
     const ResultHandler<PowerStatus>& handler)
 {
-    return callWithHandler(&Client::getPowerStatus, handler);
+    return requests_.callWithHandler(&Client::getPowerStatus, handler);
 }
 
 KdkControllerImpl::Future<SystemResourceInfo> KdkControllerImpl::requestGetSystemResource(
     const ResultHandler<SystemResourceInfo>& handler)
 {
-    return callWithHandler(&Client::getSystemResource, handler);
+    return requests_.callWithHandler(&Client::getSystemResource, handler);
 }
 
 KdkControllerImpl::Future<int> KdkControllerImpl::requestGetLocalizationQuality(const ResultHandler<int>& handler)
 {
-    return callWithHandler(&Client::getLocalizationQuality, handler);
+    return requests_.callWithHandler(&Client::getLocalizationQuality, handler);
 }
 
 KdkControllerImpl::Future<KdkControllerImpl::PoseEntryMap> KdkControllerImpl::requestGetPois(
     const ResultHandler<PoseEntryMap>& handler)
 {
-    return callWithHandler(&Client::getPois, handler);
+    return requests_.callWithHandler(&Client::getPois, handler);
 }
 
 } // namespace vemo::robot_platforms::kairon::ctrl
