@@ -38,7 +38,9 @@ KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
     : ControllerImpl(options),
       clientFactory_(factoryOrTcp(options.clientFactory)),
       log_("vemo.robot_platforms.kairon.ctrl.KdkControllerImpl"),
-      requests_(running_, [this] { return getPlatformClient(); })
+      requests_(running_, [this] { return getPlatformClient(); }),
+      deviceRequests_(requests_),
+      statusRequests_(requests_)
 {
 }
 

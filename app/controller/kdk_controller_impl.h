@@ -6,7 +6,9 @@
 #pragma once
 
 #include "controller/controller_impl.h"
+#include "controller/device_requests.h"
 #include "controller/robot_request_sender.h"
+#include "controller/status_requests.h"
 #include "host_api/controller/robot_diagnosis_proxy.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
@@ -104,49 +106,112 @@ public:
     Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override;
     double getStatistics() override;
 
-    Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() override;
-    Future<features::system_resource::DeviceInfo> getDeviceInfo() override;
-    Future<std::string> getBinaryConfig() override;
-    Future<std::string> getRobotFeaturesInfo() override;
-    RequestFuture<bool> setLoopClosure(bool enable) override;
-    Future<PoseEntry> registerHomeDock(const Metadata& metadata) override;
-    Future<PoseEntry> addHomeDock(const PoseEntry& dock) override;
-    RequestFuture<bool> editHomeDock(const PoseEntry& dock) override;
-    RequestFuture<bool> eraseHomeDock(const PoseEntry& dock) override;
-    RequestFuture<bool> clearHomeDocks() override;
-    Future<bool> getBatteryIsCharging() override;
-    Future<bool> getDcIsConnected() override;
-    Future<int> getBatteryPercentage() override;
-    RequestFuture<void> clearRobotHealth(int errorId) override;
+    Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() override
+    {
+        return deviceRequests_.getKdkVersion();
+    }
+    Future<features::system_resource::DeviceInfo> getDeviceInfo() override { return deviceRequests_.getDeviceInfo(); }
+    Future<std::string> getBinaryConfig() override { return deviceRequests_.getBinaryConfig(); }
+    Future<std::string> getRobotFeaturesInfo() override { return deviceRequests_.getRobotFeaturesInfo(); }
+    RequestFuture<bool> setLoopClosure(bool enable) override { return deviceRequests_.setLoopClosure(enable); }
+    Future<PoseEntry> registerHomeDock(const Metadata& metadata) override
+    {
+        return deviceRequests_.registerHomeDock(metadata);
+    }
+    Future<PoseEntry> addHomeDock(const PoseEntry& dock) override { return deviceRequests_.addHomeDock(dock); }
+    RequestFuture<bool> editHomeDock(const PoseEntry& dock) override { return deviceRequests_.editHomeDock(dock); }
+    RequestFuture<bool> eraseHomeDock(const PoseEntry& dock) override { return deviceRequests_.eraseHomeDock(dock); }
+    RequestFuture<bool> clearHomeDocks() override { return deviceRequests_.clearHomeDocks(); }
+    Future<bool> getBatteryIsCharging() override { return deviceRequests_.getBatteryIsCharging(); }
+    Future<bool> getDcIsConnected() override { return deviceRequests_.getDcIsConnected(); }
+    Future<int> getBatteryPercentage() override { return deviceRequests_.getBatteryPercentage(); }
+    RequestFuture<void> clearRobotHealth(int errorId) override { return deviceRequests_.clearRobotHealth(errorId); }
 
-    Future<Pose> requestGetPose(const ResultHandler<Pose>& handler) override;
-    Future<std::string> requestGetRobotConfig(const ResultHandler<std::string>& handler) override;
-    Future<boost::optional<Pose>> requestGetHomePose(const ResultHandler<boost::optional<Pose>>& handler) override;
-    Future<std::vector<PoseEntry>> requestGetHomeDocks(const ResultHandler<std::vector<PoseEntry>>& handler) override;
-    Future<bool> requestGetMapUpdate(MapKind kind, const ResultHandler<bool>& handler) override;
-    Future<bool> requestGetMapLocalization(const ResultHandler<bool>& handler) override;
-    Future<bool> requestGetLoopClosure(const ResultHandler<bool>& handler) override;
-    Future<Path> requestGetRobotTrack(int count, const ResultHandler<Path>& handler) override;
+    Future<Pose> requestGetPose(const ResultHandler<Pose>& handler) override
+    {
+        return statusRequests_.requestGetPose(handler);
+    }
+    Future<std::string> requestGetRobotConfig(const ResultHandler<std::string>& handler) override
+    {
+        return statusRequests_.requestGetRobotConfig(handler);
+    }
+    Future<boost::optional<Pose>> requestGetHomePose(const ResultHandler<boost::optional<Pose>>& handler) override
+    {
+        return statusRequests_.requestGetHomePose(handler);
+    }
+    Future<std::vector<PoseEntry>> requestGetHomeDocks(const ResultHandler<std::vector<PoseEntry>>& handler) override
+    {
+        return statusRequests_.requestGetHomeDocks(handler);
+    }
+    Future<bool> requestGetMapUpdate(MapKind kind, const ResultHandler<bool>& handler) override
+    {
+        return statusRequests_.requestGetMapUpdate(kind, handler);
+    }
+    Future<bool> requestGetMapLocalization(const ResultHandler<bool>& handler) override
+    {
+        return statusRequests_.requestGetMapLocalization(handler);
+    }
+    Future<bool> requestGetLoopClosure(const ResultHandler<bool>& handler) override
+    {
+        return statusRequests_.requestGetLoopClosure(handler);
+    }
+    Future<Path> requestGetRobotTrack(int count, const ResultHandler<Path>& handler) override
+    {
+        return statusRequests_.requestGetRobotTrack(count, handler);
+    }
     Future<features::system_resource::LaserScan> requestGetLaserScan(
-        const ResultHandler<features::system_resource::LaserScan>& handler) override;
-    Future<std::map<int32_t, features::impact_sensor::ImpactSensorValue>> requestGetImpactSensorValues(
-        const ResultHandler<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>& handler) override;
+        const ResultHandler<features::system_resource::LaserScan>& handler) override
+    {
+        return statusRequests_.requestGetLaserScan(handler);
+    }
+    Future<StatusRequests::ImpactSensorValues> requestGetImpactSensorValues(
+        const ResultHandler<StatusRequests::ImpactSensorValues>& handler) override
+    {
+        return statusRequests_.requestGetImpactSensorValues(handler);
+    }
     Future<std::vector<features::impact_sensor::ImpactSensorInfo>> requestGetImpactSensors(
-        const ResultHandler<std::vector<features::impact_sensor::ImpactSensorInfo>>& handler) override;
+        const ResultHandler<std::vector<features::impact_sensor::ImpactSensorInfo>>& handler) override
+    {
+        return statusRequests_.requestGetImpactSensors(handler);
+    }
     Future<std::vector<core::DisabledSensorMaskData>> requestGetSensorsBriefInfo(
-        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler) override;
+        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler) override
+    {
+        return statusRequests_.requestGetSensorsBriefInfo(handler);
+    }
     Future<features::system_resource::BaseHealthInfo> requestGetRobotHealth(
-        const ResultHandler<features::system_resource::BaseHealthInfo>& handler) override;
+        const ResultHandler<features::system_resource::BaseHealthInfo>& handler) override
+    {
+        return statusRequests_.requestGetRobotHealth(handler);
+    }
     Future<std::vector<Line>> requestGetLines(ArtifactUsage usage,
-                                              const ResultHandler<std::vector<Line>>& handler) override;
+                                              const ResultHandler<std::vector<Line>>& handler) override
+    {
+        return statusRequests_.requestGetLines(usage, handler);
+    }
     Future<Map> requestGetMapData(MapType type, const RectangleF& area, MapKind kind,
-                                  const ResultHandler<Map>& handler) override;
+                                  const ResultHandler<Map>& handler) override
+    {
+        return statusRequests_.requestGetMapData(type, area, kind, handler);
+    }
     Future<features::system_resource::PowerStatus> requestGetPowerStatus(
-        const ResultHandler<features::system_resource::PowerStatus>& handler) override;
+        const ResultHandler<features::system_resource::PowerStatus>& handler) override
+    {
+        return statusRequests_.requestGetPowerStatus(handler);
+    }
     Future<robot_platforms::detail::objects::SystemResourceInfo> requestGetSystemResource(
-        const ResultHandler<robot_platforms::detail::objects::SystemResourceInfo>& handler) override;
-    Future<int> requestGetLocalizationQuality(const ResultHandler<int>& handler) override;
-    Future<PoseEntryMap> requestGetPois(const ResultHandler<PoseEntryMap>& handler) override;
+        const ResultHandler<robot_platforms::detail::objects::SystemResourceInfo>& handler) override
+    {
+        return statusRequests_.requestGetSystemResource(handler);
+    }
+    Future<int> requestGetLocalizationQuality(const ResultHandler<int>& handler) override
+    {
+        return statusRequests_.requestGetLocalizationQuality(handler);
+    }
+    Future<PoseEntryMap> requestGetPois(const ResultHandler<PoseEntryMap>& handler) override
+    {
+        return statusRequests_.requestGetPois(handler);
+    }
 
 protected:
     Future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() override;
@@ -173,8 +238,10 @@ private:
     int32_t port_ = 0;
 
     const system::util::Logger log_;
-    // Every robot request of the operations goes out through it.
+    // Every robot request goes out through it; the collaborators below send through it.
     const RobotRequestSender requests_;
+    DeviceRequests deviceRequests_;
+    StatusRequests statusRequests_;
     // Serialises asyncConnect and disconnect, so the work thread is started and joined once.
     std::mutex lifecycleMutex_;
     std::thread workThread_;
