@@ -39,6 +39,11 @@ KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
       clientFactory_(factoryOrTcp(options.clientFactory)),
       log_("vemo.robot_platforms.kairon.ctrl.KdkControllerImpl"),
       requests_(running_, [this] { return getPlatformClient(); }),
+      motion_(requests_, log_),
+      mapOperations_(requests_, [this](bool enable) { setUwbMapPolling(enable); },
+                     gated<bool>([this](const bool& cleared) { onMapCleared(cleared); })),
+      artifacts_(requests_),
+      system_(requests_, options_.requestWait),
       deviceRequests_(requests_),
       statusRequests_(requests_)
 {
@@ -124,6 +129,12 @@ boost::shared_future<RobotAsyncRequestPromiseResult<void>> KdkControllerImpl::co
     boost::shared_future<RobotAsyncRequestPromiseResult<void>> connected = callback->future();
     clientFactory_->connect(*client, host_, port_, callback->callback());
     return connected;
+}
+
+void KdkControllerImpl::onMapCleared(const bool& cleared)
+{
+    if (cleared)
+        requestFullMapSyncAfter(options_.syncAfterMapCleared);
 }
 
 void KdkControllerImpl::attachDiagnosisProxy()

@@ -1,16 +1,23 @@
 // The robot controller of the program: every robot operation goes through the
 // robot client of the current connection, which the client factory makes anew
-// for each connect. asyncConnect and disconnect run on the caller's thread (the
-// connect thread, or whoever ends the connection); the connection steps run on
-// the work thread; request completions on the robot client's IO thread.
+// for each connect. The controller keeps the connection (client, address,
+// diagnosis proxy, work thread) and answers its robot operations through its
+// collaborators, which all send through its one request sender: motion, maps,
+// artifacts, system settings, device requests and status requests.
+// asyncConnect and disconnect run on the caller's thread (the connect thread,
+// or whoever ends the connection); the connection steps run on the work
+// thread; request completions on the robot client's IO thread.
 #pragma once
 
+#include "controller/artifact_operations.h"
 #include "controller/controller_impl.h"
 #include "controller/device_requests.h"
+#include "controller/map_operations.h"
+#include "controller/motion_operations.h"
 #include "controller/robot_request_sender.h"
 #include "controller/status_requests.h"
+#include "controller/system_operations.h"
 #include "host_api/controller/robot_diagnosis_proxy.h"
-#include "robot_platforms/sdk_exceptions.h"
 #include "system/util/logger.h"
 
 #include <boost/shared_ptr.hpp>
@@ -18,7 +25,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 
 namespace vemo::robot_platforms::kairon::ctrl {
 
@@ -37,74 +43,182 @@ public:
     boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> getPlatformClient() override;
 
     RequestFuture<actions::MoveAction> moveTo(const std::vector<Location>& points,
-                                              const MoveOptions& options) override;
-    RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override;
-    RequestFuture<actions::MoveAction> moveByTheta(float theta) override;
-    RequestFuture<actions::MoveAction> rotateTo(const core::Rotation& orientation) override;
-    RequestFuture<actions::MoveAction> rotate(const core::Rotation& rotation) override;
-    RequestFuture<actions::MoveAction> backHome() override;
-    RequestFuture<actions::MoveAction> getCurrentAction() override;
-    void cancelCurrentAction() override;
-    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override;
-    RequestFuture<actions::SweepMoveAction> startSweep() override;
-    RequestFuture<actions::SweepMoveAction> sweepSpot(const Location& point) override;
-    RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path& path) override;
-    Future<std::vector<std::string>> enumSupportedMotionStrategies() override;
+                                              const MoveOptions& options) override
+    {
+        return motion_.moveTo(points, options);
+    }
+    RequestFuture<actions::MoveAction> moveBy(const core::Direction& direction) override
+    {
+        return motion_.moveBy(direction);
+    }
+    RequestFuture<actions::MoveAction> moveByTheta(float theta) override { return motion_.moveByTheta(theta); }
+    RequestFuture<actions::MoveAction> rotateTo(const core::Rotation& orientation) override
+    {
+        return motion_.rotateTo(orientation);
+    }
+    RequestFuture<actions::MoveAction> rotate(const core::Rotation& rotation) override
+    {
+        return motion_.rotate(rotation);
+    }
+    RequestFuture<actions::MoveAction> backHome() override { return motion_.backHome(); }
+    RequestFuture<actions::MoveAction> getCurrentAction() override { return motion_.getCurrentAction(); }
+    void cancelCurrentAction() override { motion_.cancelCurrentAction(); }
+    RequestFuture<actions::SweepMoveAction> startRegionSweep(const features::SweepMotionOptions& options) override
+    {
+        return motion_.startRegionSweep(options);
+    }
+    RequestFuture<actions::SweepMoveAction> startSweep() override { return motion_.startSweep(); }
+    RequestFuture<actions::SweepMoveAction> sweepSpot(const Location& point) override
+    {
+        return motion_.sweepSpot(point);
+    }
+    RequestFuture<actions::SweepMoveAction> startFollowPathSweep(const Path& path) override
+    {
+        return motion_.startFollowPathSweep(path);
+    }
+    Future<std::vector<std::string>> enumSupportedMotionStrategies() override
+    {
+        return motion_.enumSupportedMotionStrategies();
+    }
     RequestFuture<actions::MoveAction> recoverLocalization(
-        const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override;
-    RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) override;
-    RequestFuture<actions::MoveAction> leaveElevator(const std::string& elevatorId, const Location& target) override;
+        const RectangleF& area, const features::motion_planner::RecoverLocalizationOptions& options) override
+    {
+        return motion_.recoverLocalization(area, options);
+    }
+    RequestFuture<actions::MoveAction> enterElevator(const std::string& elevatorId) override
+    {
+        return motion_.enterElevator(elevatorId);
+    }
+    RequestFuture<actions::MoveAction> leaveElevator(const std::string& elevatorId, const Location& target) override
+    {
+        return motion_.leaveElevator(elevatorId, target);
+    }
 
-    RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override;
-    RequestFuture<bool> setMapLocalization(bool enable) override;
-    RequestFuture<bool> clearMap(MapKind kind) override;
-    Future<RectangleF> getKnownArea(MapType type, MapKind kind) override;
-    Future<std::vector<MapKind>> getMapKinds() override;
-    RequestFuture<bool> setPose(const Pose& pose) override;
-    RequestFuture<bool> setMapAndPose(const Pose& pose, const Map& map) override;
-    RequestFuture<bool> setMapData(const Map& map, MapType type, MapKind kind, bool partially) override;
-    RequestFuture<bool> setHomePose(const Pose& pose) override;
-    RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override;
-    Future<boost::optional<core::VisualTagPose>> getTagPose() override;
+    RequestFuture<bool> setMapUpdate(bool enable, MapKind kind) override
+    {
+        return mapOperations_.setMapUpdate(enable, kind);
+    }
+    RequestFuture<bool> setMapLocalization(bool enable) override { return mapOperations_.setMapLocalization(enable); }
+    RequestFuture<bool> clearMap(MapKind kind) override { return mapOperations_.clearMap(kind); }
+    Future<RectangleF> getKnownArea(MapType type, MapKind kind) override
+    {
+        return mapOperations_.getKnownArea(type, kind);
+    }
+    Future<std::vector<MapKind>> getMapKinds() override { return mapOperations_.getMapKinds(); }
+    RequestFuture<bool> setPose(const Pose& pose) override { return mapOperations_.setPose(pose); }
+    RequestFuture<bool> setMapAndPose(const Pose& pose, const Map& map) override
+    {
+        return mapOperations_.setMapAndPose(pose, map);
+    }
+    RequestFuture<bool> setMapData(const Map& map, MapType type, MapKind kind, bool partially) override
+    {
+        return mapOperations_.setMapData(map, type, kind, partially);
+    }
+    RequestFuture<bool> setHomePose(const Pose& pose) override { return mapOperations_.setHomePose(pose); }
+    RequestFuture<bool> setHomeDocks(const std::vector<PoseEntry>& docks) override
+    {
+        return mapOperations_.setHomeDocks(docks);
+    }
+    Future<boost::optional<core::VisualTagPose>> getTagPose() override { return mapOperations_.getTagPose(); }
 
-    RequestFuture<bool> addLine(const Line& line, ArtifactUsage usage) override;
-    RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
-    RequestFuture<bool> moveLine(const Line& line, ArtifactUsage usage) override;
-    RequestFuture<bool> moveLines(const std::vector<Line>& lines, ArtifactUsage usage) override;
-    RequestFuture<bool> removeLineById(uint32_t id, ArtifactUsage usage) override;
-    RequestFuture<bool> clearLines(ArtifactUsage usage) override;
-    Future<std::vector<RectangleArea>> getRectangleAreas(ArtifactUsage usage) override;
-    RequestFuture<bool> addRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
-    RequestFuture<bool> editRectangleArea(ArtifactUsage usage, const RectangleArea& area) override;
-    RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) override;
-    RequestFuture<bool> clearRectangleAreas(ArtifactUsage usage) override;
+    RequestFuture<bool> addLine(const Line& line, ArtifactUsage usage) override
+    {
+        return artifacts_.addLine(line, usage);
+    }
+    RequestFuture<bool> addLines(const std::vector<Line>& lines, ArtifactUsage usage) override
+    {
+        return artifacts_.addLines(lines, usage);
+    }
+    RequestFuture<bool> moveLine(const Line& line, ArtifactUsage usage) override
+    {
+        return artifacts_.moveLine(line, usage);
+    }
+    RequestFuture<bool> moveLines(const std::vector<Line>& lines, ArtifactUsage usage) override
+    {
+        return artifacts_.moveLines(lines, usage);
+    }
+    RequestFuture<bool> removeLineById(uint32_t id, ArtifactUsage usage) override
+    {
+        return artifacts_.removeLineById(id, usage);
+    }
+    RequestFuture<bool> clearLines(ArtifactUsage usage) override { return artifacts_.clearLines(usage); }
+    Future<std::vector<RectangleArea>> getRectangleAreas(ArtifactUsage usage) override
+    {
+        return artifacts_.getRectangleAreas(usage);
+    }
+    RequestFuture<bool> addRectangleArea(ArtifactUsage usage, const RectangleArea& area) override
+    {
+        return artifacts_.addRectangleArea(usage, area);
+    }
+    RequestFuture<bool> editRectangleArea(ArtifactUsage usage, const RectangleArea& area) override
+    {
+        return artifacts_.editRectangleArea(usage, area);
+    }
+    RequestFuture<bool> removeRectangleAreaByIds(ArtifactUsage usage, const std::vector<uint32_t>& ids) override
+    {
+        return artifacts_.removeRectangleAreaByIds(usage, ids);
+    }
+    RequestFuture<bool> clearRectangleAreas(ArtifactUsage usage) override
+    {
+        return artifacts_.clearRectangleAreas(usage);
+    }
 
-    RequestFuture<bool> setPois(const PoseEntryMap& pois) override;
-    Future<PoseEntry> addPoiOnCurrentPose(const std::string& name, const Metadata& metadata) override;
-    RequestFuture<bool> addPoi(const PoseEntry& poi) override;
-    RequestFuture<bool> editPoi(const PoseEntry& poi) override;
-    RequestFuture<bool> erasePoi(const std::string& name) override;
-    RequestFuture<bool> clearPois() override;
-    Future<std::vector<uint8_t>> getCameraImage(core::CameraType camera) override;
-    Future<bool> adjustPois() override;
+    RequestFuture<bool> setPois(const PoseEntryMap& pois) override { return artifacts_.setPois(pois); }
+    Future<PoseEntry> addPoiOnCurrentPose(const std::string& name, const Metadata& metadata) override
+    {
+        return artifacts_.addPoiOnCurrentPose(name, metadata);
+    }
+    RequestFuture<bool> addPoi(const PoseEntry& poi) override { return artifacts_.addPoi(poi); }
+    RequestFuture<bool> editPoi(const PoseEntry& poi) override { return artifacts_.editPoi(poi); }
+    RequestFuture<bool> erasePoi(const std::string& name) override { return artifacts_.erasePoi(name); }
+    RequestFuture<bool> clearPois() override { return artifacts_.clearPois(); }
+    Future<std::vector<uint8_t>> getCameraImage(core::CameraType camera) override
+    {
+        return system_.getCameraImage(camera);
+    }
+    Future<bool> adjustPois() override { return artifacts_.adjustPois(); }
 
-    RequestFuture<void> startCalibration(features::system_resource::CalibrationType type) override;
-    Future<bool> setSystemParameter(const std::string& param, const std::string& value) override;
-    Future<std::string> getSystemParameter(const std::string& param) override;
-    Future<core::LidarAutoTweakRequestResult> beginLidarAutoTweak() override;
-    Future<core::LidarAutoTweakStatus> getLidarAutoTweakStatus() override;
-    Future<bool> acceptLidarTweakResult() override;
-    RequestFuture<void> resetLidarTweakResult() override;
-    RequestFuture<void> cancelLidarTweak() override;
-    RequestFuture<void> lidarExtrinsicCalibrationStart() override;
-    Future<features::system_resource::LidarExtrinsicCalibrationData> lidarExtrinsicCalibrationDone() override;
-    Future<bool> updateRobotConfig(const Json::Value& config) override;
-    Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) override;
+    RequestFuture<void> startCalibration(features::system_resource::CalibrationType type) override
+    {
+        return system_.startCalibration(type);
+    }
+    Future<bool> setSystemParameter(const std::string& param, const std::string& value) override
+    {
+        return system_.setSystemParameter(param, value);
+    }
+    Future<std::string> getSystemParameter(const std::string& param) override
+    {
+        return system_.getSystemParameter(param);
+    }
+    Future<core::LidarAutoTweakRequestResult> beginLidarAutoTweak() override { return system_.beginLidarAutoTweak(); }
+    Future<core::LidarAutoTweakStatus> getLidarAutoTweakStatus() override { return system_.getLidarAutoTweakStatus(); }
+    Future<bool> acceptLidarTweakResult() override { return system_.acceptLidarTweakResult(); }
+    RequestFuture<void> resetLidarTweakResult() override { return system_.resetLidarTweakResult(); }
+    RequestFuture<void> cancelLidarTweak() override { return system_.cancelLidarTweak(); }
+    RequestFuture<void> lidarExtrinsicCalibrationStart() override { return system_.lidarExtrinsicCalibrationStart(); }
+    Future<features::system_resource::LidarExtrinsicCalibrationData> lidarExtrinsicCalibrationDone() override
+    {
+        return system_.lidarExtrinsicCalibrationDone();
+    }
+    Future<bool> updateRobotConfig(const Json::Value& config) override { return system_.updateRobotConfig(config); }
+    Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) override
+    {
+        return system_.setPrivateConfig(config);
+    }
     Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
-        features::system_resource::PrivateConfigType type) override;
-    Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) override;
-    Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override;
-    double getStatistics() override;
+        features::system_resource::PrivateConfigType type) override
+    {
+        return system_.getPrivateConfig(type);
+    }
+    Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) override
+    {
+        return system_.setSensorsMaskCtrlData(data);
+    }
+    Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override
+    {
+        return system_.getOperationAuditLogs();
+    }
+    double getStatistics() override { return system_.getStatistics(); }
 
     Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() override
     {
@@ -240,6 +354,10 @@ private:
     const system::util::Logger log_;
     // Every robot request goes out through it; the collaborators below send through it.
     const RobotRequestSender requests_;
+    MotionOperations motion_;
+    MapOperations mapOperations_;
+    ArtifactOperations artifacts_;
+    SystemOperations system_;
     DeviceRequests deviceRequests_;
     StatusRequests statusRequests_;
     // Serialises asyncConnect and disconnect, so the work thread is started and joined once.

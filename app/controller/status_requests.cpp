@@ -1,5 +1,6 @@
 #include "controller/status_requests.h"
 
+#include "core/line.h"
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "core/sensor_mask.h"
@@ -48,8 +49,7 @@ StatusRequests::Future<std::vector<StatusRequests::PoseEntry>> StatusRequests::r
     return requests_.callWithHandler(&Client::getHomeDocks, handler);
 }
 
-StatusRequests::Future<bool> StatusRequests::requestGetMapUpdate(MapKind kind,
-                                                                       const ResultHandler<bool>& handler)
+StatusRequests::Future<bool> StatusRequests::requestGetMapUpdate(MapKind kind, const ResultHandler<bool>& handler)
 {
     return requests_.callWithHandler(&Client::getMapUpdate, handler, kind);
 }
