@@ -84,7 +84,8 @@ NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
       eraserCursor_(":/NrvnPilotDeck/res/EraserCursor.png"),
       selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png"),
       map_(host),
-      selection_(host, service_.get())
+      selection_(host, service_.get()),
+      drawing_(host, service_.get(), map_, drag_, selection_, ids_, eraserCursor_.width())
 {
     toolTable_.resize(mapEditorToolCount + 1);
     for (int index = 1; index <= mapEditorToolCount; ++index)
@@ -233,6 +234,41 @@ void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
 bool NrvnMapEditorFrmCmdMgr::isTrackBlocked(const core::Line& line) const
 {
     return map_.isTrackBlocked(line);
+}
+
+void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
+{
+    drawing_.eraserStep(value, pressed, current_);
+}
+
+void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)
+{
+    drawing_.commitStraight(index, kind, current_);
+}
+
+bool NrvnMapEditorFrmCmdMgr::addLine(const QPointF& a, const QPointF& b, int kind)
+{
+    return drawing_.addLine(a, b, kind);
+}
+
+void NrvnMapEditorFrmCmdMgr::startStroke()
+{
+    drawing_.startStroke();
+}
+
+void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
+{
+    drawing_.curveStep(index, pressed, current_);
+}
+
+void NrvnMapEditorFrmCmdMgr::addPoiAt(const QPoint& press)
+{
+    drawing_.addPoiAt(press);
+}
+
+void NrvnMapEditorFrmCmdMgr::addQueuePoiAt(const QPoint& press)
+{
+    drawing_.addQueuePoiAt(press);
 }
 
 void NrvnMapEditorFrmCmdMgr::resetSelection()

@@ -12,11 +12,11 @@
 #include "features/artifact_provider/rectangle_area.h"
 #include "map_editor/map_editor_canvas_map.h"
 #include "map_editor/map_editor_drag.h"
+#include "map_editor/map_editor_drawing.h"
 #include "map_editor/map_editor_id_counter.h"
 #include "map_editor/map_editor_selection.h"
 #include "views/i_map_editor_canvas_tools.h"
 
-#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <QPixmap>
 #include <QPoint>
@@ -146,7 +146,7 @@ public:
     std::vector<RectangleArea>& movedAreas() { return selection_.movedAreas(); }
     std::vector<core::PoseEntry>& poiSelection() { return selection_.pois(); }
     MapEditorHit& hitCode() { return hitCode_; }
-    const std::vector<QPointF>& strokeSamples() const { return strokeSamples_; }
+    const std::vector<QPointF>& strokeSamples() const { return drawing_.strokeSamples(); }
     // A new wall, track or area takes the counter plus one.
     uint32_t nextId() { return ids_.next(); }
 
@@ -180,11 +180,8 @@ private:
     MapEditorCanvasMap map_;
     MapEditorIdCounter ids_;
     MapEditorSelection selection_;
+    MapEditorDrawing drawing_;
     MapEditorHit hitCode_ = MapEditorHit::None;
-    boost::optional<QPoint> lastEraserSample_;
-    std::vector<QPointF> strokeSamples_;
-    // A blocked curve track ignores the rest of its stroke.
-    bool curveRefused_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

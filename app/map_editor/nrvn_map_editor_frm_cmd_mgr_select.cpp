@@ -229,32 +229,4 @@ void NrvnMapEditorFrmCmdMgr::selectPois()
     host_.announceArtifactChanged();
 }
 
-void NrvnMapEditorFrmCmdMgr::addPoiAt(const QPoint& press)
-{
-    QPointF m;
-    if (toMap(press, m)) {
-        core::Pose pose;
-        pose.x = static_cast<float>(m.x());
-        pose.y = static_cast<float>(m.y());
-        core::PoseEntry entry;
-        if (service_ && service_->addPoi(poiEditorKey, pose, &entry)) host_.editedModel().addPoi(entry);
-    }
-    host_.announceArtifactChanged();
-}
-
-void NrvnMapEditorFrmCmdMgr::addQueuePoiAt(const QPoint& press)
-{
-    if (selection_.pois().empty()) return;
-    QPointF m;
-    if (toMap(press, m)) {
-        core::PoseEntry entry;
-        entry.metadata["attached_id"] = selection_.pois().front().name;
-        core::Pose pose;
-        pose.x = static_cast<float>(m.x());
-        pose.y = static_cast<float>(m.y());
-        if (service_ && service_->addQueuePoi(poiEditorKey, pose, &entry)) host_.editedModel().addPoi(entry);
-    }
-    host_.announceArtifactChanged();
-}
-
 } // namespace vemo::kairon::pilot_deck

@@ -1,7 +1,11 @@
-#include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
+#include "map_editor/map_editor_drawing.h"
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/i_map_editor_tool_host.h"
+#include "map_editor/map_editor_canvas_map.h"
+#include "map_editor/map_editor_drag.h"
+#include "map_editor/map_editor_id_counter.h"
+#include "map_editor/map_editor_selection.h"
 #include "views/nrvn_map_editor_map_view.h"
 #include "workspace/i_map_editor_layer_editors.h"
 
@@ -25,7 +29,15 @@ core::Line lineOf(const QPointF& a, const QPointF& b)
 
 } // namespace
 
-void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
+MapEditorDrawing::MapEditorDrawing(IMapEditorToolHost& host, IMapEditorLayerEditors* service,
+                                   const MapEditorCanvasMap& map, MapEditorDrag& drag, MapEditorSelection& selection,
+                                   MapEditorIdCounter& ids, int eraserWidth)
+    : host_(host), service_(service), map_(map), drag_(drag), selection_(selection), ids_(ids),
+      eraserWidth_(eraserWidth)
+{
+}
+
+void MapEditorDrawing::eraserStep(int value, bool pressed, const QPoint& position)
 {
     if (!pressed) {
         lastEraserSample_ = boost::none;
@@ -33,36 +45,38 @@ void NrvnMapEditorFrmCmdMgr::eraserStep(int value, bool pressed)
         return;
     }
     if (lastEraserSample_) {
-        const QPoint d = current_ - *lastEraserSample_;
+        const QPoint d = position - *lastEraserSample_;
         if (d.x() * d.x() + d.y() * d.y() < 25) return;
     }
-    lastEraserSample_ = current_;
+    lastEraserSample_ = position;
     QPointF m;
-    if (toMap(current_, m)) {
+    if (map_.toMap(position, m)) {
         strokeSamples_.push_back(m);
         const auto& view = host_.mapView();
         const float scale = static_cast<float>(view.zoomFactor()) * static_cast<float>(view.baseScale());
-        const float radius = static_cast<float>(eraserCursor_.width()) / (2 * scale);
+        const float radius = static_cast<float>(eraserWidth_) / (2 * scale);
         host_.paintEraserStroke(strokeSamples_, value, radius);
     }
     if (strokeSamples_.size() >= 2) strokeSamples_.erase(strokeSamples_.begin());
 }
 
-bool NrvnMapEditorFrmCmdMgr::addLine(const QPointF& a, const QPointF& b, int kind)
+bool MapEditorDrawing::addLine(const QPointF& a, const QPointF& b, int kind)
 {
     core::Line line = lineOf(a, b);
     if (!map_.contains(line)) return false;
-    line.id = static_cast<int32_t>(nextId());
+    line.id = static_cast<int32_t>(ids_.next());
     auto& data = host_.editedModel().data();
     (kind == 1 ? data.virtualTracks : data.virtualWalls).push_back(line);
     return true;
 }
 
-void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)
+void MapEditorDrawing::commitStraight(MapEditorTool index, int kind, const QPoint& position)
 {
     QPointF a;
     QPointF b;
-    if (!takeDrag(a, b)) return;
+    const bool converted = map_.toMap(drag_, a, b);
+    drag_.endAt(position);
+    if (!converted) return;
     auto& data = host_.editedModel().data();
     switch (index) {
     case Tool::LineWall:
@@ -77,19 +91,19 @@ void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)
         addLine(b, QPointF(b.x(), a.y()), 0);
         break;
     case Tool::LineTrack:
-        if (isTrackBlocked(lineOf(a, b))) {
-            warn(trackBlockedText);
+        if (map_.isTrackBlocked(lineOf(a, b))) {
+            map_.warn(trackBlockedText);
             return;
         }
         data.virtualTracksChanged = true;
         addLine(a, b, 1);
         break;
     case Tool::NewArea: {
-        RectangleArea area;
+        features::artifact_provider::RectangleArea area;
         if (service_ && service_->createAreaFromLine(kind, lineOf(a, b), &area)) {
             data.rectangleAreasChanged = true;
             if (data.rectangleAreaMap.isNull()) data.rectangleAreaMap = features::location_provider::RectangleAreaMap(0);
-            area.id = nextId();
+            area.id = ids_.next();
             data.rectangleAreaMap.appendAreas({area});
         }
         break;
@@ -99,13 +113,13 @@ void NrvnMapEditorFrmCmdMgr::commitStraight(MapEditorTool index, int kind)
     host_.announceArtifactChanged();
 }
 
-void NrvnMapEditorFrmCmdMgr::startStroke()
+void MapEditorDrawing::startStroke()
 {
     strokeSamples_.clear();
     curveRefused_ = false;
 }
 
-void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
+void MapEditorDrawing::curveStep(MapEditorTool index, bool pressed, const QPoint& position)
 {
     const bool track = index == Tool::CurveTrack;
     if (!pressed) {
@@ -121,7 +135,7 @@ void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
         return;
     }
     QPointF m;
-    if (curveRefused_ || !toMap(current_, m)) return;
+    if (curveRefused_ || !map_.toMap(position, m)) return;
     if (strokeSamples_.empty()) {
         strokeSamples_.push_back(m);
     } else {
@@ -130,18 +144,46 @@ void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
     }
     if (strokeSamples_.size() == 2) {
         const core::Line segment = lineOf(strokeSamples_[0], strokeSamples_[1]);
-        if (track && isTrackBlocked(segment)) {
+        if (track && map_.isTrackBlocked(segment)) {
             // The rest of the stroke is dropped too, so a refusal warns once.
             selection_.lines().clear();
             strokeSamples_.clear();
             curveRefused_ = true;
-            warn(trackBlockedText);
+            map_.warn(trackBlockedText);
             return;
         }
         selection_.lines().push_back(segment);
         strokeSamples_.erase(strokeSamples_.begin());
     }
     host_.mapView().update();
+}
+
+void MapEditorDrawing::addPoiAt(const QPoint& press)
+{
+    QPointF m;
+    if (map_.toMap(press, m)) {
+        core::Pose pose;
+        pose.x = static_cast<float>(m.x());
+        pose.y = static_cast<float>(m.y());
+        core::PoseEntry entry;
+        if (service_ && service_->addPoi(poiEditorKey, pose, &entry)) host_.editedModel().addPoi(entry);
+    }
+    host_.announceArtifactChanged();
+}
+
+void MapEditorDrawing::addQueuePoiAt(const QPoint& press)
+{
+    if (selection_.pois().empty()) return;
+    QPointF m;
+    if (map_.toMap(press, m)) {
+        core::PoseEntry entry;
+        entry.metadata["attached_id"] = selection_.pois().front().name;
+        core::Pose pose;
+        pose.x = static_cast<float>(m.x());
+        pose.y = static_cast<float>(m.y());
+        if (service_ && service_->addQueuePoi(poiEditorKey, pose, &entry)) host_.editedModel().addPoi(entry);
+    }
+    host_.announceArtifactChanged();
 }
 
 } // namespace vemo::kairon::pilot_deck
