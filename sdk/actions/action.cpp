@@ -1,4 +1,4 @@
-#include "core/action.h"
+#include "actions/action.h"
 
 #include "robot_platforms/detail/typed_impl.h"
 

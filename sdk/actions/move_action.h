@@ -4,7 +4,7 @@
 // InvalidArgumentsException; those that ask the robot block while they wait.
 #pragma once
 
-#include "core/action.h"
+#include "actions/action.h"
 #include "features/motion_planner/path.h"
 
 #include <cstdint>

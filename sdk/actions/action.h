@@ -1,6 +1,6 @@
 // The base action handle: a shared reference to an action implementation.
-// Copies refer to the same action and may cross threads. The operations are
-// defined with the action handles (actions/action.cpp), which reach the SDK's
+// Copies refer to the same action and may cross threads. It sits with the
+// action handles rather than in core because its operations reach the SDK's
 // exceptions: on a handle without an action each throws
 // InvalidArgumentsException. Those that ask the robot block while they wait.
 #pragma once
