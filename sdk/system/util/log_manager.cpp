@@ -2,9 +2,12 @@
 
 #include "system/this_thread/thread_name.h"
 #include "system/util/detail/filter_generation.h"
+#include "system/util/console_log_appender.h"
 #include "system/util/detail/log_record_pool.h"
+#include "system/util/diagnosis_publisher_log_appender.h"
 #include "system/util/iso_time.h"
 #include "system/util/log_appender.h"
+#include "system/util/log_config_appenders.h"
 #include "system/util/source_pattern.h"
 
 #include <json/json.h>
@@ -133,6 +136,60 @@ void LogManager::setGlobalConfig(const LogAppenderConfig& config)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     global_ = config;
+    settingsChanged();
+}
+
+void LogManager::addConsoleAppender()
+{
+    addAppender(std::make_shared<ConsoleLogAppender>(LOG_LEVEL_DEBUG));
+}
+
+void LogManager::addFileAppender(const std::string& path)
+{
+    FileLogAppenderConfig entry;
+    entry.logLevel = LOG_LEVEL_DEBUG;
+    entry.filename = path;
+    addAppender(makeFileAppender(entry));
+}
+
+void LogManager::configure(const LogConfig& config, const std::string& processName)
+{
+    AppenderList appenders{makeConsoleAppender(config.console)};
+    for (const auto& entry : config.files)
+        appenders.push_back(makeFileAppender(entry));
+    const AppenderList publishers = makeDiagnosisPublishers(config.diagnosisPublishers, processName);
+    appenders.insert(appenders.end(), publishers.begin(), publishers.end());
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    global_ = config.global;
+    console_ = config.console;
+    files_ = config.files;
+    publishers_ = config.diagnosisPublishers;
+    appenders_.swap(appenders); // the old ones go when `appenders` does, after the lock
+    settingsChanged();
+}
+
+std::vector<FileLogAppenderConfig> LogManager::getFileAppenderConfigs() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return files_;
+}
+
+void LogManager::replaceDiagnosisPublishers(const std::vector<std::string>& topicsToKeep,
+                                            const std::vector<DiagnosisPublisherConfig>& publishers,
+                                            const std::string& processName)
+{
+    const AppenderList added = makeDiagnosisPublishers(publishers, processName);
+    AppenderList removed;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto keep = std::stable_partition(appenders_.begin(), appenders_.end(), [&](const auto& appender) {
+        const auto* publisher = dynamic_cast<const DiagnosisPublisherLogAppender*>(appender.get());
+        return !publisher
+               || std::find(topicsToKeep.begin(), topicsToKeep.end(), publisher->getTopic()) != topicsToKeep.end();
+    });
+    removed.assign(std::make_move_iterator(keep), std::make_move_iterator(appenders_.end()));
+    appenders_.erase(keep, appenders_.end());
+    appenders_.insert(appenders_.end(), added.begin(), added.end());
     settingsChanged();
 }
 

@@ -58,7 +58,7 @@ public:
     bool isIncluded(const std::string& source) const;
     bool isFiltered(const std::string& source, LogLevel level) const;
 
-    // Set-up from the log configuration (log_manager_setup.cpp).
+    // Set-up from the log configuration.
     void addConsoleAppender();
     void addFileAppender(const std::string& path);
     // Replaces every appender; an appender that cannot be made leaves the manager as it was.
