@@ -3,6 +3,7 @@
 #include "framegrabber/lidar/lidar_model.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck {
@@ -105,6 +106,19 @@ int LidarBase::onLinkEvent(uint32_t id, kx::net::MessageEvents&, kx::net::Messag
     return 0;
 }
 
+bool LidarBase::readDeviceInfo()
+{
+    Guard guard(deviceLock_);
+    if (!driver_) return false;
+    std::optional<uint16_t> typical;
+    const bool read = device_.read(*driver_, typical);
+    if (typical) {
+        selectedMode_ = *typical;
+        currentMode_ = *typical;
+    }
+    return read;
+}
+
 bool LidarBase::probe()
 {
     if (!openDevice()) return false;
@@ -145,11 +159,11 @@ void LidarBase::startScan()
     if (!checkHealth()) return;
     Guard guard(deviceLock_);
     if (!driver_) return;
-    if (motorControl_) {
+    if (device_.motorControl) {
         setMotorSpeed(getDefaultMotorSpeed());
         std::this_thread::sleep_for(motorPause);
     }
-    for (const LidarScanMode& mode : scanModes_) {
+    for (const LidarScanMode& mode : device_.scanModes) {
         if (mode.id == selectedMode_) currentModeRecord_ = mode;
     }
     if (driver_->startScanExpress(forceScan_, selectedMode_) == kx::ResultOk) {
@@ -166,7 +180,7 @@ void LidarBase::stopScan()
         scanFrequency_ = 0;
     }
     if (!driver_) return;
-    if (motorControl_) setMotorSpeed(getMinMotorSpeed());
+    if (device_.motorControl) setMotorSpeed(getMinMotorSpeed());
     const kx::Result sent = driver_->sendCommand(KXLidar::commandStop);
     if (sent >= 0) std::this_thread::sleep_for(stopPause);
     driver_->scan().clearScanStarted();
@@ -183,22 +197,22 @@ void LidarBase::reset()
 int LidarBase::getMinMotorSpeed()
 {
     Guard guard(deviceLock_);
-    if (motorKind_ != LidarModel::speedControl) return 0;
-    return LidarModel::isFamily(model_, LidarModel::familyB) ? motorSpeedLowest : motorSpeedLowestC;
+    if (device_.motorKind != LidarModel::speedControl) return 0;
+    return LidarModel::isFamily(device_.model, LidarModel::familyB) ? motorSpeedLowest : motorSpeedLowestC;
 }
 
 int LidarBase::getMaxMotorSpeed()
 {
     Guard guard(deviceLock_);
-    if (motorKind_ != LidarModel::speedControl) return motorPowerHighest;
-    return LidarModel::isFamily(model_, LidarModel::familyB) ? motorSpeedHighestB : motorSpeedHighestC;
+    if (device_.motorKind != LidarModel::speedControl) return motorPowerHighest;
+    return LidarModel::isFamily(device_.model, LidarModel::familyB) ? motorSpeedHighestB : motorSpeedHighestC;
 }
 
 void LidarBase::setMotorSpeed(int value)
 {
     Guard guard(deviceLock_);
     if (!driver_) return;
-    if (motorKind_ == LidarModel::speedControl) {
+    if (device_.motorKind == LidarModel::speedControl) {
         // A speed is an unsigned 16-bit number on the wire: -5 is far above the range, not below it.
         const int speed = static_cast<uint16_t>(value);
         const int clamped = std::max(getMinMotorSpeed(), std::min(getMaxMotorSpeed(), speed));
@@ -237,6 +251,116 @@ bool LidarBase::setIpConfig(const LidarIpConfig& config)
     Guard guard(deviceLock_);
     uint32_t lidarResult = 0;
     return driver_ && driver_->setIpConfig(config, lidarResult) >= 0;
+}
+
+int LidarBase::getHealthStatus()
+{
+    Guard guard(deviceLock_);
+    return health_;
+}
+
+QString LidarBase::getModel()
+{
+    Guard guard(deviceLock_);
+    return device_.model;
+}
+
+QString LidarBase::getSerialNumber()
+{
+    Guard guard(deviceLock_);
+    return device_.serialNumber;
+}
+
+QString LidarBase::getFirmwareVersion()
+{
+    Guard guard(deviceLock_);
+    return device_.firmwareVersion;
+}
+
+QString LidarBase::getFirmwareBuildTime()
+{
+    Guard guard(deviceLock_);
+    return device_.firmwareBuild;
+}
+
+QString LidarBase::getHardwareVersion()
+{
+    Guard guard(deviceLock_);
+    return device_.hardwareVersion;
+}
+
+QString LidarBase::getMacAddress()
+{
+    Guard guard(deviceLock_);
+    return device_.macAddress;
+}
+
+bool LidarBase::isMotorControlSupported()
+{
+    Guard guard(deviceLock_);
+    return device_.motorControl;
+}
+
+bool LidarBase::setOptionFlag(bool flag)
+{
+    Guard guard(deviceLock_);
+    optionFlag_ = flag;
+    return true;
+}
+
+bool LidarBase::setForceScan(bool force)
+{
+    Guard guard(deviceLock_);
+    forceScan_ = force;
+    return true;
+}
+
+bool LidarBase::getOptionFlag()
+{
+    Guard guard(deviceLock_);
+    return optionFlag_;
+}
+
+bool LidarBase::isForceScan()
+{
+    Guard guard(deviceLock_);
+    return forceScan_;
+}
+
+uint16_t LidarBase::getCurrentScanMode()
+{
+    Guard guard(deviceLock_);
+    return currentMode_;
+}
+
+void LidarBase::setScanMode(uint16_t mode)
+{
+    Guard guard(deviceLock_);
+    selectedMode_ = mode;
+}
+
+std::vector<LidarScanMode> LidarBase::getScanModes()
+{
+    Guard guard(deviceLock_);
+    return device_.scanModes;
+}
+
+int LidarBase::getOptionValue()
+{
+    Guard guard(deviceLock_);
+    return optionValue_;
+}
+
+void LidarBase::setOptionValue(int value)
+{
+    Guard guard(deviceLock_);
+    optionValue_ = value;
+}
+
+float LidarBase::getTypicalRange()
+{
+    Guard guard(deviceLock_);
+    return device_.typicalRange;
 }
 
 } // namespace vemo::kairon::pilot_deck

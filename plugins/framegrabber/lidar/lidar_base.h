@@ -11,6 +11,7 @@
 // then data lock.
 #pragma once
 
+#include "framegrabber/lidar/lidar_device_info.h"
 #include "framegrabber/lidar/lidar_task_base.h"
 
 #include "lidar/applet/kx_lidar.h"
@@ -33,9 +34,7 @@ public:
     static constexpr uint32_t revolutionCapacity = 8192;
     static constexpr std::chrono::milliseconds stopPause{100};
     static constexpr std::chrono::milliseconds motorPause{500};
-    static constexpr uint32_t deviceInfoTimeoutMs = 60;
     static constexpr int defaultMotorSpeed = 600;
-    static constexpr float builtInTypicalRange = 16.0f;
 
     LidarBase(LidarTaskHostPtr host, int linkType);
     ~LidarBase() override;
@@ -108,9 +107,6 @@ protected:
 
 private:
     bool readDeviceInfo();
-    void readFirmwareTexts(const kx::applet::kxlidar::drv::DeviceInfo& info);
-    bool readScanModes();
-    void readModelAndMotor(const kx::applet::kxlidar::drv::DeviceInfo& info);
     // Health check before a scan; false ends the start.
     bool checkHealth();
     void sendStop();
@@ -122,25 +118,14 @@ private:
     std::recursive_mutex deviceLock_;
     std::unique_ptr<KXLidar> driver_;
     kx::net::Channel* link_ = nullptr;
-    QString serialNumber_;
-    QString model_;
-    QString firmwareVersion_;
-    QString firmwareBuild_;
-    QString hardwareVersion_;
-    QString macAddress_;
-    bool motorControl_ = false;
+    LidarDeviceInfo device_;
     bool optionFlag_ = false;
     bool forceScan_ = false;
     const int linkType_;
-    // A LidarModel::MotorKind, from the device information.
-    int motorKind_ = 0;
     int health_ = healthUnknown;
-    bool configSupport_ = false;
     uint16_t selectedMode_ = 0;
     uint16_t currentMode_ = 0;
     LidarScanMode currentModeRecord_;
-    std::vector<LidarScanMode> scanModes_;
-    float typicalRange_ = 0;
     int optionValue_ = 0;
     std::vector<LidarScanPoint> points_;
     float scanFrequency_ = 0;
