@@ -9,9 +9,13 @@
 #include "system/util/json_text.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "views/byte_table_lookup.h"
+#include "views/map_editor_paint_kit.h"
 #include "workspace/i_map_editor_layer_editors.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -59,7 +63,7 @@ NrvnMapEditorMapView::NrvnMapEditorMapView(QWidget* parent, boost::shared_ptr<Ma
                        : ::vemo::kairon::pilot_deck::findMapEditorLayerEditors(*context::getApplicationContext())),
       baseScale_(service_ ? service_->scale() : 50.0),
       inverseBaseScale_(1.0 / baseScale_),
-      kit_(baseScale_)
+      painter_(baseScale_, shapes_)
 {
     updateViewGeometry();
 }
@@ -75,11 +79,11 @@ int NrvnMapEditorMapView::initialize(IRobotData* data)
 
 void NrvnMapEditorMapView::shutdown()
 {
-    areas_.clear();
-    wallLines_.clear();
-    trackLines_.clear();
-    elevatorMarks_.clear();
-    mapImage_.reset();
+    shapes_.areas.clear();
+    shapes_.wallLines.clear();
+    shapes_.trackLines.clear();
+    shapes_.elevatorMarks.clear();
+    shapes_.mapImage.reset();
     data_ = nullptr;
     toolManager_ = nullptr;
 }
@@ -96,8 +100,8 @@ void NrvnMapEditorMapView::reload()
                                  line.endY * baseScale_));
         return out;
     };
-    wallLines_ = toCanvas(data_->getVirtualWalls());
-    trackLines_ = toCanvas(data_->getVirtualTracks());
+    shapes_.wallLines = toCanvas(data_->getVirtualWalls());
+    shapes_.trackLines = toCanvas(data_->getVirtualTracks());
     rebuildAreas();
     if (service_) service_->updateLayerEditors(data_);
     updateHandles();
@@ -105,21 +109,21 @@ void NrvnMapEditorMapView::reload()
 
 void NrvnMapEditorMapView::rebuildAreas()
 {
-    areas_.clear();
+    shapes_.areas.clear();
     const auto& map = data_->getRectangleAreaMap();
     if (map.isNull() || !service_) return;
     for (size_t i = 0; i < map.getAreaCount(); ++i) {
         const auto& area = map.areaAt(i);
         if (area.usage == ArtifactUsage::ScheduleArea)
-            areas_.push_back({scheduleKind(area.metadata), service_->areaToPolygon(&area.rect)});
+            shapes_.areas.push_back({scheduleKind(area.metadata), service_->areaToPolygon(&area.rect)});
         else if (area.usage == ArtifactUsage::MaintenanceArea)
-            areas_.push_back({0, service_->areaToPolygon(&area.rect)});
+            shapes_.areas.push_back({0, service_->areaToPolygon(&area.rect)});
     }
 }
 
 void NrvnMapEditorMapView::buildMapImage()
 {
-    mapImage_.reset();
+    shapes_.mapImage.reset();
     const auto* grid = dynamic_cast<const data::MapManager*>(&data_->getExploreMap());
     if (grid == nullptr) return;
     const Eigen::Vector2i dimension = grid->getDimension();
@@ -137,8 +141,8 @@ void NrvnMapEditorMapView::buildMapImage()
         return table;
     }();
     image->setColorTable(greys);
-    mapImage_ = std::move(image);
-    imageArea_ = grid->getBufferArea();
+    shapes_.mapImage = std::move(image);
+    shapes_.imageArea = grid->getBufferArea();
     convertRows(grid->getData(), width, 0, height);
 }
 
@@ -154,7 +158,7 @@ void NrvnMapEditorMapView::convertRows(const int8_t* cells, int width, int from,
     }();
     for (int row = from; row < to; ++row) {
         lookUpBytes(reinterpret_cast<const uint8_t*>(cells + static_cast<size_t>(row) * width),
-                    mapImage_->scanLine(row), static_cast<size_t>(width), lookup);
+                    shapes_.mapImage->scanLine(row), static_cast<size_t>(width), lookup);
     }
 }
 
@@ -163,9 +167,11 @@ void NrvnMapEditorMapView::reloadCells(const core::RectangleF& area)
     const auto* grid = data_ != nullptr ? dynamic_cast<const data::MapManager*>(&data_->getExploreMap()) : nullptr;
     const auto buffer = grid != nullptr ? grid->getBufferArea() : core::RectangleF();
     const Eigen::Vector2i dimension = grid != nullptr ? grid->getDimension() : Eigen::Vector2i(0, 0);
-    const bool sameBuffer = mapImage_ && buffer.x == imageArea_.x && buffer.y == imageArea_.y
-                         && buffer.width == imageArea_.width && buffer.height == imageArea_.height
-                         && mapImage_->width() == dimension.x() && mapImage_->height() == dimension.y();
+    const auto& image = shapes_.mapImage;
+    const auto& built = shapes_.imageArea;
+    const bool sameBuffer = image && buffer.x == built.x && buffer.y == built.y && buffer.width == built.width
+                         && buffer.height == built.height && image->width() == dimension.x()
+                         && image->height() == dimension.y();
     const float cell = grid != nullptr ? grid->getResolution().y() : 0.0f;
     if (!sameBuffer || !(cell > 0)) {
         reload();
@@ -309,7 +315,36 @@ NrvnMapEditorMapView::Hit NrvnMapEditorMapView::hitTest(const QPoint& position)
 
 void NrvnMapEditorMapView::setElevatorMarks(std::vector<core::Pose> marks)
 {
-    elevatorMarks_ = std::move(marks);
+    shapes_.elevatorMarks = std::move(marks);
+}
+
+MapEditorPaintState NrvnMapEditorMapView::paintState() const
+{
+    MapEditorPaintState state;
+    state.data = data_;
+    state.tools = toolManager_;
+    state.hover = hover_;
+    state.homeDocks = homeDocks();
+    state.selectedHomeDock = selectedHomeDock_ ? &*selectedHomeDock_ : nullptr;
+    state.transform = transform_;
+    state.inverseTransform = inverseTransform_;
+    state.widget = rect();
+    return state;
+}
+
+void NrvnMapEditorMapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.setTransform(transform_);
+    if (data_ != nullptr) {
+        hover_ = hitTest(mapFromGlobal(QCursor::pos()));
+        painter_.paintContent(painter, paintState());
+        if (service_) service_->paintLayerEditors(&painter);
+    }
+    painter_.paintElevatorMarks(painter);
 }
 
 void NrvnMapEditorMapView::updateViewGeometry()

@@ -1,28 +1,26 @@
-// The map editor's 2D canvas: draws one robot map with its artifacts, robot
-// and docks in canvas units (metres × the editor view service's scale) through
-// a transform that zooms in steps, pans and rotates; converts between widget
-// pixels and map metres, hit-tests the robot, dock and origin handles and hands
-// mouse input to the editor's tool manager. The wheel zooms and never reaches
-// the tools. GUI thread; the data model is read without a lock.
+// The map editor's 2D canvas: shows one robot map with its artifacts, robot
+// and docks in canvas units (metres × the editor view service's scale),
+// drawn by its painter, through a transform that zooms in steps, pans and
+// rotates; converts between widget pixels and map metres, hit-tests the
+// robot, dock and origin handles and hands mouse input to the editor's tool
+// manager. The wheel zooms and never reaches the tools. GUI thread; the data
+// model is read without a lock.
 #pragma once
 
 #include "core/pose.h"
 #include "core/pose_entry.h"
 #include "core/rectangle.h"
 #include "views/i_map_editor_canvas_tools.h"
-#include "views/map_editor_paint_kit.h"
+#include "views/map_editor_canvas_shapes.h"
+#include "views/map_editor_view_painter.h"
 #include "views/nrvn_q_map_view_base.h"
 
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 #include <QImage>
-#include <QLineF>
-#include <QPolygonF>
 #include <QRect>
 #include <QTransform>
-#include <QVector>
 
-#include <memory>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -74,11 +72,11 @@ public:
     QPointF centre() const { return centre_; }
     const QTransform& viewTransform() const { return transform_; }
     const boost::optional<core::PoseEntry>& selectedHomeDock() const { return selectedHomeDock_; }
-    const QImage* mapImage() const { return mapImage_.get(); }
+    const QImage* mapImage() const { return shapes_.mapImage.get(); }
     ::vemo::kairon::pilot_deck::IRobotData* dataModel() const { return data_; }
 
     void setElevatorMarks(std::vector<core::Pose> marks);
-    const std::vector<core::Pose>& elevatorMarks() const { return elevatorMarks_; }
+    const std::vector<core::Pose>& elevatorMarks() const { return shapes_.elevatorMarks; }
     void setToolManager(ToolManager* manager) { toolManager_ = manager; }
     ToolManager* toolManager() const { return toolManager_; }
 
@@ -98,11 +96,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Area {
-        int kind = 0;
-        QPolygonF polygon;
-    };
-
     QPointF mapPointAt(const QPoint& position) const;
     // A press or release to the tool entry of its button, then the left-button signals.
     void forwardClick(QMouseEvent* event, bool press);
@@ -112,19 +105,9 @@ private:
     // Grey image rows [from, to) from the grid's cell rows.
     void convertRows(const int8_t* cells, int width, int from, int to);
     void rebuildAreas();
-
-    // Painting, one layer each (nrvn_map_editor_map_view_paint.cpp).
-    void paintContent(QPainter& painter);
-    void paintOrigin(QPainter& painter);
-    void paintSelectedPois(QPainter& painter);
-    void paintLaser(QPainter& painter);
-    void paintWallsAndAreas(QPainter& painter);
-    void paintHomeDocks(QPainter& painter);
-    void paintRobot(QPainter& painter);
-    void paintToolOverlay(QPainter& painter);
-    void paintLabel(QPainter& painter, const QPointF& canvasPoint, const QString& text, const QPen& pen,
-                    bool centred, const QBrush* box);
+    // The data model's docks, or its one dock description when it lists none.
     std::vector<core::PoseEntry> homeDocks() const;
+    MapEditorPaintState paintState() const;
 
     ToolManager* toolManager_ = nullptr;
     ::vemo::kairon::pilot_deck::IRobotData* data_ = nullptr;
@@ -138,19 +121,14 @@ private:
     QTransform transform_;
     QTransform inverseTransform_;
     QPoint lastMouse_;
-    std::unique_ptr<QImage> mapImage_;
-    // The grid buffer the image was built from.
-    core::RectangleF imageArea_;
-    QVector<QLineF> wallLines_;
-    QVector<QLineF> trackLines_;
-    QVector<Area> areas_;
-    std::vector<core::Pose> elevatorMarks_;
+    MapEditorCanvasShapes shapes_;
     boost::optional<core::PoseEntry> selectedHomeDock_;
     QRect originHandle_;
     QRect robotBodyHandle_;
     QRect robotHeadingHandle_;
     Hit hover_ = Hit::None;
-    MapEditorPaintKit kit_;
+    // After the shapes it draws.
+    MapEditorViewPainter painter_;
 };
 
 } // namespace vemo::robot_platforms::kairon::gui

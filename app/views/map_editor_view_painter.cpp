@@ -1,15 +1,12 @@
-// What the map editor canvas draws on each paint, bottom to top.
-#include "views/nrvn_map_editor_map_view.h"
+#include "views/map_editor_view_painter.h"
 
 #include "core/pi.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/controller/grid_map/map_manager.h"
+#include "views/i_map_editor_canvas_tools.h"
 #include "views/map_editor_geometry.h"
-#include "workspace/i_map_editor_layer_editors.h"
 
-#include <QCursor>
 #include <QPainter>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +15,7 @@ namespace vemo::robot_platforms::kairon::gui {
 
 using ::vemo::kairon::pilot_deck::LineEnd;
 using ::vemo::kairon::pilot_deck::MapEditorTool;
+using Hit = ::vemo::kairon::pilot_deck::MapEditorHit;
 namespace size = map_editor_size;
 
 namespace {
@@ -71,62 +69,67 @@ bool inEditOf(MapEditorTool tool, MapEditorTool a, MapEditorTool b)
 
 } // namespace
 
-void NrvnMapEditorMapView::paintEvent(QPaintEvent*)
+MapEditorViewPainter::MapEditorViewPainter(double baseScale, const MapEditorCanvasShapes& shapes)
+    : baseScale_(baseScale), inverseBaseScale_(1.0 / baseScale), shapes_(shapes), kit_(baseScale)
 {
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    painter.setTransform(transform_);
-    if (data_ != nullptr) paintContent(painter);
-    for (const auto& mark : elevatorMarks_) {
+}
+
+void MapEditorViewPainter::paintContent(QPainter& painter, const MapEditorPaintState& state) const
+{
+    paintGrid(painter, state);
+    paintPoints(painter, state);
+    paintOrigin(painter, state);
+    paintSelectedPois(painter, state);
+    paintLaser(painter, state);
+    paintWallsAndAreas(painter);
+    paintHomeDocks(painter, state);
+    paintRobot(painter, state);
+    paintToolOverlay(painter, state);
+}
+
+void MapEditorViewPainter::paintElevatorMarks(QPainter& painter) const
+{
+    for (const auto& mark : shapes_.elevatorMarks) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kit_.robotBrush);
         painter.drawPolygon(robotShape(mark, baseScale_));
     }
 }
 
-void NrvnMapEditorMapView::paintContent(QPainter& painter)
+void MapEditorViewPainter::paintGrid(QPainter& painter, const MapEditorPaintState& state) const
 {
-    hover_ = hitTest(mapFromGlobal(QCursor::pos()));
-    const auto* grid = dynamic_cast<const data::MapManager*>(&data_->getExploreMap());
-    if (grid != nullptr) {
-        if (mapImage_) {
-            const auto area = grid->getBufferArea();
-            painter.drawImage(QRectF(area.x * baseScale_, area.y * baseScale_, area.width * baseScale_,
-                                     area.height * baseScale_),
-                              *mapImage_);
-        }
-        const auto whole = grid->getWholeArea();
-        painter.setPen(kit_.boundaryPen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(whole.x * baseScale_, whole.y * baseScale_, whole.width * baseScale_,
-                                whole.height * baseScale_));
+    const auto* grid = dynamic_cast<const data::MapManager*>(&state.data->getExploreMap());
+    if (grid == nullptr) return;
+    if (shapes_.mapImage) {
+        const auto area = grid->getBufferArea();
+        painter.drawImage(
+            QRectF(area.x * baseScale_, area.y * baseScale_, area.width * baseScale_, area.height * baseScale_),
+            *shapes_.mapImage);
     }
-    const auto& points = data_->getUwbMap();
-    if (!points.isNull()) {
-        const double radius = size::markerRadius * baseScale_;
-        for (size_t i = 0; i < points.getPointCount(); ++i) {
-            const auto& point = points.pointAt(i);
-            const QPointF at = canvasOf(point.location.x, point.location.y, baseScale_);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kit_.pointBrush);
-            painter.drawEllipse(at, radius, radius);
-            paintLabel(painter, at - QPointF(radius / 4, radius / 4), QString::asprintf("%d", point.id),
-                       QPen(QColor(255, 255, 255, 255)), false, nullptr);
-        }
-    }
-    paintOrigin(painter);
-    paintSelectedPois(painter);
-    paintLaser(painter);
-    paintWallsAndAreas(painter);
-    paintHomeDocks(painter);
-    paintRobot(painter);
-    paintToolOverlay(painter);
-    if (service_) service_->paintLayerEditors(&painter);
+    const auto whole = grid->getWholeArea();
+    painter.setPen(kit_.boundaryPen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(whole.x * baseScale_, whole.y * baseScale_, whole.width * baseScale_, whole.height * baseScale_));
 }
 
-void NrvnMapEditorMapView::paintOrigin(QPainter& painter)
+void MapEditorViewPainter::paintPoints(QPainter& painter, const MapEditorPaintState& state) const
+{
+    const auto& points = state.data->getUwbMap();
+    if (points.isNull()) return;
+    const double radius = size::markerRadius * baseScale_;
+    for (size_t i = 0; i < points.getPointCount(); ++i) {
+        const auto& point = points.pointAt(i);
+        const QPointF at = canvasOf(point.location.x, point.location.y, baseScale_);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kit_.pointBrush);
+        painter.drawEllipse(at, radius, radius);
+        paintLabel(painter, state, at - QPointF(radius / 4, radius / 4), QString::asprintf("%d", point.id),
+                   QPen(QColor(255, 255, 255, 255)), false, nullptr);
+    }
+}
+
+void MapEditorViewPainter::paintOrigin(QPainter& painter, const MapEditorPaintState& state) const
 {
     const double r = size::markerRadius * baseScale_;
     const auto marker = [&](const QPointF& at, const QPen& pen) {
@@ -137,30 +140,30 @@ void NrvnMapEditorMapView::paintOrigin(QPainter& painter)
         painter.drawLine(at - QPointF(0, 2 * r), at + QPointF(0, 2 * r));
     };
     marker(QPointF(0, 0), kit_.originPen);
-    if (toolManager_ != nullptr && toolManager_->currentTool() == MapEditorTool::SetMapOriginPoint)
-        marker(toolManager_->mapOriginShift() * baseScale_, kit_.originHighlightPen);
-    else if (hover_ == Hit::MapOrigin)
+    if (state.tools != nullptr && state.tools->currentTool() == MapEditorTool::SetMapOriginPoint)
+        marker(state.tools->mapOriginShift() * baseScale_, kit_.originHighlightPen);
+    else if (state.hover == Hit::MapOrigin)
         marker(QPointF(0, 0), kit_.originHighlightPen);
 }
 
-void NrvnMapEditorMapView::paintSelectedPois(QPainter& painter)
+void MapEditorViewPainter::paintSelectedPois(QPainter& painter, const MapEditorPaintState& state) const
 {
-    if (toolManager_ == nullptr) return;
+    if (state.tools == nullptr) return;
     const double side = size::poiIconSize * baseScale_;
-    for (const auto& poi : toolManager_->selectedPois()) {
+    for (const auto& poi : state.tools->selectedPois()) {
         const QPointF at = canvasOf(poi.pose.x, poi.pose.y, baseScale_);
         painter.drawImage(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), kit_.poiIcon);
     }
 }
 
-void NrvnMapEditorMapView::paintLaser(QPainter& painter)
+void MapEditorViewPainter::paintLaser(QPainter& painter, const MapEditorPaintState& state) const
 {
     // Points off the canvas are left out: zoomed in, most of the scan is.
     const double half = size::laserHalfSize * baseScale_;
-    const QRectF visible = inverseTransform_.mapRect(QRectF(rect())).adjusted(-half, -half, half, half);
+    const QRectF visible = state.inverseTransform.mapRect(QRectF(state.widget)).adjusted(-half, -half, half, half);
     const auto scan = [&](const core::Pose& pose, const QBrush& brush) {
         QVector<QRectF> squares;
-        for (const auto& point : data_->getLaserPoints()) {
+        for (const auto& point : state.data->getLaserPoints()) {
             if (!point.valid) continue;
             const QPointF at = along(QPointF(pose.x, pose.y), pose.yaw + point.angle, point.distance) * baseScale_;
             if (visible.contains(at)) squares.push_back(QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half));
@@ -171,20 +174,20 @@ void NrvnMapEditorMapView::paintLaser(QPainter& painter)
     };
     // At the pose the scan was taken from: the editor's robot pose stays where
     // it was when the editor opened, while the scan keeps following the robot.
-    scan(data_->getLaserScanPose(), kit_.laserBrush);
-    if (toolManager_ != nullptr
-        && inEditOf(toolManager_->currentTool(), MapEditorTool::SetRobotPosition, MapEditorTool::SetRobotYaw))
-        scan(toolManager_->robotPoseInEdit(), kit_.laserPreviewBrush);
+    scan(state.data->getLaserScanPose(), kit_.laserBrush);
+    if (state.tools != nullptr
+        && inEditOf(state.tools->currentTool(), MapEditorTool::SetRobotPosition, MapEditorTool::SetRobotYaw))
+        scan(state.tools->robotPoseInEdit(), kit_.laserPreviewBrush);
 }
 
-void NrvnMapEditorMapView::paintWallsAndAreas(QPainter& painter)
+void MapEditorViewPainter::paintWallsAndAreas(QPainter& painter) const
 {
     painter.setPen(kit_.wallPen);
-    drawLinesOrPoints(painter, wallLines_);
+    drawLinesOrPoints(painter, shapes_.wallLines);
     painter.setPen(kit_.trackPen);
-    drawLinesOrPoints(painter, trackLines_);
+    drawLinesOrPoints(painter, shapes_.trackLines);
     painter.save();
-    for (const auto& area : areas_) {
+    for (const auto& area : shapes_.areas) {
         // Unknown kinds keep the pen and brush of the area before.
         if (area.kind >= 0 && area.kind < static_cast<int>(kit_.areaStyles.size())) {
             painter.setPen(kit_.areaStyles[area.kind].pen);
@@ -222,31 +225,31 @@ void paintDisc(QPainter& painter, const QPointF& centre, double radius, const QB
 
 } // namespace
 
-void NrvnMapEditorMapView::paintHomeDocks(QPainter& painter)
+void MapEditorViewPainter::paintHomeDocks(QPainter& painter, const MapEditorPaintState& state) const
 {
     const auto handle = [&](const core::Pose& pose, const QBrush& brush) {
         paintDisc(painter, along(QPointF(pose.x, pose.y), pose.yaw, size::dockHalfWidth) * baseScale_,
                   size::dockHandleRadius * baseScale_, brush);
     };
-    const bool inEdit = toolManager_ != nullptr
-        && inEditOf(toolManager_->currentTool(), MapEditorTool::SetHomeDockPosition, MapEditorTool::SetHomeDockYaw);
-    for (const auto& dock : homeDocks()) {
+    const bool inEdit = state.tools != nullptr
+        && inEditOf(state.tools->currentTool(), MapEditorTool::SetHomeDockPosition, MapEditorTool::SetHomeDockYaw);
+    for (const auto& dock : state.homeDocks) {
         paintDockBody(painter, dock.pose, kit_.dockBrush, baseScale_);
         handle(dock.pose, kit_.dockHandleBrush);
-        if (!selectedHomeDock_ || dock.name != selectedHomeDock_->name) continue;
+        if (state.selectedHomeDock == nullptr || dock.name != state.selectedHomeDock->name) continue;
         if (inEdit) {
-            const auto& pose = toolManager_->homeDockInEdit().pose;
+            const auto& pose = state.tools->homeDockInEdit().pose;
             paintDockBody(painter, pose, kit_.dockHighlightBrush, baseScale_);
             handle(pose, kit_.dockHandleHighlightBrush);
-        } else if (hover_ == Hit::HomeDockBody) {
+        } else if (state.hover == Hit::HomeDockBody) {
             paintDockBody(painter, dock.pose, kit_.dockHighlightBrush, baseScale_);
-        } else if (hover_ == Hit::HomeDockHeading) {
+        } else if (state.hover == Hit::HomeDockHeading) {
             handle(dock.pose, kit_.dockHandleHighlightBrush);
         }
     }
 }
 
-void NrvnMapEditorMapView::paintRobot(QPainter& painter)
+void MapEditorViewPainter::paintRobot(QPainter& painter, const MapEditorPaintState& state) const
 {
     const auto body = [&](const core::Pose& pose, const QBrush& brush) {
         painter.setPen(Qt::NoPen);
@@ -259,31 +262,31 @@ void NrvnMapEditorMapView::paintRobot(QPainter& painter)
                       * baseScale_,
                   size::robotHandleRadius * baseScale_, brush);
     };
-    const auto& pose = data_->getPose();
+    const auto& pose = state.data->getPose();
     body(pose, kit_.robotBrush);
     handle(pose, kit_.robotHandleBrush);
-    if (toolManager_ != nullptr
-        && inEditOf(toolManager_->currentTool(), MapEditorTool::SetRobotPosition, MapEditorTool::SetRobotYaw)) {
-        body(toolManager_->robotPoseInEdit(), kit_.robotHighlightBrush);
-        handle(toolManager_->robotPoseInEdit(), kit_.robotHandleHighlightBrush);
-    } else if (hover_ == Hit::RobotBody) {
+    if (state.tools != nullptr
+        && inEditOf(state.tools->currentTool(), MapEditorTool::SetRobotPosition, MapEditorTool::SetRobotYaw)) {
+        body(state.tools->robotPoseInEdit(), kit_.robotHighlightBrush);
+        handle(state.tools->robotPoseInEdit(), kit_.robotHandleHighlightBrush);
+    } else if (state.hover == Hit::RobotBody) {
         body(pose, kit_.robotHighlightBrush);
-    } else if (hover_ == Hit::RobotHeading) {
+    } else if (state.hover == Hit::RobotHeading) {
         handle(pose, kit_.robotHandleHighlightBrush);
     }
     const QString label =
         QString::asprintf("(%.3f,%.3f,%.1f)", pose.x, pose.y, pose.yaw * 180.0 / pi);
-    paintLabel(painter, canvasOf(pose.x, pose.y + size::robotRadius + 0.1, baseScale_), label, kit_.labelPen,
+    paintLabel(painter, state, canvasOf(pose.x, pose.y + size::robotRadius + 0.1, baseScale_), label, kit_.labelPen,
                true, &kit_.labelBoxBrush);
 }
 
-void NrvnMapEditorMapView::paintLabel(QPainter& painter, const QPointF& canvasPoint, const QString& text,
-                                      const QPen& pen, bool centred, const QBrush* box)
+void MapEditorViewPainter::paintLabel(QPainter& painter, const MapEditorPaintState& state, const QPointF& canvasPoint,
+                                      const QString& text, const QPen& pen, bool centred, const QBrush* box) const
 {
     // Upright text: drawn in widget pixels at the canvas point's place; none
     // when that lies far off the canvas.
-    const QPointF at = transform_.map(canvasPoint);
-    if (!QRectF(rect()).adjusted(-200, -50, 200, 50).contains(at)) return;
+    const QPointF at = state.transform.map(canvasPoint);
+    if (!QRectF(state.widget).adjusted(-200, -50, 200, 50).contains(at)) return;
     painter.save();
     painter.resetTransform();
     painter.setFont(kit_.labelFont);
@@ -302,16 +305,16 @@ void NrvnMapEditorMapView::paintLabel(QPainter& painter, const QPointF& canvasPo
     painter.restore();
 }
 
-void NrvnMapEditorMapView::paintToolOverlay(QPainter& painter)
+void MapEditorViewPainter::paintToolOverlay(QPainter& painter, const MapEditorPaintState& state) const
 {
-    if (toolManager_ == nullptr) return;
+    if (state.tools == nullptr) return;
     QPoint start;
     QPoint end;
     std::vector<core::Line> lines;
     MapEditorTool tool = MapEditorTool::Stay;
-    if (!toolManager_->dragOverlay(start, end, lines, tool)) return;
-    const QPointF p0 = inverseTransform_.map(QPointF(start));
-    const QPointF p1 = inverseTransform_.map(QPointF(end));
+    if (!state.tools->dragOverlay(start, end, lines, tool)) return;
+    const QPointF p0 = state.inverseTransform.map(QPointF(start));
+    const QPointF p1 = state.inverseTransform.map(QPointF(end));
     const QPointF delta = p1 - p0;
     const auto listed = [&](const QPen& pen, const QPointF& shift = QPointF()) {
         painter.setPen(pen);
