@@ -22,7 +22,6 @@
 #include <boost/make_shared.hpp>
 #include <QMouseEvent>
 
-
 namespace vemo::kairon::pilot_deck {
 
 namespace {
@@ -85,7 +84,9 @@ NrvnMapEditorFrmCmdMgr::NrvnMapEditorFrmCmdMgr(IMapEditorToolHost& host,
       selectCursor_(":/NrvnPilotDeck/res/CrossCursor.png"),
       map_(host),
       selection_(host, service_.get()),
-      drawing_(host, service_.get(), map_, drag_, selection_, ids_, eraserCursor_.width())
+      drawing_(host, service_.get(), map_, drag_, selection_, ids_, eraserCursor_.width()),
+      picker_(host, map_, drag_, selection_),
+      mover_(host, map_, drag_, selection_)
 {
     toolTable_.resize(mapEditorToolCount + 1);
     for (int index = 1; index <= mapEditorToolCount; ++index)
@@ -219,13 +220,6 @@ bool NrvnMapEditorFrmCmdMgr::toMap(const QPoint& position, QPointF& out) const
     return map_.toMap(position, out);
 }
 
-bool NrvnMapEditorFrmCmdMgr::takeDrag(QPointF& from, QPointF& to)
-{
-    const bool converted = map_.toMap(drag_, from, to);
-    drag_.endAt(current_);
-    return converted;
-}
-
 void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
 {
     map_.warn(text);
@@ -259,6 +253,31 @@ void NrvnMapEditorFrmCmdMgr::startStroke()
 void NrvnMapEditorFrmCmdMgr::curveStep(MapEditorTool index, bool pressed)
 {
     drawing_.curveStep(index, pressed, current_);
+}
+
+void NrvnMapEditorFrmCmdMgr::selectLines(MapEditorTool index)
+{
+    picker_.selectLines(index, current_);
+}
+
+void NrvnMapEditorFrmCmdMgr::selectAreas(int usage)
+{
+    picker_.selectAreas(usage, current_);
+}
+
+void NrvnMapEditorFrmCmdMgr::selectPois()
+{
+    picker_.selectPois(current_);
+}
+
+void NrvnMapEditorFrmCmdMgr::previewAreaMove(MapEditorTool index, int usage)
+{
+    mover_.previewAreaMove(index, usage);
+}
+
+void NrvnMapEditorFrmCmdMgr::commitMove(MapEditorTool index, int kind)
+{
+    mover_.commitMove(index, kind, current_);
 }
 
 void NrvnMapEditorFrmCmdMgr::addPoiAt(const QPoint& press)

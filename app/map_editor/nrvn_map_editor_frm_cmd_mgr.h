@@ -1,8 +1,10 @@
-// The map editor's tool manager, the tools its canvas drives: owns the fixed table of 28 tools, knows the
-// current one, hands it every mouse event of the canvas and switches to the
-// tool an event answers; keeps what the tools share and the canvas paints (the
-// drag, the poses in edit, the selections, the id counter). A plain member of
-// the editor window; GUI thread, no lock.
+// The map editor's tool manager, the tools its canvas drives: owns the fixed
+// table of 28 tools, knows the current one, hands it every mouse event of the
+// canvas and switches to the tool an event answers; keeps what the tools share
+// and the canvas paints (the drag, the poses in edit, the selections, the id
+// counter). The tools' shared work is done by its collaborators: the drawing,
+// the picker and the mover over the selection and the canvas map. A plain
+// member of the editor window; GUI thread, no lock.
 #pragma once
 
 #include "core/line.h"
@@ -14,6 +16,8 @@
 #include "map_editor/map_editor_drag.h"
 #include "map_editor/map_editor_drawing.h"
 #include "map_editor/map_editor_id_counter.h"
+#include "map_editor/map_editor_mover.h"
+#include "map_editor/map_editor_picker.h"
 #include "map_editor/map_editor_selection.h"
 #include "views/i_map_editor_canvas_tools.h"
 
@@ -84,9 +88,7 @@ public:
     void resetSelection();
     void exchangeSelectionBuffers();
 
-    // The tools' shared operations, on the recorded mouse state (the drawing
-    // ones in nrvn_map_editor_frm_cmd_mgr_draw.cpp, the selecting and moving
-    // ones in nrvn_map_editor_frm_cmd_mgr_select.cpp).
+    // The tools' shared operations, on the recorded mouse state.
     // One eraser sample at the current position; a release ends the stroke.
     void eraserStep(int value, bool pressed);
     void commitStraight(MapEditorTool index, int kind);
@@ -156,10 +158,6 @@ private:
     void record(const QMouseEvent& event);
     MapEditorTool dispatch(QMouseEvent* event, Operation operation);
     void switchTo(MapEditorTool tool);
-    // Both drag points on the map; the drag ends either way.
-    bool takeDrag(QPointF& from, QPointF& to);
-    // Both ends on the map and, for a track, clear of obstacles; warns otherwise.
-    bool acceptMovedLine(const core::Line& line, bool track) const;
 
     IMapEditorToolHost& host_;
     boost::shared_ptr<IMapEditorLayerEditors> service_;
@@ -181,6 +179,8 @@ private:
     MapEditorIdCounter ids_;
     MapEditorSelection selection_;
     MapEditorDrawing drawing_;
+    MapEditorPicker picker_;
+    MapEditorMover mover_;
     MapEditorHit hitCode_ = MapEditorHit::None;
 };
 
