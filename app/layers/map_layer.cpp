@@ -22,9 +22,8 @@ void MapLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
 void MapLayer::update(IRobotData* data, FrontEnd* frontEnd)
 {
     if (!data) return;
-    const auto* store = dynamic_cast<const robot_platforms::kairon::data::MapManager*>(&data->getExploreMap());
-    if (!store) return;
-    forEachObject<SLAMMap3DObject>(frontEnd, [&](SLAMMap3DObject& map) { drawMapChanges(map, *store); });
+    const robot_platforms::kairon::data::MapManager& store = data->exploreGrid();
+    forEachObject<SLAMMap3DObject>(frontEnd, [&](SLAMMap3DObject& map) { drawMapChanges(map, store); });
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -18,7 +18,7 @@
 #include "main/status_bar_texts.h"
 #include "main/window_settings.h"
 #include "map_editor/nrvn_map_editor_form.h"
-#include "host_api/robots/robot.h"
+#include "robots/i_robot_connections.h"
 #include "robots/robot_manager.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "commands/map_button.h"
@@ -28,7 +28,7 @@
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
-#include "workspace/pilot_deck_main_service.h"
+#include "workspace/i_frame_tick.h"
 #include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
@@ -348,7 +348,7 @@ boost::shared_ptr<IRobot> NrvnPilotDeckMainWindow::selectedRobot()
 
 std::shared_ptr<IRobotController> NrvnPilotDeckMainWindow::selectedRobotController()
 {
-    const auto robot = boost::dynamic_pointer_cast<Robot>(selectedRobot());
+    const auto robot = selectedRobot();
     if (!robot) return nullptr;
     return robot->getController();
 }
@@ -441,7 +441,7 @@ void NrvnPilotDeckMainWindow::timerEvent(QTimerEvent* event)
 void NrvnPilotDeckMainWindow::runFrame()
 {
     const auto context = context::getApplicationContext();
-    const auto facade = boost::dynamic_pointer_cast<PilotDeckMainService>(findService<IPilotDeckMain>(*context));
+    const auto facade = findFrameTick(*context);
     if (facade) facade->emitUpdateBegin();
     robotData_.applyPendingUpdates();
     if (facade) facade->emitUpdate();
@@ -621,7 +621,7 @@ void NrvnPilotDeckMainWindow::saveWindowSettings()
 void NrvnPilotDeckMainWindow::shutdown()
 {
     const auto context = context::getApplicationContext();
-    if (const auto manager = boost::dynamic_pointer_cast<RobotManager>(findService<IRobotManager>(*context))) {
+    if (IRobotConnections* manager = findRobotConnections(*context)) {
         manager->disconnectCurrentRobot();
         waitForRobotsToLetGo();
     }

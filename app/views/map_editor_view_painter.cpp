@@ -98,8 +98,7 @@ void MapEditorViewPainter::paintElevatorMarks(QPainter& painter) const
 
 void MapEditorViewPainter::paintGrid(QPainter& painter, const MapEditorPaintState& state) const
 {
-    const auto* grid = dynamic_cast<const data::MapManager*>(&state.data->getExploreMap());
-    if (grid == nullptr) return;
+    const data::MapManager* grid = &state.data->exploreGrid();
     if (shapes_.mapImage) {
         const auto area = grid->getBufferArea();
         painter.drawImage(

@@ -124,8 +124,7 @@ void NrvnMapEditorMapView::rebuildAreas()
 void NrvnMapEditorMapView::buildMapImage()
 {
     shapes_.mapImage.reset();
-    const auto* grid = dynamic_cast<const data::MapManager*>(&data_->getExploreMap());
-    if (grid == nullptr) return;
+    const data::MapManager* grid = &data_->exploreGrid();
     const Eigen::Vector2i dimension = grid->getDimension();
     const int width = dimension.x();
     const int height = dimension.y();
@@ -164,7 +163,7 @@ void NrvnMapEditorMapView::convertRows(const int8_t* cells, int width, int from,
 
 void NrvnMapEditorMapView::reloadCells(const core::RectangleF& area)
 {
-    const auto* grid = data_ != nullptr ? dynamic_cast<const data::MapManager*>(&data_->getExploreMap()) : nullptr;
+    const auto* grid = data_ != nullptr ? &data_->exploreGrid() : nullptr;
     const auto buffer = grid != nullptr ? grid->getBufferArea() : core::RectangleF();
     const Eigen::Vector2i dimension = grid != nullptr ? grid->getDimension() : Eigen::Vector2i(0, 0);
     const auto& image = shapes_.mapImage;

@@ -83,8 +83,7 @@ void MapEraserWorkmode::paint(IWorkmodeWorkspace& workspace)
     const std::shared_ptr<IRobotController> controller = workspace.selectedRobotController();
     IRobotData* data = workspace.mapView()->robotData();
     if (!controller || !data) return;
-    auto* grid = dynamic_cast<robot_platforms::kairon::data::MapManager*>(&data->getExploreMap());
-    if (grid == nullptr) return;
+    robot_platforms::kairon::data::MapManager& grid = data->exploreGrid();
     // Written through pointers: unoptimised builds pay a call per accessor.
     const std::vector<MapPoint>& points = stroke_.points();
     const size_t count = points.size();
@@ -99,11 +98,11 @@ void MapEraserWorkmode::paint(IWorkmodeWorkspace& workspace)
     const std::vector<core::Vector2f>& stroke = metres_;
     core::RectangleF area = boundingRectOfPoints(stroke);
     area = core::RectangleF(area.x - size_, area.y - size_, area.width + 2 * size_, area.height + 2 * size_);
-    const core::Vector2f resolution = grid->getResolution();
+    const core::Vector2f resolution = grid.getResolution();
     const features::location_provider::Map region =
-        grid->getMap(alignRectToGrid(area, resolution.x(), resolution.y()));
+        grid.getMap(alignRectToGrid(area, resolution.x(), resolution.y()));
     paintPolyline(region, stroke, size_, value_);
-    grid->mergeMap(region);
+    grid.mergeMap(region);
     controller->setMapData(region, features::location_provider::MapType::Bitmap,
                            features::location_provider::MapKind::Explorer, true);
 }

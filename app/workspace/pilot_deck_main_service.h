@@ -15,6 +15,7 @@
 #include "host_api/workspace/dock_widget_closed_event.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 #include "host_api/workspace/main_update_event.h"
+#include "workspace/i_frame_tick.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,7 +37,8 @@ class ProgressWidget;
 class PilotDeckMainService : public QObject,
                              public boost::enable_shared_from_this<PilotDeckMainService>,
                              public context::BaseService<PilotDeckMainService>,
-                             public IPilotDeckMain {
+                             public IPilotDeckMain,
+                             public IFrameTick {
     Q_OBJECT
 
 public:
@@ -86,9 +88,9 @@ public:
 
     // The frame tick's three steps: the Qt signal, then the list. A callback's
     // exception is logged; that list's later callbacks wait for the next frame.
-    void emitUpdateBegin();
-    void emitUpdate();
-    void emitUpdateEnd();
+    void emitUpdateBegin() override;
+    void emitUpdate() override;
+    void emitUpdateEnd() override;
 
     // The open progress panel; null when none.
     ProgressWidget* progressWidget() const;

@@ -110,6 +110,7 @@ public:
     std::vector<features::artifact_provider::RectangleArea> getRectangleAreas(int usage) const override;
     bool isTrackWithObstacleAvoidance() const override { return data_.trackWithObstacleAvoidance; }
     bool& trackWithObstacleAvoidance() override { return data_.trackWithObstacleAvoidance; }
+    robot_platforms::kairon::data::MapManager& exploreGrid() override { return data_.exploreMap; }
 
     virtual boost::optional<core::ActionStatus> getCurrentActionStatus() const { return data_.currentActionStatus; }
 

@@ -88,6 +88,7 @@ public:
     std::vector<RectangleArea> getRectangleAreas(int usage) const override;
     bool isTrackWithObstacleAvoidance() const override { return trackAvoidance; }
     bool& trackWithObstacleAvoidance() override { return trackAvoidance; }
+    robot_platforms::kairon::data::MapManager& exploreGrid() override { return exploreMap; }
 
     uint32_t healthStatus = 0;
     uint32_t ctrlFlags = 0;

@@ -31,6 +31,10 @@
 #include <utility>
 #include <vector>
 
+namespace vemo::robot_platforms::kairon::data {
+class MapManager;
+}
+
 namespace vemo::kairon::pilot_deck {
 
 class IRobotData {
@@ -132,6 +136,11 @@ public:
     // reset, set by the user, never saved.
     virtual bool isTrackWithObstacleAvoidance() const = 0;
     virtual bool& trackWithObstacleAvoidance() = 0;
+
+    // The store of getExploreMap as the grid class itself, whose buffer, cut
+    // outs and updated area the map views, the map layer and the eraser read
+    // and edit: every grid store the host keeps is one.
+    virtual robot_platforms::kairon::data::MapManager& exploreGrid() = 0;
 };
 
 // Some layers check at run time that the IRobotData they get is one of these.
