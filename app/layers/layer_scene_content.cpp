@@ -4,6 +4,7 @@
 #include "layers/i_host_layer_manager.h"
 #include "layers/i_robot_poses.h"
 #include "layers/map_layer.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "scene/objects/object3d_base.h"
 
 #include <boost/pointer_cast.hpp>
@@ -32,6 +33,7 @@ LayerSceneContent::Objects LayerSceneContent::attach(IRobotData* data, FrontEnd*
 robot_platforms::kairon::gui::SceneFrame LayerSceneContent::frame(IRobotData* data, FrontEnd* frontEnd)
 {
     robot_platforms::kairon::gui::SceneFrame frame;
+    if (data) frame.hud = robot_platforms::kairon::gui::HudValues{data->getPose(), data->getDeviceInfo().kdkVersion};
     const auto layers = this->layers();
     if (!layers) return frame;
     layers->updateLayers(data, frontEnd);

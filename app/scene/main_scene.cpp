@@ -39,12 +39,14 @@ void MainScene::activate()
 void MainScene::update(const Viewport&)
 {
     core::Pose robot;
+    boost::optional<HudValues> hud;
     if (SceneContent* content = frontEnd_->sceneContent()) {
-        const SceneFrame frame = content->frame(frontEnd_->robotData(), frontEnd_);
+        SceneFrame frame = content->frame(frontEnd_->robotData(), frontEnd_);
         syncObjects(frame.objects);
         robot = frame.trackedPose;
+        hud = std::move(frame.hud);
     }
-    updateHud();
+    updateHud(hud);
     if (frontEnd_->followFlag())
         followRobot(robot);
 }

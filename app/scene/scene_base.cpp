@@ -1,6 +1,5 @@
 #include "scene/scene_base.h"
 
-#include "host_api/controller/data_model/i_robot_data.h"
 #include "scene/hud_text.h"
 #include "scene/irr_visual_front_end_impl.h"
 
@@ -55,20 +54,19 @@ void SceneBase::createHud()
             trackingButtonImages_[mode]->grab();
     }
     trackingButton_ = gui->addImage(trackingButtonImages_[0], irr::core::position2di(0, 0), true);
-    updateHud();
+    updateHud(boost::none);
 }
 
-void SceneBase::updateHud()
+void SceneBase::updateHud(const boost::optional<HudValues>& values)
 {
     // A mode outside 0-2 changes nothing, the button included.
     const int mode = trackingMode();
     if (trackingButton_ && mode >= 0 && mode < static_cast<int>(std::size(trackingButtonFiles)))
         trackingButton_->setImage(trackingButtonImages_[mode]);
-    ::vemo::kairon::pilot_deck::IRobotData* data = frontEnd_->robotData();
-    if (!firstText_ || !data)
+    if (!firstText_ || !values)
         return;
-    firstText_->setText(hudPoseLine(data->getPose()).c_str());
-    secondText_->setText(hudVersionLine(data->getDeviceInfo().kdkVersion).c_str());
+    firstText_->setText(hudPoseLine(values->pose).c_str());
+    secondText_->setText(hudVersionLine(values->platformVersion).c_str());
 }
 
 void SceneBase::releaseHud()

@@ -6,6 +6,7 @@
 
 #include "scene/display_options.h"
 #include "scene/media_files.h"
+#include "scene/scene_content.h"
 
 #include <irrlicht/IEventReceiver.h>
 #include <irrlicht/IGUIFont.h>
@@ -69,7 +70,7 @@ protected:
     // The two heads-up lines, in the small font, and the button of the
     // current tracking mode, whose images are held while the HUD exists.
     void createHud();
-    void updateHud();
+    void updateHud(const boost::optional<HudValues>& values);
     void releaseHud();
 
     IrrVisualFrontEndImpl* frontEnd_;

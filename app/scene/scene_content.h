@@ -7,11 +7,13 @@
 
 #include "core/pose.h"
 
+#include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <irrlicht/line3d.h>
 #include <irrlicht/vector3d.h>
 
+#include <string>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -25,10 +27,18 @@ namespace obj {
 class Object3DBase;
 }
 
+// What the heads-up lines show of the robot.
+struct HudValues {
+    core::Pose pose;
+    std::string platformVersion;
+};
+
 struct SceneFrame {
     std::vector<boost::shared_ptr<obj::Object3DBase>> objects;
     // Zero when there is no robot to follow.
     core::Pose trackedPose;
+    // None without a robot: the lines keep what they show.
+    boost::optional<HudValues> hud;
 };
 
 class SceneContent {
