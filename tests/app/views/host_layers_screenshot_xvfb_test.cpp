@@ -11,6 +11,7 @@
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
+#include "support/window_exposed.h"
 #include "workmodes/box_drawing_workmodes.h"
 #include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
@@ -109,7 +110,7 @@ protected:
         view_ = new CapturingMapView(&top_, QSize(frameWidth, frameHeight));
         view_->setGeometry(0, 0, frameWidth, frameHeight);
         top_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
+        ASSERT_TRUE(pilotdeck::test::waitExposed(&top_));
         ASSERT_EQ(view_->initialize(&data_), 0);
         workspace_ = WorkspaceService::create(view_, &shell_, context_, HostWorkmodeCatalogue::create());
         context_->addService(workspace_);

@@ -16,6 +16,7 @@
 #include "support/app/screenshot.h"
 #include "support/app/stand_in_objects.h"
 #include "support/app/stub_main_window_shell.h"
+#include "support/window_exposed.h"
 #include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
@@ -97,7 +98,7 @@ protected:
         view = new CapturingView(&top);
         view->setGeometry(0, 0, frameWidth, frameHeight);
         top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        ASSERT_TRUE(pilotdeck::test::waitExposed(&top));
         ASSERT_EQ(view->initialize(model.get()), 0);
     }
 

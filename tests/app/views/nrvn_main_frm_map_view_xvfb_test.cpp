@@ -9,6 +9,7 @@
 #include "layers/layer_manager_service.h"
 #include "support/app/null_engine.h"
 #include "support/app/scripted_device_factory.h"
+#include "support/window_exposed.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,7 +34,7 @@ protected:
         view = new NrvnMainFrmMapView(&top, factory);
         view->setGeometry(0, 0, 640, 480);
         top.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        EXPECT_TRUE(pilotdeck::test::waitExposed(&top));
     }
     ~MainFrameView() override
     {

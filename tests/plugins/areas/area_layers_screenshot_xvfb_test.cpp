@@ -18,6 +18,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/screenshot.h"
 #include "support/test_executable.h"
+#include "support/window_exposed.h"
 #include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
@@ -105,7 +106,7 @@ TEST(AreaLayersScreenshot, six_kinds_over_the_office)
     auto* view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
     view->setGeometry(0, 0, frameWidth, frameHeight);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(pilotdeck::test::waitExposed(&top));
     ASSERT_EQ(view->initialize(&data), 0);
     // Without a shell the view's front layer leaves the layer overlays to the
     // test, which paints them over the captured frame below.

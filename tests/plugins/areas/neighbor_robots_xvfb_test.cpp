@@ -8,6 +8,7 @@
 #include "support/app/fake_robot_data.h"
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
+#include "support/window_exposed.h"
 
 #include <QTest>
 
@@ -72,7 +73,7 @@ TEST(NeighborRobotsScreenshot, four_neighbours_with_their_paths_over_the_office)
     auto* view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
     view->setGeometry(0, 0, frameWidth, frameHeight);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(pilotdeck::test::waitExposed(&top));
     ASSERT_EQ(view->initialize(&data), 0);
     view->centerOnRobot();
     for (int i = 0; i < 30; ++i) {

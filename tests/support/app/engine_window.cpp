@@ -1,5 +1,6 @@
 #include "support/app/engine_window.h"
 
+#include "support/window_exposed.h"
 #include "views/irr_device_factory.h"
 #include "views/native_window_embedding.h"
 
@@ -14,7 +15,7 @@ EngineWindow::EngineWindow(int width, int height)
     prepareEngineWidget(*this);
     resize(width, height);
     show();
-    if (!canEmbedEngine() || !QTest::qWaitForWindowExposed(this))
+    if (!canEmbedEngine() || !pilotdeck::test::waitExposed(this))
         return;
     IrrDeviceFactory factory;
     device_ = factory.createDevice(engineCreationParameters(*this, irr::video::EDT_OPENGL));

@@ -13,6 +13,7 @@
 
 #include "support/app/screenshot.h"
 #include "support/fake_lidar/fake_lidar.h"
+#include "support/window_exposed.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,7 +99,8 @@ bool shownWithScene(QWidget& widget, const QSize& size, QQuickWindow* window)
 {
     widget.resize(size);
     widget.show();
-    return window && QTest::qWaitForWindowExposed(&widget) && spinUntil([window] { return window->isExposed(); });
+    return window && pilotdeck::test::waitExposed(&widget)
+        && spinUntil([window] { return window->isExposed(); }, pilotdeck::test::exposeDeadlineMs);
 }
 
 void wheel(QQuickWindow& window, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

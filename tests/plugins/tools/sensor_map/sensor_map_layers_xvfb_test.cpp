@@ -13,6 +13,7 @@
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
+#include "support/window_exposed.h"
 #include "tools/sensor_map/eye_shot_map_data.h"
 #include "tools/sensor_map/eyeshot_map_layers.h"
 #include "tools/sensor_map/sensor_map_plugin.h"
@@ -87,7 +88,7 @@ TEST(SensorMapLayersScreenshot, six_layers_shown_over_the_office)
     auto* view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
     view->setGeometry(0, 0, frameWidth, frameHeight);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(pilotdeck::test::waitExposed(&top));
     ASSERT_EQ(view->initialize(&data), 0);
     const auto workspace = WorkspaceService::create(view, &shell, context, HostWorkmodeCatalogue::create());
     context->addService(workspace);

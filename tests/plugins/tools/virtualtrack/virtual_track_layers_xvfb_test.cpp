@@ -14,6 +14,7 @@
 #include "support/app/office_scene.h"
 #include "support/app/screenshot.h"
 #include "support/app/stub_main_window_shell.h"
+#include "support/window_exposed.h"
 #include "tools/simple_layers/simple_layer_plugin.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
 #include "workmodes/host_workmode_catalogue.h"
@@ -66,7 +67,7 @@ public:
         view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
         view->setGeometry(0, 0, frameWidth, frameHeight);
         top.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        EXPECT_TRUE(pilotdeck::test::waitExposed(&top));
         EXPECT_EQ(view->initialize(&data), 0);
         workspace = WorkspaceService::create(view, &shell, context, HostWorkmodeCatalogue::create());
         context->addService(workspace);
