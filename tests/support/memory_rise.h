@@ -27,7 +27,13 @@ inline std::size_t statusBytes(const std::string& field)
 class MemoryRise {
 public:
     MemoryRise() : start_(resetPeak()) {}
-    std::size_t bytes() const { return statusBytes("VmHWM") - start_; }
+    // The kernel's counters lag by a few pages across threads, so the peak can
+    // read below the start: that is no rise.
+    std::size_t bytes() const
+    {
+        const std::size_t peak = statusBytes("VmHWM");
+        return peak > start_ ? peak - start_ : 0;
+    }
 
     // Beside a body's own limit: the rest of the exchange, and an eighth of the
     // body for the address sanitizer's shadow in the sanitizer build.
