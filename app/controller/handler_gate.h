@@ -5,6 +5,7 @@
 // handler.
 #pragma once
 
+#include <mutex>
 #include <shared_mutex>
 
 namespace vemo::robot_platforms::kairon::ctrl {

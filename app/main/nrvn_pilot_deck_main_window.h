@@ -12,6 +12,7 @@
 #pragma once
 
 #include "controller/data_model/nrvn_robot_client_data_model_holder.h"
+#include "host_api/plugin_host/plugin_exports.h"
 #include "main/arrow_key_drive.h"
 #include "main/main_window_plugins.h"
 #include "main/main_window_status_bar.h"
@@ -64,7 +65,7 @@ class NrvnPilotDeckMainWindow : public QMainWindow, public IMainWindowShell, pub
     Q_OBJECT
 
 public:
-    static constexpr int pluginApiVersion = 6913;
+    static constexpr int pluginApiVersion = ::vemo::plugin::pluginInterfaceVersion;
     static constexpr int noPluginHost = 30004;
 
     NrvnPilotDeckMainWindow(QWidget* parent, QApplication* application, MainWindowOptions options = {});

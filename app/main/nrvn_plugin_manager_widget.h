@@ -6,6 +6,7 @@
 // icon fetcher. GUI thread only.
 #pragma once
 
+#include "host_api/plugin_host/plugin_exports.h"
 #include "main/plugin_details_pane.h"
 #include "plugin_host/plugin_info.h"
 
@@ -50,7 +51,7 @@ class NrvnPluginManagerWidget : public QDialog {
 
 public:
     // This program's plug-in interface version.
-    static constexpr int apiVersion = 6913;
+    static constexpr int apiVersion = ::vemo::plugin::pluginInterfaceVersion;
     // The scheme of the details pane's links to installed plug-ins.
     static constexpr const char* pluginScheme = PluginDetailsPane::pluginScheme;
 

@@ -53,4 +53,9 @@ void MapEditorCanvasMap::warn(const char* text) const
     PromptRunner::current().askMessageBox(prompt);
 }
 
+void MapEditorCanvasMap::warnTrackBlocked() const
+{
+    warn("Virtual track cross or near the obstacle");
+}
+
 } // namespace vemo::kairon::pilot_deck

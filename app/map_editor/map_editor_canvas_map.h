@@ -29,6 +29,8 @@ public:
     bool isTrackBlocked(const core::Line& line) const;
     // A modal warning with the title "Warning" and the one button OK.
     void warn(const char* text) const;
+    // The warning for a track that crosses or nears an obstacle.
+    void warnTrackBlocked() const;
 
 private:
     IMapEditorToolHost& host_;

@@ -15,8 +15,6 @@ namespace {
 
 using Tool = MapEditorTool;
 
-constexpr const char* trackBlockedText = "Virtual track cross or near the obstacle";
-
 core::Line lineOf(const QPointF& a, const QPointF& b)
 {
     core::Line line;
@@ -92,7 +90,7 @@ void MapEditorDrawing::commitStraight(MapEditorTool index, int kind, const QPoin
         break;
     case Tool::LineTrack:
         if (map_.isTrackBlocked(lineOf(a, b))) {
-            map_.warn(trackBlockedText);
+            map_.warnTrackBlocked();
             return;
         }
         data.virtualTracksChanged = true;
@@ -149,7 +147,7 @@ void MapEditorDrawing::curveStep(MapEditorTool index, bool pressed, const QPoint
             selection_.lines().clear();
             strokeSamples_.clear();
             curveRefused_ = true;
-            map_.warn(trackBlockedText);
+            map_.warnTrackBlocked();
             return;
         }
         selection_.lines().push_back(segment);

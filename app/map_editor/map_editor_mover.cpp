@@ -146,7 +146,7 @@ bool MapEditorMover::acceptMovedLine(const core::Line& line, bool track) const
         return false;
     }
     if (track && map_.isTrackBlocked(line)) {
-        map_.warn("Virtual track cross or near the obstacle");
+        map_.warnTrackBlocked();
         return false;
     }
     return true;
