@@ -24,6 +24,13 @@ bool MapEditorCanvasMap::toMap(const MapEditorDrag& drag, QPointF& from, QPointF
     return toMap(drag.start, from) && toMap(drag.end, to);
 }
 
+bool MapEditorCanvasMap::endDrag(MapEditorDrag& drag, const QPoint& position, QPointF& from, QPointF& to) const
+{
+    const bool converted = toMap(drag, from, to);
+    drag.endAt(position);
+    return converted;
+}
+
 bool MapEditorCanvasMap::contains(float x, float y) const
 {
     const auto area = host_.editedModel().data().exploreMap.getBufferArea();

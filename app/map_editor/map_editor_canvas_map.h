@@ -22,6 +22,9 @@ public:
     bool toMap(const QPoint& position, QPointF& out) const;
     // Both ends of the drag; false unless both convert.
     bool toMap(const MapEditorDrag& drag, QPointF& from, QPointF& to) const;
+    // The drag's ends in map metres, then the drag ended at position; false,
+    // with the drag ended all the same, when an end lies off the map.
+    bool endDrag(MapEditorDrag& drag, const QPoint& position, QPointF& from, QPointF& to) const;
     // Inside the explore grid's buffer, half-open.
     bool contains(float x, float y) const;
     // Both ends inside.

@@ -72,9 +72,7 @@ void MapEditorDrawing::commitStraight(MapEditorTool index, int kind, const QPoin
 {
     QPointF a;
     QPointF b;
-    const bool converted = map_.toMap(drag_, a, b);
-    drag_.endAt(position);
-    if (!converted) return;
+    if (!map_.endDrag(drag_, position, a, b)) return;
     auto& data = host_.editedModel().data();
     switch (index) {
     case Tool::LineWall:

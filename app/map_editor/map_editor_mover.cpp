@@ -72,9 +72,7 @@ void MapEditorMover::commitMove(MapEditorTool index, int kind, const QPoint& pos
 {
     QPointF p0;
     QPointF p1;
-    const bool converted = map_.toMap(drag_, p0, p1);
-    drag_.endAt(position);
-    if (!converted) return;
+    if (!map_.endDrag(drag_, position, p0, p1)) return;
     const bool moved =
         index == MapEditorTool::MoveArea ? moveAreas(kind) : moveLines(index == MapEditorTool::MoveTrack, p0, p1 - p0);
     if (!moved) return;
