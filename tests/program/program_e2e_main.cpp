@@ -1,5 +1,6 @@
 // Entry point of the end-to-end tests: a private Xvfb for the whole run, and a
 // Qt application of the test's own for pictures of its screen.
+#include "support/held_gl_driver.h"
 #include "support/xvfb_server.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "end-to-end tests: could not start Xvfb (is the xvfb package installed?)\n");
         return 1;
     }
+    pilotdeck::test::holdSoftwareGlDriver();
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

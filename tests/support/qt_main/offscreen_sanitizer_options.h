@@ -27,7 +27,8 @@ extern "C" const char* __lsan_default_options()
 // - a queued call's event, which Qt allocates in the emitting thread (in a
 //   function it does not export, so the frames on the receiving side are
 //   named): read by Qt's slot-call template, freed after its delivery, or
-//   freed undelivered with its receiver; the copies of its arguments, freed
+//   freed undelivered with its receiver; the copies of its arguments, made
+//   by QMetaType::create in the emitting thread and read by the slot, freed
 //   with it; and the argument types Qt keeps on the connection, freed with it;
 // - the posted-event list, grown by the posting thread and moved by the
 //   receiving one (in a function Qt does not export, so the growing side's
@@ -42,6 +43,7 @@ extern "C" const char* __tsan_default_suppressions()
            "race_top:QtPrivate::FunctorCall<\n"
            "race:QCoreApplicationPrivate::sendPostedEvents\n"
            "race:QCoreApplication::removePostedEvents\n"
+           "race:QMetaType::create\n"
            "race:QMetaType::destroy\n"
            "race:QObjectPrivate::Connection::~Connection\n"
            "race:QArrayData::allocate\n";

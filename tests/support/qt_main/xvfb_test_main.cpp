@@ -2,6 +2,7 @@
 // TCP, a free display number chosen by the server), then one QApplication on
 // Qt's xcb platform against it, since the engine device needs real X11 window
 // ids. Never falls back to another display or skips: no server, no tests.
+#include "support/held_gl_driver.h"
 #include "support/xvfb_server.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xvfb tests: could not start Xvfb (is the xvfb package installed?)\n");
         return 1;
     }
+    pilotdeck::test::holdSoftwareGlDriver();
     int result = 1;
     {
         QApplication app(argc, argv);

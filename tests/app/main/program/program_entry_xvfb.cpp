@@ -169,7 +169,7 @@ protected:
     bool onStop() override { return true; }
 };
 
-TEST_F(ProgramEntryTest, AFailingCompositionEndsWithCode1AndNoWindow)
+TEST_F(ProgramEntryTest, AFailingCompositionEndsWithCode1AndLeavesNoWindowBehind)
 {
     const auto context = context::getApplicationContext();
     const auto taker = boost::make_shared<IdTaker>();

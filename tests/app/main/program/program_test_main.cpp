@@ -1,6 +1,7 @@
 // Entry point of the program tests: a private Xvfb for the whole run and no
 // Qt application object, since the program's entry function makes its own
 // (and every test that needs one makes it for its own length).
+#include "support/held_gl_driver.h"
 #include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "program tests: could not start Xvfb (is the xvfb package installed?)\n");
         return 1;
     }
+    pilotdeck::test::holdSoftwareGlDriver();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

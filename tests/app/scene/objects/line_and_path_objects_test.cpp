@@ -111,9 +111,12 @@ TEST_F(CountingPathFrame, one_dot_mesh_is_drawn_once_per_point)
 
 TEST_F(CountingPathFrame, a_new_colour_remakes_the_dot_mesh_at_once)
 {
+    // Held, so the allocator cannot hand its address to the new mesh.
     irr::scene::IMesh* before = path.dotsNode()->getMesh();
+    before->grab();
     path.setColor(0xFF0000FF);
     EXPECT_NE(path.dotsNode()->getMesh(), before);
+    before->drop();
     const auto* v = static_cast<const irr::video::S3DVertex*>(path.dotsNode()->getMesh()->getMeshBuffer(0)->getVertices());
     EXPECT_EQ(v[0].Color.color, 0xFF0000FFu);
     EXPECT_TRUE(path.dotsNode()->getMaterial(0).Lighting);

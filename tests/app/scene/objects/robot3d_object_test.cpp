@@ -133,17 +133,22 @@ TEST_F(Model3DObjectTest, loads_unlit_models_and_a_reload_in_a_container_replace
 
     Object3DContainer container(&engine);
     container.addChild(model);
+    // Held, so the allocator cannot hand its address to the new node.
     irr::scene::ISceneNode* first = model->sceneNode();
+    first->grab();
     model->loadModel(file("square.obj", squareObj));
     EXPECT_NE(model->sceneNode(), first);
+    first->drop();
     ASSERT_EQ(container.sceneNode()->getChildren().size(), 1u);
     EXPECT_EQ(*container.sceneNode()->getChildren().begin(), model->sceneNode());
     EXPECT_EQ(model->sceneNode()->getReferenceCount(), 2);
     // A failed load keeps the model.
     irr::scene::ISceneNode* second = model->sceneNode();
+    second->grab();
     model->loadModel(file("broken.obj", "this is no model\n"));
     model->loadModel(QDir(folder.path()).filePath("absent.obj").toStdString());
     EXPECT_EQ(model->sceneNode(), second);
+    second->drop();
     container.removeChild(model);
     EXPECT_TRUE(container.sceneNode()->getChildren().empty());
 }
