@@ -30,6 +30,8 @@ extern "C" const char* __lsan_default_options()
 //   freed undelivered with its receiver; the copies of its arguments, made
 //   by QMetaType::create in the emitting thread and read by the slot, freed
 //   with it; and the argument types Qt keeps on the connection, freed with it;
+//   an event of a functor connection is made by its named constructor, which
+//   marks it wherever it is delivered or freed;
 // - the posted-event list, grown by the posting thread and moved by the
 //   receiving one (in a function Qt does not export, so the growing side's
 //   allocation is named; that also excuses another thread's first sight of
@@ -43,6 +45,7 @@ extern "C" const char* __tsan_default_suppressions()
            "race_top:QtPrivate::FunctorCall<\n"
            "race:QCoreApplicationPrivate::sendPostedEvents\n"
            "race:QCoreApplication::removePostedEvents\n"
+           "race:QMetaCallEvent::QMetaCallEvent\n"
            "race:QMetaType::create\n"
            "race:QMetaType::destroy\n"
            "race:QObjectPrivate::Connection::~Connection\n"
