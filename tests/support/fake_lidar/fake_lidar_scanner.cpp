@@ -44,7 +44,8 @@ const FakeLidarMode* FakeLidarScanner::modeOfType(bool standard) const
 {
     const auto found = std::find_if(modes_.begin(), modes_.end(), [standard](const FakeLidarMode& mode) {
         if (standard) return mode.answerType == ScanDecoder::answerStandardNodes;
-        return mode.answerType != ScanDecoder::answerStandardNodes && mode.answerType != ScanDecoder::answerUltraCapsules;
+        return mode.answerType != ScanDecoder::answerStandardNodes &&
+               mode.answerType != ScanDecoder::answerUltraCapsules;
     });
     if (found != modes_.end()) return &*found;
     return standard ? &standard_ : &express_;
