@@ -12,6 +12,10 @@ function(run)
 endfunction()
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  # Other generators' archives have no system to share /opt with.
+  if(NOT package MATCHES "\\.deb$")
+    continue()
+  endif()
   set(parts ${package}.parts)
   file(REMOVE_RECURSE ${parts})
   file(MAKE_DIRECTORY ${parts}/root)
