@@ -3,6 +3,8 @@
 // Fixed size. GUI thread.
 #pragma once
 
+#include "main/program_version.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -12,7 +14,7 @@ class NrvnAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr const char* version = "1.8.1_rtm";
+    static constexpr const char* version = programVersionText;
     static constexpr const char* webSiteKey = "about.web_site";
     static constexpr const char* defaultWebSite = "www.norvane.com";
 

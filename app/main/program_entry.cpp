@@ -109,9 +109,7 @@ int runApplication(QApplication& app, ShutdownSignals& terminationSignals, char*
                      *system::util::LogManager::getDefault());
     const system::util::Logger log("main");
     logStart(log, paths);
-    if (probe == LockOutcome::permissionDenied)
-        log.warn("the program folder is not writable; using the data folder %s",
-                 paths.dataFolder.toUtf8().constData());
+    logDataFolderChoice(log, probe, paths);
 
     app.setStyleSheet(readStyleSheet());
     const auto context = context::getApplicationContext();

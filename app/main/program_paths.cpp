@@ -1,5 +1,7 @@
 #include "main/program_paths.h"
 
+#include "system/util/logger.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -30,6 +32,15 @@ ProgramPaths chooseProgramPaths(const QString& programFolder, LockOutcome outcom
         QFile::setPermissions(paths.dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     return paths;
+}
+
+void logDataFolderChoice(const system::util::Logger& log, LockOutcome outcome, const ProgramPaths& paths)
+{
+    const QByteArray folder = paths.dataFolder.toUtf8();
+    if (!QDir(paths.dataFolder).exists())
+        log.warn("the data folder %s cannot be made", folder.constData());
+    else if (outcome == LockOutcome::permissionDenied)
+        log.info("the program folder is not writable; using the data folder %s", folder.constData());
 }
 
 QString forcedDataFolder()

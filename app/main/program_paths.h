@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace vemo::system::util {
+class Logger;
+} // namespace vemo::system::util
+
 namespace vemo::kairon::pilot_deck {
 
 // What locking "<folder>/auth.trying" gave.
@@ -24,6 +28,11 @@ LockOutcome probeWriteAccess(const QString& folder);
 // perUserFolder: taken on a permission error (made 0700 when missing).
 ProgramPaths chooseProgramPaths(const QString& programFolder, LockOutcome outcome, const QString& forced,
                                 const QString& perUserFolder);
+
+// Says where the data folder went when the program folder could not hold it:
+// at info level, as an installed program's folder is read-only by design; a
+// warning when the data folder could not be made.
+void logDataFolderChoice(const system::util::Logger& log, LockOutcome outcome, const ProgramPaths& paths);
 
 // The environment's forced data folder; empty when PILOTDECK_DATA_DIR is unset.
 QString forcedDataFolder();

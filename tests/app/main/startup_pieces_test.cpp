@@ -1,6 +1,6 @@
 // The start-up's pieces on a real data.db: the command line stored as
 // settings, the usage text, the log folders and file names, the data folder
-// chosen from the write probe, and the database credentials file.
+// chosen from the write probe and its log line, and the database credentials file.
 #include "main/command_line.h"
 #include "main/core_services.h"
 #include "main/log_files.h"
@@ -12,6 +12,8 @@
 #include "support/app/qt_printers.h"
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
+#include "system/util/log_data.h"
+#include "system/util/logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -198,6 +201,46 @@ TEST(ProgramPathsTest, ChoosesTheDataFolderFromTheWriteProbe)
         EXPECT_EQ(paths.dataFolder, c.data);
     }
     EXPECT_EQ(QFileInfo(user).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// An installed program's folder is read-only by design, so the per-user data
+// folder is news, not a fault; a data folder that cannot be made is one.
+TEST(ProgramPathsTest, SaysWhereTheDataWentAtInfoAndWarnsOfAFolderItCannotMake)
+{
+    using namespace vemo::system::util;
+    pilotdeck::test::TempFolder folder;
+    const QString program = QString::fromStdString(folder.file("program"));
+    const QString user = QString::fromStdString(folder.file("user"));
+    // Below a plain file no folder can be made, not even by root.
+    const QString blocked = QString::fromStdString(folder.file("plain"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    struct Case {
+        const char* label;
+        LockOutcome outcome;
+        QString forced;
+        QString perUser;
+        std::vector<std::pair<LogLevel, QString>> lines;
+    };
+    const std::vector<Case> cases = {
+        {"writable program folder", LockOutcome::locked, "", user, {}},
+        {"held by another instance", LockOutcome::otherFailure, "", user, {}},
+        {"read-only program folder", LockOutcome::permissionDenied, "", user,
+         {{LOG_LEVEL_INFO, "the program folder is not writable; using the data folder " + user}}},
+        {"per-user folder cannot be made", LockOutcome::permissionDenied, "", blocked + "/data",
+         {{LOG_LEVEL_WARN, "the data folder " + blocked + "/data cannot be made"}}},
+        {"forced folder cannot be made", LockOutcome::locked, blocked + "/forced", user,
+         {{LOG_LEVEL_WARN, "the data folder " + blocked + "/forced cannot be made"}}},
+    };
+    const std::string source = "program-paths-test";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        pilotdeck::test::DefaultLogCapture capture;
+        logDataFolderChoice(Logger(source), c.outcome, chooseProgramPaths(program, c.outcome, c.forced, c.perUser));
+        std::vector<std::pair<LogLevel, QString>> lines;
+        for (const auto& record : capture.recordsFrom(source))
+            lines.emplace_back(record->logLevel, QString::fromStdString(record->stringOfLog));
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(ProgramPathsTest, TheProbeLocksAWritableFolderAndLeavesNoFile)
