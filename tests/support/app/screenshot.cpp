@@ -1,6 +1,7 @@
 #include "support/app/screenshot.h"
 
 #include "host_api/widgets/text_contrast.h"
+#include "support/app/cut_texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -130,6 +131,8 @@ std::vector<std::string> unreadableTexts(QWidget& window)
         if (contrast.ratio < readableContrast)
             faults.push_back(text.left(40).toStdString() + ": " + contrast.text);
     }
+    const std::vector<std::string> cut = cutTexts(window);
+    faults.insert(faults.end(), cut.begin(), cut.end());
     return faults;
 }
 
