@@ -118,7 +118,7 @@ void NrvnRobotSpeedWidget::buildUi()
     strategyGrid->addWidget(new QLabel(tr("Built-in Motion Strategy"), this), 0, 0, 1, 2);
     auto* current = new QLabel(tr("Current Motion Strategy"), this);
     current->setMinimumSize(100, 25);
-    // In a narrow dock the row names break onto two lines rather than being cut.
+    // The longest row name breaks onto two lines in a narrow dock rather than being cut.
     current->setWordWrap(true);
     strategyGrid->addWidget(current, 1, 0);
     strategies_ = new QComboBox(this);
@@ -145,7 +145,6 @@ void NrvnRobotSpeedWidget::buildUi()
     speedGrid->addWidget(new QLabel(tr("Robot Speed"), this), 0, 0);
     movingLabel_ = new QLabel(tr("Max Moving Speed"), this);
     movingLabel_->setMinimumWidth(100);
-    movingLabel_->setWordWrap(true);
     movingList_ = speedList(this);
     movingList_->setObjectName("cbxMovingSpeed");
     movingEdit_ = speedEdit(this);
@@ -157,7 +156,6 @@ void NrvnRobotSpeedWidget::buildUi()
     speedGrid->addLayout(moving, 1, 1);
     angularLabel_ = new QLabel(tr("Max Angular Speed"), this);
     angularLabel_->setMinimumSize(100, 25);
-    angularLabel_->setWordWrap(true);
     angularList_ = speedList(this);
     angularList_->setObjectName("cbxAngularSpeed");
     angularEdit_ = speedEdit(this);

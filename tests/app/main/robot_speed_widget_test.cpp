@@ -3,6 +3,7 @@
 #include "robot_panel_fixture.h"
 #include "host_api/controller/controller.h"
 #include "host_api/robots/robot.h"
+#include "support/app/cut_texts.h"
 #include "support/app/screenshot.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
@@ -246,6 +247,7 @@ TEST_F(RobotSpeedWidgetTest, screenshot_with_strategies_listed_and_one_speed_cus
     panel->resize(360, 330);
     panel->show();
     EXPECT_FALSE(saveScreenshot(*panel, "speed_panel").empty());
+    EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
 }
 
 } // namespace
