@@ -67,7 +67,6 @@ TEST_F(ShippedPluginManager, every_row_shows_its_own_picture_and_the_pane_its_re
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     QListWidget* list = dialog->installedList();
     ASSERT_EQ(list->count(), 19);
-    const QByteArray placeholder = pixelsOf(QLabel());
     std::map<QByteArray, std::string> pictures;
     for (int i = 0; i < list->count(); ++i) {
         const auto* row = qobject_cast<NrvnPluginInfoWidget*>(list->itemWidget(list->item(i)));

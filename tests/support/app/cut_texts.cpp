@@ -30,7 +30,7 @@ QString cut(int needs, int has)
     return QString("cut (needs %1 px, has %2 px)").arg(needs).arg(has);
 }
 
-// The widest line of a plain text, mnemonics left out: "Sa&ve\nAll" => "Save".
+// The widest line of a plain text as drawn, mnemonics left out: "Sa&ve\nAll" measures "Save".
 int textWidth(const QFontMetrics& metrics, QString text)
 {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace(QChar(1), '&');
