@@ -49,6 +49,16 @@ QComboBox* speedList(QWidget* parent)
     return list;
 }
 
+// Said in a section's place when the robot lacks its feature, so the operator
+// does not face an empty list or a heading over nothing.
+QLabel* unsupportedNote(QWidget* parent, const char* name)
+{
+    auto* note = new QLabel(QCoreApplication::translate("NrvnRobotSpeedWidget", "not supported by this robot"), parent);
+    note->setObjectName(name);
+    note->hide();
+    return note;
+}
+
 QLineEdit* speedEdit(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -108,12 +118,16 @@ void NrvnRobotSpeedWidget::buildUi()
     strategyGrid->addWidget(new QLabel(tr("Built-in Motion Strategy"), this), 0, 0, 1, 2);
     auto* current = new QLabel(tr("Current Motion Strategy"), this);
     current->setMinimumSize(100, 25);
+    // The longest row name breaks onto two lines in a narrow dock rather than being cut.
+    current->setWordWrap(true);
     strategyGrid->addWidget(current, 1, 0);
     strategies_ = new QComboBox(this);
     strategies_->setObjectName("cbxMotionStrategy");
     strategies_->setMinimumWidth(160);
     strategies_->setFixedHeight(26);
     strategyGrid->addWidget(strategies_, 1, 1);
+    strategyUnsupported_ = unsupportedNote(this, "lblStrategyUnsupported");
+    strategyGrid->addWidget(strategyUnsupported_, 2, 0, 1, 2);
     box->addLayout(strategyGrid);
 
     auto* strategyButtons = new QHBoxLayout;
@@ -151,6 +165,8 @@ void NrvnRobotSpeedWidget::buildUi()
     angular->addWidget(angularEdit_);
     speedGrid->addWidget(angularLabel_, 2, 0);
     speedGrid->addLayout(angular, 2, 1);
+    speedUnsupported_ = unsupportedNote(this, "lblSpeedUnsupported");
+    speedGrid->addWidget(speedUnsupported_, 3, 0, 1, 2);
     box->addLayout(speedGrid);
 
     auto* speedButtons = new QHBoxLayout;
@@ -225,23 +241,28 @@ void NrvnRobotSpeedWidget::enableStrategyControls(bool enable)
 bool NrvnRobotSpeedWidget::loadSupportedStrategies(const std::shared_ptr<IRobotController>& controller)
 {
     if (!controller) return false;
-    if (firmware_.kdkMajorVersion >= 3) {
+    // Firmware before 3 has no strategies; a refusal says the robot has none.
+    bool unsupported = firmware_.kdkMajorVersion < 3;
+    if (!unsupported) {
         try {
             strategies_->clear();
             const auto names = controller->enumSupportedMotionStrategies();
             if (waitForFuture(names, strategyListWait)) {
                 for (const std::string& name : names.get()) strategies_->addItem(QString::fromStdString(name));
                 enableStrategyControls(true);
+                strategyUnsupported_->hide();
                 return true;
             }
             log_.warn("enum supported motion strategies timeout");
         } catch (const system::detail::ExceptionBase&) {
             log_.warn("motion strategy feature is not supported");
+            unsupported = true;
         } catch (...) {
             log_.warn("unknown exception occurs");
         }
     }
     enableStrategyControls(false);
+    strategyUnsupported_->setVisible(unsupported);
     return false;
 }
 
@@ -322,6 +343,7 @@ void NrvnRobotSpeedWidget::loadSpeedParameters(const std::shared_ptr<IRobotContr
     const bool any = movingSupported_ || angularSupported_;
     speedSet_->setVisible(any);
     speedGet_->setVisible(any);
+    speedUnsupported_->setVisible(!any);
 }
 
 void NrvnRobotSpeedWidget::onBtnParamGetClicked_()

@@ -101,6 +101,9 @@ private:
     CallbackEvent<boost::shared_ptr<IRobot>>::Handle connected_;
 
     QComboBox* strategies_ = nullptr;
+    // Shown in place of an empty section when the robot lacks its feature.
+    QLabel* strategyUnsupported_ = nullptr;
+    QLabel* speedUnsupported_ = nullptr;
     QPushButton* strategySet_ = nullptr;
     QPushButton* strategyGet_ = nullptr;
     QLabel* movingLabel_ = nullptr;

@@ -13,8 +13,12 @@
 #include "workspace/i_main_window_shell.h"
 #include "workspace/i_map_editor_layer_editors.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QStyle>
 #include <QToolButton>
 
 namespace vemo::kairon::pilot_deck {
@@ -81,6 +85,15 @@ void MapEditorPanels::fillAreaTypeSelector()
         }
     }
     ui_.cmbBoxType->setCurrentIndex(ui_.cmbBoxType->count() > 0 ? 0 : -1);
+    // The selector keeps its narrow fixed size; its list opens as wide as the
+    // longest kind ("Dangerous Area") and the menu-like margins the style draws
+    // items with (which the list's own size hint leaves out), so no name is shortened.
+    QAbstractItemView* list = ui_.cmbBoxType->view();
+    int widest = 0;
+    for (int i = 0; i < ui_.cmbBoxType->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(ui_.cmbBoxType->itemText(i)));
+    list->setMinimumWidth(widest + 4 * list->fontMetrics().averageCharWidth() + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }
 
 int MapEditorPanels::currentAreaUsage() const

@@ -22,6 +22,9 @@ const struct {
 };
 
 constexpr irr::u32 hudColor = 0xFF00B8FF;
+// A dark plate under the heads-up lines: the light blue text reads at 4.5:1 or
+// better on it over anything the scene draws, white included.
+constexpr irr::u32 hudBacking = 0xD0000000;
 
 } // namespace
 
@@ -45,8 +48,10 @@ void SceneBase::createHud()
                                     -1, false);
     secondText_ = gui->addStaticText(L"KDKVersion: <...>", irr::core::rect<irr::s32>(5, 20, 300, 40), false, true,
                                      nullptr, -1, false);
-    firstText_->setOverrideColor(irr::video::SColor(hudColor));
-    secondText_->setOverrideColor(irr::video::SColor(hudColor));
+    for (irr::gui::IGUIStaticText* text : {firstText_, secondText_}) {
+        text->setOverrideColor(irr::video::SColor(hudColor));
+        text->setBackgroundColor(irr::video::SColor(hudBacking));
+    }
     irr::video::IVideoDriver* driver = frontEnd_->device()->getVideoDriver();
     for (std::size_t mode = 0; mode < std::size(trackingButtonFiles); ++mode) {
         trackingButtonImages_[mode] = driver->getTexture(trackingButtonFiles[mode]);

@@ -64,9 +64,12 @@ VexelCfgSensorListWidget::VexelCfgSensorListWidget(QWidget* parent, const VexelC
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
-    setColumnWidth(IdColumn, 40);
-    for (int col = StatusColumn; col <= PitchColumn; ++col)
-        setColumnWidth(col, 70);
+    // The usual widths, wider where a header's text needs more (the style's
+    // padding, a larger font, a longer translation), so no header is cut.
+    for (int col = 0; col < ColumnCount; ++col) {
+        const int usual = col == IdColumn ? 40 : (col >= StatusColumn && col <= PitchColumn) ? 70 : columnWidth(col);
+        setColumnWidth(col, std::max(usual, horizontalHeader()->sectionSizeHint(col)));
+    }
     setEditTriggers(QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,7 +1,12 @@
 #include "main/nrvn_robot_speed_widget.h"
 
 #include "robot_panel_fixture.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/robot.h"
+#include "support/app/cut_texts.h"
 #include "support/app/screenshot.h"
+#include "support/connect_replies.h"
+#include "support/fake_robot.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <boost/make_shared.hpp>
+#include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -68,6 +78,8 @@ TEST_F(RobotSpeedWidgetTest, a_robot_lists_its_strategies_and_shows_its_speeds)
     EXPECT_EQ(child<QComboBox>("cbxAngularSpeed")->currentData().toString(), "customized");
     EXPECT_FALSE(child("lnedtAngularSpeed")->isHidden());
     EXPECT_EQ(child<QLineEdit>("lnedtAngularSpeed")->text(), "0.7");
+    EXPECT_TRUE(child("lblStrategyUnsupported")->isHidden());
+    EXPECT_TRUE(child("lblSpeedUnsupported")->isHidden());
     EXPECT_EQ(controller().journalOf({"enumSupportedMotionStrategies", "getPrivateConfig"}),
               (std::vector<std::string>{"enumSupportedMotionStrategies", "getPrivateConfig 2"}));
 }
@@ -113,11 +125,13 @@ TEST_F(RobotSpeedWidgetTest, rejected_speeds_hide_their_sections_until_a_later_r
     EXPECT_FALSE(panel->isMovingSpeedSupported());
     for (const char* name : {"cbxMovingSpeed", "cbxAngularSpeed", "lnedtMovingSpeed", "btnSpeedSet", "btnSpeedGet"})
         EXPECT_TRUE(child(name)->isHidden()) << name;
+    EXPECT_FALSE(child("lblSpeedUnsupported")->isHidden());
 
     connect();
     robots->robotConnectedEvent().fire(robots->getSelectedRobot());
     for (const char* name : {"cbxMovingSpeed", "cbxAngularSpeed", "btnSpeedSet", "btnSpeedGet"})
         EXPECT_FALSE(child(name)->isHidden()) << name;
+    EXPECT_TRUE(child("lblSpeedUnsupported")->isHidden());
 }
 
 TEST_F(RobotSpeedWidgetTest, an_unanswered_read_ends_at_its_bound_with_the_event_loop_running)
@@ -182,6 +196,48 @@ TEST_F(RobotSpeedWidgetTest, the_panel_leaves_the_robot_event_when_it_goes)
     EXPECT_EQ(controller().journalOf({"enumSupportedMotionStrategies"}).size(), 1u);
 }
 
+// A robot over the wire that refuses both the strategy list and the speed
+// parameters: each section says so in its own place instead of lying empty.
+using RobotSpeedOverTheWire = RobotPanelFixture;
+
+TEST_F(RobotSpeedOverTheWire, a_robot_without_the_features_says_so_in_each_section)
+{
+    pilotdeck::test::FakeRobot robot;
+    pilotdeck::test::answerConnectRequests(robot, "3.1.0-rtm");
+    robot_platforms::kairon::ctrl::ControllerOptions options;
+    options.connectDeadline = std::chrono::milliseconds(2000);
+    const auto controller = robot_platforms::kairon::ctrl::Controller::create(options);
+    const auto connected = controller->asyncConnect("127.0.0.1", robot.port());
+    ASSERT_EQ(connected.wait_for(boost::chrono::seconds(10)), boost::future_status::ready);
+    ASSERT_EQ(connected.get().code, 0) << connected.get().message;
+    robots->robotData().deviceInfo.setKdkVersion("3.1.0-rtm");
+    const auto wired = boost::make_shared<Robot>("SN-0042", "Robot SN-0042",
+                                                 NrvnRobotTcpConnectSession{"robot", "127.0.0.1", robot.port()});
+    wired->setRobotControllerAndData(controller, &robots->robotData());
+    robots->setSelectedRobot(wired);
+
+    const ProgramStyleSheet look;
+    QWidget dock;
+    dock.setObjectName("dock");
+    dock.setStyleSheet("QWidget#dock { background-color: rgb(45, 45, 45); }");
+    auto* panel = new NrvnRobotSpeedWidget(&dock);
+    const auto shown = [&](const char* name) { return panel->findChild<QWidget*>(name)->isVisibleTo(panel); };
+    EXPECT_TRUE(shown("lblStrategyUnsupported"));
+    EXPECT_TRUE(shown("lblSpeedUnsupported"));
+    EXPECT_EQ(panel->findChild<QLabel*>("lblStrategyUnsupported")->text(), "not supported by this robot");
+    EXPECT_FALSE(panel->findChild<QWidget*>("cbxMotionStrategy")->isEnabled());
+    for (const char* name : {"cbxMovingSpeed", "cbxAngularSpeed", "btnSpeedSet", "btnSpeedGet"})
+        EXPECT_FALSE(shown(name)) << name;
+    panel->resize(360, 330);
+    dock.resize(360, 330);
+    dock.show();
+    EXPECT_FALSE(saveScreenshot(dock, "speed_panel_unsupported").empty());
+    EXPECT_THAT(unreadableTexts(dock), testing::IsEmpty());
+
+    robots->setSelectedRobot(nullptr);
+    wired->detachController();
+}
+
 TEST_F(RobotSpeedWidgetTest, screenshot_with_strategies_listed_and_one_speed_customized)
 {
     connect();
@@ -191,6 +247,7 @@ TEST_F(RobotSpeedWidgetTest, screenshot_with_strategies_listed_and_one_speed_cus
     panel->resize(360, 330);
     panel->show();
     EXPECT_FALSE(saveScreenshot(*panel, "speed_panel").empty());
+    EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
 }
 
 } // namespace

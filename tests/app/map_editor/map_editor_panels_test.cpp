@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QSignalSpy>
+#include <QTest>
+#include <QAbstractItemView>
 #include <QTimerEvent>
 #include <QToolButton>
 
@@ -175,6 +177,41 @@ TEST_F(EditorPanels, live_the_selector_lists_every_area_editor_in_key_order)
     QStringList names;
     for (int i = 0; i < ui().cmbBoxType->count(); ++i) names << ui().cmbBoxType->itemText(i);
     EXPECT_EQ(names, QStringList({"Schedule Area", "Forbidden Area", "Elevator Area", "Restricted Area"}));
+}
+
+// The selector stays 120 pixels wide; its open list shows every kind whole.
+TEST_F(EditorPanels, the_open_area_type_list_shows_each_name_whole)
+{
+    for (int key : {7, 9}) service->registerLayerEditor(key, boost::make_shared<FakeAreaEditor>());
+    const ProgramStyleSheet look;
+    open();
+    form->resize(1265, 600);
+    ui().mapEditorTabWidget->setCurrentWidget(ui().tabRectangleArea);
+    form->show();
+    QComboBox* box = ui().cmbBoxType;
+    ASSERT_EQ(box->count(), 6);
+    EXPECT_EQ(box->size(), QSize(120, 30));
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // A shortened name's ink ends short of the whole name's width.
+    const QImage picture = list->viewport()->grab().toImage();
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        SCOPED_TRACE(item.data().toString().toStdString());
+        const QRect rect = list->visualRect(item);
+        const QRgb background = picture.pixel(rect.right() - 1, rect.top() + 1);
+        int left = rect.right(), right = rect.left();
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (qGray(picture.pixel(x, y)) - qGray(background) > 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GE(right - left + 4, list->fontMetrics().horizontalAdvance(item.data().toString()));
+    }
+    EXPECT_FALSE(saveScreenshot(*list->window(), "map_editor_area_types").empty());
+    box->hidePopup();
 }
 
 TEST_F(EditorPanels, the_elevator_points_docks_open_for_one_elevator_area_and_close_otherwise)

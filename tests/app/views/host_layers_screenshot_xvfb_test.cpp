@@ -176,6 +176,8 @@ TEST_F(HostLayersScreenshot, one_frame_of_all_host_layers_over_the_office)
             const irr::core::position2di at =
                 collision->getScreenCoordinatesFrom3DPosition(irr::core::vector3df(cx, 0.002f, cy));
             if (!mapFrame.rect().adjusted(2, 2, -2, -2).contains(at.X, at.Y)) continue;
+            // The heads-up lines' dark plate covers the bottom-left corner.
+            if (QRect(0, frameHeight - 36, 306, 36).contains(at.X, at.Y)) continue;
             ++checked;
             if (!near(mapFrame.pixel(at.X, at.Y), argb, 12)) {
                 ++wrong;

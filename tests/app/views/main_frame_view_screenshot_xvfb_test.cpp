@@ -203,6 +203,50 @@ TEST_F(MainFrameViewScreenshot, a_robot_with_its_scan_on_a_large_map)
     EXPECT_GT(pixelsNear(following, button, qRgb(0, 184, 255), 40), 40);
 }
 
+// Close in on the robot, so the scan's pink lies under the heads-up lines, and
+// far out, where the clear colour does: each line reads on its plate.
+TEST_F(MainFrameViewScreenshot, the_heads_up_text_reads_over_the_scan_and_the_clear_colour)
+{
+    const auto laserLayer = addLayer("kairon.pilot_deck.layer.laser");
+    const auto robotLayer = addLayer("kairon.pilot_deck.layer.robot");
+    const auto mapLayer = addLayer("kairon.pilot_deck.layer.map");
+    model->data().pose = core::Pose{OfficeScene::robotX, OfficeScene::robotY, 0, OfficeScene::robotYaw, 0, 0};
+    model->data().deviceInfo.kdkVersion = "3.1.0-rtm";
+    show();
+    if (HasFatalFailure())
+        return;
+    IrrVisualFrontEndImpl* frontEnd = view->frontEnd();
+    const OfficeScene scene(frontEnd);
+    mapLayer->script(frontEnd, {scene.map});
+    laserLayer->script(frontEnd, {scene.laser});
+    robotLayer->script(frontEnd, {scene.robot});
+    view->centerOnRobot();
+
+    const QRect lines[] = {QRect(6, frameHeight - 32, 295, 16), QRect(6, frameHeight - 16, 295, 16)};
+    const struct {
+        const char* name;
+        int zoom;
+        QRgb beside;  // what lies just right of the plates
+    } views[] = {{"main_frame_view_hud_over_scan.png", 3, qRgb(254, 221, 221)},
+                 {"main_frame_view_hud_over_clear_colour.png", -23, qRgb(127, 127, 127)}};
+    for (const auto& shown : views) {
+        SCOPED_TRACE(shown.name);
+        view->zoomBy(shown.zoom);
+        for (int i = 0; i < 40; ++i)
+            view->renderFrame();
+        const QImage frame = view->frame;
+        frame.save(vemo::kairon::pilot_deck::test::screenshotPath(QString::fromLatin1(shown.name)));
+        EXPECT_TRUE(near(frame.pixel(320, frameHeight - 20), shown.beside, 12)) << std::hex << frame.pixel(320, frameHeight - 20);
+        for (const QRect& line : lines) {
+            const auto contrast = vemo::kairon::pilot_deck::test::sampledTextContrast(frame, line);
+            EXPECT_GE(contrast.ratio, 4.5) << contrast.text;
+            EXPECT_GT(pixelsNear(frame, line, qRgb(0, 184, 255), 40), 20);
+            if (contrast.ratio < 4.5)
+                markFailure(frame, line, QStringLiteral("hud_contrast_failed_") + QString::fromLatin1(shown.name));
+        }
+    }
+}
+
 // Close up on a robot at the origin: joined walls, a trace, a path, a sparse
 // map and a triggered bumper and sonar with their labels.
 TEST_F(MainFrameViewScreenshot, live_objects_close_up)

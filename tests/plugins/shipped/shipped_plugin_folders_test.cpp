@@ -88,6 +88,8 @@ TEST(ShippedPluginFolders, every_one_gives_the_host_a_record_of_its_own_id)
         const auto record = scan.readFolder(folder);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->id, id);
+        // The details pane shows it in place of "unknown".
+        EXPECT_FALSE(record->installedRevision->releaseNote.empty());
         Shipped& shipped = described[record->id];
         shipped.name = record->name;
         for (const auto& dependency : record->installedRevision->dependencies) {

@@ -80,6 +80,26 @@ TEST(ShippedPluginIcons, every_row_of_the_table_is_rendered_by_the_host_or_a_shi
         EXPECT_TRUE(built.contains(row.owner)) << row.owner.toStdString() << " " << row.name.toStdString();
 }
 
+// The plug-in manager shows each plug-in by the picture in its own folder.
+TEST(ShippedPluginIcons, each_plugin_has_an_avatar_of_its_own)
+{
+    const QDir root(shippedRoot());
+    std::map<QByteArray, QString> owners;
+    int plugins = 0;
+    for (const QString& id : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!QFile::exists(root.filePath(id + "/plugin.json"))) continue;
+        ++plugins;
+        SCOPED_TRACE(id.toStdString());
+        const QImage avatar = QImage(root.filePath(id + "/res/images/icons/plugin_avatar.png")).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(avatar.isNull());
+        EXPECT_EQ(avatar.size(), QSize(48, 48));
+        const QByteArray pixels(reinterpret_cast<const char*>(avatar.constBits()), int(avatar.sizeInBytes()));
+        const auto [alike, isNew] = owners.emplace(pixels, id);
+        EXPECT_TRUE(isNew) << "the same picture as " << alike->second.toStdString();
+    }
+    EXPECT_EQ(plugins, 19);
+}
+
 TEST(ShippedPluginIcons, each_image_a_description_names_is_in_its_folder_at_its_size)
 {
     const QDir root(shippedRoot());

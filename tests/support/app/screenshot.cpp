@@ -1,6 +1,7 @@
 #include "support/app/screenshot.h"
 
 #include "host_api/widgets/text_contrast.h"
+#include "support/app/cut_texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -85,9 +86,15 @@ TextContrast sampledTextContrast(QWidget& widget, const QRect& area)
 {
     QCoreApplication::processEvents();
     const QImage picture = widget.grab(area).toImage();
+    return sampledTextContrast(picture, picture.rect());
+}
+
+TextContrast sampledTextContrast(const QImage& picture, const QRect& area)
+{
     std::map<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[picture.pixel(x, y)];
     if (counts.empty()) return {0, "an empty area"};
     const auto common = std::max_element(counts.begin(), counts.end(),
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -124,6 +131,8 @@ std::vector<std::string> unreadableTexts(QWidget& window)
         if (contrast.ratio < readableContrast)
             faults.push_back(text.left(40).toStdString() + ": " + contrast.text);
     }
+    const std::vector<std::string> cut = cutTexts(window);
+    faults.insert(faults.end(), cut.begin(), cut.end());
     return faults;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QDockWidget>
 #include <QRect>
 #include <QString>
@@ -69,11 +70,14 @@ TextContrast paletteTextContrast(QWidget& widget);
 // the area's most common colour, the text the pixel that stands out from it
 // most (a glyph's core, where anti-aliasing does not blend).
 TextContrast sampledTextContrast(QWidget& widget, const QRect& area);
+// The same over an area of a picture already taken (a rendered 3D frame).
+TextContrast sampledTextContrast(const QImage& picture, const QRect& area);
 
 // The texts of window's visible labels, buttons, edits, combo boxes and text
 // views that read below readableContrast where they are drawn in window's
 // picture (so a transparent label is measured on what shows through), one
-// "what: contrast" each; empty when every text reads.
+// "what: contrast" each, then the texts cut short (cutTexts); empty when
+// every text reads whole.
 std::vector<std::string> unreadableTexts(QWidget& window);
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <gmock/gmock.h>
+
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
@@ -57,6 +59,7 @@ TEST_F(ConfigFormScreenshotTest, each_page_filled_from_a_robot_configuration)
         showPage(index);
         EXPECT_EQ(child<QStackedWidget>("stkAllCfgPages").currentIndex(), index);
         shoot(std::string("config_tool_") + pages[index]);
+        EXPECT_THAT(unreadableTexts(*form), testing::IsEmpty()) << pages[index];
     }
 }
 

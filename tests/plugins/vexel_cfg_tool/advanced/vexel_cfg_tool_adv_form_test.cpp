@@ -199,6 +199,7 @@ TEST_F(VexelCfgToolAdvFormTest, screenshots_of_the_three_kinds_of_page)
     sensors.sensorList().selectRow(10);
     EXPECT_TRUE(sensors.modifyButton().isVisible());
     EXPECT_FALSE(test::saveScreenshot(*form, "vexelcfg_advanced_sensors").empty());
+    EXPECT_THAT(test::unreadableTexts(*form), testing::IsEmpty());
 
     form->selectPage("Motion");
     EXPECT_FALSE(test::saveScreenshot(*form, "vexelcfg_advanced_group").empty());
