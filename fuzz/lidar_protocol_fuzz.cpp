@@ -1,6 +1,6 @@
 // The lidar answer decoder over arbitrary bytes split at arbitrary points:
 // it must not crash, must never hand out a payload over 16383 bytes, and must
-// give the same answer bytes as one whole call. The first input byte seeds the
+// give the same answers as one whole call. The first input byte seeds the
 // split points. Every answer then meets the driver's answer checks, which
 // must pass none of another type or length than the request's (a key the
 // configuration check looks for is taken from the input's start).
@@ -24,16 +24,11 @@ using kx::net::MessagePtr;
 
 struct Answers {
     std::vector<std::pair<uint8_t, Payload>> messages;
-    // Answers of one type back to back are kept as one: how a run of repeated
-    // answers is split into messages depends on the reads.
-    std::vector<std::pair<uint8_t, Payload>> runs;
 
     int onAnswer(uint32_t, MessageEvents&, MessagePtr& message)
     {
         if (message->length() > KXLidarProtocol::maxPayload) std::abort();
         messages.emplace_back(message->type(), Payload(message->data(), message->data() + message->length()));
-        if (runs.empty() || runs.back().first != message->type()) runs.emplace_back(message->type(), Payload());
-        runs.back().second.insert(runs.back().second.end(), message->data(), message->data() + message->length());
         return 0;
     }
 };
@@ -103,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         split.decode(bytes, at, chunk);
         at += chunk;
     }
-    if (wholeAnswers.runs != splitAnswers.runs) std::abort();
+    if (wholeAnswers.messages != splitAnswers.messages) std::abort();
     const uint32_t key = size >= 4 ? readLong(data) : 0;
     for (const auto& answer : wholeAnswers.messages) checkAnswer(answer.first, answer.second, key);
     return 0;

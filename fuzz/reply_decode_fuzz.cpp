@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decodeAs<std::vector<vemo::core::Line>>(result);
     decodeAs<std::vector<vemo::core::Location>>(result);
     decodeAs<std::vector<vemo::core::SensorMaskEntry>>(result);
-    decodeAs<std::vector<vemo::core::DisabledSensorMaskData>>(result);
+    decodeAs<std::vector<vemo::core::SensorBriefInfo>>(result);
     decodeAs<std::vector<vemo::core::WeightedPose>>(result);
     decodeAs<boost::optional<vemo::core::VisualTagPose>>(result);
     decodeAs<rd::poi_commands::PoseEntryByName>(result);

@@ -62,7 +62,9 @@ public:
             future_.get();
             return true;
         } catch (const UnsupportedCommandException&) {
-            asyncTaskLog().warn("UnsupportedCommandException, %s, %s", resultTypeName().c_str(), name().c_str());
+            onUnsupported();
+            reset();
+            return true;
         } catch (const ParseInvalidException&) {
             asyncTaskLog().warn("ParseInvalidException, %s, %s", resultTypeName().c_str(), name().c_str());
         } catch (const system::detail::ExceptionBase& e) {

@@ -29,8 +29,7 @@ bool AsyncTaskBase::tryRequest()
     } catch (const ConnectionFailException&) {
         throw;
     } catch (const UnsupportedCommandException&) {
-        asyncTaskLog().warn("UnsupportedCommandException: %s, %s", resultTypeName().c_str(), name_.c_str());
-        switchOffIfAllowed();
+        onUnsupported();
     } catch (const system::detail::ExceptionBase& e) {
         asyncTaskLog().warn("ExceptionBase: %s,%s", resultTypeName().c_str(), e.message().c_str());
     } catch (const std::exception& e) {
@@ -56,6 +55,14 @@ int64_t AsyncTaskBase::lastRequestTime() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return lastRequestTime_;
+}
+
+void AsyncTaskBase::onUnsupported()
+{
+    // A required item is asked again at every poll; one line says it all.
+    if (!unsupportedLogged_.exchange(true))
+        asyncTaskLog().warn("unsupported by the robot: %s", name_.c_str());
+    switchOffIfAllowed();
 }
 
 void AsyncTaskBase::switchOffIfAllowed()

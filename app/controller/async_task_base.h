@@ -52,7 +52,11 @@ public:
     // resetSupported.
     bool supported() const { return supported_; }
     // Each new connection asks again: it may reach another robot or firmware.
-    void resetSupported() { supported_ = true; }
+    void resetSupported()
+    {
+        supported_ = true;
+        unsupportedLogged_ = false;
+    }
     // The robot answered in a way that shows it lacks the item.
     void switchOff() { supported_ = false; }
     const std::string& name() const { return name_; }
@@ -60,6 +64,9 @@ public:
 protected:
     // After an unsupported or unparsable answer.
     void switchOffIfAllowed();
+    // After an unsupported answer: logged by the item's name once per
+    // connection, then switched off when allowed.
+    void onUnsupported();
 
     // Guards the derived task's future and lastRequestTime_; every operation holds it
     // for its whole run, and the robot client's locks are taken after it.
@@ -69,6 +76,7 @@ protected:
 private:
     const int32_t timeoutMs_;
     std::atomic<bool> supported_{true};
+    std::atomic<bool> unsupportedLogged_{false};
     const bool mayBeUnsupported_;
     const std::string name_;
 };

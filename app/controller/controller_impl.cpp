@@ -354,10 +354,10 @@ void ControllerImpl::buildUpdateInfoTable()
     addUpdateInfo<SensorValues>(Item::SensorValue, "sensor_value", quick, false,
                                 [this](const auto& done) { return requestGetImpactSensorValues(done); },
                                 [&cache](const SensorValues& values) { cache.handleImpactSensorValues(values); });
-    addUpdateInfo<std::vector<core::DisabledSensorMaskData>>(
+    addUpdateInfo<std::vector<core::SensorBriefInfo>>(
         Item::SensorBriefInfo, "sensor_brief_info", quick, true,
         [this](const auto& done) { return requestGetSensorsBriefInfo(done); },
-        [&cache](const std::vector<core::DisabledSensorMaskData>& info) { cache.handleSensorsBriefInfo(info); });
+        [&cache](const std::vector<core::SensorBriefInfo>& info) { cache.handleSensorsBriefInfo(info); });
     addUpdateInfo<sr::BaseHealthInfo>(Item::BaseHealth, "base_health", quick, false,
                                       [this](const auto& done) { return requestGetRobotHealth(done); },
                                       [&cache](const sr::BaseHealthInfo& health) { cache.handleBaseHealthInfo(health); });
@@ -522,7 +522,8 @@ void ControllerImpl::getCachedPose(Pose& pose) const
     cache_.getCachedPose(pose);
 }
 
-bool ControllerImpl::readJsonText(const Future<std::string>& text, const char* parseMessage, Json::Value& value)
+bool ControllerImpl::readJsonText(const Future<std::string>& text, const char* operation, const char* parseMessage,
+                                  Json::Value& value)
 {
     bool parsed = false;
     try {
@@ -534,8 +535,8 @@ bool ControllerImpl::readJsonText(const Future<std::string>& text, const char* p
                 value = Json::Value();
             }
         }
-    } catch (const UnsupportedCommandException& e) {
-        controllerImplLog().warn("UnsupportedCommandException: %s.", e.fullText().c_str());
+    } catch (const UnsupportedCommandException&) {
+        controllerImplLog().warn("unsupported by the robot: %s", operation);
     } catch (const system::detail::ExceptionBase& e) {
         controllerImplLog().error("ExceptionBase: %s.", e.fullText().c_str());
     } catch (const std::exception& e) {
@@ -547,7 +548,7 @@ bool ControllerImpl::readJsonText(const Future<std::string>& text, const char* p
 bool ControllerImpl::refreshBinaryConfig()
 {
     Json::Value config;
-    const bool parsed = readJsonText(getBinaryConfig(), "failed to parse binary config: %s", config);
+    const bool parsed = readJsonText(getBinaryConfig(), "getBinaryConfig", "failed to parse binary config: %s", config);
     cache_.setBinaryConfig(config);
     return parsed;
 }
@@ -556,7 +557,8 @@ bool ControllerImpl::refreshRobotFeaturesInfo()
 {
     Json::Value info;
     const bool parsed =
-        readJsonText(getRobotFeaturesInfo(), "failed to parse json string of robot features info: %s", info);
+        readJsonText(getRobotFeaturesInfo(), "getRobotFeaturesInfo",
+                     "failed to parse json string of robot features info: %s", info);
     cache_.setRobotFeaturesInfo(info);
     return parsed;
 }

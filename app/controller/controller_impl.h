@@ -111,7 +111,7 @@ public:
     Future<PoseEntryMap> getPois() override { return requestGetPois({}); }
     Future<Path> getRobotTrack(int count) override { return requestGetRobotTrack(count, {}); }
     Future<std::string> getRobotConfig() override { return requestGetRobotConfig({}); }
-    Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() override
+    Future<std::vector<core::SensorBriefInfo>> getSensorsBriefInfo() override
     {
         return requestGetSensorsBriefInfo({});
     }
@@ -155,8 +155,8 @@ public:
         const ResultHandler<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>& handler) = 0;
     virtual Future<std::vector<features::impact_sensor::ImpactSensorInfo>> requestGetImpactSensors(
         const ResultHandler<std::vector<features::impact_sensor::ImpactSensorInfo>>& handler) = 0;
-    virtual Future<std::vector<core::DisabledSensorMaskData>> requestGetSensorsBriefInfo(
-        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler) = 0;
+    virtual Future<std::vector<core::SensorBriefInfo>> requestGetSensorsBriefInfo(
+        const ResultHandler<std::vector<core::SensorBriefInfo>>& handler) = 0;
     virtual Future<features::system_resource::BaseHealthInfo> requestGetRobotHealth(
         const ResultHandler<features::system_resource::BaseHealthInfo>& handler) = 0;
     virtual Future<std::vector<Line>> requestGetLines(ArtifactUsage usage,
@@ -226,7 +226,9 @@ private:
     Future<Map> requestMapOfKind(MapKind kind, const ResultHandler<Map>& handler);
     Future<Path> requestRobotTrack(const ResultHandler<Path>& handler);
     // The text of a document read while connecting, parsed; null when it did not come or parse.
-    bool readJsonText(const Future<std::string>& text, const char* parseMessage, Json::Value& value);
+    // operation names the request in the line of an unsupported answer.
+    bool readJsonText(const Future<std::string>& text, const char* operation, const char* parseMessage,
+                      Json::Value& value);
 
     void workThread();
     AsyncConnectResult connectAndInit();

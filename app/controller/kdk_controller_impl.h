@@ -288,8 +288,8 @@ public:
     {
         return statusRequests_.requestGetImpactSensors(handler);
     }
-    Future<std::vector<core::DisabledSensorMaskData>> requestGetSensorsBriefInfo(
-        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler) override
+    Future<std::vector<core::SensorBriefInfo>> requestGetSensorsBriefInfo(
+        const ResultHandler<std::vector<core::SensorBriefInfo>>& handler) override
     {
         return statusRequests_.requestGetSensorsBriefInfo(handler);
     }

@@ -234,9 +234,9 @@ void StatusCache::handleImpactSensorValues(
         std::make_shared<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>(values));
 }
 
-void StatusCache::handleSensorsBriefInfo(const std::vector<core::DisabledSensorMaskData>& info)
+void StatusCache::handleSensorsBriefInfo(const std::vector<core::SensorBriefInfo>& info)
 {
-    emit signals_.signalSensorsBriefInfoChanged(std::make_shared<const std::vector<core::DisabledSensorMaskData>>(info));
+    emit signals_.signalSensorsBriefInfoChanged(std::make_shared<const std::vector<core::SensorBriefInfo>>(info));
 }
 
 void StatusCache::handleBaseHealthInfo(const features::system_resource::BaseHealthInfo& health)

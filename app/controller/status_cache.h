@@ -79,7 +79,7 @@ public:
     void handleLaserScan(const features::system_resource::LaserScan& scan);
     void handleImpactSensorsInfo(const ImpactSensors& sensors);
     void handleImpactSensorValues(const ImpactSensorValues& values);
-    void handleSensorsBriefInfo(const std::vector<core::DisabledSensorMaskData>& info);
+    void handleSensorsBriefInfo(const std::vector<core::SensorBriefInfo>& info);
     void handleBaseHealthInfo(const features::system_resource::BaseHealthInfo& health);
     void handleVirtualWalls(const std::vector<core::Line>& lines);
     void handleVirtualTracks(const std::vector<core::Line>& lines);

@@ -87,8 +87,8 @@ StatusRequests::Future<std::vector<ImpactSensorInfo>> StatusRequests::requestGet
     return requests_.callWithHandler(&Client::getImpactSensors, handler);
 }
 
-StatusRequests::Future<std::vector<core::DisabledSensorMaskData>> StatusRequests::requestGetSensorsBriefInfo(
-    const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler)
+StatusRequests::Future<std::vector<core::SensorBriefInfo>> StatusRequests::requestGetSensorsBriefInfo(
+    const ResultHandler<std::vector<core::SensorBriefInfo>>& handler)
 {
     return requests_.callWithHandler(&Client::getSensorsBriefInfo, handler);
 }

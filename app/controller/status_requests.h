@@ -48,8 +48,8 @@ public:
     Future<ImpactSensorValues> requestGetImpactSensorValues(const ResultHandler<ImpactSensorValues>& handler);
     Future<std::vector<features::impact_sensor::ImpactSensorInfo>> requestGetImpactSensors(
         const ResultHandler<std::vector<features::impact_sensor::ImpactSensorInfo>>& handler);
-    Future<std::vector<core::DisabledSensorMaskData>> requestGetSensorsBriefInfo(
-        const ResultHandler<std::vector<core::DisabledSensorMaskData>>& handler);
+    Future<std::vector<core::SensorBriefInfo>> requestGetSensorsBriefInfo(
+        const ResultHandler<std::vector<core::SensorBriefInfo>>& handler);
     Future<features::system_resource::BaseHealthInfo> requestGetRobotHealth(
         const ResultHandler<features::system_resource::BaseHealthInfo>& handler);
     Future<std::vector<Line>> requestGetLines(ArtifactUsage usage, const ResultHandler<std::vector<Line>>& handler);

@@ -30,7 +30,7 @@ class NrvnSensorsInfoWidget : public QWidget {
     Q_OBJECT
 
 public:
-    using SensorBriefInfo = core::DisabledSensorMaskData;
+    using SensorBriefInfo = core::SensorBriefInfo;
 
     // Services are looked up in context; empty: the application context.
     NrvnSensorsInfoWidget(const QString& robotId, QWidget* parent = nullptr,

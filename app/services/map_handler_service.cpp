@@ -85,17 +85,17 @@ bool MapHandlerService::refreshRobotHandles_()
     const auto manager = boost::dynamic_pointer_cast<IRobotManager>(context_->findServiceByType(typeid(IRobotManager)));
     robot_ = manager ? manager->getSelectedRobot() : nullptr;
     if (!robot_) {
-        logger().error("robot not available");
+        log_.error("robot not available");
         return false;
     }
     controller_ = robot_->getController();
     if (!controller_) {
-        logger().error("robot controller not available");
+        log_.error("robot controller not available");
         return false;
     }
     robotData_ = robot_->getRobotData();
     if (!robotData_) {
-        logger().error("robot data not available");
+        log_.error("robot data not available");
         return false;
     }
     return true;
@@ -153,7 +153,7 @@ void MapHandlerService::uploadMap(const RobotMapData& data, QWidget* parent)
 void MapHandlerService::uploadRobotPose(const core::Pose& pose, QWidget* parent)
 {
     if (!claimWithRobot_()) return;
-    logger().info("stop localization");
+    log_.info("stop localization");
     showProgress_(tr("Upload Robot Pose"), parent);
     emit report(tr("Prepare upload robot pose"), 1);
     data_.robotPose = pose;
@@ -189,7 +189,7 @@ bool MapHandlerService::uploadMapAndPoseSync(int progressFrom, int progressTo)
 {
     if (QThread::currentThread() == thread()) {
         // The connection check would wait here for a box this thread has to show.
-        logger().error("uploadMapAndPoseSync refused on the GUI thread");
+        log_.error("uploadMapAndPoseSync refused on the GUI thread");
         return false;
     }
     if (!claimTransfer_()) return false;
@@ -212,40 +212,40 @@ ExploreMapInfo MapHandlerService::readExploreMapInfo(const QString& path)
 bool MapHandlerService::loadCompositeMapFile(const QString& path)
 {
     if (transfer_) {
-        logger().warn("composite map file not loaded: a transfer is running");
+        log_.warn("composite map file not loaded: a transfer is running");
         return false;
     }
     // Without a robot the rows bound to its capabilities are skipped.
     refreshRobotHandles_();
-    logger().info("load composite map file");
+    log_.info("load composite map file");
     QString error;
     if (!MapDataLoader(controller_.get()).loadCompositeMap(path, data_, error)) {
         emit errorOccurs(error, tr("Failed to parse composite map file."));
         return false;
     }
-    logger().info("load composite map file success");
+    log_.info("load composite map file success");
     return true;
 }
 
 bool MapHandlerService::loadRobotPoseFile(const QString& path)
 {
     if (transfer_) {
-        logger().warn("robot pose file not loaded: a transfer is running");
+        log_.warn("robot pose file not loaded: a transfer is running");
         return false;
     }
-    logger().info("load robot pose file");
+    log_.info("load robot pose file");
     QString error;
     if (!MapDataLoader::loadRobotPose(path, data_.robotPose, error)) {
         emit errorOccurs(error, tr("Failed to parse robot pose file."));
         return false;
     }
-    logger().info("load pose file success");
+    log_.info("load pose file success");
     return true;
 }
 
 bool MapHandlerService::prepareUploadData_(const RobotMapData& data)
 {
-    logger().info("prepare upload map data");
+    log_.info("prepare upload map data");
     MapDataLoader::takeEditorRecord(data, data_);
     return true;
 }
@@ -253,7 +253,7 @@ bool MapHandlerService::prepareUploadData_(const RobotMapData& data)
 bool MapHandlerService::uploadMapTask_(bool withPose)
 {
     waitProcessingEvents_(options_.startWait, milliseconds(200));
-    logger().info("upload map to kairon thread start...");
+    log_.info("upload map to kairon thread start...");
     if (!uploadMapElements_(20, 100, withPose)) {
         running_ = false;
         return false;
@@ -264,7 +264,7 @@ bool MapHandlerService::uploadMapTask_(bool withPose)
 bool MapHandlerService::uploadRobotPoseTask_()
 {
     resetStatus_();
-    logger().info("upload robot pose to kairon thread start...");
+    log_.info("upload robot pose to kairon thread start...");
     emit report(tr("Upload robot pose"), 20);
     int errorCode = 0;
     if (!uploader_().waitTask("set pose", errorCode, controller_->setPose(data_.robotPose), true)) {
@@ -278,7 +278,7 @@ bool MapHandlerService::uploadRobotPoseTask_()
 bool MapHandlerService::uploadHomeDockPoseTask_()
 {
     resetStatus_();
-    logger().info("upload home dock pose to kairon thread start...");
+    log_.info("upload home dock pose to kairon thread start...");
     emit report(tr("Upload home dock pose"), 20);
     const MapUploader::Future pending =
         data_.homeDockPose ? controller_->setHomePose(*data_.homeDockPose) : MapUploader::Future();
@@ -303,7 +303,7 @@ bool MapHandlerService::finishSent_()
 bool MapHandlerService::uploadMapElements_(int progressFrom, int progressTo, bool withPose)
 {
     emit report(tr("Update map and robot pose"), progressFrom);
-    logger().info("upload map to onlineslam");
+    log_.info("upload map to onlineslam");
     // A robot found again without its data model gets no transfer.
     if (!ensureRobotConnected_() || !robotData_) {
         emit errorOccurs("robot disconnected", tr("Robot disconnected."));
@@ -317,13 +317,13 @@ MapUploader MapHandlerService::uploader_()
     MapUploader::Reports reports;
     reports.report = [this](const QString& status, int progress) { emit report(status, progress); };
     reports.error = [this](const QString& log, const QString& warning) { emit errorOccurs(log, warning); };
-    return MapUploader(options_, running_, controller_, *robotData_, data_, std::move(reports), logger());
+    return MapUploader(options_, running_, controller_, *robotData_, data_, std::move(reports), log_);
 }
 
 bool MapHandlerService::ensureRobotConnected_()
 {
     while (!connected_()) {
-        logger().warn("robot is disconnected");
+        log_.warn("robot is disconnected");
         IPilotDeckMain* main = mainService_.get();
         if (!main) return false;
         MessageBoxRequest request;
@@ -376,7 +376,8 @@ bool MapHandlerService::resumeMapping()
 
 bool MapHandlerService::isBusy()
 {
-    return transfer_;
+    // A cancelled transfer is not busy, though its task may still be ending.
+    return running_;
 }
 
 bool MapHandlerService::cancelUpload()
@@ -409,7 +410,7 @@ void MapHandlerService::onReport_(const QString& status, int progress)
 
 void MapHandlerService::onErrorOccurs_(const QString& log, const QString& warning)
 {
-    logger().error("%s", log.toStdString().c_str());
+    log_.error("%s", log.toStdString().c_str());
     if (!warning.isEmpty()) {
         running_ = false;
         if (IPilotDeckMain* main = mainService_.get()) main->setProgressError(warning.toStdString());

@@ -19,6 +19,7 @@
 #include "services/map_upload_data.h"
 #include "services/map_uploader.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
+#include "system/util/logger.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -71,6 +72,9 @@ public:
 
     // A copy of the data set, for tests and while no transfer is claimed.
     UploadData uploadData() const { return data_; }
+    // From the entry operation until the task's finish handler ran: new work
+    // is refused meanwhile, also after a cancel.
+    bool transferClaimed() const { return transfer_; }
 
 signals:
     // log goes to the log file, warning (may be empty) to the user.
@@ -129,6 +133,7 @@ private:
 
     bool prepareUploadData_(const RobotMapData& data);
 
+    const system::util::Logger log_{"srv.map_handler"};
     const MapHandlerOptions options_;
     const boost::shared_ptr<context::IContext> context_;
     context::ServiceDependency<IPilotDeckMain> mainService_;

@@ -22,8 +22,8 @@ VEMO_JSON_RECORD(SensorMaskCtrlData,
                  member("isAlways", &SensorMaskCtrlData::isAlways),
                  member("isEnabled", &SensorMaskCtrlData::isEnabled))
 
-VEMO_JSON_RECORD(DisabledSensorMaskData,
-                 member("id", &DisabledSensorMaskData::id),
-                 member("type", &DisabledSensorMaskData::type),
-                 member("isEnabled", &DisabledSensorMaskData::isEnabled),
-                 member("maskPermanencyType", &DisabledSensorMaskData::maskPermanencyType))
+VEMO_JSON_RECORD(SensorBriefInfo,
+                 member("id", &SensorBriefInfo::id),
+                 member("type", &SensorBriefInfo::type),
+                 member("isEnabled", &SensorBriefInfo::isEnabled),
+                 member("maskPermanencyType", &SensorBriefInfo::maskPermanencyType))

@@ -23,16 +23,19 @@ struct SensorMaskCtrlData {
     bool isEnabled = false;
 };
 
-struct DisabledSensorMaskData {
+// One sensor as the robot describes it briefly: the element of the sensor
+// brief information, and of the report of the sensors it has disabled.
+struct SensorBriefInfo {
     int32_t id = -1;
     features::impact_sensor::ImpactSensorType type = features::impact_sensor::ImpactSensorType::unknown;
     bool isEnabled = false;
     MaskPermanencyType maskPermanencyType = MaskPermanencyType::Unknown;
 };
+using DisabledSensorMaskData = SensorBriefInfo;
 
 } // namespace vemo::core
 
 VEMO_DECLARE_JSON_CODEC(vemo::core::MaskPermanencyType)
 VEMO_DECLARE_JSON_CODEC(vemo::core::SensorMaskEntry)
 VEMO_DECLARE_JSON_CODEC(vemo::core::SensorMaskCtrlData)
-VEMO_DECLARE_JSON_CODEC(vemo::core::DisabledSensorMaskData)
+VEMO_DECLARE_JSON_CODEC(vemo::core::SensorBriefInfo)

@@ -75,14 +75,22 @@ std::vector<std::string> DefaultLogCapture::textsFrom(const std::string& source)
     return textsFromAny({source});
 }
 
-std::vector<std::string> DefaultLogCapture::texts()
+std::vector<std::shared_ptr<const vemo::system::util::LogData>> DefaultLogCapture::records()
 {
     flush();
-    std::vector<std::string> texts;
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> found;
     const auto records = appender_->records();
     for (std::size_t i = skipped_; i < records.size(); ++i)
         if (records[i]->logSource != markerSource)
-            texts.push_back(records[i]->stringOfLog);
+            found.push_back(records[i]);
+    return found;
+}
+
+std::vector<std::string> DefaultLogCapture::texts()
+{
+    std::vector<std::string> texts;
+    for (const auto& record : records())
+        texts.push_back(record->stringOfLog);
     return texts;
 }
 

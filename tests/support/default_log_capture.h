@@ -22,6 +22,8 @@ public:
     std::vector<std::string> textsFrom(const std::string& source);
     // Texts of every source but the capture's own markers, in order.
     std::vector<std::string> texts();
+    // The same records whole.
+    std::vector<std::shared_ptr<const vemo::system::util::LogData>> records();
     // Texts of any of these sources, interleaved in the order they were logged.
     std::vector<std::string> textsFromAny(const std::vector<std::string>& sources);
     // The same records whole (level, time, JSON value).

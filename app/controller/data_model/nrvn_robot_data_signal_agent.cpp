@@ -131,7 +131,7 @@ void Agent::onImpactSensorsValuesChanged(
 }
 
 void Agent::onSensorsBriefInfoChanged(Source source,
-                                      const std::shared_ptr<const std::vector<core::DisabledSensorMaskData>>& info)
+                                      const std::shared_ptr<const std::vector<core::SensorBriefInfo>>& info)
 {
     holder_->storeSensorsBriefInfo(source, info);
 }

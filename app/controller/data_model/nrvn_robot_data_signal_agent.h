@@ -52,7 +52,7 @@ public:
     void onImpactSensorsValuesChanged(
         Source source, const std::shared_ptr<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>& values);
     void onSensorsBriefInfoChanged(Source source,
-                                   const std::shared_ptr<const std::vector<core::DisabledSensorMaskData>>& info);
+                                   const std::shared_ptr<const std::vector<core::SensorBriefInfo>>& info);
     void onPathMilestonesChanged(Source source, const features::motion_planner::Path& path,
                                  const features::motion_planner::Path& milestones);
     void onPastPathChanged(Source source, int index, const features::motion_planner::Path& path);

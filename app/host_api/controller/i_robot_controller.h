@@ -154,8 +154,7 @@ public:
     virtual Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
         features::system_resource::PrivateConfigType type) = 0;
     virtual Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) = 0;
-    // The robot's brief sensor descriptions travel as DisabledSensorMaskData records.
-    virtual Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() = 0;
+    virtual Future<std::vector<core::SensorBriefInfo>> getSensorsBriefInfo() = 0;
     virtual Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() = 0;
     // Blocks up to the controller's request wait for the robot's statistics value;
     // 0.0 at once while not running. Throws the request's error, a

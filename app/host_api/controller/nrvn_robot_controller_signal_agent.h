@@ -21,6 +21,7 @@
 #include "features/motion_planner/path.h"
 #include "features/system_resource/base_health_info.h"
 #include "features/system_resource/laser_scan.h"
+#include "system/types/integer_aliases.h"
 
 #include <QObject>
 #include <QString>
@@ -36,6 +37,8 @@
 namespace vemo::kairon::pilot_deck {
 
 // The signal order is the signal index that receivers rely on; append only.
+// The parameter types are spelled as plug-ins write them in SIGNAL() texts:
+// a connection by text matches the declaration's spelling, not the type.
 class NrvnRobotControllerSignalAgent : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +47,8 @@ public:
 signals:
     void signalRobotControllerDisconnected(const QString&);
     // Old word, new word.
-    void signalHealthStatusChanged(uint32_t, uint32_t);
-    void signalCtrlFlagsChanged(uint32_t, uint32_t);
+    void signalHealthStatusChanged(vemo::system::types::_u32, vemo::system::types::_u32);
+    void signalCtrlFlagsChanged(vemo::system::types::_u32, vemo::system::types::_u32);
     void signalRobotDeviceStatusChanged(const std::shared_ptr<vemo::kairon::pilot_deck::RobotDeviceStatusInfo>&);
     // Empty when the robot runs no action.
     void signalCurrentActionStatusChanged(boost::optional<vemo::core::ActionStatus>);
@@ -61,8 +64,7 @@ signals:
         const std::shared_ptr<const std::vector<vemo::features::impact_sensor::ImpactSensorInfo>>&);
     void signalImpactSensorsValuesChanged(
         const std::shared_ptr<std::map<int32_t, vemo::features::impact_sensor::ImpactSensorValue>>&);
-    // The robot's brief sensor descriptions travel as DisabledSensorMaskData records.
-    void signalSensorsBriefInfoChanged(const std::shared_ptr<const std::vector<vemo::core::DisabledSensorMaskData>>&);
+    void signalSensorsBriefInfoChanged(const std::shared_ptr<const std::vector<vemo::core::SensorBriefInfo>>&);
     // Remaining path, remaining milestones of the current move.
     void signalPathMilestonesChanged(const vemo::features::motion_planner::Path&,
                                      const vemo::features::motion_planner::Path&);

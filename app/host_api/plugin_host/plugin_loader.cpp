@@ -1,6 +1,7 @@
 #include "host_api/plugin_host/plugin_loader.h"
 
 #include "host_api/plugin_host/i_plugin.h"
+#include "system/detail/exception_base.h"
 #include "system/util/log_manager.h"
 #include "system/util/logger.h"
 
@@ -37,6 +38,10 @@ void PluginLoader::finalizeRunningPlugin()
     try {
         plugin_->finalize();
         pluginLoaderLogger().info("%s finalized.", folderText_.c_str());
+    } catch (const system::detail::ExceptionBase& error) {
+        // Its own message: what() leads with the throw site.
+        pluginLoaderLogger().error("failed to finalize plugin %s, exception: %s.", folderText_.c_str(),
+                                   error.message().c_str());
     } catch (const std::exception& error) {
         pluginLoaderLogger().error("failed to finalize plugin %s, exception: %s.", folderText_.c_str(), error.what());
     } catch (...) {

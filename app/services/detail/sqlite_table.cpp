@@ -17,9 +17,8 @@ bool SqliteTable::open(data::IDataConnectionPool* pool)
     if (pool == nullptr) return false;
     connection_ = pool->acquireConnection();
     if (!connection_) return false;
-    // Only prepared: a table that compiles in a statement exists. On a new
-    // database the data layer logs the refused probe before the table is made.
-    if (prepare("SELECT * FROM " + name_)) return true;
+    // Made before anything reads it, so a new database logs no refused
+    // statement; an existing table is left as it is.
     const auto create = prepare("CREATE TABLE IF NOT EXISTS " + name_ + " " + columns_);
     if (create && create->executeReader()) return true;
     close(pool);

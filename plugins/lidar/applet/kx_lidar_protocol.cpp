@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <utility>
 
 namespace kx::applet::kxlidar::net {
 
@@ -29,6 +28,7 @@ void KXLidarProtocol::reset()
     state_ = State::hunting;
     repeated_ = false;
     collected_ = 0;
+    ++resets_;
 }
 
 void KXLidarProtocol::resetLocked()
@@ -42,6 +42,14 @@ void KXLidarProtocol::decode(const uint8_t* bytes, uint32_t offset, uint32_t len
     std::unique_lock<sync::BinaryLock> guard(lock_);
     const uint32_t end = offset + length;
     for (uint32_t i = offset; i < end;) {
+        if (const uint32_t whole = wholeAnswersAt(end - i)) {
+            const Run run{bytes + i, whole, answer_.length(), answer_.type(), answer_.endpointId(), resets_};
+            guard.unlock();
+            const uint32_t sent = dispatchRun(run);
+            guard.lock();
+            i += sent * run.size;
+            continue;
+        }
         bool complete = false;
         i = step(bytes, i, end, complete);
         if (complete) {
@@ -75,18 +83,6 @@ uint32_t KXLidarProtocol::step(const uint8_t* bytes, uint32_t i, uint32_t end, b
         state_ = answer_.length() == 0 ? State::hunting : State::payload;
         return i + 1;
     case State::payload: {
-        if (repeated_ && collected_ == 0) {
-            // The whole answers at hand leave together, so a stream of short
-            // answers costs one hand-off per read rather than one per answer.
-            const uint32_t size = answer_.length();
-            const uint32_t whole = std::min((end - i) / size, maxPayload / size) * size;
-            if (whole > 0) {
-                run_ = bytes + i;
-                runLength_ = whole;
-                complete = true;
-                return i + whole;
-            }
-        }
         const uint32_t take = std::min(end - i, answer_.length() - collected_);
         std::memcpy(answer_.data() + collected_, bytes + i, take);
         collected_ += take;
@@ -101,29 +97,45 @@ uint32_t KXLidarProtocol::step(const uint8_t* bytes, uint32_t i, uint32_t end, b
     return i + 1;
 }
 
+uint32_t KXLidarProtocol::wholeAnswersAt(uint32_t available) const
+{
+    if (state_ != State::payload || !repeated_ || collected_ != 0) return 0;
+    return available / answer_.length();
+}
+
+uint32_t KXLidarProtocol::dispatchRun(const Run& run)
+{
+    uint32_t sent = 0;
+    dispatchEach(messageDecoded, [&]() -> MessagePtr* {
+        // A reset (the next command) ends the stream; the rest of the bytes
+        // are decoded anew.
+        if (sent == run.count || (sent > 0 && resets_ != run.resets)) return nullptr;
+        return &answerMessage(run.type, run.bytes + sent++ * run.size, run.size, run.endpointId);
+    });
+    return sent;
+}
+
 MessagePtr& KXLidarProtocol::completedAnswer()
 {
-    if (run_) {
-        const uint8_t* run = std::exchange(run_, nullptr);
-        if (dispatched_ && dispatched_.use_count() == 1) {
-            dispatched_->resize(runLength_);
-            std::memcpy(dispatched_->data(), run, runLength_);
-            dispatched_->setType(answer_.type());
-            dispatched_->setEndpointId(answer_.endpointId());
-        } else {
-            dispatched_ = std::make_shared<Message>(answer_.type(), run, runLength_);
-            dispatched_->setEndpointId(answer_.endpointId());
-        }
-        return dispatched_;
+    return answerMessage(answer_.type(), answer_.data(), answer_.length(), answer_.endpointId());
+}
+
+void KXLidarProtocol::newMessage(uint32_t length)
+{
+    dispatched_ = std::make_shared<Message>(0, nullptr, length);
+}
+
+MessagePtr& KXLidarProtocol::answerMessage(uint8_t type, const uint8_t* payload, uint32_t length, uint32_t endpointId)
+{
+    if (!dispatched_ || dispatched_.use_count() != 1) {
+        newMessage(length);
+    } else if (dispatched_->length() != length) {
+        // In a stream it has the length already.
+        dispatched_->resize(length);
     }
-    if (dispatched_ && dispatched_.use_count() == 1 && dispatched_->length() == answer_.length()) {
-        // The next payload of a stream overwrites the whole buffer answer_ gets back.
-        dispatched_->swapPayload(answer_);
-        dispatched_->setType(answer_.type());
-        dispatched_->setEndpointId(answer_.endpointId());
-    } else {
-        dispatched_ = std::make_shared<Message>(answer_);
-    }
+    std::memcpy(dispatched_->data(), payload, length);
+    dispatched_->setType(type);
+    dispatched_->setEndpointId(endpointId);
     return dispatched_;
 }
 

@@ -27,6 +27,17 @@ bool frameCrcOk(const uint8_t* frame)
     return crc.checksum() == readLong(frame + frameCrcOffset);
 }
 
+// Byte 0 of a standard node carries the start flag and its inverse, byte 1 a set check bit.
+bool startByteOk(uint8_t byte)
+{
+    return (byte & 1) != ((byte >> 1) & 1);
+}
+
+bool checkByteOk(uint8_t byte)
+{
+    return (byte & 1) != 0;
+}
+
 uint32_t capsuleSize(uint8_t type)
 {
     return type == ScanDecoder::answerUltraCapsules ? ultraCapsuleSize : expressCapsuleSize;
@@ -72,31 +83,49 @@ bool ScanDecoder::decodeAnswer(uint8_t type, const uint8_t* payload, uint32_t le
 void ScanDecoder::decodeStandardNodes(const uint8_t* payload, uint32_t length)
 {
     applyPendingReset();
-    uint32_t pending = 0;
+    // Kept in locals: the byte stores into frame_ would make the compiler
+    // reload members after each one.
+    uint16_t index = decodeIndex_;
+    uint32_t pending = pendingNodes_;
     for (uint32_t i = 0; i < length; ++i) {
-        const uint8_t byte = payload[i];
-        // Byte 0 carries the start flag and its inverse, byte 1 a set check bit.
-        if (decodeIndex_ == 0 && (byte & 1) == ((byte >> 1) & 1)) continue;
-        if (decodeIndex_ == 1 && !(byte & 1)) {
-            decodeIndex_ = 0;
-            continue;
+        const uint8_t* node = frame_;
+        if (index == 0 && length - i >= 5 && startByteOk(payload[i]) && checkByteOk(payload[i + 1])) {
+            // A whole node in the payload is read where it lies.
+            node = payload + i;
+            i += 4;
+        } else {
+            const uint8_t byte = payload[i];
+            if (index == 0 && !startByteOk(byte)) continue;
+            if (index == 1 && !checkByteOk(byte)) {
+                index = 0;
+                continue;
+            }
+            frame_[index++] = byte;
+            if (index < 5) continue;
+            index = 0;
         }
-        frame_[decodeIndex_++] = byte;
-        if (decodeIndex_ < 5) continue;
-        decodeIndex_ = 0;
         ScanSample& sample = decoded_[pending++];
-        sample.angle = sampleAngle(readWord(frame_ + 1) >> 1);
-        sample.distance = readWord(frame_ + 3);
-        sample.quality = frame_[0] & 0xFC;
-        sample.flag = frame_[0] & 1;
-        if (pending == ultraCapsuleSamples) pushSamples(decoded_, std::exchange(pending, 0));
+        sample.angle = sampleAngle(readWord(node + 1) >> 1);
+        sample.distance = readWord(node + 3);
+        sample.quality = node[0] & 0xFC;
+        sample.flag = node[0] & 1;
+        // Only a start sample completes a revolution, so the nodes before it
+        // may wait for it: one taking of the lock per run of answers.
+        if ((sample.flag & 1) || pending == ultraCapsuleSamples) pushRun(decoded_, std::exchange(pending, 0));
     }
-    pushSamples(decoded_, pending);
+    decodeIndex_ = index;
+    pendingNodes_ = pending;
+}
+
+void ScanDecoder::pushPendingNodes()
+{
+    pushRun(decoded_, std::exchange(pendingNodes_, 0));
 }
 
 void ScanDecoder::decodeCapsules(uint8_t type, const uint8_t* payload, uint32_t length)
 {
     applyPendingReset();
+    pushPendingNodes();
     const uint32_t size = capsuleSize(type);
     for (uint32_t i = 0; i < length; ++i) {
         const uint8_t byte = payload[i];
@@ -135,10 +164,10 @@ void ScanDecoder::decodeCapsule(uint8_t type)
     if (previousCapsule_) {
         if (type == answerExpressCapsules) {
             decodeExpressCapsule(previous, frame_, decoded_);
-            pushSamples(decoded_, expressCapsuleSamples);
+            pushRun(decoded_, expressCapsuleSamples);
         } else if (type == answerUltraCapsules) {
             decodeUltraCapsule(previous, frame_, ultraDistanceConstant_, ultraAngleParam_, decoded_);
-            pushSamples(decoded_, ultraCapsuleSamples);
+            pushRun(decoded_, ultraCapsuleSamples);
         } else if (decodeDenseCapsule(previous, frame_, sampleDurationUs_, previousStart_, decoded_)) {
             // A scan begins at its first start sample.
             uint32_t first = 0;
@@ -146,7 +175,7 @@ void ScanDecoder::decodeCapsule(uint8_t type)
                 while (first < denseCapsuleSamples && !(decoded_[first].flag & 1)) ++first;
                 if (first < denseCapsuleSamples) scanStarted_ = true;
             }
-            pushSamples(decoded_ + first, denseCapsuleSamples - first);
+            pushRun(decoded_ + first, denseCapsuleSamples - first);
         }
     }
     std::memcpy(previous, frame_, size);
@@ -156,6 +185,7 @@ void ScanDecoder::decodeCapsule(uint8_t type)
 void ScanDecoder::decodeSampleFrames(const uint8_t* payload, uint32_t length)
 {
     applyPendingReset();
+    pushPendingNodes();
     for (uint32_t i = 0; i < length; ++i) {
         const uint8_t byte = payload[i];
         if (decodeIndex_ == 0 && byte != frameSync) continue;
@@ -166,7 +196,7 @@ void ScanDecoder::decodeSampleFrames(const uint8_t* payload, uint32_t length)
         for (uint32_t s = 0; s < frameSamples; ++s) {
             decoded_[s] = readSample(frame_ + frameSamplesOffset + s * sampleRecordSize);
         }
-        pushSamples(decoded_, frameSamples);
+        pushRun(decoded_, frameSamples);
     }
 }
 
@@ -176,6 +206,12 @@ void ScanDecoder::pushSample(const ScanSample& sample)
 }
 
 void ScanDecoder::pushSamples(const ScanSample* samples, uint32_t count)
+{
+    pushPendingNodes();
+    pushRun(samples, count);
+}
+
+void ScanDecoder::pushRun(const ScanSample* samples, uint32_t count)
 {
     if (count == 0) return;
     std::unique_lock<sync::BinaryLock> guard(lock_);
@@ -235,10 +271,14 @@ void ScanDecoder::resetForScan(bool capsules)
     pendingReset_ |= static_cast<uint8_t>(capsules ? resetIndex | resetChain : resetIndex);
 }
 
-void ScanDecoder::applyPendingReset()
+void ScanDecoder::applyReset()
 {
     const uint8_t pending = pendingReset_.exchange(0);
-    if (pending & resetIndex) decodeIndex_ = 0;
+    if (pending & resetIndex) {
+        decodeIndex_ = 0;
+        // Decoded before the scan's counts were cleared: they belong to no revolution.
+        pendingNodes_ = 0;
+    }
     if (pending & resetChain) previousCapsule_ = false;
 }
 

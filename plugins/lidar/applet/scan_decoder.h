@@ -53,6 +53,7 @@ public:
     // Types 0x82, 0x85 (84-byte capsules) and 0x84 (132 bytes).
     void decodeCapsules(uint8_t type, const uint8_t* payload, uint32_t length);
     void decodeSampleFrames(const uint8_t* payload, uint32_t length);
+    // After the decoded nodes still waiting for their start sample.
     void pushSample(const ScanSample& sample);
     // As pushSample for each in order, under one taking of the driver lock.
     void pushSamples(const ScanSample* samples, uint32_t count);
@@ -82,9 +83,17 @@ private:
     // subscribed, dispatched as a message of its own type.
     void publish(uint32_t eventId, uint32_t dataType, const uint8_t* bytes, uint32_t length);
     void decodeCapsule(uint8_t type);
+    // Each in order, under one taking of the driver lock.
+    void pushRun(const ScanSample* samples, uint32_t count);
+    void pushPendingNodes();
     // The decode state belongs to the decode thread: a reset asked for by a
-    // starting scan is applied there, before the next payload.
-    void applyPendingReset();
+    // starting scan is applied there, before the next payload. Inline: a
+    // stream of short answers passes here once per answer.
+    void applyPendingReset()
+    {
+        if (pendingReset_.load(std::memory_order_relaxed) != 0) applyReset();
+    }
+    void applyReset();
 
     sync::BinaryLock& lock_;
     sync::Event& scanDataEvent_;
@@ -110,8 +119,11 @@ private:
     uint8_t ultraParams_[ultraParamsSize] = {};
     std::atomic<int32_t> ultraDistanceConstant_{0};
     std::atomic<int16_t> ultraAngleParam_{0};
-    // Samples of one capsule or frame, or of a payload's nodes, before they are pushed.
+    // Samples of one capsule or frame before they are pushed, or the nodes
+    // decoded since the last start sample (pendingNodes_ of them), pushed
+    // with it, when the array is full, or before anything else is pushed.
     ScanSample decoded_[ultraCapsuleSamples] = {};
+    uint32_t pendingNodes_ = 0;
 };
 
 } // namespace kx::applet::kxlidar::drv

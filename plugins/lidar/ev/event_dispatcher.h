@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <type_traits>
+#include <vector>
 
 namespace kx::ev {
 
@@ -100,6 +102,22 @@ public:
         const auto range = handlers_.equal_range(eventId);
         for (auto it = range.first; it != range.second; ++it) {
             it->second->invoke(*this, argument);
+        }
+    }
+
+    // As dispatch for each argument next() points to, in order, until it gives
+    // null, under one taking of the lock: a stream of small events pays for
+    // the lock once. next runs with the lock held, between the dispatches.
+    template <class Next>
+    void dispatchEach(uint32_t eventId, Next next)
+    {
+        std::lock_guard<sync::BinaryLock> guard(lock_);
+        // Read out of the map once: stepping through it costs more than a small event.
+        std::vector<AbsEventHandler<A>*> targets;
+        const auto range = handlers_.equal_range(eventId);
+        for (auto it = range.first; it != range.second; ++it) targets.push_back(it->second);
+        while (std::remove_reference_t<A>* argument = next()) {
+            for (AbsEventHandler<A>* target : targets) target->invoke(*this, *argument);
         }
     }
 

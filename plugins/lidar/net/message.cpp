@@ -1,7 +1,6 @@
 #include "lidar/net/message.h"
 
 #include <cstring>
-#include <utility>
 
 namespace kx::net {
 
@@ -44,13 +43,6 @@ void Message::resize(uint32_t length)
         capacity_ = length;
     }
     length_ = length;
-}
-
-void Message::swapPayload(Message& other)
-{
-    std::swap(length_, other.length_);
-    std::swap(capacity_, other.capacity_);
-    std::swap(payload_, other.payload_);
 }
 
 } // namespace kx::net

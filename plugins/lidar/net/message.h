@@ -32,8 +32,6 @@ public:
     // Keeps the buffer (contents unspecified) when length equals the capacity
     // or lies above half of it; otherwise allocates exactly length bytes.
     void resize(uint32_t length);
-    // Exchanges the payload buffers (length, capacity, bytes) with other.
-    void swapPayload(Message& other);
 
 private:
     uint32_t endpointId_ = 0;

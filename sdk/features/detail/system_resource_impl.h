@@ -111,7 +111,7 @@ public:
     virtual std::vector<core::SensorMaskEntry> getDisabledSensorsMaskData() = 0;
     virtual bool setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) = 0;
     // The brief information of every sensor.
-    virtual std::vector<core::DisabledSensorMaskData> getSensorsBriefInfo() = 0;
+    virtual std::vector<core::SensorBriefInfo> getSensorsBriefInfo() = 0;
     // In the unit of the local monotonic clock (nanoseconds); any thread, never waits.
     virtual int64_t getRobotTime() = 0;
     virtual int64_t toRobotTime(int64_t localTime) = 0;

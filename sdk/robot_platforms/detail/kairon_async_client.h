@@ -256,7 +256,7 @@ public:
     virtual void getDisabledSensorsMaskData(KaironCallback<std::vector<core::SensorMaskEntry>> callback) = 0;
     virtual void setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& maskCtrlData,
                                         KaironCallback<bool> callback) = 0;
-    virtual void getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback) = 0;
+    virtual void getSensorsBriefInfo(KaironCallback<std::vector<core::SensorBriefInfo>> callback) = 0;
     virtual void shutdownNavcore(const core::NavcoreShutdownParam& param, KaironCallback<bool> callback) = 0;
     virtual void sendCustomerLogCommand(const std::string& command, const Json::Value& args,
                                         KaironCallback<Json::Value> callback) = 0;

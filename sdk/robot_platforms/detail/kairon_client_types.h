@@ -34,9 +34,9 @@ enum class ActionStatus : int32_t;
 class Direction;
 struct Rotation;
 // The robot reports masked sensors as {id, isAlways} entries and the brief
-// information of every sensor as DisabledSensorMaskData records.
+// information of every sensor as SensorBriefInfo records.
 struct SensorMaskEntry;
-struct DisabledSensorMaskData;
+struct SensorBriefInfo;
 struct SensorMaskCtrlData;
 struct NavcoreShutdownParam;
 enum class CameraType : int32_t;

@@ -153,7 +153,7 @@ bool KaironCorePlatformImpl::setSensorsMaskCtrlData(const std::vector<core::Sens
     return systemResourceImpl()->setSensorsMaskCtrlData(data);
 }
 
-std::vector<core::DisabledSensorMaskData> KaironCorePlatformImpl::getSensorsBriefInfo() const
+std::vector<core::SensorBriefInfo> KaironCorePlatformImpl::getSensorsBriefInfo() const
 {
     return systemResourceImpl()->getSensorsBriefInfo();
 }

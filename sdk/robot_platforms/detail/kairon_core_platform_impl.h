@@ -89,7 +89,7 @@ public:
     void sendInternalEvent(const features::InternalEventMessage& event) const;
     std::vector<core::SensorMaskEntry> getDisabledSensorsMaskData() const;
     bool setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) const;
-    std::vector<core::DisabledSensorMaskData> getSensorsBriefInfo() const;
+    std::vector<core::SensorBriefInfo> getSensorsBriefInfo() const;
 
 private:
     boost::shared_ptr<KaironSystemResourceImpl> systemResourceImpl() const;

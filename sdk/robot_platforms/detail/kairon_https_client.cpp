@@ -12,6 +12,7 @@
 #include <json/writer.h>
 
 #include <utility>
+#include <vector>
 
 namespace vemo::robot_platforms::detail {
 
@@ -31,12 +32,12 @@ const system::util::Logger& httpsClientLogger()
 
 // Null, [] and {} send no body; anything else, a bare scalar included, goes as
 // compact JSON with its line feed whatever the method.
-void setJsonBody(KaironHttpsRequest& request, const Json::Value& value)
+std::vector<uint8_t> jsonBody(const Json::Value& value)
 {
     if (value.empty())
-        return;
+        return {};
     const std::string text = Json::FastWriter().write(value);
-    request.body.assign(text.begin(), text.end());
+    return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 } // namespace
@@ -137,17 +138,21 @@ void KaironHttpsClient::send(KaironRowCall& call)
         return;
     }
     const bool upload = call.isUpload();
-    auto request = boost::make_shared<KaironHttpsRequest>(call.method(), (upload ? uploadRoot : jsonRoot) + call.path());
-    request->headers["Accept"] = upload ? uploadAccept : jsonAccept;
-    if (call.isLargeTransfer())
-        request->makeLargeTransfer();
+    // The body before the path: an argument its codec refuses fails the call
+    // before a usage without a path word does.
+    std::vector<uint8_t> body;
     if (!upload) {
-        setJsonBody(*request, call.routeBody());
-    } else if (!call.uploadBody(request->body)) {
+        body = jsonBody(call.routeBody());
+    } else if (!call.uploadBody(body)) {
         // A map that cannot be written never replaces the robot's map.
         call.completion().fail(kairon::kaironError(kairon::KaironErrorValue::invalidArguments));
         return;
     }
+    auto request = boost::make_shared<KaironHttpsRequest>(call.method(), (upload ? uploadRoot : jsonRoot) + call.path());
+    request->headers["Accept"] = upload ? uploadAccept : jsonAccept;
+    if (call.isLargeTransfer())
+        request->makeLargeTransfer();
+    request->body = std::move(body);
     using boost::placeholders::_1;
     using boost::placeholders::_2;
     using boost::placeholders::_3;

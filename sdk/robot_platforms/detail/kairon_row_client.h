@@ -252,7 +252,7 @@ public:
     void getDisabledSensorsMaskData(KaironCallback<std::vector<core::SensorMaskEntry>> callback) override;
     void setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& maskCtrlData,
                                 KaironCallback<bool> callback) override;
-    void getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback) override;
+    void getSensorsBriefInfo(KaironCallback<std::vector<core::SensorBriefInfo>> callback) override;
     void shutdownNavcore(const core::NavcoreShutdownParam& param, KaironCallback<bool> callback) override;
     void sendCustomerLogCommand(const std::string& command, const Json::Value& args,
                                 KaironCallback<Json::Value> callback) override;

@@ -98,7 +98,7 @@ void KaironRowClient::setSensorsMaskCtrlData(const std::vector<core::SensorMaskC
     sendRow(sensor_rows::setSensorsMaskCtrlData, std::move(callback), maskCtrlData);
 }
 
-void KaironRowClient::getSensorsBriefInfo(KaironCallback<std::vector<core::DisabledSensorMaskData>> callback)
+void KaironRowClient::getSensorsBriefInfo(KaironCallback<std::vector<core::SensorBriefInfo>> callback)
 {
     sendRow(sensor_rows::getSensorsBriefInfo, std::move(callback));
 }

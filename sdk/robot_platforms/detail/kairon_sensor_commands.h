@@ -49,7 +49,7 @@ inline constexpr KaironCommand<std::vector<core::SensorMaskEntry>()> getDisabled
     "getdisabledsensorsmaskdata", {}, {"GET", "sensor/getdisabledsensorsmaskdata"}};
 inline constexpr KaironCommand<bool(std::vector<core::SensorMaskCtrlData>)> setSensorsMaskCtrlData{
     "setsensorsmaskctrldata", named("mask_ctrl_data"), {"POST", "sensor/setsensorsmaskctrldata"}};
-inline constexpr KaironCommand<std::vector<core::DisabledSensorMaskData>()> getSensorsBriefInfo{
+inline constexpr KaironCommand<std::vector<core::SensorBriefInfo>()> getSensorsBriefInfo{
     "getsensorsbriefinfo", {}, {"GET", "sensor/getsensorsbriefinfo"}};
 inline constexpr KaironCommand<bool(core::NavcoreShutdownParam)> shutdownNavcore{
     "shutdownnavcore", named("navcore_shutdown_param"), {"POST", "navcore/shutdownnavcore"}};

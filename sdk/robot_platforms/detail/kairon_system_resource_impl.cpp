@@ -332,9 +332,9 @@ bool KaironSystemResourceImpl::setSensorsMaskCtrlData(const std::vector<core::Se
     return invoke<bool>(boost::bind(&KaironAsyncClient::setSensorsMaskCtrlData, client_, data, _1));
 }
 
-std::vector<core::DisabledSensorMaskData> KaironSystemResourceImpl::getSensorsBriefInfo()
+std::vector<core::SensorBriefInfo> KaironSystemResourceImpl::getSensorsBriefInfo()
 {
-    return invoke<std::vector<core::DisabledSensorMaskData>>(
+    return invoke<std::vector<core::SensorBriefInfo>>(
         boost::bind(&KaironAsyncClient::getSensorsBriefInfo, client_, _1));
 }
 

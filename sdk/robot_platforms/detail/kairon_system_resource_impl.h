@@ -113,7 +113,7 @@ public:
     void cancelLidarTweak() override;
     std::vector<core::SensorMaskEntry> getDisabledSensorsMaskData() override;
     bool setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>& data) override;
-    std::vector<core::DisabledSensorMaskData> getSensorsBriefInfo() override;
+    std::vector<core::SensorBriefInfo> getSensorsBriefInfo() override;
     int64_t getRobotTime() override;
     int64_t toRobotTime(int64_t localTime) override;
 

@@ -191,8 +191,8 @@ void KaironTcpConnection::closeWithError(const error_code& error)
     std::vector<RequestContext> waiting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_ != State::closed)
-            lastError_ = error;
+        // The latest reason is what later submissions are told.
+        lastError_ = error;
         state_ = State::closed;
         waiting = pending_.takeAll();
         withdrawQueued(waiting);

@@ -49,7 +49,7 @@ public:
     // if its bytes are still queued then, they are never sent.
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs, CompletionHandler handler);
     // Final: every waiting request completes with the error, so does every later one.
-    // Once closed, later requests keep the error that closed it first.
+    // A later call replaces the error that later requests are told.
     void closeWithError(const boost::system::error_code& error);
     // Any thread. From its return no request is written: later ones complete at
     // once with operation-aborted, queued bytes are dropped, and the requests

@@ -129,8 +129,8 @@ TEST(AsyncTask, wait_sorts_each_answer_and_forgets_a_failed_one)
     };
     const Case cases[] = {
         {"value", 0, true, true, true, {}},
-        {"unsupported, optional item", 7, true, true, false, {"UnsupportedCommandException, bool, loopclosure_flag"}},
-        {"unsupported, required item", 7, false, true, true, {"UnsupportedCommandException, bool, loopclosure_flag"}},
+        {"unsupported, optional item", 7, true, true, false, {"unsupported by the robot: loopclosure_flag"}},
+        {"unsupported, required item", 7, false, true, true, {"unsupported by the robot: loopclosure_flag"}},
         {"unparsable, optional item", 9, true, true, false, {"ParseInvalidException, bool, loopclosure_flag"}},
         {"other robot error", 12, true, false, true, {"OperationFailException, bool, loopclosure_flag"}},
         {"HTTP status", 404, true, false, true, {"HttpNotFoundException, bool, loopclosure_flag"}},
@@ -193,8 +193,8 @@ TEST(AsyncTask, issuing_step_handles_failures_by_kind_and_passes_connection_erro
         std::string log;
     };
     const Case handled[] = {
-        {"unsupported, optional item", 7, true, false, "UnsupportedCommandException: bool, loopclosure_flag"},
-        {"unsupported, required item", 7, false, true, "UnsupportedCommandException: bool, loopclosure_flag"},
+        {"unsupported, optional item", 7, true, false, "unsupported by the robot: loopclosure_flag"},
+        {"unsupported, required item", 7, false, true, "unsupported by the robot: loopclosure_flag"},
         {"other robot error", 12, true, true, "ExceptionBase: bool,operation fail"},
         {"broken promise, optional item", 0, true, false, "async request error:bool,"},
     };
@@ -226,6 +226,30 @@ TEST(AsyncTask, issuing_step_handles_failures_by_kind_and_passes_connection_erro
         EXPECT_TRUE(flag.task->supported());
         EXPECT_TRUE(flag.task->tryRequest());
     }
+}
+
+TEST(AsyncTask, an_unsupported_item_is_logged_by_its_name_once_per_connection)
+{
+    DefaultLogCapture log;
+    // A required item: asked again at every poll, and refused every time.
+    PolledFlag flag(false);
+    flag.script(ScriptedClient::fail(7));
+    const auto poll = [&flag] {
+        flag.task->tryRequest();
+        flag.task->tryRequest();
+        flag.task->request();
+        flag.task->wait();
+    };
+    poll();
+    poll();
+    flag.task->resetSupported();
+    poll();
+    std::vector<std::string> unsupported;
+    for (const std::string& line : log.textsFrom(taskLog)) {
+        if (line.find("last request") != 0) unsupported.push_back(line);
+    }
+    EXPECT_EQ(unsupported, (std::vector<std::string>{"unsupported by the robot: loopclosure_flag",
+                                                     "unsupported by the robot: loopclosure_flag"}));
 }
 
 TEST(AsyncTask, switched_off_item_is_not_issued_until_a_new_connection_allows_it)

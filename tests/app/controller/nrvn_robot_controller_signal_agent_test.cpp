@@ -15,8 +15,8 @@ TEST(NrvnRobotControllerSignalAgent, declares_exactly_its_signals_in_index_order
 {
     const std::vector<std::string> expected = {
         "signalRobotControllerDisconnected(QString)",
-        "signalHealthStatusChanged(uint32_t,uint32_t)",
-        "signalCtrlFlagsChanged(uint32_t,uint32_t)",
+        "signalHealthStatusChanged(vemo::system::types::_u32,vemo::system::types::_u32)",
+        "signalCtrlFlagsChanged(vemo::system::types::_u32,vemo::system::types::_u32)",
         "signalRobotDeviceStatusChanged(std::shared_ptr<vemo::kairon::pilot_deck::RobotDeviceStatusInfo>)",
         "signalCurrentActionStatusChanged(boost::optional<vemo::core::ActionStatus>)",
         "signalHomeDockDescChanged(boost::optional<vemo::core::HomeDesc>,boost::optional<vemo::core::HomeDesc>)",
@@ -30,7 +30,7 @@ TEST(NrvnRobotControllerSignalAgent, declares_exactly_its_signals_in_index_order
         "std::shared_ptr<const std::vector<vemo::features::impact_sensor::ImpactSensorInfo> >)",
         "signalImpactSensorsValuesChanged("
         "std::shared_ptr<std::map<int32_t,vemo::features::impact_sensor::ImpactSensorValue> >)",
-        "signalSensorsBriefInfoChanged(std::shared_ptr<const std::vector<vemo::core::DisabledSensorMaskData> >)",
+        "signalSensorsBriefInfoChanged(std::shared_ptr<const std::vector<vemo::core::SensorBriefInfo> >)",
         "signalPathMilestonesChanged(vemo::features::motion_planner::Path,vemo::features::motion_planner::Path)",
         "signalPastPathChanged(int,vemo::features::motion_planner::Path)",
         "signalLaserScanChanged(vemo::features::system_resource::LaserScan,vemo::core::Pose)",
@@ -50,6 +50,21 @@ TEST(NrvnRobotControllerSignalAgent, declares_exactly_its_signals_in_index_order
     }
     EXPECT_EQ(signatures, expected);
     EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
+}
+
+TEST(NrvnRobotControllerSignalAgent, connects_by_signature_texts_written_with_the_documented_type_names)
+{
+    NrvnRobotControllerSignalAgent agent;
+    NrvnRobotControllerSignalAgent relay;
+    // As a plug-in writes them, const references and all.
+    const char* const signatures[] = {
+        SIGNAL(signalHealthStatusChanged(vemo::system::types::_u32, vemo::system::types::_u32)),
+        SIGNAL(signalCtrlFlagsChanged(vemo::system::types::_u32, vemo::system::types::_u32)),
+        SIGNAL(signalSensorsBriefInfoChanged(const std::shared_ptr<const std::vector<vemo::core::SensorBriefInfo>>&)),
+    };
+    for (const char* signature : signatures) {
+        EXPECT_TRUE(QObject::connect(&agent, signature, &relay, signature)) << signature;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "host_api/services/i_config_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/default_log_capture.h"
+#include "system/util/log_data.h"
 #include "support/temp_folder.h"
 #include "system/util/log_data.h"
 #include "system/util/logger.h"
@@ -114,6 +115,22 @@ TEST_F(CommandLineTest, StopsForHelpAndForAMissingValueKeepingWhatCameBefore)
         parse({option}, &result);
         EXPECT_FALSE(result) << option;
     }
+}
+
+TEST(CoreServicesTest, FirstStartOnANewDataFolderStartsEveryServiceWithoutAWarning)
+{
+    pilotdeck::test::TempFolder folder;
+    pilotdeck::test::DefaultLogCapture log;
+    const auto services = boost::make_shared<context::ApplicationContext>();
+    startCoreServices(*services, QString::fromStdString(folder.path()), {});
+    for (const auto& service : services->getAllServices()) {
+        EXPECT_EQ(service->getStatus(), context::ServiceStatus::Started) << service->getServiceId();
+    }
+    for (const auto& record : log.records()) {
+        EXPECT_LT(record->logLevel, system::util::LOG_LEVEL_WARN) << record->logSource << ": " << record->stringOfLog;
+    }
+    services->stopAllServices();
+    services->removeAllServices();
 }
 
 TEST(UsageTest, IsTheProgramsHelpText)

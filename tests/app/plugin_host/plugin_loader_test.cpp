@@ -134,16 +134,22 @@ TEST_F(PluginLoaderTest, destroying_the_loader_finalises_only_a_running_plugin)
     EXPECT_EQ(capture.textsFrom(loaderLogSource).back(), fixtureRoot() + "/fixture.good finalized.");
 }
 
-TEST_F(PluginLoaderTest, throwing_finalize_is_logged_and_the_library_stays_loaded)
+TEST_F(PluginLoaderTest, throwing_finalize_is_logged_with_the_exceptions_message_and_the_library_stays_loaded)
 {
-    auto loader = loaderFor("fixture.throwing_finalize");
-    ASSERT_TRUE(loader->getOrCreatePlugin()->initialize(harness.host));
-    EXPECT_NO_THROW(loader.reset());
-    const std::string folder = fixtureRoot() + "/fixture.throwing_finalize";
-    const auto lines = capture.textsFrom(loaderLogSource);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "failed to finalize plugin " + folder + ", exception: fixture finalize failed.");
-    EXPECT_EQ(lines.back(), "plugin in " + folder + " is still in use, its shared library stays loaded.");
+    // A standard exception and the SDK's, whose what() would add the throw site.
+    for (const char* id : {"fixture.throwing_finalize", "fixture.sdk_throwing_finalize"}) {
+        SCOPED_TRACE(id);
+        capture.clear();
+        auto loader = loaderFor(id);
+        ASSERT_TRUE(loader->getOrCreatePlugin()->initialize(harness.host));
+        EXPECT_NO_THROW(loader.reset());
+        const std::string folder = fixtureRoot() + "/" + id;
+        const auto lines = capture.textsFrom(loaderLogSource);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2],
+                  "failed to finalize plugin " + folder + ", exception: fixture finalize failed.");
+        EXPECT_EQ(lines.back(), "plugin in " + folder + " is still in use, its shared library stays loaded.");
+    }
 }
 
 TEST_F(PluginLoaderTest, plugin_held_elsewhere_keeps_its_library_loaded)

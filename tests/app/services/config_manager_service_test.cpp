@@ -20,14 +20,12 @@ protected:
     std::string rows() { return sqlite("SELECT key, quote(value) FROM pd_config ORDER BY key;"); }
 };
 
-TEST_F(ConfigManagerServiceTest, first_start_creates_pd_config_and_later_starts_only_find_it)
+TEST_F(ConfigManagerServiceTest, first_start_creates_pd_config_without_a_refused_statement_and_later_starts_find_it)
 {
     ASSERT_TRUE(context.startAllServices());
     EXPECT_EQ(sqlite(".schema"), "CREATE TABLE pd_config (key VARCHAR(255) PRIMARY KEY, value TEXT);\n");
-    // The data layer reports the refused probe on the new database, once.
-    const auto probe = log.textsFrom(sqliteSource);
-    ASSERT_EQ(probe.size(), 1u);
-    EXPECT_THAT(probe[0], HasSubstr("Failed to prepare statement: SELECT * FROM pd_config"));
+    // Made before it is read: the data layer refuses nothing on the new database.
+    EXPECT_TRUE(log.textsFrom(sqliteSource).empty());
     ASSERT_TRUE(service->setValue("language", std::string("en")));
 
     log.clear();
@@ -136,7 +134,7 @@ TEST_F(ConfigManagerServiceTest, without_a_running_database_reads_are_empty_and_
 
 TEST_F(ConfigManagerServiceTest, a_table_that_cannot_be_made_fails_the_start_and_gives_the_connection_back)
 {
-    // An index holds the table's name: the probe and the creation both fail.
+    // An index holds the table's name: the creation fails.
     sqlite("CREATE TABLE other (x); CREATE INDEX pd_config ON other (x);");
     EXPECT_FALSE(context.startAllServices());
     EXPECT_EQ(service->getStatus(), context::ServiceStatus::Stopped);

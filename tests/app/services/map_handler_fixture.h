@@ -71,7 +71,7 @@ protected:
     // Until no transfer is claimed; false at the deadline.
     bool waitIdle(int milliseconds = 10000)
     {
-        return QTest::qWaitFor([this] { return !handler->isBusy(); }, milliseconds);
+        return QTest::qWaitFor([this] { return !handler->transferClaimed(); }, milliseconds);
     }
 
     std::vector<std::string> errorsShown() const { return main->journalOf("setProgressError"); }

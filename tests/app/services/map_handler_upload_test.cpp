@@ -1,6 +1,7 @@
 #include "map_handler_fixture.h"
 
 #include "controller/data_model/robot_map_data.h"
+#include "support/source_log_capture.h"
 
 #include <QSignalSpy>
 
@@ -241,6 +242,31 @@ TEST_F(MapHandlerUploadTest, a_second_upload_while_one_runs_is_refused_and_touch
     EXPECT_TRUE(handler->cancelUpload());
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to clear map."});
+}
+
+TEST_F(MapHandlerUploadTest, a_cancel_ends_busy_at_once_while_new_work_waits_for_the_finish_handler)
+{
+    controller->answer("clearMap", Answer::Held);
+    handler->uploadMap(editorRecord(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->journalOf({"clearMap"}).empty(); }, 10000));
+    EXPECT_TRUE(handler->isBusy());
+
+    EXPECT_TRUE(handler->cancelUpload());
+    EXPECT_FALSE(handler->isBusy());
+    // The finish handler runs on this thread, so it cannot have run yet.
+    handler->uploadMap(editorRecord(1), nullptr);
+    EXPECT_EQ(main->journalOf("showProgressWidget").size(), 1u);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_FALSE(handler->isBusy());
+}
+
+TEST_F(MapHandlerUploadTest, the_service_logs_under_its_own_name)
+{
+    pilotdeck::test::SourceLogCapture log("srv.map_handler");
+    handler->uploadRobotPose(core::Pose{}, nullptr);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(log.contains("stop localization"));
+    EXPECT_TRUE(log.contains("upload robot pose to kairon thread start..."));
 }
 
 TEST_F(MapHandlerUploadTest, a_robot_that_stays_in_full_sync_times_out)

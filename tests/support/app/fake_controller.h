@@ -176,7 +176,7 @@ public:
         return {};
     }
     Future<bool> setSensorsMaskCtrlData(const std::vector<core::SensorMaskCtrlData>&) override { return {}; }
-    Future<std::vector<core::DisabledSensorMaskData>> getSensorsBriefInfo() override { return {}; }
+    Future<std::vector<core::SensorBriefInfo>> getSensorsBriefInfo() override { return {}; }
     Future<std::vector<features::system_resource::OperationAuditLog>> getOperationAuditLogs() override { return {}; }
     double getStatistics() override { return 0.0; }
     RequestFuture<actions::MoveAction> enterElevator(const std::string&) override { return {}; }

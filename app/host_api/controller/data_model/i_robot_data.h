@@ -40,8 +40,7 @@ namespace vemo::kairon::pilot_deck {
 class IRobotData {
 public:
     using ImpactSensorValues = std::map<int32_t, features::impact_sensor::ImpactSensorValue>;
-    // The robot's brief sensor descriptions travel as DisabledSensorMaskData records.
-    using SensorBriefInfo = core::DisabledSensorMaskData;
+    using SensorBriefInfo = core::SensorBriefInfo;
     using Extents = std::pair<float, float>;
 
     virtual ~IRobotData() = default;

@@ -200,7 +200,7 @@ TEST_F(HolderFrameTest, shared_values_are_taken_and_null_pointers_leave_the_pend
     auto values = std::make_shared<std::map<int32_t, features::impact_sensor::ImpactSensorValue>>();
     (*values)[4].value = 1.5f;
     emit emitter().signalImpactSensorsValuesChanged(values);
-    emit emitter().signalSensorsBriefInfoChanged(std::make_shared<const std::vector<core::DisabledSensorMaskData>>(2));
+    emit emitter().signalSensorsBriefInfoChanged(std::make_shared<const std::vector<core::SensorBriefInfo>>(2));
     auto health = std::make_shared<features::system_resource::BaseHealthInfo>();
     health->hasFatal = true;
     emit emitter().signalBaseHealthInfoChanged(health);

@@ -52,7 +52,12 @@ struct DecodeCase {
 
 TEST(KXLidarProtocolTest, decodes_each_case_alike_whole_and_one_byte_per_call)
 {
+    const Bytes header81 = {0xA5, 0x5A, 0x05, 0x00, 0x00, 0x40, 0x81};
     const DecodeCase cases[] = {
+        {"three repeated answers after one header", concat({header81, run(1, 15)}),
+         {{0x81, run(1, 5)}, {0x81, run(6, 5)}, {0x81, run(11, 5)}}},
+        {"a repeated answer cut short waits for its bytes", concat({header81, run(1, 13)}),
+         {{0x81, run(1, 5)}, {0x81, run(6, 5)}}},
         {"length 0 is dropped and the hunt resumes",
          concat({{0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x06}, {0xA5, 0x5A, 0x01, 0x00, 0x00, 0x00, 0x07, 0xEE}}),
          {{0x07, {0xEE}}}},
@@ -80,25 +85,41 @@ TEST(KXLidarProtocolTest, decodes_each_case_alike_whole_and_one_byte_per_call)
     }
 }
 
-TEST(KXLidarProtocolTest, repeated_answers_follow_one_header_and_those_of_one_read_leave_together)
+TEST(KXLidarProtocolTest, repeated_answers_leave_one_by_one_in_order_whatever_the_reads)
 {
     const Bytes stream = concat({{0xA5, 0x5A, 0x05, 0x00, 0x00, 0x40, 0x81}, run(1, 27)});
-    KXLidarProtocol bytewise;
-    EXPECT_EQ(decodeInChunks(bytewise, stream, 1),
-              (std::vector<Answer>{{0x81, run(1, 5)}, {0x81, run(6, 5)}, {0x81, run(11, 5)}, {0x81, run(16, 5)},
-                                   {0x81, run(21, 5)}}));
-    // The first read of 19 ends inside the third answer, which the next read completes.
-    KXLidarProtocol inReads;
-    EXPECT_EQ(decodeInChunks(inReads, stream, 19),
-              (std::vector<Answer>{{0x81, run(1, 10)}, {0x81, run(11, 5)}, {0x81, run(16, 10)}}));
+    const std::vector<Answer> answers = {{0x81, run(1, 5)}, {0x81, run(6, 5)}, {0x81, run(11, 5)},
+                                         {0x81, run(16, 5)}, {0x81, run(21, 5)}};
+    // Reads of 19 end inside the third answer, which the next read completes.
+    for (const size_t chunk : {size_t(1), size_t(19), stream.size()}) {
+        SCOPED_TRACE(chunk);
+        KXLidarProtocol protocol;
+        EXPECT_EQ(decodeInChunks(protocol, stream, chunk), answers);
+    }
 }
 
-TEST(KXLidarProtocolTest, a_run_of_repeated_answers_stops_at_the_longest_payload)
+// Resets the protocol on its first answer, as a driver sending its next command does.
+struct ResettingSubscriber {
+    KXLidarProtocol& protocol;
+    std::vector<Answer> answers;
+    int onAnswer(uint32_t, kx::net::MessageEvents&, kx::net::MessagePtr& message)
+    {
+        if (answers.empty()) protocol.resetLocked();
+        answers.emplace_back(message->type(), Bytes(message->data(), message->data() + message->length()));
+        return 0;
+    }
+};
+
+TEST(KXLidarProtocolTest, a_reset_by_a_subscriber_ends_the_stream_and_the_rest_of_the_read_is_hunted_through)
 {
-    const Bytes stream = concat({{0xA5, 0x5A, 0x00, 0x10, 0x00, 0x40, 0x81}, Bytes(5 * 0x1000, 0x42)});
     KXLidarProtocol protocol;
-    EXPECT_EQ(decodeInChunks(protocol, stream, stream.size()),
-              (std::vector<Answer>{{0x81, Bytes(3 * 0x1000, 0x42)}, {0x81, Bytes(2 * 0x1000, 0x42)}}));
+    ResettingSubscriber subscriber{protocol, {}};
+    protocol.subscribe(new kx::ev::EventHandler<ResettingSubscriber, kx::net::MessagePtr&>(
+        KXLidarProtocol::messageDecoded, &subscriber, &ResettingSubscriber::onAnswer));
+    const Bytes read = concat({{0xA5, 0x5A, 0x05, 0x00, 0x00, 0x40, 0x81}, run(1, 15),
+                               {0xA5, 0x5A, 0x01, 0x00, 0x00, 0x00, 0x07, 0xEE}});
+    protocol.decode(read.data(), 0, static_cast<uint32_t>(read.size()));
+    EXPECT_EQ(subscriber.answers, (std::vector<Answer>{{0x81, run(1, 5)}, {0x07, {0xEE}}}));
 }
 
 TEST(KXLidarProtocolTest, reset_ends_a_repeated_stream)
@@ -116,8 +137,7 @@ TEST(KXLidarProtocolTest, answers_are_copies_that_outlive_the_next_answer)
     KXLidarProtocol protocol;
     EventRecorder recorder(protocol, {KXLidarProtocol::messageDecoded});
     const Bytes stream = concat({{0xA5, 0x5A, 0x02, 0x00, 0x00, 0x40, 0x81}, run(1, 4)});
-    protocol.decode(stream.data(), 0, 9);
-    protocol.decode(stream.data(), 9, 2);
+    protocol.decode(stream.data(), 0, static_cast<uint32_t>(stream.size()));
     const auto events = recorder.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NE(events[0].message, events[1].message);
@@ -143,11 +163,9 @@ TEST(KXLidarProtocolTest, a_stream_read_by_subscribers_that_keep_nothing_decodes
         KXLidarProtocol::messageDecoded, &copier, &PayloadCopier::onAnswer));
     const Bytes stream = concat({{0xA5, 0x5A, 0x03, 0x00, 0x00, 0x40, 0x81}, run(1, 9),
                                  {0xA5, 0x5A}});
-    // One answer per read, so each reuses the buffer of the one before.
-    protocol.decode(stream.data(), 0, 10);
-    for (uint32_t at = 10; at < stream.size(); at += 3) {
-        protocol.decode(stream.data(), at, std::min<uint32_t>(3, static_cast<uint32_t>(stream.size()) - at));
-    }
+    // Each answer reuses the buffer of the one before, in one read and across reads.
+    protocol.decode(stream.data(), 0, 14);
+    protocol.decode(stream.data(), 14, static_cast<uint32_t>(stream.size()) - 14);
     protocol.resetLocked();
     const Bytes next = {0xA5, 0x5A, 0x02, 0x00, 0x00, 0x00, 0x07, 0xAB, 0xCD};
     protocol.decode(next.data(), 0, static_cast<uint32_t>(next.size()));

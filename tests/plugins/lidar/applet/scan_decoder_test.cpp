@@ -112,6 +112,49 @@ TEST_F(ScanDecoderTest, a_node_split_over_answers_decodes_as_one)
               Samples{sample(16384, 8000, 0x3C, 1)});
 }
 
+// Three revolutions of 40 nodes, as a lidar streams them one 5-byte answer each.
+ScanBytes threeRevolutionsOfNodes()
+{
+    Samples stream;
+    for (uint32_t i = 0; i < 3 * 40; ++i) {
+        const uint32_t step = i % 40;
+        stream.push_back(sample(static_cast<uint16_t>(step * 65536 / 40), 4000 + step, 0x3C, step == 0));
+    }
+    return pilotdeck::test::encodeStandardNodes(stream);
+}
+
+TEST_F(ScanDecoderTest, nodes_of_one_answer_each_complete_the_revolutions_of_one_payload)
+{
+    const ScanBytes nodes = threeRevolutionsOfNodes();
+    std::vector<Samples> revolutions[2];
+    for (const size_t answerSize : {nodes.size(), size_t(5)}) {
+        decoder.resetForScan(false);
+        EventRecorder recorder(events, {ScanDecoder::revolutionCompleted});
+        for (size_t at = 0; at < nodes.size(); at += answerSize) {
+            decoder.decodeAnswer(ScanDecoder::answerStandardNodes, nodes.data() + at,
+                                 static_cast<uint32_t>(std::min(answerSize, nodes.size() - at)));
+        }
+        for (const auto& event : recorder.events()) revolutions[answerSize == 5].push_back(messageSamples(event.message));
+    }
+    // The first revolution is withheld, the last is still open.
+    ASSERT_EQ(revolutions[0].size(), 1u);
+    EXPECT_EQ(revolutions[0][0].size(), 40u);
+    EXPECT_EQ(revolutions[1], revolutions[0]);
+}
+
+TEST_F(ScanDecoderTest, nodes_decoded_before_a_scan_reset_belong_to_no_revolution)
+{
+    const ScanBytes stale = {0x3E, 0x01, 0x2D, 0x40, 0x1F, 0x3E, 0x01, 0x2D, 0x40, 0x1F};
+    decoder.decodeAnswer(ScanDecoder::answerStandardNodes, stale.data(), static_cast<uint32_t>(stale.size()));
+    decoder.resetForScan(false);
+    EventRecorder recorder(events, {ScanDecoder::revolutionCompleted});
+    const ScanBytes nodes = threeRevolutionsOfNodes();
+    decoder.decodeAnswer(ScanDecoder::answerStandardNodes, nodes.data(), static_cast<uint32_t>(nodes.size()));
+    // As after a reset alone: the first revolution of the new scan is withheld.
+    ASSERT_EQ(recorder.events().size(), 1u);
+    EXPECT_EQ(uint32_t{messageSamples(recorder.events()[0].message).front().distance}, 4000u);
+}
+
 TEST_F(ScanDecoderTest, the_first_revolution_is_withheld_and_each_is_delivered_once)
 {
     grab(kx::ResultTimeout);

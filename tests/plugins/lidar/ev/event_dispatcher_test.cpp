@@ -49,6 +49,21 @@ TEST(EventDispatcherTest, handlers_of_an_id_run_in_subscription_order_and_unsubs
     EXPECT_EQ(dispatcher.handlerCount(7), 1u);
 }
 
+TEST(EventDispatcherTest, dispatch_each_hands_every_argument_to_every_handler_in_order_until_none_is_left)
+{
+    int deleted = 0;
+    Dispatcher dispatcher;
+    dispatcher.subscribe(new NamedHandler(7, "first", deleted));
+    dispatcher.subscribe(new NamedHandler(7, "second", deleted));
+    dispatcher.subscribe(new NamedHandler(8, "other id", deleted));
+    std::vector<std::string> arguments[2];
+    int next = 0;
+    dispatcher.dispatchEach(7, [&]() { return next < 2 ? &arguments[next++] : nullptr; });
+    EXPECT_EQ(next, 2);
+    EXPECT_THAT(arguments[0], testing::ElementsAre("first", "second"));
+    EXPECT_THAT(arguments[1], testing::ElementsAre("first", "second"));
+}
+
 TEST(EventDispatcherTest, an_id_without_handlers_counts_zero_and_calls_nothing)
 {
     int deleted = 0;

@@ -327,6 +327,9 @@ TEST(KaironHttpsClientArtifactRoutes, a_usage_without_a_path_word_or_an_area_usa
         {"editRectangleArea whose own usage has no word", [](KaironHttpsClient& c, RestCalled f) {
              c.editRectangleArea(ArtifactUsage::ForbiddenArea, area(1, ArtifactUsage(11)), [f](auto&&...) { f(); });
          }, "value"},
+        {"editRectangleArea with neither word: the body fails first", [=](KaironHttpsClient& c, RestCalled f) {
+             c.editRectangleArea(schedule, area(1, ArtifactUsage(11)), [f](auto&&...) { f(); });
+         }, "value"},
     });
 }
 

@@ -137,7 +137,7 @@ const std::vector<CommandCase>& sensorCases()
         {"setSensorsMaskCtrlData code reply", maskCtrl<KaironTcpClient>, "setsensorsmaskctrldata",
          R"({"mask_ctrl_data":[{"id":7,"isAlways":false,"isEnabled":true}]})", R"({"code":1})", "true"},
         {"getSensorsBriefInfo", [](KaironTcpClient& c, Summary s) {
-             c.getSensorsBriefInfo([s](auto& e, const std::vector<core::DisabledSensorMaskData>& v) {
+             c.getSensorsBriefInfo([s](auto& e, const std::vector<core::SensorBriefInfo>& v) {
                  s(e, v.size() == 1 ? text(v[0].id) + "," + text(static_cast<int>(v[0].type)) + "," +
                                           text(v[0].isEnabled) + "," + text(static_cast<int>(v[0].maskPermanencyType))
                                     : "?");
@@ -258,7 +258,7 @@ const std::vector<RouteCase>& sensorRoutes()
              c.setSensorsMaskCtrlData({}, done);
          }), "POST", "sensor/setsensorsmaskctrldata", R"({"mask_ctrl_data":[]})", "true", "true"},
         {"getSensorsBriefInfo", [](Rest& c, Summary s) {
-             c.getSensorsBriefInfo([s](auto& e, const std::vector<core::DisabledSensorMaskData>& v) {
+             c.getSensorsBriefInfo([s](auto& e, const std::vector<core::SensorBriefInfo>& v) {
                  s(e, text(int(v.size())));
              });
          }, "GET", "sensor/getsensorsbriefinfo", "", R"([{"id":1,"type":"cliff"}])", "1"},

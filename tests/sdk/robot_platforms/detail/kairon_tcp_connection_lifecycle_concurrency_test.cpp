@@ -45,6 +45,24 @@ TEST_F(KaironTcpConnectionTest, connection_closed_before_it_is_made_stays_closed
     EXPECT_TRUE(robot.frames().empty());
 }
 
+TEST_F(KaironTcpConnectionTest, a_later_close_replaces_the_error_that_later_requests_are_told)
+{
+    connectToRobot();
+    send("a");
+    ASSERT_TRUE(robot.waitForRequests(1));
+    connection->closeWithError(kaironError(3));
+    ASSERT_TRUE(done.waitFor(1));
+    EXPECT_EQ(done.all()[0].error, kaironError(3));
+    send("b");
+    connection->closeWithError(kaironError(8));
+    send("c");
+
+    ASSERT_EQ(done.count(), 3u);
+    EXPECT_EQ(done.all()[1].error, kaironError(3));
+    EXPECT_EQ(done.all()[2].error, kaironError(8));
+    EXPECT_EQ(connection->connectionState(), 2);
+}
+
 TEST_F(KaironTcpConnectionTest, refused_port_reports_one_connect_error_and_fails_every_request)
 {
     send("a");
