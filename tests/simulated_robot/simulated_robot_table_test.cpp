@@ -45,7 +45,7 @@ namespace sweep_rows = detail::sweep_commands;
 namespace system_rows = detail::system_resource_commands;
 namespace lp = vemo::features::location_provider;
 using boost::asio::ip::tcp;
-using Usage = vemo::features::artifact_provider::ArtifactUsage;
+using vemo::features::artifact_provider::ArtifactUsage;
 
 const std::chrono::seconds replyDeadline(10);
 
@@ -119,15 +119,15 @@ public:
     template <typename Row>
     void askLineRow(const Row& row)
     {
-        askForUsage(row, row.line, Usage::VirtualWall);
-        askForUsage(row, row.line, Usage::VirtualTrack);
+        askForUsage(row, row.line, ArtifactUsage::VirtualWall);
+        askForUsage(row, row.line, ArtifactUsage::VirtualTrack);
     }
 
     const std::map<std::string, std::string>& outcomes() const { return outcomes_; }
 
 private:
     template <typename Row, typename R, typename... Rest>
-    void askForUsage(const Row& row, const detail::KaironCommand<R(Usage, Rest...)>&, Usage usage)
+    void askForUsage(const Row& row, const detail::KaironCommand<R(ArtifactUsage, Rest...)>&, ArtifactUsage usage)
     {
         ask(row.forUsage(usage), usage, Rest{}...);
     }

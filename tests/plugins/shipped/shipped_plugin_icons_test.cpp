@@ -71,9 +71,9 @@ TEST(ShippedPluginIcons, every_table_icon_is_where_its_plugin_looks_and_of_its_o
 }
 
 // A row whose owner no build takes would leave its image missing unnoticed.
-TEST(ShippedPluginIcons, every_row_of_the_table_is_rendered_by_the_host_or_a_shipped_plugin)
+TEST(ShippedPluginIcons, every_row_of_the_table_is_rendered_by_the_host_the_package_or_a_shipped_plugin)
 {
-    QStringList built{"host"};
+    QStringList built{"host", "package"};
     for (const auto& [id, owners] : shippedIconOwners()) built += owners;
     ASSERT_GT(iconTable().size(), 100u) << PILOTDECK_ICON_TABLE;
     for (const IconRow& row : iconTable())
