@@ -1,5 +1,6 @@
 #include "controller/failed_map_tile.h"
 
+#include "controller/grid_map/area_cells.h"
 #include "controller/grid_map/cell_value_tables.h"
 #include "features/location_provider/bitmap_map.h"
 
@@ -60,22 +61,21 @@ std::shared_ptr<const std::vector<uint8_t>> cachedPictureCells(int n)
     return cache[n] = std::make_shared<const std::vector<uint8_t>>(pictureCells(n));
 }
 
-int cellsFor(float length, float resolution)
-{
-    return static_cast<int>(length / resolution + 0.5f);
-}
-
 } // namespace
 
 Map makeFailedMapTile(const core::RectangleF& tile, float blockSize, float resolution)
 {
     if (!(resolution >= minimumResolution && resolution <= maximumResolution))
         return {};
-    const int n = cellsFor(blockSize, resolution);
-    if (n <= 0 || n > maxFailedTileCells)
+    const int64_t blockCells = ::vemo::kairon::pilot_deck::cellCountOf(blockSize, resolution);
+    if (blockCells <= 0 || blockCells > maxFailedTileCells)
         return {};
-    const int columns = std::min(n, cellsFor(tile.width, resolution));
-    const int rows = std::min(n, cellsFor(tile.height, resolution));
+    const int n = static_cast<int>(blockCells);
+    const auto sideOf = [n, resolution](float length) {
+        return static_cast<int>(std::min<int64_t>(n, ::vemo::kairon::pilot_deck::cellCountOf(length, resolution)));
+    };
+    const int columns = sideOf(tile.width);
+    const int rows = sideOf(tile.height);
     if (columns <= 0 || rows <= 0)
         return {};
     const auto picture = cachedPictureCells(n);

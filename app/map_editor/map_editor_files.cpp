@@ -2,7 +2,12 @@
 
 #include "context/i_context.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "controller/grid_map/area_cells.h"
 #include "controller/grid_map/cell_value_tables.h"
+#include "features/location_provider/bitmap_map.h"
+#include "host_api/controller/grid_map/detail/cell_block_copy.h"
+#include "host_api/controller/grid_map/map_manager.h"
+#include "map_editor/failed_save.h"
 #include "map_editor/map_editor_composite.h"
 #include "map_editor/map_editor_text.h"
 #include "map_editor/map_text_file.h"
@@ -15,11 +20,13 @@
 #include "host_api/widgets/atomic_file_save.h"
 #include "host_api/widgets/prompt_runner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <cerrno>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -31,7 +38,7 @@ const QString textFilter = QStringLiteral("Kairon Map Files (*.krmap)");
 const QString bitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
 const QString pngFilter = QStringLiteral("PNG files (*.png)");
 
-FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& directory)
+FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& directory, bool saving)
 {
     FilePrompt prompt;
     prompt.parent = parent;
@@ -40,7 +47,37 @@ FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& di
     prompt.filter = QStringList{compositeFilter, textFilter, bitmapFilter, pngFilter}.join(";;");
     // The chosen filter decides the file kind.
     prompt.reportFilter = true;
+    // Load from File lists the saved file under the filter it was saved with.
+    prompt.appendFilterSuffix = saving;
     return prompt;
+}
+
+// False, with the box's text in error and the reason in the log, unless saved.
+bool checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error)
+{
+    if (outcome == FileSave::saved) return true;
+    error = failedSaveText(outcome);
+    logFailedSave(mapEditorLog(), path, reason);
+    return false;
+}
+
+// The known area's cells by their buffer indices; cells outside the buffer read unknown.
+features::location_provider::BitmapMap knownAreaMap(const robot_platforms::kairon::data::MapManager& grid)
+{
+    const auto known = grid.getWholeArea();
+    const auto buffer = grid.getBufferArea();
+    const AreaCells area = areaCellsOf(known, core::Vector2f(buffer.x, buffer.y), grid.getResolution());
+    const Eigen::Vector2i dimension = grid.getDimension();
+    std::vector<uint8_t> cells;
+    if (area.columns > 0 && area.rows > 0)
+        detail::appendCellBlock({grid.getData(), dimension.x(), dimension.y()}, area.firstColumn, area.firstRow,
+                                area.columns, area.rows, cells);
+    features::location_provider::BitmapMap map;
+    map.setMapData(core::Vector2f(known.x, known.y),
+                   Eigen::Vector2i(static_cast<int>(area.columns), static_cast<int>(area.rows)),
+                   grid.getResolution().x(), {}, 0);
+    map.getMapData().swap(cells);
+    return map;
 }
 
 } // namespace
@@ -51,13 +88,17 @@ MapEditorFiles::MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model,
       model_(model),
       context_(context),
       reservedLayers_(reservedLayers),
-      showReplacedMap_(std::move(showReplacedMap))
+      showReplacedMap_(std::move(showReplacedMap)),
+      saveDir_(QDir::homePath()),
+      loadDir_(QDir::homePath())
 {
 }
 
-bool MapEditorFiles::writeMapTextFile(const QString& path)
+bool MapEditorFiles::writeMapTextFile(const QString& path, QString& error)
 {
-    return saveFileAtomically(path, formatMapText(model_.data().exploreMap)) == FileSave::saved;
+    QString reason;
+    const FileSave outcome = saveFileAtomically(path, formatMapText(model_.data().exploreMap), &reason);
+    return checkSaved(outcome, path, reason, error);
 }
 
 bool MapEditorFiles::readMapTextFile(const QString& path, QString& error)
@@ -124,9 +165,14 @@ bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
         if (PromptRunner::current().askMessageBox(prompt) != QMessageBox::Yes) return false;
     }
     std::string message;
+    errno = 0;
     const bool saved = robot_platforms::objects::CompositeMapWriter().trySaveFile(message, path.toStdWString(),
                                                                                   *buildCompositeMap());
-    if (!saved) error = QString::fromStdString(message);
+    const int code = errno;
+    if (!saved) {
+        error = QString::fromStdString(message);
+        logFailedSave(mapEditorLog(), path, systemErrorText(code, error));
+    }
     return saved;
 }
 
@@ -148,34 +194,26 @@ bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error)
 
 bool MapEditorFiles::exportMapImage(const QString& path, QString& error, bool withAlpha)
 {
-    const auto& grid = model_.data().exploreMap;
-    const auto known = grid.getWholeArea();
-    const auto resolution = grid.getResolution();
-    const auto buffer = grid.getBufferArea();
-    const float rx = resolution.x();
-    const float ry = resolution.y();
-    if (!(rx > 0 && ry > 0)) {
-        error = mapEditorText("failed to create image");
-        return false;
-    }
-    // The cells the text file writes: W × H from the first column and row the area starts in.
-    const auto columns = static_cast<int64_t>(known.width / rx + 0.5f);
-    const auto rows = static_cast<int64_t>(known.height / ry + 0.5f);
-    const auto c0 = static_cast<int64_t>((known.x - buffer.x) / rx);
-    const auto r0 = static_cast<int64_t>((known.y - buffer.y) / ry);
-    const core::RectangleF cut(buffer.x + static_cast<float>(c0) * rx, buffer.y + static_cast<float>(r0) * ry,
-                               static_cast<float>(columns) * rx, static_cast<float>(rows) * ry);
     std::wstring reason;
-    const QImage image =
-        makeGreyImage(grid.getMap(cut), withAlpha ? GreyImageKind::GreyWithAlpha : GreyImageKind::Grey, reason);
+    const QImage image = makeGreyImage(knownAreaMap(model_.data().exploreMap),
+                                       withAlpha ? GreyImageKind::GreyWithAlpha : GreyImageKind::Grey, reason);
     if (image.isNull()) {
         error = mapEditorText("failed to create image");
+        logFailedSave(mapEditorLog(), path, QString::fromStdWString(reason));
         return false;
     }
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format)) return false;
-    const auto write = [&image, &format](QIODevice& device) { return image.save(&device, format.constData()); };
-    return saveFileAtomically(path, write) == FileSave::saved;
+    // The kind, not the name, decides the file format.
+    const char* format = withAlpha ? "PNG" : "BMP";
+    QString writerReason;
+    const auto write = [&image, format, &writerReason](QIODevice& device) {
+        QImageWriter writer(&device, format);
+        if (writer.write(image)) return true;
+        writerReason = writer.errorString();
+        return false;
+    };
+    QString fileReason;
+    const FileSave outcome = saveFileAtomically(path, write, &fileReason);
+    return checkSaved(outcome, path, writerReason.isEmpty() ? fileReason : writerReason, error);
 }
 
 bool MapEditorFiles::importMapImage(const QString& path, QString& error, double metresPerPixel)
@@ -214,7 +252,7 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
 bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, QString& error, bool save)
 {
     if (filter == compositeFilter) return save ? saveCompositeMapFile(path, error) : loadCompositeMapFile(path, error);
-    if (filter == textFilter) return save ? writeMapTextFile(path) : readMapTextFile(path, error);
+    if (filter == textFilter) return save ? writeMapTextFile(path, error) : readMapTextFile(path, error);
     if (filter == bitmapFilter || filter == pngFilter)
         return save ? exportMapImage(path, error, filter == pngFilter) : importMapImage(path, error, 0.05);
     error = mapEditorText("Unknown file type.");
@@ -224,7 +262,7 @@ bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, QSt
 void MapEditorFiles::saveToChosenFile()
 {
     const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(mapFilePrompt(&window_, "Save to file", saveDir_));
+        PromptRunner::current().chooseSaveFile(mapFilePrompt(&window_, "Save to file", saveDir_, true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
@@ -235,7 +273,7 @@ void MapEditorFiles::saveToChosenFile()
 void MapEditorFiles::loadFromChosenFile()
 {
     const FileChoice choice =
-        PromptRunner::current().chooseOpenFile(mapFilePrompt(&window_, "Load from file", loadDir_));
+        PromptRunner::current().chooseOpenFile(mapFilePrompt(&window_, "Load from file", loadDir_, false));
     if (choice.path.isEmpty()) return;
     loadDir_ = QFileInfo(choice.path).absolutePath();
     QString error;

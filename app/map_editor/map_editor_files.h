@@ -33,18 +33,20 @@ public:
     MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model, context::IContext& context,
                    ReservedMapLayers& reservedLayers, std::function<void()> showReplacedMap);
 
-    // The chooser's file in the chosen kind; a failure with a reason shows it.
+    // The chooser's file in the chosen kind, both choosers starting at home; a
+    // failure with a reason shows it.
     void saveToChosenFile();
     void loadFromChosenFile();
 
-    // The text file holds the explore grid only.
-    bool writeMapTextFile(const QString& path);
+    // The text file holds the explore grid only. Saves that fail set error
+    // to the box's text and log the path and the reason.
+    bool writeMapTextFile(const QString& path, QString& error);
     // On failure the edited data is unchanged and error tells why.
     bool readMapTextFile(const QString& path, QString& error);
     boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
     bool saveCompositeMapFile(const QString& path, QString& error);
     bool loadCompositeMapFile(const QString& path, QString& error);
-    // Grey RGB888 for bitmaps, ARGB32 with alpha for PNG; the file format follows the suffix.
+    // Grey RGB888 in a bitmap file, ARGB32 with alpha in a PNG file, whatever the name.
     bool exportMapImage(const QString& path, QString& error, bool withAlpha);
     bool importMapImage(const QString& path, QString& error, double metresPerPixel);
 

@@ -1,5 +1,6 @@
 #include "map_editor/map_text_file.h"
 
+#include "controller/grid_map/area_cells.h"
 #include "host_api/controller/grid_map/map_manager.h"
 
 #include <algorithm>
@@ -157,11 +158,11 @@ std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid)
     const auto dimension = grid.getDimension();
     const float rx = resolution.x();
     const float ry = resolution.y();
-    const bool sized = rx > 0 && ry > 0;
-    const auto columns = sized ? static_cast<int64_t>(known.width / rx + 0.5f) : 0;
-    const auto rows = sized ? static_cast<int64_t>(known.height / ry + 0.5f) : 0;
-    const auto c0 = sized ? static_cast<int64_t>((known.x - buffer.x) / rx) : 0;
-    const auto r0 = sized ? static_cast<int64_t>((known.y - buffer.y) / ry) : 0;
+    const AreaCells area = areaCellsOf(known, core::Vector2f(buffer.x, buffer.y), resolution);
+    const int64_t columns = area.columns;
+    const int64_t rows = area.rows;
+    const int64_t c0 = area.firstColumn;
+    const int64_t r0 = area.firstRow;
 
     std::string out = "# KAIRON MAP FILE\nVersion: 1\nArea: ";
     appendFixed(out, known.x);

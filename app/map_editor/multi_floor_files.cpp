@@ -1,6 +1,7 @@
 #include "map_editor/multi_floor_files.h"
 
 #include "host_api/widgets/prompt_runner.h"
+#include "map_editor/failed_save.h"
 #include "map_editor/multi_floor_aligner.h"
 #include "map_editor/multi_floor_texts.h"
 #include "map_editor/set_map_description_dlg.h"
@@ -14,6 +15,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -27,7 +29,8 @@ namespace keys = objects::floor_metadata;
 const QString singleFloorFilter = QStringLiteral("Norvane Composite Map (*.nvcm)");
 const QString multiFloorFilter = QStringLiteral("Norvane Mutli Floor Composite Map (*.nvcmx)");
 
-FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& directory, const QString& filter,
+                      bool saving = false)
 {
     FilePrompt prompt;
     prompt.parent = parent;
@@ -36,12 +39,26 @@ FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& di
     prompt.filter = filter;
     // The chosen filter decides whether the file is taken.
     prompt.reportFilter = true;
+    // Load from File lists the saved file under the filter it was saved with.
+    prompt.appendFilterSuffix = saving;
     return prompt;
 }
 
 void showError(QWidget* parent, const QString& text)
 {
     showCriticalMessage(parent, "Error", text);
+}
+
+// The box keeps its one text for every floor; the preparation's reason is its detail.
+void showFloorNotPrepared(QWidget* parent, const QString& reason)
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Critical;
+    prompt.title = "Error";
+    prompt.text = multiFloorText("Failed to load map layers.");
+    prompt.detailedText = reason;
+    prompt.parent = parent;
+    PromptRunner::current().askMessageBox(prompt);
 }
 
 // Null with the reader's text shown.
@@ -147,7 +164,7 @@ bool MultiFloorFiles::addFloorMap(bool isDefault)
     entry.layers = map->maps();
     ElevatorPoses poses;
     if (!aligner_.prepareFloorMap(error, map, *entry.dataModel, poses, set_.reference)) {
-        if (!error.isEmpty()) showError(&window_, multiFloorText("Failed to load map layers."));
+        if (!error.isEmpty()) showFloorNotPrepared(&window_, error);
         return false;
     }
     ElevatorPoses marks;
@@ -217,7 +234,7 @@ void MultiFloorFiles::saveCurrentFloor()
         return;
     }
     const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, singleFloorFilter));
+        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, singleFloorFilter, true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error = "Unknown file type.";
@@ -230,7 +247,7 @@ void MultiFloorFiles::saveCurrentFloor()
 void MultiFloorFiles::saveAllFloors()
 {
     const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, multiFloorFilter));
+        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, multiFloorFilter, true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error = "Unknown file type.";
@@ -241,8 +258,11 @@ void MultiFloorFiles::saveAllFloors()
 bool MultiFloorFiles::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map)
 {
     std::string text;
+    errno = 0;
     const bool saved = objects::CompositeMapWriter().trySaveFile(text, path.toStdWString(), map);
+    const int code = errno;
     error = QString::fromStdString(text);
+    if (!saved) logFailedSave(multiFloorLog(), path, systemErrorText(code, error));
     return saved;
 }
 
@@ -345,8 +365,11 @@ void MultiFloorFiles::loadMultiFloorMap()
             if (floor.isDefault != defaultPass || !prepared.insert(key).second) continue;
             ElevatorPoses poses;
             if (!aligner_.prepareFloorMap(error, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
-                if (!error.isEmpty())
-                    showError(&window_, defaultPass ? error : multiFloorText("Failed to load map layers."));
+                if (error.isEmpty()) return;
+                if (defaultPass)
+                    showError(&window_, error);
+                else
+                    showFloorNotPrepared(&window_, error);
                 return;
             }
             ElevatorPoses marks = poses;

@@ -4,22 +4,28 @@
 
 namespace vemo::kairon::pilot_deck {
 
-FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write)
+FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write,
+                            QString* reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileSave::notOpened;
+    const auto failed = [&file, reason](FileSave outcome) {
+        if (reason != nullptr) *reason = file.errorString();
+        return outcome;
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failed(FileSave::notOpened);
     // A write that fits the buffer fails only at the flush, and commit alone
     // would not notice: it would put the cut file in place of the old one.
     if (!write(file) || !file.flush()) {
+        const FileSave outcome = failed(FileSave::notWritten);
         file.cancelWriting();
-        return FileSave::notWritten;
+        return outcome;
     }
-    return file.commit() ? FileSave::saved : FileSave::notWritten;
+    return file.commit() ? FileSave::saved : failed(FileSave::notWritten);
 }
 
-FileSave saveFileAtomically(const QString& path, std::string_view bytes)
+FileSave saveFileAtomically(const QString& path, std::string_view bytes, QString* reason)
 {
-    return saveFileAtomically(path, [bytes](QIODevice& device) { return writeAllToDevice(device, bytes); });
+    return saveFileAtomically(path, [bytes](QIODevice& device) { return writeAllToDevice(device, bytes); }, reason);
 }
 
 bool writeAllToDevice(QIODevice& device, std::string_view bytes)

@@ -14,9 +14,11 @@ namespace vemo::kairon::pilot_deck {
 
 enum class FileSave { saved, notOpened, notWritten };
 
-// write fills the opened device and returns false to give the save up.
-FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write);
-FileSave saveFileAtomically(const QString& path, std::string_view bytes);
+// write fills the opened device and returns false to give the save up. A save
+// that fails puts the file's error text ("Permission denied") in reason, when given.
+FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write,
+                            QString* reason = nullptr);
+FileSave saveFileAtomically(const QString& path, std::string_view bytes, QString* reason = nullptr);
 
 // False at the first write that moves no byte.
 bool writeAllToDevice(QIODevice& device, std::string_view bytes);

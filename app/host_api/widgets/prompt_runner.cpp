@@ -2,6 +2,8 @@
 
 #include "host_api/widgets/qt_prompt_runner.h"
 
+#include <QRegularExpression>
+
 #include <boost/make_shared.hpp>
 
 #include <utility>
@@ -29,6 +31,21 @@ boost::shared_ptr<PromptRunner> PromptRunner::install(boost::shared_ptr<PromptRu
     if (!runner) runner = boost::make_shared<QtPromptRunner>();
     std::swap(installed(), runner);
     return runner;
+}
+
+QString filterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\(\*\.([^\s;)*?]+))"));
+    return pattern.match(filter).captured(1);
+}
+
+FileChoice PromptRunner::chooseSaveFile(const FilePrompt& prompt)
+{
+    FileChoice choice = askSaveFile(prompt);
+    if (!prompt.appendFilterSuffix || choice.path.isEmpty()) return choice;
+    const QString suffix = QLatin1Char('.') + filterSuffix(choice.selectedFilter);
+    if (suffix.size() > 1 && !choice.path.endsWith(suffix, Qt::CaseInsensitive)) choice.path += suffix;
+    return choice;
 }
 
 namespace {

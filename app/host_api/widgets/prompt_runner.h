@@ -37,6 +37,8 @@ struct MessageBoxPrompt {
     // Own texts of some of the buttons.
     std::map<QMessageBox::StandardButton, QString> buttonTexts;
     QWidget* parent = nullptr;
+    // Behind the box's details button, as plain text; none when empty.
+    QString detailedText{};
 };
 
 struct FilePrompt {
@@ -49,6 +51,9 @@ struct FilePrompt {
     QString selectedFilter;
     // Qt's own dialog reports the chosen filter on every platform.
     bool reportFilter = false;
+    // Saving: a name without the chosen filter's extension gets it, as Qt's
+    // default suffix would ("map" under "Bitmap Files (*.bmp)" => "map.bmp").
+    bool appendFilterSuffix = false;
 };
 
 struct FileChoice {
@@ -64,7 +69,8 @@ public:
     // The pressed button; QMessageBox::NoButton when the box was closed without one.
     virtual QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) = 0;
     virtual FileChoice chooseOpenFile(const FilePrompt& prompt) = 0;
-    virtual FileChoice chooseSaveFile(const FilePrompt& prompt) = 0;
+    // The runner's answer, with the filter's extension appended when the prompt asks for it.
+    FileChoice chooseSaveFile(const FilePrompt& prompt);
     // QDialog::Accepted or QDialog::Rejected (or the dialog's own done() code).
     virtual int runDialog(QDialog& dialog) = 0;
     // The triggered action; null when the menu closed without one.
@@ -74,7 +80,14 @@ public:
     static PromptRunner& current();
     // Installs runner (null: the Qt runner again) and returns the one it replaces.
     static boost::shared_ptr<PromptRunner> install(boost::shared_ptr<PromptRunner> runner);
+
+protected:
+    // The chosen name as typed.
+    virtual FileChoice askSaveFile(const FilePrompt& prompt) = 0;
 };
+
+// The extension of a filter's first pattern: "PNG files (*.png)" => "png"; empty for "*".
+QString filterSuffix(const QString& filter);
 
 // A critical box with the single button OK, through the installed runner.
 void showCriticalMessage(QWidget* parent, const QString& title, const QString& text);

@@ -15,6 +15,7 @@ QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt
     // Titles and texts come from robots and plug-ins: never rich text.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(prompt.defaultButton);
+    if (!prompt.detailedText.isEmpty()) box.setDetailedText(shownText(prompt.detailedText));
     for (const auto& [button, text] : prompt.buttonTexts) {
         if (QAbstractButton* shown = box.button(button)) shown->setText(text);
     }
@@ -39,11 +40,25 @@ FileChoice QtPromptRunner::chooseOpenFile(const FilePrompt& prompt)
     return choice;
 }
 
-FileChoice QtPromptRunner::chooseSaveFile(const FilePrompt& prompt)
+FileChoice QtPromptRunner::askSaveFile(const FilePrompt& prompt)
 {
     FileChoice choice{{}, prompt.selectedFilter};
-    choice.path = QFileDialog::getSaveFileName(prompt.parent, prompt.caption, prompt.directory, prompt.filter,
-                                               &choice.selectedFilter, optionsOf(prompt));
+    if (!prompt.appendFilterSuffix) {
+        choice.path = QFileDialog::getSaveFileName(prompt.parent, prompt.caption, prompt.directory, prompt.filter,
+                                                   &choice.selectedFilter, optionsOf(prompt));
+        return choice;
+    }
+    QFileDialog dialog(prompt.parent, prompt.caption, prompt.directory, prompt.filter);
+    dialog.setOptions(optionsOf(prompt));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!prompt.selectedFilter.isEmpty()) dialog.selectNameFilter(prompt.selectedFilter);
+    // The dialog adds the extension itself, so its overwrite question names the file that is written.
+    const auto follow = [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
+    choice.path = dialog.selectedFiles().front();
+    choice.selectedFilter = dialog.selectedNameFilter();
     return choice;
 }
 

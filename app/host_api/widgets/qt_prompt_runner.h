@@ -10,9 +10,11 @@ class QtPromptRunner : public PromptRunner {
 public:
     QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) override;
     FileChoice chooseOpenFile(const FilePrompt& prompt) override;
-    FileChoice chooseSaveFile(const FilePrompt& prompt) override;
     int runDialog(QDialog& dialog) override;
     QAction* runMenu(QMenu& menu, const QPoint& globalPosition) override;
+
+protected:
+    FileChoice askSaveFile(const FilePrompt& prompt) override;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -2,16 +2,25 @@
 
 #include "context/application_context.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "controller/grid_map/cell_value_tables.h"
+#include "map_editor/map_text_file.h"
 #include "map_editor/reserved_map_layers.h"
 #include "support/app/editor_scene.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/source_log_capture.h"
 #include "support/temp_folder.h"
 
 #include <boost/make_shared.hpp>
 #include <QFile>
+#include <QImage>
 #include <QWidget>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -35,8 +44,8 @@ protected:
 TEST_F(EditorFiles, a_load_shows_the_replaced_map_once_with_the_robot_at_the_origin_and_a_refusal_never)
 {
     ASSERT_NE(model->data().pose.x, 0);
-    ASSERT_TRUE(files.writeMapTextFile(path("grid.krmap")));
     QString error;
+    ASSERT_TRUE(files.writeMapTextFile(path("grid.krmap"), error));
     ASSERT_TRUE(files.readMapTextFile(path("grid.krmap"), error)) << error.toStdString();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(model->data().pose.x, 0);
@@ -69,7 +78,10 @@ TEST_F(EditorFiles, a_chosen_file_that_cannot_be_handled_is_refused_in_a_box_wit
          "Service GreyMagic not found."},
     };
     for (const Case& c : cases) {
-        if (!c.save) ASSERT_TRUE(files.writeMapTextFile(path(c.file)));
+        QString error;
+        if (!c.save) {
+            ASSERT_TRUE(files.writeMapTextFile(path(c.file), error));
+        }
         const size_t boxes = prompts->boxes().size();
         prompts->chooseFile({path(c.file), c.filter});
         c.save ? files.saveToChosenFile() : files.loadFromChosenFile();
@@ -77,7 +89,9 @@ TEST_F(EditorFiles, a_chosen_file_that_cannot_be_handled_is_refused_in_a_box_wit
         EXPECT_EQ(prompts->boxes().back().title, "Error") << c.name;
         EXPECT_EQ(prompts->boxes().back().text, c.reason) << c.name;
         EXPECT_EQ(prompts->boxes().back().parent, &window) << c.name;
-        if (c.save) EXPECT_FALSE(QFile::exists(path(c.file))) << c.name;
+        if (c.save) {
+            EXPECT_FALSE(QFile::exists(path(c.file))) << c.name;
+        }
         QFile::remove(path(c.file));
     }
     EXPECT_EQ(shown, 0);
@@ -89,6 +103,98 @@ TEST_F(EditorFiles, a_chosen_file_that_cannot_be_handled_is_refused_in_a_box_wit
     ASSERT_EQ(prompts->journal().size(), asked + 2);
     EXPECT_EQ(prompts->journal()[asked], "save Save to file");
     EXPECT_EQ(prompts->journal()[asked + 1], "open Load from file");
+}
+
+// Every cell value but -128, no two neighbours alike: a lost or shifted row or column shows.
+std::vector<int8_t> patternOf(int columns, int rows)
+{
+    std::vector<int8_t> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) cells.push_back(static_cast<int8_t>((c * 37 + r * 101) % 255 - 127));
+    return cells;
+}
+
+TEST_F(EditorFiles, images_and_the_text_file_hold_every_known_cell_at_any_origin)
+{
+    // A fresh grid's buffer starts at 0 on the side the piece lies beyond, else
+    // sixteen cells before it: (1.025, -1.975) is 20.5 cells right of the buffer's
+    // corner and 16 cells above it.
+    struct Origin {
+        const char* name;
+        float x;
+        float y;
+    };
+    const Origin origins[] = {{"whole", 1, -2},
+                              {"half", 1.025f, -1.975f},
+                              {"1e-7 off", 1.0000001f, -1.9999999f},
+                              {"negative", -3.35f, -7.15f},
+                              {"far", 251.3f, -187.65f}};
+    const int sizes[][2] = {{19, 14}, {1, 1}, {3, 2}, {64, 41}};
+    const auto& tables = CellValueTables::instance();
+    auto& grid = model->data().exploreMap;
+    for (const Origin& origin : origins) {
+        for (const auto& [columns, rows] : sizes) {
+            const std::string label =
+                std::string(origin.name) + ", " + std::to_string(columns) + " x " + std::to_string(rows);
+            const std::vector<int8_t> cells = patternOf(columns, rows);
+            grid.clear();
+            grid.mergeCells(origin.x, origin.y, 0.05f, columns, rows, cells.data());
+            const auto whole = grid.getWholeBitmap();
+            const std::vector<uint8_t>& held = whole.getMapData();
+            ASSERT_EQ(std::vector<int8_t>(held.begin(), held.end()), cells) << label << ": the grid holds the piece";
+
+            const std::string text = formatMapText(grid);
+            MapTextGrid read;
+            ASSERT_EQ(parseMapText(text.data(), text.size(), read), nullptr) << label;
+            EXPECT_EQ(read.columns, uint64_t(columns)) << label;
+            EXPECT_EQ(read.rows, uint64_t(rows)) << label;
+            EXPECT_EQ(read.cells, cells) << label;
+
+            for (const bool withAlpha : {false, true}) {
+                const QString file = path(withAlpha ? "grid.png" : "grid.bmp");
+                QString error;
+                ASSERT_TRUE(files.exportMapImage(file, error, withAlpha)) << label << ": " << error.toStdString();
+                const QImage image(file);
+                ASSERT_EQ(image.width(), columns) << label;
+                ASSERT_EQ(image.height(), rows) << label;
+                int wrong = 0;
+                for (int r = 0; r < rows; ++r) {
+                    for (int c = 0; c < columns; ++c) {
+                        const int grey = tables.greyLevel(cells[r * columns + c]);
+                        const QRgb pixel = image.pixel(c, rows - 1 - r);
+                        wrong += qRed(pixel) != grey || qBlue(pixel) != grey
+                                 || (withAlpha && qAlpha(pixel) != 2 * std::abs(grey - 127));
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << label << (withAlpha ? ", PNG" : ", bitmap");
+            }
+        }
+    }
+}
+
+TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
+{
+    pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
+    const QString folderless = path("no such folder/map");
+    const QString filters[] = {"Kairon Map Files (*.krmap)", "Bitmap Files (*.bmp)", "PNG files (*.png)"};
+    const char* const suffixes[] = {".krmap", ".bmp", ".png"};
+    for (int i = 0; i < 3; ++i) {
+        prompts->chooseFile({folderless, filters[i]});
+        files.saveToChosenFile();
+        ASSERT_EQ(prompts->boxes().size(), size_t(i + 1)) << suffixes[i];
+        EXPECT_EQ(prompts->boxes().back().title, "Error");
+        EXPECT_EQ(prompts->boxes().back().text, "failed to open output file") << suffixes[i];
+        EXPECT_TRUE(log.contains("Saving " + folderless.toStdString() + suffixes[i] + " failed: No such file"))
+            << ::testing::PrintToString(log.texts());
+    }
+
+    // An empty known area makes no image, and says so.
+    model->data().exploreMap.clear();
+    prompts->chooseFile({path("empty"), filters[2]});
+    files.saveToChosenFile();
+    EXPECT_EQ(prompts->boxes().back().text, "failed to create image");
+    EXPECT_FALSE(QFile::exists(path("empty.png")));
+    EXPECT_TRUE(log.contains("Saving " + path("empty.png").toStdString() + " failed: image width or height"));
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "robot_platforms/objects/line_map_layer.h"
 #include "robot_platforms/objects/pose_map_layer.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
+#include "controller/grid_map/cell_value_tables.h"
 #include "services/grey_magic_service.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/source_log_capture.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -32,6 +35,14 @@ protected:
     void openLive() { ASSERT_EQ(form->open(*live, true), 0); }
     RobotMapData& edited() { return form->dataModel()->data(); }
     QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
+    // The error boxes shown so far.
+    std::vector<std::string> errorTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : prompts->boxes())
+            if (box.icon == QMessageBox::Critical) texts.push_back(box.text.toStdString());
+        return texts;
+    }
     boost::shared_ptr<objects::CompositeMap> readBack(const QString& file)
     {
         std::string error;
@@ -68,7 +79,8 @@ TEST_F(MapFiles, the_composite_layer_table_reads_back_in_order_with_its_keys)
     const QString file = QDir(QString::fromStdString(folder.path())).filePath("Bürokarte/map.txt");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
     saveAs(file, composite);
-    const auto map = readBack(file);
+    EXPECT_FALSE(QFile::exists(file)) << "the kind's extension is added";
+    const auto map = readBack(file + ".nvcm");
     ASSERT_TRUE(map);
     std::vector<std::string> names;
     for (const auto& layer : map->maps()) names.push_back(layer->getName());
@@ -103,6 +115,91 @@ TEST_F(MapFiles, unconnected_tracks_ask_before_saving)
     EXPECT_EQ(prompts->boxes().size(), 2u) << "no error box";
 }
 
+TEST_F(MapFiles, a_map_off_the_buffer_grid_saved_as_each_kind_under_a_bare_name_loads_back_cell_for_cell)
+{
+    live->data().virtualTracks.clear();
+    openLive();
+    // Values a grey image carries unchanged, so every kind can compare cell for cell.
+    const auto& tables = CellValueTables::instance();
+    std::vector<int8_t> kept;
+    for (int v = -127; v <= 127; ++v) {
+        const auto value = static_cast<int8_t>(v);
+        if (tables.valueOfProbability(tables.greyLevel(value) / 255.0f) == value) kept.push_back(value);
+    }
+    ASSERT_GT(kept.size(), 20u);
+    constexpr int columns = 19;
+    constexpr int rows = 14;
+    std::vector<int8_t> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) cells.push_back(kept[(c * 7 + r * 3) % kept.size()]);
+
+    const struct {
+        QString filter;
+        QString suffix;
+        core::Vector2f origin;
+    } kinds[] = {{composite, ".nvcm", {1, -2}},
+                 {"Kairon Map Files (*.krmap)", ".krmap", {1, -2}},
+                 {"Bitmap Files (*.bmp)", ".bmp", {-0.475f, -0.35f}},
+                 {"PNG files (*.png)", ".png", {-0.475f, -0.35f}}};
+    for (const auto& kind : kinds) {
+        const std::string label = kind.suffix.toStdString();
+        auto& grid = edited().exploreMap;
+        grid.clear();
+        grid.mergeCells(1, -2, 0.05f, columns, rows, cells.data());
+        const QString typed = path("office");
+        saveAs(typed, kind.filter);
+        EXPECT_TRUE(errorTexts().empty()) << label << ::testing::PrintToString(errorTexts());
+        ASSERT_TRUE(QFile::exists(typed + kind.suffix)) << label;
+        EXPECT_FALSE(QFile::exists(typed)) << label;
+
+        grid.clear();
+        loadFrom(typed + kind.suffix, kind.filter);
+        EXPECT_TRUE(errorTexts().empty()) << label << ::testing::PrintToString(errorTexts());
+        const auto known = edited().exploreMap.getWholeArea();
+        EXPECT_NEAR(known.x, kind.origin.x(), 1e-5) << label;
+        EXPECT_NEAR(known.y, kind.origin.y(), 1e-5) << label;
+        const auto loaded = edited().exploreMap.getWholeBitmap();
+        EXPECT_EQ(loaded.getMapDimension(), Eigen::Vector2i(columns, rows)) << label;
+        const std::vector<uint8_t>& bytes = loaded.getMapData();
+        EXPECT_EQ(std::vector<int8_t>(bytes.begin(), bytes.end()), cells) << label;
+        if (kind.suffix == ".bmp" || kind.suffix == ".png") {
+            EXPECT_EQ(QImage(typed + kind.suffix).size(), QSize(columns, rows)) << label;
+        }
+    }
+}
+
+TEST_F(MapFiles, both_choosers_start_at_home_and_then_stay_in_the_last_folder)
+{
+    openLive();
+    saveAs("", composite);
+    loadFrom("", composite);
+    ASSERT_EQ(prompts->filePrompts().size(), 2u);
+    EXPECT_EQ(prompts->filePrompts()[0].directory, QDir::homePath());
+    EXPECT_EQ(prompts->filePrompts()[1].directory, QDir::homePath());
+    EXPECT_EQ(prompts->filePrompts()[0].filter,
+              "NorVane Composite Map (*.nvcm);;Kairon Map Files (*.krmap);;Bitmap Files (*.bmp);;PNG files (*.png)");
+
+    saveAs(path("kept.krmap"), "Kairon Map Files (*.krmap)");
+    loadFrom(path("kept.krmap"), "Kairon Map Files (*.krmap)");
+    saveAs("", composite);
+    loadFrom("", composite);
+    EXPECT_EQ(prompts->filePrompts()[4].directory, QString::fromStdString(folder.path()));
+    EXPECT_EQ(prompts->filePrompts()[5].directory, QString::fromStdString(folder.path()));
+}
+
+TEST_F(MapFiles, a_composite_save_that_fails_shows_the_writers_text_and_logs_why)
+{
+    pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
+    live->data().virtualTracks.clear();
+    openLive();
+    saveAs(path("no such folder/map"), composite);
+    ASSERT_EQ(errorTexts().size(), 1u);
+    EXPECT_EQ(errorTexts()[0], "failed to open output file");
+    EXPECT_TRUE(log.contains("Saving " + path("no such folder/map.nvcm").toStdString()
+                             + " failed: No such file or directory"))
+        << ::testing::PrintToString(log.texts());
+}
+
 TEST_F(MapFiles, offline_save_hands_the_map_back_and_closes)
 {
     ASSERT_EQ(form->open(*live, false), 0);
@@ -131,9 +228,13 @@ TEST_F(MapFiles, images_show_grey_cells_north_up_and_read_back_centred)
     ASSERT_EQ(bmp.size(), QSize(3, 2));
     EXPECT_EQ(qRed(bmp.pixel(2, 1)), 0);
     EXPECT_EQ(qRed(bmp.pixel(1, 1)), 127);
+    // The filter decides the file format, whatever the name says.
     saveAs(path("grey.unknown"), "PNG files (*.png)");
-    EXPECT_FALSE(QFile::exists(path("grey.unknown")));
-    EXPECT_TRUE(prompts->boxes().empty()) << "no message for an unknown suffix";
+    saveAs(path("grey.png"), "Bitmap Files (*.bmp)");
+    EXPECT_EQ(QImageReader(path("grey.unknown.png")).format(), "png");
+    EXPECT_EQ(QImageReader(path("grey.png.bmp")).format(), "bmp");
+    EXPECT_EQ(QImage(path("grey.png.bmp")).size(), QSize(3, 2));
+    EXPECT_TRUE(prompts->boxes().empty());
 
     QImage source(200, 100, QImage::Format_RGB888);
     source.fill(QColor(128, 128, 128));

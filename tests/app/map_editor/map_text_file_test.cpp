@@ -160,12 +160,13 @@ TEST_F(MapTextForm, a_written_grid_reads_back_keeping_the_checked_layers)
     ASSERT_FALSE(walls.empty());
     ASSERT_FALSE(data.virtualTracks.empty());
     const QString file = path("office ä.krmap");
-    ASSERT_TRUE(form->writeMapTextFile(file));
+    QString error;
+    ASSERT_TRUE(form->writeMapTextFile(file, error));
     prompts->actOnDialog([](QDialog& dialog) {
         check(dialog, {"Virtual Walls", "POIs"});
         return confirm(dialog);
     });
-    QString error = "stale";
+    error = "stale";
     ASSERT_TRUE(form->readMapTextFile(file, error));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(data.virtualWalls.size(), walls.size());
@@ -181,7 +182,7 @@ TEST_F(MapTextForm, a_written_grid_reads_back_keeping_the_checked_layers)
     EXPECT_FLOAT_EQ(data.exploreMap.getWholeArea().x, known.x);
 
     // Closed with the title bar: nothing is reserved, and the codes of the last reset are gone.
-    ASSERT_TRUE(form->writeMapTextFile(file));
+    ASSERT_TRUE(form->writeMapTextFile(file, error));
     ASSERT_TRUE(form->readMapTextFile(file, error));
     EXPECT_TRUE(data.virtualWalls.empty());
     EXPECT_TRUE(data.pois.empty());
@@ -203,8 +204,9 @@ TEST_F(MapTextForm, a_refused_file_leaves_the_edits_and_a_failed_save_leaves_the
     EXPECT_EQ(data.virtualWalls.size(), walls);
     EXPECT_TRUE(prompts->journal().empty()) << "no reservation asked before the checks pass";
 
-    EXPECT_FALSE(form->writeMapTextFile(path("no such folder/map.krmap")));
-    EXPECT_TRUE(form->writeMapTextFile(path("bad.krmap")));
+    EXPECT_FALSE(form->writeMapTextFile(path("no such folder/map.krmap"), error));
+    EXPECT_EQ(error, "failed to open output file");
+    EXPECT_TRUE(form->writeMapTextFile(path("bad.krmap"), error));
     std::ifstream written(folder.file("bad.krmap"));
     std::string first;
     std::getline(written, first);

@@ -174,6 +174,9 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
         if (c.box != nullptr) {
             EXPECT_EQ(boxTexts().back(), c.box) << c.name;
         }
+        if (c.box != nullptr && std::string(c.box) == "Failed to load map layers.") {
+            EXPECT_FALSE(prompts->boxes().back().detailedText.isEmpty()) << c.name << ": the reason as its detail";
+        }
         EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"}) << c.name;
         EXPECT_TRUE(editor->hasDefaultFloor()) << c.name;
         EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
@@ -228,8 +231,42 @@ TEST_F(MultiFloorFiles, a_failed_save_leaves_no_entries_and_save_floor_writes_no
     }
 }
 
+TEST_F(MultiFloorFiles, a_floor_without_an_elevator_is_refused_with_the_reason_as_the_detail)
+{
+    RobotMapData gridOnly;
+    fillEditorGrid(gridOnly, 200);
+    addFloor(writeFloorData("bare.nvcm", gridOnly), "1", "A");
+    ASSERT_FALSE(prompts->boxes().empty());
+    const MessageBoxPrompt& box = prompts->boxes().back();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text, "Failed to load map layers.");
+    EXPECT_EQ(box.detailedText, "No elevator in this composite map");
+    EXPECT_TRUE(editor->floorKeys().isEmpty());
+}
+
+TEST_F(MultiFloorFiles, names_typed_without_an_extension_get_their_filters_and_load_back)
+{
+    writeToolAnswer(1, 0.5f, 0);
+    addFloor(writeFloorFile("one.nvcm"), "1", "A");
+    addFloor(writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2", "A");
+    saveAll(path("set"));
+    prompts->chooseFile({path("floor"), singleFloorFilter});
+    editor->ui().btnSaveFloorMap->click();
+    EXPECT_TRUE(errorTexts().empty()) << ::testing::PrintToString(errorTexts());
+    EXPECT_FALSE(QFile::exists(path("set")));
+    EXPECT_FALSE(QFile::exists(path("floor")));
+    ASSERT_TRUE(readBack(path("floor.nvcm")));
+
+    editor->clearFloors();
+    load(path("set.nvcmx"));
+    EXPECT_TRUE(errorTexts().empty()) << ::testing::PrintToString(errorTexts());
+    EXPECT_EQ(editor->floorKeys(), (QStringList{"A-1", "A-2"}));
+}
+
 TEST_F(MultiFloorFiles, save_errors_are_shown)
 {
+    pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMultiFloorMapEditor");
     saveAll(path("none.nvcmx"));
     EXPECT_THAT(boxTexts(), ElementsAre("No default floor."));
     addFloor(writeFloorFile("one.nvcm"), "1");
@@ -240,7 +277,10 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[2], "Unknown file type.");
-    EXPECT_FALSE(texts[3].empty()) << "the writer's text";
+    EXPECT_EQ(texts[3], "failed to open output file") << "the writer's text";
+    EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
+                             + " failed: No such file or directory"))
+        << ::testing::PrintToString(log.texts());
     EXPECT_EQ(texts[4], "Unknown file type.");
 }
 

@@ -41,12 +41,14 @@ QMessageBox::StandardButton ScriptedPromptRunner::askMessageBox(const MessageBox
 FileChoice ScriptedPromptRunner::chooseOpenFile(const FilePrompt& prompt)
 {
     journal_.push_back("open " + prompt.caption.toStdString());
+    filePrompts_.push_back(prompt);
     return takeFront(files_, FileChoice{});
 }
 
-FileChoice ScriptedPromptRunner::chooseSaveFile(const FilePrompt& prompt)
+FileChoice ScriptedPromptRunner::askSaveFile(const FilePrompt& prompt)
 {
     journal_.push_back("save " + prompt.caption.toStdString());
+    filePrompts_.push_back(prompt);
     return takeFront(files_, FileChoice{});
 }
 

@@ -2,8 +2,9 @@
 // and menu runs from a script, without any modal loop, and journals what was
 // asked ("box Upload Map: Overwrite?", "open Load Map", "save Export",
 // "dialog Move Options", "menu 3"). Unscripted asks get the answer of a user
-// who cancels (no button, no file, Rejected, no action). Install it for a
-// test's length with a Scope. GUI thread.
+// who cancels (no button, no file, Rejected, no action). A scripted save name
+// gets the chosen filter's extension as under the Qt runner, when the prompt
+// asks for it. Install it for a test's length with a Scope. GUI thread.
 #pragma once
 
 #include "host_api/widgets/prompt_runner.h"
@@ -45,12 +46,16 @@ public:
 
     const std::vector<std::string>& journal() const { return journal_; }
     const std::vector<MessageBoxPrompt>& boxes() const { return boxes_; }
+    // The open and save choosers asked for, in order.
+    const std::vector<FilePrompt>& filePrompts() const { return filePrompts_; }
 
     QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) override;
     FileChoice chooseOpenFile(const FilePrompt& prompt) override;
-    FileChoice chooseSaveFile(const FilePrompt& prompt) override;
     int runDialog(QDialog& dialog) override;
     QAction* runMenu(QMenu& menu, const QPoint& globalPosition) override;
+
+protected:
+    FileChoice askSaveFile(const FilePrompt& prompt) override;
 
 private:
 
@@ -61,6 +66,7 @@ private:
     std::deque<QString> menuChoices_;
     std::vector<std::string> journal_;
     std::vector<MessageBoxPrompt> boxes_;
+    std::vector<FilePrompt> filePrompts_;
     std::function<void(const MessageBoxPrompt&)> boxHook_;
 };
 
