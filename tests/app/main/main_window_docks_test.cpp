@@ -11,7 +11,6 @@
 #include "support/test_executable.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +18,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QRegion>
 
 #include <string>
 #include <vector>
@@ -73,24 +73,23 @@ protected:
         return shown;
     }
 
-    // "dock: text" of each shown button or label that its dock, or the list it
-    // scrolls in, cuts.
+    // "dock: text" of each shown button or label that is not wholly on
+    // screen (its dock, the window or another dock cuts or covers it) or is
+    // narrower than its text.
     static std::vector<std::string> cutTexts(QDockWidget& dock)
     {
         std::vector<std::string> cut;
         for (QWidget* widget : dock.widget()->findChildren<QWidget*>()) {
             const auto* button = qobject_cast<QAbstractButton*>(widget);
             const auto* label = qobject_cast<QLabel*>(widget);
-            if ((button == nullptr && label == nullptr) || !widget->isVisibleTo(&dock)) continue;
+            if ((button == nullptr && label == nullptr) || !widget->isVisible()) continue;
             const QString text = button != nullptr ? button->text() : label->text();
             if (text.isEmpty()) continue;
-            QRect room = dock.rect();
-            for (QWidget* up = widget->parentWidget(); up != &dock; up = up->parentWidget()) {
-                if (auto* area = qobject_cast<QAbstractScrollArea*>(up))
-                    room &= QRect(area->viewport()->mapTo(&dock, QPoint(0, 0)), area->viewport()->size());
-            }
-            if (!room.contains(QRect(widget->mapTo(&dock, QPoint(0, 0)), widget->size())))
-                cut.push_back(dock.windowTitle().toStdString() + ": " + text.toStdString());
+            bool whole = (QRegion(widget->rect()) - widget->visibleRegion()).isEmpty();
+            if (button != nullptr) whole = whole && button->width() >= button->sizeHint().width();
+            if (label != nullptr && !label->wordWrap() && label->textFormat() != Qt::RichText)
+                whole = whole && label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+            if (!whole) cut.push_back(dock.windowTitle().toStdString() + ": " + text.toStdString());
         }
         return cut;
     }
