@@ -9,11 +9,12 @@
 #include "support/app/fake_dns_sd_client.h"
 #include "support/app/screenshot.h"
 #include "host_api/widgets/text_contrast.h"
-#include "widgets/dock_fit.h"
-#include "widgets/dock_widget.h"
+#include "support/app/stub_main_window_shell.h"
+#include "workspace/pilot_deck_main_service.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -89,26 +90,30 @@ TEST_F(RobotsPanelScreenshotTest, history_cards_of_one_host_show_their_ports_who
 {
     robotInfo->addRobotAddress("127.0.0.1", 1780);
     robotInfo->addRobotAddress("127.0.0.1", 17800);
-    QMainWindow window;
-    auto* centre = new QWidget;
-    centre->setMinimumSize(600, 450);
-    window.setCentralWidget(centre);
-    AutoDiscoveryOptions options;
-    options.context = context;
-    options.dnsSd = FakeDnsSdClient::create();
+    // Docked by the main service as the Robots command docks it, at its least width.
+    StubMainWindowShell shell;
+    QMainWindow& window = *shell.mainWindow();
+    window.centralWidget()->setMinimumSize(600, 450);
     window.resize(1024, 768);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* dock = new DockWidget("Robots", &window);
+    const auto main = PilotDeckMainService::create(shell, context);
+    AutoDiscoveryOptions options;
+    options.context = context;
+    options.dnsSd = FakeDnsSdClient::create();
     auto* list = new NrvnAutoDiscoveryWidget(&window, nullptr, options);
-    dockFitted(window, Qt::LeftDockWidgetArea, *dock, *list, 125, 75);
+    main->addDockWidget(list, "Robots", 0, 125, 75);
+    auto* dock = qobject_cast<QDockWidget*>(list->parentWidget());
+    ASSERT_NE(dock, nullptr);
     list->setCurrentItem(list->historyCategory()->child(1));
     window.resizeDocks({dock}, {dock->minimumWidth()}, Qt::Horizontal);
     QApplication::processEvents();
 
     std::vector<std::string> names;
-    for (int i = 0; i < list->historyCategory()->childCount(); ++i)
-        names.push_back(list->entryOf(list->historyCategory()->child(i))->findChild<QLabel*>("DeviceName")->text().toStdString());
+    for (int i = 0; i < list->historyCategory()->childCount(); ++i) {
+        const auto* name = list->entryOf(list->historyCategory()->child(i))->findChild<QLabel*>("DeviceName");
+        names.push_back(name->text().toStdString());
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"127.0.0.1:1780", "127.0.0.1:17800"}));
     auto* brief = list->entryOf(list->historyCategory()->child(1))->findChild<QLabel*>("BriefInfo");
     ASSERT_TRUE(brief->isVisible());
