@@ -117,12 +117,16 @@ void CommandManagerService::updateCommands()
 void CommandManagerService::rebuildCategoryTabs()
 {
     QTabWidget* tabs = shell_.topMenuWidget();
+    // A rebuild while connected (a plug-in's tab coming or going) keeps the
+    // operator on the tab they were using.
+    QWidget* current = tabs->currentWidget();
     tabs->clear();
     for (const CommandCategory& category : categories_) {
         const bool shown = hasEnabledCommand(category.key);
         if (shown) tabs->addTab(category.page, category.title);
         category.page->setVisible(shown);
     }
+    if (current != nullptr && tabs->indexOf(current) >= 0) tabs->setCurrentWidget(current);
     if (!context_->findServiceByType(typeid(IWorkspace))) return;
     QVBoxLayout* toolbar = shell_.mapToolbarLayout();
     const int top = shell_.mapViewPage()->pos().y();

@@ -5,6 +5,7 @@
 #include "host_api/controller/controller.h"
 #include "host_api/services/i_config_manager.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "host_api/widgets/window_placement.h"
 #include "main/find_service.h"
 #include "main/host_setup.h"
 #include "main/main_window_context.h"
@@ -202,6 +203,7 @@ void NrvnPilotDeckMainWindow::onReqShowBaseHealthInfoForm()
 {
     if (healthForm_ == nullptr) {
         healthForm_ = new NrvnBaseHealthInfoForm(this);
+        placeSecondaryWindow(*healthForm_, this);
         connect(healthForm_, &NrvnBaseHealthInfoForm::signalClosed, this,
                 &NrvnPilotDeckMainWindow::signalBaseHealthInfoFormClose);
     }
@@ -260,6 +262,7 @@ void NrvnPilotDeckMainWindow::showMapEditor()
     floorMapCallback_ = nullptr;
     if (mapEditor_ == nullptr) {
         auto* editor = new NrvnMapEditorForm(this, this);
+        placeSecondaryWindow(*editor, this);
         if (editor->open(robotData_.model(), true) != 0) {
             delete editor;
             return;
@@ -274,7 +277,10 @@ void NrvnPilotDeckMainWindow::showMapEditor()
 void NrvnPilotDeckMainWindow::editFloorMap(const NrvnRobotClientDataModel& floor, FloorMapCallback callback)
 {
     floorMapCallback_ = std::move(callback);
-    if (mapEditor_ == nullptr) mapEditor_ = new NrvnMapEditorForm(this, this);
+    if (mapEditor_ == nullptr) {
+        mapEditor_ = new NrvnMapEditorForm(this, this);
+        placeSecondaryWindow(*mapEditor_, this);
+    }
     mapEditor_->setWindowModality(Qt::WindowModal);
     if (mapEditor_->open(floor, false) != 0) delete mapEditor_.data();
 }
@@ -289,8 +295,10 @@ void NrvnPilotDeckMainWindow::onMapEditorCloseEventFired()
 
 void NrvnPilotDeckMainWindow::showMultiFloorMapEditor()
 {
-    if (multiFloorEditor_ == nullptr)
+    if (multiFloorEditor_ == nullptr) {
         multiFloorEditor_ = new NrvnMultiFloorMapEditor(this, this, MapTransformTool(options_.programFolder));
+        placeSecondaryWindow(*multiFloorEditor_, this);
+    }
     multiFloorEditor_->show();
     multiFloorEditor_->activateWindow();
     multiFloorEditor_->raise();

@@ -17,12 +17,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
 #include <boost/pointer_cast.hpp>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -485,6 +487,28 @@ QList<QAction*> NrvnAutoDiscoveryWidget::menuActions() const
     actManualConnect_->setEnabled(!currentEntry_);
     actDisconnect_->setEnabled(!currentEntry_.isNull());
     return {actManualConnect_, actDisconnect_};
+}
+
+QSize NrvnAutoDiscoveryWidget::minimumSizeHint() const
+{
+    const QSize base = QTreeWidget::minimumSizeHint();
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<NrvnAutoDiscoveryWidget*>(this)); *it != nullptr; ++it) {
+        const QWidget* widget = itemWidget(*it, 0);
+        if (widget == nullptr) continue;
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) ++depth;
+        widest = std::max(widest, depth * indentation() + widget->minimumSizeHint().width());
+    }
+    // Room for the vertical scroll bar, which a long list shows.
+    const int chrome = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return {std::max(base.width(), widest + chrome), base.height()};
+}
+
+void NrvnAutoDiscoveryWidget::doItemsLayout()
+{
+    QTreeWidget::doItemsLayout();
+    updateGeometry();
 }
 
 void NrvnAutoDiscoveryWidget::contextMenuEvent(QContextMenuEvent* event)

@@ -64,6 +64,11 @@ public:
     NrvnDeviceEntryView* currentEntry() const;
     // The two menu actions, enabled as the context menu would show them.
     QList<QAction*> menuActions() const;
+    // Wide enough for every row's widget at its indentation, so the Robots
+    // dock never cuts a name or an address.
+    QSize minimumSizeHint() const override;
+    // Rows come, go and unfold only through here: the width they need is announced.
+    void doItemsLayout() override;
 
 public slots:
     void onSigRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,

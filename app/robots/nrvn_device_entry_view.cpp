@@ -16,6 +16,8 @@
 
 #include <boost/pointer_cast.hpp>
 
+#include <algorithm>
+
 namespace vemo::kairon::pilot_deck {
 namespace {
 
@@ -160,6 +162,21 @@ void NrvnDeviceEntryView::setAddress(const QString& address)
 {
     address_ = address;
     setInfo(tr("Address"), address);
+    lblName_->setText(shownName());
+}
+
+QString NrvnDeviceEntryView::shownName() const
+{
+    const bool namedByHost = connectType_ == connectTypeAddress && address_.section(':', 0, 0) == name_;
+    return namedByHost ? address_ : name_;
+}
+
+QSize NrvnDeviceEntryView::minimumSizeHint() const
+{
+    QSize hint = QWidget::minimumSizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    hint.setWidth(std::max(hint.width(), extWidget_->minimumSizeHint().width() + margins.left() + margins.right()));
+    return hint;
 }
 
 void NrvnDeviceEntryView::updateBriefInfo()
@@ -251,7 +268,7 @@ void NrvnDeviceEntryView::onEditDevice(QString name, QString avatar, QString add
     if (name != name_) {
         info->renameRobot(name_, name);
         name_ = name;
-        lblName_->setText(name);
+        lblName_->setText(shownName());
     }
     if (avatar == avatar_ && address == address_)
         return;

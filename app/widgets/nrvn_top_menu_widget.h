@@ -1,7 +1,8 @@
-// The main window's menu bar: the command manager's category tabs and, in the
-// rightmost 300 pixels, the account slot. The account widget and its panel
-// come with the cloud account; until then the slot is an empty area and the
-// name given to setUserName is only kept. GUI thread.
+// The main window's menu bar: the command manager's category tabs with the
+// account slot in their right corner, up to 300 pixels that give way to the
+// tabs. The account widget and its panel come with the cloud account; until
+// then the slot is an empty area and the name given to setUserName is only
+// kept. GUI thread.
 #pragma once
 
 #include <QString>
@@ -21,13 +22,9 @@ public:
     explicit NrvnTopMenuWidget(QMainWindow* mainWindow);
 
     QTabWidget* tabWidget() const { return tabs_; }
-    // Placed over the right end of the tab bar on every resize.
     QWidget* accountArea() const { return account_; }
     void setUserName(const QString& name) { userName_ = name; }
     const QString& userName() const { return userName_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QTabWidget* tabs_;

@@ -3,6 +3,7 @@
 #include "host_api/commands/i_command_manager.h"
 #include "context/application_context.h"
 #include "host_api/services/i_config_manager.h"
+#include "widgets/dock_fit.h"
 #include "widgets/dock_widget.h"
 #include "widgets/progress_widget.h"
 #include "host_api/widgets/prompt_runner.h"
@@ -96,12 +97,7 @@ void PilotDeckMainService::addDockWidget(QWidget* widget, const std::string& tit
 {
     QMainWindow* window = shell_.mainWindow();
     auto* dock = new DockWidget(QString::fromStdString(title), window);
-    window->addDockWidget(dockArea(area), dock);
-    dock->setMinimumSize(minimumWidth, minimumHeight);
-    widget->setParent(dock);
-    dock->setWidget(widget);
-    dock->setFloating(true);
-    dock->setFloating(false);
+    dockFitted(*window, dockArea(area), *dock, *widget, minimumWidth, minimumHeight);
     connect(dock, &DockWidget::signalDockWidgetClosed, this, &PilotDeckMainService::onDockWidgetClosed);
 }
 

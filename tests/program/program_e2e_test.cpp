@@ -39,7 +39,7 @@ const QString mainWindowTitle = "Norvane Pilotdeck";
 
 // The tabs and their buttons, left to right, before and after a robot connects:
 // the host's own and those the plug-ins add (Lidars, the two configuration
-// tools, Set Map Id, the logs, the measuring tool and the POI tab).
+// tools, Set Map Id, the logs, the measuring tool, the patrol and POI tabs).
 struct TabRow {
     const char* name;
     int buttons;
@@ -47,7 +47,8 @@ struct TabRow {
 const std::vector<TabRow> tabsWithoutRobot = {{"File", 6}, {"View", 2}, {"Tool", 2}, {"Help", 3}};
 const std::vector<TabRow> tabsWithRobot = {{"File", 6},  {"View", 2},      {"SLAM", 9},      {"Motion", 6},
                                            {"Virtual Wall", 7}, {"Tool", 2}, {"Help", 3},     {"Debug", 3},
-                                           {"Diagnosis", 1},    {"Home Dock", 2}, {"POI", 12}};
+                                           {"Diagnosis", 1},    {"Home Dock", 2}, {"Patrol", 4},
+                                           {"POI", 12}};
 
 // A button the operator presses to open a plug-in's or the host's window, or
 // a panel docked in the main window.

@@ -7,6 +7,7 @@
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_config_internal_plugin_facade.h"
 #include "host_api/services/i_robot.h"
+#include "host_api/widgets/window_placement.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
@@ -26,6 +27,8 @@ void ConfigToolPlugin::showConfigToolForm()
 {
     if (!form_) {
         form_ = std::make_unique<NrvnConfigToolForm>(shared_from_this());
+        const auto main = getPilotDeckMain();
+        placeSecondaryWindow(*form_, main ? main->mainWindow() : nullptr);
         form_->show();
     }
     form_->raise();

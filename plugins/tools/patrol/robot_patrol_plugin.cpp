@@ -17,6 +17,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vemo::kairon::pilot_deck {
 
 RobotPatrolPlugin::RobotPatrolPlugin() : PluginLifecycle(pluginId, "Kairon Patrol") {}
@@ -85,6 +88,7 @@ void RobotPatrolPlugin::onInitialize()
 
 void RobotPatrolPlugin::onFinalize()
 {
+    commands_.clear();
     if (controller_) {
         controller_->stop();
         controller_->waitWorker();
@@ -99,7 +103,8 @@ void RobotPatrolPlugin::subscribeRobotEvents()
     const auto manager = findService<IRobotManager>();
     if (!manager) return;
     const auto self = shared_from_this();
-    const auto connected = manager->robotConnectedEvent().connect([](const boost::shared_ptr<IRobot>&) {});
+    const auto connected = manager->robotConnectedEvent().connect(
+        [self](const boost::shared_ptr<IRobot>&) { self->tabRuleHeld_ = false; });
     const auto disconnected = manager->robotDisconnectedEvent().connect([self](const boost::shared_ptr<IRobot>&) {
         system::util::guardedCall(self->logger(), "robot disconnected", [&] {
             if (self->controller_) self->controller_->stop();
@@ -120,6 +125,7 @@ void RobotPatrolPlugin::subscribeFrames()
     const EventConnection frame = main->updateEvent().connect([self] {
         system::util::guardedCall(self->logger(), "frame", [&] {
             if (self->controller_) self->controller_->updateRobotSnapshot(self->getRobotData());
+            self->followTabRule();
         });
     });
     addUndoStep("unsubscribe frames", [main, frame] { main->updateEvent().disconnect(frame.id); });
@@ -131,6 +137,7 @@ void RobotPatrolPlugin::addCommands()
     const boost::shared_ptr<ICommand> commands[] = {
         boost::make_shared<AddToListCmd>(self), boost::make_shared<ClearListCmd>(self),
         boost::make_shared<ToggleCmd>(self), boost::make_shared<ViaVtrackCmd>(self)};
+    commands_.assign(std::begin(commands), std::end(commands));
     for (const auto& command : commands) {
         addService(boost::dynamic_pointer_cast<context::IService>(command));
         // Undone latest first: off the command manager, then out of the context.
@@ -138,6 +145,18 @@ void RobotPatrolPlugin::addCommands()
             if (const auto manager = findService<ICommandManager>()) manager->removeCommand(command);
         });
     }
+}
+
+// The tab is shown while one of its commands is enabled, and they are enabled
+// by the robot's POIs, which reach the data model frames after the connection
+// rebuilt the tabs: without this the tab would wait for the next rebuild.
+void RobotPatrolPlugin::followTabRule()
+{
+    const bool held =
+        std::any_of(commands_.begin(), commands_.end(), [](const auto& command) { return command->isEnabled(); });
+    if (held == tabRuleHeld_) return;
+    tabRuleHeld_ = held;
+    if (const auto manager = findService<ICommandManager>()) manager->rebuildCategoryTabs();
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,6 +1,7 @@
 // The patrol plug-in object: needs the POI plug-in's visitor, then registers
 // the four patrol commands, the patrol layer and the patrol controller, feeds
-// the controller a snapshot of the robot's data every frame, and stops the
+// the controller a snapshot of the robot's data every frame, has the tabs
+// rebuilt when its own tab's rule changes its answer, and stops the
 // patrol when a robot disconnects and on unload. Its accessors are the other
 // patrol parts' route to the host. GUI thread; the controller's threads call
 // only getPluginDirectory and getRobotController, whose links initialize sets
@@ -16,6 +17,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace vemo::robot_platforms::kairon::ctrl {
 class Controller;
@@ -24,6 +26,7 @@ class Controller;
 namespace vemo::kairon::pilot_deck {
 
 class ILayerManager;
+class ICommand;
 class IPoiPluginVisitor;
 class IRobot;
 class IRobotData;
@@ -63,10 +66,14 @@ private:
     void subscribeRobotEvents();
     void subscribeFrames();
     void addCommands();
+    void followTabRule();
 
     boost::shared_ptr<IPatrolClock> clock_ = createPatrolClock();
     boost::shared_ptr<PatrolController> controller_;
     boost::shared_ptr<PatrolLayer> layer_;
+    std::vector<boost::shared_ptr<ICommand>> commands_;
+    // Whether the tab's rule held at the last frame; false again at every connection.
+    bool tabRuleHeld_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -10,6 +10,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
+#include "host_api/widgets/window_placement.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <boost/make_shared.hpp>
@@ -49,6 +50,7 @@ void VexelCfgToolCtrl::start()
 void VexelCfgToolCtrl::showInitForm()
 {
     initForm_ = new VexelCfgInitForm(shared_from_this());
+    placeOverMainWindow(*initForm_);
     initForm_->show();
     connect(initForm_, &VexelCfgInitForm::finished, this, &VexelCfgToolCtrl::onSigRequestDestroyCfgInitForm_,
             Qt::DirectConnection);
@@ -87,8 +89,15 @@ void VexelCfgToolCtrl::openWorkForm()
         close();
         return;
     }
+    placeOverMainWindow(*window);
     window->show();
     window->activateWindow();
+}
+
+void VexelCfgToolCtrl::placeOverMainWindow(QWidget& window) const
+{
+    const auto main = plugin_->getPilotDeckMain();
+    placeSecondaryWindow(window, main ? main->mainWindow() : nullptr);
 }
 
 QWidget* VexelCfgToolCtrl::firstWindow() const

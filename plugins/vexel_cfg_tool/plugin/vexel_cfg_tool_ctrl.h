@@ -65,6 +65,7 @@ private:
     void openWorkForm();
     // The windows in the order bringToFront looks for one.
     QWidget* firstWindow() const;
+    void placeOverMainWindow(QWidget& window) const;
 
     boost::shared_ptr<VexelCfgToolPlugin> plugin_;
     std::unique_ptr<VexelCfgDeviceAgent> deviceAgent_;

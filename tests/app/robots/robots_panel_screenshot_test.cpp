@@ -1,17 +1,23 @@
 // What an operator sees of the Robots panel in the program's dark look: the
 // right-click menu and the manual connect dialog, each text readable on its
-// background.
+// background, and the history's cards whole in the narrowest dock.
 #include "robots/nrvn_auto_discovery_widget.h"
 #include "robots/nrvn_connect_dialog.h"
+#include "robots/nrvn_device_entry_view.h"
 
 #include "app/robots/robot_manager_fixture.h"
 #include "support/app/fake_dns_sd_client.h"
 #include "support/app/screenshot.h"
 #include "host_api/widgets/text_contrast.h"
+#include "support/app/stub_main_window_shell.h"
+#include "workspace/pilot_deck_main_service.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +82,46 @@ TEST_F(RobotsPanelScreenshotTest, the_connect_dialog_has_its_own_background_and_
     }
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         expectReadable(sampledTextContrast(*button, button->rect()), button->text().toStdString());
+}
+
+// Two remembered robots on one host: each card names its port, and the
+// unfolded one shows its whole address even with the dock at its least width.
+TEST_F(RobotsPanelScreenshotTest, history_cards_of_one_host_show_their_ports_whole_in_the_narrowest_dock)
+{
+    robotInfo->addRobotAddress("127.0.0.1", 1780);
+    robotInfo->addRobotAddress("127.0.0.1", 17800);
+    // Docked by the main service as the Robots command docks it, at its least width.
+    StubMainWindowShell shell;
+    QMainWindow& window = *shell.mainWindow();
+    window.centralWidget()->setMinimumSize(600, 450);
+    window.resize(1024, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto main = PilotDeckMainService::create(shell, context);
+    AutoDiscoveryOptions options;
+    options.context = context;
+    options.dnsSd = FakeDnsSdClient::create();
+    auto* list = new NrvnAutoDiscoveryWidget(&window, nullptr, options);
+    main->addDockWidget(list, "Robots", 0, 125, 75);
+    auto* dock = qobject_cast<QDockWidget*>(list->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    list->setCurrentItem(list->historyCategory()->child(1));
+    window.resizeDocks({dock}, {dock->minimumWidth()}, Qt::Horizontal);
+    QApplication::processEvents();
+
+    std::vector<std::string> names;
+    for (int i = 0; i < list->historyCategory()->childCount(); ++i) {
+        const auto* name = list->entryOf(list->historyCategory()->child(i))->findChild<QLabel*>("DeviceName");
+        names.push_back(name->text().toStdString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"127.0.0.1:1780", "127.0.0.1:17800"}));
+    auto* brief = list->entryOf(list->historyCategory()->child(1))->findChild<QLabel*>("BriefInfo");
+    ASSERT_TRUE(brief->isVisible());
+    EXPECT_TRUE(brief->text().contains("Address: 127.0.0.1:17800"));
+    const QRect shown(brief->mapTo(list->viewport(), QPoint(0, 0)), QSize(brief->minimumSizeHint().width(), 1));
+    EXPECT_TRUE(list->viewport()->rect().contains(shown))
+        << "the address needs " << shown.right() << " of " << list->viewport()->width() << " pixels";
+    EXPECT_FALSE(saveScreenshot(window, "robots_history_two_ports").empty());
 }
 
 } // namespace

@@ -9,10 +9,14 @@
 #include "support/app/fake_robot_manager.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/recording_config_facade.h"
+#include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
+#include "host_api/widgets/window_placement.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 
 #include <boost/make_shared.hpp>
 #include <boost/pointer_cast.hpp>
@@ -196,8 +200,12 @@ TEST_F(ConfigToolPluginTest, one_window_reactivated_released_after_close_and_bui
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->isWindow());
     EXPECT_EQ(first->windowTitle(), "Kairon Config Tool");
-    EXPECT_EQ(first->size(), QSize(1129, 686));
-    EXPECT_EQ(first->minimumSize(), QSize(1100, 600));
+    // The offscreen screen is smaller than the window: it shrinks to the
+    // screen. This host has no main window whose frame tells the window
+    // manager's before the first show, so the window itself takes the screen.
+    const QRect screen = first->screen()->availableGeometry();
+    EXPECT_EQ(first->size(), screen.size());
+    EXPECT_EQ(first->frameGeometry().topLeft(), screen.topLeft());
     EXPECT_FALSE(first->windowIcon().isNull());
     EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(*first, "config_tool_window_shell").empty());
 
@@ -220,6 +228,31 @@ TEST_F(ConfigToolPluginTest, one_window_reactivated_released_after_close_and_bui
     plugin->finalize();
     EXPECT_TRUE(second.isNull());
     settle();
+}
+
+// A 1280 x 1024 screen, which the offscreen platform does not have, holds
+// the window at its own size, centred over the main window.
+TEST_F(ConfigToolPluginTest, on_a_1280_by_1024_screen_the_window_keeps_its_size_with_its_frame_inside)
+{
+    vemo::kairon::pilot_deck::test::ProgramStyleSheet style;
+    ASSERT_TRUE(plugin->initialize(host));
+    NrvnConfigToolForm form(plugin);
+    EXPECT_EQ(form.size(), QSize(1129, 686));
+    EXPECT_EQ(form.minimumSize(), QSize(1100, 600));
+    // Shown as it is, so its picture is laid out.
+    form.show();
+    QMainWindow main;
+    main.resize(1024, 768);
+    main.show();
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect mainFrame(QPoint(128, 256), main.size());
+    const QRect frame = vemo::kairon::pilot_deck::placedFrame(form.size(), mainFrame, screen);
+    EXPECT_EQ(frame.size(), form.size());
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenPicture(screen.size(), {{&main, mainFrame}, {&form, frame}},
+                                                                   "secondary_window_config_tool_1280x1024")
+                     .empty());
+    plugin->finalize();
 }
 
 } // namespace

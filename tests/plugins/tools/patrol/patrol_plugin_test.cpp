@@ -296,6 +296,32 @@ TEST_F(PatrolPluginTest, screenshot_of_the_patrol_tab_while_patrolling_via_the_t
     host_.context->removeService(manager);
 }
 
+// A connection rebuilds the tabs before the robot's POIs and its features
+// reach the host; the frame that brings them rebuilds them once more, so the
+// Patrol tab is there from the first connection on, and goes with the last POI.
+TEST_F(PatrolPluginTest, the_patrol_tab_follows_the_pois_arriving_after_the_tabs_were_built)
+{
+    robot().setVirtualTrackSupported(false);
+    const auto manager = CommandManagerService::create(host_.shell, host_.context);
+    host_.context->addService(manager);
+    manager->reloadCommands();
+    manager->rebuildCategoryTabs();
+    const auto hasPatrolTab = [&] {
+        QTabWidget& tabs = *host_.shell.topMenuWidget();
+        for (int i = 0; i < tabs.count(); ++i)
+            if (tabs.tabText(i) == "Patrol") return true;
+        return false;
+    };
+    frame();
+    EXPECT_FALSE(hasPatrolTab());
+    placePois();
+    EXPECT_TRUE(hasPatrolTab());
+    for (const char* id : {"desk", "door"}) data().pois.erase(id);
+    frame();
+    EXPECT_FALSE(hasPatrolTab());
+    host_.context->removeService(manager);
+}
+
 TEST_F(PatrolPluginTest, unloading_while_patrolling_cancels_the_route_waits_and_leaves_no_thread)
 {
     placePois();

@@ -4,6 +4,8 @@
 #include "plugins/vexel_cfg_tool/sensor_catalogue.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
+#include "host_api/widgets/window_placement.h"
+#include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
@@ -19,7 +21,9 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -160,7 +164,12 @@ TEST_F(VexelCfgToolAdvFormTest, the_menu_follows_the_group_index_and_shows_each_
 {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Advanced Mode - Vexel Config Tool");
-    EXPECT_EQ(form->size(), QSize(1100, 600));
+    // The offscreen screen is smaller than the form: it shrinks to the
+    // screen. This host has no main window whose frame tells the window
+    // manager's before the first show, so the form itself takes the screen.
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_EQ(form->size(), screen.size());
+    EXPECT_EQ(form->frameGeometry().topLeft(), screen.topLeft());
     EXPECT_EQ(form->lastHost(), "10.20.30.40");
     EXPECT_THAT(menuNames(), ElementsAre("LIDAR", "Sensors", "Battery", "Motion"));
     // The stack keeps the metadata order.
@@ -183,6 +192,30 @@ TEST_F(VexelCfgToolAdvFormTest, the_menu_follows_the_group_index_and_shows_each_
     }
     form->selectPage("no such page");
     EXPECT_EQ(form->pages().currentWidget()->objectName(), "cfgPage_Motion");
+}
+
+// A 1280 x 1024 screen, which the offscreen platform does not have, holds
+// the form at its own size, centred over the main window.
+TEST_F(VexelCfgToolAdvFormTest, on_a_1280_by_1024_screen_the_form_keeps_its_size_with_its_frame_inside)
+{
+    test::ProgramStyleSheet style;
+    ASSERT_NE(form, nullptr);
+    VexelCfgToolAdvForm own(controller()->shared_from_this());
+    own.loadPages();
+    EXPECT_EQ(own.size(), QSize(1100, 600));
+    // Shown as it is, so its picture is laid out.
+    own.show();
+    QMainWindow main;
+    main.resize(1024, 768);
+    main.show();
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect mainFrame(QPoint(128, 256), main.size());
+    const QRect frame = placedFrame(own.size(), mainFrame, screen);
+    EXPECT_EQ(frame.size(), own.size());
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_FALSE(test::saveScreenPicture(screen.size(), {{&main, mainFrame}, {&own, frame}},
+                                         "secondary_window_vexel_advanced_1280x1024")
+                     .empty());
 }
 
 TEST_F(VexelCfgToolAdvFormTest, screenshots_of_the_three_kinds_of_page)

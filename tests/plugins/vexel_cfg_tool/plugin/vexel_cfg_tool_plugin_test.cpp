@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <boost/weak_ptr.hpp>
 
@@ -62,7 +63,8 @@ TEST_F(VexelCfgToolPluginTest, a_second_execution_brings_the_one_wizard_forward)
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), "Vexel Initialization");
-    EXPECT_EQ(form->size(), QSize(1280, 720));
+    // Its own size, but no larger than the screen (the offscreen one is 800 x 600).
+    EXPECT_EQ(form->size(), QSize(1280, 720).boundedTo(form->screen()->availableGeometry().size()));
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
 
     form->showMinimized();

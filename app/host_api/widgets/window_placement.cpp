@@ -1,0 +1,51 @@
+#include "host_api/widgets/window_placement.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+QMargins windowFrameMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QRect placedFrame(const QSize& frameSize, const QRect& anchorFrame, const QRect& available)
+{
+    QRect frame(QPoint(0, 0), frameSize.boundedTo(available.size()));
+    frame.moveCenter(anchorFrame.center());
+    if (frame.right() > available.right()) frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+    if (frame.left() < available.left()) frame.moveLeft(available.left());
+    if (frame.top() < available.top()) frame.moveTop(available.top());
+    return frame;
+}
+
+void placeSecondaryWindow(QWidget& window, const QWidget* anchor)
+{
+    const QWidget* over = anchor != nullptr ? anchor->window() : nullptr;
+    QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = over != nullptr ? windowFrameMargins(*over) : QMargins();
+    const QRect placed = placedFrame(window.size().grownBy(frame), over != nullptr ? over->frameGeometry() : available,
+                                     available);
+    const QSize size = placed.size().shrunkBy(frame);
+    if (size != window.size()) {
+        // Only a screen smaller than the window gets here.
+        window.setMinimumSize(window.minimumSize().boundedTo(size));
+        window.resize(size);
+    }
+    // A window's position is that of its frame.
+    window.move(placed.topLeft());
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,26 @@
+// Where a secondary window opens (the map editors, the health form, the
+// plug-ins' tool windows): centred over the window it belongs to, then moved
+// to lie inside the available geometry of that window's screen, keeping its
+// own size unless the screen is smaller. The host and the plug-ins place
+// their windows through it before showing them. GUI thread.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace vemo::kairon::pilot_deck {
+
+// The frame of a window whose frame is frameSize, centred over anchorFrame
+// and moved to fit available; as large as available at most.
+// 1265 x 630 over (0, 0, 1024, 798) in (0, 0, 1280, 1024) => (0, 84, 1265, 630).
+QRect placedFrame(const QSize& frameSize, const QRect& anchorFrame, const QRect& available);
+
+// Sizes and moves window over anchor's window on anchor's screen (null:
+// centred on the primary screen); a smaller screen shrinks it, its least
+// size with it. The window manager's frame is not known before a window is
+// first shown: the anchor's own frame stands for it.
+void placeSecondaryWindow(QWidget& window, const QWidget* anchor);
+
+} // namespace vemo::kairon::pilot_deck

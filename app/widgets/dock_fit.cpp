@@ -1,0 +1,86 @@
+#include "widgets/dock_fit.h"
+
+#include <QDockWidget>
+#include <QLayout>
+#include <QMainWindow>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+// The window's least width: menu, docks, centre and status bar together.
+int leastWindowWidth(QMainWindow& window)
+{
+    QLayout* layout = window.layout();
+    layout->invalidate();
+    return layout->totalMinimumSize().width();
+}
+
+// The other shown docks, the latest first: those of the dock's own area,
+// then those of the same shape (a tall side dock beside the other side's),
+// then the rest.
+std::vector<QDockWidget*> dockTabPartners(QMainWindow& window, QDockWidget& dock)
+{
+    std::vector<QDockWidget*> partners;
+    const QList<QDockWidget*> docks = window.findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = docks.rbegin(); it != docks.rend(); ++it) {
+        if (*it != &dock && (*it)->isVisible() && !(*it)->isFloating()) partners.push_back(*it);
+    }
+    const auto side = [](Qt::DockWidgetArea area) {
+        return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    };
+    const Qt::DockWidgetArea area = window.dockWidgetArea(&dock);
+    const auto rank = [&](QDockWidget* other) {
+        const Qt::DockWidgetArea its = window.dockWidgetArea(other);
+        return its == area ? 0 : side(its) == side(area) ? 1 : 2;
+    };
+    std::stable_sort(partners.begin(), partners.end(),
+                     [&](QDockWidget* a, QDockWidget* b) { return rank(a) < rank(b); });
+    return partners;
+}
+
+// Heights are left to the panels, whose lists and tables scroll: a window
+// crowded by the width of its docks takes the newest as a tab of another.
+void tabWhereCrowded(QMainWindow& window, QDockWidget& dock, int room)
+{
+    if (dock.isFloating() || leastWindowWidth(window) <= room) return;
+    const Qt::DockWidgetArea area = window.dockWidgetArea(&dock);
+    for (QDockWidget* partner : dockTabPartners(window, dock)) {
+        window.tabifyDockWidget(partner, &dock);
+        if (leastWindowWidth(window) <= room) {
+            // The dock just opened is the tab shown.
+            dock.raise();
+            return;
+        }
+    }
+    // No tab makes room: the dock goes back to its own area, alone.
+    window.addDockWidget(area, &dock);
+}
+
+} // namespace
+
+void dockFitted(QMainWindow& window, Qt::DockWidgetArea area, QDockWidget& dock, QWidget& panel, int minimumWidth,
+                int minimumHeight)
+{
+    // What the window needed before: a menu or status bar wider than the
+    // window is no crowd this dock makes.
+    const int before = leastWindowWidth(window);
+    window.addDockWidget(area, &dock);
+    panel.setParent(&dock);
+    dock.setWidget(&panel);
+    dock.setFloating(true);
+    dock.setFloating(false);
+    dock.setMinimumSize(std::max(minimumWidth, dock.minimumSizeHint().width()), minimumHeight);
+    // The window lays a new dock out once it shows it: only then does the dock count.
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    *shown = QObject::connect(&dock, &QDockWidget::visibilityChanged, &dock, [&window, &dock, before, shown](bool visible) {
+        if (!visible) return;
+        QObject::disconnect(*shown);
+        tabWhereCrowded(window, dock, std::max(before, window.width()));
+    });
+}
+
+} // namespace vemo::kairon::pilot_deck
