@@ -38,6 +38,16 @@ QString coloured(const QString& colour, const QString& word)
     return "<font color=" + colour + ">" + word + "</font>";
 }
 
+// The status words keep their pure colours; a plate behind each makes it read at
+// 4.5:1 or better: red and gray on near-black, green (which no dark colour
+// carries that far) on white.
+void setStatus(QLabel& label, const QString& colour, const QString& word)
+{
+    label.setText(coloured(colour, word));
+    const char* plate = colour == "green" ? "#ffffff" : "#0d0d0d";
+    label.setStyleSheet(QString("QLabel { background-color: %1; border-radius: 3px; padding: 1px 4px; }").arg(plate));
+}
+
 QSpacerItem* textSpacer()
 {
     return new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -70,8 +80,9 @@ void NrvnPluginInfoWidget::setupUi()
     nameLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName("statusLabel");
-    statusLabel_->setText(coloured("gray", tr("unknown")));
-    statusLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setStatus(*statusLabel_, "gray", tr("unknown"));
+    // As wide as its word, so the plate hugs it; the row's stretch takes the rest.
+    statusLabel_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     for (QLabel* label : {avatarLabel_, nameLabel_, statusLabel_})
         label->setProperty("parent_style", true);
 
@@ -136,11 +147,11 @@ void NrvnPluginInfoWidget::updateStatus()
     }
     const int status = static_cast<int>(entry_->loader->getStatus());
     if (status < 0 || status >= static_cast<int>(std::size(statusLines))) {
-        statusLabel_->setText(coloured("gray", tr("unknown")));
+        setStatus(*statusLabel_, "gray", tr("unknown"));
         return;
     }
     const StatusLine& line = statusLines[status];
-    statusLabel_->setText(coloured(line.colour, tr(line.word)));
+    setStatus(*statusLabel_, line.colour, tr(line.word));
     runButton_->setVisible(line.run);
     stopButton_->setVisible(line.stop);
     downloadButton_->hide();

@@ -83,11 +83,7 @@ TEST_F(ShippedPluginManager, every_row_shows_its_own_picture_and_the_pane_its_re
     }
     list->setCurrentRow(0);
     EXPECT_FALSE(saveScreenshot(*dialog, "plugin_manager_shipped").empty());
-    // The status lines keep the list's fixed pure red and green; every other text reads.
-    std::vector<std::string> faults;
-    for (const std::string& fault : unreadableTexts(*dialog))
-        if (fault.rfind("<font color=", 0) != 0) faults.push_back(fault);
-    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(unreadableTexts(*dialog), testing::IsEmpty());
 }
 
 } // namespace
