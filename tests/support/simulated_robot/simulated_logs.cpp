@@ -10,6 +10,7 @@
 #include "robot_platforms/objects/eyeshot_map_desc.h"
 #include "system/message/message.h"
 #include "system/util/diagnosis/command_records.h"
+#include "system/util/diagnosis/diagnosis_response.h"
 #include "system/util/log_level.h"
 
 #include "robot_platforms/detail/kairon_sensor_commands.h"
