@@ -14,6 +14,9 @@
 #include "support/default_log_capture.h"
 #include "support/temp_folder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +44,16 @@ protected:
         options.dataFolder = folderPath();
         options.disconnectWait = disconnectWait;
         window = std::make_unique<NrvnPilotDeckMainWindow>(nullptr, nullptr, options);
+    }
+
+    // Runs the event loop until done() holds or five seconds pass; says whether it holds.
+    template <class Done>
+    bool spinUntil(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return done();
     }
 
     // "Title: text" of every box asked for, in order.

@@ -16,15 +16,6 @@ namespace {
 class MainWindowPanelsTest : public MainWindowFixture {
 protected:
     MainWindowPanelsTest() { makeWindow(); }
-
-    template <class Done>
-    bool spinUntil(Done done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        return done();
-    }
 };
 
 TEST_F(MainWindowPanelsTest, the_dialogs_run_through_the_prompt_runner)

@@ -28,15 +28,6 @@ protected:
         makeWindow();
         window->show();
     }
-
-    template <class Done>
-    bool spinUntil(Done done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        return done();
-    }
 };
 
 TEST_F(SecondaryWindowsTest, each_window_opens_inside_the_screen_the_main_window_is_on)
