@@ -33,10 +33,18 @@ QStringList visibleWindows();
 // The first visible window not among those, within the deadline.
 std::optional<DesktopWindow> waitForNewWindow(const QStringList& before,
                                               std::chrono::milliseconds deadline = std::chrono::seconds(20));
+// Moves and sizes the window; the window once it stands there, or none.
+std::optional<DesktopWindow> placeWindow(const DesktopWindow& window, const QRect& where,
+                                         std::chrono::milliseconds deadline = std::chrono::seconds(20));
 // Closes a window as its Escape key does, or hides it where Escape does not.
 void dismiss(const DesktopWindow& window);
 
 void click(QPoint point, int button = 1);
+// A left-button drag in steps, as a hand moves the mouse.
+void drag(QPoint from, QPoint to);
+// Holds the key down until release() is called.
+void hold(const QString& key);
+void release(const QString& key);
 void pressKeys(const QStringList& keys);
 void typeText(const QString& text);
 
