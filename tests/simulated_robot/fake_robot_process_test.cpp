@@ -1,6 +1,7 @@
 // The fake robot executable as a user runs it: started on a free port, asked
 // over the command protocol by the SDK's own client, ended by a signal or by
 // its time running out.
+#include "core/camera_type.h"
 #include "core/pi.h"
 #include "support/child_process.h"
 #include "support/connected_client.h"
@@ -12,7 +13,6 @@
 #include "features/location_provider/map_kind.h"
 #include "features/system_resource/device_info.h"
 #include "features/system_resource/laser_scan.h"
-#include "features/system_resource/network_status.h"
 #include "robot_platforms/detail/kairon_sync.h"
 
 #include <gtest/gtest.h>
@@ -124,10 +124,12 @@ TEST(FakeRobotExecutable, serves_a_robot_driving_in_its_walled_room)
     ASSERT_FALSE(sweep.isNull());
     EXPECT_TRUE(sweep.getMapData().empty());
 
+    // A word that needs hardware it lacks is refused with the robot's own error.
     EXPECT_EQ(outcomeOf([&] {
-                  invokeSync<sr::NetworkStatus>([&](auto done) { client->getNetworkStatus(done); }, callTimeoutMs);
+                  invokeSync<std::vector<uint8_t>>(
+                      [&](auto done) { client->getCameraImage(vemo::core::CameraType(), done); }, callTimeoutMs);
               }),
-              "UnsupportedCommandException");
+              "OperationFailException");
 
     robot.process.signal(SIGTERM);
     EXPECT_EQ(robot.process.waitForExit(), 0);

@@ -15,11 +15,12 @@ FakeDiagnosisService::FakeDiagnosisService(FakeRobot& robot)
         Script script;
         {
             std::lock_guard<std::mutex> lock(state->mutex);
-            state->commands.push_back({command, request["args"]["args"]});
+            if (state->recording)
+                state->commands.push_back({command, request["args"]["args"]});
             const auto found = state->scripts.find(command);
-            if (found == state->scripts.end())
+            script = found != state->scripts.end() ? found->second : state->other;
+            if (!script)
                 return;
-            script = found->second;
         }
         peer.send(FakeRobot::replyFrame(request, script(request["args"]["args"])));
     });
@@ -29,6 +30,18 @@ void FakeDiagnosisService::on(const std::string& command, Script script)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->scripts[command] = std::move(script);
+}
+
+void FakeDiagnosisService::onOther(Script script)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->other = std::move(script);
+}
+
+void FakeDiagnosisService::setRecording(bool recording)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->recording = recording;
 }
 
 std::vector<FakeDiagnosisService::Command> FakeDiagnosisService::commands() const

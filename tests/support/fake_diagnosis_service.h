@@ -1,6 +1,7 @@
 // The robot's diagnosis service on the fake robot: answers each "diagnosis"
 // request by its inner command with the reply envelope a script returns, and
-// records the inner commands. Inner commands without a script get no reply.
+// records the inner commands. Inner commands without a script get no reply,
+// unless a script for all others is given.
 // Scripts and records may be used from any thread; scripts run on the robot's
 // thread, and may outlive this object.
 //
@@ -36,6 +37,10 @@ public:
 
     // Replaces the script of one inner command.
     void on(const std::string& command, Script script);
+    // The script of every inner command without one of its own.
+    void onOther(Script script);
+    // Off: the inner commands are not recorded (a service that runs for hours).
+    void setRecording(bool recording);
 
     std::vector<Command> commands() const;
     // The inner command names, in arrival order.
@@ -51,7 +56,9 @@ private:
     struct State {
         std::mutex mutex;
         std::map<std::string, Script> scripts;
+        Script other;
         std::vector<Command> commands;
+        bool recording = true;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,18 +1,22 @@
 // One robot of the fake robot executable: the one fake robot, on a port of
-// 127.0.0.1, scripted as a robot driving round a loop in the SimulatedRoom. It
-// answers what a controller asks when it connects and polls: version and
-// device information, the pose, a 360-ray laser scan from it, the known area
-// and the map cells of the room, battery and health, points of interest,
-// virtual walls and the state flags; every other command as unsupported. The replies run on the
-// fake robot's thread and read the steady clock there.
+// 127.0.0.1, scripted as a robot with state in the SimulatedRoom. It keeps
+// what it is sent (artifacts, maps, settings), drives where motion commands
+// send it and laps the room while nothing does, reports its sensors, logs and
+// features, and answers every other word of the command table with a result of
+// its type (or its own error where the word needs hardware it lacks). The
+// replies run on the fake robot's thread and read the clock there.
 #pragma once
 
 #include "support/fake_robot.h"
+#include "support/simulated_robot/simulated_artifacts.h"
+#include "support/simulated_robot/simulated_driving.h"
+#include "support/simulated_robot/simulated_logs.h"
+#include "support/simulated_robot/simulated_maps.h"
+#include "support/simulated_robot/simulated_motion.h"
 #include "support/simulated_robot/simulated_room.h"
+#include "support/simulated_robot/simulated_sensors.h"
+#include "support/simulated_robot/simulated_settings.h"
 
-#include "core/pose.h"
-
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -20,26 +24,29 @@ namespace pilotdeck::test {
 
 class SimulatedRobot {
 public:
-    static constexpr int scanRays = 360;
-    static constexpr double scanRange = 25;   // metres
-    static constexpr float resolution = 0.05f;  // metres per map cell
+    // Seconds since the robot started, by the steady clock.
+    static SimulatedMotion::Clock steadyClock();
 
-    // Throws boost::system::system_error when the port cannot be had.
-    SimulatedRobot(uint16_t port, const std::string& serial);
+    // Port 0: one the system picks. Throws boost::system::system_error when the
+    // port cannot be had.
+    SimulatedRobot(uint16_t port, const std::string& serial, SimulatedMotion::Clock clock = steadyClock());
 
     uint16_t port() const { return robot_.port(); }
     // Requests taken since the start, from any thread.
     std::size_t requestCount() const { return robot_.requestCount(); }
 
 private:
-    // Where the robot is `seconds` after its start: once round an ellipse in
-    // the room's large part every 40 s, facing the way it drives.
-    static vemo::core::Pose poseAt(double seconds);
-    void script();
-    vemo::core::Pose currentPose() const;
+    uint64_t milliseconds() const;
 
     const SimulatedRoom room_;
-    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    const SimulatedMotion::Clock clock_;
+    SimulatedMotion motion_;
+    SimulatedArtifacts artifacts_;
+    SimulatedMaps maps_;
+    SimulatedSettings settings_;
+    SimulatedSensors sensors_;
+    SimulatedLogs logs_;
+    SimulatedDriving driving_;
     FakeRobot robot_;  // last: its thread stops before the rest goes
 };
 

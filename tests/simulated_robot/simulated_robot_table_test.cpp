@@ -1,0 +1,414 @@
+// Every word of the command table sent to a simulated robot over a socket,
+// its "args" built and its reply decoded by the word's own row, so each reply
+// is the shape the SDK's client reads.
+#include "support/simulated_robot/row_value_codecs.h"
+#include "support/simulated_robot/simulated_robot.h"
+
+#include "robot_platforms/detail/kairon_action_commands.h"
+#include "robot_platforms/detail/kairon_artifact_commands.h"
+#include "robot_platforms/detail/kairon_auxiliary_commands.h"
+#include "robot_platforms/detail/kairon_command_args.h"
+#include "robot_platforms/detail/kairon_location_commands.h"
+#include "robot_platforms/detail/kairon_poi_commands.h"
+#include "robot_platforms/detail/kairon_reply_decoder.h"
+#include "robot_platforms/detail/kairon_sensor_commands.h"
+#include "robot_platforms/detail/kairon_sweep_commands.h"
+#include "robot_platforms/detail/kairon_system_resource_commands.h"
+#include "system/util/diagnosis/command_records.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/write.hpp>
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+
+namespace pilotdeck::test {
+namespace {
+
+namespace detail = vemo::robot_platforms::detail;
+namespace action_rows = detail::action_commands;
+namespace artifact_rows = detail::artifact_commands;
+namespace auxiliary_rows = detail::auxiliary_commands;
+namespace location_rows = detail::location_commands;
+namespace poi_rows = detail::poi_commands;
+namespace sensor_rows = detail::sensor_commands;
+namespace sweep_rows = detail::sweep_commands;
+namespace system_rows = detail::system_resource_commands;
+namespace lp = vemo::features::location_provider;
+using boost::asio::ip::tcp;
+using Usage = vemo::features::artifact_provider::ArtifactUsage;
+
+const std::chrono::seconds replyDeadline(10);
+
+// One request at a time on a plain connection, as the command protocol frames it.
+class CommandLink {
+public:
+    explicit CommandLink(uint16_t port) : socket_(io_)
+    {
+        socket_.connect(tcp::endpoint(boost::asio::ip::address_v4::loopback(), port));
+    }
+
+    // The reply's "result"; null when none came before the deadline.
+    Json::Value ask(const char* word, const Json::Value& args)
+    {
+        Json::Value request(Json::objectValue);
+        request["args"] = args;
+        request["command"] = word;
+        request["request_id"] = ++lastId_;
+        boost::asio::write(socket_, boost::asio::buffer(Json::FastWriter().write(request) + "\r\n\r\n"));
+        bool replied = false;
+        boost::asio::async_read_until(socket_, boost::asio::dynamic_buffer(received_), "\r\n\r\n",
+                                      [&](const boost::system::error_code& error, std::size_t) { replied = !error; });
+        io_.restart();
+        io_.run_for(replyDeadline);
+        if (!replied) {
+            socket_.cancel();
+            io_.restart();
+            io_.run();
+            return Json::Value();
+        }
+        const std::size_t end = received_.find("\r\n\r\n");
+        Json::Value reply;
+        Json::Reader().parse(received_.substr(0, end), reply, false);
+        received_.erase(0, end + 4);
+        return reply["result"];
+    }
+
+private:
+    boost::asio::io_context io_;
+    tcp::socket socket_;
+    std::string received_;
+    uint32_t lastId_ = 0;
+};
+
+template <typename T>
+struct Given {
+    using type = T;
+};
+
+// What each word's reply was: "result", the robot's error word, "no reply" or
+// "undecodable".
+class TableProbe {
+public:
+    TableProbe() : robot_(0, "SIM-TABLE"), link_(robot_.port()) {}
+
+    template <typename R, typename... A>
+    Json::Value ask(const detail::KaironCommand<R(A...)>& row, const typename Given<A>::type&... args)
+    {
+        const Json::Value result = link_.ask(row.word, detail::buildArgs(row.args, detail::KaironCodec::Command, args...));
+        outcomes_[row.word] = outcomeOf<R>(result);
+        return result;
+    }
+
+    template <typename R, typename... A>
+    Json::Value askWithDefaults(const detail::KaironCommand<R(A...)>& row)
+    {
+        return ask(row, A{}...);
+    }
+
+    // Both words of a line row: the wall word with the wall usage, the line word with the track usage.
+    template <typename Row>
+    void askLineRow(const Row& row)
+    {
+        askForUsage(row, row.line, Usage::VirtualWall);
+        askForUsage(row, row.line, Usage::VirtualTrack);
+    }
+
+    const std::map<std::string, std::string>& outcomes() const { return outcomes_; }
+
+private:
+    template <typename Row, typename R, typename... Rest>
+    void askForUsage(const Row& row, const detail::KaironCommand<R(Usage, Rest...)>&, Usage usage)
+    {
+        ask(row.forUsage(usage), usage, Rest{}...);
+    }
+
+    template <typename R>
+    static std::string outcomeOf(const Json::Value& result)
+    {
+        if (result.isNull())
+            return "no reply";
+        if (result.isObject() && result.isMember("codestr"))
+            return result["codestr"].asString();
+        if constexpr (!std::is_void_v<R>) {
+            R value{};
+            if (!detail::decodeReply(result, value))
+                return "undecodable";
+        }
+        return "result";
+    }
+
+    SimulatedRobot robot_;
+    CommandLink link_;
+    std::map<std::string, std::string> outcomes_;
+};
+
+void askActionRows(TableProbe& probe)
+{
+    probe.askWithDefaults(action_rows::getRemainingPath);
+    probe.askWithDefaults(action_rows::getRemainingMilestones);
+    probe.askWithDefaults(action_rows::getActionStage);
+    probe.askWithDefaults(action_rows::getActionReason);
+    probe.askWithDefaults(action_rows::getActionRuntime);
+    probe.askWithDefaults(action_rows::getSweepTimeById);
+    probe.askWithDefaults(action_rows::getSweepAreaById);
+    probe.askWithDefaults(action_rows::sweepSpot);
+    probe.askWithDefaults(action_rows::moveTo);
+    probe.askWithDefaults(action_rows::moveBy);
+    probe.askWithDefaults(action_rows::moveByTheta);
+    probe.askWithDefaults(action_rows::rotateTo);
+    probe.askWithDefaults(action_rows::rotate);
+    probe.askWithDefaults(action_rows::getElevatorIdList);
+    probe.askWithDefaults(action_rows::getElevatorSchedulingPoses);
+    probe.askWithDefaults(action_rows::getPoseRelationToElevator);
+    probe.askWithDefaults(action_rows::enterElevator);
+    probe.askWithDefaults(action_rows::leaveElevator);
+    probe.askWithDefaults(action_rows::searchElevatorPath);
+    probe.askWithDefaults(action_rows::checkOccupied);
+    probe.askWithDefaults(action_rows::recoverLocalization);
+    probe.askWithDefaults(action_rows::recoverLocalizationByDock);
+    const Json::Value velocity = probe.askWithDefaults(action_rows::velocityControl);
+    probe.ask(action_rows::setVelocity, velocity["id"].asUInt(), 0.2f, 0.0f, 0.1f);
+    probe.ask(action_rows::getActionStatus, velocity["id"].asUInt());
+    probe.askWithDefaults(action_rows::getCurrentAction);
+    probe.ask(action_rows::cancelAction, velocity["id"].asUInt());
+    probe.askWithDefaults(action_rows::searchPath);
+    probe.askWithDefaults(action_rows::searchPathByRemote);
+    probe.askWithDefaults(action_rows::cancelRemotePathFinder);
+    probe.ask(action_rows::setMovementEnable, true);
+    probe.askWithDefaults(action_rows::getMovementEnable);
+    probe.askWithDefaults(action_rows::pauseAction);
+    probe.askWithDefaults(action_rows::resumeAction);
+    probe.askWithDefaults(action_rows::enumSupportedMotionStrategies);
+    probe.askWithDefaults(action_rows::moveToTag);
+    probe.askWithDefaults(action_rows::backupAfterMoveToTag);
+    probe.askWithDefaults(action_rows::doTaskDispatch);
+    probe.askWithDefaults(action_rows::setNeighborRobots);
+}
+
+void askArtifactRows(TableProbe& probe)
+{
+    probe.askWithDefaults(artifact_rows::getRectangleAreas);
+    probe.askWithDefaults(artifact_rows::addRectangleArea);
+    probe.askWithDefaults(artifact_rows::editRectangleArea);
+    probe.askWithDefaults(artifact_rows::addRectangleAreas);
+    probe.askWithDefaults(artifact_rows::removeRectangleAreaByIds);
+    probe.askWithDefaults(artifact_rows::clearRectangleAreas);
+    probe.askLineRow(artifact_rows::getLines);
+    probe.askLineRow(artifact_rows::addLine);
+    probe.askLineRow(artifact_rows::addLines);
+    probe.askLineRow(artifact_rows::removeLineById);
+    probe.askLineRow(artifact_rows::clearLines);
+    probe.askWithDefaults(artifact_rows::moveLine);
+    probe.askWithDefaults(artifact_rows::moveLines);
+    probe.askWithDefaults(artifact_rows::getMapDiscrepancyMonitorAreas);
+    probe.askWithDefaults(artifact_rows::addMapDiscrepancyMonitorArea);
+    probe.askWithDefaults(artifact_rows::addMapDiscrepancyMonitorAreas);
+    probe.askWithDefaults(artifact_rows::removeMapDiscrepancyMonitorAreas);
+    probe.askWithDefaults(artifact_rows::clearMapDiscrepancyMonitorAreas);
+}
+
+void askAuxiliaryRows(TableProbe& probe)
+{
+    probe.askWithDefaults(auxiliary_rows::beginLidarAutoTweak);
+    probe.askWithDefaults(auxiliary_rows::getLidarAutoTweakStatus);
+    probe.askWithDefaults(auxiliary_rows::acceptLidarTweakResult);
+    probe.askWithDefaults(auxiliary_rows::resetLidarTweakResult);
+    probe.askWithDefaults(auxiliary_rows::cancelLidarTweak);
+    probe.askWithDefaults(auxiliary_rows::getCorridorBoundaries);
+    probe.askWithDefaults(auxiliary_rows::lidarExtrinsicCalibrationStart);
+    probe.askWithDefaults(auxiliary_rows::lidarExtrinsicCalibrationDone);
+    probe.askWithDefaults(auxiliary_rows::getMappingStatus);
+    probe.askWithDefaults(auxiliary_rows::setMappingStatus);
+    probe.askWithDefaults(auxiliary_rows::makeObservation);
+    probe.askWithDefaults(auxiliary_rows::makeKeyFrameObservation);
+    probe.askWithDefaults(auxiliary_rows::updatePose);
+    probe.askWithDefaults(auxiliary_rows::updateKeyFramePose);
+    probe.askWithDefaults(auxiliary_rows::queryLocalization);
+    probe.askWithDefaults(auxiliary_rows::getAuxiliaryLocationInfo);
+    probe.askWithDefaults(auxiliary_rows::getAuxiliaryEvents);
+    probe.askWithDefaults(auxiliary_rows::getDepthCameraFeatures);
+    probe.askWithDefaults(auxiliary_rows::getDepthCameraInfos);
+    probe.askWithDefaults(auxiliary_rows::setDepthCameraExtrinsics);
+    probe.askWithDefaults(auxiliary_rows::recoverLocalizationByManual);
+    probe.askWithDefaults(auxiliary_rows::getManualRelocalizationStatus);
+    probe.askWithDefaults(auxiliary_rows::abortManualRelocalization);
+}
+
+void askLocationRows(TableProbe& probe)
+{
+    probe.askWithDefaults(location_rows::getMapData);
+    probe.ask(location_rows::getMapData, lp::MapType::RectangleArea, vemo::core::RectangleF(),
+              lp::MapKind::RectangleArea);
+    probe.askWithDefaults(location_rows::setMapData);
+    probe.askWithDefaults(location_rows::setMapAndPose);
+    probe.askWithDefaults(location_rows::getKnownArea);
+    probe.askWithDefaults(location_rows::getMapKinds);
+    probe.askWithDefaults(location_rows::getLocation);
+    probe.askWithDefaults(location_rows::getPose);
+    probe.askWithDefaults(location_rows::setPose);
+    probe.askWithDefaults(location_rows::getMapLocalization);
+    probe.ask(location_rows::setMapLocalization, true);
+    probe.askWithDefaults(location_rows::getMapUpdate);
+    probe.askWithDefaults(location_rows::setMapUpdate);
+    probe.askWithDefaults(location_rows::getLoopClosure);
+    probe.askWithDefaults(location_rows::setLoopClosure);
+    probe.askWithDefaults(location_rows::getLocalizationQuality);
+    probe.askWithDefaults(location_rows::getAuxLocation);
+    probe.askWithDefaults(location_rows::getHomePose);
+    probe.askWithDefaults(location_rows::setHomePose);
+    probe.askWithDefaults(location_rows::getHomeDocks);
+    probe.askWithDefaults(location_rows::setHomeDocks);
+    probe.askWithDefaults(location_rows::addHomeDock);
+    probe.askWithDefaults(location_rows::registerHomeDock);
+    probe.askWithDefaults(location_rows::editHomeDock);
+    probe.askWithDefaults(location_rows::eraseHomeDock);
+    probe.askWithDefaults(location_rows::clearHomeDocks);
+    probe.askWithDefaults(location_rows::getAuxLocalizationStatus);
+    probe.askWithDefaults(location_rows::publishAuxiliaryPose);
+    probe.askWithDefaults(location_rows::getImuInRobotCoordinate);
+    probe.askWithDefaults(location_rows::updateRobotFloorStatus);
+    probe.askWithDefaults(location_rows::getRobotFloorStatus);
+    probe.askWithDefaults(location_rows::clearMap);
+}
+
+void askPoiRows(TableProbe& probe)
+{
+    probe.askWithDefaults(poi_rows::getPois);
+    probe.ask(poi_rows::queryPoi, "Reception");
+    probe.askWithDefaults(poi_rows::queryClosestPoi);
+    probe.askWithDefaults(poi_rows::addPoiOnCurrentPose);
+    probe.askWithDefaults(poi_rows::addPoi);
+    probe.askWithDefaults(poi_rows::editPoi);
+    probe.askWithDefaults(poi_rows::erasePoi);
+    probe.askWithDefaults(poi_rows::adjustPois);
+    probe.askWithDefaults(poi_rows::getTagPose);
+    probe.askWithDefaults(poi_rows::searchAttainableTarget);
+    probe.askWithDefaults(poi_rows::setPois);
+    probe.askWithDefaults(poi_rows::clearPois);
+}
+
+void askSensorRows(TableProbe& probe)
+{
+    namespace records = vemo::system::util::diagnosis;
+    probe.askWithDefaults(sensor_rows::getImpactSensors);
+    probe.askWithDefaults(sensor_rows::getImpactSensorValues);
+    probe.ask(sensor_rows::getImpactSensorValuesById, std::vector<int32_t>{1, 3});
+    probe.ask(sensor_rows::getImpactSensorValue, 3);
+    probe.askWithDefaults(sensor_rows::getFirmwareInfo);
+    probe.askWithDefaults(sensor_rows::startFirmwareUpdate);
+    probe.askWithDefaults(sensor_rows::getFirmwareProgress);
+    probe.ask(sensor_rows::sendDiagnosisCommand, "topic/subscribe",
+              records::toJson(records::SubscribeRequest{"maps/eyeshot_map", {}}));
+    probe.askWithDefaults(sensor_rows::getStatistics);
+    probe.askWithDefaults(sensor_rows::startFwUpgrade);
+    probe.askWithDefaults(sensor_rows::publishSensorData);
+    probe.askWithDefaults(sensor_rows::getDisabledSensorsMaskData);
+    probe.askWithDefaults(sensor_rows::setSensorsMaskCtrlData);
+    probe.askWithDefaults(sensor_rows::getSensorsBriefInfo);
+    probe.askWithDefaults(sensor_rows::shutdownNavcore);
+    probe.ask(sensor_rows::sendCustomerLogCommand, "log_data/status", Json::Value());
+    probe.askWithDefaults(sensor_rows::getCameraImage);
+    probe.askWithDefaults(sensor_rows::getDynamicObstacleDistance);
+}
+
+void askSweepRows(TableProbe& probe)
+{
+    probe.askWithDefaults(sweep_rows::startSweep);
+    probe.askWithDefaults(sweep_rows::backHome);
+    probe.askWithDefaults(sweep_rows::backHomeWithOptions);
+    probe.askWithDefaults(sweep_rows::getRobotTrack);
+    probe.askWithDefaults(sweep_rows::getSweepArea);
+    probe.askWithDefaults(sweep_rows::startRegionSweep);
+    probe.askWithDefaults(sweep_rows::insertRegions);
+    probe.askWithDefaults(sweep_rows::removeRegions);
+    probe.askWithDefaults(sweep_rows::updateRegions);
+    probe.askWithDefaults(sweep_rows::getRegions);
+    probe.askWithDefaults(sweep_rows::getSweepingRegions);
+    probe.askWithDefaults(sweep_rows::startFollowPathSweep);
+    probe.askWithDefaults(sweep_rows::startFollowPathsSweep);
+    probe.askWithDefaults(sweep_rows::getPaintedSweepPath);
+    probe.askWithDefaults(sweep_rows::getPaintedSweepPaths);
+}
+
+void askSystemRows(TableProbe& probe)
+{
+    probe.askWithDefaults(system_rows::getSystemResource);
+    probe.askWithDefaults(system_rows::getPowerStatus);
+    probe.askWithDefaults(system_rows::wakeUp);
+    probe.askWithDefaults(system_rows::hibernate);
+    probe.askWithDefaults(system_rows::getKdkVersion);
+    probe.askWithDefaults(system_rows::getLaserScan);
+    probe.askWithDefaults(system_rows::getDeviceInfo);
+    probe.askWithDefaults(system_rows::getImuThreshTestData);
+    probe.askWithDefaults(system_rows::getImuRawData);
+    probe.askWithDefaults(system_rows::restartModule);
+    probe.askWithDefaults(system_rows::startCalibration);
+    probe.askWithDefaults(system_rows::stopCalibration);
+    probe.ask(system_rows::setSystemParameter, "robot_name", "SIM");
+    probe.ask(system_rows::getSystemParameter, "robot_name");
+    probe.askWithDefaults(system_rows::getRobotHealth);
+    probe.askWithDefaults(system_rows::clearRobotHealth);
+    probe.askWithDefaults(system_rows::configNetwork);
+    probe.askWithDefaults(system_rows::getNetworkStatus);
+    // One word, four rows told apart by their "operation".
+    const Json::Value token = probe.ask(system_rows::startHeartbeat, 5000);
+    probe.ask(system_rows::refreshHeartbeat, token.asUInt());
+    probe.askWithDefaults(system_rows::syncTime);
+    probe.ask(system_rows::stopHeartbeat, token.asUInt());
+    probe.askWithDefaults(system_rows::getBinaryConfig);
+    probe.askWithDefaults(system_rows::getRobotConfig);
+    probe.askWithDefaults(system_rows::updateBinaryConfig);
+    probe.askWithDefaults(system_rows::updateRobotConfig);
+    probe.askWithDefaults(system_rows::setPrivateConfig);
+    probe.askWithDefaults(system_rows::getPrivateConfig);
+    probe.askWithDefaults(system_rows::getRobotFeaturesInfo);
+    probe.askWithDefaults(system_rows::sendInternalEvent);
+    probe.askWithDefaults(system_rows::getOperationAuditLogs);
+    probe.askWithDefaults(system_rows::sendAndRecvUserDefinedCbusMessage);
+    probe.askWithDefaults(system_rows::voiceRespond);
+}
+
+TEST(SimulatedRobotTable, answers_every_word_with_its_rows_result_or_its_own_error_for_missing_hardware)
+{
+    TableProbe probe;
+    askActionRows(probe);
+    askArtifactRows(probe);
+    askAuxiliaryRows(probe);
+    askLocationRows(probe);
+    askPoiRows(probe);
+    askSensorRows(probe);
+    askSweepRows(probe);
+    askSystemRows(probe);
+
+    // Firmware, calibration, lidar tweaking and the camera need hardware.
+    const std::set<std::string> refused{"startfirmwareupdate", "startfwupgrade", "getcameraimage",
+                                        "startcalibration", "stopclabration", "beginlidarautotweak",
+                                        "acceptlidartweakresult", "lidarextrinsiccalibrationstart",
+                                        "lidarextrinsiccalibrationdone"};
+    std::size_t answered = 0;
+    for (const auto& [word, outcome] : probe.outcomes()) {
+        if (refused.count(word) != 0) {
+            EXPECT_EQ(outcome, "operation_fail") << word;
+        } else {
+            EXPECT_EQ(outcome, "result") << word;
+            answered += outcome == "result" ? 1 : 0;
+        }
+    }
+    // Every word of the table: the rows' words and the line rows' wall words.
+    EXPECT_EQ(probe.outcomes().size(), 189u);
+    EXPECT_GE(answered * 10, probe.outcomes().size() * 9);
+    std::cout << "answered " << answered << " of " << probe.outcomes().size() << " words with a result\n";
+}
+
+} // namespace
+} // namespace pilotdeck::test

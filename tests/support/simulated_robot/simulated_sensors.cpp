@@ -1,0 +1,169 @@
+#include "support/simulated_robot/simulated_sensors.h"
+
+#include "support/simulated_robot/simulated_replies.h"
+
+#include "core/pi.h"
+#include "core/sensor_mask.h"
+#include "features/impact_sensor/impact_sensor_info.h"
+#include "features/system_resource/base_health_info.h"
+#include "features/system_resource/laser_scan.h"
+#include "features/system_resource/laser_scan_json.h"
+#include "features/system_resource/power_status.h"
+#include "robot_platforms/detail/kairon_sensor_commands.h"
+#include "robot_platforms/detail/kairon_system_resource_commands.h"
+#include "robot_platforms/detail/objects/system_resource_info.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace pilotdeck::test {
+namespace {
+
+namespace is = vemo::features::impact_sensor;
+namespace sr = vemo::features::system_resource;
+namespace sensor_rows = vemo::robot_platforms::detail::sensor_commands;
+namespace system_rows = vemo::robot_platforms::detail::system_resource_commands;
+using vemo::core::pi;
+using vemo::robot_platforms::detail::fromJsonEntry;
+
+constexpr int batteryPercentage = 80;
+// A bumper touches a wall this close to the body.
+constexpr double bumperReach = 0.03;
+
+is::ImpactSensorInfo sensor(int32_t id, is::ImpactSensorType type, double x, double y, double yaw)
+{
+    is::ImpactSensorInfo info;
+    info.id = id;
+    info.pose.x = x;
+    info.pose.y = y;
+    info.pose.yaw = yaw;
+    info.type = static_cast<int32_t>(type);
+    info.coreSensorType = type;
+    info.refreshFreq = 10;
+    return info;
+}
+
+const std::vector<is::ImpactSensorInfo>& sensors()
+{
+    static const std::vector<is::ImpactSensorInfo> all{
+        sensor(SimulatedSensors::leftBumper, is::ImpactSensorType::bumper, 0.2, 0.12, pi / 6),
+        sensor(SimulatedSensors::rightBumper, is::ImpactSensorType::bumper, 0.2, -0.12, -pi / 6),
+        sensor(SimulatedSensors::sonar, is::ImpactSensorType::sonar, 0.25, 0, 0)};
+    return all;
+}
+
+Json::Value supported()
+{
+    Json::Value feature(Json::objectValue);
+    feature["supported"] = true;
+    return feature;
+}
+
+sr::PowerStatus powerStatus()
+{
+    sr::PowerStatus status;
+    status.dockingStatus = sr::DockingStatus::not_on_dock;
+    status.batteryPercentage = batteryPercentage;
+    status.sleepMode = sr::SleepMode::awake;
+    status.powerStage = sr::PowerStage::running;
+    return status;
+}
+
+vemo::robot_platforms::detail::objects::SystemResourceInfo systemResource()
+{
+    vemo::robot_platforms::detail::objects::SystemResourceInfo info;
+    info.battery_percentage = batteryPercentage;
+    info.board_temperature = 35;
+    return info;
+}
+
+} // namespace
+
+SimulatedSensors::SimulatedSensors(const SimulatedRoom& room, SimulatedMotion& motion,
+                                   std::function<uint64_t()> milliseconds)
+    : room_(room), motion_(motion), milliseconds_(std::move(milliseconds))
+{
+}
+
+Json::Value SimulatedSensors::features()
+{
+    Json::Value info(Json::objectValue);
+    for (const char* feature : {"virtual_wall", "virtual_track", "rectangle_area", "poi", "home_dock"})
+        info["artifact"][feature] = supported();
+    for (const char* feature : {"move_by_theta", "velocity_control", "patrol", "back_home", "move_to_tag"})
+        info["motion"][feature] = supported();
+    for (const char* feature : {"relocalization", "manual_relocalization", "loop_closure"})
+        info["localization"][feature] = supported();
+    for (const char* feature : {"eyeshot_map", "impact_sensor", "sensor_mask"})
+        info["sensor"][feature] = supported();
+    for (const char* feature : {"audit_log", "customer_log", "diagnosis"})
+        info["system"][feature] = supported();
+    return info;
+}
+
+std::map<int32_t, is::ImpactSensorValue> SimulatedSensors::values()
+{
+    const vemo::core::Pose pose = motion_.pose();
+    const auto time = static_cast<uint32_t>(milliseconds_() & 0xffffffffu);
+    std::map<int32_t, is::ImpactSensorValue> values;
+    for (const is::ImpactSensorInfo& info : sensors()) {
+        const double heading = pose.yaw + info.pose.yaw;
+        is::ImpactSensorValue value;
+        value.time = time;
+        if (info.coreSensorType == is::ImpactSensorType::sonar) {
+            const double wall = room_.rayCast(pose.x, pose.y, heading, sonarRange + SimulatedMotion::radius);
+            value.value = static_cast<float>(wall > 0 ? wall - SimulatedMotion::radius : sonarRange);
+        } else {
+            const double wall = room_.rayCast(pose.x, pose.y, heading, SimulatedMotion::radius + bumperReach);
+            value.value = wall > 0 ? 1.0f : 0.0f;
+        }
+        values[info.id] = value;
+    }
+    return values;
+}
+
+void SimulatedSensors::serve(FakeRobot& robot)
+{
+    answer(robot, system_rows::getRobotFeaturesInfo.word, [](const Json::Value&) { return documentText(features()); });
+    answer(robot, sensor_rows::getImpactSensors.word, [](const Json::Value&) { return resultOf(sensors()); });
+    answer(robot, sensor_rows::getImpactSensorValues.word, [this](const Json::Value&) { return resultOf(values()); });
+    answer(robot, sensor_rows::getImpactSensorValuesById.word, [this](const Json::Value& args) {
+        const auto all = values();
+        std::vector<is::ImpactSensorValue> found;
+        for (const int32_t id : argument<std::vector<int32_t>>(args, "sensors")) {
+            const auto value = all.find(id);
+            found.push_back(value == all.end() ? is::ImpactSensorValue() : value->second);
+        }
+        return resultOf(found);
+    });
+    answer(robot, sensor_rows::getImpactSensorValue.word, [this](const Json::Value& args) {
+        const auto all = values();
+        const auto value = all.find(argument<int32_t>(args, "sensorId"));
+        return value == all.end() ? robotError("invalid_arguments") : resultOf(value->second);
+    });
+    answer(robot, sensor_rows::getSensorsBriefInfo.word, [](const Json::Value&) {
+        std::vector<vemo::core::DisabledSensorMaskData> brief;
+        for (const is::ImpactSensorInfo& info : sensors()) {
+            vemo::core::DisabledSensorMaskData entry;
+            entry.id = info.id;
+            entry.type = info.coreSensorType;
+            entry.isEnabled = true;
+            brief.push_back(entry);
+        }
+        return resultOf(brief);
+    });
+    answer(robot, system_rows::getLaserScan.word, [this](const Json::Value&) {
+        const vemo::core::Pose pose = motion_.pose();
+        const sr::LaserScan scan(std::vector<sr::LaserPoint>{});
+        scan.setLaserPoints(room_.scanFrom(pose, scanRays, scanRange), milliseconds_());
+        scan.setPose(pose);
+        scan.setHasPose();
+        return resultOf(scan);
+    });
+    robot.on(system_rows::getRobotHealth.word, FakeRobot::reply(resultOf(sr::BaseHealthInfo())));
+    robot.on(system_rows::getPowerStatus.word, FakeRobot::reply(resultOf(powerStatus())));
+    robot.on(system_rows::getSystemResource.word, FakeRobot::reply(resultOf(systemResource())));
+}
+
+} // namespace pilotdeck::test
