@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -22,6 +23,8 @@ constexpr uint8_t codeStop = 0x25;
 constexpr uint8_t codeReset = 0x40;
 constexpr uint8_t codeGetConf = 0x84;
 constexpr uint8_t codeSetConf = 0x85;
+constexpr uint8_t codeMotorSpeed = 0xA8;
+constexpr uint8_t codeMotorPower = 0xF0;
 constexpr uint8_t answerGetConf = 0x20;
 constexpr uint8_t answerSetConf = 0x21;
 constexpr size_t streamChunk = 1024;
@@ -55,12 +58,16 @@ int boundSocket(int type, uint16_t& port)
 {
     const int fd = socket(AF_INET, type | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("fake lidar: no socket");
-    sockaddr_in address = loopback(0);
+    // A lidar started again on its port takes it while the last run's connections linger.
+    const int reuse = 1;
+    if (type == SOCK_STREAM) setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address = loopback(port);
     socklen_t length = sizeof address;
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        const std::string reason = std::strerror(errno);
         close(fd);
-        throw std::runtime_error("fake lidar: cannot bind to 127.0.0.1");
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + reason);
     }
     port = ntohs(address.sin_port);
     return fd;
@@ -68,9 +75,8 @@ int boundSocket(int type, uint16_t& port)
 
 } // namespace
 
-std::unique_ptr<FakeLidar> FakeLidar::onTcp()
+std::unique_ptr<FakeLidar> FakeLidar::onTcp(uint16_t port)
 {
-    uint16_t port = 0;
     const int fd = boundSocket(SOCK_STREAM, port);
     listen(fd, 4);
     std::unique_ptr<FakeLidar> lidar(new FakeLidar(Kind::tcp, fd));
@@ -79,9 +85,8 @@ std::unique_ptr<FakeLidar> FakeLidar::onTcp()
     return lidar;
 }
 
-std::unique_ptr<FakeLidar> FakeLidar::onUdp()
+std::unique_ptr<FakeLidar> FakeLidar::onUdp(uint16_t port)
 {
-    uint16_t port = 0;
     const int fd = boundSocket(SOCK_DGRAM, port);
     std::unique_ptr<FakeLidar> lidar(new FakeLidar(Kind::udp, fd));
     lidar->port_ = port;
@@ -155,6 +160,10 @@ void FakeLidar::answerConf(uint32_t key, uint16_t mode, Bytes value)
 
 void FakeLidar::load(const FakeLidarProfile& profile)
 {
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        profile_ = profile;
+    }
     Bytes info = {profile.model};
     putWord(info, profile.firmware);
     info.push_back(profile.hardware);
@@ -238,6 +247,17 @@ void FakeLidar::continueScan(uint8_t answerType, const std::vector<ScanSample>& 
     queued_.push_back({std::move(stream), true});
 }
 
+void FakeLidar::scanContinuously(FakeLidarScanner::Revolution revolution)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    pendingScanner_ = std::make_unique<FakeLidarScanner>(std::move(revolution), profile_);
+}
+
+void FakeLidar::adoptScannerLocked()
+{
+    if (pendingScanner_) scanner_ = std::move(pendingScanner_);
+}
+
 std::vector<LidarRequest> FakeLidar::requests() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -290,13 +310,19 @@ void FakeLidar::serve()
     while (running_) pollOnce();
 }
 
+void FakeLidar::forgetStream()
+{
+    stream_.clear();
+    streamed_ = 0;
+    parse_.clear();
+    if (scanner_) scanner_->stop();
+}
+
 void FakeLidar::dropConnection()
 {
     if (connection_ >= 0) close(connection_);
     connection_ = -1;
-    stream_.clear();
-    streamed_ = 0;
-    parse_.clear();
+    forgetStream();
     if (!waiting_.empty()) {
         connection_ = waiting_.back();
         waiting_.pop_back();
@@ -337,9 +363,7 @@ void FakeLidar::readWaiting(int fd)
     }
     std::swap(fd, connection_);
     if (fd >= 0) close(fd);
-    stream_.clear();
-    streamed_ = 0;
-    parse_.clear();
+    forgetStream();
     onBytes(buffer, static_cast<size_t>(count));
 }
 
@@ -347,6 +371,7 @@ void FakeLidar::pollOnce()
 {
     {
         std::lock_guard<std::mutex> guard(mutex_);
+        adoptScannerLocked();
         if (closeRequested_ && connected_) {
             closeAllConnections();
             closeRequested_ = false;
@@ -358,7 +383,7 @@ void FakeLidar::pollOnce()
         entries.push_back({connection_, POLLIN, 0});
         for (const int fd : waiting_) entries.push_back({fd, POLLIN, 0});
     }
-    const int ready = poll(entries.data(), entries.size(), streamed_ < stream_.size() ? 1 : 10);
+    const int ready = poll(entries.data(), entries.size(), pollTimeoutMs());
     if (ready > 0 && kind_ == Kind::tcp) {
         if (entries[0].revents & POLLIN) {
             acceptConnection();
@@ -448,8 +473,47 @@ void FakeLidar::onRequest(const LidarRequest& request)
     requested_.notify_all();
 }
 
+int FakeLidar::pollTimeoutMs() const
+{
+    if (streamed_ < stream_.size()) return 1;
+    constexpr int idleMs = 10;
+    if (!scanner_) return idleMs;
+    const auto wait = scanner_->nextDue() - FakeLidarScanner::Clock::now();
+    if (wait > std::chrono::milliseconds(idleMs)) return idleMs;
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+}
+
+bool FakeLidar::keepScanning(const LidarRequest& request)
+{
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        adoptScannerLocked();
+    }
+    if (!scanner_) return false;
+    if (request.code == codeStop) {
+        scanner_->stop();
+    } else if (request.code == codeReset) {
+        scanner_->reset();
+    } else if (request.code == codeMotorSpeed || request.code == codeMotorPower) {
+        // The host sends these while a scan runs, which goes on.
+        if (request.payload.size() >= 2)
+            scanner_->setMotor(static_cast<uint16_t>(request.payload[0] | (request.payload[1] << 8)));
+        return true;
+    } else if (isScanStart(request.code)) {
+        if (!baudMatches()) return true;
+        scanner_->start(request.code, request.payload, FakeLidarScanner::Clock::now());
+    } else {
+        return false;
+    }
+    stream_.clear();
+    streamed_ = 0;
+    return true;
+}
+
 void FakeLidar::respond(const LidarRequest& request)
 {
+    if (keepScanning(request)) return;
     if (request.code == codeStop || request.code == codeReset) {
         stream_.clear();
         streamed_ = 0;
@@ -546,6 +610,10 @@ void FakeLidar::writeQueued()
 
 void FakeLidar::streamSome()
 {
+    if (streamed_ >= stream_.size() && scanner_) {
+        stream_ = scanner_->due(FakeLidarScanner::Clock::now());
+        streamed_ = 0;
+    }
     if (streamed_ >= stream_.size()) return;
     const size_t count = std::min(streamChunk, stream_.size() - streamed_);
     sendBytes(Bytes(stream_.begin() + static_cast<ptrdiff_t>(streamed_),

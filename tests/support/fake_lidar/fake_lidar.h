@@ -5,11 +5,14 @@
 // silent, close the link, write the test's bytes (an empty datagram), or
 // answer only while the near end runs at a given baud. It records every
 // request frame in order, and on a scan start streams scan answers of the
-// chosen format built by the same encoders the decoder tests use. One server
-// thread of its own; the test thread scripts and reads; every wait has a deadline.
+// chosen format built by the same encoders the decoder tests use; or, once
+// told what it measures, keeps scanning as a real lidar does (FakeLidarScanner).
+// One server thread of its own; the test thread scripts and reads; every wait
+// has a deadline.
 #pragma once
 
 #include "support/fake_lidar/fake_lidar_profile.h"
+#include "support/fake_lidar/fake_lidar_scanner.h"
 #include "support/lidar/scan_encoders.h"
 
 #include <atomic>
@@ -35,8 +38,10 @@ class FakeLidar {
 public:
     using Bytes = std::vector<uint8_t>;
 
-    static std::unique_ptr<FakeLidar> onTcp();
-    static std::unique_ptr<FakeLidar> onUdp();
+    // On the port of 127.0.0.1, or an ephemeral one for 0. Throw
+    // std::runtime_error naming the address when it cannot be had.
+    static std::unique_ptr<FakeLidar> onTcp(uint16_t port = 0);
+    static std::unique_ptr<FakeLidar> onUdp(uint16_t port = 0);
     // Opens the far end; with a baud above 0, answers only while the near
     // end is set to it.
     static std::unique_ptr<FakeLidar> onPty(const std::string& farEnd, const std::string& nearEnd = {},
@@ -80,6 +85,11 @@ public:
     // Once what is streaming has gone out: more revolutions of the running
     // stream, with no header, as a lidar that keeps scanning sends them.
     void continueScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions = 4);
+    // From now on the lidar keeps scanning, with the modes and durations of
+    // the profile loaded last: a scan start streams revolutions of what it
+    // measures until a stop, a reset or the end of the connection, paced by
+    // the motor speed it is sent. Requests read after this returns see it.
+    void scanContinuously(FakeLidarScanner::Revolution revolution);
 
     // Detached: the answers to the written bytes, one buffer per answer (scan streams are not sent).
     std::vector<Bytes> feed(const Bytes& written);
@@ -121,6 +131,13 @@ private:
     void onRequest(const LidarRequest& request);
     void respond(const LidarRequest& request);
     bool confAnswer(const LidarRequest& request, Bytes& payload);
+    // What a kept scan does with the request; false when it is not one of its commands.
+    bool keepScanning(const LidarRequest& request);
+    void adoptScannerLocked();
+    // Server thread: the connection's stream and parse state are dropped and its scan ends.
+    void forgetStream();
+    // How long the server may wait for input before it must send again.
+    int pollTimeoutMs() const;
     void sendBytes(const Bytes& bytes);
     void streamSome();
     void writeQueued();
@@ -145,6 +162,9 @@ private:
     std::vector<LidarRequest> requests_;
     std::deque<Write> queued_;
     bool silent_ = false;
+    FakeLidarProfile profile_;
+    // Handed to the server thread, which owns scanner_.
+    std::unique_ptr<FakeLidarScanner> pendingScanner_;
     bool closeRequested_ = false;
     // Encoded when set, not when a scan starts: a long stream takes seconds to
     // encode under the sanitizers, which a lidar waiting for its first
@@ -156,6 +176,7 @@ private:
     std::vector<Bytes> outbox_;
     Bytes stream_;
     size_t streamed_ = 0;
+    std::unique_ptr<FakeLidarScanner> scanner_;
 
     std::atomic<bool> running_{true};
     std::atomic<bool> connected_{false};

@@ -201,12 +201,22 @@ inline int32_t ultraPrediction(uint32_t millimetres, int32_t from, int32_t scale
 
 } // namespace scan_encoding
 
+// Where a run of capsules stands in the stream.
+struct CapsuleRun {
+    // Its first capsule has the new-scan bit: the stream's first run.
+    bool opensScan = true;
+    // A last capsule closes the run's span. Without, the next run's first
+    // capsule does: a lidar that keeps scanning sends one revolution after
+    // another, each starting where the one before started.
+    bool closed = true;
+};
+
 // A stream of capsules (type 0x82, 0x85 or 0x84) carrying the samples' angles
 // and distances: each capsule starts at its first sample's angle, the first
 // has the new-scan bit, and a last capsule closes the span of the one before
 // (the decoders need the next capsule's start angle). Samples past the last
 // whole capsule are left out.
-inline ScanBytes encodeCapsules(uint8_t type, const std::vector<ScanSample>& samples)
+inline ScanBytes encodeCapsules(uint8_t type, const std::vector<ScanSample>& samples, CapsuleRun run = {})
 {
     using namespace kx::applet::kxlidar::drv;
     using namespace scan_encoding;
@@ -249,7 +259,8 @@ inline ScanBytes encodeCapsules(uint8_t type, const std::vector<ScanSample>& sam
         for (uint32_t h = 0; h < 33; ++h) {
             const uint32_t mm = h < 32 ? group[3 * h].distance / 4
                                 : c + 1 < capsules ? group[perCapsule].distance / 4
-                                                   : 0;
+                                : run.closed       ? 0
+                                                   : samples[0].distance / 4;
             majors[h] = ultraMajor(mm, values[h], scales[h]);
         }
         std::vector<uint32_t> cabins;
@@ -264,8 +275,8 @@ inline ScanBytes encodeCapsules(uint8_t type, const std::vector<ScanSample>& sam
     };
 
     ScanBytes bytes;
-    for (size_t c = 0; c <= capsules; ++c) {
-        const ScanBytes capsule = encodeCapsule(starts[c], c == 0, cabinsOf(c));
+    for (size_t c = 0; c < capsules + (run.closed ? 1 : 0); ++c) {
+        const ScanBytes capsule = encodeCapsule(starts[c], c == 0 && run.opensScan, cabinsOf(c));
         bytes.insert(bytes.end(), capsule.begin(), capsule.end());
     }
     return bytes;
@@ -287,14 +298,31 @@ inline uint32_t scanAnswerSize(uint8_t type)
     }
 }
 
+// The samples in the format of the answer type, as payloads with no header.
+inline ScanBytes encodeScanPayloads(uint8_t type, const std::vector<ScanSample>& samples, CapsuleRun run = {})
+{
+    using kx::applet::kxlidar::drv::ScanDecoder;
+    return type == ScanDecoder::answerStandardNodes ? encodeStandardNodes(samples)
+           : type == ScanDecoder::answerSampleFrames ? encodeSampleFrames(samples)
+                                                     : encodeCapsules(type, samples, run);
+}
+
 // What a lidar streams after a scan start: one repeated-answer header, then
 // the samples in the format of the answer type.
 inline ScanBytes encodeScanStream(uint8_t type, const std::vector<ScanSample>& samples)
 {
-    using kx::applet::kxlidar::drv::ScanDecoder;
-    const ScanBytes payloads = type == ScanDecoder::answerStandardNodes ? encodeStandardNodes(samples)
-                               : type == ScanDecoder::answerSampleFrames ? encodeSampleFrames(samples)
-                                                                         : encodeCapsules(type, samples);
+    const ScanBytes payloads = encodeScanPayloads(type, samples);
+    ScanBytes bytes = encodeAnswerHeader(type, scanAnswerSize(type), true);
+    bytes.insert(bytes.end(), payloads.begin(), payloads.end());
+    return bytes;
+}
+
+// One revolution of a lidar that keeps scanning: after the header when it is
+// the first, and with no closing capsule, as the next revolution follows.
+inline ScanBytes encodeKeptRevolution(uint8_t type, const std::vector<ScanSample>& samples, bool first)
+{
+    const ScanBytes payloads = encodeScanPayloads(type, samples, {first, false});
+    if (!first) return payloads;
     ScanBytes bytes = encodeAnswerHeader(type, scanAnswerSize(type), true);
     bytes.insert(bytes.end(), payloads.begin(), payloads.end());
     return bytes;

@@ -1,32 +1,13 @@
 #include "support/simulated_robot/fake_robot_options.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "support/simulated_robot/command_line_numbers.h"
+
 #include <stdexcept>
 
 namespace pilotdeck::test {
 namespace {
 
 constexpr int mostRobots = 100;
-constexpr double mostSeconds = 1e7;  // about four months
-
-double numberOf(const std::string& option, const std::string& text)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value))
-        throw std::invalid_argument(option + " needs a number, not \"" + text + "\"");
-    return value;
-}
-
-long wholeNumberOf(const std::string& option, const std::string& text, long least, long most)
-{
-    const double value = numberOf(option, text);
-    if (value != std::floor(value) || value < least || value > most)
-        throw std::invalid_argument(option + " takes a whole number from " + std::to_string(least) + " to " +
-                                    std::to_string(most) + ", not " + text);
-    return static_cast<long>(value);
-}
 
 } // namespace
 
@@ -56,9 +37,7 @@ FakeRobotOptions parseFakeRobotOptions(const std::vector<std::string>& arguments
         } else if (option == "--robots") {
             options.robots = static_cast<int>(wholeNumberOf(option, value, 1, mostRobots));
         } else {
-            options.seconds = numberOf(option, value);
-            if (!(*options.seconds > 0 && *options.seconds <= mostSeconds))
-                throw std::invalid_argument("--seconds takes a time above 0 and at most 10000000, not " + value);
+            options.seconds = secondsOf(option, value);
         }
     }
     if (!portGiven)

@@ -1,6 +1,9 @@
 // The lidars panel offscreen: status texts and colours, display names and
-// pictures, rows per lidar, the entry's menu per status and its actions, and
-// a screenshot with a lidar on the fake lidar scanning.
+// pictures, rows per lidar, the entry's menu per status and its actions, a
+// manual connection to the simulated lidar, and a screenshot with a lidar on
+// the fake lidar scanning.
+#include "framegrabber/dialogs/manual_connect_lidar_dlg.h"
+#include "framegrabber/dialogs/tcp_server_widget.h"
 #include "framegrabber/panel/lidar_entry_view.h"
 #include "framegrabber/panel/lidar_status_look.h"
 #include "framegrabber/panel/lidars_widget.h"
@@ -18,14 +21,19 @@
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_lidar/fake_lidar.h"
+#include "support/fake_lidar/fake_lidar_models.h"
+#include "support/fake_lidar/simulated_lidar.h"
 #include "support/fake_robot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -273,6 +281,62 @@ TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
         EXPECT_FALSE(panel.connectLidar(ILidar::linkUsb, "USB:3", 0));
         EXPECT_FALSE(panel.connectLidar(ILidar::linkTcp, "127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
         EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+// What a user does in the dialog: the "Tcp Server" tab, the address and port typed in, "Connect".
+int connectOnTcpServerTab(QDialog& dialog, const QString& address, uint16_t port)
+{
+    auto* manual = qobject_cast<vemo::kairon::pilot_deck::ManualConnectLidarDlg*>(&dialog);
+    if (!manual) return QDialog::Rejected;
+    QTabWidget* tabs = manual->tabs();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == "Tcp Server") tabs->setCurrentIndex(i);
+    auto* form = qobject_cast<vemo::kairon::pilot_deck::TcpServerWidget*>(tabs->currentWidget());
+    if (!form) return QDialog::Rejected;
+    form->addressEdit()->setText(address);
+    form->portEdit()->setText(QString::number(port));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == "Connect") button->click();
+    return dialog.result();
+}
+
+TEST(LidarsPanelManualConnect, the_tcp_server_tab_lists_the_simulated_lidar_and_its_scan_follows_the_room)
+{
+    pilotdeck::test::SimulatedLidar simulated(*pilotdeck::test::fakeLidarModel("B1"), 0);
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        ScriptedPromptRunner::Scope prompts;
+        prompts->actOnDialog(
+            [&](QDialog& dialog) { return connectOnTcpServerTab(dialog, "127.0.0.1", simulated.tcpPort()); });
+        panel.onManualConnected();
+        QApplication::processEvents();
+        EXPECT_THAT(prompts->journal(), ElementsAre("dialog Connect Lidar"));
+        ASSERT_EQ(panel.topLevelItemCount(), 1);
+        const LidarPtr lidar = plugin->getLidarManager()->lidars().at(0);
+        EXPECT_EQ(panel.entryOf(panel.rowOf(lidar))->displayName().toStdString(),
+                  "B1R1-127.0.0.1:" + std::to_string(simulated.tcpPort()));
+
+        ASSERT_TRUE(lidar->connect());
+        lidar->startScan();
+        ASSERT_TRUE(pilotdeck::test::eventually([&] { return !lidar->getScanPoints().empty(); },
+                                                pilotdeck::test::patientAnswerWait));
+        // The typical mode, dense capsules, at the motor's default 600 rpm.
+        EXPECT_EQ(lidar->getCurrentScanMode(), 1);
+        const auto points = lidar->getScanPoints();
+        EXPECT_EQ(points.size(), 800u);
+        for (const auto& point : points)
+            ASSERT_LT(pilotdeck::test::SimulatedLidar::missFromTheRoom(point.angle, point.distance),
+                      2 + point.distance / 1000)
+                << point.angle << " degrees";
+        EXPECT_NEAR(lidar->getScanFrequency(), 10.0f, 0.01f);
+        lidar->disconnect();
     }
     plugin->finalize();
     context->removeAllServices();

@@ -1,7 +1,8 @@
 // The scan view's and the motor gauge's Qt Quick scenes on a real platform
 // (Xvfb and Mesa): the scene's reactions to the notifier, the wheel limits,
 // the blinking disconnect picture, the gauge's Hz/rpm switch and square area,
-// and screenshots of both fed by a TCP lidar on the fake lidar.
+// and screenshots of both fed by a TCP lidar on the fake lidar, and of the scan
+// view fed by the simulated lidar in the fake robot's room.
 #include "framegrabber/lidar/tcp_lidar.h"
 #include "framegrabber/motor/set_lidar_freq_widget.h"
 #include "framegrabber/scan/lidar_data_notifier.h"
@@ -13,6 +14,8 @@
 
 #include "support/app/screenshot.h"
 #include "support/fake_lidar/fake_lidar.h"
+#include "support/fake_lidar/fake_lidar_models.h"
+#include "support/fake_lidar/simulated_lidar.h"
 #include "support/window_exposed.h"
 
 #include <QApplication>
@@ -264,6 +267,29 @@ TEST_F(SceneTest, scan_view_screenshot_of_a_lidar_on_the_fake_lidar_scanning_an_
         saveComposed(view, *view.sceneContainer(), *window, "framegrabber_scan_view");
         view.onStopScan_();
     }
+}
+
+TEST_F(SceneTest, scan_view_screenshot_of_the_simulated_lidar_in_the_fake_robots_room)
+{
+    pilotdeck::test::SimulatedLidar simulated(*pilotdeck::test::fakeLidarModel("B1"), 0);
+    const auto lidar = boost::make_shared<TCPLidar>(simulated.tcpPort(), "127.0.0.1",
+                                                    boost::make_shared<pilotdeck::test::ThreadTaskHost>());
+    ASSERT_TRUE(lidar->probe());
+    {
+        ScanViewWidget view(nullptr, lidar);
+        QQuickWindow* window = view.sceneWindow();
+        ASSERT_TRUE(shownWithScene(view, QSize(1280, 800), window));
+        view.onStartScan_();
+        ASSERT_TRUE(spinUntil([&] { return lidar->getScanPoints().size() == 800; }))
+            << "status " << lidar->getStatus() << ", points " << lidar->getScanPoints().size();
+        // The room's far wall, 6 m east, inside the outer ring.
+        emit view.notifier()->setRange(8000);
+        ASSERT_TRUE(spinUntil([&] { return textOf(*window, "speedText").endsWith("rpm)"); }));
+        spin(300);
+        saveComposed(view, *view.sceneContainer(), *window, "framegrabber_scan_view_simulated_room");
+        view.onStopScan_();
+    }
+    lidar->disconnect();
 }
 
 TEST_F(SceneTest, motor_gauge_hz_and_rpm_switch_and_the_square_area)
