@@ -55,6 +55,16 @@ std::optional<QString> xdotool(const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+bool waitUntil(const std::function<bool()>& yes, std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        if (yes()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        pause(pollPause);
+    }
+}
+
 QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)>& shows,
                       std::chrono::milliseconds deadline)
 {

@@ -50,6 +50,8 @@ void typeText(const QString& text);
 
 // What the screen shows inside the rectangle (the whole screen when empty).
 QImage grabScreen(const QRect& area = QRect());
+// Asks until the answer is yes or the deadline, which only bounds a hang, has passed; the last answer.
+bool waitUntil(const std::function<bool()>& yes, std::chrono::milliseconds deadline = std::chrono::seconds(30));
 // Grabs the rectangle until a picture satisfies the test or the deadline passes; the last picture.
 QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)>& shows,
                       std::chrono::milliseconds deadline = std::chrono::seconds(30));

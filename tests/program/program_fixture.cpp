@@ -27,13 +27,20 @@ const QStringList shippedPlugins = {
 };
 
 const QString mainWindowTitle = "Norvane Pilotdeck";
+// The main window's account slot: the rightmost pixels of its tab row.
+constexpr int accountSlotWidth = 300;
 
 // The host's own tabs and those the plug-ins add (Lidars, the two
 // configuration tools, Set Map Id, the logs, the measuring tool and the POI tab).
 const std::vector<TabRow> tabsWithoutRobot = {{"File", 6}, {"View", 2}, {"Tool", 2}, {"Help", 3}};
-const std::vector<TabRow> tabsWithRobot = {{"File", 6},  {"View", 2},      {"SLAM", 9},      {"Motion", 6},
-                                           {"Virtual Wall", 7}, {"Tool", 2}, {"Help", 3},     {"Debug", 3},
-                                           {"Diagnosis", 1},    {"Home Dock", 2}, {"POI", 12}};
+// With the simulated robot's features the six area tabs, Virtual Track, Patrol
+// and Auxiliary join them. SLAM's Pause Loop Closure and Pause Mapping stand
+// pressed side by side, and read as one.
+const std::vector<TabRow> tabsWithRobot = {
+    {"File", 6},          {"View", 2},          {"SLAM", 8},            {"Motion", 6},           {"Virtual Wall", 7},
+    {"Virtual Track", 7}, {"Auxiliary", 2},     {"Tool", 2},            {"Help", 3},             {"Debug", 3},
+    {"Diagnosis", 1},     {"Home Dock", 2},     {"Restricted Area", 7}, {"Patrol", 4},           {"POI", 12},
+    {"Maintenance Area", 5}, {"Forbidden Area", 7}, {"Elevator Area", 8}, {"Dangerous Area", 5}, {"Coverage Area", 7}};
 
 int tabIndex(const std::vector<TabRow>& tabs, const char* name)
 {
@@ -54,7 +61,7 @@ int pixelsNear(const QImage& image, QRgb colour, int tolerance)
     return count;
 }
 
-QVector<QPoint> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest)
+QVector<QRect> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest)
 {
     const auto near = [&](int x, int y) {
         const QRgb pixel = image.pixel(x, y);
@@ -62,18 +69,18 @@ QVector<QPoint> patchesNear(const QImage& image, QRgb colour, int tolerance, int
                std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
     };
     QVector<bool> seen(image.width() * image.height(), false);
-    QVector<QPoint> centres;
+    QVector<QRect> patches;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             if (seen[y * image.width() + x] || !near(x, y)) continue;
             // One patch, flooded from its first pixel.
             QVector<QPoint> open{QPoint(x, y)};
             seen[y * image.width() + x] = true;
-            QPoint sum;
+            QRect bounds(x, y, 1, 1);
             int size = 0;
             while (!open.isEmpty()) {
                 const QPoint at = open.takeLast();
-                sum += at;
+                bounds |= QRect(at, QSize(1, 1));
                 ++size;
                 for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint next = at + step;
@@ -83,13 +90,13 @@ QVector<QPoint> patchesNear(const QImage& image, QRgb colour, int tolerance, int
                     open.append(next);
                 }
             }
-            if (size >= smallest) centres.append(sum / size);
+            if (size >= smallest) patches.append(bounds);
         }
-    return centres;
+    return patches;
 }
 
 ProgramFixture::ProgramFixture()
-    : data(QString::fromStdString(folder.file("data"))), robot(data + ".robot"), program(data)
+    : data(QString::fromStdString(folder.file("data"))), robot(data + ".robot", "PILOTDECK_FAKE_ROBOT", "--port"), program(data)
 {
 }
 
@@ -208,7 +215,13 @@ QVector<QRect> ProgramFixture::openTab(const QVector<QPoint>& tabs, int index) c
 {
     const QImage before = commandStrip();
     shownTab_ = tabs.size() == int(tabsWithRobot.size()) ? index : -1;
-    click(onScreen(tabs[index]));
+    // The account slot lies over the tab row's right end and takes the clicks
+    // there: a tab under it is reached by the wheel from the last one clear of it.
+    const int covered = mainWindow.geometry.width() - accountSlotWidth;
+    int reachable = index;
+    while (reachable > 0 && tabs[reachable].x() > covered) --reachable;
+    click(onScreen(tabs[reachable]));
+    for (int step = reachable; step < index; ++step) xdotool({"click", "5"});
     const auto end = std::chrono::steady_clock::now() + 10s;
     QImage shown = commandStrip();
     for (;;) {

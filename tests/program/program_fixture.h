@@ -38,9 +38,9 @@ extern const std::vector<TabRow> tabsWithRobot;
 int tabIndex(const std::vector<TabRow>& tabs, const char* name);
 // Pixels of the picture near the colour.
 int pixelsNear(const QImage& image, QRgb colour, int tolerance = 24);
-// Centres of the patches of pixels near the colour, of at least `smallest`
-// pixels each, in the picture's coordinates, top to bottom.
-QVector<QPoint> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest);
+// The bounds of the patches of pixels near the colour, of at least `smallest`
+// pixels each, in the picture's coordinates, by their first pixel top to bottom.
+QVector<QRect> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest);
 
 class ProgramFixture : public ::testing::Test {
 protected:
@@ -80,7 +80,7 @@ protected:
 
     pilotdeck::test::TempFolder folder;
     const QString data;
-    FakeRobotProcess robot;
+    FakePeerProcess robot;
     InstalledProgram program;
     DesktopWindow mainWindow;
 

@@ -10,7 +10,7 @@ void TourFixture::SetUp()
     probe_.emplace(robot.port());
     // A loaded machine draws the first frames late; every step works on the map.
     std::optional<RoomOnScreen> room;
-    waitForPicture(mainWindow.geometry, [&](const QImage&) { return bool(room = findRoom()); }, 60s);
+    waitUntil([&] { return bool(room = findRoom()); }, 60s);
     ASSERT_TRUE(room) << shoot("no_room").toStdString();
 }
 

@@ -8,12 +8,16 @@
 #include "program/robot_probe.h"
 #include "program/room_on_screen.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 
 #include <optional>
 
 namespace vemo::kairon::pilot_deck::test {
+
+// The POI marks on the map and in the POI manager's rows.
+inline constexpr QRgb poiBlue = qRgb(66, 133, 244);
 
 class TourFixture : public ProgramFixture {
 protected:

@@ -32,8 +32,8 @@ protected:
     {
         const QRect panel(mainWindow.geometry.topRight() - QPoint(300, 0), QSize(300, mainWindow.geometry.height() / 2));
         QVector<QRect> fields;
-        for (const QPoint centre : patchesNear(grabScreen(panel), fieldGround, 1, 1000))
-            fields.append(QRect(panel.topLeft() + centre - QPoint(40, 6), QSize(80, 12)));
+        for (const QRect& field : patchesNear(grabScreen(panel), fieldGround, 1, 1000))
+            fields.append(field.translated(panel.topLeft()).adjusted(4, 4, -4, -4));
         return fields;
     }
 };
@@ -42,7 +42,7 @@ TEST_F(TourTools, MeasuresBetweenTwoPointsPickedOnTheMap)
 {
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Diagnosis", 0));
     QVector<QRect> fields;
-    waitForPicture(mainWindow.geometry, [&](const QImage&) { return (fields = measureFields()).size() == 6; });
+    waitUntil([&] { return (fields = measureFields()).size() == 6; });
     ASSERT_EQ(fields.size(), 6) << shoot("measure_no_form").toStdString();
     const QRect distance = fields[4];
     EXPECT_EQ(textPixels(grabScreen(distance)), 0) << "a distance before measuring";
