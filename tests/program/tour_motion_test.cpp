@@ -1,7 +1,7 @@
 // The tour of driving and the robot's lines: the arrow key drives the robot,
 // a wall and a track drawn on the live map are held by the robot and drawn by
-// the simple layers, a patrol over two POIs starts and stops, and a rectangle
-// dragged for relocation reaches the robot. Pictures: e2e_tour_drive.png, ...
+// the simple layers, a patrol over two POIs starts and stops, and the robot
+// recovers its localisation inside a rectangle dragged on the map. Pictures: e2e_tour_drive.png, ...
 #include "program/tour_fixture.h"
 
 #include "core/line.h"
@@ -92,14 +92,18 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     EXPECT_TRUE(stopped) << robotSide().lastError() << " " << shoot("patrol_not_stopped").toStdString();
     shoot("patrol_stopped");
 
-    // Recover Localization: the rectangle dragged on the map goes to the robot.
+    // Recover Localization: the robot finds itself again inside the rectangle dragged on the map.
     const auto room = findRoom();
     ASSERT_TRUE(room);
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("SLAM", 1));
     drag(room->toScreen(1.0, -2.0), room->toScreen(2.0, -1.0));
-    const auto recovering =
-        waitForAction([](const MoveActionInfo& action) { return action.action_name == "RecoverLocalizationAction"; });
-    EXPECT_TRUE(recovering) << robotSide().lastError() << " " << shoot("relocation_not_sent").toStdString();
+    const double margin = 6 * room->metresPerPixel();
+    const auto relocated = robotSide().waitFor<core::Pose>([&](auto done) { robotSide().client().getPose(done); },
+                                                          [&](const core::Pose& pose) {
+                                                              return pose.x > 1.0 - margin && pose.x < 2.0 + margin &&
+                                                                     pose.y > -2.0 - margin && pose.y < -1.0 + margin;
+                                                          });
+    EXPECT_TRUE(relocated) << robotSide().lastError() << " " << shoot("relocation_not_sent").toStdString();
     shoot("relocation");
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -16,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using core::PoseEntryMap;
 
-// Digits sort before letters: the tour's POI is the manager's first row.
 const QString createdName = "0 tour stop";
 const QString editedName = "0 tour stop, edited";
 
@@ -54,13 +54,29 @@ protected:
         ASSERT_TRUE(waitUntilGone("POI Info")) << shoot(step + "_dialog_stays").toStdString();
     }
 
-    // The menu of the manager's first row, opened with the right button.
-    void openFirstRowMenu() const
+    // The menu of the manager's row that shows a name, opened with the right
+    // button: the robot's own POIs carry none.
+    void openNamedRowMenu() const
     {
         const QRect column(mainWindow.geometry.topLeft(), QSize(262, mainWindow.geometry.height()));
-        const auto rows = patchesNear(grabScreen(column), poiBlue, 12, 30);
-        ASSERT_FALSE(rows.isEmpty()) << saveScreen("e2e_tour_poi_no_rows").toStdString();
-        click(column.topLeft() + rows.front().center() + QPoint(60, 0), 3);
+        const QImage picture = grabScreen(column);
+        const auto icons = patchesNear(picture, poiBlue, 12, 30);
+        ASSERT_FALSE(icons.isEmpty()) << saveScreen("e2e_tour_poi_no_rows").toStdString();
+        const auto named = std::max_element(icons.begin(), icons.end(), [&](const QRect& a, const QRect& b) {
+            return nameText(picture, a) < nameText(picture, b);
+        });
+        ASSERT_GT(nameText(picture, *named), 0) << saveScreen("e2e_tour_poi_no_named_row").toStdString();
+        click(column.topLeft() + named->center() + QPoint(60, 0), 3);
+    }
+
+    // Light pixels right of a row's icon: its name.
+    static int nameText(const QImage& picture, const QRect& icon)
+    {
+        int count = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.right() + 4; x < std::min(picture.width(), icon.right() + 160); ++x)
+                count += qGray(picture.pixel(x, y)) > 150;
+        return count;
     }
 };
 
@@ -75,7 +91,7 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     shoot("poi_created");
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 0));  // the POI manager
-    ASSERT_NO_FATAL_FAILURE(openFirstRowMenu());
+    ASSERT_NO_FATAL_FAILURE(openNamedRowMenu());
     shoot("poi_row_menu");
     before = visibleWindows();
     pressKeys({"Down", "Return"});  // Edit...
@@ -87,7 +103,7 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     EXPECT_TRUE(edited) << robotSide().lastError() << " " << shoot("poi_not_edited").toStdString();
     shoot("poi_edited");
 
-    ASSERT_NO_FATAL_FAILURE(openFirstRowMenu());
+    ASSERT_NO_FATAL_FAILURE(openNamedRowMenu());
     pressKeys({"Down", "Down", "Return"});  // Remove
     const auto removed = waitForPois([&](const PoseEntryMap& pois) { return pois.count(id) == 0; });
     EXPECT_TRUE(removed) << robotSide().lastError() << " " << shoot("poi_not_removed").toStdString();
