@@ -16,12 +16,15 @@ using namespace std::chrono_literals;
 // The log tables' empty rows.
 const QRgb tableGround = qRgb(20, 20, 20);
 
-// Light pixels: the text of a table's rows.
+// Bright pixels: the text of a table's rows, coloured by its level.
 int rowText(const QImage& picture)
 {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) count += qGray(picture.pixel(x, y)) > 150;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            count += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 120;
+        }
     return count;
 }
 
@@ -49,17 +52,19 @@ protected:
     void showLidarEyeshotLayer() const
     {
         click(liveView().topLeft() + QPoint(35, 251));  // the view's layer settings
-        // The list's scroll bar: the first light run down the panel's column.
+        // The list's scroll bar: the first long light run down the panel's column.
         QRect bar;
         waitUntil([&] {
             const QPoint from = mainWindow.geometry.topLeft() + QPoint(243, mainWindow.geometry.height() / 3);
             const QImage strip = grabScreen(QRect(from, QSize(1, mainWindow.geometry.height() * 2 / 3)));
-            int y = 0;
-            while (y < strip.height() && qGray(strip.pixel(0, y)) <= 150) ++y;
-            const int first = y;
-            while (y < strip.height() && qGray(strip.pixel(0, y)) > 150) ++y;
-            bar = QRect(from + QPoint(0, first), QSize(1, y - first));
-            return y - first > 2 * layerRowHeight;
+            for (int y = 0; y < strip.height();) {
+                while (y < strip.height() && qGray(strip.pixel(0, y)) <= 150) ++y;
+                const int first = y;
+                while (y < strip.height() && qGray(strip.pixel(0, y)) > 150) ++y;
+                bar = QRect(from + QPoint(0, first), QSize(1, y - first));
+                if (bar.height() > 2 * layerRowHeight) return true;
+            }
+            return false;
         });
         ASSERT_GT(bar.height(), 2 * layerRowHeight) << saveScreen("e2e_tour_sensor_map_no_layers").toStdString();
         const QPoint list(bar.left() - 120, bar.center().y());
@@ -115,12 +120,12 @@ TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Debug", 2));  // Peer Log
     tables = waitForTables(2);
     ASSERT_EQ(tables.size(), 2) << shoot("peer_log_no_table").toStdString();
-    // The robot writes a line a second: the rows fill, then grow.
+    // The robot writes a line a second: the rows fill, then move on.
     const QImage first = waitForPicture(tables[1], [](const QImage& picture) { return rowText(picture) > 100; });
     ASSERT_GT(rowText(first), 100) << shoot("peer_log_no_lines").toStdString();
-    const QImage later = waitForPicture(tables[1], [&](const QImage& picture) { return rowText(picture) > rowText(first); });
+    const QImage later = waitForPicture(tables[1], [&](const QImage& picture) { return picture != first; });
     shoot("peer_log");
-    EXPECT_GT(rowText(later), rowText(first)) << "the peer log stopped streaming";
+    EXPECT_NE(later, first) << "the peer log stopped streaming";
 }
 
 } // namespace
