@@ -61,6 +61,17 @@ int pixelsNear(const QImage& image, QRgb colour, int tolerance)
     return count;
 }
 
+int textPixels(const QImage& picture, int brighterThan)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            count += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > brighterThan;
+        }
+    return count;
+}
+
 QVector<QRect> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest)
 {
     const auto near = [&](int x, int y) {

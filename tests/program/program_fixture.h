@@ -38,6 +38,8 @@ extern const std::vector<TabRow> tabsWithRobot;
 int tabIndex(const std::vector<TabRow>& tabs, const char* name);
 // Pixels of the picture near the colour.
 int pixelsNear(const QImage& image, QRgb colour, int tolerance = 24);
+// Pixels whose brightest channel passes the level: text, white or coloured, on a dark field.
+int textPixels(const QImage& picture, int brighterThan = 150);
 // The bounds of the patches of pixels near the colour, of at least `smallest`
 // pixels each, in the picture's coordinates, by their first pixel top to bottom.
 QVector<QRect> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest);

@@ -9,13 +9,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Light pixels: a value typed or filled into a field (its "<default>" is grey).
-int valueText(const QImage& picture)
+
+// A value filled into a field; its grey "<default>" does not count.
+int filledText(const QImage& field)
 {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) count += qGray(picture.pixel(x, y)) > 180;
-    return count;
+    return textPixels(field, 180);
 }
 
 class TourConfig : public TourFixture {};
@@ -27,13 +25,22 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationIntoTheEditor)
     const auto editor = waitForNewWindow(before, 60s);
     ASSERT_TRUE(editor) << shoot("robot_config_no_editor").toStdString();
     const QPoint origin = editor->geometry.topLeft();
-    // The Robot page's Model Name field, empty until the robot's configuration comes.
-    const QRect modelName(origin + QPoint(500, 246), QSize(290, 14));
-    EXPECT_EQ(valueText(grabScreen(modelName)), 0) << "a model name before the robot's configuration";
+    // The Robot page's Manufacture Name and Robot Diameter, clear of the progress panel.
+    const QRect manufacturer(origin + QPoint(500, 180), QSize(290, 14));
+    const QRect diameter(origin + QPoint(500, 456), QSize(290, 14));
+    EXPECT_EQ(filledText(grabScreen(manufacturer)), 0) << "a manufacturer before the robot's configuration";
+    const QStringList withEditor = visibleWindows();
     click(origin + QPoint(245, 61));  // Get Robot Config
-    const QImage filled = waitForPicture(modelName, [](const QImage& picture) { return valueText(picture) > 20; });
+    // The editor names the robot's items it could not read in a box of its own first.
+    if (const auto report = waitForNewWindow(withEditor, 30s)) {
+        shoot("robot_config_report", report->geometry);
+        dismiss(*report);
+    }
+    waitUntil([&] { return filledText(grabScreen(manufacturer)) > 20 && filledText(grabScreen(diameter)) > 10; });
     shoot("robot_config", editor->geometry);
-    EXPECT_GT(valueText(filled), 20) << "the robot's configuration did not reach the editor";
+    EXPECT_GT(filledText(grabScreen(manufacturer)), 20) << "the robot's configuration did not reach the editor";
+    EXPECT_GT(filledText(grabScreen(diameter)), 10) << "the robot's size did not reach the editor";
+    click(origin + QPoint(565, 400));  // the progress panel's Confirm
     dismiss(*editor);
 }
 

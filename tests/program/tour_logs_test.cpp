@@ -16,17 +16,12 @@ using namespace std::chrono_literals;
 // The log tables' empty rows.
 const QRgb tableGround = qRgb(20, 20, 20);
 
-// Bright pixels: the text of a table's rows, coloured by its level.
-int rowText(const QImage& picture)
+// The text of a table's rows, coloured by its level.
+int rowText(const QImage& table)
 {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            count += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 120;
-        }
-    return count;
+    return textPixels(table, 120);
 }
+
 
 // Greens of the eyeshot grid's lidar cells, drawn see-through over the map.
 int eyeshotGreen(const QImage& picture)

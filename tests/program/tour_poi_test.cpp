@@ -72,11 +72,7 @@ protected:
     // Light pixels right of a row's icon: its name.
     static int nameText(const QImage& picture, const QRect& icon)
     {
-        int count = 0;
-        for (int y = icon.top(); y <= icon.bottom(); ++y)
-            for (int x = icon.right() + 4; x < std::min(picture.width(), icon.right() + 160); ++x)
-                count += qGray(picture.pixel(x, y)) > 150;
-        return count;
+        return textPixels(picture.copy(QRect(icon.topRight() + QPoint(4, 0), QSize(156, icon.height()))));
     }
 };
 

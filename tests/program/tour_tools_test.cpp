@@ -16,14 +16,6 @@ using namespace std::chrono_literals;
 // The panels' fields and tables, dark against their panel.
 const QRgb fieldGround = qRgb(24, 24, 24);
 
-// Light pixels of the picture: the text on a dark field or table.
-int textPixels(const QImage& picture)
-{
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) count += qGray(picture.pixel(x, y)) > 150;
-    return count;
-}
 
 class TourTools : public TourFixture {
 protected:
