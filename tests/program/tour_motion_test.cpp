@@ -38,8 +38,9 @@ protected:
         return robotSide().ask<std::vector<Line>>([&](auto done) { robotSide().client().getLines(usage, done); });
     }
 
-    // Draws a line with the tab's first button and waits for the robot to hold one more of the usage.
-    void drawLine(const char* tab, ArtifactUsage usage, QPointF from, QPointF to, const QString& step)
+    // Draws a line with the tab's first button, waits for the robot to hold one
+    // more of the usage, and for its simple layer to draw it in its colour.
+    void drawLine(const char* tab, ArtifactUsage usage, QPointF from, QPointF to, QRgb colour, const QString& step)
     {
         const auto room = findRoom();
         ASSERT_TRUE(room) << shoot(step + "_no_room").toStdString();
@@ -55,6 +56,9 @@ protected:
         EXPECT_LT(std::hypot(line.startX - from.x(), line.startY - from.y()), tolerance);
         EXPECT_LT(std::hypot(line.endX - to.x(), line.endY - to.y()), tolerance);
         ASSERT_NO_FATAL_FAILURE(pressRobotButton(tab, 0));
+        const QRect middle(room->toScreen((from.x() + to.x()) / 2, (from.y() + to.y()) / 2) - QPoint(8, 8), QSize(17, 17));
+        const QImage drawn = waitForPicture(middle, [&](const QImage& picture) { return pixelsNear(picture, colour, 50) > 5; });
+        EXPECT_GT(pixelsNear(drawn, colour, 50), 5) << "the layer does not draw the line";
         shoot(step);
     }
 };
@@ -72,8 +76,8 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     EXPECT_GT(std::hypot(moved.x - start.x, moved.y - start.y), 0.05) << "the pose did not change";
     shoot("drive");
 
-    drawLine("Virtual Wall", ArtifactUsage::VirtualWall, {-3.0, -2.5}, {-1.5, -2.5}, "virtual_wall");
-    drawLine("Virtual Track", ArtifactUsage::VirtualTrack, {-3.0, 2.5}, {-1.0, 2.5}, "virtual_track");
+    drawLine("Virtual Wall", ArtifactUsage::VirtualWall, {-3.0, -2.5}, {-1.5, -2.5}, qRgb(245, 86, 86), "virtual_wall");
+    drawLine("Virtual Track", ArtifactUsage::VirtualTrack, {-3.0, 2.5}, {-1.0, 2.5}, qRgb(0, 255, 0), "virtual_track");
 
     // The patrol list takes the POIs clicked on the map; Start sends the robot round them, Stop ends it.
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 2));  // Add to List
