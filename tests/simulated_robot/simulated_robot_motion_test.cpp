@@ -60,6 +60,14 @@ struct SteppedRobot {
         return invokeSync<MoveActionInfo>([&](auto done) { client->moveByTheta(theta, Options(), done); },
                                           replyTimeoutMs);
     }
+    MoveActionInfo currentAction()
+    {
+        return invokeSync<MoveActionInfo>([&](auto done) { client->getCurrentAction(done); }, replyTimeoutMs);
+    }
+    void cancel(uint32_t id)
+    {
+        invokeSync<void>([&](auto done) { client->cancelAction(id, done); }, replyTimeoutMs);
+    }
     void wait(double more) { seconds = seconds.load() + more; }
 
     std::atomic<double> seconds{0};
@@ -110,6 +118,21 @@ TEST(SimulatedRobotMotion, moves_where_it_is_sent_and_a_wall_stops_it)
     robot.wait(1);
     EXPECT_EQ(robot.status(intoWall.id), 4);
     EXPECT_NEAR(robot.pose().x, stopped.x, 1e-9);
+}
+
+TEST(SimulatedRobotMotion, reports_the_running_action_and_a_cancel_ends_it_where_it_is)
+{
+    SteppedRobot robot;
+    const MoveActionInfo toWest = robot.moveTo(-3, 2);
+    robot.wait(1);
+    EXPECT_EQ(robot.currentAction().id, toWest.id);
+    EXPECT_EQ(robot.currentAction().action_name, "MoveAction");
+    robot.cancel(toWest.id);
+    EXPECT_EQ(robot.status(toWest.id), 5) << "cancelled";
+    EXPECT_EQ(robot.currentAction().id, 0u) << "none runs";
+    const Pose left = robot.pose();
+    robot.wait(5);
+    EXPECT_EQ(robot.pose(), left);
 }
 
 TEST(SimulatedRobotMotion, its_lap_waits_while_a_command_drives_it_and_goes_on_once_idle)

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace pilotdeck::test {
 
@@ -16,10 +17,9 @@ SimulatedMotion::Clock SimulatedRobot::steadyClock()
 
 SimulatedRobot::SimulatedRobot(uint16_t port, const std::string& serial, SimulatedMotion::Clock clock)
     : clock_(std::move(clock)), motion_(room_, clock_), artifacts_(motion_),
-      maps_(room_, artifacts_, motion_, [this] { return milliseconds(); }), sensors_(room_, motion_, [this] {
-          return milliseconds();
-      }),
-      logs_(room_, motion_, clock_), driving_(motion_, artifacts_), robot_(port)
+      maps_(room_, artifacts_, motion_, [this] { return milliseconds(); }),
+      sensors_(room_, motion_, [this] { return milliseconds(); }), logs_(room_, motion_, clock_),
+      driving_(motion_, artifacts_), robot_(port)
 {
     // A robot that runs for hours keeps no record of what it was asked.
     robot_.setRecording(false);

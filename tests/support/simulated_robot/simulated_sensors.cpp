@@ -38,7 +38,8 @@ is::ImpactSensorInfo sensor(int32_t id, is::ImpactSensorType type, double x, dou
     info.pose.x = x;
     info.pose.y = y;
     info.pose.yaw = yaw;
-    info.type = static_cast<int32_t>(type);
+    // The value type: 0 digital (bumpers), anything else analogue.
+    info.type = type == is::ImpactSensorType::bumper ? 0 : 1;
     info.coreSensorType = type;
     info.refreshFreq = 10;
     return info;
@@ -115,8 +116,9 @@ std::map<int32_t, is::ImpactSensorValue> SimulatedSensors::values()
             const double wall = room_.rayCast(pose.x, pose.y, heading, sonarRange + SimulatedMotion::radius);
             value.value = static_cast<float>(wall > 0 ? wall - SimulatedMotion::radius : sonarRange);
         } else {
+            // A digital sensor reads 0 while it is pressed.
             const double wall = room_.rayCast(pose.x, pose.y, heading, SimulatedMotion::radius + bumperReach);
-            value.value = wall > 0 ? 1.0f : 0.0f;
+            value.value = wall > 0 ? 0.0f : 1.0f;
         }
         values[info.id] = value;
     }
