@@ -11,8 +11,8 @@ using kx::applet::kxlidar::drv::ScanDecoder;
 constexpr uint8_t codeExpressScan = 0x82;
 constexpr float builtInMaxDistance = 16;
 
-// Samples of the smallest whole piece of the format.
-uint32_t samplesPerPiece(uint8_t answerType)
+// Samples of the smallest whole block of the format: a node, a capsule or a frame.
+uint32_t samplesPerBlock(uint8_t answerType)
 {
     using namespace kx::applet::kxlidar::drv;
     switch (answerType) {
@@ -44,7 +44,8 @@ const FakeLidarMode* FakeLidarScanner::modeOfType(bool standard) const
 {
     const auto found = std::find_if(modes_.begin(), modes_.end(), [standard](const FakeLidarMode& mode) {
         if (standard) return mode.answerType == ScanDecoder::answerStandardNodes;
-        return mode.answerType != ScanDecoder::answerStandardNodes && mode.answerType != ScanDecoder::answerUltraCapsules;
+        return mode.answerType != ScanDecoder::answerStandardNodes &&
+               mode.answerType != ScanDecoder::answerUltraCapsules;
     });
     if (found != modes_.end()) return &*found;
     return standard ? &standard_ : &express_;
@@ -89,10 +90,10 @@ void FakeLidarScanner::setMotor(uint16_t rpm)
 
 uint32_t FakeLidarScanner::samplesPerRevolution() const
 {
-    const uint32_t piece = samplesPerPiece(mode_.answerType);
-    if (rpm_ == 0 || mode_.usPerSample <= 0) return piece;
+    const uint32_t block = samplesPerBlock(mode_.answerType);
+    if (rpm_ == 0 || mode_.usPerSample <= 0) return block;
     const double samples = 60e6 / (double(rpm_) * mode_.usPerSample);
-    return std::max<uint32_t>(piece, static_cast<uint32_t>(samples / piece) * piece);
+    return std::max<uint32_t>(block, static_cast<uint32_t>(samples / block) * block);
 }
 
 FakeLidarScanner::Clock::time_point FakeLidarScanner::nextDue() const

@@ -311,7 +311,10 @@ TEST(LidarsPanelManualConnect, the_tcp_server_tab_lists_the_simulated_lidar_and_
     const auto plugin = boost::make_shared<FrameGrabberPlugin>();
     ASSERT_TRUE(plugin->initialize(host));
     {
+        const vemo::kairon::pilot_deck::test::ProgramStyleSheet programLook;
         LidarsWidget panel(plugin, nullptr);
+        panel.resize(300, 150);
+        panel.show();
         ScriptedPromptRunner::Scope prompts;
         prompts->actOnDialog(
             [&](QDialog& dialog) { return connectOnTcpServerTab(dialog, "127.0.0.1", simulated.tcpPort()); });
@@ -336,6 +339,10 @@ TEST(LidarsPanelManualConnect, the_tcp_server_tab_lists_the_simulated_lidar_and_
                       2 + point.distance / 1000)
                 << point.angle << " degrees";
         EXPECT_NEAR(lidar->getScanFrequency(), 10.0f, 0.01f);
+        QApplication::processEvents();
+        EXPECT_EQ(panel.entryOf(panel.rowOf(lidar))->statusLabel()->text(), "Scanning");
+        EXPECT_FALSE(
+            vemo::kairon::pilot_deck::test::saveScreenshot(panel, "framegrabber_panel_simulated_lidar").empty());
         lidar->disconnect();
     }
     plugin->finalize();
