@@ -55,6 +55,16 @@ std::optional<QString> xdotool(const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+bool waitUntil(const std::function<bool()>& yes, std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        if (yes()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        pause(pollPause);
+    }
+}
+
 QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)>& shows,
                       std::chrono::milliseconds deadline)
 {
@@ -110,6 +120,22 @@ std::optional<DesktopWindow> waitForNewWindow(const QStringList& before, std::ch
     }
 }
 
+std::optional<DesktopWindow> placeWindow(const DesktopWindow& window, const QRect& where,
+                                         std::chrono::milliseconds deadline)
+{
+    xdotool({"windowmove", window.id, QString::number(where.x()), QString::number(where.y())});
+    xdotool({"windowsize", window.id, QString::number(where.width()), QString::number(where.height())});
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        if (const auto geometry = geometryOf(window.id); geometry && *geometry == where) {
+            pause(settlePause);
+            return DesktopWindow{window.id, *geometry};
+        }
+        if (std::chrono::steady_clock::now() > end) return std::nullopt;
+        pause(pollPause);
+    }
+}
+
 void dismiss(const DesktopWindow& window)
 {
     xdotool({"windowfocus", "--sync", window.id});
@@ -123,6 +149,33 @@ void click(QPoint point, int button)
 {
     xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
     xdotool({"click", QString::number(button)});
+    pause(settlePause);
+}
+
+void drag(QPoint from, QPoint to)
+{
+    constexpr int steps = 8;
+    const auto moveTo = [](QPoint point) {
+        xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+    };
+    moveTo(from);
+    xdotool({"mousedown", "1"});
+    for (int step = 1; step <= steps; ++step) {
+        moveTo(from + (to - from) * step / steps);
+        pause(pollPause / 2);
+    }
+    xdotool({"mouseup", "1"});
+    pause(settlePause);
+}
+
+void hold(const QString& key)
+{
+    xdotool({"keydown", key});
+}
+
+void release(const QString& key)
+{
+    xdotool({"keyup", key});
     pause(settlePause);
 }
 

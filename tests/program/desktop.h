@@ -33,15 +33,25 @@ QStringList visibleWindows();
 // The first visible window not among those, within the deadline.
 std::optional<DesktopWindow> waitForNewWindow(const QStringList& before,
                                               std::chrono::milliseconds deadline = std::chrono::seconds(20));
+// Moves and sizes the window; the window once it stands there, or none.
+std::optional<DesktopWindow> placeWindow(const DesktopWindow& window, const QRect& where,
+                                         std::chrono::milliseconds deadline = std::chrono::seconds(20));
 // Closes a window as its Escape key does, or hides it where Escape does not.
 void dismiss(const DesktopWindow& window);
 
 void click(QPoint point, int button = 1);
+// A left-button drag in steps, as a hand moves the mouse.
+void drag(QPoint from, QPoint to);
+// Holds the key down until release() is called.
+void hold(const QString& key);
+void release(const QString& key);
 void pressKeys(const QStringList& keys);
 void typeText(const QString& text);
 
 // What the screen shows inside the rectangle (the whole screen when empty).
 QImage grabScreen(const QRect& area = QRect());
+// Asks until the answer is yes or the deadline, which only bounds a hang, has passed; the last answer.
+bool waitUntil(const std::function<bool()>& yes, std::chrono::milliseconds deadline = std::chrono::seconds(30));
 // Grabs the rectangle until a picture satisfies the test or the deadline passes; the last picture.
 QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)>& shows,
                       std::chrono::milliseconds deadline = std::chrono::seconds(30));

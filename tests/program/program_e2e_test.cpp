@@ -2,18 +2,10 @@
 // process, every plug-in loaded, and an operator's way through its windows to a
 // connected robot, by real pointer and key events on the test's own display.
 // The pictures land in build/test/screenshots/ as e2e_*.png.
-#include "program/command_bar.h"
-#include "program/desktop.h"
-#include "program/program_run.h"
-
-#include "support/app/screenshot.h"
-#include "support/temp_folder.h"
-
-#include <QFile>
+#include "program/program_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -21,34 +13,6 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-const QStringList shippedPlugins = {
-    "pilotdeck.plugin.audit_log",        "pilotdeck.plugin.config_tool",
-    "pilotdeck.plugin.coverage_area",    "pilotdeck.plugin.dangerous_area",
-    "pilotdeck.plugin.elevator_area",    "pilotdeck.plugin.forbidden_area",
-    "pilotdeck.plugin.framegrabber",     "pilotdeck.plugin.maintenance_area",
-    "pilotdeck.plugin.measure",          "pilotdeck.plugin.patrol",
-    "pilotdeck.plugin.peer_log",         "pilotdeck.plugin.poi",
-    "pilotdeck.plugin.relocation",       "pilotdeck.plugin.schedule_area",
-    "pilotdeck.plugin.sensor_map",       "pilotdeck.plugin.simple_virtual_track",
-    "pilotdeck.plugin.simple_virtual_wall", "pilotdeck.plugin.vexel_cfg_tool",
-    "pilotdeck.plugin.virtualtrack",
-};
-
-const QString mainWindowTitle = "Norvane Pilotdeck";
-
-// The tabs and their buttons, left to right, before and after a robot connects:
-// the host's own and those the plug-ins add (Lidars, the two configuration
-// tools, Set Map Id, the logs, the measuring tool, the patrol and POI tabs).
-struct TabRow {
-    const char* name;
-    int buttons;
-};
-const std::vector<TabRow> tabsWithoutRobot = {{"File", 6}, {"View", 2}, {"Tool", 2}, {"Help", 3}};
-const std::vector<TabRow> tabsWithRobot = {{"File", 6},  {"View", 2},      {"SLAM", 9},      {"Motion", 6},
-                                           {"Virtual Wall", 7}, {"Tool", 2}, {"Help", 3},     {"Debug", 3},
-                                           {"Diagnosis", 1},    {"Home Dock", 2}, {"Patrol", 4},
-                                           {"POI", 12}};
 
 // A button the operator presses to open a plug-in's or the host's window, or
 // a panel docked in the main window.
@@ -67,142 +31,7 @@ const std::vector<WindowButton> windowButtons = {
     {"about", "Help", 0, Opens::window},
 };
 
-int tabIndex(const std::vector<TabRow>& tabs, const char* name)
-{
-    const auto found = std::find_if(tabs.begin(), tabs.end(), [&](const TabRow& row) { return qstrcmp(row.name, name) == 0; });
-    return found == tabs.end() ? -1 : int(found - tabs.begin());
-}
-
-// Pixels of the picture near the colour.
-int pixelsNear(const QImage& image, QRgb colour, int tolerance = 24)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-                std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance)
-                ++count;
-        }
-    return count;
-}
-
-class ProgramEndToEndTest : public ::testing::Test {
-protected:
-    ProgramEndToEndTest() : data(QString::fromStdString(folder.file("data"))), program(data) {}
-
-    void TearDown() override
-    {
-        const int exitCode = program.stop();
-        EXPECT_EQ(exitCode, 0) << "the program did not end cleanly:\n" << tail(data + ".out");
-        // Unloading the plug-ins at exit logs too.
-        expectAHealthyLog();
-    }
-
-    // No error and no warning of the plug-in host so far.
-    void expectAHealthyLog() const
-    {
-        EXPECT_TRUE(program.complaints().isEmpty()) << program.complaints().join('\n').toStdString();
-    }
-
-    static std::string tail(const QString& file)
-    {
-        QFile output(file);
-        if (!output.open(QIODevice::ReadOnly)) return {};
-        return output.readAll().right(6000).toStdString();
-    }
-
-    // Starts the installed program and waits for its window and every plug-in.
-    void startProgram()
-    {
-        ASSERT_TRUE(program.start()) << InstalledProgram::folder().toStdString();
-        ASSERT_TRUE(program.waitForLog("main window shown", 120s)) << tail(data + ".out");
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        while (program.initializedPlugins().size() < shippedPlugins.size() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(200ms);
-        const QStringList loaded = program.initializedPlugins();
-        QStringList missing;
-        for (const QString& id : shippedPlugins)
-            if (!loaded.contains(id)) missing << id;
-        EXPECT_TRUE(missing.isEmpty()) << "not loaded: " << missing.join(", ").toStdString();
-        EXPECT_EQ(loaded.size(), shippedPlugins.size()) << loaded.join(", ").toStdString();
-        const auto window = waitForWindow(mainWindowTitle);
-        ASSERT_TRUE(window);
-        mainWindow = *window;
-    }
-
-    QImage mainWindowPicture() const { return grabScreen(mainWindow.geometry); }
-
-    // The Robots panel, its menu on "Local", Manual Connect Robot.
-    void openConnectDialog(std::optional<DesktopWindow>& dialog) const
-    {
-        const auto buttons = openTab(waitForTabs(int(tabsWithoutRobot.size())), tabIndex(tabsWithoutRobot, "File"));
-        ASSERT_EQ(buttons.size(), 6);
-        pressButton(buttons[1]);
-        click(onScreen(QPoint(60, 169)), 3);
-        pressKeys({"Down", "Return"});
-        dialog = waitForWindow("Connect to KAIRON");
-        ASSERT_TRUE(dialog) << saveScreen("e2e_no_connect_dialog").toStdString();
-    }
-
-    QPoint onScreen(QPoint inWindow) const { return mainWindow.geometry.topLeft() + inWindow; }
-
-    // Waits until the tab row shows the tabs; the row's tab centres.
-    QVector<QPoint> waitForTabs(int count, std::chrono::milliseconds deadline = 90s) const
-    {
-        const auto end = std::chrono::steady_clock::now() + deadline;
-        QVector<QPoint> tabs = tabCentres(mainWindowPicture());
-        while (tabs.size() != count && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(300ms);
-            tabs = tabCentres(mainWindowPicture());
-        }
-        return tabs;
-    }
-
-    QImage commandStrip() const
-    {
-        return grabScreen(QRect(mainWindow.geometry.topLeft(), QSize(mainWindow.geometry.width(), 130)));
-    }
-
-    // Shows the tab and returns its command buttons, once the strip has
-    // changed to it and stands still.
-    QVector<QRect> openTab(const QVector<QPoint>& tabs, int index) const
-    {
-        const QImage before = commandStrip();
-        click(onScreen(tabs[index]));
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        QImage shown = commandStrip();
-        for (;;) {
-            std::this_thread::sleep_for(200ms);
-            const QImage next = commandStrip();
-            const bool settled = next == shown && next != before;
-            shown = next;
-            if (settled || std::chrono::steady_clock::now() > end) break;
-        }
-        return commandButtons(mainWindowPicture());
-    }
-
-    void pressButton(const QRect& button) const { click(onScreen(button.center())); }
-
-    // Every tab with its buttons, each saved as a picture.
-    void expectTabs(const std::vector<TabRow>& expected, const QString& prefix) const
-    {
-        const auto tabs = waitForTabs(int(expected.size()));
-        ASSERT_EQ(tabs.size(), int(expected.size())) << saveScreen(prefix + "unexpected_tabs").toStdString();
-        for (size_t i = 0; i < expected.size(); ++i) {
-            const auto buttons = openTab(tabs, int(i));
-            const QString name = QString(expected[i].name).toLower().replace(' ', '_');
-            commandStrip().save(screenshotPath(prefix + "tab_" + name + ".png"));
-            EXPECT_EQ(buttons.size(), expected[i].buttons) << expected[i].name;
-        }
-    }
-
-    pilotdeck::test::TempFolder folder;
-    const QString data;
-    FakeRobotProcess robot{data + ".robot"};
-    InstalledProgram program;
-    DesktopWindow mainWindow;
-};
+using ProgramEndToEndTest = ProgramFixture;
 
 TEST_F(ProgramEndToEndTest, StartsWithEveryPluginLoadedAndListsThemInThePluginManager)
 {
@@ -229,23 +58,11 @@ TEST_F(ProgramEndToEndTest, StartsWithEveryPluginLoadedAndListsThemInThePluginMa
 
 TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsAndTools)
 {
-    ASSERT_TRUE(robot.start()) << robot.output().toStdString();
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-
-    // The address into the dialog, Connect.
-    std::optional<DesktopWindow> dialog;
-    ASSERT_NO_FATAL_FAILURE(openConnectDialog(dialog));
-    typeText("127.0.0.1");
-    pressKeys({"Tab", "ctrl+a"});
-    typeText(QString::number(robot.port()));
-    saveScreen("e2e_connect_dialog", dialog->geometry);
-    pressKeys({"Return"});
-    ASSERT_TRUE(program.waitForLog("connect and init OK.", 60s)) << robot.output().toStdString();
-    ASSERT_TRUE(program.waitForLog("sync full map update done", 60s));
+    ASSERT_NO_FATAL_FAILURE(startConnected());
     ASSERT_NO_FATAL_FAILURE(expectTabs(tabsWithRobot, "e2e_robot_"));
 
     // The live view: the map's walls, the laser scan's area and a robot that moves.
-    const QRect view(mainWindow.geometry.topLeft() + QPoint(262, 165), QSize(760, 575));
+    const QRect view = liveView();
     const auto walls = [](const QImage& picture) { return pixelsNear(picture, qRgb(0, 0, 0), 30); };
     const auto scanArea = [](const QImage& picture) { return pixelsNear(picture, qRgb(255, 221, 221), 20); };
     const auto scanPoints = [](const QImage& picture) { return pixelsNear(picture, qRgb(230, 0, 0), 50); };

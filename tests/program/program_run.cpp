@@ -25,7 +25,7 @@ int freeLoopbackPort()
 
 } // namespace
 
-FakeRobotProcess::~FakeRobotProcess()
+FakePeerProcess::~FakePeerProcess()
 {
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
@@ -33,14 +33,17 @@ FakeRobotProcess::~FakeRobotProcess()
     process_.waitForFinished(5000);
 }
 
-FakeRobotProcess::FakeRobotProcess(QString outputFile) : outputFile_(std::move(outputFile)) {}
+FakePeerProcess::FakePeerProcess(QString outputFile, const char* programVariable, QString portOption)
+    : outputFile_(std::move(outputFile)), programVariable_(programVariable), portOption_(std::move(portOption))
+{
+}
 
-bool FakeRobotProcess::start()
+bool FakePeerProcess::start()
 {
     port_ = freeLoopbackPort();
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(outputFile_);
-    process_.start(environmentPath("PILOTDECK_FAKE_ROBOT"), {"--port", QString::number(port_)});
+    process_.start(environmentPath(programVariable_), {portOption_, QString::number(port_)});
     if (!process_.waitForStarted(10000)) return false;
     const QString ready = "127.0.0.1:" + QString::number(port_);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -51,7 +54,7 @@ bool FakeRobotProcess::start()
     return true;
 }
 
-QString FakeRobotProcess::output() const
+QString FakePeerProcess::output() const
 {
     QFile file(outputFile_);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -1,7 +1,8 @@
-// The installed program and the fake robot run as a user runs them: separate
-// processes started from their folders, the program with a data folder of the
-// test's own. The folders come from the test's environment
-// (PILOTDECK_PROGRAM_FOLDER, PILOTDECK_FAKE_ROBOT), set by CTest. Test thread.
+// The installed program, the fake robot and the fake lidar run as a user runs
+// them: separate processes started from their folders, the program with a data
+// folder of the test's own. The folders come from the test's environment
+// (PILOTDECK_PROGRAM_FOLDER, PILOTDECK_FAKE_ROBOT, PILOTDECK_FAKE_LIDAR), set
+// by CTest. Test thread.
 #pragma once
 
 #include <QProcess>
@@ -12,22 +13,26 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-class FakeRobotProcess {
+// A fake peer program that serves on a loopback port it is given.
+class FakePeerProcess {
 public:
-    // What the robot prints goes to the file.
-    explicit FakeRobotProcess(QString outputFile);
-    FakeRobotProcess(const FakeRobotProcess&) = delete;
-    FakeRobotProcess& operator=(const FakeRobotProcess&) = delete;
-    ~FakeRobotProcess();
+    // The program is named by the environment variable and takes its port
+    // after the option; what it prints goes to the file.
+    FakePeerProcess(QString outputFile, const char* programVariable, QString portOption);
+    FakePeerProcess(const FakePeerProcess&) = delete;
+    FakePeerProcess& operator=(const FakePeerProcess&) = delete;
+    ~FakePeerProcess();
 
-    // Starts one robot on a free loopback port; false when it did not report its address in time.
+    // Starts it on a free loopback port; false when it did not report its address in time.
     bool start();
     int port() const { return port_; }
-    // What the robot printed, its served commands among it.
+    // What the peer printed.
     QString output() const;
 
 private:
     QString outputFile_;
+    const char* programVariable_;
+    QString portOption_;
     QProcess process_;
     int port_ = 0;
 };

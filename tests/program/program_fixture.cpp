@@ -1,0 +1,279 @@
+#include "program/program_fixture.h"
+
+#include "program/command_bar.h"
+
+#include "support/app/screenshot.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <thread>
+
+namespace vemo::kairon::pilot_deck::test {
+
+using namespace std::chrono_literals;
+
+const QStringList shippedPlugins = {
+    "pilotdeck.plugin.audit_log",        "pilotdeck.plugin.config_tool",
+    "pilotdeck.plugin.coverage_area",    "pilotdeck.plugin.dangerous_area",
+    "pilotdeck.plugin.elevator_area",    "pilotdeck.plugin.forbidden_area",
+    "pilotdeck.plugin.framegrabber",     "pilotdeck.plugin.maintenance_area",
+    "pilotdeck.plugin.measure",          "pilotdeck.plugin.patrol",
+    "pilotdeck.plugin.peer_log",         "pilotdeck.plugin.poi",
+    "pilotdeck.plugin.relocation",       "pilotdeck.plugin.schedule_area",
+    "pilotdeck.plugin.sensor_map",       "pilotdeck.plugin.simple_virtual_track",
+    "pilotdeck.plugin.simple_virtual_wall", "pilotdeck.plugin.vexel_cfg_tool",
+    "pilotdeck.plugin.virtualtrack",
+};
+
+const QString mainWindowTitle = "Norvane Pilotdeck";
+// The main window's account slot: the rightmost pixels of its tab row.
+constexpr int accountSlotWidth = 300;
+
+// The host's own tabs and those the plug-ins add (Lidars, the two
+// configuration tools, Set Map Id, the logs, the measuring tool and the POI tab).
+const std::vector<TabRow> tabsWithoutRobot = {{"File", 6}, {"View", 2}, {"Tool", 2}, {"Help", 3}};
+// With the simulated robot's features the six area tabs, Virtual Track, Patrol
+// and Auxiliary join them. SLAM's Pause Loop Closure and Pause Mapping stand
+// pressed side by side, and read as one.
+const std::vector<TabRow> tabsWithRobot = {
+    {"File", 6},          {"View", 2},          {"SLAM", 8},            {"Motion", 6},           {"Virtual Wall", 7},
+    {"Virtual Track", 7}, {"Auxiliary", 2},     {"Tool", 2},            {"Help", 3},             {"Debug", 3},
+    {"Diagnosis", 1},     {"Home Dock", 2},     {"Restricted Area", 7}, {"Patrol", 4},           {"POI", 12},
+    {"Maintenance Area", 5}, {"Forbidden Area", 7}, {"Elevator Area", 8}, {"Dangerous Area", 5}, {"Coverage Area", 7}};
+
+int tabIndex(const std::vector<TabRow>& tabs, const char* name)
+{
+    const auto found = std::find_if(tabs.begin(), tabs.end(), [&](const TabRow& row) { return qstrcmp(row.name, name) == 0; });
+    return found == tabs.end() ? -1 : int(found - tabs.begin());
+}
+
+int pixelsNear(const QImage& image, QRgb colour, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+                std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+int textPixels(const QImage& picture, int brighterThan)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            count += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > brighterThan;
+        }
+    return count;
+}
+
+QVector<QRect> patchesNear(const QImage& image, QRgb colour, int tolerance, int smallest)
+{
+    const auto near = [&](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+               std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+    };
+    QVector<bool> seen(image.width() * image.height(), false);
+    QVector<QRect> patches;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || !near(x, y)) continue;
+            // One patch, flooded from its first pixel.
+            QVector<QPoint> open{QPoint(x, y)};
+            seen[y * image.width() + x] = true;
+            QRect bounds(x, y, 1, 1);
+            int size = 0;
+            while (!open.isEmpty()) {
+                const QPoint at = open.takeLast();
+                bounds |= QRect(at, QSize(1, 1));
+                ++size;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (!image.rect().contains(next) || seen[next.y() * image.width() + next.x()] || !near(next.x(), next.y()))
+                        continue;
+                    seen[next.y() * image.width() + next.x()] = true;
+                    open.append(next);
+                }
+            }
+            if (size >= smallest) patches.append(bounds);
+        }
+    return patches;
+}
+
+ProgramFixture::ProgramFixture()
+    : data(QString::fromStdString(folder.file("data"))), robot(data + ".robot", "PILOTDECK_FAKE_ROBOT", "--port"), program(data)
+{
+}
+
+void ProgramFixture::TearDown()
+{
+    const int exitCode = program.stop();
+    EXPECT_EQ(exitCode, 0) << "the program did not end cleanly:\n" << tail(data + ".out");
+    // Unloading the plug-ins at exit logs too.
+    expectAHealthyLog();
+}
+
+void ProgramFixture::expectAHealthyLog() const
+{
+    EXPECT_TRUE(program.complaints().isEmpty()) << program.complaints().join('\n').toStdString();
+}
+
+std::string ProgramFixture::tail(const QString& file)
+{
+    QFile output(file);
+    if (!output.open(QIODevice::ReadOnly)) return {};
+    return output.readAll().right(6000).toStdString();
+}
+
+void ProgramFixture::startProgram()
+{
+    ASSERT_TRUE(program.start()) << InstalledProgram::folder().toStdString();
+    ASSERT_TRUE(program.waitForLog("main window shown", 120s)) << tail(data + ".out");
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (program.initializedPlugins().size() < shippedPlugins.size() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(200ms);
+    const QStringList loaded = program.initializedPlugins();
+    QStringList missing;
+    for (const QString& id : shippedPlugins)
+        if (!loaded.contains(id)) missing << id;
+    EXPECT_TRUE(missing.isEmpty()) << "not loaded: " << missing.join(", ").toStdString();
+    EXPECT_EQ(loaded.size(), shippedPlugins.size()) << loaded.join(", ").toStdString();
+    const auto window = waitForWindow(mainWindowTitle);
+    ASSERT_TRUE(window);
+    // The whole screen, as an operator opens it: a robot with every feature
+    // fills the tab row wider than the window's first size.
+    const auto resized = placeWindow(*window, QRect(0, 0, 1920, 1080));
+    ASSERT_TRUE(resized) << saveScreen("e2e_not_resized").toStdString();
+    mainWindow = *resized;
+}
+
+void ProgramFixture::startConnected()
+{
+    ASSERT_TRUE(robot.start()) << robot.output().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    std::optional<DesktopWindow> dialog;
+    ASSERT_NO_FATAL_FAILURE(openConnectDialog(dialog));
+    typeText("127.0.0.1");
+    pressKeys({"Tab", "ctrl+a"});
+    typeText(QString::number(robot.port()));
+    saveScreen("e2e_connect_dialog", dialog->geometry);
+    pressKeys({"Return"});
+    ASSERT_TRUE(program.waitForLog("connect and init OK.", 60s)) << robot.output().toStdString();
+    ASSERT_TRUE(program.waitForLog("sync full map update done", 60s));
+    const auto tabs = waitForTabs(int(tabsWithRobot.size()));
+    ASSERT_EQ(tabs.size(), int(tabsWithRobot.size())) << saveScreen("e2e_unexpected_tabs").toStdString();
+}
+
+void ProgramFixture::openConnectDialog(std::optional<DesktopWindow>& dialog) const
+{
+    const auto buttons = openTab(waitForTabs(int(tabsWithoutRobot.size())), tabIndex(tabsWithoutRobot, "File"));
+    ASSERT_EQ(buttons.size(), 6);
+    pressButton(buttons[1]);
+    click(onScreen(QPoint(60, 169)), 3);
+    pressKeys({"Down", "Return"});
+    dialog = waitForWindow("Connect to KAIRON");
+    ASSERT_TRUE(dialog) << saveScreen("e2e_no_connect_dialog").toStdString();
+}
+
+QImage ProgramFixture::commandStrip() const
+{
+    return grabScreen(QRect(mainWindow.geometry.topLeft(), QSize(mainWindow.geometry.width(), 130)));
+}
+
+QRect ProgramFixture::liveView() const
+{
+    // The view's grey ground, wherever the docked panels leave it: the rows
+    // and columns where much of it shows.
+    const QImage window = mainWindowPicture();
+    const QRgb ground = qRgb(127, 127, 127);
+    QVector<int> columns(window.width(), 0);
+    QVector<int> rows(window.height(), 0);
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) == ground) {
+                ++columns[x];
+                ++rows[y];
+            }
+    const auto span = [](const QVector<int>& counts) {
+        const auto first = std::find_if(counts.begin(), counts.end(), [](int count) { return count >= 100; });
+        const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int count) { return count >= 100; });
+        return std::make_pair(int(first - counts.begin()), int(counts.rend() - last) - 1);
+    };
+    const auto [left, right] = span(columns);
+    const auto [top, bottom] = span(rows);
+    if (left > right || top > bottom) return QRect();
+    return QRect(QPoint(left, top) + mainWindow.geometry.topLeft(), QPoint(right, bottom) + mainWindow.geometry.topLeft());
+}
+
+QVector<QPoint> ProgramFixture::waitForTabs(int count, std::chrono::milliseconds deadline) const
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    QVector<QPoint> tabs = tabCentres(mainWindowPicture());
+    while (tabs.size() != count && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(300ms);
+        tabs = tabCentres(mainWindowPicture());
+    }
+    return tabs;
+}
+
+QVector<QRect> ProgramFixture::openTab(const QVector<QPoint>& tabs, int index) const
+{
+    const QImage before = commandStrip();
+    shownTab_ = tabs.size() == int(tabsWithRobot.size()) ? index : -1;
+    // The account slot lies over the tab row's right end and takes the clicks
+    // there: a tab under it is reached by the wheel from the last one clear of it.
+    const int covered = mainWindow.geometry.width() - accountSlotWidth;
+    int reachable = index;
+    while (reachable > 0 && tabs[reachable].x() > covered) --reachable;
+    click(onScreen(tabs[reachable]));
+    for (int step = reachable; step < index; ++step) xdotool({"click", "5"});
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    QImage shown = commandStrip();
+    for (;;) {
+        std::this_thread::sleep_for(200ms);
+        const QImage next = commandStrip();
+        const bool settled = next == shown && next != before;
+        shown = next;
+        if (settled || std::chrono::steady_clock::now() > end) break;
+    }
+    return commandButtons(mainWindowPicture());
+}
+
+QVector<QRect> ProgramFixture::openRobotTab(const char* name) const
+{
+    const int index = tabIndex(tabsWithRobot, name);
+    EXPECT_GE(index, 0) << name;
+    const auto tabs = waitForTabs(int(tabsWithRobot.size()));
+    if (index < 0 || tabs.size() != int(tabsWithRobot.size())) return {};
+    // A click on the shown tab changes nothing to wait for.
+    const auto buttons = index == shownTab_ ? commandButtons(mainWindowPicture()) : openTab(tabs, index);
+    EXPECT_EQ(buttons.size(), tabsWithRobot[size_t(index)].buttons) << name;
+    return buttons;
+}
+
+void ProgramFixture::pressRobotButton(const char* tab, int index) const
+{
+    const auto buttons = openRobotTab(tab);
+    ASSERT_GT(buttons.size(), index) << tab << " " << index;
+    pressButton(buttons[index]);
+}
+
+void ProgramFixture::expectTabs(const std::vector<TabRow>& expected, const QString& prefix) const
+{
+    const auto tabs = waitForTabs(int(expected.size()));
+    ASSERT_EQ(tabs.size(), int(expected.size())) << saveScreen(prefix + "unexpected_tabs").toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto buttons = openTab(tabs, int(i));
+        const QString name = QString(expected[i].name).toLower().replace(' ', '_');
+        commandStrip().save(screenshotPath(prefix + "tab_" + name + ".png"));
+        EXPECT_EQ(buttons.size(), expected[i].buttons) << expected[i].name;
+    }
+}
+
+} // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,188 @@
+// The tour of the six area plug-ins, the map editor and the map id tool: an
+// area of each kind drawn on the live map through its tab and held by the
+// robot, the map with them uploaded from the editor and saved to a file, and
+// the file's areas given a new map id. Pictures: e2e_tour_area_*.png,
+// e2e_tour_map_editor*.png, e2e_tour_set_map_id*.png.
+#include "program/tour_fixture.h"
+
+#include "features/artifact_provider/artifact_usage.h"
+#include "features/artifact_provider/rectangle_area.h"
+#include "robot_platforms/objects/composite_map_reader.h"
+#include "robot_platforms/objects/rectangle_area_map_layer.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using namespace std::chrono_literals;
+using features::artifact_provider::ArtifactUsage;
+using features::artifact_provider::RectangleArea;
+
+struct AreaKind {
+    const char* tab;
+    ArtifactUsage usage;
+    // A line drawn across the room, in metres; the box's corners for a box kind.
+    QPointF from, to;
+    // The kind asks for its details in a dialog before it sends the area.
+    bool asks;
+    // A field of that dialog the kind needs filled (in the dialog), and its text.
+    QPoint field = {};
+    const char* text = nullptr;
+};
+
+// Each on a strip of the room's big part of its own, clear of the others.
+const std::vector<AreaKind> areaKinds = {
+    {"Coverage Area", ArtifactUsage::CoverageArea, {-3.2, 2.4}, {-1.2, 2.4}, true},
+    {"Dangerous Area", ArtifactUsage::DangerousArea, {-3.2, 1.6}, {-1.2, 1.6}, true},
+    {"Elevator Area", ArtifactUsage::ElevatorArea, {-3.2, 0.8}, {-1.2, 0.8}, true, {300, 111}, "lift-1"},
+    {"Forbidden Area", ArtifactUsage::ForbiddenArea, {-3.2, 0.0}, {-1.2, 0.0}, true},
+    {"Maintenance Area", ArtifactUsage::MaintenanceArea, {0.4, 2.6}, {1.4, 1.6}, false},
+    {"Restricted Area", ArtifactUsage::RestrictedArea, {0.4, 0.6}, {1.6, 0.6}, true},
+};
+
+double distance(float x, float y, QPointF point)
+{
+    return std::hypot(x - point.x(), y - point.y());
+}
+
+const QString newMapId = "3f2c9a4e-8b1d-4c6a-9e07-5d4b2a1c0f93";
+
+// The id and the area count of the file's rectangle-area layer; none without one.
+std::optional<std::pair<std::string, size_t>> rectangleAreaLayer(const QString& file)
+{
+    namespace objects = robot_platforms::objects;
+    std::string error;
+    const auto map = objects::CompositeMapReader().tryLoadFile(error, file.toStdString());
+    if (!map) return std::nullopt;
+    for (const auto& layer : map->maps())
+        if (const auto areas = boost::dynamic_pointer_cast<objects::RectangleAreaMapLayer>(layer))
+            return std::make_pair(areas->getId(), areas->areas().size());
+    return std::nullopt;
+}
+
+class TourAreas : public TourFixture {
+protected:
+    std::vector<RectangleArea> areasOf(ArtifactUsage usage)
+    {
+        return robotSide().ask<std::vector<RectangleArea>>(
+            [&](auto done) { robotSide().client().getRectangleAreas(usage, done); });
+    }
+
+    // A file dialog of the program's own, the path typed into its name field.
+    void chooseFile(const QStringList& before, const QString& path, const QString& step) const
+    {
+        const auto dialog = waitForNewWindow(before, 20s);
+        ASSERT_TRUE(dialog) << shoot(step + "_no_file_dialog").toStdString();
+        const QString title = xdotool({"getwindowname", dialog->id}).value_or(QString());
+        xdotool({"windowfocus", "--sync", dialog->id});
+        typeText(path);
+        pressKeys({"Return"});
+        ASSERT_TRUE(waitUntilGone(title)) << shoot(step + "_file_dialog_stays").toStdString();
+    }
+};
+
+TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
+{
+    const auto room = findRoom();
+    ASSERT_TRUE(room);
+    // Drawn ends land within a few pixels of where the mouse went.
+    const double tolerance = 6 * room->metresPerPixel() + 0.05;
+    for (const AreaKind& kind : areaKinds) {
+        SCOPED_TRACE(kind.tab);
+        const QString step = QString("area_") + QString(kind.tab).toLower().replace(' ', '_');
+        const size_t held = areasOf(kind.usage).size();
+        ASSERT_NO_FATAL_FAILURE(pressRobotButton(kind.tab, 0));  // Draw
+        const QStringList before = visibleWindows();
+        drag(room->toScreen(kind.from.x(), kind.from.y()), room->toScreen(kind.to.x(), kind.to.y()));
+        if (kind.asks) {
+            const auto dialog = waitForNewWindow(before, 20s);
+            ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
+            xdotool({"windowfocus", "--sync", dialog->id});
+            if (kind.text) {
+                click(dialog->geometry.topLeft() + kind.field);
+                typeText(kind.text);
+            }
+            shoot(step + "_dialog", dialog->geometry);
+            pressKeys({"Return"});
+        }
+        const auto areas = robotSide().waitFor<std::vector<RectangleArea>>(
+            [&](auto done) { robotSide().client().getRectangleAreas(kind.usage, done); },
+            [&](const std::vector<RectangleArea>& areas) { return areas.size() > held; });
+        ASSERT_TRUE(areas) << robotSide().lastError() << " " << shoot(step + "_not_held").toStdString();
+        const auto& rect = areas->back().rect;
+        if (kind.asks) {
+            EXPECT_LT(distance(rect.startX, rect.startY, kind.from), tolerance);
+            EXPECT_LT(distance(rect.endX, rect.endY, kind.to), tolerance);
+        } else {
+            const QPointF centre = (kind.from + kind.to) / 2;
+            EXPECT_LT(distance((rect.startX + rect.endX) / 2, (rect.startY + rect.endY) / 2, centre), tolerance);
+        }
+        // The drawing ends with its button, as the operator ends it.
+        ASSERT_NO_FATAL_FAILURE(pressRobotButton(kind.tab, 0));
+        shoot(step);
+    }
+
+    // The map editor opens on the robot's map with the areas, uploads it back and saves it.
+    QStringList before = visibleWindows();
+    ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 2));
+    const auto editor = waitForNewWindow(before, 60s);
+    ASSERT_TRUE(editor) << shoot("map_editor_none").toStdString();
+    const QImage editorMap = waitForPicture(editor->geometry, [](const QImage& picture) {
+        return pixelsNear(picture, qRgb(0, 0, 0), 30) > 1000;
+    });
+    ASSERT_GT(pixelsNear(editorMap, qRgb(0, 0, 0), 30), 1000) << shoot("map_editor_no_map", editor->geometry).toStdString();
+    shoot("map_editor", editor->geometry);
+    click(editor->geometry.topLeft() + QPoint(245, 95));  // Upload to Kairon
+    ASSERT_TRUE(program.waitForLog("upload map to kairon thread start...", 30s)) << shoot("map_editor_no_upload").toStdString();
+    // The upload's panel fills its bar when the robot has taken every part of the map.
+    const QRgb progress = qRgb(54, 228, 220);
+    const QImage uploaded = waitForPicture(editor->geometry, [&](const QImage& picture) {
+        return pixelsNear(picture, progress, 10) > 1800;
+    }, 90s);
+    shoot("map_editor_uploaded", editor->geometry);
+    ASSERT_GT(pixelsNear(uploaded, progress, 10), 1800) << "the upload did not end";
+    EXPECT_TRUE(program.log().contains("sync map after upload all elements"));
+    click(editor->geometry.topLeft() + QPoint(632, 357));  // Confirm
+    for (const AreaKind& kind : areaKinds) EXPECT_FALSE(areasOf(kind.usage).empty()) << kind.tab << " lost by the upload";
+    const QString file = data + "_tour.nvcm";
+    before = visibleWindows();
+    click(editor->geometry.topLeft() + QPoint(370, 95));  // Save to File
+    ASSERT_NO_FATAL_FAILURE(chooseFile(before, file, "map_editor_save"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(file); })) << "the map was not saved";
+    const auto saved = rectangleAreaLayer(file);
+    ASSERT_TRUE(saved) << "the saved map has no areas";
+    EXPECT_GE(saved->second, areaKinds.size());
+    dismiss(*editor);
+
+    // The map id tool gives the saved file's areas a new map id.
+    before = visibleWindows();
+    ASSERT_NO_FATAL_FAILURE(pressRobotButton("Tool", 0));
+    const auto tool = waitForNewWindow(before, 20s);
+    ASSERT_TRUE(tool) << shoot("set_map_id_none").toStdString();
+    before = visibleWindows();
+    click(tool->geometry.topLeft() + QPoint(390, 22));  // Select
+    ASSERT_NO_FATAL_FAILURE(chooseFile(before, file, "set_map_id_select"));
+    click(tool->geometry.topLeft() + QPoint(270, 107));  // New Map Id
+    typeText(newMapId);
+    shoot("set_map_id", tool->geometry);
+    before = visibleWindows();
+    click(tool->geometry.topLeft() + QPoint(331, 172));  // Save
+    const auto told = waitForNewWindow(before, 20s);
+    ASSERT_TRUE(told) << shoot("set_map_id_no_answer").toStdString();
+    shoot("set_map_id_saved", told->geometry);
+    dismiss(*told);
+    const auto renamed = rectangleAreaLayer(file);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->first, newMapId.toStdString());
+    EXPECT_EQ(renamed->second, saved->second) << "the areas changed with the map id";
+    dismiss(*tool);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

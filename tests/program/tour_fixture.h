@@ -1,0 +1,36 @@
+// The operator's tour of one plug-in family: a program connected to its own
+// simulated robot through the UI, the test's own connection to that robot for
+// what the program's actions left there, and one picture per step as
+// e2e_tour_<step>.png. Test thread.
+#pragma once
+
+#include "program/program_fixture.h"
+#include "program/robot_probe.h"
+#include "program/room_on_screen.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace vemo::kairon::pilot_deck::test {
+
+// The POI marks on the map and in the POI manager's rows.
+inline constexpr QRgb poiBlue = qRgb(66, 133, 244);
+
+class TourFixture : public ProgramFixture {
+protected:
+    void SetUp() override;
+
+    // The main window, or the area of the screen, as the step's picture; its path.
+    QString shoot(const QString& step, const QRect& area = QRect()) const;
+    RobotProbe& robotSide() { return *probe_; }
+    // The simulated robot's room in the live view as it stands now.
+    std::optional<RoomOnScreen> findRoom() const;
+
+private:
+    std::optional<RobotProbe> probe_;
+};
+
+} // namespace vemo::kairon::pilot_deck::test

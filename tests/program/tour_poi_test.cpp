@@ -1,0 +1,110 @@
+// The tour of the points-of-interest plug-in: a POI created at the robot's
+// position, renamed and removed through the POI manager's row menu, each step
+// seen in the robot's own list. Pictures: e2e_tour_poi_*.png.
+#include "program/tour_fixture.h"
+
+#include "core/pose_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using namespace std::chrono_literals;
+using core::PoseEntryMap;
+
+const QString createdName = "0 tour stop";
+const QString editedName = "0 tour stop, edited";
+
+std::string displayName(const core::PoseEntry& entry)
+{
+    const auto found = entry.metadata.find("display_name");
+    return found == entry.metadata.end() ? std::string() : found->second;
+}
+
+// The id of the robot's POI of that display name, or empty.
+std::string idNamed(const PoseEntryMap& pois, const QString& name)
+{
+    for (const auto& [id, entry] : pois)
+        if (displayName(entry) == name.toStdString()) return id;
+    return {};
+}
+
+class TourPoi : public TourFixture {
+protected:
+    std::optional<PoseEntryMap> waitForPois(const std::function<bool(const PoseEntryMap&)>& passes)
+    {
+        return robotSide().waitFor<PoseEntryMap>([&](auto done) { robotSide().client().getPois(done); }, passes);
+    }
+
+    // The POI Info dialog with the display name typed over, accepted.
+    void fillInfoDialog(const QStringList& before, const QString& name, const QString& step)
+    {
+        const auto dialog = waitForNewWindow(before, 20s);
+        ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
+        xdotool({"windowfocus", "--sync", dialog->id});
+        pressKeys({"Tab", "ctrl+a"});
+        typeText(name);
+        shoot(step + "_dialog", dialog->geometry);
+        pressKeys({"Return"});
+        ASSERT_TRUE(waitUntilGone("POI Info")) << shoot(step + "_dialog_stays").toStdString();
+    }
+
+    // The menu of the manager's row that shows a name, opened with the right
+    // button: the robot's own POIs carry none.
+    void openNamedRowMenu() const
+    {
+        const QRect column(mainWindow.geometry.topLeft(), QSize(262, mainWindow.geometry.height()));
+        const QImage picture = grabScreen(column);
+        const auto icons = patchesNear(picture, poiBlue, 12, 30);
+        ASSERT_FALSE(icons.isEmpty()) << saveScreen("e2e_tour_poi_no_rows").toStdString();
+        const auto named = std::max_element(icons.begin(), icons.end(), [&](const QRect& a, const QRect& b) {
+            return nameText(picture, a) < nameText(picture, b);
+        });
+        ASSERT_GT(nameText(picture, *named), 0) << saveScreen("e2e_tour_poi_no_named_row").toStdString();
+        click(column.topLeft() + named->center() + QPoint(60, 0), 3);
+    }
+
+    // Light pixels right of a row's icon: its name.
+    static int nameText(const QImage& picture, const QRect& icon)
+    {
+        return textPixels(picture.copy(QRect(icon.topRight() + QPoint(4, 0), QSize(156, icon.height()))));
+    }
+};
+
+TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
+{
+    QStringList before = visibleWindows();
+    ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 2));  // Create POI by Current Position
+    ASSERT_NO_FATAL_FAILURE(fillInfoDialog(before, createdName, "poi_create"));
+    const auto created = waitForPois([](const PoseEntryMap& pois) { return !idNamed(pois, createdName).empty(); });
+    ASSERT_TRUE(created) << robotSide().lastError() << " " << shoot("poi_not_created").toStdString();
+    const std::string id = idNamed(*created, createdName);
+    shoot("poi_created");
+
+    ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 0));  // the POI manager
+    ASSERT_NO_FATAL_FAILURE(openNamedRowMenu());
+    shoot("poi_row_menu");
+    before = visibleWindows();
+    pressKeys({"Down", "Return"});  // Edit...
+    ASSERT_NO_FATAL_FAILURE(fillInfoDialog(before, editedName, "poi_edit"));
+    const auto edited = waitForPois([&](const PoseEntryMap& pois) {
+        const auto found = pois.find(id);
+        return found != pois.end() && displayName(found->second) == editedName.toStdString();
+    });
+    EXPECT_TRUE(edited) << robotSide().lastError() << " " << shoot("poi_not_edited").toStdString();
+    shoot("poi_edited");
+
+    ASSERT_NO_FATAL_FAILURE(openNamedRowMenu());
+    pressKeys({"Down", "Down", "Return"});  // Remove
+    const auto removed = waitForPois([&](const PoseEntryMap& pois) { return pois.count(id) == 0; });
+    EXPECT_TRUE(removed) << robotSide().lastError() << " " << shoot("poi_not_removed").toStdString();
+    shoot("poi_removed");
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
