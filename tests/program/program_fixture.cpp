@@ -27,9 +27,6 @@ const QStringList shippedPlugins = {
 };
 
 const QString mainWindowTitle = "Norvane Pilotdeck";
-// The main window's account slot: the rightmost pixels of its tab row.
-constexpr int accountSlotWidth = 300;
-
 // The host's own tabs and those the plug-ins add (Lidars, the two
 // configuration tools, Set Map Id, the logs, the measuring tool and the POI tab).
 const std::vector<TabRow> tabsWithoutRobot = {{"File", 6}, {"View", 2}, {"Tool", 2}, {"Help", 3}};
@@ -226,13 +223,8 @@ QVector<QRect> ProgramFixture::openTab(const QVector<QPoint>& tabs, int index) c
 {
     const QImage before = commandStrip();
     shownTab_ = tabs.size() == int(tabsWithRobot.size()) ? index : -1;
-    // The account slot lies over the tab row's right end and takes the clicks
-    // there: a tab under it is reached by the wheel from the last one clear of it.
-    const int covered = mainWindow.geometry.width() - accountSlotWidth;
-    int reachable = index;
-    while (reachable > 0 && tabs[reachable].x() > covered) --reachable;
-    click(onScreen(tabs[reachable]));
-    for (int step = reachable; step < index; ++step) xdotool({"click", "5"});
+    // Every tab takes its own click: the account slot stands beside the tabs, never over them.
+    click(onScreen(tabs[index]));
     const auto end = std::chrono::steady_clock::now() + 10s;
     QImage shown = commandStrip();
     for (;;) {
