@@ -34,18 +34,19 @@ std::optional<std::pair<int, int>> outermost(const QVector<int>& counts, int lea
 std::optional<RoomOnScreen> RoomOnScreen::find(const QImage& view, QPoint origin)
 {
     QVector<int> columns(view.width(), 0);
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) columns[x] += isWall(view.pixel(x, y));
+    // Laser points paint over parts of the walls, so a wall line counts when a
+    // part of its length is seen dark.
+    const auto down = outermost(columns, view.height() / 12);
+    if (!down) return std::nullopt;
+    // Rows count only between the side walls: the heads-up text's dark plate
+    // beside the room is as dark as a wall and as long as a short one.
     QVector<int> rows(view.height(), 0);
     for (int y = 0; y < view.height(); ++y)
-        for (int x = 0; x < view.width(); ++x)
-            if (isWall(view.pixel(x, y))) {
-                ++columns[x];
-                ++rows[y];
-            }
-    // Laser points paint over parts of the walls, so a wall line counts when a
-    // third of its length is seen dark.
-    const auto across = outermost(rows, view.width() / 12);
-    const auto down = outermost(columns, view.height() / 12);
-    if (!across || !down) return std::nullopt;
+        for (int x = down->first; x <= down->second; ++x) rows[y] += isWall(view.pixel(x, y));
+    const auto across = outermost(rows, (down->second - down->first) / 5);
+    if (!across) return std::nullopt;
     return RoomOnScreen(QRect(QPoint(down->first, across->first) + origin, QPoint(down->second, across->second) + origin));
 }
 
