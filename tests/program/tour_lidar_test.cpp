@@ -30,6 +30,9 @@ protected:
 TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
 {
     ASSERT_TRUE(lidar.start()) << lidar.output().toStdString();
+    // The scan view takes the live view's place: its left edge, measured while the map shows.
+    const QRect view = liveView();
+    ASSERT_FALSE(view.isEmpty()) << shoot("lidar_no_view").toStdString();
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 0));  // Lidars
     // The panel docks at the bottom of the left column; its empty part offers Manual Connect.
     click(onScreen(QPoint(130, mainWindow.geometry.height() - 100)), 3);
@@ -50,13 +53,13 @@ TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
 
     // The scan view opens as the workspace's tab over the live map's grey ground;
     // Start (its fourth button) lets the scan in.
-    const QRect scanArea(onScreen(QPoint(362, 250)), QSize(1300, 800));
+    const QRect scanArea(QPoint(view.left() + 100, mainWindow.geometry.top() + 250), QSize(1300, 800));
     const QImage opened = waitForPicture(scanArea, [](const QImage& picture) {
         return pixelsNear(picture, qRgb(127, 127, 127), 0) < 1000;
     });
     ASSERT_LT(pixelsNear(opened, qRgb(127, 127, 127), 0), 1000) << shoot("lidar_no_scan_view").toStdString();
     shoot("lidar_connected");
-    click(onScreen(QPoint(440, 200)));
+    click(QPoint(view.left() + 178, mainWindow.geometry.top() + 200));
     const QImage scan = waitForPicture(scanArea, [](const QImage& picture) { return scanRed(picture) > 300; });
     shoot("lidar_scan");
     EXPECT_GT(scanRed(scan), 300) << "the scan view shows no scan";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -15,6 +16,8 @@ using namespace std::chrono_literals;
 
 // The log tables' empty rows.
 const QRgb tableGround = qRgb(20, 20, 20);
+// The docked panels' own ground; a list's scroll groove is darker.
+const QRgb panelGround = qRgb(45, 45, 45);
 
 // The text of a table's rows, coloured by its level.
 int rowText(const QImage& table)
@@ -42,25 +45,35 @@ constexpr int lidarEyeshotRow = 21;
 
 class TourLogs : public TourFixture {
 protected:
+    QRect layersScrollBar() const
+    {
+        const QRect view = liveView();
+        if (view.isEmpty()) return QRect();
+        const QPoint from(mainWindow.geometry.left(), mainWindow.geometry.center().y());
+        const QImage docks = grabScreen(QRect(from, QPoint(view.left() - 1, mainWindow.geometry.bottom())));
+        const int ground = qGray(panelGround);
+        for (int x = docks.width() - 1; x >= 0; --x)
+            for (int y = 0; y < docks.height();) {
+                while (y < docks.height() && std::abs(qGray(docks.pixel(x, y)) - ground) <= 3) ++y;
+                const int first = y;
+                int groove = 0;
+                for (; y < docks.height() && std::abs(qGray(docks.pixel(x, y)) - ground) > 3; ++y)
+                    groove += qGray(docks.pixel(x, y)) < ground;
+                if (groove > 2 * layerRowHeight) return QRect(from + QPoint(x, first), QSize(1, y - first));
+            }
+        return QRect();
+    }
+
     // Shows the lidar eyeshot layer from the Layers panel: its list scrolled
     // to the top, then down by whole wheel steps of three rows to that row.
     void showLidarEyeshotLayer() const
     {
         click(liveView().topLeft() + QPoint(35, 251));  // the view's layer settings
-        // The list's scroll bar: the first long light run down the panel's column.
+        // The list's scroll bar: the column nearest the view, in the left docks' lower
+        // half, whose run of pixels unlike the panel's ground holds the groove,
+        // darker than the ground, for more than two rows.
         QRect bar;
-        waitUntil([&] {
-            const QPoint from = mainWindow.geometry.topLeft() + QPoint(243, mainWindow.geometry.height() / 3);
-            const QImage strip = grabScreen(QRect(from, QSize(1, mainWindow.geometry.height() * 2 / 3)));
-            for (int y = 0; y < strip.height();) {
-                while (y < strip.height() && qGray(strip.pixel(0, y)) <= 150) ++y;
-                const int first = y;
-                while (y < strip.height() && qGray(strip.pixel(0, y)) > 150) ++y;
-                bar = QRect(from + QPoint(0, first), QSize(1, y - first));
-                if (bar.height() > 2 * layerRowHeight) return true;
-            }
-            return false;
-        });
+        waitUntil([&] { return (bar = layersScrollBar()).height() > 2 * layerRowHeight; });
         ASSERT_GT(bar.height(), 2 * layerRowHeight) << saveScreen("e2e_tour_sensor_map_no_layers").toStdString();
         const QPoint list(bar.left() - 120, bar.center().y());
         xdotool({"mousemove", "--sync", QString::number(list.x()), QString::number(list.y())});
