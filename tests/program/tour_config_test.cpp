@@ -49,13 +49,10 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationAndReadsADevicesConfiguration)
     EXPECT_EQ(filledText(grabScreen(manufacturer)), 0) << "a manufacturer before the robot's configuration";
     const QStringList withEditor = visibleWindows();
     click(origin + QPoint(245, 61));  // Get Robot Config
-    // The editor names the robot's items it could not read in a box of its own first.
-    if (const auto report = waitForNewWindow(withEditor, 30s)) {
-        shoot("robot_config_report", report->geometry);
-        dismiss(*report);
-    }
     waitUntil([&] { return filledText(grabScreen(manufacturer)) > 20 && filledText(grabScreen(diameter)) > 10; });
     shoot("robot_config", editor->geometry);
+    // Every item of the robot's configuration reads: no box names one it could not.
+    EXPECT_EQ(visibleWindows(), withEditor) << shoot("robot_config_report").toStdString();
     EXPECT_GT(filledText(grabScreen(manufacturer)), 20) << "the robot's configuration did not reach the editor";
     EXPECT_GT(filledText(grabScreen(diameter)), 10) << "the robot's size did not reach the editor";
     click(origin + QPoint(565, 400));  // the progress panel's Confirm

@@ -7,6 +7,7 @@
 #include "framegrabber/scan/scan_view_painted_item.h"
 #include "framegrabber/scanview/embedded_scene.h"
 
+#include "framework/resident_library.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QQmlEngine>
-#include <qqmlprivate.h>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QToolButton>
@@ -31,18 +31,19 @@ namespace {
 constexpr float maximumRangeMm = 100000.0f;
 constexpr float typicalRangeCapM = 25.0f;
 
-// The scene type's functions are this library's: the type leaves Qt's
-// registry when the library is unloaded, so a later load or scene never meets
-// a type whose code is gone.
+// Qt keeps the scene type's meta-object, and the property cache its QML
+// engine builds from it, until its own clean-up at exit: the library that
+// defines the type stays loaded from the registration on, so neither outlives
+// the code it points into. A later load of the plug-in finds it registered.
 class SceneTypes {
 public:
-    SceneTypes() : id_(qmlRegisterType<ScanViewPaintedItem>("ScanViewPaintedItem", 1, 0, "ScanViewPaintedItem")) {}
-    ~SceneTypes() { QQmlPrivate::qmlunregister(QQmlPrivate::TypeRegistration, static_cast<quintptr>(id_)); }
+    SceneTypes()
+    {
+        vemo::plugin::keepLibraryLoaded(&ScanViewPaintedItem::staticMetaObject);
+        qmlRegisterType<ScanViewPaintedItem>("ScanViewPaintedItem", 1, 0, "ScanViewPaintedItem");
+    }
     SceneTypes(const SceneTypes&) = delete;
     SceneTypes& operator=(const SceneTypes&) = delete;
-
-private:
-    const int id_;
 };
 
 void registerSceneTypes()

@@ -22,13 +22,13 @@ using vemo::robot_platforms::detail::fromJsonEntry;
 // The parts of a K3's base configuration the configuration editor shows first.
 const char* const robotConfigText = R"({
   "base": {"manufacture_id": 1, "manufacture_name": "Kairon", "model_id": 3, "model_name": "K3",
-           "hardware_version": "1.0", "robot_size": 0.5, "wheel_span": 0.38, "driving_model": 0,
+           "hardware_version": 1, "robot_size": 0.5, "wheel_span": 0.38, "driving_model": "differential",
            "robot_line_speed": 0.5, "robot_angular_speed": 1.5, "low_battery_auto_homing": true,
            "low_battery_percentage_for_charging": 20, "high_battery_percentage_for_resume": 90},
   "lidar": {"reverse_installation": false, "hibernate_time": 300, "filter_out_radius": 0.2},
   "motion_plan": {"side_margin": 0.05, "angular_acceleration": 2.0, "linear_acceleration": 0.5,
                   "linear_deceleration": 0.5, "brake_deceleration": 1.0},
-  "docking": {"dock_supported": true, "backward_docking": false, "docking_method": 0, "landing_offset": 0.1}
+  "docking": {"dock_supported": true, "backward_docking": false, "docking_method": "laserpattern", "landing_offset": 0.1}
 })";
 
 const char* const binaryConfigText = R"({"version": 1, "robot_name": "FAKE-ROBOT", "speed_level": 2})";
