@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -55,23 +54,33 @@ protected:
     }
 
     // The menu of the manager's row that shows a name, opened with the right
-    // button: the robot's own POIs carry none.
+    // button: the robot's own POIs carry none. The program lists a POI the
+    // robot holds once the robot's next update reaches it.
     void openNamedRowMenu() const
     {
-        const QRect column(mainWindow.geometry.topLeft(), QSize(262, mainWindow.geometry.height()));
-        const QImage picture = grabScreen(column);
-        const auto icons = patchesNear(picture, poiBlue, 12, 30);
-        ASSERT_FALSE(icons.isEmpty()) << saveScreen("e2e_tour_poi_no_rows").toStdString();
-        const auto named = std::max_element(icons.begin(), icons.end(), [&](const QRect& a, const QRect& b) {
-            return nameText(picture, a) < nameText(picture, b);
+        const QRect view = liveView();
+        ASSERT_FALSE(view.isEmpty()) << shoot("poi_no_view").toStdString();
+        // The docks' column, left of the live view.
+        const QRect column(mainWindow.geometry.topLeft(), QPoint(view.left() - 1, mainWindow.geometry.bottom()));
+        QVector<QRect> icons;
+        QRect named;
+        waitUntil([&] {
+            const QImage picture = grabScreen(column);
+            icons = patchesNear(picture, poiBlue, 12, 30);
+            named = QRect();
+            for (const QRect& icon : icons)
+                if (nameText(picture, icon) > nameText(picture, named)) named = icon;
+            return !named.isNull();
         });
-        ASSERT_GT(nameText(picture, *named), 0) << saveScreen("e2e_tour_poi_no_named_row").toStdString();
-        click(column.topLeft() + named->center() + QPoint(60, 0), 3);
+        ASSERT_FALSE(icons.isEmpty()) << saveScreen("e2e_tour_poi_no_rows").toStdString();
+        ASSERT_FALSE(named.isNull()) << saveScreen("e2e_tour_poi_no_named_row").toStdString();
+        click(column.topLeft() + named.center() + QPoint(60, 0), 3);
     }
 
     // Light pixels right of a row's icon: its name.
     static int nameText(const QImage& picture, const QRect& icon)
     {
+        if (icon.isNull()) return 0;
         return textPixels(picture.copy(QRect(icon.topRight() + QPoint(4, 0), QSize(156, icon.height()))));
     }
 };
