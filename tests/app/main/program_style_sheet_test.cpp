@@ -86,9 +86,7 @@ TEST(ProgramStyleSheet, the_file_dialog_lists_and_scrolls_in_the_dark_look)
     expectDark(*bar, "the file list's scroll bar");
     expectDark(*files->viewport(), "the file list");
     if (auto* details = qobject_cast<QTreeView*>(files)) expectDark(*details->header(), "the file list's header");
-    // Qt sizes the detail view's columns itself, the last one a little short
-    // for its header; everything else reads whole.
-    EXPECT_THAT(unreadableTexts(dialog), testing::ElementsAre(testing::StartsWith("Date Modified: cut")));
+    EXPECT_THAT(unreadableTexts(dialog), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Test entry point of the application tests: one QApplication on the offscreen
 // platform for the whole run, so widgets, timers and queued signals work.
 #include "offscreen_sanitizer_options.h"
+#include "private_config_home.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    const pilotdeck::test::PrivateConfigHome configHome;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     // Qt takes the user's locale on Unix; numbers in the 3D view's texts are C-formatted.

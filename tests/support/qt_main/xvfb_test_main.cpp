@@ -3,6 +3,7 @@
 // Qt's xcb platform against it, since the engine device needs real X11 window
 // ids. Never falls back to another display or skips: no server, no tests.
 #include "support/held_gl_driver.h"
+#include "support/qt_main/private_config_home.h"
 #include "support/xvfb_server.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    const pilotdeck::test::PrivateConfigHome configHome;
     pilotdeck::test::XvfbServer server;
     if (!server.start()) {
         std::fprintf(stderr, "xvfb tests: could not start Xvfb (is the xvfb package installed?)\n");
