@@ -20,6 +20,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include <boost/make_shared.hpp>
@@ -141,6 +143,23 @@ TEST_F(LidarTabInWorkspace, two_lidar_tabs_hold_their_whole_titles_beside_their_
     // The composed screen: the dashboard is a window of its own over the tab.
     QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, workspace.width(), workspace.height())
         .save(test::screenshotPath("lidar_tab_two_lidar_tabs.png"));
+}
+
+TEST_F(LidarTabInWorkspace, a_narrow_tab_shows_every_tool_of_the_strip_without_scroll_bars)
+{
+    // A tab as narrow as the main window leaves it between its docks, and a long serial number.
+    workspace.resize(620, 600);
+    lidar->serialNumber = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";
+    ScanViewWidget* view = openLidarTab("B1R1-127.0.0.1:17900");
+    QListWidget* strip = view->findChild<QListWidget*>();
+    ASSERT_NE(strip, nullptr);
+    workspaceSpinUntil([] { return false; }, 200);
+    EXPECT_FALSE(strip->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(strip->verticalScrollBar()->isVisible());
+    for (int i = 0; i < strip->count(); ++i)
+        EXPECT_TRUE(strip->viewport()->rect().contains(strip->visualItemRect(strip->item(i))))
+            << "tool " << i << " lies outside the strip";
+    test::saveScreenshot(workspace, "lidar_tab_narrow_strip");
 }
 
 } // namespace
