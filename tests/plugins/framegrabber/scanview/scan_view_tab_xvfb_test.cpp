@@ -1,7 +1,8 @@
 // A lidar's scan view as a tab of the host's workspace beside the live 3D map
 // view, on a real platform (Xvfb and Mesa): the dashboard's own window goes
 // with its tab, the map view's frames reach its window again once the
-// dashboard has drawn, and two lidar tabs read their whole titles.
+// dashboard has drawn, two lidar tabs read their whole titles, the grid's font
+// needs no warning and a narrow tab still shows every tool.
 #include "framegrabber/scanview/scan_view_widget.h"
 
 #include "../panel/scripted_lidar.h"
@@ -143,6 +144,22 @@ TEST_F(LidarTabInWorkspace, two_lidar_tabs_hold_their_whole_titles_beside_their_
     // The composed screen: the dashboard is a window of its own over the tab.
     QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, workspace.width(), workspace.height())
         .save(test::screenshotPath("lidar_tab_two_lidar_tabs.png"));
+}
+
+QStringList fontWarnings;
+
+void collectFontWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("font families"))) fontWarnings << message;
+}
+
+TEST_F(LidarTabInWorkspace, the_dashboard_draws_its_grid_in_an_installed_font_without_warnings)
+{
+    fontWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&collectFontWarnings);
+    openLidarTab("B1R1-127.0.0.1:17900");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(fontWarnings.isEmpty()) << fontWarnings.join('\n').toStdString();
 }
 
 TEST_F(LidarTabInWorkspace, a_narrow_tab_shows_every_tool_of_the_strip_without_scroll_bars)
