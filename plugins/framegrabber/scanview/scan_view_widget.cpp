@@ -120,7 +120,7 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
         macAddressLabel_->setStyleSheet(labelStyle);
     }
     // A long serial number gives up room before the strip does; the tool tip keeps it whole.
-    serialNumberLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    serialNumberLabel_->setMinimumWidth(1);
     serialNumberLabel_->setToolTip(serialNumberLabel_->text());
     auto* labels = new QVBoxLayout;
     labels->addWidget(serialNumberLabel_);

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -99,6 +100,15 @@ protected:
         return shown;
     }
 
+    // The composed screen, as a person sees it: the dashboard and the map
+    // view are windows of their own over the workspace.
+    void saveScreen(const QString& name) const
+    {
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, 0, 0, workspace.width(), workspace.height())
+                        .save(test::screenshotPath(name + ".png")));
+    }
+
     test::ProgramStyleSheet look;
     boost::shared_ptr<vemo::kairon::pilot_deck::LayerManagerService> layers =
         vemo::kairon::pilot_deck::LayerManagerService::create();
@@ -121,7 +131,7 @@ TEST_F(LidarTabInWorkspace, the_dashboard_window_goes_with_its_tab_and_the_map_v
     EXPECT_TRUE(workspaceSpinUntil([&] { return !dashboard->isVisible() && !dashboard->isExposed(); }))
         << "the dashboard stays on screen over the Robot tab";
     EXPECT_EQ(drawnFrame(live), live) << "the map view's window keeps the dashboard's picture";
-    test::saveScreenshot(workspace, "lidar_tab_robot_tab_after_lidar");
+    saveScreen("lidar_tab_robot_tab_after_lidar");
 
     // Closed: the scan view and its dashboard are gone, and the map still draws.
     delete view;
@@ -141,9 +151,7 @@ TEST_F(LidarTabInWorkspace, two_lidar_tabs_hold_their_whole_titles_beside_their_
         EXPECT_GE(close->geometry().left(), textRight) << "tab " << i << " " << bar->tabText(i).toStdString();
         EXPECT_LE(close->geometry().right(), tab.right()) << "tab " << i;
     }
-    // The composed screen: the dashboard is a window of its own over the tab.
-    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, workspace.width(), workspace.height())
-        .save(test::screenshotPath("lidar_tab_two_lidar_tabs.png"));
+    saveScreen("lidar_tab_two_lidar_tabs");
 }
 
 QStringList fontWarnings;
@@ -176,7 +184,8 @@ TEST_F(LidarTabInWorkspace, a_narrow_tab_shows_every_tool_of_the_strip_without_s
     for (int i = 0; i < strip->count(); ++i)
         EXPECT_TRUE(strip->viewport()->rect().contains(strip->visualItemRect(strip->item(i))))
             << "tool " << i << " lies outside the strip";
-    test::saveScreenshot(workspace, "lidar_tab_narrow_strip");
+    EXPECT_GT(view->serialNumberLabel()->width(), 50) << "the serial number gives up all its room";
+    saveScreen("lidar_tab_narrow_strip");
 }
 
 } // namespace
