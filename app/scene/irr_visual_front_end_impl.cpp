@@ -116,7 +116,10 @@ bool IrrVisualFrontEndImpl::renderFrame()
     const boost::shared_ptr<SceneBase> scene = scene_;
     if (scene)
         scene->update(viewport_);
-    driver_->beginScene(true, true, irr::video::SColor(clearColor_));
+    // With its own window and context named, the engine makes them current
+    // again: Qt Quick scenes elsewhere in the program (the lidar dashboard)
+    // take over the GUI thread's GL context, and the frame would go to theirs.
+    driver_->beginScene(true, true, irr::video::SColor(clearColor_), driver_->getExposedVideoData());
     if (scene)
         scene->drawBackground(viewport_);
     device_->getSceneManager()->drawAll();

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,14 +30,25 @@
 
 namespace vemo::kairon::pilot_deck {
 
+namespace {
+
+constexpr int avatarSide = 48;
+
+} // namespace
+
 LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPlugin> plugin, LidarPtr lidar)
     : QWidget(parent), plugin_(std::move(plugin)), lidar_(std::move(lidar))
 {
     const QString model = lidar_->getModel();
     displayName_ = lidarDisplayName(model, lidar_->getName());
     avatarLabel_ = new QLabel(this);
-    nameLabel_ = new QLabel(displayName_, this);
+    // As high as the name and status on one line each, however the name wraps.
+    avatarLabel_->setFixedSize(avatarSide, avatarSide);
+    avatarLabel_->setAlignment(Qt::AlignTop);
+    // A narrow dock wraps the name rather than cutting it.
+    nameLabel_ = new QLabel(wrappableDisplayName(displayName_), this);
     nameLabel_->setObjectName("DeviceName");
+    nameLabel_->setWordWrap(true);
     statusLabel_ = new QLabel(this);
     avatarPath_ = lidarAvatarPath(model);
 
@@ -367,9 +379,25 @@ void LidarEntryView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+// The tree sizes rows by their widgets' size hints: this one is as high as
+// the wrapped name needs at the entry's width, plus the row's margins (the
+// panel's "QTreeWidget::item { margin: 1px; }"), which the tree takes from
+// the widget's height.
+QSize LidarEntryView::sizeHint() const
+{
+    constexpr int rowMargins = 2;
+    QSize hint = QWidget::sizeHint();
+    if (width() > 0 && hasHeightForWidth())
+        hint.setHeight(std::max(hint.height(), heightForWidth(width()) + rowMargins));
+    return hint;
+}
+
 void LidarEntryView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Queued: the tree resizes its row widgets while it lays itself out.
+    if (event->oldSize().width() != width())
+        QMetaObject::invokeMethod(this, &LidarEntryView::refreshTreeLayout, Qt::QueuedConnection);
     if (avatarPath_.isEmpty()) return;
     const int side = std::max(avatarLabel_->width(), avatarLabel_->height());
     avatarLabel_->setPixmap(

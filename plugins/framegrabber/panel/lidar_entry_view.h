@@ -38,6 +38,7 @@ public:
     const QString& displayName() const { return displayName_; }
     const QString& avatarPath() const { return avatarPath_; }
     QLabel* nameLabel() const { return nameLabel_; }
+    QSize sizeHint() const override;
     QLabel* statusLabel() const { return statusLabel_; }
     QListWidget* toolStrip() const { return toolStrip_; }
     QToolButton* toolButton(const QString& toolTip) const;

@@ -43,6 +43,17 @@ QString lidarDisplayName(const QString& model, const QString& name)
     return head.simplified() + QLatin1Char('-') + name;
 }
 
+QString wrappableDisplayName(const QString& displayName)
+{
+    static const QChar zeroWidthSpace(0x200B);
+    QString wrappable;
+    for (const QChar c : displayName) {
+        wrappable += c;
+        if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(':')) wrappable += zeroWidthSpace;
+    }
+    return wrappable;
+}
+
 QString lidarAvatarPath(const QString& model)
 {
     static const std::map<QString, QString> pictures = {

@@ -14,6 +14,9 @@ struct LidarStatusLook {
 
 LidarStatusLook statusLook(int status);
 QString lidarDisplayName(const QString& model, const QString& name);
+// The display name as a word-wrapping label shows it: a line may end after a
+// "-", "." or ":" ("B1R1-127.0.0.1:17900" can wrap as "B1R1-127.0.0.1:" and "17900").
+QString wrappableDisplayName(const QString& displayName);
 // The host picture of the model family (its first two characters); empty when it has none.
 QString lidarAvatarPath(const QString& model);
 

@@ -54,7 +54,7 @@ Item {
             var ctx = getContext("2d");
             ctx.reset();
             ctx.lineWidth = polar.axisWidth;
-            ctx.font = "14px Segoe UI, Verdana";
+            ctx.font = "14px 'Segoe UI', Verdana, sans-serif";
             ctx.textAlign = "center";
             ctx.textBaseline = "middle";
             var cx = polar.centerX, cy = polar.centerY, R = polar.outerRadius;

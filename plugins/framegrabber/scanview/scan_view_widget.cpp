@@ -85,6 +85,7 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
     startBtn_ = addIconTool(QT_TR_NOOP("Start Scan"), ":/FrameGrabber/res/StartScan.png", true);
     scanModeBtn_ = addTextTool(QString(), 100);
     rangeBtn_ = addTextTool(tr("Typical Scan Range"), 150);
+    fitToolStripToItems();
 
     scanModes_ = lidar_->getScanModes();
     scanModeMenu_ = new QMenu(this);
@@ -118,6 +119,9 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
         macAddressLabel_ = new QLabel(tr("MAC Address:") + mac, this);
         macAddressLabel_->setStyleSheet(labelStyle);
     }
+    // A long serial number gives up room before the strip does; the tool tip keeps it whole.
+    serialNumberLabel_->setMinimumWidth(1);
+    serialNumberLabel_->setToolTip(serialNumberLabel_->text());
     auto* labels = new QVBoxLayout;
     labels->addWidget(serialNumberLabel_);
     labels->addSpacing(5);
@@ -192,6 +196,17 @@ QToolButton* ScanViewWidget::addTextTool(const QString& text, int width)
     item->setSizeHint(QSize(width, 46));
     toolStrip_->setItemWidget(item, button);
     return button;
+}
+
+// Every tool in one row, without scroll bars, however narrow the tab.
+void ScanViewWidget::fitToolStripToItems()
+{
+    int width = 2 * toolStrip_->frameWidth();
+    for (int i = 0; i < toolStrip_->count(); ++i)
+        width += toolStrip_->item(i)->sizeHint().width() + 2 * toolStrip_->spacing();
+    toolStrip_->setMinimumWidth(width);
+    toolStrip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    toolStrip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QAction* ScanViewWidget::addRangeAction(const char* text, void (ScanViewWidget::*slot)())

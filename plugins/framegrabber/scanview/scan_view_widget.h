@@ -81,6 +81,7 @@ protected:
 private:
     QToolButton* addIconTool(const char* toolTip, const char* icon, bool enabled);
     QToolButton* addTextTool(const QString& text, int width);
+    void fitToolStripToItems();
     QAction* addRangeAction(const char* text, void (ScanViewWidget::*slot)());
     float typicalRangeMm() const;
     void showCurrentMode();

@@ -18,6 +18,7 @@
 #include "context/application_context.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/cut_texts.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_lidar/fake_lidar.h"
@@ -347,6 +348,29 @@ TEST(LidarsPanelManualConnect, the_tcp_server_tab_lists_the_simulated_lidar_and_
     }
     plugin->finalize();
     context->removeAllServices();
+}
+
+// The Lidars dock is narrow beside the workspace; a TCP lidar's name with its port must still read whole.
+TEST(LidarsPanelLook, a_long_name_reads_whole_in_a_dock_wide_panel)
+{
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    const vemo::kairon::pilot_deck::test::ProgramStyleSheet programLook;
+    LidarsWidget panel(plugin, nullptr);
+    panel.resize(260, 200);
+    panel.show();
+    for (const char* name : {"127.0.0.1:17900", "192.168.100.200:20108"}) {
+        const auto lidar = scriptedLidar(ILidar::statusConnected);
+        lidar->model = "B1R1 (97)";
+        lidar->name = name;
+        panel.onLidarAdded(lidar);
+    }
+    // The rows follow their entries' widths through queued relayouts.
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (int i = 0; i < panel.topLevelItemCount(); ++i) {
+        LidarEntryView* entry = panel.entryOf(panel.topLevelItem(i));
+        EXPECT_THAT(vemo::kairon::pilot_deck::test::cutTexts(*entry), testing::IsEmpty()) << i;
+    }
+    EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(panel, "framegrabber_panel_long_names").empty());
 }
 
 TEST(LidarsPanelScreenshot, rows_of_a_scanning_lidar_on_the_fake_lidar_and_two_others)

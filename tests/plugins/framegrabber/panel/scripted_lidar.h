@@ -24,6 +24,7 @@ public:
     float frequency = 0;
     float typicalRange = 12;
     QString macAddress;
+    QString serialNumber = "0123456789ABCDEF";
     int minMotorSpeed = 0;
     int maxMotorSpeed = 1023;
     int defaultMotorSpeed = 600;
@@ -41,7 +42,7 @@ public:
     int getHealthStatus() override { return healthGood; }
     bool isConnected() override { return status != statusDisconnected && status != statusLinkLost; }
     QString getModel() override { return model; }
-    QString getSerialNumber() override { return "0123456789ABCDEF"; }
+    QString getSerialNumber() override { return serialNumber; }
     QString getFirmwareVersion() override { return "1.29"; }
     QString getFirmwareBuildTime() override { return "Jan  5 2026 10:00:00"; }
     QString getHardwareVersion() override { return "7"; }
