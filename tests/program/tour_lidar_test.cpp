@@ -68,7 +68,7 @@ TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
     const QRect scanArea(QPoint(view.left() + 100, mainWindow.geometry.top() + 250), QSize(1300, 800));
     program.widgets().sync();
     shoot("lidar_connected");
-    EXPECT_EQ(lidarSays(lidar.output()), "not scanning") << lidar.output().toStdString();
+    EXPECT_EQ(lidarSays(lidar.output()).toStdString(), "not scanning") << lidar.output().toStdString();
     EXPECT_EQ(scanRed(grabScreen(scanArea)), 0) << "a scan before Start";
     click(start->geometry.center());
     EXPECT_TRUE(waitUntil([&] { return lidarSays(lidar.output()) == "scanning"; }))

@@ -115,10 +115,10 @@ TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
         const QStringList cells = records->items[int(i)].split('\t');
         const QStringList expected = {QString::fromStdString(held[i].peer_ip), QString::fromStdString(held[i].source),
                                       QString::fromStdString(held[i].timestampstr), QString::fromStdString(held[i].content)};
-        const QStringList read = cells.size() == 5 ? QStringList{cells[0], cells[1], cells[3], cells[4]} : cells;
+        const QString read = (cells.size() == 5 ? QStringList{cells[0], cells[1], cells[3], cells[4]} : cells).join(" | ");
         std::cout << "audit log: row " << i << " reads \"" << records->items[int(i)].toStdString() << "\", the robot holds \""
                   << expected.join(" | ").toStdString() << "\"\n";
-        EXPECT_EQ(read, expected) << "row " << i;
+        EXPECT_EQ(read.toStdString(), expected.join(" | ").toStdString()) << "row " << i;
     }
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Debug", 2));  // Peer Log
