@@ -6,24 +6,14 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-// The tab row spans the window's top 26 pixels; the command strip's buttons,
-// flat or raised, are what is drawn on it between their top and bottom.
-constexpr int tabTextTop = 4;
-constexpr int tabTextBottom = 22;
-constexpr int tabRowMiddle = 13;
+// The command strip's buttons, flat or raised, are what is drawn on it
+// between their top and bottom.
 constexpr int buttonRowY = 45;
 constexpr int buttonTop = 38;
 constexpr int buttonBottom = 118;
-// Words of one label stand closer together than two labels.
-constexpr int tabLabelGap = 12;
 constexpr int shortestButton = 20;
 // A button's icon and label stand together; the next button's stand apart.
 constexpr int buttonGap = 12;
-
-bool isLabelText(QRgb pixel)
-{
-    return qGray(pixel) > 150;
-}
 
 bool differs(QRgb a, QRgb b)
 {
@@ -46,27 +36,6 @@ QRgb mostFrequentColour(const QImage& image, int y)
 }
 
 } // namespace
-
-QVector<QPoint> tabCentres(const QImage& window)
-{
-    QVector<QPoint> centres;
-    int first = -1;
-    int last = -1;
-    auto close = [&] {
-        if (first >= 0) centres.append(QPoint((first + last) / 2, tabRowMiddle));
-        first = last = -1;
-    };
-    for (int x = 0; x < window.width(); ++x) {
-        bool text = false;
-        for (int y = tabTextTop; y <= tabTextBottom && !text; ++y) text = isLabelText(window.pixel(x, y));
-        if (!text) continue;
-        if (first >= 0 && x - last > tabLabelGap) close();
-        if (first < 0) first = x;
-        last = x;
-    }
-    close();
-    return centres;
-}
 
 QVector<QRect> commandButtons(const QImage& window)
 {

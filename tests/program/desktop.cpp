@@ -12,13 +12,25 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-// Whole-pixel pauses between polls and after input, for the program to answer.
+// Between two looks of a poll inside a deadline loop.
 constexpr std::chrono::milliseconds pollPause{100};
-constexpr std::chrono::milliseconds settlePause{400};
+// How long a dismissed window may take to go.
+constexpr std::chrono::seconds goneDeadline{10};
 
-void pause(std::chrono::milliseconds length)
+std::function<void()>& inputHandled()
 {
-    QThread::msleep(static_cast<unsigned long>(length.count()));
+    static std::function<void()> handled;
+    return handled;
+}
+
+void afterInput()
+{
+    if (inputHandled()) inputHandled()();
+}
+
+void pollInterval()
+{
+    QThread::msleep(static_cast<unsigned long>(pollPause.count()));
 }
 
 std::optional<QRect> geometryOf(const QString& id)
@@ -61,7 +73,7 @@ bool waitUntil(const std::function<bool()>& yes, std::chrono::milliseconds deadl
     for (;;) {
         if (yes()) return true;
         if (std::chrono::steady_clock::now() > end) return false;
-        pause(pollPause);
+        pollInterval();
     }
 }
 
@@ -72,7 +84,7 @@ QImage waitForPicture(const QRect& area, const std::function<bool(const QImage&)
     for (;;) {
         QImage picture = grabScreen(area);
         if (shows(picture) || std::chrono::steady_clock::now() > end) return picture;
-        pause(pollPause);
+        pollInterval();
     }
 }
 
@@ -80,12 +92,9 @@ std::optional<DesktopWindow> waitForWindow(const QString& title, std::chrono::mi
 {
     const auto end = std::chrono::steady_clock::now() + deadline;
     for (;;) {
-        if (auto window = findWindow(title)) {
-            pause(settlePause);
-            return window;
-        }
+        if (auto window = findWindow(title)) return window;
         if (std::chrono::steady_clock::now() > end) return std::nullopt;
-        pause(pollPause);
+        pollInterval();
     }
 }
 
@@ -94,7 +103,7 @@ bool waitUntilGone(const QString& title, std::chrono::milliseconds deadline)
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (findWindow(title)) {
         if (std::chrono::steady_clock::now() > end) return false;
-        pause(pollPause);
+        pollInterval();
     }
     return true;
 }
@@ -108,15 +117,17 @@ QStringList visibleWindows()
 std::optional<DesktopWindow> waitForNewWindow(const QStringList& before, std::chrono::milliseconds deadline)
 {
     const auto end = std::chrono::steady_clock::now() + deadline;
+    // A window may size itself to its contents once mapped: it counts once two looks agree.
+    std::optional<DesktopWindow> seen;
     for (;;) {
+        std::optional<DesktopWindow> found;
         for (const QString& id : visibleWindows())
             if (!before.contains(id))
-                if (const auto geometry = geometryOf(id)) {
-                    pause(settlePause * 3);
-                    return DesktopWindow{id, geometryOf(id).value_or(*geometry)};
-                }
+                if (const auto geometry = geometryOf(id)) found = DesktopWindow{id, *geometry};
+        if (found && seen && found->id == seen->id && found->geometry == seen->geometry) return found;
+        seen = found;
         if (std::chrono::steady_clock::now() > end) return std::nullopt;
-        pause(pollPause);
+        pollInterval();
     }
 }
 
@@ -128,28 +139,36 @@ std::optional<DesktopWindow> placeWindow(const DesktopWindow& window, const QRec
     const auto end = std::chrono::steady_clock::now() + deadline;
     for (;;) {
         if (const auto geometry = geometryOf(window.id); geometry && *geometry == where) {
-            pause(settlePause);
+            afterInput();
             return DesktopWindow{window.id, *geometry};
         }
         if (std::chrono::steady_clock::now() > end) return std::nullopt;
-        pause(pollPause);
+        pollInterval();
     }
 }
 
-void dismiss(const DesktopWindow& window)
+bool dismiss(const DesktopWindow& window)
 {
+    const auto gone = [&] { return !visibleWindows().contains(window.id); };
     xdotool({"windowfocus", "--sync", window.id});
     xdotool({"key", "Escape"});
-    pause(settlePause);
-    if (visibleWindows().contains(window.id)) xdotool({"windowunmap", "--sync", window.id});
-    pause(settlePause);
+    afterInput();
+    if (waitUntil(gone, goneDeadline)) return true;
+    xdotool({"windowunmap", "--sync", window.id});
+    afterInput();
+    return waitUntil(gone, goneDeadline);
+}
+
+void setInputHandled(std::function<void()> handled)
+{
+    inputHandled() = std::move(handled);
 }
 
 void click(QPoint point, int button)
 {
     xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
     xdotool({"click", QString::number(button)});
-    pause(settlePause);
+    afterInput();
 }
 
 void drag(QPoint from, QPoint to)
@@ -162,33 +181,35 @@ void drag(QPoint from, QPoint to)
     xdotool({"mousedown", "1"});
     for (int step = 1; step <= steps; ++step) {
         moveTo(from + (to - from) * step / steps);
-        pause(pollPause / 2);
+        // Each step reaches the program as a move of its own, not one jump.
+        afterInput();
     }
     xdotool({"mouseup", "1"});
-    pause(settlePause);
+    afterInput();
 }
 
 void hold(const QString& key)
 {
     xdotool({"keydown", key});
+    afterInput();
 }
 
 void release(const QString& key)
 {
     xdotool({"keyup", key});
-    pause(settlePause);
+    afterInput();
 }
 
 void pressKeys(const QStringList& keys)
 {
     xdotool(QStringList{"key", "--delay", "50"} + keys);
-    pause(settlePause);
+    afterInput();
 }
 
 void typeText(const QString& text)
 {
     xdotool({"type", "--delay", "30", text});
-    pause(settlePause);
+    afterInput();
 }
 
 QImage grabScreen(const QRect& area)

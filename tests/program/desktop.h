@@ -30,14 +30,20 @@ bool waitUntilGone(const QString& title, std::chrono::milliseconds deadline = st
 
 // The ids of every visible window with a title.
 QStringList visibleWindows();
-// The first visible window not among those, within the deadline.
+// The first visible window not among those, within the deadline, once its
+// place stands still.
 std::optional<DesktopWindow> waitForNewWindow(const QStringList& before,
                                               std::chrono::milliseconds deadline = std::chrono::seconds(20));
 // Moves and sizes the window; the window once it stands there, or none.
 std::optional<DesktopWindow> placeWindow(const DesktopWindow& window, const QRect& where,
                                          std::chrono::milliseconds deadline = std::chrono::seconds(20));
-// Closes a window as its Escape key does, or hides it where Escape does not.
-void dismiss(const DesktopWindow& window);
+// Closes a window as its Escape key does, or hides it where Escape does not;
+// whether it is gone.
+bool dismiss(const DesktopWindow& window);
+
+// What every input helper waits for once the X server has taken its input:
+// the program's handling of it (ProgramWidgets::sync). None when unset.
+void setInputHandled(std::function<void()> handled);
 
 void click(QPoint point, int button = 1);
 // A left-button drag in steps, as a hand moves the mouse.

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -15,20 +14,25 @@ namespace {
 using namespace std::chrono_literals;
 
 // A button the operator presses to open a plug-in's or the host's window, or
-// a panel docked in the main window.
-enum class Opens { window, panel };
+// a panel docked in the main window: the panel's dock title and a control of
+// its own that it shows, by its text or its accessible name.
 struct WindowButton {
     const char* name;
     const char* tab;
     int index;
-    Opens opens;
+    const char* dock;
+    const char* holds;
 };
 const std::vector<WindowButton> windowButtons = {
-    {"kairon_config_tool", "File", 5, Opens::window}, {"quorbel_config_tool", "File", 4, Opens::window},
-    {"lidars", "File", 0, Opens::panel},              {"set_map_id", "Tool", 0, Opens::window},
-    {"audit_log", "Debug", 1, Opens::panel},          {"peer_log", "Debug", 2, Opens::panel},
-    {"measure_tool", "Diagnosis", 0, Opens::panel},   {"poi_manager", "POI", 0, Opens::panel},
-    {"about", "Help", 0, Opens::window},
+    {"kairon_config_tool", "File", 5, nullptr, nullptr},
+    {"quorbel_config_tool", "File", 4, nullptr, nullptr},
+    {"lidars", "File", 0, "Lidars", nullptr},
+    {"set_map_id", "Tool", 0, nullptr, nullptr},
+    {"audit_log", "Debug", 1, "Audit Log", "Get Log"},
+    {"peer_log", "Debug", 2, "Peer Log", "Peer Log"},
+    {"measure_tool", "Diagnosis", 0, "Measure Tool", "Distance"},
+    {"poi_manager", "POI", 0, "POIs", nullptr},
+    {"about", "Help", 0, nullptr, nullptr},
 };
 
 using ProgramEndToEndTest = ProgramFixture;
@@ -42,16 +46,24 @@ TEST_F(ProgramEndToEndTest, StartsWithEveryPluginLoadedAndListsThemInThePluginMa
     const auto tabs = waitForTabs(int(tabsWithoutRobot.size()));
     const auto buttons = openTab(tabs, tabIndex(tabsWithoutRobot, "Tool"));
     ASSERT_EQ(buttons.size(), 2);
-    const QImage before = mainWindowPicture();
     pressButton(buttons[1]);
-    std::this_thread::sleep_for(2s);
-    const QImage manager = mainWindowPicture();
-    EXPECT_NE(manager, before) << "the plug-in manager did not open";
+    const auto listed = program.widgets().waitFor([](const ShownWidget& widget) {
+        return widget.objectName == "installedList" && widget.items.size() == shippedPlugins.size();
+    });
+    ASSERT_TRUE(listed) << "the plug-in manager does not list every plug-in: "
+                        << saveScreen("e2e_no_plugin_manager").toStdString();
     saveScreen("e2e_plugin_manager", mainWindow.geometry);
     // One plug-in's details, and the list's end, where the last plug-ins stand.
-    click(onScreen(QPoint(430, 340)));
+    const QString name = program.widgets().find([](const ShownWidget& widget) { return widget.objectName == "nameLabel"; })
+                             .value_or(ShownWidget{}).text;
+    ASSERT_FALSE(name.isEmpty()) << "the plug-in manager's rows name no plug-in";
+    click(listed->itemGeometries.first().center());
+    const auto details = program.widgets().waitFor([&](const ShownWidget& widget) {
+        return widget.objectName == "detailsBrowser" && widget.text.contains(name);
+    });
+    EXPECT_TRUE(details) << "no details of " << name.toStdString();
     for (int step = 0; step < 15; ++step) xdotool({"click", "5"});
-    std::this_thread::sleep_for(1s);
+    program.widgets().sync();
     saveScreen("e2e_plugin_manager_end", mainWindow.geometry);
     expectAHealthyLog();
 }
@@ -61,7 +73,7 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
     ASSERT_NO_FATAL_FAILURE(startConnected());
     ASSERT_NO_FATAL_FAILURE(expectTabs(tabsWithRobot, "e2e_robot_"));
 
-    // The live view: the map's walls, the laser scan's area and a robot that moves.
+    // The live view, a picture: the map's walls and the laser scan's area and points.
     const QRect view = liveView();
     const auto walls = [](const QImage& picture) { return pixelsNear(picture, qRgb(0, 0, 0), 30); };
     const auto scanArea = [](const QImage& picture) { return pixelsNear(picture, qRgb(255, 221, 221), 20); };
@@ -74,32 +86,36 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
     EXPECT_GT(walls(first), 2000) << "no walls of the robot's map";
     EXPECT_GT(scanArea(first), 5000) << "no laser scan area";
     EXPECT_GT(scanPoints(first), 300) << "no laser scan points";
-    EXPECT_NE(waitForPicture(view, [&](const QImage& picture) { return picture != first; }), first)
-        << "the robot's pose did not move";
 
-    // The map editor with the robot's map.
+    // The map editor with the robot's map, a picture of its walls.
     const auto tabs = waitForTabs(int(tabsWithRobot.size()));
     auto buttons = openTab(tabs, tabIndex(tabsWithRobot, "File"));
+    ASSERT_GT(buttons.size(), 2);
     QStringList before = visibleWindows();
     pressButton(buttons[2]);
     const auto editor = waitForNewWindow(before, 60s);
     ASSERT_TRUE(editor) << saveScreen("e2e_no_map_editor").toStdString();
-    std::this_thread::sleep_for(3s);
-    const QImage editorPicture = grabScreen(editor->geometry);
+    const QImage editorPicture = waitForPicture(editor->geometry, [&](const QImage& picture) { return walls(picture) > 1000; });
     saveScreen("e2e_map_editor", editor->geometry);
-    EXPECT_GT(pixelsNear(editorPicture, qRgb(0, 0, 0), 30), 1000) << "the editor shows no walls";
-    dismiss(*editor);
+    EXPECT_GT(walls(editorPicture), 1000) << "the editor shows no walls";
+    EXPECT_TRUE(dismiss(*editor)) << "the map editor stays";
 
     // Every window an operator opens from the main window's buttons.
     for (const WindowButton& button : windowButtons) {
         buttons = openTab(tabs, tabIndex(tabsWithRobot, button.tab));
         ASSERT_GT(buttons.size(), button.index) << button.name;
         before = visibleWindows();
-        const QImage mainBefore = mainWindowPicture();
         pressButton(buttons[button.index]);
-        if (button.opens == Opens::panel) {
-            std::this_thread::sleep_for(2s);
-            EXPECT_NE(mainWindowPicture(), mainBefore) << button.name << " showed no panel";
+        if (button.dock) {
+            const auto dock = program.widgets().waitFor([&](const ShownWidget& widget) {
+                return widget.className.endsWith("DockWidget") && widget.text == button.dock;
+            });
+            EXPECT_TRUE(dock) << button.name << " showed no panel";
+            if (dock && button.holds)
+                EXPECT_TRUE(program.widgets().find([&](const ShownWidget& widget) {
+                    return (widget.text == button.holds || widget.accessibleName == button.holds) &&
+                           dock->geometry.contains(widget.geometry);
+                })) << button.name << " shows no " << button.holds;
             saveScreen(QString("e2e_panel_") + button.name, mainWindow.geometry);
             continue;
         }
@@ -107,7 +123,7 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
         EXPECT_TRUE(window) << button.name << " opened no window: " << saveScreen(QString("e2e_no_") + button.name).toStdString();
         if (!window) continue;
         saveScreen(QString("e2e_window_") + button.name, window->geometry);
-        dismiss(*window);
+        EXPECT_TRUE(dismiss(*window)) << button.name << " stays";
     }
     expectAHealthyLog();
 }

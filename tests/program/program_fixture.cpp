@@ -7,7 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <thread>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -110,6 +110,7 @@ ProgramFixture::ProgramFixture()
 
 void ProgramFixture::TearDown()
 {
+    setInputHandled(nullptr);
     const int exitCode = program.stop();
     EXPECT_EQ(exitCode, 0) << "the program did not end cleanly:\n" << tail(data + ".out");
     // Unloading the plug-ins at exit logs too.
@@ -132,9 +133,9 @@ void ProgramFixture::startProgram()
 {
     ASSERT_TRUE(program.start()) << InstalledProgram::folder().toStdString();
     ASSERT_TRUE(program.waitForLog("main window shown", 120s)) << tail(data + ".out");
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (program.initializedPlugins().size() < shippedPlugins.size() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(program.widgets().sync()) << "the widget probe does not answer:\n" << tail(data + ".out");
+    setInputHandled([this] { program.widgets().sync(); });
+    waitUntil([&] { return program.initializedPlugins().size() >= shippedPlugins.size(); }, 60s);
     const QStringList loaded = program.initializedPlugins();
     QStringList missing;
     for (const QString& id : shippedPlugins)
@@ -173,6 +174,7 @@ void ProgramFixture::openConnectDialog(std::optional<DesktopWindow>& dialog) con
     ASSERT_EQ(buttons.size(), 6);
     pressButton(buttons[1]);
     click(onScreen(QPoint(60, 169)), 3);
+    ASSERT_TRUE(waitForMenu()) << saveScreen("e2e_no_robots_menu").toStdString();
     pressKeys({"Down", "Return"});
     dialog = waitForWindow("Connect to KAIRON");
     ASSERT_TRUE(dialog) << saveScreen("e2e_no_connect_dialog").toStdString();
@@ -208,33 +210,65 @@ QRect ProgramFixture::liveView() const
     return QRect(QPoint(left, top) + mainWindow.geometry.topLeft(), QPoint(right, bottom) + mainWindow.geometry.topLeft());
 }
 
+std::optional<ShownWidget> ProgramFixture::tabRow() const
+{
+    const auto widgets = program.widgets().shown();
+    if (!widgets) return std::nullopt;
+    // The topmost tab bar of the main window with the File tab; the
+    // workspace's and the docks' tab bars stand lower.
+    std::optional<ShownWidget> row;
+    for (const ShownWidget& widget : *widgets)
+        if (widget.className.endsWith("TabBar") && widget.window == mainWindowTitle && widget.items.contains("File") &&
+            (!row || widget.geometry.top() < row->geometry.top()))
+            row = widget;
+    return row;
+}
+
+bool ProgramFixture::waitForMenu() const
+{
+    return bool(program.widgets().waitFor([](const ShownWidget& widget) { return widget.className == "QMenu"; }, 10s));
+}
+
 QVector<QPoint> ProgramFixture::waitForTabs(int count, std::chrono::milliseconds deadline) const
 {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    QVector<QPoint> tabs = tabCentres(mainWindowPicture());
-    while (tabs.size() != count && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(300ms);
-        tabs = tabCentres(mainWindowPicture());
-    }
-    return tabs;
+    std::optional<ShownWidget> row;
+    waitUntil([&] { return (row = tabRow()) && row->items.size() == count; }, deadline);
+    QVector<QPoint> centres;
+    if (row)
+        for (const QRect& tab : row->itemGeometries) centres.append(tab.center() - mainWindow.geometry.topLeft());
+    return centres;
 }
 
 QVector<QRect> ProgramFixture::openTab(const QVector<QPoint>& tabs, int index) const
 {
-    const QImage before = commandStrip();
-    shownTab_ = tabs.size() == int(tabsWithRobot.size()) ? index : -1;
-    // Every tab takes its own click: the account slot stands beside the tabs, never over them.
-    click(onScreen(tabs[index]));
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    QImage shown = commandStrip();
-    for (;;) {
-        std::this_thread::sleep_for(200ms);
-        const QImage next = commandStrip();
-        const bool settled = next == shown && next != before;
-        shown = next;
-        if (settled || std::chrono::steady_clock::now() > end) break;
+    const auto row = tabRow();
+    if (!row || index < 0 || index >= row->items.size() || index >= tabs.size()) {
+        ADD_FAILURE() << "no tab " << index << " to open: " << saveScreen("e2e_no_tab").toStdString();
+        return {};
     }
-    return commandButtons(mainWindowPicture());
+    const QString name = row->items[index];
+    shownTab_ = tabs.size() == int(tabsWithRobot.size()) ? index : -1;
+    if (row->text != name) {
+        // Every tab takes its own click: the account slot stands beside the tabs, never over them.
+        click(onScreen(tabs[index]));
+        const auto current = [&] {
+            const auto now = tabRow();
+            return now && now->text == name;
+        };
+        if (!waitUntil(current, 10s)) {
+            ADD_FAILURE() << "the click did not open the tab " << name.toStdString() << ": "
+                          << saveScreen("e2e_tab_not_opened").toStdString();
+            return {};
+        }
+    }
+    // The strip has drawn the tab's buttons once two looks agree.
+    QVector<QRect> buttons;
+    QVector<QRect> last;
+    waitUntil([&] {
+        last = std::exchange(buttons, commandButtons(mainWindowPicture()));
+        return !buttons.isEmpty() && buttons == last;
+    }, 10s);
+    return buttons;
 }
 
 QVector<QRect> ProgramFixture::openRobotTab(const char* name) const

@@ -69,9 +69,14 @@ protected:
 
     // Waits until the tab row shows the tabs; the row's tab centres.
     QVector<QPoint> waitForTabs(int count, std::chrono::milliseconds deadline = std::chrono::seconds(90)) const;
-    // Shows the tab and returns its command buttons, once the strip has
-    // changed to it and stands still.
+    // Shows the tab and returns its command buttons, once the program shows
+    // it current and the strip stands still; fails the test when the click
+    // did not change the tab.
     QVector<QRect> openTab(const QVector<QPoint>& tabs, int index) const;
+    // The main window's row of category tabs, as the program shows it now.
+    std::optional<ShownWidget> tabRow() const;
+    // Waits until a pop-up menu shows; whether one did.
+    bool waitForMenu() const;
     // The tab of tabsWithRobot, with its buttons checked against the row.
     QVector<QRect> openRobotTab(const char* name) const;
     void pressButton(const QRect& button) const { click(onScreen(button.center())); }

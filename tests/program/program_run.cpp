@@ -60,7 +60,7 @@ QString FakePeerProcess::output() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-InstalledProgram::InstalledProgram(QString dataFolder) : data_(std::move(dataFolder)) {}
+InstalledProgram::InstalledProgram(QString dataFolder) : data_(std::move(dataFolder)), widgets_(data_ + ".widgets") {}
 
 InstalledProgram::~InstalledProgram()
 {
@@ -76,8 +76,11 @@ bool InstalledProgram::start()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PILOTDECK_DATA_DIR", data_);
-    // The sanitizer build reports leaks of the system's GL and X libraries.
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    // The probe also holds the GL driver, whose tables the leak check at exit
+    // would otherwise report; the sanitizer options are the test's own.
+    env.insert("LD_PRELOAD", environmentPath("PILOTDECK_WIDGET_PROBE_LIBRARY"));
+    env.insert("PILOTDECK_WIDGET_PROBE", widgets_.socketPath());
+    env.insert("LSAN_OPTIONS", "suppressions=" + environmentPath("PILOTDECK_LEAK_SUPPRESSIONS"));
     process_.setProcessEnvironment(env);
     // Into a file, so a chatty program never blocks on a full pipe.
     process_.setProcessChannelMode(QProcess::MergedChannels);

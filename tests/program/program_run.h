@@ -2,8 +2,12 @@
 // them: separate processes started from their folders, the program with a data
 // folder of the test's own. The folders come from the test's environment
 // (PILOTDECK_PROGRAM_FOLDER, PILOTDECK_FAKE_ROBOT, PILOTDECK_FAKE_LIDAR), set
-// by CTest. Test thread.
+// by CTest. The program runs with the widget probe preloaded
+// (PILOTDECK_WIDGET_PROBE_LIBRARY) and the leak check of the test's own
+// sanitizer options on. Test thread.
 #pragma once
+
+#include "program/program_widgets.h"
 
 #include <QProcess>
 #include <QString>
@@ -55,10 +59,13 @@ public:
     // The log's error lines and the plug-in host's warnings: a healthy run has none.
     QStringList complaints() const;
     int stop();
+    // What its windows show, read through the widget probe.
+    const ProgramWidgets& widgets() const { return widgets_; }
 
 private:
     QString data_;
     QProcess process_;
+    ProgramWidgets widgets_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

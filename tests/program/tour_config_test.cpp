@@ -9,18 +9,38 @@
 
 #include <gtest/gtest.h>
 
+#include <json/reader.h>
+
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using namespace std::chrono_literals;
 
+// The Robot page's fields by their names, with the robot's configuration
+// items they show.
+struct ConfigField {
+    const char* name;
+    const char* item;
+    bool number;
+};
+const std::vector<ConfigField> robotPageFields = {
+    {"Manufacture Name", "manufacture_name", false},
+    {"Model Name", "model_name", false},
+    {"Robot Diameter", "robot_size", true},
+    {"Robot Wheel Span", "wheel_span", true},
+};
 
-// A value filled into a field; its grey "<default>" does not count.
-int filledText(const QImage& field)
+// Whether the field's text shows the robot's item, a number read as a number.
+bool showsItem(const QString& text, const Json::Value& item, bool number)
 {
-    return textPixels(field, 180);
+    if (!number) return text.toStdString() == item.asString();
+    bool read = false;
+    const double value = text.toDouble(&read);
+    return read && std::abs(value - item.asDouble()) < 1e-6;
 }
 
 const std::string deviceConfigPath = "/service/system/components/vexel.config";
@@ -42,21 +62,47 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationAndReadsADevicesConfiguration)
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 5));  // Kairon Config Tool
     const auto editor = waitForNewWindow(before, 60s);
     ASSERT_TRUE(editor) << shoot("robot_config_no_editor").toStdString();
-    const QPoint origin = editor->geometry.topLeft();
-    // The Robot page's Manufacture Name and Robot Diameter, clear of the progress panel.
-    const QRect manufacturer(origin + QPoint(500, 180), QSize(290, 14));
-    const QRect diameter(origin + QPoint(500, 456), QSize(290, 14));
-    EXPECT_EQ(filledText(grabScreen(manufacturer)), 0) << "a manufacturer before the robot's configuration";
+    const auto inEditor = [&](const std::function<bool(const ShownWidget&)>& passes) {
+        return [&, passes](const ShownWidget& widget) {
+            return editor->geometry.contains(widget.geometry.center()) && passes(widget);
+        };
+    };
+    const auto fieldTexts = [&] {
+        std::vector<QString> texts;
+        for (const ConfigField& field : robotPageFields)
+            texts.push_back(program.widgets().find(inEditor(named(field.name))).value_or(ShownWidget{}).text);
+        return texts;
+    };
+    Json::Value held;
+    ASSERT_TRUE(Json::Reader().parse(
+        robotSide().ask<std::string>([&](auto done) { robotSide().client().getRobotConfig(done); }), held, false));
+    const Json::Value& base = held["base"];
+    const auto showsTheRobots = [&](const std::vector<QString>& texts) {
+        for (size_t i = 0; i < robotPageFields.size(); ++i)
+            if (!showsItem(texts[i], base[robotPageFields[i].item], robotPageFields[i].number)) return false;
+        return true;
+    };
+    std::vector<QString> texts = fieldTexts();
+    EXPECT_NE(texts[0].toStdString(), base["manufacture_name"].asString()) << "the robot's manufacturer before Get Robot Config";
     const QStringList withEditor = visibleWindows();
-    click(origin + QPoint(245, 61));  // Get Robot Config
-    waitUntil([&] { return filledText(grabScreen(manufacturer)) > 20 && filledText(grabScreen(diameter)) > 10; });
+    const auto get = program.widgets().find(inEditor([](const ShownWidget& widget) { return widget.objectName == "btnGetRobotConfig"; }));
+    ASSERT_TRUE(get) << shoot("robot_config_no_get").toStdString();
+    click(get->geometry.center());
+    waitUntil([&] { return showsTheRobots(texts = fieldTexts()); });
     shoot("robot_config", editor->geometry);
+    for (size_t i = 0; i < robotPageFields.size(); ++i) {
+        std::cout << "robot config: " << robotPageFields[i].name << " reads \"" << texts[i].toStdString()
+                  << "\", the robot holds " << base[robotPageFields[i].item].toStyledString();
+        EXPECT_TRUE(showsItem(texts[i], base[robotPageFields[i].item], robotPageFields[i].number))
+            << robotPageFields[i].name << " reads \"" << texts[i].toStdString() << "\", the robot holds "
+            << base[robotPageFields[i].item].toStyledString();
+    }
     // Every item of the robot's configuration reads: no box names one it could not.
     EXPECT_EQ(visibleWindows(), withEditor) << shoot("robot_config_report").toStdString();
-    EXPECT_GT(filledText(grabScreen(manufacturer)), 20) << "the robot's configuration did not reach the editor";
-    EXPECT_GT(filledText(grabScreen(diameter)), 10) << "the robot's size did not reach the editor";
-    click(origin + QPoint(565, 400));  // the progress panel's Confirm
-    dismiss(*editor);
+    const auto confirm = program.widgets().waitFor(showing("Confirm", "QPushButton"));
+    ASSERT_TRUE(confirm) << shoot("robot_config_no_confirm").toStdString();
+    click(confirm->geometry.center());
+    EXPECT_TRUE(dismiss(*editor)) << "the editor stays";
 
     // The device tool's wizard: Custom Configuration, Connect Device and Load, the device's address.
     pilotdeck::test::FakeRestRobot device;

@@ -1,6 +1,8 @@
 // The tour of the frame grabber: the simulated lidar, added by hand from the
-// Lidars panel as a TCP server on 127.0.0.1, opens its scan view, and Start
-// draws the room's walls as its scan shows them. Pictures: e2e_tour_lidar_*.png.
+// Lidars panel as a TCP server on 127.0.0.1, opens its scan view, which shows
+// no scan while the lidar is not scanning, and Start has the lidar scan and
+// the view draw the room's walls as its scan shows them. Pictures:
+// e2e_tour_lidar_*.png.
 #include "program/tour_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,14 @@ int scanRed(const QImage& picture)
     return count;
 }
 
+// What the simulated lidar said last of its scanning: "scanning" or "not scanning".
+QString lidarSays(const QString& output)
+{
+    const int scanning = output.lastIndexOf(" scanning\n");
+    if (scanning < 0) return QString();
+    return output.mid(scanning - 4, 4) == " not" ? "not scanning" : "scanning";
+}
+
 class TourLidar : public TourFixture {
 protected:
     FakePeerProcess lidar{data + ".lidar", "PILOTDECK_FAKE_LIDAR", "--tcp"};
@@ -36,7 +46,7 @@ TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 0));  // Lidars
     // The panel docks at the bottom of the left column; its empty part offers Manual Connect.
     click(onScreen(QPoint(130, mainWindow.geometry.height() - 100)), 3);
-    QStringList before = visibleWindows();
+    ASSERT_TRUE(waitForMenu()) << shoot("lidar_no_menu").toStdString();
     pressKeys({"Down", "Return"});
     const auto dialog = waitForWindow("Connect Lidar");
     ASSERT_TRUE(dialog) << shoot("lidar_no_dialog").toStdString();
@@ -51,15 +61,18 @@ TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
     pressKeys({"Return"});
     ASSERT_TRUE(waitUntilGone("Connect Lidar")) << shoot("lidar_dialog_stays").toStdString();
 
-    // The scan view opens as the workspace's tab over the live map's grey ground;
-    // Start (its fourth button) lets the scan in.
+    // The scan view opens as the workspace's tab over the live map; until
+    // Start the lidar does not scan and the view shows no scan.
+    const auto start = program.widgets().waitFor(named("Start Scan", mainWindowTitle), 60s);
+    ASSERT_TRUE(start) << shoot("lidar_no_scan_view").toStdString();
     const QRect scanArea(QPoint(view.left() + 100, mainWindow.geometry.top() + 250), QSize(1300, 800));
-    const QImage opened = waitForPicture(scanArea, [](const QImage& picture) {
-        return pixelsNear(picture, qRgb(127, 127, 127), 0) < 1000;
-    });
-    ASSERT_LT(pixelsNear(opened, qRgb(127, 127, 127), 0), 1000) << shoot("lidar_no_scan_view").toStdString();
+    program.widgets().sync();
     shoot("lidar_connected");
-    click(QPoint(view.left() + 178, mainWindow.geometry.top() + 200));
+    EXPECT_EQ(lidarSays(lidar.output()).toStdString(), "not scanning") << lidar.output().toStdString();
+    EXPECT_EQ(scanRed(grabScreen(scanArea)), 0) << "a scan before Start";
+    click(start->geometry.center());
+    EXPECT_TRUE(waitUntil([&] { return lidarSays(lidar.output()) == "scanning"; }))
+        << "the lidar was not asked to scan: " << lidar.output().toStdString();
     const QImage scan = waitForPicture(scanArea, [](const QImage& picture) { return scanRed(picture) > 300; });
     shoot("lidar_scan");
     EXPECT_GT(scanRed(scan), 300) << "the scan view shows no scan";

@@ -6,24 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include "support/simulated_robot/simulated_logs.h"
+
+#include "features/system_resource/operation_audit_log.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The log tables' empty rows.
-const QRgb tableGround = qRgb(20, 20, 20);
 // The docked panels' own ground; a list's scroll groove is darker.
 const QRgb panelGround = qRgb(45, 45, 45);
-
-// The text of a table's rows, coloured by its level.
-int rowText(const QImage& table)
-{
-    return textPixels(table, 120);
-}
 
 
 // Greens of the eyeshot grid's lidar cells, drawn see-through over the map.
@@ -83,26 +80,6 @@ protected:
         const int top = std::min(lidarEyeshotRow / 3 * 3, layerRows - visible);
         click(QPoint(list.x(), bar.top() + layerRowHeight * (lidarEyeshotRow - top) + layerRowHeight / 2));
     }
-
-
-    // The log tables docked below the view, left to right, on the screen.
-    QVector<QRect> logTables() const
-    {
-        const QRect lower(mainWindow.geometry.left(), mainWindow.geometry.center().y(), mainWindow.geometry.width(),
-                          mainWindow.geometry.height() / 2);
-        QVector<QRect> tables;
-        for (const QRect& table : patchesNear(grabScreen(lower), tableGround, 1, 40000))
-            tables.append(table.translated(lower.topLeft()));
-        std::sort(tables.begin(), tables.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-        return tables;
-    }
-
-    QVector<QRect> waitForTables(int count) const
-    {
-        QVector<QRect> tables;
-        waitUntil([&] { return (tables = logTables()).size() == count; });
-        return tables;
-    }
 };
 
 TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
@@ -116,24 +93,65 @@ TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
     EXPECT_GT(eyeshotGreen(eyeshot), greenBefore + 500) << "the sensor map shows no eyeshot cells";
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Debug", 1));  // Audit Log
-    auto tables = waitForTables(1);
-    ASSERT_EQ(tables.size(), 1) << shoot("audit_log_no_table").toStdString();
-    EXPECT_EQ(rowText(grabScreen(tables[0])), 0) << "records before Get Log";
-    // Get Log stands above the table's head, at the panel's left.
-    click(QPoint(tables[0].left() + 35, tables[0].top() - 47));
-    const QImage records = waitForPicture(tables[0], [](const QImage& picture) { return rowText(picture) > 200; });
+    const auto audit = program.widgets().waitFor(named("Audit Log", mainWindowTitle));
+    ASSERT_TRUE(audit) << shoot("audit_log_no_table").toStdString();
+    EXPECT_EQ(audit->items, QStringList()) << "records before Get Log";
+    const auto held = robotSide().ask<std::vector<::vemo::features::system_resource::OperationAuditLog>>(
+        [&](auto done) { robotSide().client().getOperationAuditLogs(done); });
+    ASSERT_EQ(held.size(), 3u);
+    // Get Log stands above the table, in its panel.
+    const auto get = program.widgets().find([&](const ShownWidget& widget) {
+        return widget.text == "Get Log" && widget.geometry.bottom() < audit->geometry.top() &&
+               widget.geometry.left() < audit->geometry.center().x() && widget.geometry.right() > audit->geometry.left();
+    });
+    ASSERT_TRUE(get) << shoot("audit_log_no_get").toStdString();
+    click(get->geometry.center());
+    const auto records = program.widgets().waitFor([&](const ShownWidget& widget) {
+        return named("Audit Log", mainWindowTitle)(widget) && widget.items.size() == int(held.size());
+    });
     shoot("audit_log");
-    EXPECT_GT(rowText(records), 200) << "no audit records shown";
+    ASSERT_TRUE(records) << "the robot's records are not shown";
+    for (size_t i = 0; i < held.size(); ++i) {
+        const QStringList cells = records->items[int(i)].split('\t');
+        const QStringList expected = {QString::fromStdString(held[i].peer_ip), QString::fromStdString(held[i].source),
+                                      QString::fromStdString(held[i].timestampstr), QString::fromStdString(held[i].content)};
+        const QString read = (cells.size() == 5 ? QStringList{cells[0], cells[1], cells[3], cells[4]} : cells).join(" | ");
+        std::cout << "audit log: row " << i << " reads \"" << records->items[int(i)].toStdString() << "\", the robot holds \""
+                  << expected.join(" | ").toStdString() << "\"\n";
+        EXPECT_EQ(read.toStdString(), expected.join(" | ").toStdString()) << "row " << i;
+    }
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Debug", 2));  // Peer Log
-    tables = waitForTables(2);
-    ASSERT_EQ(tables.size(), 2) << shoot("peer_log_no_table").toStdString();
-    // The robot writes a line a second: the rows fill, then move on.
-    const QImage first = waitForPicture(tables[1], [](const QImage& picture) { return rowText(picture) > 100; });
-    ASSERT_GT(rowText(first), 100) << shoot("peer_log_no_lines").toStdString();
-    const QImage later = waitForPicture(tables[1], [&](const QImage& picture) { return picture != first; });
+    // The robot streams a line a second, "tick <n>: <state>", from the onlineslam source.
+    const auto streamed = [](const QString& row) -> int64_t {
+        const QStringList cells = row.split('\t');
+        if (cells.size() != 3 || cells[0] != "onlineslam") return -1;
+        const int64_t number = cells[2].section(':', 0, 0).section(' ', 1).toLongLong();
+        return cells[2].toStdString() == pilotdeck::test::SimulatedLogs::line(number) ? number : -1;
+    };
+    const auto lines = [&](const ShownWidget& table) {
+        std::vector<int64_t> numbers;
+        for (const QString& row : table.items) numbers.push_back(streamed(row));
+        return numbers;
+    };
+    const auto first = program.widgets().waitFor([&](const ShownWidget& widget) {
+        return named("Peer Log", mainWindowTitle)(widget) && !widget.items.isEmpty();
+    });
+    ASSERT_TRUE(first) << shoot("peer_log_no_lines").toStdString();
+    const int64_t last = lines(*first).back();
+    const auto later = program.widgets().waitFor([&](const ShownWidget& widget) {
+        return named("Peer Log", mainWindowTitle)(widget) && !widget.items.isEmpty() && lines(widget).back() > last;
+    });
     shoot("peer_log");
-    EXPECT_NE(later, first) << "the peer log stopped streaming";
+    ASSERT_TRUE(later) << "the peer log stopped streaming after line " << last;
+    std::cout << "peer log: the newest row reads \"" << later->items.last().toStdString() << "\", the robot streamed \""
+              << pilotdeck::test::SimulatedLogs::line(lines(*later).back()) << "\"\n";
+    // Every row is a line the robot streamed, in the robot's order, none left out.
+    const std::vector<int64_t> numbers = lines(*later);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_GT(numbers[i], 0) << "row " << i << " is no line of the robot's: " << later->items[int(i)].toStdString();
+        if (i > 0) EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "row " << i;
+    }
 }
 
 } // namespace

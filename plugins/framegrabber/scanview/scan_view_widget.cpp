@@ -179,6 +179,8 @@ QToolButton* ScanViewWidget::addIconTool(const char* toolTip, const char* icon, 
 {
     auto* button = new QToolButton;
     button->setToolTip(tr(toolTip));
+    // An icon alone names nothing to a screen reader.
+    button->setAccessibleName(tr(toolTip));
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(40, 40));
     button->setEnabled(enabled);

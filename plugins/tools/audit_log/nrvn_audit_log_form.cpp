@@ -60,6 +60,7 @@ NrvnAuditLogForm::NrvnAuditLogForm(boost::shared_ptr<AuditLogPlugin> plugin, QWi
     tabs_->setTabPosition(QTabWidget::South);
     localTable_ = newTable();
     localTable_->setObjectName("Local");
+    localTable_->setAccessibleName(tr("Audit Log"));
     tabs_->addTab(localTable_, tr("Local"));
     layout->addWidget(tabs_);
     connect(get, &QPushButton::clicked, this, &NrvnAuditLogForm::onBtnGetLogClicked);

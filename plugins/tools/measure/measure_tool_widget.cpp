@@ -104,6 +104,8 @@ QLineEdit* MeasureToolWidget::addValueRow(int row, const char* labelName, const 
     grid_->addWidget(label, row, 1);
     auto* edit = new QLineEdit(container_);
     edit->setObjectName(editName);
+    // A screen reader names the value by its label.
+    edit->setAccessibleName(label->text());
     edit->setValidator(&validator_);
     // Room for the longest text six significant digits give.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-1.23457e-05")) +

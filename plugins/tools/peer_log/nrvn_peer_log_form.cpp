@@ -111,6 +111,7 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
     tabs_->setTabPosition(QTabWidget::South);
     localTable_ = newLogTable();
     localTable_->setObjectName("Local");
+    localTable_->setAccessibleName(tr("Peer Log"));
     tabs_->addTab(localTable_, tr("Local"));
     layout->addWidget(tabs_);
 

@@ -316,6 +316,7 @@ void FakeLidar::forgetStream()
     streamed_ = 0;
     parse_.clear();
     if (scanner_) scanner_->stop();
+    reportScanning();
 }
 
 void FakeLidar::dropConnection()
@@ -508,7 +509,27 @@ bool FakeLidar::keepScanning(const LidarRequest& request)
     }
     stream_.clear();
     streamed_ = 0;
+    reportScanning();
     return true;
+}
+
+void FakeLidar::onScanning(std::function<void(bool)> changed)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    scanningChanged_ = std::move(changed);
+}
+
+void FakeLidar::reportScanning()
+{
+    const bool scanning = scanner_ && scanner_->scanning();
+    if (scanning == reportedScanning_) return;
+    reportedScanning_ = scanning;
+    std::function<void(bool)> changed;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        changed = scanningChanged_;
+    }
+    if (changed) changed(scanning);
 }
 
 void FakeLidar::respond(const LidarRequest& request)

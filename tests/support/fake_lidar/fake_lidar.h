@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -90,6 +91,9 @@ public:
     // measures until a stop, a reset or the end of the connection, paced by
     // the motor speed it is sent. Requests read after this returns see it.
     void scanContinuously(FakeLidarScanner::Revolution revolution);
+    // Told on the server thread each time a scan of scanContinuously starts
+    // or ends (a stop, a reset, the connection's end): whether it scans now.
+    void onScanning(std::function<void(bool)> changed);
 
     // Detached: the answers to the written bytes, one buffer per answer (scan streams are not sent).
     std::vector<Bytes> feed(const Bytes& written);
@@ -133,6 +137,7 @@ private:
     bool confAnswer(const LidarRequest& request, Bytes& payload);
     // What a kept scan does with the request; false when it is not one of its commands.
     bool keepScanning(const LidarRequest& request);
+    void reportScanning();
     void adoptScannerLocked();
     // Server thread: the connection's stream and parse state are dropped and its scan ends.
     void forgetStream();
@@ -165,6 +170,7 @@ private:
     FakeLidarProfile profile_;
     // Handed to the server thread, which owns scanner_.
     std::unique_ptr<FakeLidarScanner> pendingScanner_;
+    std::function<void(bool)> scanningChanged_;
     bool closeRequested_ = false;
     // Encoded when set, not when a scan starts: a long stream takes seconds to
     // encode under the sanitizers, which a lidar waiting for its first
@@ -177,6 +183,7 @@ private:
     Bytes stream_;
     size_t streamed_ = 0;
     std::unique_ptr<FakeLidarScanner> scanner_;
+    bool reportedScanning_ = false;
 
     std::atomic<bool> running_{true};
     std::atomic<bool> connected_{false};

@@ -1,6 +1,7 @@
 // pilotdeck_fake_lidar: a simulated lidar on 127.0.0.1 for trying the frame
-// grabber without one. Prints each link's address once it listens, then
-// serves until the time is up or SIGTERM/SIGINT arrives; exit code 0, 1 when
+// grabber without one. Prints each link's address once it listens, and
+// "<name> not scanning" then, and "<name> scanning" or "<name> not scanning"
+// each time its TCP link's scan starts or ends; it serves until the time is up or SIGTERM/SIGINT arrives; exit code 0, 1 when
 // a port cannot be had, 2 for a bad command line.
 #include "support/fake_lidar/fake_lidar_models.h"
 #include "support/fake_lidar/fake_lidar_options.h"
@@ -77,8 +78,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string name = "fake lidar " + options.model;
+    lidar->tcp().onScanning(
+        [name](bool scanning) { std::cout << name << (scanning ? " scanning" : " not scanning") << std::endl; });
     std::cout << name << " on TCP at 127.0.0.1:" << lidar->tcpPort() << std::endl;
     if (const auto udp = lidar->udpPort()) std::cout << name << " on UDP at 127.0.0.1:" << *udp << std::endl;
+    std::cout << name << " not scanning" << std::endl;
     waitForTheEnd(signals, options);
     return 0;
 }
