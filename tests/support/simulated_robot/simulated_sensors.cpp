@@ -157,7 +157,7 @@ void SimulatedSensors::serve(FakeRobot& robot)
     robot.on(system_rows::getSystemResource.word, FakeRobot::reply(resultOf(systemResource())));
 }
 
-std::vector<vemo::core::SensorBriefInfo> SimulatedSensors::brief(bool disabledOnly) const
+std::vector<vemo::core::SensorBriefInfo> SimulatedSensors::brief() const
 {
     std::vector<vemo::core::SensorBriefInfo> brief;
     for (const is::ImpactSensorInfo& info : sensors()) {
@@ -169,17 +169,22 @@ std::vector<vemo::core::SensorBriefInfo> SimulatedSensors::brief(bool disabledOn
         if (mask != masks_.end())
             entry.maskPermanencyType = mask->second.isAlways ? vemo::core::MaskPermanencyType::Always
                                                              : vemo::core::MaskPermanencyType::Once;
-        if (!disabledOnly || !entry.isEnabled)
-            brief.push_back(entry);
+        brief.push_back(entry);
     }
     return brief;
 }
 
 void SimulatedSensors::serveMasks(FakeRobot& robot)
 {
-    answer(robot, sensor_rows::getSensorsBriefInfo.word, [this](const Json::Value&) { return resultOf(brief(false)); });
-    answer(robot, sensor_rows::getDisabledSensorsMaskData.word,
-           [this](const Json::Value&) { return resultOf(brief(true)); });
+    answer(robot, sensor_rows::getSensorsBriefInfo.word, [this](const Json::Value&) { return resultOf(brief()); });
+    answer(robot, sensor_rows::getDisabledSensorsMaskData.word, [this](const Json::Value&) {
+        std::vector<vemo::core::SensorMaskEntry> disabled;
+        for (const auto& [id, mask] : masks_) {
+            if (!mask.isEnabled)
+                disabled.push_back(vemo::core::SensorMaskEntry{id, mask.isAlways});
+        }
+        return resultOf(disabled);
+    });
     // A mask names sensors the robot has; one it lacks refuses the lot.
     answer(robot, sensor_rows::setSensorsMaskCtrlData.word, [this](const Json::Value& args) {
         const auto masks = argument<std::vector<vemo::core::SensorMaskCtrlData>>(args, "mask_ctrl_data");

@@ -35,8 +35,8 @@ public:
 
 private:
     std::map<int32_t, vemo::features::impact_sensor::ImpactSensorValue> values();
-    // Every sensor with its mask, or only the disabled ones.
-    std::vector<vemo::core::SensorBriefInfo> brief(bool disabledOnly) const;
+    // Every sensor with its mask.
+    std::vector<vemo::core::SensorBriefInfo> brief() const;
     void serveMasks(FakeRobot& robot);
 
     const SimulatedRoom& room_;
