@@ -1,9 +1,9 @@
-// The command words the simulated robot keeps no state for, none of which the
-// program sends: each answered with its row's result type (bool requests
-// accepted, values at their defaults); the heartbeat answered by its
+// The command words the simulated robot keeps no state for: those the program
+// never sends, each answered with its row's result type (bool requests
+// accepted, values at their defaults); the heartbeat, answered by its
 // operation; and the words that need hardware the simulation lacks (firmware
-// update, calibration and lidar tweaking, the cameras) refused with the
-// robot's own "operation_fail".
+// update, calibration and lidar tweaking, the cameras), refused with the
+// robot's own "operation_fail", which the program shows.
 #pragma once
 
 #include "support/fake_robot.h"
