@@ -53,10 +53,11 @@ protected:
         ASSERT_TRUE(waitUntilGone("POI Info")) << shoot(step + "_dialog_stays").toStdString();
     }
 
-    // The menu of the manager's row that shows a name, opened with the right
-    // button: the robot's own POIs carry none. The program lists a POI the
-    // robot holds once the robot's next update reaches it.
-    void openNamedRowMenu() const
+    // The menu of the manager's top row, opened with the right button, once it
+    // lists the robot's `rows` POIs: the tour's names begin with "0", so its POI
+    // sorts above the robot's own. The program lists a POI the robot holds once
+    // the robot's next update reaches it.
+    void openTopRowMenu(std::size_t rows) const
     {
         const QRect view = liveView();
         ASSERT_FALSE(view.isEmpty()) << shoot("poi_no_view").toStdString();
@@ -68,8 +69,9 @@ protected:
             const QImage picture = grabScreen(column);
             icons = patchesNear(picture, poiBlue, 12, 30);
             named = QRect();
+            if (static_cast<std::size_t>(icons.size()) != rows) return false;
             for (const QRect& icon : icons)
-                if (nameText(picture, icon) > nameText(picture, named)) named = icon;
+                if (nameText(picture, icon) > 0 && (named.isNull() || icon.top() < named.top())) named = icon;
             return !named.isNull();
         });
         ASSERT_FALSE(icons.isEmpty()) << saveScreen("e2e_tour_poi_no_rows").toStdString();
@@ -96,7 +98,7 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     shoot("poi_created");
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 0));  // the POI manager
-    ASSERT_NO_FATAL_FAILURE(openNamedRowMenu());
+    ASSERT_NO_FATAL_FAILURE(openTopRowMenu(created->size()));
     shoot("poi_row_menu");
     before = visibleWindows();
     pressKeys({"Down", "Return"});  // Edit...
@@ -108,7 +110,7 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     EXPECT_TRUE(edited) << robotSide().lastError() << " " << shoot("poi_not_edited").toStdString();
     shoot("poi_edited");
 
-    ASSERT_NO_FATAL_FAILURE(openNamedRowMenu());
+    ASSERT_NO_FATAL_FAILURE(openTopRowMenu(created->size()));
     pressKeys({"Down", "Down", "Return"});  // Remove
     const auto removed = waitForPois([&](const PoseEntryMap& pois) { return pois.count(id) == 0; });
     EXPECT_TRUE(removed) << robotSide().lastError() << " " << shoot("poi_not_removed").toStdString();

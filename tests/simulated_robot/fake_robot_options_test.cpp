@@ -15,6 +15,8 @@ TEST(FakeRobotOptions, reads_port_time_and_robot_count)
     ASSERT_TRUE(options.seconds);
     EXPECT_DOUBLE_EQ(*options.seconds, 1.5);
     EXPECT_FALSE(parseFakeRobotOptions({"--port", "7000"}).seconds);
+    EXPECT_FALSE(options.healthError);
+    EXPECT_TRUE(parseFakeRobotOptions({"--port", "7000", "--health-error"}).healthError);
 }
 
 TEST(FakeRobotOptions, refuses_what_it_cannot_serve_with_a_reason)

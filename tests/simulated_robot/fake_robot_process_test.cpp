@@ -11,6 +11,7 @@
 
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/map_kind.h"
+#include "features/system_resource/base_health_info.h"
 #include "features/system_resource/device_info.h"
 #include "features/system_resource/laser_scan.h"
 #include "robot_platforms/detail/kairon_sync.h"
@@ -156,6 +157,18 @@ TEST(FakeRobotExecutable, serves_a_fleet_on_consecutive_ports_with_their_own_ser
     EXPECT_EQ(count, "answered 2 requests");
     robots.process.signal(SIGINT);
     EXPECT_EQ(robots.process.waitForExit(), 0);
+}
+
+TEST(FakeRobotExecutable, reports_a_health_error_when_started_with_one)
+{
+    RunningFakeRobot robot({"--health-error"});
+    std::string line;
+    ASSERT_TRUE(robot.process.readLine(line));
+    const Client client = connectedClient(robot.port);
+    const auto health = invokeSync<sr::BaseHealthInfo>([&](auto done) { client->getRobotHealth(done); }, callTimeoutMs);
+    EXPECT_EQ(health.errors.size(), 1u);
+    robot.process.signal(SIGTERM);
+    EXPECT_EQ(robot.process.waitForExit(), 0);
 }
 
 TEST(FakeRobotExecutable, ends_by_itself_when_its_time_is_up)

@@ -1,11 +1,16 @@
 // The simulated robot keeps what the SDK's client sends it and answers with
 // it: points of interest, lines by usage, areas (also as the rectangle-area
-// map), an uploaded map, the robot configuration and its settings.
+// map), an uploaded map, the robot configuration and its settings, sensor
+// masks and its health.
 #include "support/connected_client.h"
+#include "support/simulated_robot/simulated_health.h"
 #include "support/simulated_robot/simulated_robot.h"
+#include "support/simulated_robot/simulated_sensors.h"
 
 #include "core/line.h"
 #include "core/pose_entry.h"
+#include "core/sensor_mask.h"
+#include "features/system_resource/base_health_info.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/rectangle_area_map.h"
@@ -14,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,7 +37,10 @@ using Usage = ap::ArtifactUsage;
 constexpr int stateTimeoutMs = 5000;
 
 struct ConnectedRobot {
-    ConnectedRobot() : robot(0, "SIM-STATE"), client(connectedClient(robot.port())) {}
+    explicit ConnectedRobot(bool faulty = false)
+        : robot(0, "SIM-STATE", SimulatedRobot::steadyClock(), faulty), client(connectedClient(robot.port()))
+    {
+    }
 
     template <typename T, typename Operation>
     T call(Operation operation)
@@ -60,6 +69,62 @@ TEST(SimulatedRobotState, keeps_the_points_of_interest_it_is_sent)
     pois = robot.call<std::map<std::string, PoseEntry>>([&](auto done) { client.getPois(done); });
     EXPECT_EQ(pois.count("Reception"), 0u);
     EXPECT_EQ(pois.size(), 3u) << "the two others it started with and the desk";
+    EXPECT_EQ(pois["Workshop"].metadata["display_name"], "Workshop") << "its own are named for display";
+}
+
+TEST(SimulatedRobotState, adjusting_moves_the_points_of_interest_too_near_a_wall_out_to_where_its_body_fits)
+{
+    ConnectedRobot robot;
+    auto& client = *robot.client;
+    PoseEntry corner;
+    corner.name = "Corner";
+    corner.pose.x = -3.95;  // the walls at x -4 and y 3
+    corner.pose.y = 2.9;
+    EXPECT_TRUE(robot.call<bool>([&](auto done) { client.addPoi(corner, done); }));
+    const auto before = robot.call<std::map<std::string, PoseEntry>>([&](auto done) { client.getPois(done); });
+    EXPECT_TRUE(robot.call<bool>([&](auto done) { client.adjustPois(done); }));
+    auto after = robot.call<std::map<std::string, PoseEntry>>([&](auto done) { client.getPois(done); });
+    const double clearance = SimulatedArtifacts::poiClearance;
+    EXPECT_NEAR(after["Corner"].pose.x, -4 + clearance, 0.02);
+    EXPECT_NEAR(after["Corner"].pose.y, 3 - clearance, 0.02);
+    EXPECT_EQ(after["Reception"].pose, before.at("Reception").pose) << "one clear of the walls stays";
+}
+
+TEST(SimulatedRobotState, reports_its_health_error_until_the_client_clears_its_code)
+{
+    namespace sr = vemo::features::system_resource;
+    ConnectedRobot healthy;
+    EXPECT_TRUE(healthy.call<sr::BaseHealthInfo>([&](auto done) { healthy.client->getRobotHealth(done); }).errors.empty());
+
+    ConnectedRobot faulty(true);
+    auto& client = *faulty.client;
+    const auto health = faulty.call<sr::BaseHealthInfo>([&](auto done) { client.getRobotHealth(done); });
+    ASSERT_EQ(health.errors.size(), 1u);
+    EXPECT_TRUE(health.hasError);
+    EXPECT_EQ(health.errors[0].errorCode, SimulatedHealth::faultCode);
+    EXPECT_FALSE(health.errors[0].message.empty());
+    const int code = static_cast<int>(SimulatedHealth::faultCode);
+    EXPECT_ANY_THROW(faulty.call<void>([&](auto done) { client.clearRobotHealth(code + 1, done); })) << "not its error";
+    faulty.call<void>([&](auto done) { client.clearRobotHealth(code, done); });
+    EXPECT_TRUE(faulty.call<sr::BaseHealthInfo>([&](auto done) { client.getRobotHealth(done); }).errors.empty());
+}
+
+TEST(SimulatedRobotState, keeps_the_sensor_masks_it_is_sent_for_the_sensors_it_has)
+{
+    ConnectedRobot robot;
+    auto& client = *robot.client;
+    const std::vector<vemo::core::SensorMaskCtrlData> sonarOff{{SimulatedSensors::sonar, true, false}};
+    EXPECT_TRUE(robot.call<bool>([&](auto done) { client.setSensorsMaskCtrlData(sonarOff, done); }));
+    const auto brief = robot.call<std::vector<vemo::core::SensorBriefInfo>>([&](auto done) { client.getSensorsBriefInfo(done); });
+    for (const auto& sensor : brief)
+        EXPECT_EQ(sensor.isEnabled, sensor.id != SimulatedSensors::sonar) << sensor.id;
+    const auto disabled =
+        robot.call<std::vector<vemo::core::SensorMaskEntry>>([&](auto done) { client.getDisabledSensorsMaskData(done); });
+    ASSERT_EQ(disabled.size(), 1u);
+    EXPECT_EQ(disabled[0].id, SimulatedSensors::sonar);
+    EXPECT_TRUE(disabled[0].isAlways);
+    const std::vector<vemo::core::SensorMaskCtrlData> unknown{{99, false, false}};
+    EXPECT_FALSE(robot.call<bool>([&](auto done) { client.setSensorsMaskCtrlData(unknown, done); }));
 }
 
 TEST(SimulatedRobotState, keeps_lines_by_usage_and_areas_also_as_its_rectangle_area_map)
@@ -144,6 +209,14 @@ TEST(SimulatedRobotState, merges_a_configuration_update_and_keeps_its_settings)
     EXPECT_TRUE(robot.call<bool>([&](auto done) { client.getMapUpdate(lp::MapKind::Explorer, done); }));
     EXPECT_TRUE(robot.call<bool>([&](auto done) { client.setSystemParameter("volume", "7", done); }));
     EXPECT_EQ(robot.call<std::string>([&](auto done) { client.getSystemParameter("volume", done); }), "7");
+
+    // What the speed panel shows: the strategies to pick from and both speeds.
+    const auto strategies =
+        robot.call<std::vector<std::string>>([&](auto done) { client.enumSupportedMotionStrategies(done); });
+    EXPECT_NE(std::find(strategies.begin(), strategies.end(), "default"), strategies.end());
+    EXPECT_GT(strategies.size(), 1u);
+    for (const char* speed : {"base.max_moving_speed", "base.max_angular_speed"})
+        EXPECT_FALSE(robot.call<std::string>([&](auto done) { client.getSystemParameter(speed, done); }).empty()) << speed;
 }
 
 } // namespace

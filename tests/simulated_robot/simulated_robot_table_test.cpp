@@ -1,9 +1,14 @@
-// Every word of the command table sent to a simulated robot over a socket,
-// its "args" built and its reply decoded by the word's own row, so each reply
-// is the shape the SDK's client reads.
+// Every word of the SDK's command rows sent to a simulated robot over a
+// socket, its "args" built and its reply decoded by the word's own row, so each
+// reply is the shape the SDK's client reads; and each word held to what it is
+// expected to do: keep its effect, get a canned default (only words nothing in
+// the program sends) or be refused for hardware the simulation lacks.
 #include "support/simulated_robot/row_value_codecs.h"
+#include "support/simulated_robot/simulated_health.h"
 #include "support/simulated_robot/simulated_robot.h"
 
+#include "features/motion_planner/path.h"
+#include "features/sweep_motion_options.h"
 #include "robot_platforms/detail/kairon_action_commands.h"
 #include "robot_platforms/detail/kairon_artifact_commands.h"
 #include "robot_platforms/detail/kairon_auxiliary_commands.h"
@@ -24,12 +29,18 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace pilotdeck::test {
 namespace {
@@ -46,6 +57,7 @@ namespace system_rows = detail::system_resource_commands;
 namespace lp = vemo::features::location_provider;
 using boost::asio::ip::tcp;
 using vemo::features::artifact_provider::ArtifactUsage;
+using vemo::features::artifact_provider::RectangleArea;
 
 const std::chrono::seconds replyDeadline(10);
 
@@ -99,7 +111,8 @@ struct Given {
 // "undecodable".
 class TableProbe {
 public:
-    TableProbe() : robot_(0, "SIM-TABLE"), link_(robot_.port()) {}
+    // Started faulty, so clearing its health error has an error to clear.
+    TableProbe() : robot_(0, "SIM-TABLE", SimulatedRobot::steadyClock(), true), link_(robot_.port()) {}
 
     template <typename R, typename... A>
     Json::Value ask(const detail::KaironCommand<R(A...)>& row, const typename Given<A>::type&... args)
@@ -123,7 +136,16 @@ public:
         askForUsage(row, row.line, ArtifactUsage::VirtualTrack);
     }
 
+    template <typename R>
+    static R decoded(const Json::Value& result)
+    {
+        R value{};
+        detail::decodeReply(result, value);
+        return value;
+    }
+
     const std::map<std::string, std::string>& outcomes() const { return outcomes_; }
+    const std::set<std::string>& cannedWords() const { return robot_.cannedWords(); }
 
 private:
     template <typename Row, typename R, typename... Rest>
@@ -323,18 +345,28 @@ void askSensorRows(TableProbe& probe)
 
 void askSweepRows(TableProbe& probe)
 {
+    // The sweeps need somewhere to sweep.
+    probe.ask(artifact_rows::addRectangleArea, ArtifactUsage::CoverageArea,
+              RectangleArea({-3, 0}, {-1, 0}, 0.5f, ArtifactUsage::CoverageArea));
+    const auto coverage = TableProbe::decoded<std::vector<RectangleArea>>(
+        probe.ask(artifact_rows::getRectangleAreas, ArtifactUsage::CoverageArea));
+    const int32_t region = coverage.empty() ? 0 : static_cast<int32_t>(coverage.front().id);
     probe.askWithDefaults(sweep_rows::startSweep);
     probe.askWithDefaults(sweep_rows::backHome);
     probe.askWithDefaults(sweep_rows::backHomeWithOptions);
     probe.askWithDefaults(sweep_rows::getRobotTrack);
     probe.askWithDefaults(sweep_rows::getSweepArea);
-    probe.askWithDefaults(sweep_rows::startRegionSweep);
+    vemo::features::SweepMotionOptions regions;
+    regions.region_ids = {region};
+    probe.ask(sweep_rows::startRegionSweep, regions);
     probe.askWithDefaults(sweep_rows::insertRegions);
     probe.askWithDefaults(sweep_rows::removeRegions);
     probe.askWithDefaults(sweep_rows::updateRegions);
     probe.askWithDefaults(sweep_rows::getRegions);
     probe.askWithDefaults(sweep_rows::getSweepingRegions);
-    probe.askWithDefaults(sweep_rows::startFollowPathSweep);
+    vemo::core::Location a, b;
+    b.x = 1;
+    probe.ask(sweep_rows::startFollowPathSweep, vemo::features::motion_planner::Path({a, b}));
     probe.askWithDefaults(sweep_rows::startFollowPathsSweep);
     probe.askWithDefaults(sweep_rows::getPaintedSweepPath);
     probe.askWithDefaults(sweep_rows::getPaintedSweepPaths);
@@ -357,7 +389,7 @@ void askSystemRows(TableProbe& probe)
     probe.ask(system_rows::setSystemParameter, "robot_name", "SIM");
     probe.ask(system_rows::getSystemParameter, "robot_name");
     probe.askWithDefaults(system_rows::getRobotHealth);
-    probe.askWithDefaults(system_rows::clearRobotHealth);
+    probe.ask(system_rows::clearRobotHealth, static_cast<int>(SimulatedHealth::faultCode));
     probe.askWithDefaults(system_rows::configNetwork);
     probe.askWithDefaults(system_rows::getNetworkStatus);
     // One word, four rows told apart by their "operation".
@@ -378,7 +410,97 @@ void askSystemRows(TableProbe& probe)
     probe.askWithDefaults(system_rows::voiceRespond);
 }
 
-TEST(SimulatedRobotTable, answers_every_word_with_its_rows_result_or_its_own_error_for_missing_hardware)
+// Rows of the SDK's command tables, read from their headers: each row's name
+// (its client call) and its words (a line row has a wall word beside its own).
+struct SdkRow {
+    std::string name;
+    std::vector<std::string> words;
+};
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<SdkRow> sdkRows()
+{
+    const std::filesystem::path tables = std::filesystem::path(PILOTDECK_SOURCE_DIR) / "sdk/robot_platforms/detail";
+    const std::regex row(R"re(Kairon(Line)?Command<[^;{]*>\s+(\w+)\s*\{\s*(nullptr|"(\w+)"))re"
+                         R"re((\s*,\s*\{\s*"(\w+)")?)re");
+    std::vector<SdkRow> rows;
+    for (const auto& entry : std::filesystem::directory_iterator(tables)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("kairon_", 0) != 0 || file.size() < 11 || file.compare(file.size() - 11, 11, "_commands.h") != 0)
+            continue;
+        const std::string text = fileText(entry.path());
+        for (std::sregex_iterator match(text.begin(), text.end(), row), end; match != end; ++match) {
+            SdkRow found{(*match)[2], {}};
+            if ((*match)[4].matched)
+                found.words.push_back((*match)[4]);
+            if ((*match)[1].matched && (*match)[6].matched)
+                found.words.push_back((*match)[6]);
+            // A row with no word is the REST interface's alone.
+            if (!found.words.empty())
+                rows.push_back(found);
+        }
+    }
+    return rows;
+}
+
+// The words a simulated robot answers with a default, each with why nothing in
+// the program sends it.
+const std::map<std::string, const char*>& cannedWords()
+{
+    static const char* const actionDetails = "the SDK's action objects ask it; no program action reads it";
+    static const char* const elevators = "elevators, path search and fleet dispatch: no program action uses them";
+    static const char* const auxiliary = "auxiliary localisation and floors: no program action uses them";
+    static const char* const system = "power, modules, network, events, bus and voice: no program action uses them";
+    static const char* const firmware = "firmware reports: the program has no firmware view";
+    static const char* const sensorFeeds = "sensor publishing, navigation shutdown, obstacle distance: not sent";
+    static const char* const regions = "sweep regions, painted paths and multi-path sweeps: the program sweeps areas";
+    static const char* const localisationAids =
+        "observations, key frames, corridors, depth cameras, manual relocalisation: no program action uses them";
+    static const std::map<std::string, const char*> words{
+        {"actionstage", actionDetails}, {"getactionreason", actionDetails}, {"getruntime", actionDetails},
+        {"getsweeptimebyid", actionDetails}, {"getsweepareabyid", actionDetails}, {"pauseaction", actionDetails},
+        {"resumeaction", actionDetails},
+        {"getelevatoridlist", elevators}, {"getelevatorschedulingposes", elevators},
+        {"getposerelationtoelevator", elevators}, {"searchelevatorpath", elevators}, {"checkoccupied", elevators},
+        {"recoverlocalizationbydock", elevators}, {"searchpath", elevators}, {"searchpathbyremote", elevators},
+        {"cancelremotepathfinder", elevators}, {"backupaftermovetotag", elevators}, {"dotaskdispatch", elevators},
+        {"setneighborrobots", elevators},
+        {"getauxlocation", auxiliary}, {"getauxlocalizationstatus", auxiliary}, {"publishauxiliarypose", auxiliary},
+        {"getimuinrobotcoordinate", auxiliary}, {"updaterobotfloorstatus", auxiliary},
+        {"getrobotfloorstatus", auxiliary},
+        {"wakeup", system}, {"hibernate", system}, {"getimuthreshtesth", system}, {"getimurawdata", system},
+        {"restartmodule", system}, {"confignetwork", system}, {"getnetworkstatus", system},
+        {"sendinternalevent", system}, {"sendandrecvuserdefinedcbusmessage", system}, {"voicerespond", system},
+        {"getfirmwareinfo", firmware}, {"getfirmwareprogress", firmware},
+        {"publishsensordata", sensorFeeds}, {"shutdownnavcore", sensorFeeds}, {"getdynamicobstacledistance", sensorFeeds},
+        {"getsweeparea", regions}, {"insertregions", regions}, {"removeregions", regions}, {"updateregions", regions},
+        {"getregions", regions}, {"getsweepingregions", regions}, {"startfollowpathssweep", regions},
+        {"getpaintedsweeppath", regions}, {"getpaintedsweeppaths", regions}, {"serachattainabletarget", elevators},
+        {"getcorridorboundaries", localisationAids}, {"makeobservation", localisationAids},
+        {"makekeyframeobservation", localisationAids}, {"updatepose", localisationAids},
+        {"updatekeyframepose", localisationAids}, {"querylocalization", localisationAids},
+        {"getauxiliarylocationinfo", localisationAids}, {"getauxiliaryevents", localisationAids},
+        {"getdepthcamerafeatures", localisationAids}, {"getdepthcamerainfos", localisationAids},
+        {"setdepthcameraextrinsics", localisationAids}, {"recoverlocalizationbymanual", localisationAids},
+        {"getmanualrelocalizaitonstatus", localisationAids}, {"abortmanualrelocalizaiton", localisationAids},
+    };
+    return words;
+}
+
+// Firmware updates, calibration, lidar tweaking and the cameras need hardware.
+const std::set<std::string> refusedWords{
+    "startfirmwareupdate", "startfwupgrade", "getcameraimage", "gettagpose", "startcalibration", "stopclabration",
+    "beginlidarautotweak", "getlidarautotweakstatus", "acceptlidartweakresult", "resetlidartweakresult",
+    "cancellidartweak", "lidarextrinsiccalibrationstart", "lidarextrinsiccalibrationdone"};
+
+TEST(SimulatedRobotTable, keeps_the_effect_of_every_word_it_does_not_can_or_refuse_for_missing_hardware)
 {
     TableProbe probe;
     askActionRows(probe);
@@ -390,24 +512,71 @@ TEST(SimulatedRobotTable, answers_every_word_with_its_rows_result_or_its_own_err
     askSweepRows(probe);
     askSystemRows(probe);
 
-    // Firmware, calibration, lidar tweaking and the camera need hardware.
-    const std::set<std::string> refused{"startfirmwareupdate", "startfwupgrade", "getcameraimage",
-                                        "startcalibration", "stopclabration", "beginlidarautotweak",
-                                        "acceptlidartweakresult", "lidarextrinsiccalibrationstart",
-                                        "lidarextrinsiccalibrationdone"};
-    std::size_t answered = 0;
-    for (const auto& [word, outcome] : probe.outcomes()) {
-        if (refused.count(word) != 0) {
-            EXPECT_EQ(outcome, "operation_fail") << word;
-        } else {
-            EXPECT_EQ(outcome, "result") << word;
-            answered += outcome == "result" ? 1 : 0;
+    const std::vector<SdkRow> rows = sdkRows();
+    ASSERT_FALSE(rows.empty()) << "no rows read under " << PILOTDECK_SOURCE_DIR;
+    std::set<std::string> words;
+    for (const SdkRow& row : rows)
+        words.insert(row.words.begin(), row.words.end());
+    for (const auto& [word, why] : cannedWords())
+        EXPECT_EQ(words.count(word), 1u) << word << " is no word of the SDK's rows";
+
+    const auto& outcomes = probe.outcomes();
+    for (const std::string& word : words) {
+        const auto outcome = outcomes.find(word);
+        if (outcome == outcomes.end()) {
+            ADD_FAILURE() << word << " was never sent";
+            continue;
+        }
+        const bool canned = cannedWords().count(word) != 0;
+        EXPECT_EQ(probe.cannedWords().count(word) != 0, canned)
+            << word << (canned ? " should be canned" : " should keep its effect, not a canned default");
+        EXPECT_EQ(outcome->second, refusedWords.count(word) != 0 ? "operation_fail" : "result") << word;
+    }
+    EXPECT_EQ(outcomes.size(), words.size()) << "every word sent is one of the SDK's rows";
+    std::cout << words.size() << " words: " << words.size() - cannedWords().size() - refusedWords.size() << " kept, "
+              << cannedWords().size() << " canned, " << refusedWords.size() << " refused; canned:\n";
+    for (const auto& [word, why] : cannedWords())
+        std::cout << "  " << word << ": " << why << "\n";
+}
+
+// Where the program or a plug-in names one of these rows' client operations.
+std::vector<std::string> callsOf(const std::set<std::string>& names)
+{
+    std::vector<std::string> found;
+    for (const char* folder : {"app", "plugins"}) {
+        const auto root = std::filesystem::path(PILOTDECK_SOURCE_DIR) / folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+                continue;
+            const std::string text = fileText(entry.path());
+            std::string identifier;
+            for (const char c : text + ' ') {
+                if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+                    identifier += c;
+                    continue;
+                }
+                if (names.count(identifier) != 0)
+                    found.push_back(std::filesystem::relative(entry.path(), PILOTDECK_SOURCE_DIR).string() + ": " +
+                                    identifier);
+                identifier.clear();
+            }
         }
     }
-    // Every word of the table: the rows' words and the line rows' wall words.
-    EXPECT_EQ(probe.outcomes().size(), 189u);
-    EXPECT_GE(answered * 10, probe.outcomes().size() * 9);
-    std::cout << "answered " << answered << " of " << probe.outcomes().size() << " words with a result\n";
+    return found;
+}
+
+TEST(SimulatedRobotTable, cans_no_word_the_program_or_a_plug_in_sends)
+{
+    std::set<std::string> cannedRows;
+    for (const SdkRow& row : sdkRows()) {
+        for (const std::string& word : row.words) {
+            if (cannedWords().count(word) != 0)
+                cannedRows.insert(row.name);
+        }
+    }
+    ASSERT_FALSE(cannedRows.empty());
+    EXPECT_EQ(callsOf(cannedRows), std::vector<std::string>{});
 }
 
 } // namespace

@@ -29,7 +29,8 @@ std::vector<std::unique_ptr<SimulatedRobot>> startRobots(const FakeRobotOptions&
     for (int i = 0; i < options.robots; ++i) {
         const auto port = static_cast<uint16_t>(options.port + i);
         try {
-            robots.push_back(std::make_unique<SimulatedRobot>(port, "FAKE-ROBOT-" + std::to_string(i + 1)));
+            robots.push_back(std::make_unique<SimulatedRobot>(port, "FAKE-ROBOT-" + std::to_string(i + 1),
+                                                              SimulatedRobot::steadyClock(), options.healthError));
         } catch (const boost::system::system_error& e) {
             throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + e.code().message());
         }

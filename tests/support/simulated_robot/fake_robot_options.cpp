@@ -12,9 +12,10 @@ constexpr int mostRobots = 100;
 } // namespace
 
 const char* const fakeRobotUsage =
-    "usage: pilotdeck_fake_robot --port N [--seconds S] [--robots K]\n"
+    "usage: pilotdeck_fake_robot --port N [--seconds S] [--robots K] [--health-error]\n"
     "Serves K simulated robots (default 1) on 127.0.0.1 ports N to N+K-1 for S seconds\n"
-    "(default: until interrupted).\n";
+    "(default: until interrupted). With --health-error each reports a health error\n"
+    "until it is cleared.\n";
 
 FakeRobotOptions parseFakeRobotOptions(const std::vector<std::string>& arguments)
 {
@@ -25,6 +26,10 @@ FakeRobotOptions parseFakeRobotOptions(const std::vector<std::string>& arguments
         if (option == "--help" || option == "-h") {
             options.help = true;
             return options;
+        }
+        if (option == "--health-error") {
+            options.healthError = true;
+            continue;
         }
         if (option != "--port" && option != "--seconds" && option != "--robots")
             throw std::invalid_argument("unknown option \"" + option + "\"");

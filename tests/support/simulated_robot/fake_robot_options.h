@@ -1,5 +1,5 @@
 // The command line of the fake robot executable:
-//   pilotdeck_fake_robot --port N [--seconds S] [--robots K]
+//   pilotdeck_fake_robot --port N [--seconds S] [--robots K] [--health-error]
 // Read once by its main, on the main thread.
 #pragma once
 
@@ -15,6 +15,7 @@ struct FakeRobotOptions {
     uint16_t port = 0;                 // the first robot's; the others follow on
     boost::optional<double> seconds;   // none: until a signal ends it
     int robots = 1;
+    bool healthError = false;          // each robot reports a health error until cleared
     bool help = false;
 };
 

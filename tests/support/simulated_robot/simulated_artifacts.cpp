@@ -30,6 +30,7 @@ PoseEntry entry(const std::string& name, double x, double y, double yaw)
 {
     PoseEntry point;
     point.name = name;
+    point.metadata["display_name"] = name;
     point.pose.x = x;
     point.pose.y = y;
     point.pose.yaw = yaw;
@@ -69,7 +70,7 @@ bool eraseWhere(std::vector<T>& items, Matches matches)
 
 } // namespace
 
-SimulatedArtifacts::SimulatedArtifacts(SimulatedMotion& motion) : motion_(motion)
+SimulatedArtifacts::SimulatedArtifacts(const SimulatedRoom& room, SimulatedMotion& motion) : room_(room), motion_(motion)
 {
     addLine(Usage::VirtualWall, {2, -2, 3.5f, -2, 0});
     addLine(Usage::VirtualWall, {2.5f, 1.5f, 2.5f, 2.7f, 0});
@@ -111,6 +112,27 @@ void SimulatedArtifacts::addArea(Usage usage, Area area)
     area.id = ++lastAreaId_;
     area.usage = usage;
     areas_.push_back(area);
+}
+
+Pose SimulatedArtifacts::clearOfWalls(Pose pose) const
+{
+    constexpr int rays = 32, pushes = 8;
+    for (int push = 0; push < pushes; ++push) {
+        double nearest = poiClearance, towards = 0;
+        for (int ray = 0; ray < rays; ++ray) {
+            const double angle = 2 * pi * ray / rays;
+            const double wall = room_.rayCast(pose.x, pose.y, angle, poiClearance);
+            if (wall > 0 && wall < nearest) {
+                nearest = wall;
+                towards = angle;
+            }
+        }
+        if (nearest >= poiClearance - 1e-6)
+            break;
+        pose.x -= (poiClearance - nearest) * std::cos(towards);
+        pose.y -= (poiClearance - nearest) * std::sin(towards);
+    }
+    return pose;
 }
 
 void SimulatedArtifacts::replaceAreas(const std::vector<Area>& areas)
@@ -260,6 +282,11 @@ void SimulatedArtifacts::servePois(FakeRobot& robot)
     });
     answer(robot, poi_rows::erasePoi.word,
            [this](const Json::Value& args) { return Json::Value(pois_.erase(args.asString()) > 0); });
+    answer(robot, poi_rows::adjustPois.word, [this](const Json::Value&) {
+        for (auto& named : pois_)
+            named.second.pose = clearOfWalls(named.second.pose);
+        return Json::Value(true);
+    });
     answer(robot, poi_rows::clearPois.word, [this](const Json::Value&) {
         pois_.clear();
         return Json::Value(true);

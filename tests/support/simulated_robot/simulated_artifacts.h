@@ -1,12 +1,15 @@
 // What the simulated robot keeps of its map's artifacts and answers with:
 // lines by usage (virtual walls, tracks), rectangle areas of every usage,
-// points of interest, home docks and the home pose, and the map-discrepancy
-// monitor areas. It starts with a few of each and changes as it is sent them.
-// The fake robot's thread only.
+// points of interest (each named for display, as a robot names its own), home
+// docks and the home pose, and the map-discrepancy monitor areas. It starts
+// with a few of each and changes as it is sent them; adjusting the points of
+// interest moves those too near a wall for its body out to where it fits. The
+// fake robot's thread only.
 #pragma once
 
 #include "support/fake_robot.h"
 #include "support/simulated_robot/simulated_motion.h"
+#include "support/simulated_robot/simulated_room.h"
 
 #include "core/line.h"
 #include "core/pose_entry.h"
@@ -27,7 +30,10 @@ public:
     using Usage = vemo::features::artifact_provider::ArtifactUsage;
     using Area = vemo::features::artifact_provider::RectangleArea;
 
-    explicit SimulatedArtifacts(SimulatedMotion& motion);
+    // How far from every wall adjusting puts a point of interest.
+    static constexpr double poiClearance = SimulatedMotion::radius + 0.05;
+
+    SimulatedArtifacts(const SimulatedRoom& room, SimulatedMotion& motion);
 
     void serve(FakeRobot& robot);
 
@@ -49,7 +55,10 @@ private:
     void addLine(Usage usage, vemo::core::Line line);
     bool moveLine(Usage usage, const vemo::core::Line& line);
     void addArea(Usage usage, Area area);
+    // Out of every wall's reach by poiClearance, as far as a few pushes get it.
+    vemo::core::Pose clearOfWalls(vemo::core::Pose pose) const;
 
+    const SimulatedRoom& room_;
     SimulatedMotion& motion_;
     std::map<Usage, std::vector<vemo::core::Line>> lines_;
     std::vector<Area> areas_;

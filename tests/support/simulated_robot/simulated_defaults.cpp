@@ -12,6 +12,7 @@
 #include "robot_platforms/detail/kairon_system_resource_commands.h"
 
 #include <chrono>
+#include <set>
 #include <string>
 
 namespace pilotdeck::test {
@@ -46,31 +47,31 @@ void answerHeartbeat(FakeRobot& robot)
 
 } // namespace
 
-void answerStatelessWords(FakeRobot& robot)
+std::set<std::string> answerStatelessWords(FakeRobot& robot)
 {
-    const auto defaults = [&robot](const auto&... rows) { (answerWithDefault(robot, rows), ...); };
+    std::set<std::string> canned;
+    const auto defaults = [&robot, &canned](const auto&... rows) {
+        (answerWithDefault(robot, rows), ...);
+        (canned.insert(rows.word), ...);
+    };
     defaults(action_rows::getActionStage, action_rows::getActionReason, action_rows::getActionRuntime, action_rows::getSweepTimeById,
-             action_rows::getSweepAreaById, action_rows::sweepSpot, action_rows::getElevatorIdList,
-             action_rows::getElevatorSchedulingPoses, action_rows::getPoseRelationToElevator, action_rows::searchElevatorPath,
-             action_rows::checkOccupied, action_rows::recoverLocalizationByDock, action_rows::searchPath, action_rows::searchPathByRemote,
+             action_rows::getSweepAreaById, action_rows::getElevatorIdList, action_rows::getElevatorSchedulingPoses,
+             action_rows::getPoseRelationToElevator, action_rows::searchElevatorPath, action_rows::checkOccupied,
+             action_rows::recoverLocalizationByDock, action_rows::searchPath, action_rows::searchPathByRemote,
              action_rows::cancelRemotePathFinder, action_rows::pauseAction, action_rows::resumeAction,
-             action_rows::enumSupportedMotionStrategies, action_rows::backupAfterMoveToTag, action_rows::doTaskDispatch,
-             action_rows::setNeighborRobots);
+             action_rows::backupAfterMoveToTag, action_rows::doTaskDispatch, action_rows::setNeighborRobots);
     defaults(location_rows::getAuxLocation, location_rows::getAuxLocalizationStatus, location_rows::publishAuxiliaryPose,
              location_rows::getImuInRobotCoordinate, location_rows::updateRobotFloorStatus, location_rows::getRobotFloorStatus);
     defaults(system_rows::wakeUp, system_rows::hibernate, system_rows::getImuThreshTestData, system_rows::getImuRawData,
-             system_rows::restartModule, system_rows::clearRobotHealth, system_rows::configNetwork, system_rows::getNetworkStatus,
+             system_rows::restartModule, system_rows::configNetwork, system_rows::getNetworkStatus,
              system_rows::sendInternalEvent, system_rows::sendAndRecvUserDefinedCbusMessage, system_rows::voiceRespond);
-    defaults(sensor_rows::getFirmwareInfo, sensor_rows::getFirmwareProgress, sensor_rows::getStatistics, sensor_rows::publishSensorData,
-             sensor_rows::getDisabledSensorsMaskData, sensor_rows::setSensorsMaskCtrlData, sensor_rows::shutdownNavcore,
-             sensor_rows::getDynamicObstacleDistance);
-    defaults(sweep_rows::startSweep, sweep_rows::getRobotTrack, sweep_rows::getSweepArea, sweep_rows::startRegionSweep,
-             sweep_rows::insertRegions, sweep_rows::removeRegions, sweep_rows::updateRegions, sweep_rows::getRegions,
-             sweep_rows::getSweepingRegions, sweep_rows::startFollowPathSweep, sweep_rows::startFollowPathsSweep,
+    defaults(sensor_rows::getFirmwareInfo, sensor_rows::getFirmwareProgress, sensor_rows::publishSensorData,
+             sensor_rows::shutdownNavcore, sensor_rows::getDynamicObstacleDistance);
+    defaults(sweep_rows::getSweepArea, sweep_rows::insertRegions, sweep_rows::removeRegions, sweep_rows::updateRegions,
+             sweep_rows::getRegions, sweep_rows::getSweepingRegions, sweep_rows::startFollowPathsSweep,
              sweep_rows::getPaintedSweepPath, sweep_rows::getPaintedSweepPaths);
-    defaults(poi_rows::adjustPois, poi_rows::getTagPose, poi_rows::searchAttainableTarget);
-    defaults(auxiliary_rows::getLidarAutoTweakStatus, auxiliary_rows::resetLidarTweakResult, auxiliary_rows::cancelLidarTweak,
-             auxiliary_rows::getCorridorBoundaries, auxiliary_rows::makeObservation, auxiliary_rows::makeKeyFrameObservation,
+    defaults(poi_rows::searchAttainableTarget);
+    defaults(auxiliary_rows::getCorridorBoundaries, auxiliary_rows::makeObservation, auxiliary_rows::makeKeyFrameObservation,
              auxiliary_rows::updatePose, auxiliary_rows::updateKeyFramePose, auxiliary_rows::queryLocalization,
              auxiliary_rows::getAuxiliaryLocationInfo, auxiliary_rows::getAuxiliaryEvents, auxiliary_rows::getDepthCameraFeatures,
              auxiliary_rows::getDepthCameraInfos, auxiliary_rows::setDepthCameraExtrinsics,
@@ -79,9 +80,12 @@ void answerStatelessWords(FakeRobot& robot)
     answerHeartbeat(robot);
 
     const auto refused = [&robot](const auto&... rows) { (answerWithError(robot, rows), ...); };
-    refused(sensor_rows::startFirmwareUpdate, sensor_rows::startFwUpgrade, sensor_rows::getCameraImage, system_rows::startCalibration,
-            system_rows::stopCalibration, auxiliary_rows::beginLidarAutoTweak, auxiliary_rows::acceptLidarTweakResult,
+    refused(sensor_rows::startFirmwareUpdate, sensor_rows::startFwUpgrade, sensor_rows::getCameraImage, poi_rows::getTagPose,
+            system_rows::startCalibration, system_rows::stopCalibration, auxiliary_rows::beginLidarAutoTweak,
+            auxiliary_rows::getLidarAutoTweakStatus, auxiliary_rows::acceptLidarTweakResult,
+            auxiliary_rows::resetLidarTweakResult, auxiliary_rows::cancelLidarTweak,
             auxiliary_rows::lidarExtrinsicCalibrationStart, auxiliary_rows::lidarExtrinsicCalibrationDone);
+    return canned;
 }
 
 } // namespace pilotdeck::test

@@ -15,23 +15,25 @@ SimulatedMotion::Clock SimulatedRobot::steadyClock()
     return [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 }
 
-SimulatedRobot::SimulatedRobot(uint16_t port, const std::string& serial, SimulatedMotion::Clock clock)
-    : clock_(std::move(clock)), motion_(room_, clock_), artifacts_(motion_),
+SimulatedRobot::SimulatedRobot(uint16_t port, const std::string& serial, SimulatedMotion::Clock clock, bool faulty)
+    : clock_(std::move(clock)), motion_(room_, clock_), artifacts_(room_, motion_),
       maps_(room_, artifacts_, motion_, [this] { return milliseconds(); }),
       sensors_(room_, motion_, [this] { return milliseconds(); }), logs_(room_, motion_, clock_),
-      driving_(motion_, artifacts_), robot_(port)
+      driving_(motion_, artifacts_), sweeps_(motion_, artifacts_), track_(motion_), health_(faulty), robot_(port)
 {
     // A robot that runs for hours keeps no record of what it was asked.
     robot_.setRecording(false);
     answerConnectRequests(robot_, "3.1.0-rtm", serial);
-    // The stateless words first: the state groups take over the words they keep.
-    answerStatelessWords(robot_);
+    cannedWords_ = answerStatelessWords(robot_);
     artifacts_.serve(robot_);
     maps_.serve(robot_);
     settings_.serve(robot_);
     sensors_.serve(robot_);
     logs_.serve(robot_);
     driving_.serve(robot_);
+    sweeps_.serve(robot_);
+    track_.serve(robot_);
+    health_.serve(robot_);
 }
 
 uint64_t SimulatedRobot::milliseconds() const

@@ -1,23 +1,28 @@
 // One robot of the fake robot executable: the one fake robot, on a port of
 // 127.0.0.1, scripted as a robot with state in the SimulatedRoom. It keeps
 // what it is sent (artifacts, maps, settings), drives where motion commands
-// send it and laps the room while nothing does, reports its sensors, logs and
-// features, and answers every other word of the command table with a result of
-// its type (or its own error where the word needs hardware it lacks). The
-// replies run on the fake robot's thread and read the clock there.
+// send it (sweeps too) and laps the room while nothing does, keeps its track,
+// reports its sensors, health, logs and features, and answers the words the
+// program never sends with a result of their type (or its own error where a
+// word needs hardware it lacks). The replies run on the fake robot's thread and
+// read the clock there.
 #pragma once
 
 #include "support/fake_robot.h"
 #include "support/simulated_robot/simulated_artifacts.h"
 #include "support/simulated_robot/simulated_driving.h"
+#include "support/simulated_robot/simulated_health.h"
 #include "support/simulated_robot/simulated_logs.h"
 #include "support/simulated_robot/simulated_maps.h"
 #include "support/simulated_robot/simulated_motion.h"
 #include "support/simulated_robot/simulated_room.h"
 #include "support/simulated_robot/simulated_sensors.h"
 #include "support/simulated_robot/simulated_settings.h"
+#include "support/simulated_robot/simulated_sweeps.h"
+#include "support/simulated_robot/simulated_track.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace pilotdeck::test {
@@ -28,12 +33,15 @@ public:
     static SimulatedMotion::Clock steadyClock();
 
     // Port 0: one the system picks. Throws boost::system::system_error when the
-    // port cannot be had.
-    SimulatedRobot(uint16_t port, const std::string& serial, SimulatedMotion::Clock clock = steadyClock());
+    // port cannot be had. `faulty`: it reports a health error until cleared.
+    SimulatedRobot(uint16_t port, const std::string& serial, SimulatedMotion::Clock clock = steadyClock(),
+                   bool faulty = false);
 
     uint16_t port() const { return robot_.port(); }
     // Requests taken since the start, from any thread.
     std::size_t requestCount() const { return robot_.requestCount(); }
+    // The words it answers with a default of their row's type.
+    const std::set<std::string>& cannedWords() const { return cannedWords_; }
 
 private:
     uint64_t milliseconds() const;
@@ -47,6 +55,10 @@ private:
     SimulatedSensors sensors_;
     SimulatedLogs logs_;
     SimulatedDriving driving_;
+    SimulatedSweeps sweeps_;
+    SimulatedTrack track_;
+    SimulatedHealth health_;
+    std::set<std::string> cannedWords_;
     FakeRobot robot_;  // last: its thread stops before the rest goes
 };
 

@@ -5,7 +5,6 @@
 #include "core/pi.h"
 #include "core/sensor_mask.h"
 #include "features/impact_sensor/impact_sensor_info.h"
-#include "features/system_resource/base_health_info.h"
 #include "features/system_resource/laser_scan.h"
 #include "features/system_resource/laser_scan_json.h"
 #include "features/system_resource/power_status.h"
@@ -13,6 +12,7 @@
 #include "robot_platforms/detail/kairon_system_resource_commands.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -144,17 +144,7 @@ void SimulatedSensors::serve(FakeRobot& robot)
         const auto value = all.find(argument<int32_t>(args, "sensorId"));
         return value == all.end() ? robotError("invalid_arguments") : resultOf(value->second);
     });
-    answer(robot, sensor_rows::getSensorsBriefInfo.word, [](const Json::Value&) {
-        std::vector<vemo::core::DisabledSensorMaskData> brief;
-        for (const is::ImpactSensorInfo& info : sensors()) {
-            vemo::core::DisabledSensorMaskData entry;
-            entry.id = info.id;
-            entry.type = info.coreSensorType;
-            entry.isEnabled = true;
-            brief.push_back(entry);
-        }
-        return resultOf(brief);
-    });
+    serveMasks(robot);
     answer(robot, system_rows::getLaserScan.word, [this](const Json::Value&) {
         const vemo::core::Pose pose = motion_.pose();
         const sr::LaserScan scan(std::vector<sr::LaserPoint>{});
@@ -163,9 +153,50 @@ void SimulatedSensors::serve(FakeRobot& robot)
         scan.setHasPose();
         return resultOf(scan);
     });
-    robot.on(system_rows::getRobotHealth.word, FakeRobot::reply(resultOf(sr::BaseHealthInfo())));
     robot.on(system_rows::getPowerStatus.word, FakeRobot::reply(resultOf(powerStatus())));
     robot.on(system_rows::getSystemResource.word, FakeRobot::reply(resultOf(systemResource())));
+}
+
+std::vector<vemo::core::SensorBriefInfo> SimulatedSensors::brief() const
+{
+    std::vector<vemo::core::SensorBriefInfo> brief;
+    for (const is::ImpactSensorInfo& info : sensors()) {
+        const auto mask = masks_.find(info.id);
+        vemo::core::SensorBriefInfo entry;
+        entry.id = info.id;
+        entry.type = info.coreSensorType;
+        entry.isEnabled = mask == masks_.end() || mask->second.isEnabled;
+        if (mask != masks_.end())
+            entry.maskPermanencyType = mask->second.isAlways ? vemo::core::MaskPermanencyType::Always
+                                                             : vemo::core::MaskPermanencyType::Once;
+        brief.push_back(entry);
+    }
+    return brief;
+}
+
+void SimulatedSensors::serveMasks(FakeRobot& robot)
+{
+    answer(robot, sensor_rows::getSensorsBriefInfo.word, [this](const Json::Value&) { return resultOf(brief()); });
+    answer(robot, sensor_rows::getDisabledSensorsMaskData.word, [this](const Json::Value&) {
+        std::vector<vemo::core::SensorMaskEntry> disabled;
+        for (const auto& [id, mask] : masks_) {
+            if (!mask.isEnabled)
+                disabled.push_back(vemo::core::SensorMaskEntry{id, mask.isAlways});
+        }
+        return resultOf(disabled);
+    });
+    // A mask names sensors the robot has; one it lacks refuses the lot.
+    answer(robot, sensor_rows::setSensorsMaskCtrlData.word, [this](const Json::Value& args) {
+        const auto masks = argument<std::vector<vemo::core::SensorMaskCtrlData>>(args, "mask_ctrl_data");
+        const auto& all = sensors();
+        for (const vemo::core::SensorMaskCtrlData& mask : masks) {
+            if (std::none_of(all.begin(), all.end(), [&mask](const is::ImpactSensorInfo& info) { return info.id == mask.id; }))
+                return Json::Value(false);
+        }
+        for (const vemo::core::SensorMaskCtrlData& mask : masks)
+            masks_[mask.id] = mask;
+        return Json::Value(true);
+    });
 }
 
 } // namespace pilotdeck::test

@@ -1,18 +1,20 @@
 // What the simulated robot reports of itself: the features it has, its
 // sensors (two bumpers and a sonar ahead, whose values come from the walls
-// round its pose), the laser scan, health, power and system resources. The
-// fake robot's thread only.
+// round its pose, each masked as it is told), the laser scan, power and system
+// resources. The fake robot's thread only.
 #pragma once
 
 #include "support/fake_robot.h"
 #include "support/simulated_robot/simulated_motion.h"
 #include "support/simulated_robot/simulated_room.h"
 
+#include "core/sensor_mask.h"
 #include "features/impact_sensor/impact_sensor_value.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace pilotdeck::test {
 
@@ -33,10 +35,14 @@ public:
 
 private:
     std::map<int32_t, vemo::features::impact_sensor::ImpactSensorValue> values();
+    // Every sensor with its mask.
+    std::vector<vemo::core::SensorBriefInfo> brief() const;
+    void serveMasks(FakeRobot& robot);
 
     const SimulatedRoom& room_;
     SimulatedMotion& motion_;
     const std::function<uint64_t()> milliseconds_;
+    std::map<int32_t, vemo::core::SensorMaskCtrlData> masks_;  // by sensor id
 };
 
 } // namespace pilotdeck::test

@@ -9,6 +9,10 @@
 
 #include <json/reader.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace pilotdeck::test {
 namespace {
 
@@ -30,6 +34,9 @@ const char* const robotConfigText = R"({
                   "linear_deceleration": 0.5, "brake_deceleration": 1.0},
   "docking": {"dock_supported": true, "backward_docking": false, "docking_method": "laserpattern", "landing_offset": 0.1}
 })";
+
+// The motion strategy is private configuration 2, by one of these ids.
+const char* const motionStrategies[] = {"default", "gentle", "brisk"};
 
 const char* const binaryConfigText = R"({"version": 1, "robot_name": "FAKE-ROBOT", "speed_level": 2})";
 
@@ -64,7 +71,10 @@ Json::Value update(Json::Value& config, const Json::Value& changes)
 
 SimulatedSettings::SimulatedSettings()
     : robotConfig_(parsed(robotConfigText)), binaryConfig_(parsed(binaryConfigText)),
-      parameters_{{"robot_name", "FAKE-ROBOT"}, {"max_speed", "0.5"}}
+      parameters_{{"robot_name", "FAKE-ROBOT"},
+                  {"max_speed", "0.5"},
+                  {"base.max_moving_speed", "medium"},
+                  {"base.max_angular_speed", "1.2"}}
 {
 }
 
@@ -76,6 +86,9 @@ void SimulatedSettings::serve(FakeRobot& robot)
 
 void SimulatedSettings::serveConfigurations(FakeRobot& robot)
 {
+    answer(robot, action_rows::enumSupportedMotionStrategies.word, [](const Json::Value&) {
+        return resultOf(std::vector<std::string>(std::begin(motionStrategies), std::end(motionStrategies)));
+    });
     answer(robot, system_rows::getRobotConfig.word, [this](const Json::Value&) { return documentText(robotConfig_); });
     answer(robot, system_rows::updateRobotConfig.word, [this](const Json::Value& args) {
         return update(robotConfig_, args["custom_config"]);

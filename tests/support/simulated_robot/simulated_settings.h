@@ -1,6 +1,7 @@
 // The simulated robot's settings, kept as sent and answered with: the robot
 // configuration and the binary configuration (JSON documents an update is
-// merged into), private configurations by type, system parameters, and the
+// merged into), private configurations by type and the motion strategies the
+// robot offers for one of them, system parameters (its speeds among them), and the
 // state flags (movement enable, mapping per map kind, localisation, loop
 // closure, the auxiliary mapping status). The fake robot's thread only.
 #pragma once
