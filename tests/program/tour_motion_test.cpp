@@ -34,6 +34,8 @@ using robot_platforms::detail::objects::MoveActionInfo;
 constexpr int cancelled = 5;
 // A held arrow key's drive: a step of this length ahead at a time.
 constexpr double driveStep = 0.2;
+// Further than one step, yet short of the nearest wall ahead anywhere on the robot's lap.
+constexpr double drivenFar = 1.5 * driveStep;
 // The robot gives the points of a path to the centimetre.
 constexpr double pathRounding = 0.01;
 
@@ -166,7 +168,7 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
         const std::vector<core::Location> to = action.id == 0 ? std::vector<core::Location>() : milestones(action.id);
         const core::Pose at = pose();
         if (!to.empty()) onlySteps = onlySteps && isDriveStep(to, at);
-        return std::hypot(at.x - from.x, at.y - from.y) > 0.6;
+        return std::hypot(at.x - from.x, at.y - from.y) > drivenFar;
     });
     release("Up");
     ASSERT_TRUE(drove) << lastError_ << " " << shoot("drive_stuck").toStdString();
@@ -176,7 +178,7 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     Moment driven;
     EXPECT_TRUE(holdsStill(driven)) << "the robot moves on after the drive";
     const auto [ahead, aside] = aheadAndAside(from, driven.pose.x, driven.pose.y);
-    EXPECT_GT(ahead, 0.6);
+    EXPECT_GT(ahead, drivenFar);
     EXPECT_LT(aside, 1e-3) << "the robot left its heading";
     EXPECT_NEAR(std::remainder(driven.pose.yaw - from.yaw, 2 * core::pi), 0, 1e-6) << "the robot turned";
     shoot("drive");
