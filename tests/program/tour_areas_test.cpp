@@ -5,8 +5,11 @@
 // e2e_tour_map_editor*.png, e2e_tour_set_map_id*.png.
 #include "program/tour_fixture.h"
 
+#include "core/line.h"
+#include "core/pose_entry.h"
 #include "features/artifact_provider/artifact_usage.h"
 #include "features/artifact_provider/rectangle_area.h"
+#include "system/codec/json_codec.h"
 #include "robot_platforms/objects/composite_map_reader.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 
@@ -14,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -53,8 +60,20 @@ double distance(float x, float y, QPointF point)
 
 const QString newMapId = "3f2c9a4e-8b1d-4c6a-9e07-5d4b2a1c0f93";
 
-// The id and the area count of the file's rectangle-area layer; none without one.
-std::optional<std::pair<std::string, size_t>> rectangleAreaLayer(const QString& file)
+// Every kind of area and line the robot keeps, the six drawn ones among them.
+const ArtifactUsage areaUsages[] = {ArtifactUsage::ScheduleArea,          ArtifactUsage::MaintenanceArea,
+                                    ArtifactUsage::ForbiddenArea,         ArtifactUsage::UltrasonicDisableArea,
+                                    ArtifactUsage::ElevatorArea,          ArtifactUsage::DangerousArea,
+                                    ArtifactUsage::CoverageArea,          ArtifactUsage::RestrictedArea};
+const ArtifactUsage lineUsages[] = {ArtifactUsage::VirtualWall, ArtifactUsage::VirtualTrack};
+
+struct AreaLayer {
+    std::string id;
+    std::vector<RectangleArea> areas;
+};
+
+// The file's rectangle-area layer; none without one.
+std::optional<AreaLayer> rectangleAreaLayer(const QString& file)
 {
     namespace objects = robot_platforms::objects;
     std::string error;
@@ -62,8 +81,23 @@ std::optional<std::pair<std::string, size_t>> rectangleAreaLayer(const QString& 
     if (!map) return std::nullopt;
     for (const auto& layer : map->maps())
         if (const auto areas = boost::dynamic_pointer_cast<objects::RectangleAreaMapLayer>(layer))
-            return std::make_pair(areas->getId(), areas->areas().size());
+            return AreaLayer{areas->getId(), areas->areas()};
     return std::nullopt;
+}
+
+// One line of text per value, so a difference reads as the value that changed.
+template <typename T>
+std::string asText(const T& value)
+{
+    return core::toJson(value).toStyledString();
+}
+
+// The robot numbers afresh what it is given, so the numbers are left out.
+template <typename T>
+std::vector<T> unnumbered(std::vector<T> values)
+{
+    for (T& value : values) value.id = 0;
+    return values;
 }
 
 class TourAreas : public TourFixture {
@@ -72,6 +106,33 @@ protected:
     {
         return robotSide().ask<std::vector<RectangleArea>>(
             [&](auto done) { robotSide().client().getRectangleAreas(usage, done); });
+    }
+
+    // The numbers of the robot's areas and lines, which it gives each anew when it takes it.
+    std::set<std::string> numbers()
+    {
+        std::set<std::string> numbers;
+        for (const ArtifactUsage usage : areaUsages)
+            for (const RectangleArea& area : areasOf(usage)) numbers.insert("area " + std::to_string(area.id));
+        for (const ArtifactUsage usage : lineUsages)
+            for (const core::Line& line : robotSide().ask<std::vector<core::Line>>(
+                     [&](auto done) { robotSide().client().getLines(usage, done); }))
+                numbers.insert("line " + std::to_string(line.id));
+        return numbers;
+    }
+
+    // Every area, line, POI and home dock the robot holds, as text.
+    std::string heldByTheRobot()
+    {
+        std::string held;
+        for (const ArtifactUsage usage : areaUsages) held += asText(unnumbered(areasOf(usage)));
+        for (const ArtifactUsage usage : lineUsages)
+            held += asText(unnumbered(robotSide().ask<std::vector<core::Line>>(
+                [&](auto done) { robotSide().client().getLines(usage, done); })));
+        held += asText(robotSide().ask<core::PoseEntryMap>([&](auto done) { robotSide().client().getPois(done); }));
+        held += asText(robotSide().ask<std::vector<core::PoseEntry>>(
+            [&](auto done) { robotSide().client().getHomeDocks(done); }));
+        return held;
     }
 
     // A file dialog of the program's own, the path typed into its name field.
@@ -96,7 +157,7 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
     for (const AreaKind& kind : areaKinds) {
         SCOPED_TRACE(kind.tab);
         const QString step = QString("area_") + QString(kind.tab).toLower().replace(' ', '_');
-        const size_t held = areasOf(kind.usage).size();
+        ASSERT_TRUE(areasOf(kind.usage).empty()) << "the robot held an area of the kind already";
         ASSERT_NO_FATAL_FAILURE(pressRobotButton(kind.tab, 0));  // Draw
         const QStringList before = visibleWindows();
         drag(room->toScreen(kind.from.x(), kind.from.y()), room->toScreen(kind.to.x(), kind.to.y()));
@@ -113,9 +174,10 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
         }
         const auto areas = robotSide().waitFor<std::vector<RectangleArea>>(
             [&](auto done) { robotSide().client().getRectangleAreas(kind.usage, done); },
-            [&](const std::vector<RectangleArea>& areas) { return areas.size() > held; });
+            [&](const std::vector<RectangleArea>& areas) { return !areas.empty(); });
         ASSERT_TRUE(areas) << robotSide().lastError() << " " << shoot(step + "_not_held").toStdString();
-        const auto& rect = areas->back().rect;
+        ASSERT_EQ(areas->size(), 1u);
+        const auto& rect = areas->front().rect;
         if (kind.asks) {
             EXPECT_LT(distance(rect.startX, rect.startY, kind.from), tolerance);
             EXPECT_LT(distance(rect.endX, rect.endY, kind.to), tolerance);
@@ -129,6 +191,8 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
     }
 
     // The map editor opens on the robot's map with the areas, uploads it back and saves it.
+    const std::string drawn = heldByTheRobot();
+    const std::set<std::string> drawnNumbers = numbers();
     QStringList before = visibleWindows();
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 2));
     const auto editor = waitForNewWindow(before, 60s);
@@ -149,7 +213,12 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
     ASSERT_GT(pixelsNear(uploaded, progress, 10), 1800) << "the upload did not end";
     EXPECT_TRUE(program.log().contains("sync map after upload all elements"));
     click(editor->geometry.topLeft() + QPoint(632, 357));  // Confirm
-    for (const AreaKind& kind : areaKinds) EXPECT_FALSE(areasOf(kind.usage).empty()) << kind.tab << " lost by the upload";
+    EXPECT_EQ(heldByTheRobot(), drawn) << "the upload changed what the robot holds";
+    std::vector<std::string> kept;
+    const std::set<std::string> uploadedNumbers = numbers();
+    std::set_intersection(drawnNumbers.begin(), drawnNumbers.end(), uploadedNumbers.begin(), uploadedNumbers.end(),
+                          std::back_inserter(kept));
+    EXPECT_TRUE(kept.empty()) << "the robot was not given " << kept.size() << " of its areas and lines again";
     const QString file = data + "_tour.nvcm";
     before = visibleWindows();
     click(editor->geometry.topLeft() + QPoint(370, 95));  // Save to File
@@ -157,7 +226,19 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(file); })) << "the map was not saved";
     const auto saved = rectangleAreaLayer(file);
     ASSERT_TRUE(saved) << "the saved map has no areas";
-    EXPECT_GE(saved->second, areaKinds.size());
+    ASSERT_EQ(saved->areas.size(), areaKinds.size());
+    for (const AreaKind& kind : areaKinds) {
+        SCOPED_TRACE(kind.tab);
+        const auto held = areasOf(kind.usage);
+        ASSERT_EQ(held.size(), 1u);
+        int inFile = 0;
+        for (const RectangleArea& area : saved->areas)
+            if (area.usage == kind.usage) {
+                ++inFile;
+                EXPECT_EQ(asText(area.rect), asText(held.front().rect)) << "saved elsewhere than the robot holds it";
+            }
+        EXPECT_EQ(inFile, 1);
+    }
     dismiss(*editor);
 
     // The map id tool gives the saved file's areas a new map id.
@@ -179,8 +260,8 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
     dismiss(*told);
     const auto renamed = rectangleAreaLayer(file);
     ASSERT_TRUE(renamed);
-    EXPECT_EQ(renamed->first, newMapId.toStdString());
-    EXPECT_EQ(renamed->second, saved->second) << "the areas changed with the map id";
+    EXPECT_EQ(renamed->id, newMapId.toStdString());
+    EXPECT_EQ(asText(renamed->areas), asText(saved->areas)) << "the areas changed with the map id";
     dismiss(*tool);
 }
 

@@ -5,13 +5,21 @@
 #include "program/tour_fixture.h"
 
 #include "core/line.h"
+#include "core/pi.h"
 #include "core/pose.h"
+#include "core/action_status.h"
+#include "core/pose_entry.h"
 #include "features/artifact_provider/artifact_usage.h"
+#include "features/motion_planner/path.h"
+#include "features/system_resource/laser_scan.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -22,15 +30,85 @@ using core::Line;
 using features::artifact_provider::ArtifactUsage;
 using robot_platforms::detail::objects::MoveActionInfo;
 
+// The robot's own action states.
+constexpr int cancelled = 5;
+// A held arrow key's drive: a step of this length ahead at a time.
+constexpr double driveStep = 0.2;
+// Further than one step, yet short of the nearest wall ahead anywhere on the robot's lap.
+constexpr double drivenFar = 1.5 * driveStep;
+// The robot gives the points of a path to the centimetre.
+constexpr double pathRounding = 0.01;
+
+// The robot's pose at a reading of its own clock.
+struct Moment {
+    uint64_t milliseconds;
+    core::Pose pose;
+};
+
+// How far the point lies ahead of the pose along its heading, and aside of it.
+std::pair<double, double> aheadAndAside(const core::Pose& pose, double x, double y)
+{
+    const double dx = x - pose.x, dy = y - pose.y;
+    const double c = std::cos(pose.yaw), s = std::sin(pose.yaw);
+    return {dx * c + dy * s, std::fabs(dy * c - dx * s)};
+}
+
 
 class TourMotion : public TourFixture {
 protected:
     core::Pose pose() { return robotSide().ask<core::Pose>([&](auto done) { robotSide().client().getPose(done); }); }
-
-    std::optional<MoveActionInfo> waitForAction(const std::function<bool(const MoveActionInfo&)>& passes)
+    MoveActionInfo currentAction()
     {
-        return robotSide().waitFor<MoveActionInfo>([&](auto done) { robotSide().client().getCurrentAction(done); },
-                                                   passes);
+        return robotSide().ask<MoveActionInfo>([&](auto done) { robotSide().client().getCurrentAction(done); });
+    }
+    // The points the action was sent to that it has yet to reach.
+    std::vector<core::Location> milestones(uint32_t id)
+    {
+        const auto path = robotSide().ask<features::motion_planner::Path>(
+            [&](auto done) { robotSide().client().getRemainingMilestones(id, done); });
+        return path.isNull() ? std::vector<core::Location>() : path.getPoints();
+    }
+    int status(uint32_t id)
+    {
+        return static_cast<int>(
+            robotSide().ask<core::ActionStatus>([&](auto done) { robotSide().client().getActionStatus(id, done); }));
+    }
+    // The laser scan carries the robot's pose and its clock's reading together.
+    Moment moment()
+    {
+        const auto scan = robotSide().ask<features::system_resource::LaserScan>(
+            [&](auto done) { robotSide().client().getLaserScan(done); });
+        return {scan.getTimestamp(), scan.getPose()};
+    }
+    // Asks until the answer is yes; an error of the robot counts as no.
+    bool waitForRobot(const std::function<bool()>& yes)
+    {
+        return waitUntil([&] {
+            try {
+                return yes();
+            } catch (const std::exception& error) {
+                lastError_ = error.what();
+                return false;
+            }
+        });
+    }
+    // Whether the pose stays as it is for two seconds of the robot's clock; the moment it moved or the last one.
+    bool holdsStill(Moment& last)
+    {
+        const Moment first = moment();
+        last = first;
+        waitForRobot([&] {
+            last = moment();
+            return last.pose != first.pose || last.milliseconds >= first.milliseconds + 2000;
+        });
+        return last.pose == first.pose && last.milliseconds >= first.milliseconds + 2000;
+    }
+    // The action a held arrow key drives: one step ahead along the heading at a time.
+    static bool isDriveStep(const std::vector<core::Location>& to, const core::Pose& at)
+    {
+        if (to.size() != 1) return false;
+        const auto [ahead, aside] = aheadAndAside(at, to[0].x, to[0].y);
+        return ahead > 0 && ahead <= driveStep + pathRounding && aside < pathRounding;
     }
 
     std::vector<Line> lines(ArtifactUsage usage)
@@ -61,44 +139,99 @@ protected:
         EXPECT_GT(pixelsNear(drawn, colour, 50), 5) << "the layer does not draw the line";
         shoot(step);
     }
+
+    // What the robot answered last when it answered with an error.
+    std::string lastError_;
 };
 
 TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
 {
-    // The arrow key, held over the live map, drives the robot ahead.
-    const core::Pose start = pose();
-    click(liveView().center() + QPoint(0, liveView().height() / 3));
+    // The arrow key drives the robot once its window is active: nothing is
+    // clicked on the map, so nothing but the key sends the robot anywhere.
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", mainWindow.id})) << shoot("drive_no_focus").toStdString();
     hold("Up");
-    const auto driven = waitForAction([](const MoveActionInfo& action) { return action.action_name == "MoveAction"; });
+    core::Pose from;
+    const bool stepping = waitForRobot([&] {
+        const MoveActionInfo action = currentAction();
+        if (action.id == 0) return false;
+        const std::vector<core::Location> to = milestones(action.id);
+        from = pose();
+        return isDriveStep(to, from);
+    });
+    if (!stepping) release("Up");
+    ASSERT_TRUE(stepping) << lastError_ << " " << shoot("drive_not_driven").toStdString();
+    // Held on, the key sends step after step, every one of them ahead along the heading.
+    bool onlySteps = true;
+    const bool drove = waitForRobot([&] {
+        const MoveActionInfo action = currentAction();
+        // An action that ended between the questions has no milestones left.
+        const std::vector<core::Location> to = action.id == 0 ? std::vector<core::Location>() : milestones(action.id);
+        const core::Pose at = pose();
+        if (!to.empty()) onlySteps = onlySteps && isDriveStep(to, at);
+        return std::hypot(at.x - from.x, at.y - from.y) > drivenFar;
+    });
     release("Up");
-    ASSERT_TRUE(driven) << robotSide().lastError() << " " << shoot("drive_not_driven").toStdString();
-    const core::Pose moved = pose();
-    EXPECT_GT(std::hypot(moved.x - start.x, moved.y - start.y), 0.05) << "the pose did not change";
+    ASSERT_TRUE(drove) << lastError_ << " " << shoot("drive_stuck").toStdString();
+    EXPECT_TRUE(onlySteps) << "the robot was sent elsewhere than a step ahead";
+    ASSERT_TRUE(waitForRobot([&] { return currentAction().id == 0; })) << shoot("drive_goes_on").toStdString();
+    // Its lap waits: the robot stands where the steps took it, straight ahead of where they began.
+    Moment driven;
+    EXPECT_TRUE(holdsStill(driven)) << "the robot moves on after the drive";
+    const auto [ahead, aside] = aheadAndAside(from, driven.pose.x, driven.pose.y);
+    EXPECT_GT(ahead, drivenFar);
+    EXPECT_LT(aside, 1e-3) << "the robot left its heading";
+    EXPECT_NEAR(std::remainder(driven.pose.yaw - from.yaw, 2 * core::pi), 0, 1e-6) << "the robot turned";
     shoot("drive");
 
     drawLine("Virtual Wall", ArtifactUsage::VirtualWall, {-3.0, -2.5}, {-1.5, -2.5}, qRgb(245, 86, 86), "virtual_wall");
     drawLine("Virtual Track", ArtifactUsage::VirtualTrack, {-3.0, 2.5}, {-1.0, 2.5}, qRgb(0, 255, 0), "virtual_track");
 
-    // The patrol list takes the POIs clicked on the map; Start sends the robot round them, Stop ends it.
+    // The patrol list takes the POIs clicked on the map; Start sends the robot
+    // to them in that order, Stop cancels that action and leaves the robot standing.
+    const auto room = findRoom();
+    ASSERT_TRUE(room);
+    const auto pois = robotSide().ask<core::PoseEntryMap>([&](auto done) { robotSide().client().getPois(done); });
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 2));  // Add to List
     const QRect view = liveView();
     const auto pins = patchesNear(grabScreen(view), poiBlue, 12, 40);
     ASSERT_GE(pins.size(), 2) << shoot("patrol_no_pois").toStdString();
-    click(view.topLeft() + pins[0].center());
-    click(view.topLeft() + pins[1].center());
+    std::vector<core::Pose> listed;
+    for (const QRect& pin : {pins[0], pins[1]}) {
+        const QPoint onScreen = view.topLeft() + pin.center();
+        const QPointF at = room->toRoom(onScreen);
+        const core::PoseEntry* nearest = nullptr;
+        for (const auto& [id, poi] : pois)
+            if (!nearest || std::hypot(poi.pose.x - at.x(), poi.pose.y - at.y()) <
+                                std::hypot(nearest->pose.x - at.x(), nearest->pose.y - at.y()))
+                nearest = &poi;
+        ASSERT_TRUE(nearest);
+        listed.push_back(nearest->pose);
+        click(onScreen);
+    }
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 2));
+    const uint32_t beforeStart = currentAction().id;
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 0));  // Start
-    const auto patrolling = waitForAction([](const MoveActionInfo& action) { return action.id != 0; });
-    ASSERT_TRUE(patrolling) << robotSide().lastError() << " " << shoot("patrol_not_started").toStdString();
+    uint32_t patrol = 0;
+    const bool patrolling = waitForRobot([&] {
+        const MoveActionInfo action = currentAction();
+        if (action.id == 0 || action.id == beforeStart) return false;
+        const std::vector<core::Location> to = milestones(action.id);
+        if (to.size() != listed.size()) return false;
+        for (size_t i = 0; i < to.size(); ++i)
+            if (std::hypot(to[i].x - listed[i].x, to[i].y - listed[i].y) > pathRounding) return false;
+        patrol = action.id;
+        return true;
+    });
+    ASSERT_TRUE(patrolling) << lastError_ << " " << shoot("patrol_not_started").toStdString();
     shoot("patrol_started");
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 0));  // Stop
-    const auto stopped = waitForAction([&](const MoveActionInfo& action) { return action.id != patrolling->id; });
-    EXPECT_TRUE(stopped) << robotSide().lastError() << " " << shoot("patrol_not_stopped").toStdString();
+    EXPECT_TRUE(waitForRobot([&] { return status(patrol) == cancelled; }))
+        << lastError_ << " status " << status(patrol) << " " << shoot("patrol_not_stopped").toStdString();
+    Moment stopped;
+    EXPECT_TRUE(holdsStill(stopped)) << "the robot moves on after Stop";
     shoot("patrol_stopped");
 
     // Recover Localization: the robot finds itself again inside the rectangle dragged on the map.
-    const auto room = findRoom();
-    ASSERT_TRUE(room);
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("SLAM", 1));
     drag(room->toScreen(1.0, -2.0), room->toScreen(2.0, -1.0));
     const double margin = 6 * room->metresPerPixel();

@@ -3,7 +3,10 @@
 // seen in the robot's own list. Pictures: e2e_tour_poi_*.png.
 #include "program/tour_fixture.h"
 
+#include "core/location.h"
 #include "core/pose_entry.h"
+#include "features/motion_planner/move_options.h"
+#include "robot_platforms/detail/objects/move_action_info.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +36,26 @@ std::string idNamed(const PoseEntryMap& pois, const QString& name)
     return {};
 }
 
+// The robot's own action states.
+constexpr int finished = 2;
+
 class TourPoi : public TourFixture {
 protected:
+    // Sends the robot to the point over the test's own connection and waits
+    // till it stands there, where it stays a while before its lap goes on.
+    std::optional<core::Pose> parkAt(double x, double y)
+    {
+        using robot_platforms::detail::objects::MoveActionInfo;
+        const auto sent = robotSide().ask<MoveActionInfo>([&](auto done) {
+            robotSide().client().moveTo({core::Location{x, y, 0}}, features::motion_planner::MoveOptions(), done);
+        });
+        const auto ended = robotSide().waitFor<core::ActionStatus>(
+            [&](auto done) { robotSide().client().getActionStatus(sent.id, done); },
+            [](core::ActionStatus status) { return static_cast<int>(status) == finished; });
+        if (!ended) return std::nullopt;
+        return robotSide().ask<core::Pose>([&](auto done) { robotSide().client().getPose(done); });
+    }
+
     std::optional<PoseEntryMap> waitForPois(const std::function<bool(const PoseEntryMap&)>& passes)
     {
         return robotSide().waitFor<PoseEntryMap>([&](auto done) { robotSide().client().getPois(done); }, passes);
@@ -89,12 +110,19 @@ protected:
 
 TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
 {
+    // The robot stands still clear of its own POIs, so its position is one point.
+    const auto standing = parkAt(0, 2);
+    ASSERT_TRUE(standing) << robotSide().lastError() << " " << shoot("poi_not_parked").toStdString();
+    const PoseEntryMap own = robotSide().ask<PoseEntryMap>([&](auto done) { robotSide().client().getPois(done); });
     QStringList before = visibleWindows();
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 2));  // Create POI by Current Position
     ASSERT_NO_FATAL_FAILURE(fillInfoDialog(before, createdName, "poi_create"));
     const auto created = waitForPois([](const PoseEntryMap& pois) { return !idNamed(pois, createdName).empty(); });
     ASSERT_TRUE(created) << robotSide().lastError() << " " << shoot("poi_not_created").toStdString();
     const std::string id = idNamed(*created, createdName);
+    const core::Pose at = created->at(id).pose;
+    EXPECT_NEAR(at.x, standing->x, 1e-6) << "the POI is not where the robot stands";
+    EXPECT_NEAR(at.y, standing->y, 1e-6) << "the POI is not where the robot stands";
     shoot("poi_created");
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 0));  // the POI manager
@@ -108,12 +136,14 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
         return found != pois.end() && displayName(found->second) == editedName.toStdString();
     });
     EXPECT_TRUE(edited) << robotSide().lastError() << " " << shoot("poi_not_edited").toStdString();
+    if (edited) EXPECT_EQ(edited->at(id).pose, at) << "the rename moved the POI";
     shoot("poi_edited");
 
     ASSERT_NO_FATAL_FAILURE(openTopRowMenu(created->size()));
     pressKeys({"Down", "Down", "Return"});  // Remove
     const auto removed = waitForPois([&](const PoseEntryMap& pois) { return pois.count(id) == 0; });
     EXPECT_TRUE(removed) << robotSide().lastError() << " " << shoot("poi_not_removed").toStdString();
+    if (removed) EXPECT_EQ(*removed, own) << "the removal took other POIs with it";
     shoot("poi_removed");
 }
 

@@ -10,6 +10,7 @@
 #include "core/pi.h"
 #include "core/pose.h"
 #include "features/motion_planner/move_options.h"
+#include "features/motion_planner/path.h"
 #include "robot_platforms/detail/kairon_sync.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
@@ -68,6 +69,16 @@ struct SteppedRobot {
     {
         invokeSync<void>([&](auto done) { client->cancelAction(id, done); }, replyTimeoutMs);
     }
+    std::vector<Location> remaining(uint32_t id, bool milestones)
+    {
+        using Path = vemo::features::motion_planner::Path;
+        const Path path = invokeSync<Path>(
+            [&](auto done) {
+                milestones ? client->getRemainingMilestones(id, done) : client->getRemainingPath(id, done);
+            },
+            replyTimeoutMs);
+        return path.isNull() ? std::vector<Location>() : path.getPoints();
+    }
     void wait(double more) { seconds = seconds.load() + more; }
 
     std::atomic<double> seconds{0};
@@ -118,6 +129,28 @@ TEST(SimulatedRobotMotion, moves_where_it_is_sent_and_a_wall_stops_it)
     robot.wait(1);
     EXPECT_EQ(robot.status(intoWall.id), 4);
     EXPECT_NEAR(robot.pose().x, stopped.x, 1e-9);
+}
+
+TEST(SimulatedRobotMotion, drives_round_an_inner_wall_and_tells_its_way_apart_from_where_it_was_sent)
+{
+    SteppedRobot robot;
+    robot.moveTo(-2, 2);
+    robot.wait(20);
+    // From the large part to the east part, whose wall stands in the straight way.
+    const MoveActionInfo east = robot.moveTo(2.5, 0);
+    const std::vector<Location> way = robot.remaining(east.id, false);
+    ASSERT_EQ(way.size(), 2u);
+    EXPECT_EQ(way[0].x, 1) << "the doorway above the wall";
+    EXPECT_EQ(way[0].y, 2);
+    const std::vector<Location> sentTo = robot.remaining(east.id, true);
+    ASSERT_EQ(sentTo.size(), 1u);
+    EXPECT_EQ(sentTo[0].x, 2.5);
+    EXPECT_EQ(sentTo[0].y, 0);
+    robot.wait(30);
+    EXPECT_EQ(robot.status(east.id), 2) << "reached";
+    const Pose reached = robot.pose();
+    EXPECT_NEAR(reached.x, 2.5, 1e-6);
+    EXPECT_NEAR(reached.y, 0, 1e-6);
 }
 
 TEST(SimulatedRobotMotion, reports_the_running_action_and_a_cancel_ends_it_where_it_is)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace pilotdeck::test {
 namespace {
@@ -54,6 +55,31 @@ TEST(SimulatedRoom, cells_are_occupied_on_walls_free_inside_and_unknown_outside)
     const SimulatedRoom room;
     for (const Case& c : cases)
         EXPECT_EQ(room.cellAt(c.x, c.y, 0.05), c.value) << c.label;
+}
+
+TEST(SimulatedRoom, the_way_between_two_points_goes_round_the_inner_walls_through_the_doorways)
+{
+    struct Case {
+        const char* label;
+        RoomPoint from, to;
+        std::vector<RoomPoint> way;
+    };
+    const Case cases[] = {
+        {"straight across the large part", {-3, 2.5}, {0, 0}, {{0, 0}}},
+        {"into the east part above its wall", {-3, 2.5}, {2.5, 0}, {{1, 2}, {2.5, 0}}},
+        {"out of the south-west part, then east", {-3, -2}, {2.5, 0}, {{-0.25, -0.5}, {1, 2}, {2.5, 0}}},
+        {"back the same way", {2.5, 0}, {-3, -2}, {{1, 2}, {-0.25, -0.5}, {-3, -2}}},
+        {"outside the room: no way round", {0, 0}, {6, 0}, {{6, 0}}},
+    };
+    const SimulatedRoom room;
+    for (const Case& c : cases) {
+        const std::vector<RoomPoint> way = room.wayBetween(c.from, c.to, 0.25);
+        ASSERT_EQ(way.size(), c.way.size()) << c.label;
+        for (size_t i = 0; i < way.size(); ++i) {
+            EXPECT_EQ(way[i].x, c.way[i].x) << c.label << ", point " << i;
+            EXPECT_EQ(way[i].y, c.way[i].y) << c.label << ", point " << i;
+        }
+    }
 }
 
 } // namespace

@@ -135,11 +135,11 @@ void SimulatedDriving::serveActions(FakeRobot& robot)
         motion_.cancel(idOf(args));
         return done();
     });
-    const auto remaining = [this](const Json::Value& args) {
-        return resultOf(vemo::features::motion_planner::Path(motion_.remainingPoints(idOf(args))));
-    };
-    answer(robot, action_rows::getRemainingPath.word, remaining);
-    answer(robot, action_rows::getRemainingMilestones.word, remaining);
+    using vemo::features::motion_planner::Path;
+    answer(robot, action_rows::getRemainingPath.word,
+           [this](const Json::Value& args) { return resultOf(Path(motion_.remainingPath(idOf(args)))); });
+    answer(robot, action_rows::getRemainingMilestones.word,
+           [this](const Json::Value& args) { return resultOf(Path(motion_.remainingMilestones(idOf(args)))); });
 }
 
 } // namespace pilotdeck::test

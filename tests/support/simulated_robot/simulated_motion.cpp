@@ -45,6 +45,17 @@ SimulatedMotion::Leg SimulatedMotion::turnTo(double yaw)
     return leg;
 }
 
+std::vector<SimulatedMotion::Leg> SimulatedMotion::legsTo(double x, double y) const
+{
+    std::vector<Leg> legs;
+    const RoomPoint last = legs_.empty() || legs_.back().yaw ? RoomPoint{pose_.x, pose_.y}
+                                                             : RoomPoint{legs_.back().x, legs_.back().y};
+    for (const RoomPoint& point : room_.wayBetween(last, {x, y}, radius))
+        legs.push_back(Leg{point.x, point.y, true, boost::none, false});
+    legs.back().milestone = true;
+    return legs;
+}
+
 void SimulatedMotion::advance()
 {
     const double until = clock_();
@@ -68,7 +79,9 @@ double SimulatedMotion::runFor(double seconds)
         // Back to where the lap paused, then on round it.
         const Pose lap = lapPose(lapTime_);
         phase_ = Phase::returning;
-        legs_ = {Leg{lap.x, lap.y, true, boost::none}, turnTo(lap.yaw)};
+        const std::vector<Leg> way = legsTo(lap.x, lap.y);
+        legs_.assign(way.begin(), way.end());
+        legs_.push_back(turnTo(lap.yaw));
         return std::max(waited, 0.0);
     }
     case Phase::driving:
@@ -217,8 +230,10 @@ SimulatedMotion::ActionInfo SimulatedMotion::moveTo(const std::vector<vemo::core
 {
     advance();
     const ActionInfo info = start(name, type);
-    for (const vemo::core::Location& point : points)
-        legs_.push_back(Leg{point.x, point.y, true, boost::none});
+    for (const vemo::core::Location& point : points) {
+        const std::vector<Leg> way = legsTo(point.x, point.y);
+        legs_.insert(legs_.end(), way.begin(), way.end());
+    }
     if (yaw)
         legs_.push_back(turnTo(*yaw));
     return info;
@@ -279,14 +294,24 @@ void SimulatedMotion::cancel(uint32_t id)
         end(cancelled);
 }
 
-std::vector<vemo::core::Location> SimulatedMotion::remainingPoints(uint32_t id)
+std::vector<vemo::core::Location> SimulatedMotion::remainingPath(uint32_t id)
+{
+    return remainingPoints(id, false);
+}
+
+std::vector<vemo::core::Location> SimulatedMotion::remainingMilestones(uint32_t id)
+{
+    return remainingPoints(id, true);
+}
+
+std::vector<vemo::core::Location> SimulatedMotion::remainingPoints(uint32_t id, bool milestonesOnly)
 {
     advance();
     std::vector<vemo::core::Location> points;
     if (id == 0 || id != action_.id)
         return points;
     for (const Leg& leg : legs_) {
-        if (!leg.yaw) {
+        if (!leg.yaw && (leg.milestone || !milestonesOnly)) {
             vemo::core::Location point;
             point.x = leg.x;
             point.y = leg.y;

@@ -1,7 +1,7 @@
 // Where the simulated robot is and what moves it: its own lap round an
 // ellipse in the room's large part while nothing drives it, and the actions
-// that motion commands start (straight legs, turns, velocity control), which
-// walls stop. Time comes from the clock it is given, read whenever it is asked,
+// that motion commands start (legs round the inner walls through the doorways,
+// turns, velocity control), which walls stop. Time comes from the clock it is given, read whenever it is asked,
 // so a test steps it by hand. One thread at a time (the fake robot's).
 #pragma once
 
@@ -44,7 +44,8 @@ public:
 
     // Forward (backward when negative) by `metres`, then turned by `turn`.
     ActionInfo moveBy(double metres, double turn);
-    // Through each point in turn, facing the way it drives; then to `yaw` when given.
+    // Through each point in turn, facing the way it drives and round the inner
+    // walls; then to `yaw` when given.
     ActionInfo moveTo(const std::vector<vemo::core::Location>& points, boost::optional<double> yaw,
                       const char* name = "MoveAction", int type = 1);
     ActionInfo rotateTo(double yaw);
@@ -59,8 +60,10 @@ public:
     // 0 for an id it never gave.
     vemo::core::ActionStatus status(uint32_t id);
     void cancel(uint32_t id);
-    // The points the running action has yet to reach.
-    std::vector<vemo::core::Location> remainingPoints(uint32_t id);
+    // The points the running action has yet to pass: its whole way, or only the
+    // points it was sent to.
+    std::vector<vemo::core::Location> remainingPath(uint32_t id);
+    std::vector<vemo::core::Location> remainingMilestones(uint32_t id);
 
     // The lap's pose `seconds` into it.
     static vemo::core::Pose lapPose(double seconds);
@@ -72,6 +75,7 @@ private:
         double x = 0, y = 0;
         bool faceTravel = true;  // false: it backs along the leg
         boost::optional<double> yaw;
+        bool milestone = true;  // false: a doorway on the way
     };
 
     // Brings the model up to the clock's reading.
@@ -85,6 +89,9 @@ private:
     // a wall stopped it.
     bool travel(double heading, double metres);
     static Leg turnTo(double yaw);
+    // The legs from where the robot stands, through the doorways it needs, to the point.
+    std::vector<Leg> legsTo(double x, double y) const;
+    std::vector<vemo::core::Location> remainingPoints(uint32_t id, bool milestonesOnly);
     ActionInfo start(const char* name, int type);
     void end(int state);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace pilotdeck::test {
 namespace {
@@ -31,6 +32,11 @@ double distanceToSegment(double x, double y, const WallSegment& wall)
     return std::hypot(x - (wall.x0 + s * ex), y - (wall.y0 + s * ey));
 }
 
+double length(RoomPoint from, RoomPoint to)
+{
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
 } // namespace
 
 // The inner walls leave doorways, so the room reads as three parts on the map.
@@ -40,7 +46,8 @@ SimulatedRoom::SimulatedRoom()
              {maxX, maxY, minX, maxY},
              {minX, maxY, minX, minY},
              {1, minY, 1, 1},
-             {minX, -0.5, -1.5, -0.5}}
+             {minX, -0.5, -1.5, -0.5}},
+      doorways_{{1, 2}, {-0.25, -0.5}}
 {
 }
 
@@ -78,6 +85,53 @@ int8_t SimulatedRoom::cellAt(double x, double y, double cellSize) const
         if (distanceToSegment(x, y, wall) <= reach)
             return occupiedCell;
     return x > minX && x < maxX && y > minY && y < maxY ? freeCell : unknownCell;
+}
+
+bool SimulatedRoom::isClear(RoomPoint from, RoomPoint to, double radius) const
+{
+    const double metres = length(from, to);
+    if (metres == 0)
+        return true;
+    if (rayCast(from.x, from.y, std::atan2(to.y - from.y, to.x - from.x), metres + radius) != 0)
+        return false;
+    // The body also scrapes the end of a wall it passes too near.
+    const WallSegment leg{from.x, from.y, to.x, to.y};
+    for (const WallSegment& wall : walls_)
+        if (distanceToSegment(wall.x0, wall.y0, leg) < radius || distanceToSegment(wall.x1, wall.y1, leg) < radius)
+            return false;
+    return true;
+}
+
+std::vector<RoomPoint> SimulatedRoom::wayBetween(RoomPoint from, RoomPoint to, double radius) const
+{
+    std::vector<RoomPoint> best{to};
+    if (isClear(from, to, radius))
+        return best;
+    double bestLength = -1;
+    std::vector<RoomPoint> way;
+    std::vector<bool> used(doorways_.size(), false);
+    // Every order of unused doorways; the room has few.
+    const std::function<void(RoomPoint, double)> search = [&](RoomPoint at, double travelled) {
+        if (bestLength >= 0 && travelled >= bestLength)
+            return;
+        if (isClear(at, to, radius)) {
+            bestLength = travelled + length(at, to);
+            best = way;
+            best.push_back(to);
+            return;
+        }
+        for (size_t i = 0; i < doorways_.size(); ++i) {
+            if (used[i] || !isClear(at, doorways_[i], radius))
+                continue;
+            used[i] = true;
+            way.push_back(doorways_[i]);
+            search(doorways_[i], travelled + length(at, doorways_[i]));
+            way.pop_back();
+            used[i] = false;
+        }
+    };
+    search(from, 0);
+    return best;
 }
 
 } // namespace pilotdeck::test

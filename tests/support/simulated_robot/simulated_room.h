@@ -1,7 +1,8 @@
 // The room the fake robot executable drives in: an 8 m × 6 m rectangle centred
 // on the origin with two inner walls, as wall segments. It casts the laser's
-// rays against them and tells the map cell of a point (walls occupied, inside
-// free, outside unknown). Immutable once built, so any thread may read it.
+// rays against them, tells the map cell of a point (walls occupied, inside
+// free, outside unknown) and finds the way between two points through its
+// doorways. Immutable once built, so any thread may read it.
 #pragma once
 
 #include "core/pose.h"
@@ -14,6 +15,10 @@ namespace pilotdeck::test {
 
 struct WallSegment {
     double x0, y0, x1, y1;  // metres
+};
+
+struct RoomPoint {
+    double x, y;  // metres
 };
 
 class SimulatedRoom {
@@ -38,9 +43,16 @@ public:
     // The value of a cell whose centre is (x, y) and whose side is `cellSize`:
     // occupied when a wall passes within half a diagonal of the centre.
     int8_t cellAt(double x, double y, double cellSize) const;
+    // Whether a body of that radius, driven straight from one point to the
+    // other, meets no wall ahead of it and passes no wall's end within its radius.
+    bool isClear(RoomPoint from, RoomPoint to, double radius) const;
+    // The shortest way of clear legs through the doorways, ending at `to`; just
+    // `to` when the way is straight or none is clear.
+    std::vector<RoomPoint> wayBetween(RoomPoint from, RoomPoint to, double radius) const;
 
 private:
     std::vector<WallSegment> walls_;
+    std::vector<RoomPoint> doorways_;  // the middle of each gap an inner wall leaves
 };
 
 } // namespace pilotdeck::test
