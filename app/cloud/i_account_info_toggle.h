@@ -1,5 +1,5 @@
 // The top menu as the account widget sees it: the one that shows and hides
-// the account panel. The account widget finds it as its parent. GUI thread.
+// the account panel. The account widget finds it among its parents. GUI thread.
 #pragma once
 
 namespace vemo::kairon::pilot_deck {

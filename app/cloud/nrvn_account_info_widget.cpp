@@ -3,7 +3,7 @@
 #include "cloud/account_web_page.h"
 #include "cloud/saved_login_keys.h"
 #include "context/application_context.h"
-#include "widgets/nrvn_clicked_label.h"
+#include "cloud/nrvn_clicked_label.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -18,8 +18,9 @@ NrvnAccountInfoWidget::NrvnAccountInfoWidget(QWidget* parent, boost::shared_ptr<
 {
     setObjectName("NrvnAccountInfoWidget");
     resize(150, 80);
+    // Opaque: the panel drops over the command strip and the map view.
     setStyleSheet("QWidget { padding: 0px; margin: 0px; border-width: 1px; border-style: solid; border-color: "
-                  "rgb(96, 96, 96); } QLabel { border: none; }");
+                  "rgb(96, 96, 96); background-color: rgb(45, 45, 45); } QLabel { border: none; }");
     auto* inner = new QWidget(this);
     inner->setObjectName("accountInfoInner");
     inner->resize(150, 80);

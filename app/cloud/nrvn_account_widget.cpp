@@ -1,7 +1,7 @@
 #include "cloud/nrvn_account_widget.h"
 
 #include "cloud/i_account_info_toggle.h"
-#include "widgets/nrvn_clicked_label.h"
+#include "cloud/nrvn_clicked_label.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -30,8 +30,9 @@ NrvnAccountWidget::NrvnAccountWidget(const QString& name, QWidget* parent) : QWi
     btnTriangle_ = new NrvnPointingHandButton(QString::fromUtf8("\u25BC"), this);
     btnTriangle_->setObjectName("btnTriangle");
     btnTriangle_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    btnTriangle_->setStyleSheet(
-        "QPushButton { font-size: 6pt; padding-left: 2px; padding-right: 2px; color: gray;}");
+    // A light grey on the bar itself: plain gray reads at 2.6:1 on the dark theme.
+    btnTriangle_->setStyleSheet("QPushButton { font-size: 6pt; padding-left: 2px; padding-right: 2px; "
+                                "color: rgb(176, 176, 176); background-color: transparent;}");
 
     auto* row = new QHBoxLayout();
     row->setObjectName("accountRowLayout");
@@ -75,8 +76,13 @@ void NrvnAccountWidget::onLblAccountNameClicked(NrvnClickedLabel*)
 
 void NrvnAccountWidget::toggleAccountInfo()
 {
-    if (auto* menu = dynamic_cast<IAccountInfoToggle*>(parentWidget()))
-        menu->toggleAccountInfo();
+    // The top menu holds the widget in a slot of its own, so it may be further up.
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* menu = dynamic_cast<IAccountInfoToggle*>(up)) {
+            menu->toggleAccountInfo();
+            return;
+        }
+    }
 }
 
 void NrvnAccountWidget::passOn(QMouseEvent* event)

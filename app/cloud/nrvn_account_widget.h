@@ -1,8 +1,9 @@
 // The account's place at the right end of the top bar: the account name (or
-// "Offline Mode") and a small triangle; a click on either asks the parent top
-// menu to show or hide the account panel. Offline, the triangle is hidden and
+// "Offline Mode") and a small triangle; a click on either asks the top menu
+// it sits in (the nearest IAccountInfoToggle among its parents) to show or
+// hide the account panel. Offline, the triangle is hidden and
 // the name opens nothing. Mouse events on the widget's empty area go on to the
-// widget under it (the tab bar it covers). GUI thread.
+// parent's child under it. GUI thread.
 #pragma once
 
 #include <QPushButton>

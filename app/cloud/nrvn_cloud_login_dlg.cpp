@@ -10,7 +10,7 @@
 #include "context/application_context.h"
 #include "services/i_log_record_manager.h"
 #include "system/util/clocks.h"
-#include "widgets/nrvn_clicked_label.h"
+#include "cloud/nrvn_clicked_label.h"
 #include "host_api/widgets/nrvn_line_edit.h"
 #include "host_api/widgets/prompt_runner.h"
 

@@ -23,7 +23,8 @@ namespace {
 
 const char* const green = "QLabel { color: #61DE67; }";
 const char* const white = "QLabel { color: white; }";
-const char* const grey = "QLabel { color: #696969; }";
+// Dim, yet 4.5:1 on the dark panels (#696969 reads at 2.5:1 there).
+const char* const grey = "QLabel { color: #9a9a9a; }";
 
 boost::shared_ptr<IRobotInfoManager> robotInfo(const boost::shared_ptr<context::IContext>& context)
 {

@@ -173,6 +173,8 @@ void NrvnConfigToolForm::setUpTables()
                                        QStringLiteral("Hidden")});
     sensors.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sensors.horizontalHeader()->setStretchLastSection(true);
+    // No rows yet: each column as wide as its title ("Max Distance (m)" needs more than the default).
+    sensors.resizeColumnsToContents();
     sensors.setColumnWidth(0, 64);
     sensors.setColumnHidden(9, true);
     sensors.setEditTriggers(QAbstractItemView::NoEditTriggers);

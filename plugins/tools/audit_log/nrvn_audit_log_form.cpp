@@ -102,6 +102,8 @@ void NrvnAuditLogForm::fill(QTableWidget& table, const AuditRecords& records)
             table.setItem(at, column, item);
         }
     }
+    // Every column but Content as wide as its texts; Content takes the rest.
+    for (int column = 0; column + 1 < table.columnCount(); ++column) table.resizeColumnToContents(column);
     table.setUpdatesEnabled(true);
     scrollPending_ = true;
 }

@@ -7,7 +7,7 @@
 #include "services/config_manager_service.h"
 #include "support/app/captured_urls.h"
 #include "support/app/screenshot.h"
-#include "widgets/nrvn_clicked_label.h"
+#include "cloud/nrvn_clicked_label.h"
 
 #include <QApplication>
 #include <QPushButton>

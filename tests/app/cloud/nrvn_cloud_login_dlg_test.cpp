@@ -10,7 +10,7 @@
 #include "support/app/fake_config_manager.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
-#include "widgets/nrvn_clicked_label.h"
+#include "cloud/nrvn_clicked_label.h"
 
 #include <QApplication>
 #include <QLabel>

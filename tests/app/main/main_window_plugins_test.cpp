@@ -11,6 +11,7 @@
 #include "host_api/plugin_host/i_plugin.h"
 #include "plugin_host/plugin_manager_service.h"
 #include "support/app/recording_command_manager.h"
+#include "cloud/nrvn_account_widget.h"
 #include "widgets/nrvn_top_menu_widget.h"
 
 #include <string>
@@ -137,14 +138,14 @@ TEST_F(WindowSettingsTest, TheAccountNameFollowsTheStoredLogin)
     };
     for (const Case& c : {Case{R"({"display_name": "Ann"})", "true", "Ann"},
                           Case{R"({"display_name": "Ann" /* cached */})", "false", "Ann (Offline Mode)"},
-                          Case{nullptr, "false", ""}, Case{"{not json", nullptr, ""},
-                          Case{R"({"display_name": 7})", "true", ""}}) {
+                          Case{nullptr, "false", "Offline Mode"}, Case{"{not json", nullptr, "Offline Mode"},
+                          Case{R"({"display_name": 7})", "true", "Offline Mode"}}) {
         SCOPED_TRACE(c.userInfo ? c.userInfo : "none");
         c.userInfo ? config().setValue("login_userInfo", QString(c.userInfo)) : config().removeValue("login_userInfo");
         c.status ? config().setValue("login_status", QString(c.status)) : config().removeValue("login_status");
         makeWindow();
         window->applyWindowSettings();
-        EXPECT_EQ(window->topMenu()->userName(), c.shown);
+        EXPECT_EQ(window->topMenu()->accountWidget()->accountName(), c.shown);
         window.reset();
         startCoreServices(*context, folderPath(), {});
     }

@@ -1,13 +1,18 @@
 // The program's one style sheet over what no window styles itself: the scroll
-// bars and headers of tables and lists, and the file dialogs.
+// bars and headers of tables and lists, the file dialogs, and check boxes,
+// radio buttons and spin boxes in each of their states.
 #include "support/app/screenshot.h"
 #include "support/temp_folder.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QFormLayout>
 #include <QListView>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -87,6 +92,39 @@ TEST(ProgramStyleSheet, the_file_dialog_lists_and_scrolls_in_the_dark_look)
     expectDark(*files->viewport(), "the file list");
     if (auto* details = qobject_cast<QTreeView*>(files)) expectDark(*details->header(), "the file list's header");
     EXPECT_THAT(unreadableTexts(dialog), testing::IsEmpty());
+}
+
+TEST(ProgramStyleSheet, unchecked_boxes_and_rings_and_spin_arrows_show_in_every_state)
+{
+    const ProgramStyleSheet look;
+    QDialog window;
+    auto* form = new QFormLayout(&window);
+    for (const bool enabled : {true, false}) {
+        const QString state = enabled ? "" : " (disabled)";
+        auto* unchecked = new QCheckBox("Virtual Walls" + state);
+        auto* checked = new QCheckBox("Home Dock" + state);
+        checked->setChecked(true);
+        auto* partly = new QCheckBox("Some layers" + state);
+        partly->setTristate(true);
+        partly->setCheckState(Qt::PartiallyChecked);
+        auto* ringsRow = new QWidget;
+        auto* rings = new QHBoxLayout(ringsRow);
+        for (const char* text : {"Internal", "External", "Rightward"}) rings->addWidget(new QRadioButton(text + state));
+        qobject_cast<QRadioButton*>(rings->itemAt(0)->widget())->setChecked(true);
+        auto* spin = new QDoubleSpinBox;
+        spin->setObjectName("width" + state);
+        spin->setSuffix(" m");
+        spin->setValue(0.2);
+        for (QWidget* control : std::initializer_list<QWidget*>{unchecked, checked, partly, ringsRow, spin}) {
+            control->setEnabled(enabled);
+            form->addRow(control);
+        }
+    }
+    window.resize(420, 330);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(saveScreenshot(window, "program_look_check_boxes").empty());
+    EXPECT_THAT(unreadableTexts(window), testing::IsEmpty());
 }
 
 } // namespace

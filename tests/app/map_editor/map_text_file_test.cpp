@@ -227,9 +227,13 @@ TEST(ResetMapLayersDialog, lists_seven_unchecked_layers_and_reports_the_checked_
                 ::testing::ElementsAre(RobotMapItem::HomeDocks, RobotMapItem::RectangleAreaMap));
     boxes[1]->setChecked(true);
     boxes[4]->setChecked(true);
+    // In the program's look, the unchecked boxes beside the checked ones.
+    const ProgramStyleSheet look;
     dialog.resize(dialog.sizeHint());
+    dialog.show();
     const std::string shot = saveScreenshot(dialog, "reset_map_layers_dialog");
     EXPECT_FALSE(shot.empty());
+    EXPECT_THAT(unreadableTexts(dialog), ::testing::IsEmpty());
 }
 
 } // namespace

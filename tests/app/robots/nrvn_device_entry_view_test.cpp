@@ -79,11 +79,11 @@ TEST_F(NrvnDeviceEntryViewTest, StatesColourTheLabelsAndTheButton)
     EXPECT_EQ(style(*entry, "DeviceName"), "QLabel { color: #61DE67; }");
 
     entry->setDiscovered(false);
-    EXPECT_EQ(style(*entry, "DeviceName"), "QLabel { color: #696969; }");
+    EXPECT_EQ(style(*entry, "DeviceName"), "QLabel { color: #9a9a9a; }");
     // Disconnecting whitens the name even while the robot is not seen.
     entry->setConnected(false);
     EXPECT_EQ(style(*entry, "DeviceName"), "QLabel { color: white; }");
-    EXPECT_EQ(style(*entry, "DeviceState"), "QLabel { color: #696969; }");
+    EXPECT_EQ(style(*entry, "DeviceState"), "QLabel { color: #9a9a9a; }");
     EXPECT_EQ(label(*entry, "DeviceState"), "Disconnected");
 
     QSignalSpy requests(entry.get(), &NrvnDeviceEntryView::connectToDevice);

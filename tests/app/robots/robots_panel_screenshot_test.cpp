@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,6 +123,8 @@ TEST_F(RobotsPanelScreenshotTest, history_cards_of_one_host_show_their_ports_who
     EXPECT_TRUE(list->viewport()->rect().contains(shown))
         << "the address needs " << shown.right() << " of " << list->viewport()->width() << " pixels";
     EXPECT_FALSE(saveScreenshot(window, "robots_history_two_ports").empty());
+    // Names and "Disconnected" in their dim grey read too.
+    EXPECT_THAT(unreadableTexts(*list), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The workspace's logo and tabs and the top menu's account slot, on the
 // offscreen platform.
+#include "cloud/nrvn_account_widget.h"
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_tab_button.h"
 #include "widgets/nrvn_top_menu_widget.h"
@@ -168,7 +169,7 @@ TEST(TopMenuTest, TheAccountSlotIsTheRightmost300Pixels)
         EXPECT_GE(slot.center().y(), row.top());
     }
     menu->setUserName("Ann");
-    EXPECT_EQ(menu->userName(), "Ann");
+    EXPECT_EQ(menu->accountWidget()->accountName(), "Ann");
 }
 
 TEST(WorkspaceScreenshotTest, LogoAndTabs)

@@ -1,11 +1,13 @@
 // Each area dialog as the operator meets it after drawing a line, in the
-// program's own style, saved as area_dialog_<kind>.png.
+// program's own style with every box, ring and spin arrow showing, saved as
+// area_dialog_<kind>.png.
 #include "areas/common/area_metadata.h"
 #include "areas/coverage_area/add_coverage_area_dlg.h"
 #include "areas/dangerous_area/add_dangerous_area_dlg.h"
 #include "areas/elevator_area/add_elevator_area_dlg.h"
 #include "areas/forbidden_area/add_forbidden_area_dlg.h"
 #include "areas/schedule_area/add_restricted_area_dlg.h"
+#include "support/app/faint_controls.h"
 #include "support/app/screenshot.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +72,7 @@ TEST_F(AreaDialogScreens, each_dialog_filled_from_a_drawn_line)
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         EXPECT_FALSE(test::saveScreenshot(*dialog, std::string("area_dialog_") + shot.kind).empty());
+        EXPECT_THAT(test::faintControls(*dialog), testing::IsEmpty());
     }
 }
 

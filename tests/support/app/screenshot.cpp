@@ -2,6 +2,7 @@
 
 #include "host_api/widgets/text_contrast.h"
 #include "support/app/cut_texts.h"
+#include "support/app/faint_controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -45,7 +46,9 @@ std::string saveScreenshot(QWidget& widget, const std::string& name)
 ProgramStyleSheet::ProgramStyleSheet() : previous_(qApp->styleSheet())
 {
     QFile sheet(":/NrvnPilotDeck/res/PilotDeck.qss");
-    if (sheet.open(QIODevice::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    // A test that asks for the program's look must not pass in another one.
+    if (!sheet.open(QIODevice::ReadOnly)) qFatal("the program's style sheet is not among this test's resources");
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 
 ProgramStyleSheet::~ProgramStyleSheet()
@@ -133,6 +136,8 @@ std::vector<std::string> unreadableTexts(QWidget& window)
     }
     const std::vector<std::string> cut = cutTexts(window);
     faults.insert(faults.end(), cut.begin(), cut.end());
+    const std::vector<std::string> faint = faintControls(window);
+    faults.insert(faults.end(), faint.begin(), faint.end());
     return faults;
 }
 

@@ -76,8 +76,8 @@ TextContrast sampledTextContrast(const QImage& picture, const QRect& area);
 // The texts of window's visible labels, buttons, edits, combo boxes and text
 // views that read below readableContrast where they are drawn in window's
 // picture (so a transparent label is measured on what shows through), one
-// "what: contrast" each, then the texts cut short (cutTexts); empty when
-// every text reads whole.
+// "what: contrast" each, then the texts cut short (cutTexts) and the controls
+// whose parts do not show (faintControls); empty when every text reads whole.
 std::vector<std::string> unreadableTexts(QWidget& window);
 
 } // namespace vemo::kairon::pilot_deck::test

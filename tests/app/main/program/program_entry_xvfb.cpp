@@ -5,11 +5,19 @@
 #include "main/program_entry.h"
 #include "program_files.h"
 
+#include "cloud/nrvn_account_info_widget.h"
+#include "cloud/nrvn_account_widget.h"
+#include "cloud/nrvn_clicked_label.h"
+#include "cloud/saved_login_keys.h"
+#include "host_api/services/i_config_manager.h"
+#include "widgets/nrvn_top_menu_widget.h"
+
 #include "robots/robot_manager.h"
 #include "workspace/pilot_deck_main_service.h"
 #include "context/application_context.h"
 #include "context/base_service.h"
 #include "support/connect_replies.h"
+#include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_robot.h"
@@ -18,8 +26,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <boost/make_shared.hpp>
@@ -34,6 +44,14 @@ namespace {
 struct Launch {
     QString program;
     QStringList arguments;
+};
+
+// What the top bar showed in a run, and where its picture went.
+struct TopBar {
+    QString name;
+    bool triangle = false;
+    std::vector<std::string> unreadable;
+    std::string screenshot;
 };
 
 class ProgramEntryTest : public ::testing::Test {
@@ -81,6 +99,24 @@ void whenReady(std::function<bool()> done, std::function<void(bool)> finish, int
     timer->start(50);
 }
 
+NrvnClickedLabel* accountName(NrvnPilotDeckMainWindow& window)
+{
+    return window.topMenu()->accountWidget()->findChild<NrvnClickedLabel*>("lblAccountName");
+}
+
+// The account's texts and a picture of the window's top, panel included.
+TopBar lookAtTopBar(NrvnPilotDeckMainWindow& window, const QString& screenshotName)
+{
+    QApplication::processEvents();
+    TopBar bar;
+    bar.name = accountName(window)->text();
+    bar.triangle = window.topMenu()->accountWidget()->findChild<QPushButton*>("btnTriangle")->isVisible();
+    bar.unreadable = unreadableTexts(window);
+    const QString path = screenshotPath(screenshotName);
+    if (window.grab(QRect(0, 0, window.width(), 160)).save(path)) bar.screenshot = path.toStdString();
+    return bar;
+}
+
 TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
 {
     pilotdeck::test::FakeRobot robot;
@@ -88,10 +124,12 @@ TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
     bool connected = false;
     bool shown = false;
     bool robotTab = false;
+    QString accountText;
     int frames = 0;
     std::string screenshot;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         shown = window.isVisible() && window.isEnabled() && window.isReady();
+        accountText = accountName(window)->text();
         const auto context = context::getApplicationContext();
         const auto manager =
             boost::dynamic_pointer_cast<RobotManager>(context->findServiceByType(typeid(IRobotManager)));
@@ -122,6 +160,7 @@ TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
 
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(shown);
+    EXPECT_EQ(accountText, "Offline Mode");
     EXPECT_TRUE(connected) << frames << " frames";
     EXPECT_TRUE(robotTab);
     EXPECT_FALSE(screenshot.empty());
@@ -146,6 +185,74 @@ TEST_F(ProgramEntryTest, ExitCode888StartsTheProgramOnceMoreAndReturns0)
     EXPECT_TRUE(launches.front().program.endsWith("/app_main_program_xvfb_tests"));
     EXPECT_TRUE(launches.front().arguments.isEmpty());
     EXPECT_TRUE(waitForLog(data, "exit code: 888."));
+}
+
+// Signed in from an earlier run: the top bar names the account, its panel
+// signs out, and the program comes back signed out.
+TEST_F(ProgramEntryTest, SigningOutFromTheTopBarClearsTheStoredLoginAndStartsAgainOffline)
+{
+    const auto config = [] {
+        return boost::dynamic_pointer_cast<IConfigManager>(
+            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
+    };
+    const auto storeLogin = [&config] {
+        writeSignedIn(context::getApplicationContext(), R"({"display_name": "Ann"})");
+        config()->setValue("login_userToken", QString("sealed token record"));
+    };
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        storeLogin();
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(storedSetting(data, "login_status"), "true");
+
+    TopBar signedIn;
+    bool panelOpened = false;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        // The hand-over has reset the stored login after the top bar read it;
+        // store it once more so what is found afterwards is the sign-out's own writing.
+        storeLogin();
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(accountName(window), Qt::LeftButton);
+            NrvnAccountInfoWidget* panel = window.topMenu()->accountInfo();
+            panelOpened = panel->isVisible();
+            signedIn = lookAtTopBar(window, "program_top_bar_signed_in.png");
+            auto* signOut = panel->findChild<NrvnClickedLabel*>("lblLogOut");
+            if (signOut != nullptr) QTest::mouseClick(signOut, Qt::LeftButton);
+            // A stop in case the click never ends the loop.
+            QTimer::singleShot(10000, &window, &QWidget::close);
+        });
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(signedIn.name, "Ann");
+    EXPECT_TRUE(signedIn.triangle);
+    EXPECT_TRUE(panelOpened);
+    EXPECT_TRUE(signedIn.unreadable.empty()) << testing::PrintToString(signedIn.unreadable);
+    EXPECT_FALSE(signedIn.screenshot.empty());
+    EXPECT_TRUE(waitForLog(data, "exit code: 888."));
+    EXPECT_EQ(storedSetting(data, "login_status"), "false");
+    EXPECT_EQ(storedSetting(data, "login_userInfo"), "");
+    EXPECT_EQ(storedSetting(data, "login_userToken"), "");
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_TRUE(launches.front().arguments.isEmpty());
+
+    // The start that the launch asked for, on the same data folder.
+    TopBar offline;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(accountName(window), Qt::LeftButton);
+            panelOpened = window.topMenu()->accountInfo()->isVisible();
+            offline = lookAtTopBar(window, "program_top_bar_offline.png");
+            window.close();
+        });
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(offline.name, "Offline Mode");
+    EXPECT_FALSE(offline.triangle);
+    EXPECT_FALSE(panelOpened);
+    EXPECT_TRUE(offline.unreadable.empty()) << testing::PrintToString(offline.unreadable);
+    EXPECT_FALSE(offline.screenshot.empty());
+    EXPECT_EQ(launches.size(), 1u);
 }
 
 TEST_F(ProgramEntryTest, HelpAfterAnOptionStoresTheOptionShowsTheUsageAndEnds)

@@ -1,5 +1,6 @@
 // What the operator sees: the editor on each page, filled from a robot's
 // configuration, in the dark look the window's colours are made for.
+#include "support/app/cut_texts.h"
 #include "support/app/screenshot.h"
 #include "config_tool/plugin/nrvn_show_config_form.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
@@ -7,8 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -21,22 +22,6 @@ namespace {
 
 class ConfigFormScreenshotTest : public ConfigFormFixture {
 protected:
-    ConfigFormScreenshotTest() : previous_(QApplication::palette())
-    {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(55, 55, 55));
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
-    }
-    ~ConfigFormScreenshotTest() override { QApplication::setPalette(previous_); }
-
     void showPage(int index)
     {
         const QListWidget& menu = child<QListWidget>("lstAllCfgPages");
@@ -45,8 +30,8 @@ protected:
     }
     void shoot(const std::string& name) { EXPECT_FALSE(saveScreenshot(*form, name).empty()) << name; }
 
-private:
-    QPalette previous_;
+    // The program's look, in which the operator meets the form.
+    const ProgramStyleSheet look;
 };
 
 TEST_F(ConfigFormScreenshotTest, each_page_filled_from_a_robot_configuration)
@@ -73,9 +58,14 @@ TEST_F(ConfigFormScreenshotTest, internal_mode_and_the_depth_camera_editor)
     shoot("config_tool_robot_internal");
 
     showPage(1);
-    child<QTableWidget>("tableSensorsList").selectRow(3);
+    auto& sensors = child<QTableWidget>("tableSensorsList");
+    sensors.selectRow(3);
     EXPECT_EQ(child<QComboBox>("cmbxSensorType").currentText(), "Depth Camera");
     shoot("config_tool_sensor_editor_depth_camera");
+    // Scrolled to its right end, the distance columns' titles read whole.
+    sensors.horizontalScrollBar()->setValue(sensors.horizontalScrollBar()->maximum());
+    shoot("config_tool_sensor_list_right_end");
+    EXPECT_THAT(cutTexts(sensors), testing::IsEmpty());
 }
 
 TEST_F(ConfigFormScreenshotTest, the_whole_robot_configuration_as_text)

@@ -283,9 +283,15 @@ TEST_F(AuditLogTest, screenshot_of_a_fetched_log)
     form().resize(1000, 560);
     form().show();
     QCoreApplication::processEvents();
-    form().localTable()->resizeColumnsToContents();
     form().localTable()->selectRow(26);
     EXPECT_FALSE(saveScreenshot(form(), "audit_log_viewer").empty());
+    // "2026-03-05 07:10:00" and its neighbours whole, Content taking the rest.
+    QTableWidget& table = *form().localTable();
+    // The widest text of a column, as the view asks it of its items (public on the base class).
+    const QAbstractItemView& view = table;
+    for (int column = 0; column + 1 < table.columnCount(); ++column)
+        EXPECT_GE(table.columnWidth(column), view.sizeHintForColumn(column))
+            << table.horizontalHeaderItem(column)->text().toStdString();
 }
 
 } // namespace

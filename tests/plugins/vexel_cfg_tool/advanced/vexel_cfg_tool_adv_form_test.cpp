@@ -220,6 +220,8 @@ TEST_F(VexelCfgToolAdvFormTest, on_a_1280_by_1024_screen_the_form_keeps_its_size
 
 TEST_F(VexelCfgToolAdvFormTest, screenshots_of_the_three_kinds_of_page)
 {
+    // Its own style sheet over the program's, as the program shows it.
+    test::ProgramStyleSheet style;
     ASSERT_NE(form, nullptr);
     form->show();
     form->selectPage("LIDAR");

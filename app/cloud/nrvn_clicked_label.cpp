@@ -1,4 +1,4 @@
-#include "widgets/nrvn_clicked_label.h"
+#include "cloud/nrvn_clicked_label.h"
 
 #include <QMouseEvent>
 
