@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -41,6 +42,15 @@ TEST_F(ProgramEndToEndTest, StartsWithEveryPluginLoadedAndListsThemInThePluginMa
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     saveScreen("e2e_start", mainWindow.geometry);
+    // Every start ends signed out, and the top bar's corner says so.
+    const auto account = program.widgets().waitFor(
+        [](const ShownWidget& widget) { return widget.objectName == "lblAccountName"; });
+    ASSERT_TRUE(account) << "the top bar shows no account: " << saveScreen("e2e_no_account").toStdString();
+    std::cout << "top bar: the account reads \"" << account->text.toStdString() << "\", expected \"Offline Mode\"\n";
+    EXPECT_EQ(account->text, "Offline Mode");
+    EXPECT_LT(account->geometry.bottom(), mainWindow.geometry.top() + 60) << "the account stands below the top bar";
+    EXPECT_FALSE(program.widgets().find([](const ShownWidget& widget) { return widget.objectName == "btnTriangle"; }))
+        << "a signed-out account offers its panel";
     ASSERT_NO_FATAL_FAILURE(expectTabs(tabsWithoutRobot, "e2e_no_robot_"));
 
     const auto tabs = waitForTabs(int(tabsWithoutRobot.size()));
