@@ -31,6 +31,8 @@ public:
 
     // Plain HTTP.
     FakeRestRobot();
+    // Plain HTTP on this port; throws boost::system::system_error when it cannot be had.
+    explicit FakeRestRobot(uint16_t port);
     // HTTPS with this certificate and private key (PEM files, see TestCertificate).
     FakeRestRobot(const std::string& certificateFile, const std::string& keyFile);
     ~FakeRestRobot();
@@ -69,7 +71,7 @@ public:
     static Responder replyPaced(std::string body, std::size_t chunkBytes, std::chrono::milliseconds interval);
 
 private:
-    explicit FakeRestRobot(std::optional<boost::asio::ssl::context> tls);
+    FakeRestRobot(std::optional<boost::asio::ssl::context> tls, uint16_t port);
     void accept();
     FakeRestReply answer(FakeRestRequest&& request);
     void closed();

@@ -316,21 +316,21 @@ TEST(LidarsPanelMenu, the_server_tabs_and_the_ip_dialog_start_at_the_address_set
         };
         prompts->actOnDialog(readDialog);
         panel.onManualConnected();
-        EXPECT_EQ(offered, (QStringList{"192.168.0.7", "192.168.11.2", "192.168.11.1"}));
+        EXPECT_EQ(offered.join(' ').toStdString(), "192.168.0.7 192.168.11.2 192.168.11.1");
 
         config->setValue(LidarServerDefaults::tcpAddressKey, QString("10.1.1.7"));
         config->setValue(LidarServerDefaults::udpAddressKey, QString(" 10.1.1.2 "));
         config->setValue(LidarServerDefaults::mappingAddressKey, QString("  "));
         prompts->actOnDialog(readDialog);
         panel.onManualConnected();
-        EXPECT_EQ(offered, (QStringList{"10.1.1.7", "10.1.1.2", "192.168.11.1"})) << "a blank setting keeps its default";
+        EXPECT_EQ(offered.join(' ').toStdString(), "10.1.1.7 10.1.1.2 192.168.11.1") << "a blank setting keeps its default";
 
         const auto lidar = scriptedLidar(ILidar::statusConnected);
         lidar->model = vemo::kairon::pilot_deck::LidarModel::name(113);
         panel.onLidarAdded(lidar);
         prompts->actOnDialog(readDialog);
         panel.entryOf(panel.rowOf(lidar))->onBtnIPConfigClicked_();
-        EXPECT_EQ(ipOffered, "10.1.1.2") << "the UDP lidar's address setting";
+        EXPECT_EQ(ipOffered.toStdString(), "10.1.1.2") << "the UDP lidar's address setting";
     }
     plugin->finalize();
     context->removeAllServices();
