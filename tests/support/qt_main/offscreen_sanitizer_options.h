@@ -31,7 +31,15 @@ extern "C" const char* __lsan_default_options()
 //   by QMetaType::create in the emitting thread and read by the slot, freed
 //   with it; and the argument types Qt keeps on the connection, freed with it;
 //   an event of a functor connection is made by its named constructor, which
-//   marks it wherever it is delivered or freed;
+//   marks it wherever it is delivered or freed. A race: entry matches a frame
+//   in any stack of a report (either access, the heap block's allocation, a
+//   thread's creation), so these two reach this far and no further:
+//   QMetaCallEvent::QMetaCallEvent shows only over the event's own argument
+//   arrays (it calls no code of ours); QMetaType::create shows over each
+//   argument copy it allocates and, as Qt calls a registered type's copy
+//   constructor straight from it, over whatever a copy constructor of ours
+//   does while a queued call copies an argument (ours copy plain values and
+//   shared pointers);
 // - the posted-event list, grown by the posting thread and moved by the
 //   receiving one (in a function Qt does not export, so the growing side's
 //   allocation is named; that also excuses another thread's first sight of
