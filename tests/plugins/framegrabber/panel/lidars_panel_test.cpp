@@ -311,6 +311,8 @@ TEST(LidarsPanelMenu, the_server_tabs_and_the_ip_dialog_start_at_the_address_set
                                    ->address();
             } else if (auto* ip = qobject_cast<vemo::kairon::pilot_deck::LidarIPConfigDlg*>(&dialog)) {
                 ipOffered = ip->ipForm()->edit()->text();
+                ip->show();
+                EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(*ip, "framegrabber_lidar_ip_dialog").empty());
             }
             return int(QDialog::Rejected);
         };
