@@ -1,6 +1,7 @@
-// The stand-in robot for tests and benchmarks of the REST client: an in-process
-// HTTP server (HTTPS with a given certificate) on 127.0.0.1, ephemeral port, on
-// its own thread. It records every request and answers each from a script of
+// The stand-in robot for tests and benchmarks of the REST client, and the
+// simulated device's server: an in-process HTTP server (HTTPS with a given
+// certificate) on 127.0.0.1, an ephemeral port unless one is given, on its own
+// thread. It records every request and answers each from a script of
 // responders per method and path, with a fallback. Script and queries may be
 // used from any thread; responders run on the robot's thread.
 #pragma once
