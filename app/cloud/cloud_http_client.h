@@ -22,6 +22,8 @@ namespace vemo::kairon::pilot_deck {
 struct CloudHttpOptions {
     // Tokens, accounts, devices, jobs, catalogue entries: small JSON records.
     static constexpr std::size_t recordReplyBytes = std::size_t(1) << 20;
+    // Planned sweep paths: some 25 bytes a point, so about 600,000 points.
+    static constexpr std::size_t sweepPathReplyBytes = std::size_t(16) << 20;
     // Packages and stored objects, held in memory whole; a smaller announced length bounds them further.
     static constexpr std::size_t downloadReplyBytes = std::size_t(256) << 20;
 

@@ -57,6 +57,7 @@ SweepPaths CloudSweepService::imageToPath(const QString& imagePath)
     http.timeout = 30;
     http.uploadFromFile = true;
     http.uploadFile = image.fileName().toStdString();
+    http.maxReplyBytes = CloudHttpOptions::sweepPathReplyBytes;
     std::string reply;
     long status = 0;
     const int code = CloudHttpClient(settings.tls).post(url, {}, reply, {host}, http, &status);

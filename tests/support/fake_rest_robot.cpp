@@ -22,16 +22,18 @@ boost::asio::ssl::context serverContext(const std::string& certificateFile, cons
 
 } // namespace
 
-FakeRestRobot::FakeRestRobot() : FakeRestRobot(std::optional<boost::asio::ssl::context>()) {}
+FakeRestRobot::FakeRestRobot() : FakeRestRobot(uint16_t(0)) {}
+
+FakeRestRobot::FakeRestRobot(uint16_t port) : FakeRestRobot(std::optional<boost::asio::ssl::context>(), port) {}
 
 FakeRestRobot::FakeRestRobot(const std::string& certificateFile, const std::string& keyFile)
-    : FakeRestRobot(std::optional<boost::asio::ssl::context>(serverContext(certificateFile, keyFile)))
+    : FakeRestRobot(std::optional<boost::asio::ssl::context>(serverContext(certificateFile, keyFile)), 0)
 {
 }
 
-FakeRestRobot::FakeRestRobot(std::optional<boost::asio::ssl::context> tls)
+FakeRestRobot::FakeRestRobot(std::optional<boost::asio::ssl::context> tls, uint16_t port)
     : tls_(std::move(tls)),
-      acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0)),
+      acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), port)),
       fallback_(reply(404))
 {
     port_ = acceptor_.local_endpoint().port();

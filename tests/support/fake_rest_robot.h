@@ -1,6 +1,7 @@
-// The stand-in robot for tests and benchmarks of the REST client: an in-process
-// HTTP server (HTTPS with a given certificate) on 127.0.0.1, ephemeral port, on
-// its own thread. It records every request and answers each from a script of
+// The stand-in robot for tests and benchmarks of the REST client, and the
+// simulated device's server: an in-process HTTP server (HTTPS with a given
+// certificate) on 127.0.0.1, an ephemeral port unless one is given, on its own
+// thread. It records every request and answers each from a script of
 // responders per method and path, with a fallback. Script and queries may be
 // used from any thread; responders run on the robot's thread.
 #pragma once
@@ -31,6 +32,8 @@ public:
 
     // Plain HTTP.
     FakeRestRobot();
+    // Plain HTTP on this port; throws boost::system::system_error when it cannot be had.
+    explicit FakeRestRobot(uint16_t port);
     // HTTPS with this certificate and private key (PEM files, see TestCertificate).
     FakeRestRobot(const std::string& certificateFile, const std::string& keyFile);
     ~FakeRestRobot();
@@ -69,7 +72,7 @@ public:
     static Responder replyPaced(std::string body, std::size_t chunkBytes, std::chrono::milliseconds interval);
 
 private:
-    explicit FakeRestRobot(std::optional<boost::asio::ssl::context> tls);
+    FakeRestRobot(std::optional<boost::asio::ssl::context> tls, uint16_t port);
     void accept();
     FakeRestReply answer(FakeRestRequest&& request);
     void closed();

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vemo::kairon::pilot_deck {
 
 namespace {
@@ -64,6 +66,8 @@ void AreaPainterBase::update(IRobotData* data)
         for (const NamedPoint& point : points)
             out.emplace_back(QString::fromStdString(point.name),
                              view_->mapQPointToView(QPointF(point.point.x(), point.point.y())));
+        // Painted in name order, as text sorts: "10th" and "11th" come before "2nd".
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return out;
     };
     std::vector<NamedPoints> rearSets;

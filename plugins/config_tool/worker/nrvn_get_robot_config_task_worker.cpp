@@ -61,20 +61,20 @@ void NrvnGetRobotConfigTaskWorker::run()
 
 void NrvnGetRobotConfigTaskWorker::runTask_()
 {
-    emit report(tr("Getting..."), 20);
+    emitReport_(tr("Getting..."), 20);
     controller_ = plugin_->getCurrentRobotController();
     if (!controller_ || !controller_->isConnected()) {
-        emit errorOccurs(QStringLiteral("robot disconnected"), tr("Robot disconnected."), true);
+        emitError_(QStringLiteral("robot disconnected"), tr("Robot disconnected."));
         return;
     }
     pendingResult_ = controller_->getRobotConfig();
     if (!pendingResult_.valid()) {
-        emit errorOccurs(QStringLiteral("future invalid"), tr("Get robot config failure."), true);
+        emitError_(QStringLiteral("future invalid"), tr("Get robot config failure."));
         return;
     }
     QString message;
     if (!waitForResult(message, timing_.waitCount, timing_.waitMilliseconds)) {
-        emit errorOccurs(message, message, true);
+        emitError_(message, message);
         return;
     }
     succeeded_ = true;
@@ -82,8 +82,25 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     elapsed.start();
     while (elapsed.elapsed() < timing_.doneDelayMilliseconds)
         msleep(static_cast<unsigned long>(std::min<qint64>(100, timing_.doneDelayMilliseconds - elapsed.elapsed())));
-    emit report(tr("Done"), 100);
+    emitReport_(tr("Done"), 100);
     *running_ = false;
+}
+
+void NrvnGetRobotConfigTaskWorker::emitError_(const QString& log, const QString& warning)
+{
+    const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
+    emit errorOccurs(log, warning, true);
+}
+
+void NrvnGetRobotConfigTaskWorker::emitReport_(const QString& status, int progress)
+{
+    const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
+    emit report(status, progress);
+}
+
+void NrvnGetRobotConfigTaskWorker::awaitHandOver_()
+{
+    const std::lock_guard<std::mutex> handedOver(outcomeMutex_);
 }
 
 bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned waits, int waitMilliseconds)
@@ -132,6 +149,7 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
 
 void NrvnGetRobotConfigTaskWorker::onErrorOccurs_(const QString& log, const QString& warning, bool)
 {
+    awaitHandOver_();
     static const system::util::Logger logger("get_robot_config");
     logger.error("%s", log.toStdString().c_str());
     if (warning.isEmpty())
@@ -143,6 +161,7 @@ void NrvnGetRobotConfigTaskWorker::onErrorOccurs_(const QString& log, const QStr
 
 void NrvnGetRobotConfigTaskWorker::onReport_(const QString& status, int progress)
 {
+    awaitHandOver_();
     if (const auto main = plugin_->getPilotDeckMain()) {
         main->setProgressStatus(status.toStdString());
         main->setProgressValue(progress);

@@ -64,6 +64,11 @@ protected:
 
 private:
     void runTask_();
+    // Emit under outcomeMutex_: a queued call copies its arguments inside the emit.
+    void emitError_(const QString& log, const QString& warning);
+    void emitReport_(const QString& status, int progress);
+    // Returns once the emit that queued the running slot has let go of outcomeMutex_.
+    void awaitHandOver_();
 
     // Shared with the panel's cancel action, which may outlive the worker.
     const std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
@@ -71,9 +76,10 @@ private:
     boost::shared_ptr<ConfigToolPlugin> plugin_;
     boost::shared_future<std::string> pendingResult_;
     bool succeeded_ = false;
-    // Taken by the run as it ends and by the GUI thread before it touches what
-    // the run wrote: the hand-off does not rest on Qt's own wait alone, which
-    // the thread sanitizer cannot see.
+    // Taken by the run as it ends and around each emit whose slot reads the
+    // arguments, and by the GUI thread before it touches what the run wrote or
+    // handed over: the hand-off does not rest on Qt's own wait and event queue
+    // lock alone, which the thread sanitizer cannot see.
     std::mutex outcomeMutex_;
     const GetRobotConfigTiming timing_;
 };

@@ -15,7 +15,7 @@
 namespace vemo::kairon::pilot_deck {
 
 ManualConnectLidarDlg::ManualConnectLidarDlg(const QStringList& serialPorts, const QStringList& usbLidars,
-                                             const ServerDefaults& defaults)
+                                             const LidarServerDefaults& defaults)
     : QDialog(nullptr), tabs_(new QTabWidget(this)), deviceList_(new QComboBox)
 {
     tabs_->setStyleSheet(connectDialogTabStyle);

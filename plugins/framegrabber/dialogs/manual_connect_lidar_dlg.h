@@ -3,6 +3,8 @@
 // the choice only; the panel connects. GUI thread.
 #pragma once
 
+#include "framegrabber/dialogs/lidar_server_defaults.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -13,18 +15,12 @@ namespace vemo::kairon::pilot_deck {
 
 class TcpServerWidget;
 
-struct ServerDefaults {
-    QString tcpAddress = "192.168.0.7";
-    QString udpAddress = "192.168.11.2";
-    QString mappingAddress = "192.168.11.1";
-};
-
 class ManualConnectLidarDlg : public QDialog {
     Q_OBJECT
 public:
     // The serial ports and USB lidar texts ("USB:1,4") to offer.
     ManualConnectLidarDlg(const QStringList& serialPorts, const QStringList& usbLidars,
-                          const ServerDefaults& defaults = {});
+                          const LidarServerDefaults& defaults = {});
 
     int connectionType() const { return connectionType_; }
     // The chosen device text (types 0 and 2).

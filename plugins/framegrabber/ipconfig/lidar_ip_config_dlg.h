@@ -3,6 +3,7 @@
 // warning names the field and the dialog stays open. GUI thread.
 #pragma once
 
+#include "framegrabber/dialogs/lidar_server_defaults.h"
 #include "framegrabber/ipconfig/lidar_network_config.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ private:
 class LidarIPConfigDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit LidarIPConfigDlg(const QString& defaultAddress = QStringLiteral("192.168.11.2"));
+    explicit LidarIPConfigDlg(const QString& defaultAddress = LidarServerDefaults().udpAddress);
 
     const Octets& address() const { return address_; }
     const Octets& mask() const { return mask_; }

@@ -293,7 +293,7 @@ void LidarEntryView::onBtnIPConfigClicked_()
                             tr("Please connect the current lidar if you want to configure the IP of the lidar."));
         return;
     }
-    LidarIPConfigDlg dialog;
+    LidarIPConfigDlg dialog(plugin_->lidarServerDefaults().udpAddress);
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
     const LidarIpConfig config = ipConfigOf(dialog.address(), dialog.mask(), dialog.gateway());
     const int port = portOfLidarName(lidar_->getName());

@@ -161,7 +161,7 @@ void LidarsWidget::onManualConnected()
 {
     const auto manager = plugin_->getLidarManager();
     if (!manager) return;
-    ManualConnectLidarDlg dialog(manager->listSerialPorts(), manager->listUsbLidars());
+    ManualConnectLidarDlg dialog(manager->listSerialPorts(), manager->listUsbLidars(), plugin_->lidarServerDefaults());
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
     const int type = dialog.connectionType();
     const bool device = type == ILidar::linkSerial || type == ILidar::linkUsb;

@@ -53,6 +53,11 @@ boost::shared_ptr<IPilotDeckMain> FrameGrabberPlugin::getPilotDeckMain() const
     return findService<IPilotDeckMain>();
 }
 
+LidarServerDefaults FrameGrabberPlugin::lidarServerDefaults() const
+{
+    return LidarServerDefaults::read(findService<IConfigManager>());
+}
+
 LidarManagerSettings FrameGrabberPlugin::readSettings() const
 {
     LidarManagerSettings settings;

@@ -6,6 +6,7 @@
 // translator are the framework's. GUI thread.
 #pragma once
 
+#include "framegrabber/dialogs/lidar_server_defaults.h"
 #include "framegrabber/manager/lidar_manager.h"
 #include "framework/plugin_lifecycle.h"
 
@@ -37,6 +38,8 @@ public:
     // Empty before initialize and after finalize.
     LidarManagerPtr getLidarManager() const { return manager_; }
     boost::shared_ptr<IPilotDeckMain> getPilotDeckMain() const;
+    // Read at each call, so a changed setting shows in the next dialog.
+    LidarServerDefaults lidarServerDefaults() const;
     boost::shared_ptr<LidarManagerCmd> getCommand() const { return command_; }
     // A scan view the workspace holds (as a tab or a detached window); whatever
     // is left of them goes with finalize, before the manager stops.

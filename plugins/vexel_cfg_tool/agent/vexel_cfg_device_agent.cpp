@@ -119,6 +119,7 @@ bool VexelCfgDeviceAgent::prepareOperation(bool requireHost, QWidget* parent, bo
     if (worker_.joinable())
         stop();
     cancel_ = false;
+    setFailureReason({});
     showProgress_ = showProgress;
     if (requireHost && !hasHost_) {
         showCriticalMessage(parent, tr("Error"), tr("vexel device not found!"));
@@ -202,9 +203,23 @@ void VexelCfgDeviceAgent::reportFailure(const char* what, const std::string& hos
                                         const response_t& response, int result)
 {
     const char* text = result == 2 ? canceledText : failedText;
+    if (result == 1)
+        setFailureReason(response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error);
     showProgressError(text);
     logger().error("failed to %s, host = %s, iRes = %d, respCode = %ld, strErr = %s, respBody:\n%s", what,
                    host.c_str(), curlCode, response.status, text, bodyForLog(response.body).c_str());
+}
+
+std::string VexelCfgDeviceAgent::failureReason() const
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return failureReason_;
+}
+
+void VexelCfgDeviceAgent::setFailureReason(std::string reason)
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    failureReason_ = std::move(reason);
 }
 
 void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
@@ -247,6 +262,7 @@ void VexelCfgDeviceAgent::runGetConfig()
     }
     logger().error("failed to parse vexel config, host = %s, strErr = %s, respBody:\n%s", host_.c_str(),
                    errors.c_str(), bodyForLog(response.body).c_str());
+    setFailureReason(errors);
     showProgressError(errors);
     emit signalResultGetConfig(1, configuration);
 }

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ public:
     // Closes the progress panel if this agent opened it and it is still open.
     void hideProgress();
 
+    // Why the last operation failed, for the user: libcurl's text, the HTTP
+    // status or the parser's messages; empty after a success or a cancel. Any thread.
+    std::string failureReason() const;
+
     bool hasHost() const { return hasHost_; }
     // Valid once hasHost() is true.
     const std::string& host() const { return host_; }
@@ -94,6 +99,7 @@ private:
     int resultOf(int curlCode, const response_t& response) const;
     void reportFailure(const char* what, const std::string& host, int curlCode, const response_t& response,
                        int result);
+    void setFailureReason(std::string reason);
 
     void runGetHostInfo(const std::string& host);
     void runGetConfig();
@@ -116,6 +122,8 @@ private:
     QString progressTitle_;
     bool progressOpen_ = false;  // the panel this agent opened is still open; GUI thread
     boost::thread worker_;
+    mutable std::mutex failureMutex_;
+    std::string failureReason_;  // under failureMutex_
 };
 
 } // namespace vemo::kairon::pilot_deck

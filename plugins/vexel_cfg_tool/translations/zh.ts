@@ -286,6 +286,10 @@ Config Tool</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgDeviceAgent</name>

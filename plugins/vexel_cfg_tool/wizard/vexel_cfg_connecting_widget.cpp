@@ -75,6 +75,8 @@ void VexelCfgConnectingWidget::onSigResultGetHostInfo_(int result, const QString
     VexelCfgDeviceAgent* agent = controller_->deviceAgent();
     agent->hideProgress();
     if (result != 0) {
+        if (result == 1)
+            showFailure(host);
         end();
         return;
     }
@@ -89,6 +91,8 @@ void VexelCfgConnectingWidget::onSigResultGetConfig_(int result, const Json::Val
 {
     QObject::disconnect(pending_);
     if (result != 0) {
+        if (result == 1)
+            showFailure(host_);
         end();
         return;
     }
@@ -108,6 +112,18 @@ void VexelCfgConnectingWidget::onBtnCancelClicked_()
         controller_->deviceAgent()->cancel();
     else
         emit finished();
+}
+
+void VexelCfgConnectingWidget::showFailure(const QString& host)
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Critical;
+    prompt.title = tr("Error");
+    prompt.text = tr("Failed.");
+    prompt.detailedText =
+        host + ": " + QString::fromStdString(controller_->deviceAgent()->failureReason());
+    prompt.parent = this;
+    PromptRunner::current().askMessageBox(prompt);
 }
 
 void VexelCfgConnectingWidget::stopTimer()

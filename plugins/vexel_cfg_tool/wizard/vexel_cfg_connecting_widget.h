@@ -46,6 +46,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // A failed query (not a cancelled one), with the device and the reason as details.
+    void showFailure(const QString& host);
     void stopTimer();
     void end();
 

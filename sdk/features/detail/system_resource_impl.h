@@ -87,6 +87,9 @@ public:
     // InvalidArgumentsException before anything is sent.
     virtual void startFwUpgrade(const std::vector<uint8_t>& image) = 0;
     virtual void startFwUpgradeFromFile(const std::string& path) = 0;
+    // Any sensor data the robot reads by topic ("sensors/obstacle_map") and type
+    // name ("vemo.message.obstacle_map"), sent as given.
+    virtual void publishSensorData(const std::string& topic, const std::string& dataType, const Json::Value& data) = 0;
     virtual void publishObstacleMap(const location_provider::Map& map) = 0;
     // Flattened, thinned and sent when the camera's throttle lets the frame
     // through (at most one per 66 ms); dropped without a word otherwise. The

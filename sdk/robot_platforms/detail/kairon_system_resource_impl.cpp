@@ -235,11 +235,16 @@ void KaironSystemResourceImpl::startFwUpgradeFromFile(const std::string& path)
     startFwUpgrade(image);
 }
 
+void KaironSystemResourceImpl::publishSensorData(const std::string& topic, const std::string& dataType,
+                                                 const Json::Value& data)
+{
+    invoke<void>(boost::bind(&KaironAsyncClient::publishSensorData, client_, topic, dataType, data, _1));
+}
+
 void KaironSystemResourceImpl::publishObstacleMap(const features::location_provider::Map& map)
 {
-    const Json::Value data = core::toJson(features::location_provider::BitmapMap(map));
-    invoke<void>(boost::bind(&KaironAsyncClient::publishSensorData, client_, std::string("sensors/obstacle_map"),
-                             std::string("vemo.message.obstacle_map"), data, _1));
+    publishSensorData("sensors/obstacle_map", "vemo.message.obstacle_map",
+                      core::toJson(features::location_provider::BitmapMap(map)));
 }
 
 void KaironSystemResourceImpl::publishDepthCameraScan(int32_t sensorId,
@@ -251,8 +256,7 @@ void KaironSystemResourceImpl::publishDepthCameraScan(int32_t sensorId,
     const auto nowMs = static_cast<uint64_t>(time_->elapsedMilliseconds());
     const boost::optional<SensorDataMessage> message = depthScans_.scanMessage(sensorId, frame, nowMs);
     if (message)
-        invoke<void>(boost::bind(&KaironAsyncClient::publishSensorData, client_, message->topic, message->dataType,
-                                 message->data, _1));
+        publishSensorData(message->topic, message->dataType, message->data);
 }
 
 void KaironSystemResourceImpl::sendInternalEvent(const features::InternalEventMessage& event)

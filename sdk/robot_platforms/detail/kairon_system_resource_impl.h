@@ -95,6 +95,7 @@ public:
     void startFwUpgrade(const std::vector<uint8_t>& image) override;
     // Sends through startFwUpgrade, so a derived feature's own is used.
     void startFwUpgradeFromFile(const std::string& path) override;
+    void publishSensorData(const std::string& topic, const std::string& dataType, const Json::Value& data) override;
     void publishObstacleMap(const features::location_provider::Map& map) override;
     void publishDepthCameraScan(int32_t sensorId, const message::depth_camera::DepthCameraFrame& frame,
                                 boost::optional<DepthCameraSettings> settings) override;

@@ -60,6 +60,10 @@ public:
         impl()->publishDepthCameraScan(sensorId, frame, std::move(settings));
     }
     void publishObstacleMap(const location_provider::Map& map) const { impl()->publishObstacleMap(map); }
+    void publishSensorData(const std::string& topic, const std::string& dataType, const Json::Value& data) const
+    {
+        impl()->publishSensorData(topic, dataType, data);
+    }
     std::vector<system_resource::OperationAuditLog> getOperationAuditLogs() const
     {
         return impl()->getOperationAuditLogs();

@@ -97,6 +97,24 @@ TEST_F(CloudSweepTest, the_image_goes_up_as_a_chunked_put_and_the_paths_come_bac
                             "upload success. (response code: 200, response: {\"lines\":[[[1,2],[3,4]]]})"));
 }
 
+TEST_F(CloudSweepTest, a_path_of_50000_points_comes_back_whole_and_an_endless_reply_ends)
+{
+    std::string reply = "{\"lines\":[[";
+    for (int i = 0; i < 50000; ++i)
+        reply += (i ? ",[" : "[") + std::to_string(1000.25 + i) + "," + std::to_string(2000.5 + i) + "]";
+    reply += "]]}";
+    ASSERT_GT(reply.size(), CloudHttpOptions::recordReplyBytes);
+    planner.on("PUT", "/api/image2path", FakeRestRobot::reply(200, reply));
+    const SweepPaths paths = sweep->imageToPath(QString::fromStdString(image));
+    ASSERT_EQ(paths.size(), 1u);
+    ASSERT_EQ(paths[0]->size(), 50000u);
+    EXPECT_DOUBLE_EQ(paths[0]->back().x, 1000.25 + 49999);
+
+    planner.on("PUT", "/api/image2path", FakeRestRobot::endlessBody());
+    EXPECT_TRUE(sweep->imageToPath(QString::fromStdString(image)).empty());
+    EXPECT_THAT(log.textsFrom(sweepSource), Contains(::testing::StartsWith("upload error.")));
+}
+
 TEST_F(CloudSweepTest, failures_give_no_paths)
 {
     planner.on("PUT", "/api/image2path", FakeRestRobot::reply(500, "planner down"));

@@ -19,6 +19,7 @@
 #include <boost/make_shared.hpp>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <gmock/gmock.h>
@@ -128,6 +129,68 @@ TEST_F(AreaPainterTest, a_restricted_label_starts_two_units_right_of_and_above_i
     EXPECT_LE(left, 106);
     EXPECT_GE(bottom, 201);
     EXPECT_LE(bottom, 204);
+}
+
+// Keeps the texts a painter writes, in the order written.
+class TextRecorder : public QPaintDevice {
+public:
+    std::vector<std::string> texts;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 400;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(std::vector<std::string>& texts) : texts_(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts_.push_back(item.text().toStdString()); }
+        Type type() const override { return User; }
+
+    private:
+        std::vector<std::string>& texts_;
+    };
+    mutable Engine engine_{texts};
+};
+
+TEST_F(AreaPainterTest, scheduling_points_are_named_in_text_order)
+{
+    RestrictedAreaPainter painter(view_);
+    RectangleArea restricted = area(4, ArtifactUsage::RestrictedArea, 1, 2, 5, 2, 1);
+    std::string points = "[";
+    for (int i = 0; i < 11; ++i) points += std::string(i ? "," : "") + "{\"x\":" + std::to_string(i) + ",\"y\":1}";
+    restricted.metadata[area_keys::restrictedSchedulingPoints] = points + "]\n";
+    data_.areas = {restricted};
+    painter.update(&data_);
+    TextRecorder recorder;
+    {
+        QPainter on(&recorder);
+        painter.paint(&on);
+    }
+    EXPECT_THAT(recorder.texts, testing::ElementsAre("4", "10th", "11th", "1st", "2nd", "3rd", "4th", "5th", "6th",
+                                                     "7th", "8th", "9th"));
 }
 
 TEST_F(AreaPainterTest, the_dialog_fills_the_record_only_when_accepted)

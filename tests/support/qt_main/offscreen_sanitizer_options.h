@@ -26,12 +26,16 @@ extern "C" const char* __lsan_default_options()
 //   queued a signal of theirs;
 // - a queued call's event, which Qt allocates in the emitting thread (in a
 //   function it does not export, so the frames on the receiving side are
-//   named): read by Qt's slot-call template, freed after its delivery, or
-//   freed undelivered with its receiver; the copies of its arguments, made
-//   by QMetaType::create in the emitting thread and read by the slot, freed
-//   with it; and the argument types Qt keeps on the connection, freed with it;
-//   an event of a functor connection is made by its named constructor, which
-//   marks it wherever it is delivered or freed;
+//   named): read by Qt's slot-call template (only where that template is the
+//   top frame, so a race in a slot it calls is still reported), freed after
+//   its delivery, or freed undelivered with its receiver; the copies of its
+//   arguments, freed by QMetaType::destroy, which also runs the destructors of
+//   our argument types, so a race in one of those run there is excused too;
+//   and the argument types Qt keeps on the connection, freed with it. A race:
+//   entry matches any frame of either access's stack (an allocation counts as
+//   a write) or of a thread's creation stack; a heap block's allocation stack
+//   counts only where it is one of those accesses. Where a slot reads a queued argument, its emitter
+//   makes the hand-over visible with a lock of its own;
 // - the posted-event list, grown by the posting thread and moved by the
 //   receiving one (in a function Qt does not export, so the growing side's
 //   allocation is named; that also excuses another thread's first sight of
@@ -45,8 +49,6 @@ extern "C" const char* __tsan_default_suppressions()
            "race_top:QtPrivate::FunctorCall<\n"
            "race:QCoreApplicationPrivate::sendPostedEvents\n"
            "race:QCoreApplication::removePostedEvents\n"
-           "race:QMetaCallEvent::QMetaCallEvent\n"
-           "race:QMetaType::create\n"
            "race:QMetaType::destroy\n"
            "race:QObjectPrivate::Connection::~Connection\n"
            "race:QArrayData::allocate\n";

@@ -1,5 +1,6 @@
-// The retrieval worker's thread against the GUI thread: an answer, a cancel
-// and the editor destroyed while the worker waits.
+// The retrieval worker's thread against the GUI thread: an answer, a cancel,
+// the editor destroyed while the worker waits, and many status and error
+// texts handed over at once.
 #include "plugins/config_tool/form/config_form_fixture.h"
 
 #include <QLineEdit>
@@ -63,6 +64,27 @@ TEST_F(ConfigWorkerConcurrencyTest, destroying_the_editor_while_the_worker_waits
     robot.join();
     settleUntil([] { return false; }, 50);
     EXPECT_FALSE(panelHas("setProgressSuccess"));
+}
+
+// The workers' threads notice the lost connection at their own moments and
+// hand their error texts over while the GUI thread is busy with those of the
+// others, so under the thread sanitizer a hand-over it cannot see is reported
+// here.
+TEST_F(ConfigWorkerConcurrencyTest, many_workers_losing_the_robot_at_once_each_show_the_loss)
+{
+    constexpr std::size_t workers = 64;
+    constexpr std::size_t rounds = 32;
+    for (std::size_t round = 1; round <= rounds; ++round) {
+        robots->controller()->setConnected(true);
+        for (std::size_t started = 0; started < workers; ++started)
+            press();
+        ASSERT_TRUE(settleUntil(
+            [&] { return robots->controller()->journalOf({"getRobotConfig"}).size() == round * workers; }));
+        robots->controller()->setConnected(false);
+        ASSERT_TRUE(settleUntil([&] { return main->journalOf("setProgressError").size() == round * workers; }));
+    }
+    for (const std::string& line : main->journalOf("setProgressError"))
+        EXPECT_EQ(line, "setProgressError disconnected");
 }
 
 } // namespace

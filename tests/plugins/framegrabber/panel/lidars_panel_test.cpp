@@ -3,6 +3,8 @@
 // manual connection to the simulated lidar, and a screenshot with a lidar on
 // the fake lidar scanning.
 #include "framegrabber/dialogs/manual_connect_lidar_dlg.h"
+#include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
+#include "framegrabber/lidar/lidar_model.h"
 #include "framegrabber/dialogs/tcp_server_widget.h"
 #include "framegrabber/panel/lidar_entry_view.h"
 #include "framegrabber/panel/lidar_status_look.h"
@@ -16,6 +18,7 @@
 #include "../lidar/lidar_test_helpers.h"
 
 #include "context/application_context.h"
+#include "support/app/fake_config_manager.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/cut_texts.h"
@@ -282,6 +285,55 @@ TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
         EXPECT_FALSE(panel.connectLidar(ILidar::linkUsb, "USB:3", 0));
         EXPECT_FALSE(panel.connectLidar(ILidar::linkTcp, "127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
         EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+TEST(LidarsPanelMenu, the_server_tabs_and_the_ip_dialog_start_at_the_address_settings)
+{
+    using vemo::kairon::pilot_deck::LidarServerDefaults;
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto config = boost::make_shared<vemo::kairon::pilot_deck::test::FakeConfigManager>();
+    context->addService(config);
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        ScriptedPromptRunner::Scope prompts;
+        QStringList offered;
+        QString ipOffered;
+        const auto readDialog = [&](QDialog& dialog) {
+            if (auto* manual = qobject_cast<vemo::kairon::pilot_deck::ManualConnectLidarDlg*>(&dialog)) {
+                offered.clear();
+                for (int i = 1; i < manual->tabs()->count(); ++i)
+                    offered << qobject_cast<vemo::kairon::pilot_deck::TcpServerWidget*>(manual->tabs()->widget(i))
+                                   ->address();
+            } else if (auto* ip = qobject_cast<vemo::kairon::pilot_deck::LidarIPConfigDlg*>(&dialog)) {
+                ipOffered = ip->ipForm()->edit()->text();
+                ip->show();
+                EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveScreenshot(*ip, "framegrabber_lidar_ip_dialog").empty());
+            }
+            return int(QDialog::Rejected);
+        };
+        prompts->actOnDialog(readDialog);
+        panel.onManualConnected();
+        EXPECT_EQ(offered.join(' ').toStdString(), "192.168.0.7 192.168.11.2 192.168.11.1");
+
+        config->setValue(LidarServerDefaults::tcpAddressKey, QString("10.1.1.7"));
+        config->setValue(LidarServerDefaults::udpAddressKey, QString(" 10.1.1.2 "));
+        config->setValue(LidarServerDefaults::mappingAddressKey, QString("  "));
+        prompts->actOnDialog(readDialog);
+        panel.onManualConnected();
+        EXPECT_EQ(offered.join(' ').toStdString(), "10.1.1.7 10.1.1.2 192.168.11.1") << "a blank setting keeps its default";
+
+        const auto lidar = scriptedLidar(ILidar::statusConnected);
+        lidar->model = vemo::kairon::pilot_deck::LidarModel::name(113);
+        panel.onLidarAdded(lidar);
+        prompts->actOnDialog(readDialog);
+        panel.entryOf(panel.rowOf(lidar))->onBtnIPConfigClicked_();
+        EXPECT_EQ(ipOffered.toStdString(), "10.1.1.2") << "the UDP lidar's address setting";
     }
     plugin->finalize();
     context->removeAllServices();

@@ -9,6 +9,7 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "support/json_text.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -134,10 +135,16 @@ TEST_F(VexelCfgSensorListWidgetTest, cell_edits_update_the_record)
     EXPECT_EQ(edited.board, "sensor_board_2");
     EXPECT_EQ(edited.model, 2);
     EXPECT_TRUE(edited.disabled);
-    // Mended: the status editor opens as the cell reads, so confirming it keeps the state.
+    // The status editor opens as the cell reads, so confirming it keeps the state.
     list.updateSensor(0, edited);
     EXPECT_EQ(list.item(0, List::StatusColumn)->text(), "Disabled");
     EXPECT_EQ(list.item(0, List::StatusColumn)->data(Qt::UserRole), QVariant(true));
+    VexelCfgSensorEditData loadedDisabled = sensorRecord("bumper", 8);
+    loadedDisabled.disabled = true;
+    list.appendSensor(loadedDisabled);
+    QCheckBox box;
+    list.itemDelegateForColumn(List::StatusColumn)->setEditorData(&box, list.model()->index(2, List::StatusColumn));
+    EXPECT_TRUE(box.isChecked()) << "a sensor read as disabled opens ticked";
 
     // Another row's ID is refused and shown again; the row's own is taken.
     list.item(0, List::IdColumn)->setText("5");

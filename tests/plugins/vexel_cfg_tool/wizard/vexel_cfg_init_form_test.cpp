@@ -3,6 +3,10 @@
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "support/app/screenshot.h"
+#include "support/fake_robot.h"
+#include "support/simulated_device/simulated_device.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_lidar_stk_page_widget.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_compare_form.h"
 #include "support/temp_folder.h"
@@ -23,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 
 namespace vemo::kairon::pilot_deck {
@@ -230,20 +235,46 @@ TEST_F(VexelCfgInitFormTest, a_device_configuration_becomes_the_working_data)
     EXPECT_TRUE(prompts->boxes().empty());
 }
 
-TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_return_to_the_address_step)
+TEST_F(VexelCfgInitFormTest, the_simulated_device_is_read_into_the_advanced_form)
 {
+    pilotdeck::test::serveSimulatedDevice(robot);
+    VexelCfgInitForm& form = openAtHostStep();
+    QSignalSpy finished(&form, &VexelCfgInitForm::finished);
+    form.host().onBtnConfirmClicked_();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, waitMs));
+    EXPECT_TRUE(prompts->boxes().empty());
+    const auto helper = controller()->uiHelper();
+    ASSERT_TRUE(helper->selectedModel);
+    EXPECT_EQ(helper->selectedModel->type, 0);
+    EXPECT_EQ(helper->kaironCustomizedCfg["lidar"]["aperture"].size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller()->advForm() != nullptr; }, waitMs));
+    VexelCfgToolAdvForm& advanced = *controller()->advForm();
+    test::ProgramStyleSheet style;
+    advanced.show();
+    advanced.selectPage("LIDAR");
+    const int lidar = advanced.findPageIndex(VexelCfgToolAdvForm::pageObjectName("LIDAR"));
+    ASSERT_GE(lidar, 0);
+    EXPECT_EQ(dynamic_cast<VexelCfgLidarStkPageWidget&>(*advanced.pages().widget(lidar)).apertureTable().rowCount(), 2);
+    EXPECT_FALSE(saveScreenshot(advanced, "vexelcfg_simulated_device_lidar").empty());
+}
+
+TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_to_the_address_step)
+{
+    using pilotdeck::test::FakeRestRobot;
     struct Row {
         const char* label;
-        pilotdeck::test::FakeRestRobot::Responder root;
-        pilotdeck::test::FakeRestRobot::Responder config;
-        const char* error;
+        FakeRestRobot::Responder root;
+        FakeRestRobot::Responder config;
+        const char* text;
+        const char* reason;  // after the address in the details; null: no details
     };
     const Row rows[] = {
-        {"no device", pilotdeck::test::FakeRestRobot::reply(404), pilotdeck::test::FakeRestRobot::reply(200, "{}"), ""},
-        {"download fails", pilotdeck::test::FakeRestRobot::reply(200), pilotdeck::test::FakeRestRobot::reply(500), ""},
-        {"unknown model", pilotdeck::test::FakeRestRobot::reply(200),
-         pilotdeck::test::FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 9}}})"),
-         "the model type id of the device is not found."},
+        {"no device", FakeRestRobot::reply(404), FakeRestRobot::reply(200, "{}"), "Failed.", ": HTTP status 404"},
+        {"download fails", FakeRestRobot::reply(200), FakeRestRobot::reply(500), "Failed.", ": HTTP status 500"},
+        {"not a configuration", FakeRestRobot::reply(200), FakeRestRobot::reply(200, "{ not json"), "Failed.",
+         ": * Line 1, Column 3"},
+        {"unknown model", FakeRestRobot::reply(200), FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 9}}})"),
+         "the model type id of the device is not found.", nullptr},
     };
     VexelCfgInitForm& form = openAtHostStep();
     for (const Row& row : rows) {
@@ -256,14 +287,24 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_return_to_the_addres
         EXPECT_FALSE(form.host().confirmed);
         EXPECT_EQ(form.host().address(), QString::fromStdString(deviceAddress()));
         EXPECT_FALSE(form.connecting().timerRunning());
-        if (*row.error) {
-            ASSERT_EQ(prompts->boxes().size(), boxes + 1);
-            EXPECT_EQ(prompts->boxes().back().title, "Error");
-            EXPECT_EQ(prompts->boxes().back().text, row.error);
+        ASSERT_EQ(prompts->boxes().size(), boxes + 1);
+        EXPECT_EQ(prompts->boxes().back().title, "Error");
+        EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical);
+        EXPECT_EQ(prompts->boxes().back().text, row.text);
+        const std::string details = prompts->boxes().back().detailedText.toStdString();
+        if (row.reason) {
+            EXPECT_EQ(details.substr(0, deviceAddress().size() + std::strlen(row.reason)), deviceAddress() + row.reason);
         } else {
-            EXPECT_EQ(prompts->boxes().size(), boxes);
+            EXPECT_EQ(details, "");
         }
     }
+
+    // Nothing listening: libcurl's reason.
+    form.host().addressEdit().setText(
+        QString::fromStdString("http://127.0.0.1:" + std::to_string(pilotdeck::test::FakeRobot::unusedPort())));
+    connect(form);
+    ASSERT_FALSE(prompts->boxes().empty());
+    EXPECT_THAT(prompts->boxes().back().detailedText.toStdString(), ::testing::EndsWith(": Couldn't connect to server"));
 }
 
 TEST_F(VexelCfgInitFormTest, cancel_while_connecting_keeps_the_address)

@@ -1,4 +1,6 @@
 #include "robot_platforms/detail/kairon_system_resource_impl.h"
+#include "robot_platforms/facades/system_resource.h"
+#include "robot_platforms/sdk_exceptions.h"
 
 #include "system/codec/byte_blob.h"
 #include "features/location_provider/bitmap_map.h"
@@ -217,6 +219,21 @@ TEST_F(PublisherFixture, obstacle_maps_go_out_as_bitmap_sensor_data)
     EXPECT_EQ(call.args["data"]["real_x"].asFloat(), 1.5f);
     EXPECT_EQ(call.args["data"]["dimension_x"].asInt(), 2);
     EXPECT_FALSE(call.args["data"].isMember("type"));
+}
+
+TEST_F(PublisherFixture, other_sensor_data_goes_out_through_the_facade_as_given)
+{
+    const features::SystemResource facade(feature);
+    const Json::Value data = parseJson(R"({"ranges": [0.5, 1.25], "id": 7})");
+    facade.publishSensorData("sensors/ultrasonic", "vemo.message.range_scan", data);
+    const auto call = calls("publishsensordata").back();
+    EXPECT_EQ(call.args["topic"].asString(), "sensors/ultrasonic");
+    EXPECT_EQ(call.args["datatype"].asString(), "vemo.message.range_scan");
+    EXPECT_EQ(call.args["data"], data);
+
+    client->on("publishsensordata", ScriptedClient::fail(3));
+    EXPECT_THROW(facade.publishSensorData("sensors/ultrasonic", "vemo.message.range_scan", data),
+                 robot_platforms::ConnectionLostException);
 }
 
 // Little-endian float32s back to back, as the robot reads them.

@@ -169,6 +169,15 @@ TEST(CompositeMapWriterImplTest, limits_fail_with_their_words)
     tags.maps().push_back(poses);
     EXPECT_EQ(saveFailure(tags), "TooManyTagsInOnePoseEntry");
 
+    // A point takes 255 tags, not 256.
+    auto points = smallPoints();
+    points->points()[0].tags.assign(255, "t");
+    CompositeMap pointTags;
+    pointTags.maps().push_back(points);
+    EXPECT_EQ(saveFailure(pointTags), "");
+    points->points()[0].tags.push_back("t");
+    EXPECT_EQ(saveFailure(pointTags), "TooManyTagsInOnePointPdfEntry");
+
     auto lines = smallLines("zip");
     CompositeMap zip;
     zip.maps().push_back(lines);

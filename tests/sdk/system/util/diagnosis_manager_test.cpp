@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <utility>
+
 namespace vemo::system::util {
 namespace {
 
@@ -158,6 +162,26 @@ TEST_F(DiagnosisManagerTest, plain_reads_on_a_resumable_subscription)
               parseJson(R"({"result":"success","response":{"info":{"seqNumRange":{"first":"-1","last":"-1"},
                   "serverSeqNumRange":{"first":"-1","last":"-1"},"serverLatestSeqNum":"-1",
                   "serverLastAckSeqNum":"-1"},"msg":null}})"));
+}
+
+TEST_F(DiagnosisManagerTest, an_empty_read_asking_for_ten_minutes_ends_at_the_server_bound)
+{
+    const int32_t plain = subscribe("at_least_once");
+    const int32_t resumable = resumableSubscribe()["response"]["subscriptionId"].asInt();
+    const std::pair<const char*, std::string> reads[] = {
+        {"subscription/read", R"({"subscriptionId":)" + std::to_string(plain) + R"(,"timeoutInMs":600000})"},
+        {"subscription/resumableRead",
+         R"({"subscriptionId":)" + std::to_string(resumable) + R"(,"timeoutInMs":600000})"},
+    };
+    for (const auto& [command, args] : reads) {
+        SCOPED_TRACE(command);
+        auto reply = std::async(std::launch::async, [&, command = command, args = args] { return call(command, args); });
+        const bool ended = reply.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (!ended)
+            publish("release the waiting read");
+        EXPECT_TRUE(ended) << "the read waited as long as it was asked";
+        EXPECT_EQ(reply.get()["result"], "success");
+    }
 }
 
 TEST_F(DiagnosisManagerTest, resumable_subscribe_reports_the_state_before_any_message)

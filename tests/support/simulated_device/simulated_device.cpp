@@ -1,0 +1,71 @@
+#include "support/simulated_device/simulated_device.h"
+
+#include <memory>
+#include <mutex>
+
+namespace pilotdeck::test {
+namespace {
+
+// What the device holds now; shared by its responders.
+struct DeviceState {
+    std::mutex mutex;
+    std::string configuration = simulatedDeviceConfiguration();
+};
+
+FakeRestReply ok(std::string body = "ok")
+{
+    FakeRestReply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+
+} // namespace
+
+const std::string& simulatedDeviceConfiguration()
+{
+    static const std::string text = R"({
+  "base": {
+    "system": {"mode_type": 0},
+    "user": {"base_type": "SIM-1", "base_version": {"major": 1, "minor": 4, "revision": 2, "suffix": "sim"},
+             "power_off_timeout": 600, "pmu_enable": 1,
+             "sensor_hub": {"channel": 1, "channel_1_baudrate": 115200, "channel_2_baudrate": 115200,
+                            "sensor1": {"bumper": {"number": 2, "mask": 0, "port": [{"type": 1, "id": 1, "yaw": 20},
+                                                                                   {"type": 1, "id": 2, "yaw": 340}]}}}}
+  },
+  "kairond": {
+    "lidar": {"installation_pose": {"x": 0.18, "y": 0.0, "yaw": 0.0}, "reverse_installation": false,
+              "hibernate_time": 300, "filter_out_radius": 0.25,
+              "aperture": [{"start": -2.0943951, "size": 1.5707963}, {"start": 0.5235988, "size": 1.5707963}]},
+    "base": {"sensors": [
+      {"type": "bumper", "id": 1, "installation_pose": {"x": 0.32, "y": 0.12, "yaw": 0.35}},
+      {"type": "bumper", "id": 2, "installation_pose": {"x": 0.32, "y": -0.12, "yaw": -0.35}},
+      {"type": "sonar", "id": 3, "installation_pose": {"x": 0.33, "z": 0.2}, "max_distance": 2.5}]},
+    "motion": {"max_speed": 0.6}
+  },
+  "agent": {"report": {"interval": 5}}
+}
+)";
+    return text;
+}
+
+void serveSimulatedDevice(FakeRestRobot& device)
+{
+    const auto state = std::make_shared<DeviceState>();
+    device.on("GET", "/?", [](const FakeRestRequest&) { return ok("<html><body>simulated device</body></html>"); });
+    device.on("GET", "/service/system/components/vexel.config?", [state](const FakeRestRequest&) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        return ok(state->configuration);
+    });
+    device.on("PUT", "/service/system/vexel/config", [state](const FakeRestRequest& request) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->configuration = request.body;
+        return ok();
+    });
+    device.on("GET", "/service/system/vexel/config/:reset?", [state](const FakeRestRequest&) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->configuration = simulatedDeviceConfiguration();
+        return ok();
+    });
+}
+
+} // namespace pilotdeck::test
