@@ -27,7 +27,7 @@
 #include "widgets/nrvn_homedock_dlg.h"
 #include "widgets/nrvn_move_option_dlg.h"
 #include "widgets/nrvn_tab_bar.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
 #include "workspace/i_frame_tick.h"
 #include "workmodes/host_workmode_catalogue.h"

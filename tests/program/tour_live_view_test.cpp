@@ -27,7 +27,7 @@ std::optional<QPoint> robotOn(const QImage& picture, QPoint origin)
     return origin + largest.center();
 }
 
-double distance(QPoint a, QPoint b)
+double pixelsBetween(QPoint a, QPoint b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
@@ -44,8 +44,8 @@ protected:
         waitUntil([&] { return bool(first = robotNow(view)); }, 30s);
         if (!first) return ::testing::AssertionFailure() << "the live view draws no robot";
         std::optional<QPoint> later;
-        waitUntil([&] { return (later = robotNow(view)) && distance(*later, *first) > 8; }, 30s);
-        if (!later || distance(*later, *first) <= 8)
+        waitUntil([&] { return (later = robotNow(view)) && pixelsBetween(*later, *first) > 8; }, 30s);
+        if (!later || pixelsBetween(*later, *first) <= 8)
             return ::testing::AssertionFailure() << "the robot's marker stays at (" << first->x() << ", "
                                                  << first->y() << ")";
         return ::testing::AssertionSuccess();

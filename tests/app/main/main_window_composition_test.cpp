@@ -16,7 +16,7 @@
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "host_api/layers/i_layer_manager.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
 #include "host_api/workspace/i_workspace.h"
 

@@ -12,7 +12,7 @@
 #include "plugin_host/plugin_manager_service.h"
 #include "support/app/recording_command_manager.h"
 #include "cloud/nrvn_account_widget.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 
 #include <string>
 #include <vector>

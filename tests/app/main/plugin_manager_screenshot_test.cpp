@@ -5,7 +5,7 @@
 
 #include "main_window_fixture.h"
 #include "support/app/screenshot.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 
 #include <QApplication>
 #include <QBuffer>

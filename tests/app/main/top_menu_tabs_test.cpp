@@ -11,7 +11,7 @@
 #include "main/nrvn_plugin_manager_widget.h"
 #include "support/app/recording_command.h"
 #include "support/app/screenshot.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "cloud/nrvn_account_widget.h"
 #include "widgets/nrvn_tab_bar.h"
 #include "widgets/nrvn_tab_button.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
 
 #include "support/app/screenshot.h"

@@ -10,7 +10,7 @@
 #include "cloud/nrvn_clicked_label.h"
 #include "cloud/saved_login_keys.h"
 #include "host_api/services/i_config_manager.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 
 #include "robots/robot_manager.h"
 #include "workspace/pilot_deck_main_service.h"

@@ -1,8 +1,8 @@
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 
 #include "cloud/nrvn_account_info_widget.h"
 #include "cloud/nrvn_account_widget.h"
-#include "widgets/account_slot.h"
+#include "main/account_slot.h"
 
 #include <QHBoxLayout>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "widgets/account_slot.h"
+#include "main/account_slot.h"
 
 #include <QTabBar>
 #include <QTabWidget>

@@ -3,7 +3,7 @@
 #include "cloud/nrvn_account_info_widget.h"
 #include "cloud/nrvn_account_widget.h"
 #include "cloud/nrvn_clicked_label.h"
-#include "widgets/nrvn_top_menu_widget.h"
+#include "main/nrvn_top_menu_widget.h"
 
 #include "support/app/screenshot.h"
 
