@@ -26,4 +26,25 @@ std::optional<RoomOnScreen> TourFixture::findRoom() const
     return RoomOnScreen::find(grabScreen(view), view.topLeft());
 }
 
+void TourFixture::connectLidarByHand(int port, const QString& step)
+{
+    ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 0));  // Lidars
+    // The panel docks at the bottom of the left column; its empty part offers Manual Connect.
+    click(onScreen(QPoint(130, mainWindow.geometry.height() - 100)), 3);
+    ASSERT_TRUE(waitForMenu()) << shoot(step + "_no_menu").toStdString();
+    pressKeys({"Down", "Return"});
+    const auto dialog = waitForWindow("Connect Lidar");
+    ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
+    const QPoint origin = dialog->geometry.topLeft();
+    click(origin + QPoint(92, 20));  // Tcp Server
+    click(origin + QPoint(200, 62));  // IP
+    pressKeys({"ctrl+a"});
+    typeText("127.0.0.1");
+    pressKeys({"Tab", "ctrl+a"});
+    typeText(QString::number(port));
+    shoot(step + "_connect", dialog->geometry);
+    pressKeys({"Return"});
+    ASSERT_TRUE(waitUntilGone("Connect Lidar")) << shoot(step + "_dialog_stays").toStdString();
+}
+
 } // namespace vemo::kairon::pilot_deck::test

@@ -28,6 +28,9 @@ protected:
     RobotProbe& robotSide() { return *probe_; }
     // The simulated robot's room in the live view as it stands now.
     std::optional<RoomOnScreen> findRoom() const;
+    // The Lidars panel's Manual Connect, Tcp Server at 127.0.0.1 and the port,
+    // as an operator adds a lidar by hand; the dialog's picture as <step>_connect.
+    void connectLidarByHand(int port, const QString& step);
 
 private:
     std::optional<RobotProbe> probe_;

@@ -43,23 +43,7 @@ TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
     // The scan view takes the live view's place: its left edge, measured while the map shows.
     const QRect view = liveView();
     ASSERT_FALSE(view.isEmpty()) << shoot("lidar_no_view").toStdString();
-    ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 0));  // Lidars
-    // The panel docks at the bottom of the left column; its empty part offers Manual Connect.
-    click(onScreen(QPoint(130, mainWindow.geometry.height() - 100)), 3);
-    ASSERT_TRUE(waitForMenu()) << shoot("lidar_no_menu").toStdString();
-    pressKeys({"Down", "Return"});
-    const auto dialog = waitForWindow("Connect Lidar");
-    ASSERT_TRUE(dialog) << shoot("lidar_no_dialog").toStdString();
-    const QPoint origin = dialog->geometry.topLeft();
-    click(origin + QPoint(92, 20));  // Tcp Server
-    click(origin + QPoint(200, 62));  // IP
-    pressKeys({"ctrl+a"});
-    typeText("127.0.0.1");
-    pressKeys({"Tab", "ctrl+a"});
-    typeText(QString::number(lidar.port()));
-    shoot("lidar_connect", dialog->geometry);
-    pressKeys({"Return"});
-    ASSERT_TRUE(waitUntilGone("Connect Lidar")) << shoot("lidar_dialog_stays").toStdString();
+    ASSERT_NO_FATAL_FAILURE(connectLidarByHand(lidar.port(), "lidar"));
 
     // The scan view opens as the workspace's tab over the live map; until
     // Start the lidar does not scan and the view shows no scan.

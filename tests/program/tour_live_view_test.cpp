@@ -51,23 +51,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Lidars panel, Manual Connect, Tcp Server at the simulated lidar's port.
-    void connectLidar(int port)
+    // The workspace's tab row, the one with the Robot tab.
+    std::optional<ShownWidget> workspaceTabs() const
     {
-        ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 0));  // Lidars
-        click(onScreen(QPoint(130, mainWindow.geometry.height() - 100)), 3);
-        pressKeys({"Down", "Return"});
-        const auto dialog = waitForWindow("Connect Lidar");
-        ASSERT_TRUE(dialog) << shoot("live_view_no_lidar_dialog").toStdString();
-        const QPoint origin = dialog->geometry.topLeft();
-        click(origin + QPoint(92, 20));  // Tcp Server
-        click(origin + QPoint(200, 62));  // IP
-        pressKeys({"ctrl+a"});
-        typeText("127.0.0.1");
-        pressKeys({"Tab", "ctrl+a"});
-        typeText(QString::number(port));
-        pressKeys({"Return"});
-        ASSERT_TRUE(waitUntilGone("Connect Lidar")) << shoot("live_view_lidar_dialog_stays").toStdString();
+        return program.widgets().find([](const ShownWidget& widget) {
+            return widget.className.endsWith("TabBar") && widget.window == mainWindowTitle &&
+                   widget.items.contains("Robot") && !widget.items.contains("File");
+        });
     }
 
     FakePeerProcess lidar{data + ".lidar", "PILOTDECK_FAKE_LIDAR", "--tcp"};
@@ -79,47 +69,31 @@ TEST_F(TourLiveView, TheRobotTabDrawsTheLiveMapAgainAfterTheLidarTab)
     const QRect view = liveView();
     ASSERT_FALSE(view.isEmpty()) << shoot("live_view_none").toStdString();
     ASSERT_TRUE(robotSeenMoving(view)) << shoot("live_view_before_lidar").toStdString();
-    ASSERT_NO_FATAL_FAILURE(connectLidar(lidar.port()));
+    ASSERT_NO_FATAL_FAILURE(connectLidarByHand(lidar.port(), "live_view_lidar"));
 
-    // The scan view's dark ground takes the map's place.
-    const QImage opened = waitForPicture(view, [](const QImage& picture) {
-        return pixelsNear(picture, qRgb(127, 127, 127), 0) < 1000;
-    });
-    ASSERT_LT(pixelsNear(opened, qRgb(127, 127, 127), 0), 1000) << shoot("live_view_no_scan_view").toStdString();
+    // The scan view becomes the workspace's current tab.
+    ASSERT_TRUE(program.widgets().waitFor(named("Start Scan", mainWindowTitle), 60s))
+        << shoot("live_view_no_scan_view").toStdString();
+    std::optional<ShownWidget> tabs;
+    waitUntil([&] { return (tabs = workspaceTabs()) && tabs->items.size() == 2 && tabs->text != "Robot"; });
+    ASSERT_TRUE(tabs && tabs->items.size() == 2 && tabs->text != "Robot") << shoot("live_view_no_lidar_tab").toStdString();
+    const QString lidarTab = tabs->text;
     shoot("live_view_lidar_tab");
 
-    // The Robot tab is the row's first, just above the view's blue line.
-    const QPoint robotTab(view.left() + 20, view.top() - 16);
-    click(robotTab);
+    click(tabs->itemGeometries[tabs->items.indexOf("Robot")].center());
+    ASSERT_TRUE(waitUntil([&] { return (tabs = workspaceTabs()) && tabs->text == "Robot"; }))
+        << "the Robot tab did not open: " << shoot("live_view_robot_tab_not_opened").toStdString();
     EXPECT_TRUE(robotSeenMoving(view)) << shoot("live_view_stale_after_lidar").toStdString();
     shoot("live_view_after_lidar");
 
-    // The lidar tab's close button: the last mark inside the tab, whose
-    // ground colour ends the row of tabs.
-    const QRect band(QPoint(view.left(), robotTab.y() - 8), QSize(view.width(), 17));
-    const QImage row = grabScreen(band);
-    const auto tabGround = [&](int x, int y) { return pixelsNear(row.copy(x, y, 1, 1), qRgb(64, 64, 64), 8) > 0; };
-    int tabEnd = row.width() - 1;
-    while (tabEnd > 0 && !tabGround(tabEnd, 8)) --tabEnd;
-    int mark = tabEnd;
-    const auto plain = [&](int x) {
-        for (int y = 0; y < row.height(); ++y)
-            if (!tabGround(x, y)) return false;
-        return true;
-    };
-    while (mark > 60 && plain(mark)) --mark;
-    ASSERT_GT(mark, 60) << shoot("live_view_no_lidar_tab").toStdString();
-    // The icon's own pixels, which the button's small area covers.
-    QRect icon;
-    for (int x = mark - 9; x <= mark; ++x)
-        for (int y = 0; y < row.height(); ++y)
-            if (!tabGround(x, y)) icon |= QRect(x, y, 1, 1);
-    click(band.topLeft() + icon.center());
-    // Gone: neither the tab's ground nor the current tab's blue stands there.
-    const QImage closed = waitForPicture(QRect(band.topLeft() + QPoint(tabEnd - 1, 8), QSize(1, 1)), [](const QImage& at) {
-        return pixelsNear(at, qRgb(64, 64, 64), 8) + pixelsNear(at, qRgb(0, 122, 204), 8) == 0;
+    // The lidar tab's close button, inside its tab.
+    const QRect lidarTabArea = tabs->itemGeometries[tabs->items.indexOf(lidarTab)];
+    const auto closeButton = program.widgets().find([&](const ShownWidget& widget) {
+        return widget.className.contains("Button") && lidarTabArea.contains(widget.geometry);
     });
-    ASSERT_EQ(pixelsNear(closed, qRgb(64, 64, 64), 8) + pixelsNear(closed, qRgb(0, 122, 204), 8), 0)
+    ASSERT_TRUE(closeButton) << "the lidar tab has no close button: " << shoot("live_view_no_close").toStdString();
+    click(closeButton->geometry.center());
+    ASSERT_TRUE(waitUntil([&] { return (tabs = workspaceTabs()) && tabs->items == QStringList{"Robot"}; }))
         << shoot("live_view_lidar_tab_stays").toStdString();
     EXPECT_TRUE(robotSeenMoving(view)) << shoot("live_view_stale_after_lidar_closed").toStdString();
     shoot("live_view_after_lidar_closed");
