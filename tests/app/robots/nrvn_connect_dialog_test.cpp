@@ -110,7 +110,7 @@ TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_with_port_and_r
         QTest::mouseClick(connectButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->journal().empty() && editable(); }, 5000));
         EXPECT_THAT(prompts->journal(), ElementsAre(failure.box));
-        EXPECT_EQ(prompts->boxes().at(0).detailedText, failure.details);
+        EXPECT_EQ(prompts->boxes().at(0).detailedText, QString(failure.details));
         EXPECT_EQ(controllers->attempts().at(before), failure.attempt);
         EXPECT_TRUE(dialog->isVisible());
     }
