@@ -52,7 +52,6 @@ FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& di
     return prompt;
 }
 
-
 // The known area's cells by their buffer indices; cells outside the buffer read unknown.
 features::location_provider::BitmapMap knownAreaMap(const robot_platforms::kairon::data::MapManager& grid)
 {

@@ -4,8 +4,8 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

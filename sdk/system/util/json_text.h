@@ -1,7 +1,7 @@
 // Parses JSON text that comes from outside (files, metadata, peers), and
-// writes the styled text people read. The reader throws when the nesting
-// passes its depth limit; here that is one more text that does not parse.
-// Pure, any thread.
+// writes the compact text of files, metadata and requests and the styled text
+// people read. The reader throws when the nesting passes its depth limit; here
+// that is one more text that does not parse. Pure, any thread.
 #pragma once
 
 #include <json/value.h>
