@@ -7,6 +7,12 @@
 # in the CMakeLists.txt that adds it.
 set(PILOTDECK_BATCH_SIZE 8 CACHE STRING "Source files one unity unit includes at most")
 
+# The checkout's root, which the compiler's file-prefix map drops from every
+# path it writes into an object (__FILE__ in an error text, debug line tables):
+# a message names a source from the project's root, and the program carries
+# no folder of the machine that built it.
+get_filename_component(pilotdeck_source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
 function(pilotdeck_sanitizer_flags out_var)
   set(flags "")
   if(PILOTDECK_SANITIZE STREQUAL "thread")
@@ -51,7 +57,7 @@ endfunction()
 # pilotdeck_target, which a precompiled header's maker shares with its users.
 function(pilotdeck_compile_flags target)
   cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffile-prefix-map=${pilotdeck_source_root}/=)
   pilotdeck_sanitizer_flags(san)
   if(san)
     if(T_TEST_CODE)

@@ -11,6 +11,9 @@
 #   newer than the compile's start, are the precompiled header's, not the
 #   source's. Files that read the build time never use one, so their compiles
 #   keep the strict check.
+# - The file-prefix map drops the checkout's root from the paths the compiler
+#   writes; the relative spellings made here get maps of their own, so those
+#   paths still start at the root.
 root=$(cd "$(dirname "$0")/.." && pwd)
 up=""
 if [[ $PWD == "$root"/* ]]; then
@@ -18,6 +21,8 @@ if [[ $PWD == "$root"/* ]]; then
   for _ in "${parts[@]}"; do up+="../"; done
 fi
 args=()
+maps=()
+if [[ -n $up ]]; then maps+=("-ffile-prefix-map=$up="); fi
 for arg in "$@"; do
   case $arg in
     */Unity/unity_*_cxx.cxx)
@@ -25,7 +30,9 @@ for arg in "$@"; do
       to_root=$(realpath --relative-to="$(dirname "$arg")" "$root")
       sed "s|^#include \"$root/|#include \"$to_root/|" "$arg" > "$relocated.new"
       if cmp -s "$relocated.new" "$relocated"; then rm "$relocated.new"; else mv "$relocated.new" "$relocated"; fi
-      arg=$relocated ;;
+      arg=$relocated
+      unit_folder=$(dirname "$arg")
+      maps+=("-ffile-prefix-map=${unit_folder#"$PWD"/}/$to_root/=") ;;
     -emit-pch | -include-pch)
       export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime" ;;
   esac
@@ -36,4 +43,4 @@ for arg in "$@"; do
   fi
   args+=("$arg")
 done
-exec ccache "${args[@]}"
+exec ccache "${args[@]}" "${maps[@]}"

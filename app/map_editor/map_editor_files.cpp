@@ -52,15 +52,6 @@ FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& di
     return prompt;
 }
 
-// False, with the box's text in error and the reason in the log, unless saved.
-bool checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error)
-{
-    if (outcome == FileSave::saved) return true;
-    error = failedSaveText(outcome);
-    logFailedSave(mapEditorLog(), path, reason);
-    return false;
-}
-
 // The known area's cells by their buffer indices; cells outside the buffer read unknown.
 features::location_provider::BitmapMap knownAreaMap(const robot_platforms::kairon::data::MapManager& grid)
 {
@@ -92,6 +83,20 @@ MapEditorFiles::MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model,
       saveDir_(QDir::homePath()),
       loadDir_(QDir::homePath())
 {
+}
+
+bool MapEditorFiles::checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error)
+{
+    if (outcome == FileSave::saved) return true;
+    error = failedSaveText(outcome);
+    noteFailedSave(path, reason);
+    return false;
+}
+
+void MapEditorFiles::noteFailedSave(const QString& path, const QString& reason)
+{
+    logFailedSave(mapEditorLog(), path, reason);
+    failedSaveReason_ = reason;
 }
 
 bool MapEditorFiles::writeMapTextFile(const QString& path, QString& error)
@@ -171,7 +176,7 @@ bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
     const int code = errno;
     if (!saved) {
         error = QString::fromStdString(message);
-        logFailedSave(mapEditorLog(), path, systemErrorText(code, error));
+        noteFailedSave(path, systemErrorText(code, error));
     }
     return saved;
 }
@@ -199,7 +204,7 @@ bool MapEditorFiles::exportMapImage(const QString& path, QString& error, bool wi
                                        withAlpha ? GreyImageKind::GreyWithAlpha : GreyImageKind::Grey, reason);
     if (image.isNull()) {
         error = mapEditorText("failed to create image");
-        logFailedSave(mapEditorLog(), path, QString::fromStdWString(reason));
+        noteFailedSave(path, QString::fromStdWString(reason));
         return false;
     }
     // The kind, not the name, decides the file format.
@@ -266,8 +271,12 @@ void MapEditorFiles::saveToChosenFile()
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
-    if (!runFileKind(choice.selectedFilter, choice.path, error, true) && !error.isEmpty())
+    failedSaveReason_.clear();
+    if (runFileKind(choice.selectedFilter, choice.path, error, true) || error.isEmpty()) return;
+    if (failedSaveReason_.isEmpty())
         showCriticalMessage(&window_, mapEditorText("Error"), error);
+    else
+        showFileFailure(&window_, mapEditorText("Error"), error, choice.path, failedSaveReason_);
 }
 
 void MapEditorFiles::loadFromChosenFile()
@@ -277,8 +286,9 @@ void MapEditorFiles::loadFromChosenFile()
     if (choice.path.isEmpty()) return;
     loadDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
-    if (!runFileKind(choice.selectedFilter, choice.path, error, false))
-        showCriticalMessage(&window_, mapEditorText("Error"), error);
+    if (runFileKind(choice.selectedFilter, choice.path, error, false)) return;
+    mapEditorLog().warn("Loading %s failed: %s", choice.path.toUtf8().constData(), error.toUtf8().constData());
+    showCriticalMessage(&window_, mapEditorText("Error"), error);
 }
 
 } // namespace vemo::kairon::pilot_deck

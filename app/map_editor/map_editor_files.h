@@ -6,6 +6,8 @@
 // load has replaced it. Modal asks go through the prompt runner. GUI thread.
 #pragma once
 
+#include "host_api/widgets/atomic_file_save.h"
+
 #include <boost/shared_ptr.hpp>
 #include <QString>
 
@@ -52,6 +54,10 @@ public:
 
 private:
     bool runFileKind(const QString& filter, const QString& path, QString& error, bool save);
+    // False, with the box's text in error, unless saved; a failure is noted as below.
+    bool checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error);
+    // Logs the failed save's path and reason, and keeps the reason for the box's details.
+    void noteFailedSave(const QString& path, const QString& reason);
     // After the grid was replaced from a file: the robot at the origin, the map shown anew.
     void showLoadedGrid();
 
@@ -62,6 +68,8 @@ private:
     const std::function<void()> showReplacedMap_;
     QString saveDir_;
     QString loadDir_;
+    // The system's reason of the last failed save, empty when a save failed without one.
+    QString failedSaveReason_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -128,7 +128,15 @@ void NrvnConnectDialog::onSigRobotConnectResult(QString, bool, QString errMsg, N
         QDialog::accept();
         return;
     }
-    showCriticalMessage(this, tr("Connection Failed"), tr("Could not connect to ") + ip);
+    // The box keeps its text; the address with its port and the connection's error are its details.
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Critical;
+    prompt.title = tr("Connection Failed");
+    prompt.text = tr("Could not connect to ") + ip;
+    const QString host = ip.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(ip) : ip;
+    prompt.detailedText = QStringLiteral("%1:%2: %3").arg(host).arg(connInfo.port).arg(errMsg);
+    prompt.parent = this;
+    PromptRunner::current().askMessageBox(prompt);
     setEditable(true);
 }
 

@@ -1,5 +1,6 @@
 #include "core/geometry_config.h"
 
+#include "system/codec/json_codec.h"
 #include "system/config/config_parsers.h"
 
 #include <string>
@@ -80,10 +81,10 @@ Json::Value toConfigJson(const Pose& pose)
 Json::Value detail::toConfigJson(const RectangleF& rectangle)
 {
     Json::Value node(Json::objectValue);
-    node["x"] = static_cast<double>(rectangle.x);
-    node["y"] = static_cast<double>(rectangle.y);
-    node["width"] = static_cast<double>(rectangle.width);
-    node["height"] = static_cast<double>(rectangle.height);
+    node["x"] = jsonNumber(rectangle.x);
+    node["y"] = jsonNumber(rectangle.y);
+    node["width"] = jsonNumber(rectangle.width);
+    node["height"] = jsonNumber(rectangle.height);
     return node;
 }
 

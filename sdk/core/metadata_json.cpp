@@ -2,14 +2,13 @@
 
 #include "system/util/json_text.h"
 
-#include <json/writer.h>
 
 namespace vemo::core {
 
 void setJson(Metadata& metadata, const std::string& key, const Json::Value& value) {
     // The robot reads this exact text, line feed included, which the
     // builder-made writers leave out.
-    metadata[key] = Json::FastWriter().write(value);
+    metadata[key] = system::util::compactJsonText(value) + "\n";
 }
 
 bool getJson(const Metadata& metadata, const std::string& key, Json::Value& value) {

@@ -17,8 +17,8 @@ constexpr LineEnd lineEnd{&Line::endX, &Line::endY};
 
 Json::Value encodeEnd(const Line& line, const LineEnd& end) {
     Json::Value out;
-    out["x"] = static_cast<double>(line.*end.x);
-    out["y"] = static_cast<double>(line.*end.y);
+    out["x"] = vemo::core::jsonNumber(line.*end.x);
+    out["y"] = vemo::core::jsonNumber(line.*end.y);
     return out;
 }
 

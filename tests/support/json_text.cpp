@@ -1,5 +1,7 @@
 #include "support/json_text.h"
 
+#include "system/util/json_text.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +10,7 @@
 namespace pilotdeck::test {
 
 std::string compactJson(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
+    return vemo::system::util::compactJsonText(value);
 }
 
 std::string compactJson(const char* text) {

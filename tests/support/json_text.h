@@ -1,5 +1,5 @@
-// JSON compared as the exact one-line text JsonCpp writes, so that 1 and 1.0 or
-// a signed and an unsigned 9 are told apart only where the text differs.
+// JSON compared as the exact one-line text the program writes, so that 1 and
+// 1.0 or a signed and an unsigned 9 are told apart only where the text differs.
 // Test thread only.
 #pragma once
 

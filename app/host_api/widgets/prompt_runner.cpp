@@ -2,6 +2,7 @@
 
 #include "host_api/widgets/qt_prompt_runner.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <boost/make_shared.hpp>
@@ -39,6 +40,18 @@ QString filterSuffix(const QString& filter)
     return pattern.match(filter).captured(1);
 }
 
+FilePrompt homeFilePrompt(QWidget* parent, const QString& caption, const QString& filter)
+{
+    FilePrompt prompt;
+    prompt.parent = parent;
+    prompt.caption = caption;
+    prompt.directory = QDir::homePath();
+    prompt.filter = filter;
+    prompt.reportFilter = true;
+    prompt.appendFilterSuffix = true;
+    return prompt;
+}
+
 FileChoice PromptRunner::chooseSaveFile(const FilePrompt& prompt)
 {
     FileChoice choice = askSaveFile(prompt);
@@ -50,13 +63,15 @@ FileChoice PromptRunner::chooseSaveFile(const FilePrompt& prompt)
 
 namespace {
 
-void showOkMessage(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text)
+void showOkMessage(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                   const QString& details = {})
 {
     MessageBoxPrompt prompt;
     prompt.icon = icon;
     prompt.title = title;
     prompt.text = text;
     prompt.parent = parent;
+    prompt.detailedText = details;
     PromptRunner::current().askMessageBox(prompt);
 }
 
@@ -70,6 +85,17 @@ void showCriticalMessage(QWidget* parent, const QString& title, const QString& t
 void showWarningMessage(QWidget* parent, const QString& title, const QString& text)
 {
     showOkMessage(QMessageBox::Warning, parent, title, text);
+}
+
+QString fileFailureDetails(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral(": ") + reason;
+}
+
+void showFileFailure(QWidget* parent, const QString& title, const QString& text, const QString& path,
+                     const QString& reason)
+{
+    showOkMessage(QMessageBox::Critical, parent, title, text, fileFailureDetails(path, reason));
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -89,9 +89,21 @@ protected:
 // The extension of a filter's first pattern: "PNG files (*.png)" => "png"; empty for "*".
 QString filterSuffix(const QString& filter);
 
+// The prompt of every file chooser of the program: it starts in the user's
+// home folder (the program folder is read-only once installed), reports the
+// chosen filter, and a saved name gets that filter's extension, so the file
+// is listed again under the filter it was saved with.
+FilePrompt homeFilePrompt(QWidget* parent, const QString& caption, const QString& filter);
+
 // A critical box with the single button OK, through the installed runner.
 void showCriticalMessage(QWidget* parent, const QString& title, const QString& text);
 // The same as a warning box.
 void showWarningMessage(QWidget* parent, const QString& title, const QString& text);
+// The details of a failed file action: "/home/op/map.nvcm: Permission denied".
+QString fileFailureDetails(const QString& path, const QString& reason);
+// A file action that failed: a critical box that keeps the action's own text
+// and has the path and the system's reason as its details.
+void showFileFailure(QWidget* parent, const QString& title, const QString& text, const QString& path,
+                     const QString& reason);
 
 } // namespace vemo::kairon::pilot_deck

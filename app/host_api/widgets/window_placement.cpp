@@ -16,6 +16,19 @@ QMargins windowFrameMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
+// Gives window the frame placed, its frame margins around it.
+void applyFrame(QWidget& window, const QRect& placed, const QMargins& frame)
+{
+    const QSize size = placed.size().shrunkBy(frame);
+    if (size != window.size()) {
+        // Only a screen smaller than the window gets here.
+        window.setMinimumSize(window.minimumSize().boundedTo(size));
+        window.resize(size);
+    }
+    // A window's position is that of its frame.
+    window.move(placed.topLeft());
+}
+
 } // namespace
 
 QRect placedFrame(const QSize& frameSize, const QRect& anchorFrame, const QRect& available)
@@ -38,14 +51,16 @@ void placeSecondaryWindow(QWidget& window, const QWidget* anchor)
     const QMargins frame = over != nullptr ? windowFrameMargins(*over) : QMargins();
     const QRect placed = placedFrame(window.size().grownBy(frame), over != nullptr ? over->frameGeometry() : available,
                                      available);
-    const QSize size = placed.size().shrunkBy(frame);
-    if (size != window.size()) {
-        // Only a screen smaller than the window gets here.
-        window.setMinimumSize(window.minimumSize().boundedTo(size));
-        window.resize(size);
-    }
-    // A window's position is that of its frame.
-    window.move(placed.topLeft());
+    applyFrame(window, placed, frame);
+}
+
+void fitOnScreen(QWidget& window)
+{
+    QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QMargins frame = windowFrameMargins(window);
+    const QRect outer = window.geometry().marginsAdded(frame);
+    applyFrame(window, placedFrame(outer.size(), outer, screen->availableGeometry()), frame);
 }
 
 } // namespace vemo::kairon::pilot_deck

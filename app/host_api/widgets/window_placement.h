@@ -2,7 +2,8 @@
 // plug-ins' tool windows): centred over the window it belongs to, then moved
 // to lie inside the available geometry of that window's screen, keeping its
 // own size unless the screen is smaller. The host and the plug-ins place
-// their windows through it before showing them. GUI thread.
+// their windows through it before showing them; the main window fits its
+// saved size to its screen through it. GUI thread.
 #pragma once
 
 #include <QRect>
@@ -22,5 +23,10 @@ QRect placedFrame(const QSize& frameSize, const QRect& anchorFrame, const QRect&
 // size with it. The window manager's frame is not known before a window is
 // first shown: the anchor's own frame stands for it.
 void placeSecondaryWindow(QWidget& window, const QWidget* anchor);
+
+// Shrinks the window, its least size with it, and moves it the least, so that
+// its frame lies inside the available geometry of its screen; a window that
+// fits stays as it is. Once shown, the window manager's frame counts too.
+void fitOnScreen(QWidget& window);
 
 } // namespace vemo::kairon::pilot_deck

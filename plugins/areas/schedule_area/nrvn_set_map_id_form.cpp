@@ -17,6 +17,7 @@
 namespace objects = vemo::robot_platforms::objects;
 using vemo::kairon::pilot_deck::MessageBoxPrompt;
 using vemo::kairon::pilot_deck::PromptRunner;
+using vemo::kairon::pilot_deck::homeFilePrompt;
 
 namespace {
 
@@ -67,12 +68,8 @@ NrvnSetMapIdForm::~NrvnSetMapIdForm() = default;
 
 void NrvnSetMapIdForm::onBtnSelect()
 {
-    vemo::kairon::pilot_deck::FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = tr("Select a map file");
-    prompt.directory = QStringLiteral(".");
-    prompt.filter = QStringLiteral("*.nvcm");
-    const QString path = PromptRunner::current().chooseOpenFile(prompt).path;
+    const QString path =
+        PromptRunner::current().chooseOpenFile(homeFilePrompt(this, tr("Select a map file"), QStringLiteral("*.nvcm"))).path;
     if (path.isEmpty()) return;
     form_->lineEditMapFile->setText(path);
     loadMapFile(path);

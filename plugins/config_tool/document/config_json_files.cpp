@@ -13,9 +13,9 @@ bool loadJsonFile(QString& error, Json::Value& out, const QString& path)
     return true;
 }
 
-bool saveJsonFile(const QString& path, const Json::Value& document, bool compact)
+bool saveJsonFile(const QString& path, const Json::Value& document, bool compact, QString* reason)
 {
-    return writeJsonFile(path, document, compact);
+    return writeJsonFile(path, document, compact, reason);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -15,7 +15,8 @@ namespace vemo::kairon::pilot_deck {
 // "file too large" or the reader's messages.
 bool loadJsonFile(QString& error, Json::Value& out, const QString& path);
 // Compact: one line ending in a single "\n"; else the styled form. The old
-// file stays as it was unless every byte was written.
-bool saveJsonFile(const QString& path, const Json::Value& document, bool compact);
+// file stays as it was unless every byte was written; a failure puts the
+// system's reason in reason, when given.
+bool saveJsonFile(const QString& path, const Json::Value& document, bool compact, QString* reason = nullptr);
 
 } // namespace vemo::kairon::pilot_deck

@@ -2,6 +2,7 @@
 
 #include "config_tool/document/config_item_readers.h"
 #include "core/pi.h"
+#include "system/codec/json_codec.h"
 #include "system/config/config_parsers.h"
 #include "system/config/config_writers.h"
 #include "vexel_cfg_tool/helpers/json_path.h"
@@ -85,15 +86,15 @@ Json::Value sensorJson(const SensorConfig& sensor, bool forRobot)
         out["driver"] = sensor.driver;
     writePose(out["installation_pose"], sensor.installation_pose, forRobot);
     if (sensor.max_distance > FLT_EPSILON)
-        out["max_distance"] = static_cast<double>(sensor.max_distance);
+        out["max_distance"] = core::jsonNumber(sensor.max_distance);
     if (sensor.min_distance > FLT_EPSILON)
-        out["min_distance"] = static_cast<double>(sensor.min_distance);
+        out["min_distance"] = core::jsonNumber(sensor.min_distance);
     if (sensor.enable_use_filter) {
         out["enable_use_filter"] = true;
         out["enable_use_morphology_filter"] = sensor.enable_use_morphology_filter;
         out["inversion"] = sensor.inversion;
-        out["min_filter_height"] = static_cast<double>(sensor.min_filter_height);
-        out["max_filter_height"] = static_cast<double>(sensor.max_filter_height);
+        out["min_filter_height"] = core::jsonNumber(sensor.min_filter_height);
+        out["max_filter_height"] = core::jsonNumber(sensor.max_filter_height);
     }
     return out;
 }

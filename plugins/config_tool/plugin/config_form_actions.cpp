@@ -21,10 +21,7 @@ const QString configFileFilter = QStringLiteral("Kairon Configuration (*.krconf)
 
 QString chooseFile(QWidget* parent, bool save, const QString& caption, const QString& filter)
 {
-    FilePrompt prompt;
-    prompt.parent = parent;
-    prompt.caption = caption;
-    prompt.filter = filter;
+    const FilePrompt prompt = homeFilePrompt(parent, caption, filter);
     return (save ? PromptRunner::current().chooseSaveFile(prompt) : PromptRunner::current().chooseOpenFile(prompt))
         .path;
 }
@@ -150,9 +147,10 @@ void ConfigFormActions::saveFile()
     const Json::Value document = fileDocument();
     if (!passesCheck(document))
         return;
-    if (!saveJsonFile(path, document, true))
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
-                            NrvnConfigToolForm::tr("failed to save config file"));
+    QString reason;
+    if (!saveJsonFile(path, document, true, &reason))
+        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), NrvnConfigToolForm::tr("failed to save config file"),
+                        path, reason);
 }
 
 void ConfigFormActions::exportCSource()

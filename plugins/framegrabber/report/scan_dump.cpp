@@ -18,10 +18,10 @@ QString scanDumpText(const std::vector<LidarScanPoint>& points)
     return text;
 }
 
-bool writeScanDump(const QString& path, const std::vector<LidarScanPoint>& points)
+bool writeScanDump(const QString& path, const std::vector<LidarScanPoint>& points, QString* reason)
 {
     // In the locale's encoding, as a text stream writes it.
-    return saveFileAtomically(path, scanDumpText(points).toLocal8Bit().toStdString()) == FileSave::saved;
+    return saveFileAtomically(path, scanDumpText(points).toLocal8Bit().toStdString(), reason) == FileSave::saved;
 }
 
 void dumpScanData(ILidar& lidar, QWidget* parent)
@@ -29,19 +29,19 @@ void dumpScanData(ILidar& lidar, QWidget* parent)
     if (lidar.getStatus() != ILidar::statusScanning) return;
     // The scan of the moment the button was pressed; scanning goes on meanwhile.
     const std::vector<LidarScanPoint> points = lidar.getScanPoints();
-    FilePrompt prompt;
-    prompt.parent = parent;
-    prompt.caption = QCoreApplication::translate("ScanViewWidget", "Open Config");
-    prompt.filter = QCoreApplication::translate("ScanViewWidget", "All Files (*.*)");
-    const FileChoice choice = PromptRunner::current().chooseSaveFile(prompt);
+    const FileChoice choice = PromptRunner::current().chooseSaveFile(
+        homeFilePrompt(parent, QCoreApplication::translate("ScanViewWidget", "Open Config"),
+                       QCoreApplication::translate("ScanViewWidget", "All Files (*.*)")));
     if (choice.path.isEmpty()) return;
-    if (writeScanDump(choice.path, points)) return;
+    QString reason;
+    if (writeScanDump(choice.path, points, &reason)) return;
     MessageBoxPrompt warning;
     warning.icon = QMessageBox::Warning;
     warning.title = QCoreApplication::translate("ScanViewWidget", "Warning");
     warning.text = QCoreApplication::translate("ScanViewWidget", "Can not open file: %1").arg(choice.path);
     warning.buttons = QMessageBox::Ok;
     warning.buttonTexts = {{QMessageBox::Ok, QCoreApplication::translate("ScanViewWidget", "Confirm")}};
+    warning.detailedText = fileFailureDetails(choice.path, reason);
     PromptRunner::current().askMessageBox(warning);
 }
 

@@ -14,8 +14,8 @@ class QWidget;
 namespace vemo::kairon::pilot_deck {
 
 QString scanDumpText(const std::vector<LidarScanPoint>& points);
-// False when the file cannot be opened for writing.
-bool writeScanDump(const QString& path, const std::vector<LidarScanPoint>& points);
+// False when the file cannot be written, with the system's reason in reason when given.
+bool writeScanDump(const QString& path, const std::vector<LidarScanPoint>& points, QString* reason = nullptr);
 // "Dump Data": while the lidar scans, its current points go to a file the
 // user picks; a file that cannot be written is reported.
 void dumpScanData(ILidar& lidar, QWidget* parent);

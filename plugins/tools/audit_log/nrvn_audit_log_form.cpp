@@ -133,7 +133,9 @@ void NrvnAuditLogForm::onBtnSaveLogClicked()
     const FilePrompt prompt = logFilePrompt<NrvnAuditLogForm>(this, "Save Log to File", logFileFilter);
     const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
     if (path.isEmpty()) return;
-    if (const char* failure = saveFailureText(saveFileAtomically(path, auditLogFileText(records)))) error(failure);
+    QString reason;
+    if (const char* failure = saveFailureText(saveFileAtomically(path, auditLogFileText(records), &reason)))
+        showFileFailure(this, tr("Error"), tr(failure), path, reason);
 }
 
 void NrvnAuditLogForm::onBtnLoadLogClicked()

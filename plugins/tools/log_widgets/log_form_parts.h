@@ -25,11 +25,7 @@ QPushButton* namedButton(const char* text, QBoxLayout* row = nullptr)
 template <typename Form>
 FilePrompt logFilePrompt(QWidget* parent, const char* caption, const char* filter)
 {
-    FilePrompt prompt;
-    prompt.parent = parent;
-    prompt.caption = Form::tr(caption);
-    prompt.filter = Form::tr(filter);
-    return prompt;
+    return homeFilePrompt(parent, Form::tr(caption), Form::tr(filter));
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view

@@ -323,7 +323,9 @@ void NrvnPeerLogForm::onBtnSaveLogClicked()
     const FilePrompt prompt = logFilePrompt<NrvnPeerLogForm>(this, "Save Log to File", peerLogFileFilter);
     const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
     if (path.isEmpty()) return;
-    if (const char* failure = savePeerLogTable(*localTable_, path)) error(failure);
+    QString reason;
+    if (const char* failure = savePeerLogTable(*localTable_, path, &reason))
+        showFileFailure(this, tr("Error"), tr(failure), path, reason);
 }
 
 void NrvnPeerLogForm::onBtnLoadLogClicked()

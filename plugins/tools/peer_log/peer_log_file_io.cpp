@@ -17,7 +17,7 @@ constexpr std::uint64_t mostPeerLogFileBytes = 1024 * 1024 * 1024;
 
 } // namespace
 
-const char* savePeerLogTable(const QTableWidget& table, const QString& path)
+const char* savePeerLogTable(const QTableWidget& table, const QString& path, QString* reason)
 {
     const auto writeRows = [&table](QIODevice& file) {
         for (int row = 0; row < table.rowCount(); ++row) {
@@ -28,7 +28,7 @@ const char* savePeerLogTable(const QTableWidget& table, const QString& path)
         }
         return true;
     };
-    return saveFailureText(saveFileAtomically(path, writeRows));
+    return saveFailureText(saveFileAtomically(path, writeRows, reason));
 }
 
 system::util::FileRead readPeerLogFile(const QString& path, std::uint64_t limit, QByteArray& bytes,

@@ -19,8 +19,8 @@ class QTableWidget;
 namespace vemo::kairon::pilot_deck::log_view {
 
 // Every row, hidden ones too (the filter only hides); null on success, else
-// the failure's text.
-const char* savePeerLogTable(const QTableWidget& table, const QString& path);
+// the failure's text, with the system's reason in reason when given.
+const char* savePeerLogTable(const QTableWidget& table, const QString& path, QString* reason = nullptr);
 
 struct PeerLogFileLine {
     int level;

@@ -318,17 +318,12 @@ void VexelCfgToolAdvForm::onSigResultResetConfig(int result)
 
 void VexelCfgToolAdvForm::onBtnExportClicked()
 {
-    FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = tr("Save to file");
-    prompt.filter = vexelToolFileFilter();
-    const QString chosen = PromptRunner::current().chooseSaveFile(prompt).path;
+    const QString chosen =
+        PromptRunner::current().chooseSaveFile(homeFilePrompt(this, tr("Save to file"), vexelToolFileFilter())).path;
     if (chosen.isEmpty())
         return;
-    QString toolPath = QFileInfo(chosen).absoluteFilePath();
+    const QString toolPath = QFileInfo(chosen).absoluteFilePath();
     const QString suffix = QString(".") + vexelToolFileExtension;
-    if (!toolPath.endsWith(suffix, Qt::CaseInsensitive))
-        toolPath += suffix;
     const QString basePath = toolPath.left(toolPath.size() - suffix.size());
 
     const auto output = generateOutput();
@@ -359,8 +354,9 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
         {".vexel_agent_custom_cfg", helper.agentCfg, tr("failed to save agent customized config file.")},
     };
     for (const auto& side : sideFiles) {
-        if (!writeJsonFile(basePath + side.suffix, side.document, false)) {
-            showCriticalMessage(this, tr("Error"), side.failure);
+        QString reason;
+        if (!writeJsonFile(basePath + side.suffix, side.document, false, &reason)) {
+            showFileFailure(this, tr("Error"), side.failure, basePath + side.suffix, reason);
             return;
         }
     }

@@ -51,9 +51,7 @@ const char* methodName(VexelCfgDeviceAgent::method_t method)
 
 std::string compactText(const Json::Value& value)
 {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value) + "\n";
+    return system::util::compactJsonText(value) + "\n";
 }
 
 } // namespace

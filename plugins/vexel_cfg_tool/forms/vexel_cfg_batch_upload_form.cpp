@@ -94,11 +94,8 @@ QString VexelCfgBatchUploadForm::elapsedText() const
 
 void VexelCfgBatchUploadForm::onBtnSelCfgFileClicked()
 {
-    FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = tr("Load from file");
-    prompt.filter = vexelToolFileFilter();
-    const QString chosen = PromptRunner::current().chooseOpenFile(prompt).path;
+    const QString chosen =
+        PromptRunner::current().chooseOpenFile(homeFilePrompt(this, tr("Load from file"), vexelToolFileFilter())).path;
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();

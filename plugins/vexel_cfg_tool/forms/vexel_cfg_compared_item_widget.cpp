@@ -113,11 +113,8 @@ void VexelCfgComparedItemWidget::onSigResultGetConfig_(int iRes, const Json::Val
 
 void VexelCfgComparedItemWidget::onBtnLoadFileClicked_()
 {
-    FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = tr("Load from file");
-    prompt.filter = vexelToolFileFilter() + ";;" + tr("Json File (*.*)");
-    const QString chosen = PromptRunner::current().chooseOpenFile(prompt).path;
+    const QString filter = vexelToolFileFilter() + ";;" + tr("Json File (*.*)");
+    const QString chosen = PromptRunner::current().chooseOpenFile(homeFilePrompt(this, tr("Load from file"), filter)).path;
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();

@@ -26,9 +26,7 @@ std::string jsonText(const Json::Value& value, bool compact)
 {
     if (!compact)
         return value.toStyledString();
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value) + "\n";
+    return system::util::compactJsonText(value) + "\n";
 }
 
 // A resource is compiled in and read as it is; files come from users and
@@ -70,9 +68,9 @@ bool readJsonFile(QString& error, Json::Value& out, const QString& path)
     return false;
 }
 
-bool writeJsonFile(const QString& path, const Json::Value& value, bool compact)
+bool writeJsonFile(const QString& path, const Json::Value& value, bool compact, QString* reason)
 {
-    return saveFileAtomically(path, jsonText(value, compact)) == FileSave::saved;
+    return saveFileAtomically(path, jsonText(value, compact), reason) == FileSave::saved;
 }
 
 bool readTextFile(QString& text, const QString& path)

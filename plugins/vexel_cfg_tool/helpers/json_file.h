@@ -17,8 +17,9 @@ inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;
 // success error is left as it was.
 bool readJsonFile(QString& error, Json::Value& out, const QString& path);
 // Compact: one line ending in "\n"; else the styled form (three-space indent).
-// Saved atomically: a failed write leaves the previous file as it was.
-bool writeJsonFile(const QString& path, const Json::Value& value, bool compact);
+// Saved atomically: a failed write leaves the previous file as it was, and
+// puts the system's reason in reason, when given.
+bool writeJsonFile(const QString& path, const Json::Value& value, bool compact, QString* reason = nullptr);
 // The whole text in the stream's default decoding; false (text cleared) when unopened.
 bool readTextFile(QString& text, const QString& path);
 

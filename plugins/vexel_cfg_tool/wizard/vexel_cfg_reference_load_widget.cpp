@@ -33,11 +33,8 @@ void VexelCfgReferenceLoadWidget::onBtnLoadByVexelTypeClicked_()
 void VexelCfgReferenceLoadWidget::onBtnLoadFromFileClicked_()
 {
     choice = fromFile;
-    FilePrompt prompt;
-    prompt.parent = this;
-    prompt.caption = tr("Load from file");
-    prompt.filter = vexelToolFileFilter();
-    const QString path = PromptRunner::current().chooseOpenFile(prompt).path;
+    const QString path =
+        PromptRunner::current().chooseOpenFile(homeFilePrompt(this, tr("Load from file"), vexelToolFileFilter())).path;
     if (path.isEmpty())
         return;
     const QString error = controller_->uiHelper()->loadFromToolFile(path);

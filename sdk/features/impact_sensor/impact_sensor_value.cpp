@@ -15,7 +15,7 @@ VEMO_JSON_RECORD(ImpactSensorValue,
 
 Json::Value vemo::core::RestJsonCodec<ImpactSensorValue>::encode(const ImpactSensorValue& value)
 {
-    return Json::Value(static_cast<double>(value.value));
+    return vemo::core::jsonNumber(value.value);
 }
 
 ImpactSensorValue vemo::core::RestJsonCodec<ImpactSensorValue>::decode(const Json::Value& json)

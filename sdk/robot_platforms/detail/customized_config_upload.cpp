@@ -9,7 +9,6 @@
 #include <boost/make_shared.hpp>
 #include <boost/optional.hpp>
 #include <curl/curl.h>
-#include <json/writer.h>
 
 #include <chrono>
 #include <memory>
@@ -65,7 +64,7 @@ boost::optional<std::vector<uint8_t>> configBody(const std::string& path)
     Json::Value body(Json::objectValue);
     body["base"]["user"] = document["base_user_cfg"];
     body["kairond"] = document["kairon_customized_cfg"];
-    const std::string text = Json::FastWriter().write(body);
+    const std::string text = system::util::compactJsonText(body) + "\n";
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/geometry_config.h"
 #include "core/impact_sensor_type.h"
+#include "system/codec/json_codec.h"
 #include "system/config/config_writers.h"
 #include "system/uom/quantity.h"
 
@@ -57,8 +58,8 @@ void writeSetting(Json::Value& entry, const DepthCameraSetting& setting)
     entry["enable_use_morphology_filter"] = setting.enableUseMorphologyFilter;
     entry["installation_pose"] = core::toConfigJson(setting.installationPose);
     entry["inversion"] = setting.inversion;
-    entry["max_filter_height"] = static_cast<double>(setting.maxFilterHeight);
-    entry["min_filter_height"] = static_cast<double>(setting.minFilterHeight);
+    entry["max_filter_height"] = core::jsonNumber(setting.maxFilterHeight);
+    entry["min_filter_height"] = core::jsonNumber(setting.minFilterHeight);
 }
 
 } // namespace

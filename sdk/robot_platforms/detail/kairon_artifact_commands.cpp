@@ -5,6 +5,7 @@
 #include "features/artifact_provider/rectangle_area.h"
 #include "robot_platforms/detail/kairon_command_args.h"
 #include "robot_platforms/detail/kairon_row_client_calls.h"
+#include "system/codec/json_codec.h"
 
 #include <stdexcept>
 
@@ -46,7 +47,7 @@ Json::Value newAreaRestJson(const RectangleArea& area)
     const core::OrientedRect& rect = area.rect;
     Json::Value shape = argsObject("start", core::Vector2f(rect.startX, rect.startY), "end",
                                    core::Vector2f(rect.endX, rect.endY));
-    shape["half_width"] = static_cast<double>(rect.halfWidth);
+    shape["half_width"] = core::jsonNumber(rect.halfWidth);
     return argsObject("area", shape, "metadata", area.metadata);
 }
 

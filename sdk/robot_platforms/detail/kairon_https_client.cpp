@@ -4,12 +4,12 @@
 #include "robot_platforms/detail/kairon_https_connection.h"
 #include "robot_platforms/detail/kairon_row_call.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
+#include "system/util/json_text.h"
 #include "system/util/logger.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
-#include <json/writer.h>
 
 #include <utility>
 #include <vector>
@@ -36,7 +36,7 @@ std::vector<uint8_t> jsonBody(const Json::Value& value)
 {
     if (value.empty())
         return {};
-    const std::string text = Json::FastWriter().write(value);
+    const std::string text = system::util::compactJsonText(value) + "\n";
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include "robot_platforms/detail/kairon_reply_json_reader.h"
 #include "robot_platforms/kairon/kairon_error_table.h"
+#include "system/util/json_text.h"
 
 #include <boost/make_shared.hpp>
 
@@ -33,7 +34,7 @@ std::vector<char> encodeRequestFrame(const KaironTcpRequest& request, uint32_t r
 {
     Json::Value envelope = encodeRequestEnvelope(request);
     envelope["request_id"] = Json::UInt(requestId);
-    const std::string text = Json::FastWriter().write(envelope);
+    const std::string text = system::util::compactJsonText(envelope) + "\n";
     std::vector<char> frame(text.size() + kaironFrameTerminatorSize);
     std::memcpy(frame.data(), text.data(), text.size());
     std::memcpy(frame.data() + text.size(), kaironFrameTerminator, kaironFrameTerminatorSize);

@@ -1,5 +1,7 @@
 #include "robot_platforms/objects/floor_metadata.h"
 
+#include "system/util/json_text.h"
+
 #include <json/json.h>
 
 namespace vemo::robot_platforms::objects::floor_metadata {
@@ -10,7 +12,7 @@ std::string transformText(const FloorMapFile::Transform& transform)
     json["x"] = double(transform.x);
     json["y"] = double(transform.y);
     json["z"] = double(transform.z);
-    return Json::FastWriter().write(json);
+    return system::util::compactJsonText(json) + "\n";
 }
 
 } // namespace vemo::robot_platforms::objects::floor_metadata

@@ -5,6 +5,8 @@
 #include <boost/lexical_cast.hpp>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +30,17 @@ Int decodeDecimalText(const Json::Value& json) {
 
 using vemo::core::JsonCodec;
 
+Json::Value vemo::core::jsonNumber(float value) {
+    if (!std::isfinite(value)) {
+        return Json::Value(static_cast<double>(value));
+    }
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double widened = 0;
+    std::from_chars(text, written.ptr, widened);
+    return Json::Value(widened);
+}
+
 Json::Value JsonCodec<bool>::encode(const bool& value) { return Json::Value(value); }
 bool JsonCodec<bool>::decode(const Json::Value& json) { return json.asBool(); }
 
@@ -43,7 +56,7 @@ int64_t JsonCodec<int64_t>::decode(const Json::Value& json) { return decodeDecim
 Json::Value JsonCodec<uint64_t>::encode(const uint64_t& value) { return Json::Value(std::to_string(value)); }
 uint64_t JsonCodec<uint64_t>::decode(const Json::Value& json) { return decodeDecimalText<uint64_t>(json); }
 
-Json::Value JsonCodec<float>::encode(const float& value) { return Json::Value(static_cast<double>(value)); }
+Json::Value JsonCodec<float>::encode(const float& value) { return vemo::core::jsonNumber(value); }
 float JsonCodec<float>::decode(const Json::Value& json) { return static_cast<float>(json.asDouble()); }
 
 Json::Value JsonCodec<double>::encode(const double& value) { return Json::Value(value); }

@@ -14,6 +14,11 @@
 
 namespace vemo::core {
 
+// A float as the number of its shortest decimal (0.6f => 0.6, not its binary
+// value 0.60000002384185791), which a writer of the shortest text of each
+// number (system/util/json_text.h) writes as "0.6"; it reads back as the same float.
+Json::Value jsonNumber(float value);
+
 // Deliberately undefined: a type without a codec does not compile.
 template <typename T, typename Enable = void>
 struct JsonCodec;

@@ -102,6 +102,7 @@ struct JsonEnumInt {
 
 // An optional number that ignores a present non-number.
 struct JsonNumberOnly {
+    Json::Value encode(float value) const { return vemo::core::jsonNumber(value); }
     template <typename F>
     Json::Value encode(F value) const { return Json::Value(static_cast<double>(value)); }
     template <typename F>

@@ -1,5 +1,7 @@
 #include "system/config/config_writers.h"
 
+#include "system/codec/json_codec.h"
+
 #include <limits>
 
 namespace vemo::system::config {
@@ -9,7 +11,7 @@ Json::Value toConfigJson(const std::string& value) { return Json::Value(value); 
 Json::Value toConfigJson(const char* value) { return Json::Value(value); }
 Json::Value toConfigJson(std::int32_t value) { return Json::Value(value); }
 Json::Value toConfigJson(std::uint16_t value) { return Json::Value(static_cast<Json::Int>(value)); }
-Json::Value toConfigJson(float value) { return Json::Value(static_cast<double>(value)); }
+Json::Value toConfigJson(float value) { return core::jsonNumber(value); }
 Json::Value toConfigJson(double value) { return Json::Value(value); }
 
 Json::Value toConfigJson(std::int64_t value)

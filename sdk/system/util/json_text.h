@@ -1,7 +1,7 @@
 // Parses JSON text that comes from outside (files, metadata, peers), and
-// writes the styled text people read. The reader throws when the nesting
-// passes its depth limit; here that is one more text that does not parse.
-// Pure, any thread.
+// writes the compact text of files, metadata and requests and the styled text
+// people read. The reader throws when the nesting passes its depth limit; here
+// that is one more text that does not parse. Pure, any thread.
 #pragma once
 
 #include <json/value.h>
@@ -28,6 +28,12 @@ bool parseJsonText(const char* begin, const char* end, Json::Value& value, std::
                    JsonTextOptions options = {});
 bool parseJsonText(const std::string& text, Json::Value& value, std::string* errors = nullptr,
                    JsonTextOptions options = {});
+
+// Compact JSON as JsonCpp writes it (no blanks, comments or final line feed),
+// except that each real is the shortest text that reads back as the same
+// double: 0.6 is "0.6", not "0.59999999999999998". Whole reals keep JsonCpp's
+// ".0" ("2.0"), so they read back as reals.
+std::string compactJsonText(const Json::Value& value);
 
 // JsonCpp's StyledWriter layout (indent 3, right margin 74, final line feed),
 // which log readers and generated sources show; it has no non-deprecated equal.

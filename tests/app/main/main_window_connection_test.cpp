@@ -14,9 +14,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimerEvent>
@@ -250,6 +252,25 @@ TEST_F(ConnectionTest, ASmallWindowIsSavedAtTheLeastSize)
     EXPECT_EQ(config().getValue("window.width"), QString("1024"));
     EXPECT_EQ(config().getValue("window.height"), QString("768"));
     EXPECT_EQ(config().getValue("window.full_screen_mode"), QString("false"));
+}
+
+TEST_F(ConnectionTest, ASavedSizeIsShrunkToTheScreensAvailableAreaAndOneThatFitsIsKept)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    config().setValue("window.width", available.width() + 600);
+    config().setValue("window.height", available.height() + 400);
+    window->applyWindowSettings();
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << window->frameGeometry().width() << " x " << window->frameGeometry().height();
+    EXPECT_FALSE(saveScreenshot(*window, "main_window_saved_size_on_a_smaller_screen").empty());
+
+    // The size it fitted to is kept as it is.
+    const QSize fitted = window->size();
+    window->hide();
+    config().setValue("window.width", fitted.width());
+    config().setValue("window.height", fitted.height());
+    window->applyWindowSettings();
+    EXPECT_EQ(window->size(), fitted);
 }
 
 TEST_F(ConnectionTest, FullScreenTwiceReturnsToTheSavedGeometry)

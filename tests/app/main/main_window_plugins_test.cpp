@@ -3,6 +3,8 @@
 #include "main_window_fixture.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <boost/make_shared.hpp>
 
@@ -118,11 +120,14 @@ TEST_F(WindowSettingsTest, SizeAndFullScreenFromTheStoredSettings)
         makeWindow();
         window->applyWindowSettings();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->savedNormalGeometry().size(), c.size);
+        // The offscreen screen (800 x 600) is smaller than every size: each is fitted to it, frame and all.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize size = c.size.boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() - frame);
+        EXPECT_EQ(window->savedNormalGeometry().size(), size);
         EXPECT_FALSE(window->savedWindowState().testFlag(Qt::WindowFullScreen));
         EXPECT_EQ(window->isFullScreen(), std::string(c.fullScreen ? c.fullScreen : "") == "true");
         if (!window->isFullScreen()) {
-            EXPECT_EQ(window->size(), c.size);
+            EXPECT_EQ(window->size(), size);
         }
         window.reset();
         startCoreServices(*context, folderPath(), {});

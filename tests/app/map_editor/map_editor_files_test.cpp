@@ -184,6 +184,7 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
         ASSERT_EQ(prompts->boxes().size(), size_t(i + 1)) << suffixes[i];
         EXPECT_EQ(prompts->boxes().back().title, "Error");
         EXPECT_EQ(prompts->boxes().back().text, "failed to open output file") << suffixes[i];
+        EXPECT_EQ(prompts->boxes().back().detailedText, folderless + suffixes[i] + ": No such file or directory");
         EXPECT_TRUE(log.contains("Saving " + folderless.toStdString() + suffixes[i] + " failed: No such file"))
             << ::testing::PrintToString(log.texts());
     }
@@ -193,8 +194,27 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
     prompts->chooseFile({path("empty"), filters[2]});
     files.saveToChosenFile();
     EXPECT_EQ(prompts->boxes().back().text, "failed to create image");
+    EXPECT_TRUE(prompts->boxes().back().detailedText.startsWith(path("empty.png") + ": image width or height"))
+        << prompts->boxes().back().detailedText.toStdString();
     EXPECT_FALSE(QFile::exists(path("empty.png")));
     EXPECT_TRUE(log.contains("Saving " + path("empty.png").toStdString() + " failed: image width or height"));
+}
+
+TEST_F(EditorFiles, a_failed_load_keeps_the_readers_text_naming_the_source_from_the_project_root_and_is_logged)
+{
+    pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
+    // A picture loaded under the composite map's filter.
+    const QString picture = path("floor.png");
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(picture));
+    prompts->chooseFile({picture, "NorVane Composite Map (*.nvcm)"});
+    files.loadFromChosenFile();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const std::string text = prompts->boxes()[0].text.toStdString();
+    EXPECT_THAT(text, ::testing::StartsWith("sdk/robot_platforms/objects/composite_map_reader_impl.cpp("));
+    EXPECT_THAT(text, ::testing::EndsWith("): ExceptionBase: NvcmFileHeaderWrongSignature"));
+    EXPECT_TRUE(log.contains("Loading " + picture.toStdString() + " failed: " + text))
+        << ::testing::PrintToString(log.texts());
+    EXPECT_EQ(shown, 0);
 }
 
 } // namespace

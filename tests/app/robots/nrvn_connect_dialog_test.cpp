@@ -84,7 +84,7 @@ TEST_F(NrvnConnectDialogTest, a_typed_address_connects_and_is_remembered)
     EXPECT_THAT(remembered(), ElementsAre("10.0.0.7:1446"));
 }
 
-TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_and_lets_the_operator_try_again)
+TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_with_port_and_reason_and_lets_the_operator_try_again)
 {
     const struct {
         const char* name;
@@ -92,10 +92,13 @@ TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_and_lets_the_op
         const char* port;
         const char* attempt;
         const char* box;
+        const char* details;
     } cases[] = {
         {"a port that is not a number", "10.0.0.9", "x1445", "10.0.0.9:0",
-         "box Connection Failed: Could not connect to 10.0.0.9"},
-        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to "},
+         "box Connection Failed: Could not connect to 10.0.0.9", "10.0.0.9:0: refused"},
+        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to ", ":1445: refused"},
+        {"an IPv6 address", "::1", "1446", "::1:1446", "box Connection Failed: Could not connect to ::1",
+         "[::1]:1446: refused"},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);
@@ -107,6 +110,7 @@ TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_and_lets_the_op
         QTest::mouseClick(connectButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->journal().empty() && editable(); }, 5000));
         EXPECT_THAT(prompts->journal(), ElementsAre(failure.box));
+        EXPECT_EQ(prompts->boxes().at(0).detailedText, QString(failure.details));
         EXPECT_EQ(controllers->attempts().at(before), failure.attempt);
         EXPECT_TRUE(dialog->isVisible());
     }

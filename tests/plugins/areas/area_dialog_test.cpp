@@ -309,7 +309,7 @@ TEST_F(AreaDialogTest, dangerous_type_is_the_items_data)
     ASSERT_TRUE(pressOk(*dialog, m));
     const Metadata metadata = applied(*dialog).metadata;
     EXPECT_EQ(metadata.at(area_keys::dangerousAreaType), "1\n");
-    EXPECT_EQ(metadata.at(area_keys::maxLineSpeed), "0.69999998807907104\n");
+    EXPECT_EQ(metadata.at(area_keys::maxLineSpeed), "0.7\n");
 }
 
 // An existing area of the member with the given half width and keys.
@@ -483,7 +483,7 @@ TEST_F(AreaDialogTest, an_angle_set_back_to_zero_removes_the_stored_angle)
     EXPECT_DOUBLE_EQ(field<QDoubleSpinBox>(*dialog, "depthValidAngle")->value(), 0.3);
     ASSERT_TRUE(pressOk(*dialog, m));
     EXPECT_EQ(applied(*dialog, storedArea(m.usage, 0.5f, keys)).metadata.at(area_keys::elevatorDepthValidHalfAngle),
-              "0.30000001192092896\n");
+              "0.3\n");
 
     field<QDoubleSpinBox>(*dialog, "depthValidAngle")->setValue(0);
     ASSERT_TRUE(pressOk(*dialog, m));

@@ -53,7 +53,7 @@ TEST(AreaMetadata, every_key_is_stored_in_its_exact_text_and_reads_back)
         // A point is a float widened to double.
         {area_keys::restrictedSchedulingPoints,
          [](Metadata& m, const char*) { writeRestrictedPoints(m, {Vector2f(0.2f, -1.5f)}); },
-         "[{\"x\":0.20000000298023224,\"y\":-1.5}]\n",
+         "[{\"x\":0.2,\"y\":-1.5}]\n",
          [](const Metadata& m, const char*) {
              std::vector<Vector2f> points;
              return readRestrictedPoints(m, points) && points == std::vector<Vector2f>{Vector2f(0.2f, -1.5f)};
@@ -65,7 +65,7 @@ TEST(AreaMetadata, every_key_is_stored_in_its_exact_text_and_reads_back)
         {area_keys::elevatorSchedulingPointDist, [](Metadata& m, const char* k) { core::setTyped(m, k, 1.5f); },
          "1.5\n", readsTyped(1.5f)},
         {area_keys::elevatorDepthValidHalfAngle, [](Metadata& m, const char* k) { core::setTyped(m, k, 0.2f); },
-         "0.20000000298023224\n", readsTyped(0.2f)},
+         "0.2\n", readsTyped(0.2f)},
         {area_keys::elevatorDisableDefaultSchedulingPoint,
          [](Metadata& m, const char* k) { core::setTyped(m, k, true); }, "true\n", readsTyped(true)},
         {area_keys::elevatorDoorType, [](Metadata& m, const char* k) { core::setTyped(m, k, int32_t{2}); }, "2\n",
@@ -73,15 +73,15 @@ TEST(AreaMetadata, every_key_is_stored_in_its_exact_text_and_reads_back)
         // Elevator points are rounded to hundredths.
         {area_keys::elevatorExtraFrontSchedulingPoints,
          [](Metadata& m, const char* k) { writeElevatorPoints(m, k, {{1.234, -5.678, 3}, {0.5, 2, 0}}); },
-         "[[1.23,-5.6799999999999997],[0.5,2.0]]\n", readsElevator({{1.23, -5.68, 0}, {0.5, 2, 0}})},
+         "[[1.23,-5.68],[0.5,2.0]]\n", readsElevator({{1.23, -5.68, 0}, {0.5, 2, 0}})},
         {area_keys::elevatorExtraRearSchedulingPoints, [](Metadata& m, const char* k) { writeElevatorPoints(m, k, {}); },
          "null\n", readsElevator({})},
         {area_keys::escapeDistance, [](Metadata& m, const char* k) { core::setTyped(m, k, 0.1f); },
-         "0.10000000149011612\n", readsTyped(0.1f)},
+         "0.1\n", readsTyped(0.1f)},
         {area_keys::dangerousAreaType, [](Metadata& m, const char* k) { core::setTyped(m, k, int32_t{1}); }, "1\n",
          readsTyped<int32_t>(1)},
         {area_keys::maxLineSpeed, [](Metadata& m, const char* k) { core::setTyped(m, k, 0.4f); },
-         "0.40000000596046448\n", readsTyped(0.4f)},
+         "0.4\n", readsTyped(0.4f)},
     };
     for (const AreaMetadataKey& entry : areaMetadataKeys) {
         SCOPED_TRACE(entry.key);

@@ -107,7 +107,9 @@ TEST_F(SchedulingPointPanelTest, stored_values_round_for_the_elevator_and_narrow
     SchedulingPointPanelBase& room = open(restrictedArea, areaWith(restrictedArea, 5, {}));
     room.addAt({1.1, 0, 0});
     ASSERT_TRUE(core::getJson(robot().lastArea().metadata, area_keys::restrictedSchedulingPoints, json));
-    EXPECT_EQ(json[0]["x"].asDouble(), double(1.1f));
+    // Narrowed to a float, written as the float's shortest decimal.
+    EXPECT_EQ(json[0]["x"].asFloat(), 1.1f);
+    EXPECT_EQ(stored(restrictedArea), "[{\"x\":1.1,\"y\":0.0}]\n");
 }
 
 TEST_F(SchedulingPointPanelTest, the_context_menu_offers_what_fits_where_it_opens)

@@ -42,7 +42,7 @@ bool readLocationsFromMetadata(const core::Metadata& metadata, const std::string
 void writeLocationsToMetadata(core::Metadata& metadata, const std::string& key,
                               const std::vector<core::Location>& points)
 {
-    metadata[key] = Json::FastWriter().write(core::toJson(points));
+    metadata[key] = system::util::compactJsonText(core::toJson(points)) + "\n";
 }
 
 bool readRestrictedPoints(const core::Metadata& metadata, std::vector<core::Location>& points)
@@ -62,11 +62,11 @@ void writeRestrictedPoints(core::Metadata& metadata, const std::vector<core::Loc
     Json::Value json(Json::arrayValue);
     for (const core::Location& point : points) {
         Json::Value entry;
-        entry["x"] = static_cast<float>(point.x);
-        entry["y"] = static_cast<float>(point.y);
+        entry["x"] = core::jsonNumber(static_cast<float>(point.x));
+        entry["y"] = core::jsonNumber(static_cast<float>(point.y));
         json.append(entry);
     }
-    metadata[restrictedSchedulingPointsKey] = Json::FastWriter().write(json);
+    metadata[restrictedSchedulingPointsKey] = system::util::compactJsonText(json) + "\n";
 }
 
 } // namespace vemo::kairon::pilot_deck

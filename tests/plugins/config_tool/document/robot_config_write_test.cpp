@@ -64,13 +64,13 @@ TEST(RobotConfigWrite, selected_items_and_their_ancestors)
     };
     const Row rows[] = {
         {"one item", {"base.robot_size"}, R"({"base":{"robot_size":0.36}})"},
-        {"a float widened exactly", {"base.robot_line_speed"}, R"({"base":{"robot_line_speed":0.69999998807907104}})"},
+        {"a float as its shortest decimal", {"base.robot_line_speed"}, R"({"base":{"robot_line_speed":0.7}})"},
         {"core pose by its parent", {"base.kairon_core_pose"}, R"({"base":{"kairon_core_pose":{"head_up":true,"yaw":0.0}}})"},
         {"core pose member alone", {"base.kairon_core_pose.head_up"}, R"({"base":{"kairon_core_pose":{"head_up":true}}})"},
         {"enumerations as words", {"base.driving_model", "docking.docking_method"},
          R"({"base":{"driving_model":"differential"},"docking":{"docking_method":"laserpattern"}})"},
         {"a whole section", {"motion_plan"},
-         R"({"motion_plan":{"angular_acceleration":1.0,"brake_deceleration":1.5,"linear_acceleration":1.0,"linear_deceleration":4.0,"side_margin":0.10000000149011612}})"},
+         R"({"motion_plan":{"angular_acceleration":1.0,"brake_deceleration":1.5,"linear_acceleration":1.0,"linear_deceleration":4.0,"side_margin":0.1}})"},
         {"lidar pose without zero members", {"lidar.installation_pose"},
          R"({"lidar":{"installation_pose":{"x":-0.0304,"yaw":3.141592653589793}}})"},
         {"a key that only starts like a selected one", {"base.robot"}, "{}"},

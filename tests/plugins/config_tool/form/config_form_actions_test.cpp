@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -129,6 +130,60 @@ TEST_F(ConfigFormActionsTest, save_in_public_mode_writes_public_items_only)
     EXPECT_EQ(saved["base"]["model_id"], 4098);
     EXPECT_EQ(saved["base"]["sensors"].size(), 5u);
     EXPECT_TRUE(boxes().empty());
+}
+
+// The user's home folder is the test's folder while it runs.
+class ConfigFilesAtHomeTest : public ConfigFormActionsTest {
+protected:
+    ConfigFilesAtHomeTest() { qputenv("HOME", QByteArray::fromStdString(folder.path())); }
+    ~ConfigFilesAtHomeTest() override { qputenv("HOME", home_); }
+    QString home() const { return QDir::cleanPath(QString::fromStdString(folder.path())); }
+    void chooseAtHome(const QString& name) { prompts->chooseFile({home() + "/" + name, configFilter}); }
+
+    const QString configFilter = QStringLiteral("Kairon Configuration (*.krconf)");
+
+private:
+    const QByteArray home_ = qgetenv("HOME");
+};
+
+TEST_F(ConfigFilesAtHomeTest, a_bare_name_is_saved_at_home_with_the_extension_and_short_floats_and_loads_back_equal)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").setText("0.6");
+    chooseAtHome("cfg1");
+    press("btnSaveToFile");
+    ASSERT_EQ(prompts->filePrompts().size(), 1u);
+    EXPECT_EQ(QDir::cleanPath(prompts->filePrompts()[0].directory), home());
+    EXPECT_EQ(prompts->filePrompts()[0].filter, configFilter);
+    EXPECT_FALSE(QFile::exists(home() + "/cfg1"));
+    const std::string text = readFileBytes(folder.file("cfg1.krconf"));
+    EXPECT_NE(text.find("\"robot_line_speed\":0.6,"), std::string::npos) << text;
+    // No float carries the digits of its binary value (0.60000002384185791, 0.019999999552965164).
+    EXPECT_FALSE(QRegularExpression("0000000|9999999").match(QString::fromStdString(text)).hasMatch()) << text;
+
+    chooseAtHome("cfg1.krconf");
+    press("btnLoadFromFile");
+    EXPECT_EQ(QDir::cleanPath(prompts->filePrompts()[1].directory), home());
+    EXPECT_EQ(child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").text(), "0.6");
+    chooseAtHome("cfg2.krconf");
+    press("btnSaveToFile");
+    EXPECT_EQ(readFileBytes(folder.file("cfg2.krconf")), text);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ConfigFilesAtHomeTest, a_failed_save_keeps_its_text_and_gives_the_path_and_the_reason_as_details)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    chooseAtHome("gone/cfg1");
+    press("btnSaveToFile");
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text, "failed to save config file");
+    EXPECT_EQ(box.detailedText, home() + "/gone/cfg1.krconf: No such file or directory");
 }
 
 TEST_F(ConfigFormActionsTest, save_with_a_facade_writes_every_selected_item)

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QTextCodec>
 
@@ -200,9 +201,11 @@ TEST_F(PeerLogViewerTest, save_writes_every_local_row_and_a_load_gives_the_same_
                         record("", 2, "no source")});
     form.setFilterValue(log_view::levelKey, "");
     form.reapplyFilter();
+    // A bare name under the chooser's filter gets its extension.
     const std::string saved = folder.file("saved.log");
-    prompts->chooseFile({QString::fromStdString(saved), {}});
+    prompts->chooseFile({QString::fromStdString(folder.file("saved")), "Peer Log File (*.log)"});
     form.onBtnSaveLogClicked();
+    EXPECT_EQ(prompts->filePrompts().at(0).directory, QDir::homePath());
     EXPECT_EQ(pilotdeck::test::readFileBytes(saved),
               "[a.b] [INFO] started\r\n[vemo.ä] [ERROR]  grüße [✓] \r\n[x] [NULL] odd\r\n[] [WARN] no source\r\n");
     form.setFilterValue(log_view::levelKey, "DEBUG;INFO;WARN;ERROR;FATAL");
@@ -221,6 +224,8 @@ TEST_F(PeerLogViewerTest, file_errors_are_boxed_and_a_cancelled_chooser_does_not
     prompts->chooseFile({QString::fromStdString(folder.file("no/such/dir/x.log")), {}});
     form.onBtnSaveLogClicked();
     EXPECT_EQ(boxTexts(), (Strings{"Error: failed to open file", "Error: failed to open file"}));
+    EXPECT_EQ(prompts->boxes().back().detailedText,
+              QString::fromStdString(folder.file("no/such/dir/x.log")) + ": No such file or directory");
     EXPECT_EQ(form.tabWidget()->count(), 1);
 }
 

@@ -345,11 +345,14 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     // A side file that cannot be written shows its text; the ones before it stay.
     const std::string other = folder.path() + "/second";
     boost::filesystem::create_directories(other + ".vexel_kr_custom_cfg");
-    prompts->chooseFile({QString::fromStdString(other), {}});
+    // A bare name under the chooser's filter gets the tool file's extension.
+    prompts->chooseFile({QString::fromStdString(other), vexelToolFileFilter()});
     form->exportButton().click();
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes()[0].title, "Error");
     EXPECT_EQ(prompts->boxes()[0].text, "failed to save kairon customized config file.");
+    EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(other + ".vexel_kr_custom_cfg: ")))
+        << prompts->boxes()[0].detailedText.toStdString();
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_cfg_dat"));
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_base_user_cfg"));
     EXPECT_FALSE(boost::filesystem::exists(other + ".vexel_agent_custom_cfg"));

@@ -1,11 +1,16 @@
 #include "system/codec/json_codec.h"
 
+#include "system/codec/json_record.h"
+#include "system/config/config_writers.h"
+#include "system/util/json_text.h"
+
 #include <boost/lexical_cast.hpp>
 #include <boost/optional/optional_io.hpp>
 #include "support/json_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace vemo::core {
@@ -84,6 +89,39 @@ TEST(JsonCodec, standalone_optional_is_null_when_unset_and_set_only_when_it_fits
     EXPECT_EQ(boost::optional<int32_t>(7), fromJson<boost::optional<int32_t>>(Json::Value(7.0)));
     EXPECT_FALSE(fromJson<boost::optional<int32_t>>(Json::Value("7")));
     EXPECT_FALSE(fromJson<boost::optional<bool>>(Json::Value(1)));
+}
+
+TEST(JsonCodec, a_float_is_written_as_its_shortest_decimal_by_every_encoder_and_reads_back_the_same) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.6f, "0.6"},
+        {0.2f, "0.2"},
+        {-0.6f, "-0.6"},
+        {-12.5f, "-12.5"},
+        {1e-7f, "1e-07"},
+        {3.4e38f, "3.4e+38"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {3.0f, "3.0"},
+        {0.0f, "0.0"},
+        {16777216.0f, "16777216.0"},
+        {123456.79f, "123456.79"},
+    };
+    for (const Case& c : cases) {
+        const Json::Value encoded = toJson(c.value);
+        const std::string text = system::util::compactJsonText(encoded);
+        EXPECT_EQ(text, c.text) << c.text;
+        EXPECT_EQ(fromJson<float>(parse(text)), c.value) << c.text;
+        // The configuration writer and the record rule give the same number.
+        EXPECT_EQ(system::config::toConfigJson(c.value), encoded) << c.text;
+        EXPECT_EQ(numberOnly.encode(c.value), encoded) << c.text;
+    }
+    // Not a number and the infinities stay as JsonCpp writes them.
+    EXPECT_EQ(system::util::compactJsonText(toJson(std::numeric_limits<float>::infinity())), "1e+9999");
+    EXPECT_TRUE(std::isnan(toJson(std::nanf("")).asDouble()));
 }
 
 } // namespace

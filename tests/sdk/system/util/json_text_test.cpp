@@ -1,6 +1,11 @@
 #include "system/util/json_text.h"
 
+#include <json/writer.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 #include <string>
 
@@ -54,6 +59,51 @@ TEST(JsonText, nesting_past_the_reader_limit_is_refused_instead_of_thrown)
     ASSERT_TRUE(parseJsonText("0.5\n", value, &errors));
     EXPECT_DOUBLE_EQ(value.asDouble(), 0.5);
     EXPECT_TRUE(errors.empty()) << errors;
+}
+
+TEST(JsonText, compact_text_is_jsoncpps_but_for_reals_which_are_the_shortest_text_of_the_same_double)
+{
+    Json::Value document;
+    document["text"] = "quote \" backslash \\ tab \t bell \a \u00e9";
+    document["text with nul"] = Json::Value(std::string("a\0b", 3));
+    document["key \"quoted\""] = true;
+    document["ints"].append(Json::Value::minInt64);
+    document["ints"].append(Json::Value::maxUInt64);
+    document["ints"].append(-3);
+    document["empty array"] = Json::Value(Json::arrayValue);
+    document["empty object"] = Json::Value(Json::objectValue);
+    document["nothing"] = Json::Value();
+    document["nested"]["deeper"].append(Json::Value(Json::objectValue));
+    document["nested"].setComment(std::string("// not written"), Json::commentBefore);
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["commentStyle"] = "None";
+    EXPECT_EQ(compactJsonText(document), Json::writeString(builder, document));
+
+    struct Real {
+        double value;
+        const char* text;
+    };
+    const Real reals[] = {
+        {0.6, "0.6"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-2.0, "-2.0"},
+        {1e300, "1e+300"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {-std::numeric_limits<double>::infinity(), "-1e+9999"},
+    };
+    for (const Real& real : reals) {
+        Json::Value array;
+        array.append(real.value);
+        const std::string text = compactJsonText(array);
+        EXPECT_EQ(text, "[" + std::string(real.text) + "]");
+        Json::Value read;
+        if (std::isfinite(real.value)) {
+            ASSERT_TRUE(parseJsonText(text, read)) << text;
+            EXPECT_EQ(read[0].asDouble(), real.value) << text;
+        }
+    }
 }
 
 } // namespace
