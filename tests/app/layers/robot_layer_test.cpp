@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -277,6 +279,53 @@ TEST_F(RobotLayerTest, overlay_screenshot_with_labels_and_the_warning_icon)
     EXPECT_EQ(layer_->iconRect(), QRect(384, 268, 32, 32));
     EXPECT_NE(overlay.pixel(400, 284), QColor(48, 56, 64).rgb());
     ASSERT_TRUE(overlay.save(screenshotPath("layer_overlay.png")));
+}
+
+// WCAG contrast of two opaque colours.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The robot stands on free cells, white or tinted by its laser sweep; a pale
+// icon vanishes there, so most of the icon's pixels must read at 3:1.
+TEST_F(RobotLayerTest, the_warning_icon_stands_out_on_the_maps_free_cells)
+{
+    data().pose = core::Pose{4, 3.2, 0, 0, 0, 0};
+    layers_->attachRobot(&data(), a_);
+    data().baseHealth.errors = {baseError()};
+    for (const QColor& cell : {QColor(255, 255, 255), QColor(254, 222, 222)}) {
+        QImage map(800, 600, QImage::Format_ARGB32);
+        map.fill(cell);
+        QPainter painter(&map);
+        painter.setBrush(QColor(60, 60, 255, 110));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(400, 320), 18, 18);
+        Layer2dPainter kit(&painter, map.rect());
+        layers_->paintLayerOverlays(&data(), &kit);
+        painter.end();
+        const QRect icon = layer_->iconRect();
+        ASSERT_FALSE(icon.isEmpty());
+        int painted = 0, readable = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                const QColor pixel = map.pixelColor(x, y);
+                if (pixel == cell) continue;
+                ++painted;
+                if (contrast(pixel, cell) >= 3.0) ++readable;
+            }
+        EXPECT_GT(painted, 100) << cell.name().toStdString();
+        EXPECT_GT(readable * 2, painted) << cell.name().toStdString() << ": " << readable << " of " << painted;
+        if (cell != Qt::white)
+            ASSERT_TRUE(map.copy(icon.adjusted(-60, -40, 60, 60))
+                            .scaled(480, 400)
+                            .save(screenshotPath("warning_icon_on_free_cells.png")));
+    }
 }
 
 } // namespace
