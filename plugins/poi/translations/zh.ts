@@ -162,6 +162,38 @@ Tag</source>
         <translation>位置偏航角
 (-3.14, 3.14)</translation>
     </message>
+    <message>
+        <source>ROOM</source>
+        <translation>ROOM</translation>
+    </message>
+    <message>
+        <source>REFILL</source>
+        <translation>REFILL</translation>
+    </message>
+    <message>
+        <source>RECEPTION</source>
+        <translation>RECEPTION</translation>
+    </message>
+    <message>
+        <source>TABLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>PARKING</source>
+        <translation>PARKING</translation>
+    </message>
+    <message>
+        <source>RECYCLE</source>
+        <translation>RECYCLE</translation>
+    </message>
+    <message>
+        <source>DISINFECT</source>
+        <translation>DISINFECT</translation>
+    </message>
+    <message>
+        <source>PATROL</source>
+        <translation>PATROL</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::PoiManagerWidget</name>

@@ -27,6 +27,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -124,6 +132,18 @@ Dangerous Area</source>
     <message>
         <source>Narrow Corridor Area</source>
         <translation>狭窄走廊区域</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>NrvnSetMapIdForm</name>
@@ -57,6 +65,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <translation>选择地图文件</translation>
     </message>
 </context>
 <context>
@@ -206,6 +218,14 @@ Scheduling Points</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
     </message>
 </context>
 <context>

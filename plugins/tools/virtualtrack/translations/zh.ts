@@ -72,4 +72,19 @@ Aided Navigation</source>
         <translation>确定</translation>
     </message>
 </context>
+<context>
+    <name>vemo::kairon::pilot_deck::VirtualTrackPlugin</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Virtual track cross or near the obstacle</source>
+        <translation>虚拟轨道穿过或靠近障碍物</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
 </TS>
