@@ -36,26 +36,120 @@ COMPONENTS = (
        for name in ["audit_log", "peer_log"]]
 )
 
-LITERALS = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
-ROW = re.compile(r'\b(?:menuRow|mapRow)\(\s*[^,()]+,\s*(?:"(?:[^"\\]|\\.)*"|[\w:]+)\s*,\s*' + LITERALS + r',')
+LITERAL = re.compile(r'^(?:"(?:[^"\\]|\\.)*"\s*)+$')
+ROW = re.compile(r'\b(menuRow|mapRow)\(|\b(CommandRow|AreaCommandRow)\s+\w+\s*=?\s*\{')
+# The translated fields of each kind of row: menuRow(id, name, text, icon, category, order),
+# mapRow(id, name, text, icon, group, order), CommandRow{id, name, text, icon, category, ...},
+# AreaCommandRow{id, name, text, tooltip, ...}.
+ROW_FIELDS = {"menuRow": (2, 4), "mapRow": (2,), "CommandRow": (2, 4), "AreaCommandRow": (2, 3)}
 
 
-def row_texts(folders):
-    """The button texts of the command rows below the folders, as C literals."""
-    texts = []
+def arguments(text, start):
+    """The arguments of the call whose "(" ends just before start, as written."""
+    found, depth, begin, at = [], 0, start, start
+    while at < len(text):
+        char = text[at]
+        if char == '"':
+            at += 1
+            while text[at] != '"':
+                at += 2 if text[at] == "\\" else 1
+        elif char in "([{":
+            depth += 1
+        elif char in ")]}" and depth > 0:
+            depth -= 1
+        elif char in ",)}" and depth == 0:
+            found.append(text[begin:at].strip())
+            if char != ",":
+                return found
+            begin = at + 1
+        at += 1
+    return found
+
+
+def sources(folders, suffixes=(".cpp", ".h")):
     for folder in folders:
         for directory, _, files in os.walk(os.path.join(ROOT, folder)):
             for name in sorted(files):
-                if name.endswith((".cpp", ".h")):
+                if name.endswith(suffixes):
                     with open(os.path.join(directory, name), encoding="utf-8") as source:
-                        texts += [match.group(1).strip() for match in ROW.finditer(source.read())]
+                        yield source.read()
+
+
+def body(code, brace):
+    """The text between the brace at brace and its match."""
+    depth = 0
+    for at in range(brace, len(code)):
+        depth += {"{": 1, "}": -1}.get(code[at], 0)
+        if depth == 0:
+            return code[brace + 1:at]
+    return ""
+
+
+DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
+KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
+TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
+
+
+def helpers(codes):
+    """{name: (argument index, context)} of the functions that translate a text
+    argument in a fixed context, directly or by handing it on to another one."""
+    found, definitions = {}, []
+    for code in codes:
+        for match in DEFINITION.finditer(code):
+            if match.group(1) in KEYWORDS:
+                continue
+            parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
+            definitions.append((match.group(1), parameters, body(code, match.end() - 1)))
+    for name, parameters, text in definitions:
+        for translate in TRANSLATE.finditer(text):
+            if translate.group(2) in parameters:
+                found[name] = (parameters.index(translate.group(2)), translate.group(1))
+    changed = True
+    while changed:
+        changed = False
+        for name, parameters, text in definitions:
+            if name in found:
+                continue
+            for helper, (index, context) in list(found.items()):
+                for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, text):
+                    passed = arguments(text, call.end())
+                    if len(passed) > index and passed[index] in parameters:
+                        found[name] = (parameters.index(passed[index]), context)
+                        changed = True
+    return found
+
+
+def constant(code, name):
+    """The literal the file gives the constant name, or None."""
+    match = re.search(r"\b%s\s*=\s*" % name + r'((?:"(?:[^"\\]|\\.)*"\s*)+);', code)
+    return match.group(1).strip() if match else None
+
+
+def helper_texts(folders, shared):
+    """(context, C literal) of each text handed to a translating helper or a command row."""
+    headers = list(sources(folders + shared, (".h",)))
+    texts = []
+    for code in sources(folders):
+        # A source file's own helpers serve that file only.
+        known = helpers(headers + [code])
+        for helper, (index, context) in known.items():
+            for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, code):
+                passed = arguments(code, call.end())
+                if len(passed) > index and LITERAL.match(passed[index]):
+                    texts.append((context, passed[index]))
+        for match in ROW.finditer(code):
+            row = arguments(code, match.end())
+            translated = [row[field] for field in ROW_FIELDS[match.group(1) or match.group(2)] if field < len(row)]
+            # A tab shared by a family's rows is a constant of the same file.
+            translated = [constant(code, text) if re.match(r"^\w+$", text) else text for text in translated]
+            texts += [("QObject", text) for text in translated if text and LITERAL.match(text) and text != '""']
     return texts
 
 
 def lupdate(ts, folders, scratch):
-    rows = os.path.join(scratch, "command_rows.cpp")
+    rows = os.path.join(scratch, "helper_texts.cpp")
     with open(rows, "w", encoding="utf-8") as out:
-        out.writelines('QT_TRANSLATE_NOOP("QObject", %s)\n' % text for text in row_texts(folders))
+        out.writelines('QT_TRANSLATE_NOOP("%s", %s)\n' % text for text in helper_texts(folders, ["app/host_api"]))
     includes = []
     for folder in folders + ["app", "plugins"]:
         includes += ["-I", os.path.join(ROOT, folder)]

@@ -2,6 +2,645 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>InputPoint</name>
+    <message>
+        <source>Input Pose</source>
+        <translation>输入位姿</translation>
+    </message>
+    <message>
+        <source>Please input the pose：</source>
+        <translation>请输入位姿：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+</context>
+<context>
+    <name>NrvnCloudLoginDlg</name>
+    <message>
+        <source>NrvnCloudLoginDlg</source>
+        <translation>NrvnCloudLoginDlg</translation>
+    </message>
+    <message>
+        <source>Email/Mobile</source>
+        <translation>邮箱/手机号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: lightblue;&quot;&gt;Register&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: lightblue;&quot;&gt;注册&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source> Go </source>
+        <translation> 登录 </translation>
+    </message>
+    <message>
+        <source>Server not available</source>
+        <translation>服务器不可用</translation>
+    </message>
+    <message>
+        <source>Account not exists.</source>
+        <translation>账户不存在。</translation>
+    </message>
+    <message>
+        <source>Account information exception.</source>
+        <translation>账户信息异常。</translation>
+    </message>
+</context>
+<context>
+    <name>NrvnMapDescriptionDlg</name>
+    <message>
+        <source>Set Map Description</source>
+        <translation>设置地图描述</translation>
+    </message>
+    <message>
+        <source>Please input the floor description：</source>
+        <translation>请输入楼层描述：</translation>
+    </message>
+    <message>
+        <source>Floor：</source>
+        <translation>楼层：</translation>
+    </message>
+    <message>
+        <source>Building：</source>
+        <translation>楼栋：</translation>
+    </message>
+    <message>
+        <source>Normal Transform</source>
+        <translation>正变换</translation>
+    </message>
+    <message>
+        <source>Inverse Transform</source>
+        <translation>逆变换</translation>
+    </message>
+    <message>
+        <source>Caculation：</source>
+        <translation>计算：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>NrvnMapEditorForm</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cannot open the file : </source>
+        <translation>无法打开文件：</translation>
+    </message>
+    <message>
+        <source>Service GreyMagic not found.</source>
+        <translation>未找到 GreyMagic 服务。</translation>
+    </message>
+    <message>
+        <source>Save Map</source>
+        <translation>保存地图</translation>
+    </message>
+    <message>
+        <source>some virtual tracks are not connected, do you want to continue?</source>
+        <translation>部分虚拟轨道未连通，是否继续？</translation>
+    </message>
+    <message>
+        <source>failed to create image</source>
+        <translation>创建图像失败</translation>
+    </message>
+    <message>
+        <source>failed to load file</source>
+        <translation>加载文件失败</translation>
+    </message>
+    <message>
+        <source>Unknown file type.</source>
+        <translation>未知的文件类型。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <source>Virtual Wall</source>
+        <translation>虚拟墙</translation>
+    </message>
+    <message>
+        <source>Virtual Track</source>
+        <translation>虚拟轨道</translation>
+    </message>
+    <message>
+        <source>Schedule Area</source>
+        <translation>调度区域</translation>
+    </message>
+    <message>
+        <source>Maintenance Area</source>
+        <translation>维护区域</translation>
+    </message>
+    <message>
+        <source>Forbidden Area</source>
+        <translation>禁行区域</translation>
+    </message>
+    <message>
+        <source>Ultrasonic Disable Area</source>
+        <translation>超声波禁用区域</translation>
+    </message>
+    <message>
+        <source>Elevator Area</source>
+        <translation>电梯区域</translation>
+    </message>
+    <message>
+        <source>Dangerous Area</source>
+        <translation>危险区域</translation>
+    </message>
+    <message>
+        <source>Coverage Area</source>
+        <translation>覆盖区域</translation>
+    </message>
+    <message>
+        <source>Restricted Area</source>
+        <translation>限行区域</translation>
+    </message>
+    <message>
+        <source>Edit POI</source>
+        <translation>编辑 POI</translation>
+    </message>
+    <message>
+        <source>A point of interest named &quot;%1&quot; exists already.</source>
+        <translation>名为“%1”的 POI 已存在。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Upload Home Pose to Kairon Failed</source>
+        <translation>上传充电桩位姿到 Kairon 失败</translation>
+    </message>
+    <message>
+        <source>Home dock does not exist</source>
+        <translation>充电桩不存在</translation>
+    </message>
+    <message>
+        <source>Norvane Map Editor</source>
+        <translation>Norvane 地图编辑器</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Type：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Rotate Camera</source>
+        <translation>旋转视角</translation>
+    </message>
+    <message>
+        <source>Translate Camera</source>
+        <translation>平移视角</translation>
+    </message>
+    <message>
+        <source>Download from
+Kairon</source>
+        <translation>从 Kairon
+下载</translation>
+    </message>
+    <message>
+        <source>Upload to
+Kairon</source>
+        <translation>上传到
+Kairon</translation>
+    </message>
+    <message>
+        <source>Save to
+File</source>
+        <translation>保存到
+文件</translation>
+    </message>
+    <message>
+        <source>Load from
+File</source>
+        <translation>从文件
+加载</translation>
+    </message>
+    <message>
+        <source>Pause
+Mapping</source>
+        <translation>暂停
+建图</translation>
+    </message>
+    <message>
+        <source>Pause
+Localization</source>
+        <translation>暂停
+定位</translation>
+    </message>
+    <message>
+        <source>Upload
+Robot Pose</source>
+        <translation>上传
+机器人位姿</translation>
+    </message>
+    <message>
+        <source>Add
+HomeDock</source>
+        <translation>添加
+充电桩</translation>
+    </message>
+    <message>
+        <source>Upload
+Home Pose</source>
+        <translation>上传
+充电桩位姿</translation>
+    </message>
+    <message>
+        <source>Erase
+HomeDock</source>
+        <translation>擦除
+充电桩</translation>
+    </message>
+    <message>
+        <source>White Eraser</source>
+        <translation>白色橡皮擦</translation>
+    </message>
+    <message>
+        <source>Grey Eraser</source>
+        <translation>灰色橡皮擦</translation>
+    </message>
+    <message>
+        <source>Black Eraser</source>
+        <translation>黑色橡皮擦</translation>
+    </message>
+    <message>
+        <source>Draw
+Line Wall</source>
+        <translation>绘制
+直线墙</translation>
+    </message>
+    <message>
+        <source>Draw
+Curve Wall</source>
+        <translation>绘制
+曲线墙</translation>
+    </message>
+    <message>
+        <source>Draw
+Rectangle Wall</source>
+        <translation>绘制
+矩形墙</translation>
+    </message>
+    <message>
+        <source>Select
+Wall</source>
+        <translation>选择
+虚拟墙</translation>
+    </message>
+    <message>
+        <source>Move
+Wall</source>
+        <translation>移动
+虚拟墙</translation>
+    </message>
+    <message>
+        <source>Erase
+Wall</source>
+        <translation>擦除
+虚拟墙</translation>
+    </message>
+    <message>
+        <source>Clear
+Walls</source>
+        <translation>清除
+虚拟墙</translation>
+    </message>
+    <message>
+        <source>Draw
+Line Track</source>
+        <translation>绘制
+直线轨道</translation>
+    </message>
+    <message>
+        <source>Draw
+Curve Track</source>
+        <translation>绘制
+曲线轨道</translation>
+    </message>
+    <message>
+        <source>Select
+Track</source>
+        <translation>选择
+轨道</translation>
+    </message>
+    <message>
+        <source>Move
+Track</source>
+        <translation>移动
+轨道</translation>
+    </message>
+    <message>
+        <source>Erase
+Track</source>
+        <translation>擦除
+轨道</translation>
+    </message>
+    <message>
+        <source>Clear
+Tracks</source>
+        <translation>清除
+轨道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Elevator
+Points</source>
+        <translation>电梯
+点位</translation>
+    </message>
+    <message>
+        <source>Scheduling
+Points</source>
+        <translation>调度
+点位</translation>
+    </message>
+    <message>
+        <source>Create Queue POI</source>
+        <translation>创建队列 POI</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Home Dock</source>
+        <translation>充电桩</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Rectangle Area</source>
+        <translation>矩形区域</translation>
+    </message>
+    <message>
+        <source>POI</source>
+        <translation>POI</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yaw</source>
+        <translation>偏航角</translation>
+    </message>
+    <message>
+        <source>LeftX</source>
+        <translation>左侧 X</translation>
+    </message>
+    <message>
+        <source>LowerY</source>
+        <translation>下侧 Y</translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation>dX</translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation>dY</translation>
+    </message>
+    <message>
+        <source>Robot Pose</source>
+        <translation>机器人位姿</translation>
+    </message>
+    <message>
+        <source>Map Location</source>
+        <translation>地图位置</translation>
+    </message>
+    <message>
+        <source>Home Dock Pose</source>
+        <translation>充电桩位姿</translation>
+    </message>
+    <message>
+        <source>Front Elevator Points</source>
+        <translation>电梯前点位</translation>
+    </message>
+    <message>
+        <source>Rear Elevator Points</source>
+        <translation>电梯后点位</translation>
+    </message>
+    <message>
+        <source>Scheduling Points</source>
+        <translation>调度点位</translation>
+    </message>
+</context>
+<context>
+    <name>NrvnMultiFloorMapEditor</name>
+    <message>
+        <source>No elevator in this composite map</source>
+        <translation>此组合地图中没有电梯</translation>
+    </message>
+    <message>
+        <source>Failed to find the same elevator.</source>
+        <translation>未找到相同的电梯。</translation>
+    </message>
+    <message>
+        <source>No elevator exists.</source>
+        <translation>不存在电梯。</translation>
+    </message>
+    <message>
+        <source>The tool of calculating map transform does not exist.</source>
+        <translation>计算地图变换的工具不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to parse the transform result.</source>
+        <translation>解析变换结果失败。</translation>
+    </message>
+    <message>
+        <source>Failed to calculate the transform result, please recheck the elevator area.</source>
+        <translation>计算变换结果失败，请重新检查电梯区域。</translation>
+    </message>
+    <message>
+        <source>Failed to load map layers.</source>
+        <translation>加载地图图层失败。</translation>
+    </message>
+    <message>
+        <source>Unknown file type.</source>
+        <translation>未知的文件类型。</translation>
+    </message>
+    <message>
+        <source>Please add the default map first.</source>
+        <translation>请先添加默认地图。</translation>
+    </message>
+    <message>
+        <source>Only single floor map can be added.</source>
+        <translation>只能添加单楼层地图。</translation>
+    </message>
+    <message>
+        <source>Forbidden to modify elevator elements.</source>
+        <translation>禁止修改电梯元素。</translation>
+    </message>
+    <message>
+        <source>Only one floor map can be added.</source>
+        <translation>只能添加一张楼层地图。</translation>
+    </message>
+    <message>
+        <source>No default floor.</source>
+        <translation>没有默认楼层。</translation>
+    </message>
+    <message>
+        <source>No multiple floors.</source>
+        <translation>没有多个楼层。</translation>
+    </message>
+    <message>
+        <source>Building: %1</source>
+        <translation>楼栋：%1</translation>
+    </message>
+    <message>
+        <source>Floor: %1</source>
+        <translation>楼层：%1</translation>
+    </message>
+    <message>
+        <source>Default Floor</source>
+        <translation>默认楼层</translation>
+    </message>
+    <message>
+        <source>Transform: (%1, %2, %3)</source>
+        <translation>变换：(%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>The map corresponding to the current index does not exist.</source>
+        <translation>当前索引对应的地图不存在。</translation>
+    </message>
+    <message>
+        <source>It is not allowed to delete the default floor.</source>
+        <translation>不允许删除默认楼层。</translation>
+    </message>
+    <message>
+        <source>Multi-Floor Map Editor</source>
+        <translation>多楼层地图编辑器</translation>
+    </message>
+    <message>
+        <source>Attributes：</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Save to
+File</source>
+        <translation>保存到
+文件</translation>
+    </message>
+    <message>
+        <source>Load from
+File</source>
+        <translation>从文件
+加载</translation>
+    </message>
+    <message>
+        <source>Save
+Floor</source>
+        <translation>保存
+楼层</translation>
+    </message>
+    <message>
+        <source>Add 
+Floor</source>
+        <translation>添加
+楼层</translation>
+    </message>
+    <message>
+        <source>Remove
+Floor</source>
+        <translation>删除
+楼层</translation>
+    </message>
+    <message>
+        <source>Replace 
+Floor</source>
+        <translation>替换
+楼层</translation>
+    </message>
+    <message>
+        <source>Edit
+Floor</source>
+        <translation>编辑
+楼层</translation>
+    </message>
+</context>
+<context>
     <name>NrvnPilotDeckMainWindowClass</name>
     <message>
         <source>Norvane Pilotdeck</source>
@@ -9,10 +648,48 @@
     </message>
 </context>
 <context>
+    <name>NrvnResetMapLayersDialog</name>
+    <message>
+        <source>Reserve Map Layers</source>
+        <translation>保留地图图层</translation>
+    </message>
+    <message>
+        <source>Reserve the following layers after loading new map:</source>
+        <translation>加载新地图后保留以下图层：</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>NrvnRobotSpeedWidget</name>
     <message>
         <source>not supported by this robot</source>
         <translation>此机器人不支持该功能</translation>
+    </message>
+</context>
+<context>
+    <name>NvrnPointsManagerWidget</name>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -313,6 +990,84 @@ Editor</source>
         <translation>地图
 编辑器</translation>
     </message>
+    <message>
+        <source>Map Eraser
+Black</source>
+        <translation>橡皮擦
+黑色</translation>
+    </message>
+    <message>
+        <source>Map Eraser
+Grey</source>
+        <translation>橡皮擦
+灰色</translation>
+    </message>
+    <message>
+        <source>Map Eraser
+White</source>
+        <translation>橡皮擦
+白色</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Login Failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message>
+        <source>Account or password is wrong, please try again.</source>
+        <translation>账户或密码错误，请重试。</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>忘记密码</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Required minimum firmware version is 4.3.2</source>
+        <translation>要求最低固件版本为 4.3.2</translation>
+    </message>
+    <message>
+        <source>Home dock already exists in the current position</source>
+        <translation>当前位置已存在充电桩</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you wish to clear the existing map data?</source>
+        <translation>确定要清除现有地图数据吗？</translation>
+    </message>
+    <message>
+        <source>Do you wish to clear the existing uwb map data?</source>
+        <translation>确定要清除现有 UWB 地图数据吗？</translation>
+    </message>
+    <message>
+        <source>Switch to Window mode</source>
+        <translation>切换到窗口模式</translation>
+    </message>
+    <message>
+        <source>Move Wall</source>
+        <translation>移动虚拟墙</translation>
+    </message>
+    <message>
+        <source>Home Dock</source>
+        <translation>充电桩</translation>
+    </message>
+    <message>
+        <source>Switch to Full Screen</source>
+        <translation>切换到全屏</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck</name>
@@ -433,6 +1188,54 @@ Editor</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s map was cleared.</source>
+        <translation>机器人的地图已清除。</translation>
+    </message>
+    <message>
+        <source>Failed to clear map.</source>
+        <translation>清除地图失败。</translation>
+    </message>
+    <message>
+        <source>Update composite information</source>
+        <translation>更新组合地图信息</translation>
+    </message>
+    <message>
+        <source>Failed to set map.</source>
+        <translation>设置地图失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set home docks.</source>
+        <translation>设置充电桩失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set virtual walls.</source>
+        <translation>设置虚拟墙失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set virtual tracks.</source>
+        <translation>设置虚拟轨道失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set UWB map.</source>
+        <translation>设置 UWB 地图失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set rectangle area map.</source>
+        <translation>设置矩形区域地图失败。</translation>
+    </message>
+    <message>
+        <source>Sync map</source>
+        <translation>同步地图</translation>
+    </message>
+    <message>
+        <source>Sync map timeout.</source>
+        <translation>同步地图超时。</translation>
+    </message>
+    <message>
+        <source>Failed to set POIs.</source>
+        <translation>设置 POI 失败。</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1637,62 @@ Please check the connection to the KAIRON wifi network.</source>
         <translation>启动 AP 模式失败。
 请检查与 KAIRON WIFI 网络的连接。</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Plugin version incompatible: %1.</source>
+        <translation>插件版本不兼容：%1。</translation>
+    </message>
+    <message>
+        <source>Plugin loaded failure: %1.</source>
+        <translation>插件加载失败：%1。</translation>
+    </message>
+    <message>
+        <source>Plugin stopped failure: %1.</source>
+        <translation>插件停止失败：%1。</translation>
+    </message>
+    <message>
+        <source>Localization Quality: ---</source>
+        <translation>定位质量：---</translation>
+    </message>
+    <message>
+        <source>Battery: %1%</source>
+        <translation>电量：%1%</translation>
+    </message>
+    <message>
+        <source>Eraser: %1</source>
+        <translation>橡皮擦：%1</translation>
+    </message>
+    <message>
+        <source>On Dock</source>
+        <translation>在充电桩上</translation>
+    </message>
+    <message>
+        <source>Not on Dock</source>
+        <translation>未在充电桩上</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充电中</translation>
+    </message>
+    <message>
+        <source>DC In</source>
+        <translation>直流供电</translation>
+    </message>
+    <message>
+        <source>Localization Quality: %1</source>
+        <translation>定位质量：%1</translation>
+    </message>
+    <message>
+        <source>Action Paused</source>
+        <translation>动作已暂停</translation>
+    </message>
+    <message>
+        <source>%1 (Offline Mode)</source>
+        <translation>%1（离线模式）</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPluginInfoWidget</name>
@@ -919,6 +1778,46 @@ Please check the connection to the KAIRON wifi network.</source>
     <message>
         <source>Plugin stopped failure: %1</source>
         <translation>插件停止失败：%1</translation>
+    </message>
+    <message>
+        <source>Plugin download failure: %1. API interface is incompatible.</source>
+        <translation>插件下载失败：%1。API 接口不兼容。</translation>
+    </message>
+    <message>
+        <source>Plugin download failure: %1. Please try again.</source>
+        <translation>插件下载失败：%1。请重试。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>版本说明</translation>
+    </message>
+    <message>
+        <source>Depends on</source>
+        <translation>依赖</translation>
+    </message>
+    <message>
+        <source>Provides</source>
+        <translation>提供</translation>
     </message>
 </context>
 <context>

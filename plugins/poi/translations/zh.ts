@@ -109,6 +109,10 @@ Tag</source>
         <source>No valid tag was identified</source>
         <translation>未识别到有效标签</translation>
     </message>
+    <message>
+        <source>POI</source>
+        <translation>POI</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>

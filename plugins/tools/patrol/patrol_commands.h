@@ -22,7 +22,7 @@ template <class Base>
 class PatrolCommand : public Base {
 public:
     bool isInMenu() override { return true; }
-    std::string getCategory() override { return "Patrol"; }
+    std::string getCategory() override { return QT_TRANSLATE_NOOP("QObject", "Patrol"); }
 
 protected:
     explicit PatrolCommand(const boost::shared_ptr<RobotPatrolPlugin>& owner);

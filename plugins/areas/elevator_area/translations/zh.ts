@@ -116,6 +116,14 @@ Elevator Area</source>
         <source>The number of scheduling points reaches the maximum.</source>
         <translation>调度点数量已达上限。</translation>
     </message>
+    <message>
+        <source>rectangle is empty, can not add maintenance area</source>
+        <translation>矩形为空，无法添加维护区域</translation>
+    </message>
+    <message>
+        <source>Extra Scheduling Points</source>
+        <translation>额外调度点</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingPointManagerWidget</name>

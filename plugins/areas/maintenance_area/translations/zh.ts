@@ -82,5 +82,9 @@ Maintenance Area</source>
         <source>rectangle is empty, can not add maintenance area</source>
         <translation>矩形为空，无法添加维护区域</translation>
     </message>
+    <message>
+        <source>Extra Scheduling Points</source>
+        <translation>额外调度点</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,13 @@ Log</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Audit Log</source>
+        <translation>审计日志</translation>
+    </message>
+</context>
+<context>
     <name>vemo::kairon::pilot_deck::log_view::NrvnAuditLogForm</name>
     <message>
         <source>Local</source>

@@ -11,6 +11,13 @@ Tool</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Measure Tool</source>
+        <translation>测量工具</translation>
+    </message>
+</context>
+<context>
     <name>vemo::kairon::pilot_deck::MeasureToolWidget</name>
     <message>
         <source>Measure Tool</source>

@@ -29,6 +29,13 @@ List</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Patrol</source>
+        <translation>巡逻</translation>
+    </message>
+</context>
+<context>
     <name>vemo::kairon::pilot_deck::AddToListCmd</name>
     <message>
         <source>Add to

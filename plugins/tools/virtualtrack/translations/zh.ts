@@ -49,6 +49,10 @@ Aided Navigation</source>
         <source>Navigate by Track</source>
         <translation>沿轨道导航</translation>
     </message>
+    <message>
+        <source>Virtual Track</source>
+        <translation>虚拟轨道</translation>
+    </message>
 </context>
 <context>
     <name>RobotLinesLayer</name>

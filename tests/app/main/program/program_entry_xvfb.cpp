@@ -1,8 +1,11 @@
 // The program's entry function as a user meets it, on the xcb platform of the
 // run's Xvfb: the window comes up, connects to a fake robot on 127.0.0.1,
 // closes, and leaves its log and settings behind; exit code 888 relaunches.
+#include "main/find_service.h"
+#include "main/nrvn_language_dlg.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/program_entry.h"
+#include "map_editor/nrvn_map_editor_form.h"
 #include "program_files.h"
 
 #include "robots/robot_manager.h"
@@ -14,10 +17,19 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_robot.h"
 #include "support/temp_folder.h"
+#include "support/test_executable.h"
+#include "host_api/commands/i_command_manager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -180,6 +192,113 @@ TEST_F(ProgramEntryTest, AFailingCompositionEndsWithCode1AndLeavesNoWindowBehind
     EXPECT_TRUE(waitForLog(data, "start-up failed: duplicate service id"));
     context->stopAllServices();
     context->removeAllServices();
+}
+
+// The shown texts of the window's buttons, labels, tabs, group boxes and docks
+// that still hold an English word; names that are the same in every language
+// (the maker, the product, POI, units) are no words to translate.
+std::vector<std::string> englishTexts(QWidget& window)
+{
+    static const QRegularExpression names(
+        "Norvane|Pilotdeck|KAIRON|Kairon|POI|SLAM|WIFI|OpenGL|IP|ID|\\b(m|s|rad|deg|m/s)\\b|<[^>]*>");
+    static const QRegularExpression word("[A-Za-z]{2,}");
+    std::vector<std::string> english;
+    auto check = [&](QWidget& owner, const QString& text) {
+        if (!owner.isVisible()) return;
+        QString rest = text;
+        if (rest.remove(names).contains(word)) english.push_back(text.toStdString());
+    };
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.push_front(&window);
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow()) check(*widget, widget->windowTitle());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(*button, button->text());
+        if (auto* label = qobject_cast<QLabel*>(widget)) check(*label, label->text());
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) check(*box, box->title());
+        if (auto* dock = qobject_cast<QDockWidget*>(widget)) check(*dock, dock->windowTitle());
+        if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab) check(*tabs, tabs->tabText(tab));
+    }
+    return english;
+}
+
+void saveWindow(QWidget& window, const QString& name)
+{
+    QApplication::processEvents();
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.copy(window.frameGeometry()).save(screenshotPath(name))) << name.toStdString();
+}
+
+// Chosen in the Language dialog, Chinese is the whole program's at the next
+// start: the host's window, its map editor and the plug-ins' commands and docks.
+TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtTheNextStart)
+{
+    const QString plugins = data + "/plugins";
+    QDir().mkpath(plugins);
+    for (const char* id : {"pilotdeck.plugin.relocation", "pilotdeck.plugin.measure", "pilotdeck.plugin.poi",
+                           "pilotdeck.plugin.patrol"}) {
+        const std::string built = pilotdeck::test::besideTestExecutable(PILOTDECK_SHIPPED_PLUGINS "/") + id;
+        ASSERT_TRUE(QFile::link(QString::fromStdString(built), plugins + "/" + id)) << id;
+    }
+    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+        QTimer::singleShot(0, &window, [&window] {
+            NrvnLanguageDlg dialog(&window);
+            auto* languages = dialog.findChild<QComboBox*>("cmbLanguage");
+            languages->setCurrentIndex(languages->findData("zh"));
+            dialog.findChild<QAbstractButton*>("btnOK")->click();
+            window.close();
+        });
+    };
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(storedSetting(data, "language"), "zh");
+
+    pilotdeck::test::FakeRobot robot;
+    pilotdeck::test::answerConnectRequests(robot);
+    std::vector<std::string> mainWindowEnglish{"not run"};
+    std::vector<std::string> editorEnglish{"not run"};
+    std::vector<std::string> dockEnglish{"not run"};
+    QString connection;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        const auto context = context::getApplicationContext();
+        const auto manager =
+            boost::dynamic_pointer_cast<RobotManager>(context->findServiceByType(typeid(IRobotManager)));
+        ASSERT_TRUE(manager);
+        manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+        whenReady(
+            [manager] { return manager->getSelectedRobot() != nullptr; },
+            [&](bool) {
+                QApplication::processEvents();
+                connection = window.connectionLabel()->text();
+                mainWindowEnglish = englishTexts(window);
+                saveWindow(window, "language_zh_main_window.png");
+
+                window.showMapEditor();
+                if (NrvnMapEditorForm* editor = window.mapEditor()) {
+                    QApplication::processEvents();
+                    editorEnglish = englishTexts(*editor);
+                    saveWindow(*editor, "language_zh_map_editor.png");
+                    editor->close();
+                }
+
+                const auto commands = findService<ICommandManager>(*context::getApplicationContext());
+                for (const char* id : {"pilotdeck.plugin.measure.measure_tool_cmd", "pilotdeck.plugin.poi.poi_manager"})
+                    if (const auto command = commands ? commands->command(id) : nullptr) command->execute(nullptr);
+                QApplication::processEvents();
+                dockEnglish.clear();
+                for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
+                    const std::vector<std::string> english = englishTexts(*dock);
+                    dockEnglish.insert(dockEnglish.end(), english.begin(), english.end());
+                }
+                saveWindow(window, "language_zh_plugins.png");
+                window.close();
+            },
+            20000);
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(connection.toStdString(), "已连接");
+    EXPECT_TRUE(mainWindowEnglish.empty()) << testing::PrintToString(mainWindowEnglish);
+    EXPECT_TRUE(editorEnglish.empty()) << testing::PrintToString(editorEnglish);
+    EXPECT_TRUE(dockEnglish.empty()) << testing::PrintToString(dockEnglish);
 }
 
 } // namespace
