@@ -476,11 +476,11 @@ Points</source>
     </message>
     <message>
         <source>dX</source>
-        <translation>dX</translation>
+        <translation>X 偏移</translation>
     </message>
     <message>
         <source>dY</source>
-        <translation>dY</translation>
+        <translation>Y 偏移</translation>
     </message>
     <message>
         <source>Robot Pose</source>
@@ -1544,6 +1544,16 @@ Visit the Norvane web site for news, manuals and support.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The language setting was updated successfully!
+The selected language will be loaded after you restart the program.</source>
+        <translation>语言设置已更新！
+重新启动程序后将加载所选语言。</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,21 @@ std::vector<std::string> englishTexts(QWidget& window)
     return english;
 }
 
+// englishTexts over each page of the tabs in turn; the tabs end on the page titled last.
+std::vector<std::string> englishTextsOfEveryPage(QWidget& window, QTabWidget& tabs, const QString& last)
+{
+    std::vector<std::string> english;
+    for (int page = 0; page < tabs.count(); ++page) {
+        tabs.setCurrentIndex(page);
+        QApplication::processEvents();
+        for (std::string& text : englishTexts(window))
+            if (std::find(english.begin(), english.end(), text) == english.end()) english.push_back(std::move(text));
+    }
+    for (int page = 0; page < tabs.count(); ++page)
+        if (tabs.tabText(page) == last) tabs.setCurrentIndex(page);
+    return english;
+}
+
 void saveWindow(QWidget& window, const QString& name)
 {
     QApplication::processEvents();
@@ -257,6 +273,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     std::vector<std::string> mainWindowEnglish{"not run"};
     std::vector<std::string> editorEnglish{"not run"};
     std::vector<std::string> dockEnglish{"not run"};
+    std::vector<std::string> dialogEnglish{"not run"};
     QString connection;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         const auto context = context::getApplicationContext();
@@ -269,27 +286,41 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
             [&](bool) {
                 QApplication::processEvents();
                 connection = window.connectionLabel()->text();
-                mainWindowEnglish = englishTexts(window);
+                // The ribbon ends on the SLAM tab, where the plug-in's 恢复定位 sits beside the host's buttons.
+                mainWindowEnglish = englishTextsOfEveryPage(window, *window.topMenuWidget(), "SLAM");
                 saveWindow(window, "language_zh_main_window.png");
 
                 window.showMapEditor();
                 if (NrvnMapEditorForm* editor = window.mapEditor()) {
                     QApplication::processEvents();
-                    editorEnglish = englishTexts(*editor);
+                    auto* pages = editor->findChild<QTabWidget*>("mapEditorTabWidget");
+                    editorEnglish = pages ? englishTextsOfEveryPage(*editor, *pages, "虚拟墙")
+                                          : std::vector<std::string>{"no tabs"};
                     saveWindow(*editor, "language_zh_map_editor.png");
                     editor->close();
                 }
 
                 const auto commands = findService<ICommandManager>(*context::getApplicationContext());
-                for (const char* id : {"pilotdeck.plugin.measure.measure_tool_cmd", "pilotdeck.plugin.poi.poi_manager"})
+                for (const char* id : {"pilotdeck.plugin.poi.poi_manager", "pilotdeck.plugin.measure.measure_tool_cmd"})
                     if (const auto command = commands ? commands->command(id) : nullptr) command->execute(nullptr);
                 QApplication::processEvents();
                 dockEnglish.clear();
                 for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
+                    dock->raise();
+                    QApplication::processEvents();
                     const std::vector<std::string> english = englishTexts(*dock);
                     dockEnglish.insert(dockEnglish.end(), english.begin(), english.end());
                 }
                 saveWindow(window, "language_zh_plugins.png");
+
+                NrvnLanguageDlg dialog(&window);
+                dialog.show();
+                QApplication::processEvents();
+                dialogEnglish = englishTexts(dialog);
+                saveWindow(dialog, "language_zh_language_dialog.png");
+                auto* languages = dialog.findChild<QComboBox*>("cmbLanguage");
+                languages->setCurrentIndex(languages->findData("zh"));
+                dialog.findChild<QAbstractButton*>("btnOK")->click();
                 window.close();
             },
             20000);
@@ -299,6 +330,9 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     EXPECT_TRUE(mainWindowEnglish.empty()) << testing::PrintToString(mainWindowEnglish);
     EXPECT_TRUE(editorEnglish.empty()) << testing::PrintToString(editorEnglish);
     EXPECT_TRUE(dockEnglish.empty()) << testing::PrintToString(dockEnglish);
+    EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes().back().title.toStdString(), "提示");
 }
 
 } // namespace
