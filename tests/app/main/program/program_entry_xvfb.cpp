@@ -26,12 +26,14 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <boost/make_shared.hpp>
@@ -238,6 +240,21 @@ std::vector<std::string> englishTextsOfEveryPage(QWidget& window, QTabWidget& ta
     return english;
 }
 
+// Whether the widget's font, with its fall-backs, has a glyph for every
+// character of the text: Chinese shows as characters, not as empty boxes.
+bool drawsEveryCharacter(const QWidget& widget, const QString& text)
+{
+    QTextLayout layout(text, widget.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs)
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0) return false;
+    return !runs.isEmpty();
+}
+
 void saveWindow(QWidget& window, const QString& name)
 {
     QApplication::processEvents();
@@ -275,6 +292,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     std::vector<std::string> dockEnglish{"not run"};
     std::vector<std::string> dialogEnglish{"not run"};
     QString connection;
+    bool chineseDrawn = false;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         const auto context = context::getApplicationContext();
         const auto manager =
@@ -286,6 +304,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
             [&](bool) {
                 QApplication::processEvents();
                 connection = window.connectionLabel()->text();
+                chineseDrawn = drawsEveryCharacter(*window.connectionLabel(), connection);
                 // The ribbon ends on the SLAM tab, where the plug-in's 恢复定位 sits beside the host's buttons.
                 mainWindowEnglish = englishTextsOfEveryPage(window, *window.topMenuWidget(), "SLAM");
                 saveWindow(window, "language_zh_main_window.png");
@@ -327,6 +346,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     };
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(connection.toStdString(), "已连接");
+    EXPECT_TRUE(chineseDrawn);
     EXPECT_TRUE(mainWindowEnglish.empty()) << testing::PrintToString(mainWindowEnglish);
     EXPECT_TRUE(editorEnglish.empty()) << testing::PrintToString(editorEnglish);
     EXPECT_TRUE(dockEnglish.empty()) << testing::PrintToString(dockEnglish);
