@@ -6,6 +6,8 @@
 
 #include "host_api/commands/command_bases.h"
 
+#include <QtGlobal>
+
 #include <boost/shared_ptr.hpp>
 
 #include <string>
