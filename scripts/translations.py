@@ -8,10 +8,12 @@
                                    translator to finish the unfinished texts
 
 A component is a translation file and the folders whose texts it carries.
-Command buttons name their texts in row tables that lupdate cannot read; their
-button texts (translated in "QObject") are handed to lupdate from here. Texts
-lupdate does not find but the code still translates by a table (area rows,
-panel members) are kept finished, so an update never drops a used translation.
+lupdate reads tr() and translate() with literal texts only. The texts the code
+hands to its own translating helpers (mapEditorText("..."), a form's page(...,
+"Operation")) and the button texts and tabs of the command rows are handed to
+lupdate from here, in the helper's context. Texts lupdate still does not find
+but the code translates from a table (an area kind's name, a panel member) are
+kept finished, so an update never drops a translation in use; "kept" counts them.
 """
 import os
 import re
@@ -147,15 +149,16 @@ def helper_texts(folders, shared):
 
 
 def lupdate(ts, folders, scratch):
-    rows = os.path.join(scratch, "helper_texts.cpp")
-    with open(rows, "w", encoding="utf-8") as out:
+    handed = os.path.join(scratch, "helper_texts.cpp")
+    with open(handed, "w", encoding="utf-8") as out:
         out.writelines('QT_TRANSLATE_NOOP("%s", %s)\n' % text for text in helper_texts(folders, ["app/host_api"]))
+    # The include folders let lupdate name a class by its namespace, as Qt's meta-object does.
     includes = []
     for folder in folders + ["app", "plugins"]:
         includes += ["-I", os.path.join(ROOT, folder)]
-    sources = [os.path.join(ROOT, folder) for folder in folders] + [rows]
-    subprocess.run(["lupdate", "-silent", "-locations", "none", "-no-ui-lines", "-target-language", "zh"]
-                   + includes + sources + ["-ts", ts], check=True, stderr=subprocess.DEVNULL)
+    inputs = [os.path.join(ROOT, folder) for folder in folders] + [handed]
+    subprocess.run([os.environ.get("LUPDATE", "lupdate"), "-silent", "-locations", "none", "-no-ui-lines",
+                    "-target-language", "zh"] + includes + inputs + ["-ts", ts], check=True, stderr=subprocess.DEVNULL)
 
 
 def keep_vanished(ts):
@@ -170,7 +173,7 @@ def keep_vanished(ts):
 
 
 def unfinished(ts):
-    """(source texts, the context and source of each unfinished one)."""
+    """(how many texts, the context and source text of each unfinished one)."""
     messages = ElementTree.parse(ts).getroot().iter("context")
     total, missing = 0, []
     for context in messages:
