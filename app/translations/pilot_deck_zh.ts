@@ -843,20 +843,20 @@ Point</source>
     <message>
         <source>Go
 Home</source>
-        <translation>回
+        <translation>返回
 充电桩</translation>
     </message>
     <message>
         <source>Turn
 Left</source>
         <translation>向左
-转</translation>
+旋转</translation>
     </message>
     <message>
         <source>Turn
 Right</source>
         <translation>向右
-转</translation>
+旋转</translation>
     </message>
     <message>
         <source>Move
