@@ -14,7 +14,7 @@
 # hidden but the five exports, which are marked for export. A plug-in built in
 # the default ROOT ships: it installs as <program folder>/internal_plugins/<id>/.
 
-find_program(PILOTDECK_LRELEASE NAMES lrelease lrelease-qt5 HINTS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
+include(PilotdeckTranslations)
 
 # The host registers a plug-in only when its description is one JSON object
 # with non-empty string "id", "name" and "version", and loads it only when that
@@ -104,25 +104,7 @@ function(pilotdeck_plugin target)
     endif()
   endif()
 
-  set(qm_files "")
-  foreach(ts ${P_TRANSLATIONS})
-    if(NOT PILOTDECK_LRELEASE)
-      message(FATAL_ERROR "pilotdeck_plugin(${target}): lrelease not found (Debian qttools5-dev-tools)")
-    endif()
-    get_filename_component(ts_path ${ts} ABSOLUTE)
-    get_filename_component(stem ${ts} NAME_WE)
-    string(REGEX REPLACE "^plugin_" "" language "${stem}")
-    set(qm ${folder}/res/lang/plugin_${language}.qm)
-    add_custom_command(OUTPUT ${qm}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/res/lang
-      COMMAND ${PILOTDECK_LRELEASE} -silent ${ts_path} -qm ${qm}
-      DEPENDS ${ts_path} VERBATIM)
-    list(APPEND qm_files ${qm})
-  endforeach()
-  if(qm_files)
-    add_custom_target(${target}_translations DEPENDS ${qm_files})
-    add_dependencies(${target} ${target}_translations)
-  endif()
+  pilotdeck_translations(${target} FOLDER ${folder}/res/lang PREFIX plugin_ TS ${P_TRANSLATIONS})
 
   if(shipped)
     pilotdeck_install_plugin(${target} ${P_ID} ${folder})

@@ -198,7 +198,9 @@ void CommandManagerService::registerCommand(const boost::shared_ptr<ICommand>& c
     if (!read || entry(placement.id) != nullptr) return;
     CommandEntry added{placement.id, command, nullptr, nullptr};
     if (placement.inMenu && !placement.category.empty()) {
-        ensureCategory(QString::fromStdString(placement.category), QString());
+        // A command's own tab reads in the chosen language too.
+        ensureCategory(QString::fromStdString(placement.category),
+                       QCoreApplication::translate("QObject", placement.category.c_str()));
         added.menuButton = new MenuButton(nullptr, command, context_);
     }
     if (placement.onMap) {

@@ -104,9 +104,9 @@ void NrvnLanguageDlg::onBtnOKClicked()
     if (const auto config = findService<IConfigManager>(*context::getApplicationContext()))
         config->setValue("language", choice);
     MessageBoxPrompt note;
-    note.title = "Note";
-    note.text = "The language setting was updated successfully!\n"
-                "The selected language will be loaded after you restart the program.";
+    note.title = tr("Note");
+    note.text = tr("The language setting was updated successfully!\n"
+                   "The selected language will be loaded after you restart the program.");
     note.parent = this;
     PromptRunner::current().askMessageBox(note);
     accept();

@@ -72,7 +72,7 @@ protected:
             return;
         if (!panel_) {
             panel_ = new Panel(this->owner(), member_);
-            main->addDockWidget(panel_, "Extra Scheduling Points", 0, 200, 200);
+            main->addDockWidget(panel_, QObject::tr("Extra Scheduling Points").toStdString(), 0, 200, 200);
             connectClosed(*main);
             dockHidden_ = false;
         }

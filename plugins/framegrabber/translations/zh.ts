@@ -15,7 +15,17 @@ Measurement System Info:<byte value="xd"/>
 -------------------<byte value="xd"/>
  Sample Duration:<byte value="xd"/>
  %5</source>
-        <translation type="unfinished"></translation>
+        <translation>基本信息：<byte value="xd"/>
+-------------------<byte value="xd"/>
+ 序列号：%1<byte value="xd"/>
+ 固件：%2<byte value="xd"/>
+ 硬件：%3<byte value="xd"/>
+ 健康状态：%4<byte value="xd"/>
+<byte value="xd"/>
+测量系统信息：<byte value="xd"/>
+-------------------<byte value="xd"/>
+ 采样周期：<byte value="xd"/>
+ %5</translation>
     </message>
 </context>
 <context>

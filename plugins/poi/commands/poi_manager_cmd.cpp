@@ -29,7 +29,7 @@ int PoiManagerCmd::execute(boost::shared_ptr<IHistoryManager>)
         widget_ = new PoiManagerWidget(plugin_);
         dockOwner_ = main;
         // A new dock is shown: toggling it now would hide it at the first click.
-        main->addDockWidget(widget_, "POIs", 0, 200, 200);
+        main->addDockWidget(widget_, QObject::tr("POIs").toStdString(), 0, 200, 200);
         return 0;
     }
     main->toggleDockWidget(widget_);

@@ -109,6 +109,10 @@ Tag</source>
         <source>No valid tag was identified</source>
         <translation>未识别到有效标签</translation>
     </message>
+    <message>
+        <source>POI</source>
+        <translation>POI</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>
@@ -161,6 +165,38 @@ Tag</source>
 (-3.14, 3.14)</source>
         <translation>位置偏航角
 (-3.14, 3.14)</translation>
+    </message>
+    <message>
+        <source>ROOM</source>
+        <translation>ROOM</translation>
+    </message>
+    <message>
+        <source>REFILL</source>
+        <translation>REFILL</translation>
+    </message>
+    <message>
+        <source>RECEPTION</source>
+        <translation>RECEPTION</translation>
+    </message>
+    <message>
+        <source>TABLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>PARKING</source>
+        <translation>PARKING</translation>
+    </message>
+    <message>
+        <source>RECYCLE</source>
+        <translation>RECYCLE</translation>
+    </message>
+    <message>
+        <source>DISINFECT</source>
+        <translation>DISINFECT</translation>
+    </message>
+    <message>
+        <source>PATROL</source>
+        <translation>PATROL</translation>
     </message>
 </context>
 <context>

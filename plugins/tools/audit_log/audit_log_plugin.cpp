@@ -36,7 +36,7 @@ void AuditLogPluginSignalAgent::afterAuditLogFormClose()
 }
 
 AuditLogPlugin::AuditLogPlugin()
-    : PluginLifecycle("pilotdeck.plugin.audit_log", "Kairon Audit Log", Translation::withoutTranslator),
+    : PluginLifecycle("pilotdeck.plugin.audit_log", "Kairon Audit Log"),
       signalAgent_(this), waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>())
 {
 }
@@ -91,7 +91,7 @@ void AuditLogPlugin::showForm()
     if (!form_) {
         form_ = new NrvnAuditLogForm(shared_from_this());
         // A new dock is shown: toggling it now would hide it again at the first click.
-        main->addDockWidget(form_, "Audit Log", 2, 125, 75);
+        main->addDockWidget(form_, QObject::tr("Audit Log").toStdString(), 2, 125, 75);
         return;
     }
     main->toggleDockWidget(form_);

@@ -11,7 +11,7 @@
 namespace vemo::kairon::pilot_deck {
 
 MeasurePlugin::MeasurePlugin()
-    : PluginLifecycle("pilotdeck.plugin.measure", "Kairon Measure", Translation::withoutTranslator),
+    : PluginLifecycle("pilotdeck.plugin.measure", "Kairon Measure"),
       signalAgent_(this)
 {
     initMeasureResources();

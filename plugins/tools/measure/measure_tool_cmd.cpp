@@ -41,7 +41,7 @@ int MeasureToolCmd::execute(boost::shared_ptr<IHistoryManager>)
         form_ = new MeasureToolWidget(plugin());
         dockOwner_ = main;
         // A new dock is shown: toggling it now would hide it again at the first click.
-        main->addDockWidget(form_, "Measure Tool", 1, 125, 75);
+        main->addDockWidget(form_, QObject::tr("Measure Tool").toStdString(), 1, 125, 75);
         return 0;
     }
     main->toggleDockWidget(form_);

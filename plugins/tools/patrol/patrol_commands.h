@@ -6,6 +6,8 @@
 
 #include "host_api/commands/command_bases.h"
 
+#include <QtGlobal>
+
 #include <boost/shared_ptr.hpp>
 
 #include <string>
@@ -22,7 +24,7 @@ template <class Base>
 class PatrolCommand : public Base {
 public:
     bool isInMenu() override { return true; }
-    std::string getCategory() override { return "Patrol"; }
+    std::string getCategory() override { return QT_TRANSLATE_NOOP("QObject", "Patrol"); }
 
 protected:
     explicit PatrolCommand(const boost::shared_ptr<RobotPatrolPlugin>& owner);

@@ -211,7 +211,7 @@ int PeerLogPlugin::showViewer()
     if (!viewer_) {
         viewer_ = new NrvnPeerLogForm(shared_from_this());
         // A new dock is shown: toggling it now would hide it again at the first click.
-        main->addDockWidget(viewer_, "Peer Log", 2, 125, 75);
+        main->addDockWidget(viewer_, QObject::tr("Peer Log").toStdString(), 2, 125, 75);
         viewer_->appendRecords(std::vector<Record>(history_.begin(), history_.end()));
         return 0;
     }

@@ -305,6 +305,22 @@ Config Tool</source>
         <source>Service PdMain not found!</source>
         <translation>未找到 PdMain 服务！</translation>
     </message>
+    <message>
+        <source>GetHostInfo</source>
+        <translation>获取主机信息</translation>
+    </message>
+    <message>
+        <source>GetConfig</source>
+        <translation>获取配置</translation>
+    </message>
+    <message>
+        <source>UploadConfig</source>
+        <translation>上传配置</translation>
+    </message>
+    <message>
+        <source>ResetHostConfig</source>
+        <translation>重置主机配置</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgHostDlg</name>

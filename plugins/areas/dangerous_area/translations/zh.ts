@@ -27,6 +27,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -78,6 +86,14 @@ Dangerous Area</source>
         <translation>清除
 危险区域</translation>
     </message>
+    <message>
+        <source>rectangle is empty, can not add maintenance area</source>
+        <translation>矩形为空，无法添加维护区域</translation>
+    </message>
+    <message>
+        <source>Extra Scheduling Points</source>
+        <translation>额外调度点</translation>
+    </message>
 </context>
 <context>
     <name>addDangerousAreaDlg</name>
@@ -124,6 +140,18 @@ Dangerous Area</source>
     <message>
         <source>Narrow Corridor Area</source>
         <translation>狭窄走廊区域</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -107,6 +115,14 @@ Elevator Area</source>
     <message>
         <source>The number of scheduling points reaches the maximum.</source>
         <translation>调度点数量已达上限。</translation>
+    </message>
+    <message>
+        <source>rectangle is empty, can not add maintenance area</source>
+        <translation>矩形为空，无法添加维护区域</translation>
+    </message>
+    <message>
+        <source>Extra Scheduling Points</source>
+        <translation>额外调度点</translation>
     </message>
 </context>
 <context>
@@ -205,6 +221,18 @@ Elevator Area</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source> rad</source>
+        <translation> rad</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>NrvnSetMapIdForm</name>
@@ -57,6 +65,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <translation>选择地图文件</translation>
     </message>
 </context>
 <context>
@@ -133,6 +145,14 @@ Scheduling Points</source>
         <source>The number of schedule points reaches the maximum.</source>
         <translation>调度点数量已达上限。</translation>
     </message>
+    <message>
+        <source>rectangle is empty, can not add maintenance area</source>
+        <translation>矩形为空，无法添加维护区域</translation>
+    </message>
+    <message>
+        <source>Extra Scheduling Points</source>
+        <translation>额外调度点</translation>
+    </message>
 </context>
 <context>
     <name>RestrictedPointManagerWidget</name>
@@ -206,6 +226,14 @@ Scheduling Points</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(48, 48, 48);</source>
+        <translation>background-color: rgb(48, 48, 48);</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
     </message>
 </context>
 <context>

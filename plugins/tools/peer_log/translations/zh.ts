@@ -11,6 +11,13 @@ Log</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Peer Log</source>
+        <translation>对端日志</translation>
+    </message>
+</context>
+<context>
     <name>vemo::kairon::pilot_deck::log_view::NrvnFilterForm</name>
     <message>
         <source>Level</source>

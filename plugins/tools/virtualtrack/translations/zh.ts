@@ -49,6 +49,10 @@ Aided Navigation</source>
         <source>Navigate by Track</source>
         <translation>沿轨道导航</translation>
     </message>
+    <message>
+        <source>Virtual Track</source>
+        <translation>虚拟轨道</translation>
+    </message>
 </context>
 <context>
     <name>RobotLinesLayer</name>
@@ -59,6 +63,21 @@ Aided Navigation</source>
 </context>
 <context>
     <name>VirtualTrackPlugin</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Virtual track cross or near the obstacle</source>
+        <translation>虚拟轨道穿过或靠近障碍物</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>vemo::kairon::pilot_deck::VirtualTrackPlugin</name>
     <message>
         <source>Warning</source>
         <translation>警告</translation>

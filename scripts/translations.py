@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Keeps every shipped translation in step with its component's sources.
+
+  scripts/translations.py check    lupdate each component into a scratch copy
+                                   of its translation and report; exit 1 when
+                                   any text has no finished translation
+  scripts/translations.py update   the same into the translation files, for a
+                                   translator to finish the unfinished texts
+
+A component is a translation file and the folders whose texts it carries.
+lupdate reads tr() and translate() with literal texts only. The texts the code
+hands to its own translating helpers (mapEditorText("..."), a form's page(...,
+"Operation")) and the button texts and tabs of the command rows are handed to
+lupdate from here, in the helper's context. Texts lupdate still does not find
+but the code translates from a table (an area kind's name, a panel member) are
+kept finished, so an update never drops a translation in use; "kept" counts them.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+AREAS = ["elevator", "schedule", "forbidden", "coverage", "dangerous", "maintenance"]
+COMPONENTS = (
+    [("app/translations/pilot_deck_zh.ts", ["app"])]
+    + [("plugins/%s/translations/zh.ts" % name, ["plugins/" + name])
+       for name in ["config_tool", "framegrabber", "poi", "vexel_cfg_tool"]]
+    + [("plugins/areas/%s_area/translations/zh.ts" % kind, ["plugins/areas/%s_area" % kind, "plugins/areas/common"])
+       for kind in AREAS]
+    + [("plugins/tools/%s/translations/zh.ts" % name, ["plugins/tools/" + name])
+       for name in ["measure", "patrol", "relocation", "sensor_map", "simple_layers", "virtualtrack"]]
+    + [("plugins/tools/%s/translations/zh.ts" % name, ["plugins/tools/" + name, "plugins/tools/log_widgets"])
+       for name in ["audit_log", "peer_log"]]
+)
+
+LITERAL = re.compile(r'^(?:"(?:[^"\\]|\\.)*"\s*)+$')
+ROW = re.compile(r'\b(menuRow|mapRow)\(|\b(CommandRow|AreaCommandRow)\s+\w+\s*=?\s*\{')
+# The translated fields of each kind of row: menuRow(id, name, text, icon, category, order),
+# mapRow(id, name, text, icon, group, order), CommandRow{id, name, text, icon, category, ...},
+# AreaCommandRow{id, name, text, tooltip, ...}.
+ROW_FIELDS = {"menuRow": (2, 4), "mapRow": (2,), "CommandRow": (2, 4), "AreaCommandRow": (2, 3)}
+
+
+def arguments(text, start):
+    """The arguments of the call whose "(" ends just before start, as written."""
+    found, depth, begin, at = [], 0, start, start
+    while at < len(text):
+        char = text[at]
+        if char == '"':
+            at += 1
+            while text[at] != '"':
+                at += 2 if text[at] == "\\" else 1
+        elif char in "([{":
+            depth += 1
+        elif char in ")]}" and depth > 0:
+            depth -= 1
+        elif char in ",)}" and depth == 0:
+            found.append(text[begin:at].strip())
+            if char != ",":
+                return found
+            begin = at + 1
+        at += 1
+    return found
+
+
+def sources(folders, suffixes=(".cpp", ".h")):
+    for folder in folders:
+        for directory, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(files):
+                if name.endswith(suffixes):
+                    with open(os.path.join(directory, name), encoding="utf-8") as source:
+                        yield source.read()
+
+
+def body(code, brace):
+    """The text between the brace at brace and its match."""
+    depth = 0
+    for at in range(brace, len(code)):
+        depth += {"{": 1, "}": -1}.get(code[at], 0)
+        if depth == 0:
+            return code[brace + 1:at]
+    return ""
+
+
+DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
+KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
+TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
+
+
+def helpers(codes):
+    """{name: (argument index, context)} of the functions that translate a text
+    argument in a fixed context, directly or by handing it on to another one."""
+    found, definitions = {}, []
+    for code in codes:
+        for match in DEFINITION.finditer(code):
+            if match.group(1) in KEYWORDS:
+                continue
+            parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
+            definitions.append((match.group(1), parameters, body(code, match.end() - 1)))
+    for name, parameters, text in definitions:
+        for translate in TRANSLATE.finditer(text):
+            if translate.group(2) in parameters:
+                found[name] = (parameters.index(translate.group(2)), translate.group(1))
+    changed = True
+    while changed:
+        changed = False
+        for name, parameters, text in definitions:
+            if name in found:
+                continue
+            for helper, (index, context) in list(found.items()):
+                for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, text):
+                    passed = arguments(text, call.end())
+                    if len(passed) > index and passed[index] in parameters:
+                        found[name] = (parameters.index(passed[index]), context)
+                        changed = True
+    return found
+
+
+def constant(code, name):
+    """The literal the file gives the constant name, or None."""
+    match = re.search(r"\b%s\s*=\s*" % name + r'((?:"(?:[^"\\]|\\.)*"\s*)+);', code)
+    return match.group(1).strip() if match else None
+
+
+def helper_texts(folders, shared):
+    """(context, C literal) of each text handed to a translating helper or a command row."""
+    headers = list(sources(folders + shared, (".h",)))
+    texts = []
+    for code in sources(folders):
+        # A source file's own helpers serve that file only.
+        known = helpers(headers + [code])
+        for helper, (index, context) in known.items():
+            for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, code):
+                passed = arguments(code, call.end())
+                if len(passed) > index and LITERAL.match(passed[index]):
+                    texts.append((context, passed[index]))
+        for match in ROW.finditer(code):
+            row = arguments(code, match.end())
+            translated = [row[field] for field in ROW_FIELDS[match.group(1) or match.group(2)] if field < len(row)]
+            # A tab shared by a family's rows is a constant of the same file.
+            translated = [constant(code, text) if re.match(r"^\w+$", text) else text for text in translated]
+            texts += [("QObject", text) for text in translated if text and LITERAL.match(text) and text != '""']
+    return texts
+
+
+def lupdate(ts, folders, scratch):
+    handed = os.path.join(scratch, "helper_texts.cpp")
+    with open(handed, "w", encoding="utf-8") as out:
+        out.writelines('QT_TRANSLATE_NOOP("%s", %s)\n' % text for text in helper_texts(folders, ["app/host_api"]))
+    # The include folders let lupdate name a class by its namespace, as Qt's meta-object does.
+    includes = []
+    for folder in folders + ["app", "plugins"]:
+        includes += ["-I", os.path.join(ROOT, folder)]
+    inputs = [os.path.join(ROOT, folder) for folder in folders] + [handed]
+    subprocess.run([os.environ.get("LUPDATE", "lupdate"), "-silent", "-locations", "none", "-no-ui-lines",
+                    "-target-language", "zh"] + includes + inputs + ["-ts", ts], check=True, stderr=subprocess.DEVNULL)
+
+
+def keep_vanished(ts):
+    """Marks what lupdate no longer found as finished again; returns how many."""
+    with open(ts, encoding="utf-8") as file:
+        text = file.read()
+    kept = text.count('type="vanished"') + text.count('type="obsolete"')
+    text = re.sub(r'<translation type="(?:vanished|obsolete)">', "<translation>", text)
+    with open(ts, "w", encoding="utf-8") as file:
+        file.write(text)
+    return kept
+
+
+def unfinished(ts):
+    """(how many texts, the context and source text of each unfinished one)."""
+    messages = ElementTree.parse(ts).getroot().iter("context")
+    total, missing = 0, []
+    for context in messages:
+        for message in context.iter("message"):
+            total += 1
+            translation = message.find("translation")
+            if translation.get("type") == "unfinished" or not translation.text:
+                missing.append((context.findtext("name"), message.findtext("source")))
+    return total, missing
+
+
+def main():
+    mode = sys.argv[1] if len(sys.argv) > 1 else ""
+    if mode not in ("check", "update"):
+        sys.exit(__doc__)
+    failed = False
+    with tempfile.TemporaryDirectory() as scratch:
+        for ts, folders in COMPONENTS:
+            source = os.path.join(ROOT, ts)
+            target = source if mode == "update" else os.path.join(scratch, "zh.ts")
+            if not os.path.exists(source):
+                if mode == "check":
+                    print("%-48s missing" % ts)
+                    failed = True
+                    continue
+                os.makedirs(os.path.dirname(source), exist_ok=True)
+                with open(source, "w", encoding="utf-8") as file:
+                    file.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                               '<TS version="2.1" language="zh">\n</TS>\n')
+            if target != source:
+                shutil.copyfile(source, target)
+            lupdate(target, folders, scratch)
+            kept = keep_vanished(target)
+            total, missing = unfinished(target)
+            print("%-48s %4d texts, %3d unfinished, %3d kept though lupdate no longer finds them"
+                  % (ts, total, len(missing), kept))
+            for context, text in missing:
+                print("    unfinished [%s] %r" % (context, text))
+            failed = failed or bool(missing)
+    sys.exit(1 if failed and mode == "check" else 0)
+
+
+if __name__ == "__main__":
+    main()
