@@ -92,24 +92,30 @@ KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
 TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
 
 
-def helpers(codes):
+def definitions(code):
+    """(name, parameter names, body) of each function the code defines."""
+    found = []
+    for match in DEFINITION.finditer(code):
+        if match.group(1) in KEYWORDS:
+            continue
+        parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
+        found.append((match.group(1), parameters, body(code, match.end() - 1)))
+    return found
+
+
+def helpers(defined, known=None):
     """{name: (argument index, context)} of the functions that translate a text
-    argument in a fixed context, directly or by handing it on to another one."""
-    found, definitions = {}, []
-    for code in codes:
-        for match in DEFINITION.finditer(code):
-            if match.group(1) in KEYWORDS:
-                continue
-            parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
-            definitions.append((match.group(1), parameters, body(code, match.end() - 1)))
-    for name, parameters, text in definitions:
+    argument in a fixed context, directly or by handing it on to another one;
+    known holds those found before, among other definitions."""
+    found = dict(known or {})
+    for name, parameters, text in defined:
         for translate in TRANSLATE.finditer(text):
             if translate.group(2) in parameters:
                 found[name] = (parameters.index(translate.group(2)), translate.group(1))
     changed = True
     while changed:
         changed = False
-        for name, parameters, text in definitions:
+        for name, parameters, text in defined:
             if name in found:
                 continue
             for helper, (index, context) in list(found.items()):
@@ -129,11 +135,11 @@ def constant(code, name):
 
 def helper_texts(folders, shared):
     """(context, C literal) of each text handed to a translating helper or a command row."""
-    headers = list(sources(folders + shared, (".h",)))
+    # The headers' helpers serve every file, a source file's own that file only.
+    shared_helpers = helpers([found for code in sources(folders + shared, (".h",)) for found in definitions(code)])
     texts = []
     for code in sources(folders):
-        # A source file's own helpers serve that file only.
-        known = helpers(headers + [code])
+        known = helpers(definitions(code), shared_helpers)
         for helper, (index, context) in known.items():
             for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, code):
                 passed = arguments(code, call.end())

@@ -55,5 +55,9 @@ Log</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>审计日志</translation>
+    </message>
 </context>
 </TS>

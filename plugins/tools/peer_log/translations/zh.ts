@@ -158,6 +158,10 @@ Log</source>
         <source>failed to find specified filter</source>
         <translation>找不到指定的过滤器</translation>
     </message>
+    <message>
+        <source>Peer Log</source>
+        <translation>对端日志</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::log_view::RobotLogConfigWidget</name>
