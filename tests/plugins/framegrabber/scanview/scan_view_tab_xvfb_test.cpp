@@ -17,7 +17,7 @@
 #include "widgets/nrvn_tab_bar.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QLabel>
 #include <QQuickWindow>
 #include <QScreen>
@@ -40,17 +40,6 @@ using vemo::kairon::pilot_deck::NrvnRobotClientDataModel;
 using vemo::kairon::pilot_deck::NrvnWorkspaceWidget;
 using vemo::kairon::pilot_deck::ScanViewWidget;
 namespace test = vemo::kairon::pilot_deck::test;
-
-bool workspaceSpinUntil(const std::function<bool()>& condition, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // The workspace as the main window holds it: the live map view with its
 // engine as the Robot tab, then the lidars' scan views, under the program's look.
@@ -78,7 +67,7 @@ protected:
         auto* view = new ScanViewWidget(nullptr, lidar);
         QSignalSpy drawn(view->sceneWindow(), &QQuickWindow::frameSwapped);
         workspace.addWorkspaceTab(view, title);
-        EXPECT_TRUE(workspaceSpinUntil([&] { return view->sceneWindow()->isExposed() && !drawn.isEmpty(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->sceneWindow()->isExposed() && !drawn.isEmpty(); }, 10000));
         return view;
     }
 
@@ -93,11 +82,11 @@ protected:
     QRgb drawnFrame(QRgb expected)
     {
         QRgb shown = 0;
-        workspaceSpinUntil([&] {
+        const bool reached = QTest::qWaitFor([&] {
             workspace.mapView()->renderFrame();
             return (shown = mapViewCentre()) == expected;
-        });
-        return shown;
+        }, 10000);
+        return reached ? expected : shown;
     }
 
     // The composed screen, as a person sees it: the dashboard and the map
@@ -128,7 +117,7 @@ TEST_F(LidarTabInWorkspace, the_dashboard_window_goes_with_its_tab_and_the_map_v
     ASSERT_TRUE(dashboard->isVisible());
 
     workspace.tabWidget()->setCurrentWidget(workspace.mapView());
-    EXPECT_TRUE(workspaceSpinUntil([&] { return !dashboard->isVisible() && !dashboard->isExposed(); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dashboard->isVisible() && !dashboard->isExposed(); }, 10000))
         << "the dashboard stays on screen over the Robot tab";
     EXPECT_EQ(drawnFrame(live), live) << "the map view's window keeps the dashboard's picture";
     saveScreen("lidar_tab_robot_tab_after_lidar");
@@ -178,7 +167,9 @@ TEST_F(LidarTabInWorkspace, a_narrow_tab_shows_every_tool_of_the_strip_without_s
     ScanViewWidget* view = openLidarTab("B1R1-127.0.0.1:17900");
     QListWidget* strip = view->findChild<QListWidget*>();
     ASSERT_NE(strip, nullptr);
-    workspaceSpinUntil([] { return false; }, 200);
+    // The strip lays itself out on posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(strip->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(strip->verticalScrollBar()->isVisible());
     for (int i = 0; i < strip->count(); ++i)
