@@ -2,6 +2,7 @@
 // plug-in's command and against the fake device.
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
+#include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/fake_robot.h"
 #include "support/simulated_device/simulated_device.h"
@@ -15,6 +16,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_model_select_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
@@ -86,6 +88,27 @@ TEST_F(VexelCfgInitFormTest, loading_then_the_mode_step)
     form->onModeSelectionFinished_();
     EXPECT_EQ(form->currentStep(), &form->modeSelection());
     EXPECT_FALSE(saveScreenshot(*form, "vexelcfg_wizard_mode").empty());
+}
+
+TEST_F(VexelCfgInitFormTest, the_guide_slot_only_says_it_is_coming_soon)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    VexelCfgModeSelectionWidget& mode = form.modeSelection();
+    QSignalSpy finished(&mode, &VexelCfgModeSelectionWidget::finished);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&mode, "onBtnCfgWorkModeGuideClicked_"));
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.title, "Hint");
+    EXPECT_EQ(box.text, "Coming soon ...");
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(mode.confirmed);
+    EXPECT_EQ(form.currentStep(), &mode);
+    // No button leads to it: the step offers the three work modes only.
+    QStringList buttons;
+    for (const QPushButton* button : mode.findChildren<QPushButton*>()) buttons << button->text();
+    EXPECT_EQ(buttons, QStringList({"Custom Configuration", "Upload Configuration", "Compare Configuration"}));
 }
 
 TEST_F(VexelCfgInitFormTest, a_loading_task_stopped_early_ends_in_state_3_within_one_step)
