@@ -2,7 +2,6 @@
 // plug-in's command and against the fake device.
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
-#include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/fake_robot.h"
 #include "support/simulated_device/simulated_device.h"
@@ -99,8 +98,8 @@ TEST_F(VexelCfgInitFormTest, the_guide_slot_only_says_it_is_coming_soon)
     ASSERT_EQ(prompts->boxes().size(), 1u);
     const MessageBoxPrompt& box = prompts->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.title, "Hint");
-    EXPECT_EQ(box.text, "Coming soon ...");
+    EXPECT_EQ(box.title.toStdString(), "Hint");
+    EXPECT_EQ(box.text.toStdString(), "Coming soon ...");
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(finished.count(), 0);
     EXPECT_FALSE(mode.confirmed);
