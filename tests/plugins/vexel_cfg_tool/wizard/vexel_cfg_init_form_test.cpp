@@ -105,9 +105,9 @@ TEST_F(VexelCfgInitFormTest, the_guide_slot_only_says_it_is_coming_soon)
     EXPECT_FALSE(mode.confirmed);
     EXPECT_EQ(form.currentStep(), &mode);
     // No button leads to it: the step offers the three work modes only.
-    QStringList buttons;
-    for (const QPushButton* button : mode.findChildren<QPushButton*>()) buttons << button->text();
-    EXPECT_EQ(buttons, QStringList({"Custom Configuration", "Upload Configuration", "Compare Configuration"}));
+    std::vector<std::string> buttons;
+    for (const QPushButton* button : mode.findChildren<QPushButton*>()) buttons.push_back(button->text().toStdString());
+    EXPECT_THAT(buttons, ElementsAre("Custom Configuration", "Upload Configuration", "Compare Configuration"));
 }
 
 TEST_F(VexelCfgInitFormTest, a_loading_task_stopped_early_ends_in_state_3_within_one_step)
