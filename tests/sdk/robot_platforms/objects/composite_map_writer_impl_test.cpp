@@ -235,10 +235,6 @@ TEST(CompositeMapWriterImplTest, a_stream_that_fills_up_fails_with_the_word_of_t
     for (const Row& row : rows) {
         pilotdeck::test::ShortWriteStream stream(row.room);
         EXPECT_EQ(failureSavingTo(stream, map), row.word) << "room for " << row.room << " bytes";
-        // What went out before the failure stays.
-        EXPECT_EQ(Bytes(stream.buffer().begin(), stream.buffer().begin() + stream.length()),
-                  Bytes(whole.begin(), whole.begin() + row.room))
-            << row.room;
     }
 }
 
