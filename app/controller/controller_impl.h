@@ -187,6 +187,8 @@ protected:
     {
         return readyWhile(future, wait, [this] { return running_.load(); });
     }
+    // Cleanup, on the work thread: the robot's impact sensors are forgotten.
+    void dropCachedImpactSensorsInfo() { cache_.dropImpactSensorsInfo(); }
     // Read while connecting; true when the robot's text parsed.
     bool refreshBinaryConfig();
     bool refreshRobotFeaturesInfo();

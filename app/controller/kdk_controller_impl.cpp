@@ -164,6 +164,7 @@ ControllerDeviceInfo KdkControllerImpl::collectDeviceInfo()
 void KdkControllerImpl::cleanup()
 {
     log_.info("begin cleanup");
+    dropCachedImpactSensorsInfo();
     diagnosisProxy_.reset();
     boost::shared_ptr<KaironAsyncClient> client;
     {

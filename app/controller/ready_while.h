@@ -13,11 +13,14 @@
 namespace vemo::robot_platforms::kairon::ctrl {
 
 // Waits up to wait, looking at stillWanted every 20 ms; false at the deadline
-// or once stillWanted answers false.
+// or once stillWanted answers false. An empty future (a stopped controller
+// sends nothing) raises boost::future_uninitialized, as any wait on it does.
 template <typename T>
 bool readyWhile(const boost::shared_future<T>& future, std::chrono::milliseconds wait,
                 const std::function<bool()>& stillWanted)
 {
+    if (!future.valid())
+        boost::throw_exception(boost::future_uninitialized());
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (stillWanted()) {
         const auto left =

@@ -81,6 +81,12 @@ void StatusCache::getCachedImpactSensorsInfo(std::vector<features::impact_sensor
         sensors.clear();
 }
 
+void StatusCache::dropImpactSensorsInfo()
+{
+    std::lock_guard<std::recursive_mutex> lock(impactSensorsMutex_);
+    impactSensors_.reset();
+}
+
 void StatusCache::getCachedPose(Pose& pose) const
 {
     std::lock_guard<std::recursive_mutex> lock(poseMutex_);

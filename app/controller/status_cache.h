@@ -58,8 +58,11 @@ public:
     void getCachedBinaryConfig(Json::Value& config) const;
     void getCachedRobotConfig(Json::Value& config) const;
     void getCachedRobotFeaturesInfo(Json::Value& info) const;
-    // Empty before the first impact-sensor reply.
+    // Empty before the first impact-sensor reply and after a drop.
     void getCachedImpactSensorsInfo(ImpactSensors& sensors) const;
+    // A connection that ends forgets its robot's sensors, so the next one
+    // shows none until its own first reply.
+    void dropImpactSensorsInfo();
     void getCachedPose(Pose& pose) const;
     Pose pose() const;
     void setRegionSweepMark();

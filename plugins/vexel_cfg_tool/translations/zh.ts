@@ -447,6 +447,14 @@ Config Tool</source>
         <source>Compare Configuration</source>
         <translation>比较配置</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Coming soon ...</source>
+        <translation>敬请期待 ...</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgModelSelectWidget</name>

@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
 
+#include "host_api/widgets/prompt_runner.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/wizard/choice_buttons.h"
@@ -14,6 +15,16 @@ VexelCfgModeSelectionWidget::VexelCfgModeSelectionWidget(boost::shared_ptr<Vexel
     addChoiceButtons(*this, {{tr("Custom Configuration"), [this] { onBtnCfgWorkModeAdvancedClicked_(); }},
                              {tr("Upload Configuration"), [this] { onBtnCfgWorkModeUploadClicked_(); }},
                              {tr("Compare Configuration"), [this] { onBtnCfgWorkModeCompareClicked_(); }}});
+}
+
+void VexelCfgModeSelectionWidget::onBtnCfgWorkModeGuideClicked_()
+{
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Information;
+    prompt.title = tr("Hint");
+    prompt.text = tr("Coming soon ...");
+    prompt.parent = this;
+    PromptRunner::current().askMessageBox(prompt);
 }
 
 void VexelCfgModeSelectionWidget::onBtnCfgWorkModeAdvancedClicked_()

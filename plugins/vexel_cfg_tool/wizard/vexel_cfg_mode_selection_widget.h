@@ -22,6 +22,8 @@ signals:
     void finished();
 
 public slots:
+    // A guided setup still to come: it only says so. No button of the step calls it.
+    void onBtnCfgWorkModeGuideClicked_();
     void onBtnCfgWorkModeAdvancedClicked_();
     void onBtnCfgWorkModeUploadClicked_();
     void onBtnCfgWorkModeCompareClicked_();

@@ -9,19 +9,6 @@
 #include <stdexcept>
 
 namespace vemo::system::util {
-namespace {
-
-std::string compactText(const Json::Value& value)
-{
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    std::string text = Json::writeString(builder, value);
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
-
-} // namespace
 
 const std::shared_ptr<const Json::Value>& sharedNullJsonValue()
 {
@@ -68,7 +55,7 @@ void LogData::setJsonLog(Json::Value* value)
     if (!owned) {
         owned = sharedNullJsonValue();
     }
-    stringOfLog = compactText(*owned);
+    stringOfLog = compactJsonText(*owned);
     jsonOfLog = std::move(owned);
     isJsonLog = true;
 }
@@ -78,8 +65,7 @@ void LogData::setJsonLogByStringOfJson(const char* text, size_t length)
     auto value = std::make_unique<Json::Value>();
     std::string errors;
     const char* begin = text ? text : "";
-    // Kept comments show again in the log's compact text.
-    if (!parseJsonText(begin, begin + (text ? length : 0), *value, &errors, {/*keepComments=*/true}))
+    if (!parseJsonText(begin, begin + (text ? length : 0), *value, &errors))
         throw std::runtime_error("LogData::setJsonLogByStringOfJson(), parse failed: " + errors);
     setJsonLog(value.release());
 }

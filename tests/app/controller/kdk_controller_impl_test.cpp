@@ -9,6 +9,7 @@
 #include "support/connect_replies.h"
 #include "support/default_log_capture.h"
 #include "support/fake_robot.h"
+#include "support/json_text.h"
 #include "support/silent_listener.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -260,6 +262,47 @@ TEST(KdkControllerImpl, disconnect_stops_the_loop_cleans_up_and_then_reports_in_
     EXPECT_TRUE(expiresWithin(client));
     EXPECT_EQ(&controller->getDiagnosisProxy(), proxy);
     EXPECT_FALSE(controller->getKdkVersion().valid());
+}
+
+TEST(KdkControllerImpl, disconnect_forgets_the_impact_sensors_of_the_robot_it_left)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("getsensors",
+             FakeRobot::reply(pilotdeck::test::parseJson(R"([{"id": 4, "type": 1}, {"id": 2, "type": 1}])")));
+    const auto controller = makeController();
+    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    std::vector<features::impact_sensor::ImpactSensorInfo> cached;
+    controller->getCachedImpactSensorsInfo(cached);
+    ASSERT_EQ(cached.size(), 2u);
+
+    controller->disconnect();
+    controller->getCachedImpactSensorsInfo(cached);
+    EXPECT_TRUE(cached.empty()) << cached.size() << " sensors still cached";
+}
+
+// Once stopped, the controller sends no device-information request: waiting
+// on its empty future raises, and that ends the attempt.
+TEST(KdkControllerImpl, disconnect_while_collecting_device_information_ends_with_the_future_error)
+{
+    std::promise<void> versionAsked;  // outlives the robot's thread, which answers through it
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("getkdkversion", [&versionAsked](const Json::Value&, pilotdeck::test::FakeRobotPeer&) {
+        versionAsked.set_value();  // and never answered
+    });
+    ControllerOptions options = quickOptions();
+    options.deviceInfoWait = std::chrono::seconds(20);  // the disconnect, not the deadline, ends the wait
+    const auto controller = makeController(options);
+    const auto result = controller->asyncConnect("127.0.0.1", robot.port());
+    ASSERT_EQ(versionAsked.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const std::size_t sent = robot.requestCount();
+    controller->disconnect();
+    ASSERT_TRUE(readyWithin(result));
+    EXPECT_EQ(result.get().message, std::string("Exception in controller thread : \n") +
+                                        boost::future_uninitialized().what());
+    EXPECT_EQ(controller->getHealthStatus(), Controller::HealthStatusFailure);
+    EXPECT_EQ(robot.requestCount(), sent);  // no device-information request
 }
 
 TEST(KdkControllerImpl, disconnect_while_connecting_to_a_silent_robot_ends_the_attempt_at_once)

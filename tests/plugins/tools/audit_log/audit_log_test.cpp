@@ -25,6 +25,7 @@
 #include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,39 @@ TEST_F(AuditLogTest, three_thousand_records_show_the_last_2048_while_a_save_writ
     EXPECT_EQ(pilotdeck::test::readFileBytes(again), pilotdeck::test::readFileBytes(path));
     EXPECT_EQ(log_view::readAuditLogFile(pilotdeck::test::readFileBytes(again)).records.size(), 3000u);
     EXPECT_TRUE(prompts->boxes().empty());
+}
+
+TEST_F(AuditLogTest, each_level_shows_its_name_and_colours_its_whole_row)
+{
+    struct Row {
+        int level;
+        const char* name;
+        QColor colour;
+    };
+    const Row rows[] = {
+        {0, "Critical", QColor(255, 0, 0)},    {1, "Major", QColor(255, 255, 0)},
+        {2, "Minor", QColor(0, 255, 0)},       {3, "Trivial", QColor(192, 192, 192)},
+        {7, "NULL", QColor(255, 255, 255)},    {-1, "NULL", QColor(255, 255, 255)},
+    };
+    AuditRecords records;
+    for (const Row& row : rows) records.push_back(auditRecord(row.level, "level " + std::to_string(row.level)));
+    fetch(records);
+    QTableWidget& local = *form().localTable();
+    ASSERT_EQ(local.rowCount(), static_cast<int>(std::size(rows)));
+    for (int at = 0; at < local.rowCount(); ++at) {
+        const Row& row = rows[at];
+        SCOPED_TRACE(row.level);
+        EXPECT_EQ(local.item(at, 2)->text().toStdString(), row.name);
+        for (int column = 0; column < local.columnCount(); ++column) {
+            const QTableWidgetItem& item = *local.item(at, column);
+            EXPECT_EQ(item.foreground().color().name(QColor::HexArgb).toStdString(),
+                      row.colour.name(QColor::HexArgb).toStdString())
+                << "column " << column;
+            EXPECT_EQ(item.textAlignment() & Qt::AlignHorizontal_Mask,
+                      column == 2 ? int(Qt::AlignHCenter) : int(Qt::AlignLeft))
+                << "column " << column;
+        }
+    }
 }
 
 TEST_F(AuditLogTest, the_file_is_styled_json_with_the_low_32_bits_of_the_timestamp)

@@ -15,6 +15,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_work_mode.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_model_select_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
@@ -86,6 +87,27 @@ TEST_F(VexelCfgInitFormTest, loading_then_the_mode_step)
     form->onModeSelectionFinished_();
     EXPECT_EQ(form->currentStep(), &form->modeSelection());
     EXPECT_FALSE(saveScreenshot(*form, "vexelcfg_wizard_mode").empty());
+}
+
+TEST_F(VexelCfgInitFormTest, the_guide_slot_only_says_it_is_coming_soon)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    VexelCfgModeSelectionWidget& mode = form.modeSelection();
+    QSignalSpy finished(&mode, &VexelCfgModeSelectionWidget::finished);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&mode, "onBtnCfgWorkModeGuideClicked_"));
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.title.toStdString(), "Hint");
+    EXPECT_EQ(box.text.toStdString(), "Coming soon ...");
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(mode.confirmed);
+    EXPECT_EQ(form.currentStep(), &mode);
+    // No button leads to it: the step offers the three work modes only.
+    std::vector<std::string> buttons;
+    for (const QPushButton* button : mode.findChildren<QPushButton*>()) buttons.push_back(button->text().toStdString());
+    EXPECT_THAT(buttons, ElementsAre("Custom Configuration", "Upload Configuration", "Compare Configuration"));
 }
 
 TEST_F(VexelCfgInitFormTest, a_loading_task_stopped_early_ends_in_state_3_within_one_step)

@@ -42,6 +42,21 @@ TEST(FromJsonVector, elements_decode_in_order_by_their_entry_point)
               (std::vector<std::string>{"a", "12", "false"}));
 }
 
+TEST(FromJsonVector, map_kinds_are_the_integer_part_of_each_number)
+{
+    using features::location_provider::MapKind;
+    struct Row {
+        const char* text;
+        std::vector<int> kinds;
+    };
+    for (const Row& row : {Row{"[0, 10, 2.9]", {0, 10, 2}}, Row{"[-2.9, 40]", {-2, 40}}}) {
+        std::vector<int> kinds;
+        for (const MapKind kind : fromJsonVector<MapKind>(parse(row.text))) kinds.push_back(static_cast<int>(kind));
+        EXPECT_EQ(kinds, row.kinds) << row.text;
+    }
+    EXPECT_ANY_THROW(fromJsonVector<MapKind>(parse(R"([0, "10"])")));
+}
+
 TEST(FromJsonOptional, the_optional_member_decides_presence)
 {
     struct Case {

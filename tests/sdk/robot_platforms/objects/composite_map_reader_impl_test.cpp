@@ -168,6 +168,18 @@ TEST(CompositeMapReaderImplTest, header_edges)
     EXPECT_EQ(loadFailure(hugeCount), "ReadMapSectionSizeFailed");
 }
 
+TEST(CompositeMapReaderImplTest, unreadable_stream_is_refused)
+{
+    system::io::MemoryWriteStream stream;
+    CompositeMapReaderImpl reader;
+    try {
+        reader.loadFromStream(stream);
+        FAIL();
+    } catch (const CompositeMapException& e) {
+        EXPECT_EQ(e.message(), "StreamNotReadable");
+    }
+}
+
 TEST(CompositeMapReaderImplTest, metadata_edges)
 {
     // A key twice keeps its first value; keys and values are bytes as they stand.

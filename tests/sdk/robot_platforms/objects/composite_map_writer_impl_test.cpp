@@ -1,8 +1,11 @@
 #include "map_file_fixture.h"
 
+#include "support/short_write_stream.h"
 #include "system/codec/rle_codec.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace vemo::robot_platforms::objects {
 namespace {
@@ -188,6 +191,90 @@ TEST(CompositeMapWriterImplTest, limits_fail_with_their_words)
     CompositeMap entries;
     entries.maps().push_back(many);
     EXPECT_EQ(saveFailure(entries), "MetadataTooManyEntries");
+}
+
+// The code word a save to the stream raises, or "" when it saves.
+std::string failureSavingTo(system::io::IStream& stream, const CompositeMap& map)
+{
+    try {
+        CompositeMapWriterImpl().saveToStream(map, stream);
+    } catch (const CompositeMapException& e) {
+        return e.message();
+    }
+    return "";
+}
+
+TEST(CompositeMapWriterImplTest, a_stream_that_fills_up_fails_with_the_word_of_the_part_cut_short)
+{
+    CompositeMap map;
+    map.metadata()["author"] = "me";
+    map.maps().push_back(smallUnknown());
+    const Bytes whole = save(map);
+    const size_t fileMetadata = ByteBuilder().metadata({{"author", "me"}}).bytes.size();
+    const size_t sectionMetadata = ByteBuilder().metadata({{"name", "x"}, {"type", "vnd.other/thing"}}).bytes.size();
+    const size_t sizeField = 16 + fileMetadata;
+    const size_t body = sizeField + 4 + sectionMetadata;
+    ASSERT_EQ(whole.size(), body + 3);
+    struct Row {
+        size_t room;
+        const char* word;
+    };
+    const Row rows[] = {
+        {0, "WriteNvcmFileHeaderFailed"},
+        {15, "WriteNvcmFileHeaderFailed"},
+        {16, "WriteNvcmFileHeadMetadataFailed"},
+        {sizeField - 1, "WriteNvcmFileHeadMetadataFailed"},
+        {sizeField, "WriteMapSectionSizeFailed"},
+        {sizeField + 3, "WriteMapSectionSizeFailed"},
+        {sizeField + 4, "WriteMapSectionMetadataFailed"},
+        {body - 1, "WriteMapSectionMetadataFailed"},
+        {body, "WriteMapBodyFailed"},
+        {whole.size() - 1, "WriteMapBodyFailed"},
+        {whole.size(), ""},
+    };
+    for (const Row& row : rows) {
+        pilotdeck::test::ShortWriteStream stream(row.room);
+        EXPECT_EQ(failureSavingTo(stream, map), row.word) << "room for " << row.room << " bytes";
+    }
+}
+
+// Frames a section of no metadata and a body of the given length; the stream
+// has no room for the body, so none of it is read.
+class BodyLengthWriter : public CompositeMapWriterImpl::MapSectionWriterBase {
+public:
+    BodyLengthWriter(CompositeMapWriterImpl& owner, size_t length) : MapSectionWriterBase(owner), length_(length) {}
+    void writeMapSection(system::io::IStream& stream, const MapLayer&) override
+    {
+        const uint8_t unread = 0;
+        doWriteMapSection_(stream, metadataBuffer(), &unread, length_);
+    }
+
+private:
+    size_t length_;
+};
+
+TEST(CompositeMapWriterImplTest, a_section_past_a_32_bit_size_is_refused_before_its_first_byte)
+{
+    const size_t largest = std::numeric_limits<uint32_t>::max();
+    struct Row {
+        size_t bodyLength;
+        const char* word;
+        size_t written;
+    };
+    // The size counts its own 4 bytes and the body.
+    for (const Row& row : {Row{largest - 4, "WriteMapBodyFailed", 4}, Row{largest - 3, "MapSectionSizeTooLarge", 0}}) {
+        CompositeMapWriterImpl owner;
+        BodyLengthWriter writer(owner, row.bodyLength);
+        pilotdeck::test::ShortWriteStream stream(4);
+        std::string word;
+        try {
+            writer.writeMapSection(stream, UnknownMapLayer());
+        } catch (const CompositeMapException& e) {
+            word = e.message();
+        }
+        EXPECT_EQ(word, row.word) << row.bodyLength;
+        EXPECT_EQ(stream.length(), row.written) << row.bodyLength;
+    }
 }
 
 TEST(CompositeMapWriterImplTest, stored_count_key_gets_the_fresh_count_at_its_sorted_place)

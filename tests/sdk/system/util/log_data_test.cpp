@@ -62,5 +62,27 @@ TEST(LogData, json_from_text_parses_or_throws_with_the_reader_messages)
     }
 }
 
+TEST(LogData, json_text_is_compact_without_comments_and_with_shortest_reals)
+{
+    struct Row {
+        const char* given;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"{ /* why */ \"a\" : 1 // after\n }", "{\"a\":1}"},
+        {"// first\n[1, /* between */ 2]\n// last", "[1,2]"},
+        {"{\"speed\": 0.6, \"whole\": 2.0}", "{\"speed\":0.6,\"whole\":2.0}"},
+    };
+    for (const Row& row : rows) {
+        LogData record("s", LOG_LEVEL_INFO);
+        record.setJsonLogByStringOfJson(row.given);
+        EXPECT_EQ(record.stringOfLog, row.text) << row.given;
+    }
+    // A value that carries a comment of its own.
+    auto* value = new Json::Value(1);
+    value->setComment(std::string("// one"), Json::commentBefore);
+    EXPECT_EQ(LogData("s", LOG_LEVEL_INFO, value).stringOfLog, "1");
+}
+
 } // namespace
 } // namespace vemo::system::util
