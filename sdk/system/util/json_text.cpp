@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace vemo::system::util {
 
@@ -63,12 +64,28 @@ void appendRealText(double value, std::string& text)
         text += ".0";
 }
 
+// A value that holds no other: reals by appendRealText; strings, integers,
+// booleans and null exactly as JsonCpp escapes and writes them.
+void appendScalarText(const Json::Value& value, std::string& text)
+{
+    if (value.type() == Json::realValue) {
+        appendRealText(value.asDouble(), text);
+        return;
+    }
+    thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["commentStyle"] = "None";
+        return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+    }();
+    std::ostringstream out;
+    writer->write(value, &out);
+    text += out.str();
+}
+
 void appendCompactText(const Json::Value& value, std::string& text)
 {
     switch (value.type()) {
-    case Json::realValue:
-        appendRealText(value.asDouble(), text);
-        return;
     case Json::arrayValue: {
         text += '[';
         for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
@@ -93,21 +110,169 @@ void appendCompactText(const Json::Value& value, std::string& text)
         text += '}';
         return;
     }
-    default: {
-        // Strings, integers, booleans and null exactly as JsonCpp escapes and writes them.
-        thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
-            Json::StreamWriterBuilder builder;
-            builder["indentation"] = "";
-            builder["commentStyle"] = "None";
-            return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
-        }();
-        std::ostringstream out;
-        writer->write(value, &out);
-        text += out.str();
+    default:
+        appendScalarText(value, text);
         return;
     }
-    }
 }
+
+// JsonCpp's StyledWriter rebuilt on appendScalarText: the same indentation,
+// line breaks, margin and comment placement, and only the reals differ. An
+// array of scalars stays on one line while it is shorter than the margin, so a
+// shorter number can keep a row of them together.
+class StyledText {
+public:
+    std::string write(const Json::Value& root)
+    {
+        writeCommentBefore(root);
+        writeValue(root);
+        writeCommentsAfter(root);
+        document_ += '\n';
+        return std::move(document_);
+    }
+
+private:
+    static constexpr Json::ArrayIndex rightMargin = 74;
+    static constexpr size_t indentSize = 3;
+
+    void writeValue(const Json::Value& value)
+    {
+        if (value.isArray() && !value.empty()) {
+            writeArray(value);
+        } else if (value.isObject() && !value.empty()) {
+            writeObject(value);
+        } else if (value.isArray() || value.isObject()) {
+            push(value.isArray() ? "[]" : "{}");
+        } else {
+            std::string text;
+            appendScalarText(value, text);
+            push(text);
+        }
+    }
+    void writeObject(const Json::Value& value)
+    {
+        const Json::Value::Members names = value.getMemberNames();
+        writeIndented("{");
+        indent_.append(indentSize, ' ');
+        for (auto name = names.begin(); name != names.end(); ++name) {
+            const Json::Value& member = value[*name];
+            writeCommentBefore(member);
+            writeIndented(Json::valueToQuotedString(name->c_str()));
+            document_ += " : ";
+            writeValue(member);
+            if (name + 1 != names.end())
+                document_ += ',';
+            writeCommentsAfter(member);
+        }
+        indent_.resize(indent_.size() - indentSize);
+        writeIndented("}");
+    }
+    void writeArray(const Json::Value& value)
+    {
+        const Json::ArrayIndex size = value.size();
+        if (!needsOneLineEach(value)) {
+            document_ += "[ ";
+            for (Json::ArrayIndex i = 0; i < size; ++i)
+                document_ += (i > 0 ? ", " : "") + elementTexts_[i];
+            document_ += " ]";
+            return;
+        }
+        const bool written = !elementTexts_.empty();
+        writeIndented("[");
+        indent_.append(indentSize, ' ');
+        for (Json::ArrayIndex i = 0; i < size; ++i) {
+            writeCommentBefore(value[i]);
+            if (written) {
+                writeIndented(elementTexts_[i]);
+            } else {
+                writeIndent();
+                writeValue(value[i]);
+            }
+            if (i + 1 != size)
+                document_ += ',';
+            writeCommentsAfter(value[i]);
+        }
+        indent_.resize(indent_.size() - indentSize);
+        writeIndented("]");
+    }
+    // Large arrays, arrays holding a filled array or object, arrays with
+    // comments and arrays as long as the margin take a line per element. When
+    // the answer needed the elements' texts, they are kept for the writing.
+    bool needsOneLineEach(const Json::Value& value)
+    {
+        const Json::ArrayIndex size = value.size();
+        elementTexts_.clear();
+        if (size * 3 >= rightMargin)
+            return true;
+        for (const Json::Value& element : value) {
+            if ((element.isArray() || element.isObject()) && !element.empty())
+                return true;
+        }
+        collecting_ = true;
+        bool commented = false;
+        Json::ArrayIndex length = 4 + (size - 1) * 2;  // "[ ", ", " between, " ]"
+        for (const Json::Value& element : value) {
+            commented = commented || hasComment(element);
+            writeValue(element);
+            length += static_cast<Json::ArrayIndex>(elementTexts_.back().size());
+        }
+        collecting_ = false;
+        return commented || length >= rightMargin;
+    }
+    void push(const std::string& text)
+    {
+        if (collecting_)
+            elementTexts_.push_back(text);
+        else
+            document_ += text;
+    }
+    // A new line at the current indentation, unless the text already ends in
+    // one's blanks or after " : ".
+    void writeIndent()
+    {
+        if (!document_.empty() && document_.back() == ' ')
+            return;
+        if (!document_.empty() && document_.back() != '\n')
+            document_ += '\n';
+        document_ += indent_;
+    }
+    void writeIndented(const std::string& text)
+    {
+        writeIndent();
+        document_ += text;
+    }
+    void writeCommentBefore(const Json::Value& value)
+    {
+        if (!value.hasComment(Json::commentBefore))
+            return;
+        document_ += '\n';
+        writeIndent();
+        const std::string comment = value.getComment(Json::commentBefore);
+        for (size_t i = 0; i < comment.size(); ++i) {
+            document_ += comment[i];
+            if (comment[i] == '\n' && i + 1 < comment.size() && comment[i + 1] == '/')
+                writeIndent();
+        }
+        document_ += '\n';
+    }
+    void writeCommentsAfter(const Json::Value& value)
+    {
+        if (value.hasComment(Json::commentAfterOnSameLine))
+            document_ += " " + value.getComment(Json::commentAfterOnSameLine);
+        if (value.hasComment(Json::commentAfter))
+            document_ += "\n" + value.getComment(Json::commentAfter) + "\n";
+    }
+    static bool hasComment(const Json::Value& value)
+    {
+        return value.hasComment(Json::commentBefore) || value.hasComment(Json::commentAfterOnSameLine) ||
+               value.hasComment(Json::commentAfter);
+    }
+
+    std::string document_;
+    std::string indent_;
+    std::vector<std::string> elementTexts_;
+    bool collecting_ = false;
+};
 
 } // namespace
 
@@ -120,11 +285,7 @@ std::string compactJsonText(const Json::Value& value)
 
 std::string styledJsonText(const Json::Value& value)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledWriter writer;
-    return writer.write(value);
-#pragma GCC diagnostic pop
+    return StyledText().write(value);
 }
 
 } // namespace vemo::system::util
