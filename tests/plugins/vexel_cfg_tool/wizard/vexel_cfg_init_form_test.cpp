@@ -300,9 +300,9 @@ TEST_F(SimulatedDeviceTest, is_read_with_parts_the_tool_knows_and_exported_witho
     const int sensors = advanced.findPageIndex(VexelCfgToolAdvForm::pageObjectName("Sensors"));
     ASSERT_GE(sensors, 0);
     const auto& list = dynamic_cast<VexelCfgSensorsStkPageWidget&>(*advanced.pages().widget(sensors)).sensorList();
-    EXPECT_THAT(sensorRows(list), ElementsAre("1 | Bumper | Sensor Board 1 | Contact Bumper | Enabled",
-                                              "2 | Bumper | Sensor Board 1 | Contact Bumper | Enabled",
-                                              "3 | Sonar | Sensor Board 1 | Ultrasonic Sonar | Enabled"));
+    EXPECT_THAT(sensorRows(list), ElementsAre("1 | Bumper | Sensor Board 1 | Bumper A | Enabled",
+                                              "2 | Bumper | Sensor Board 1 | Bumper A | Enabled",
+                                              "3 | Sonar | Sensor Board 1 | Sonar A | Enabled"));
     EXPECT_FALSE(saveScreenshot(advanced, "vexelcfg_simulated_device_sensors").empty());
 
     pilotdeck::test::TempFolder folder;
