@@ -65,12 +65,38 @@ void appendRealText(double value, std::string& text)
 }
 
 // A value that holds no other: reals by appendRealText; strings, integers,
-// booleans and null exactly as JsonCpp escapes and writes them.
+// booleans and null exactly as JsonCpp escapes and writes them. JsonCpp's
+// text functions skip a stream per value; only a string holding a NUL needs
+// the writer's counted form.
 void appendScalarText(const Json::Value& value, std::string& text)
 {
-    if (value.type() == Json::realValue) {
+    switch (value.type()) {
+    case Json::nullValue:
+        text += "null";
+        return;
+    case Json::realValue:
         appendRealText(value.asDouble(), text);
         return;
+    case Json::intValue:
+        text += Json::valueToString(value.asLargestInt());
+        return;
+    case Json::uintValue:
+        text += Json::valueToString(value.asLargestUInt());
+        return;
+    case Json::booleanValue:
+        text += Json::valueToString(value.asBool());
+        return;
+    case Json::stringValue: {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (value.getString(&begin, &end) && std::memchr(begin, '\0', static_cast<size_t>(end - begin)) == nullptr) {
+            text += Json::valueToQuotedString(begin);
+            return;
+        }
+        break;
+    }
+    default:
+        break;
     }
     thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
         Json::StreamWriterBuilder builder;
@@ -142,11 +168,9 @@ private:
         } else if (value.isObject() && !value.empty()) {
             writeObject(value);
         } else if (value.isArray() || value.isObject()) {
-            push(value.isArray() ? "[]" : "{}");
+            appendText(value.isArray() ? "[]" : "{}");
         } else {
-            std::string text;
-            appendScalarText(value, text);
-            push(text);
+            appendScalarText(value, collecting_ ? elementTexts_.emplace_back() : document_);
         }
     }
     void writeObject(const Json::Value& value)
@@ -219,10 +243,11 @@ private:
         collecting_ = false;
         return commented || length >= rightMargin;
     }
-    void push(const std::string& text)
+    // To the text, or while an array's elements are measured, as the next element's text.
+    void appendText(const char* text)
     {
         if (collecting_)
-            elementTexts_.push_back(text);
+            elementTexts_.emplace_back(text);
         else
             document_ += text;
     }

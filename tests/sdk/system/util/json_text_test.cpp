@@ -129,6 +129,7 @@ TEST(JsonText, styled_text_keeps_jsoncpps_layout_and_comments)
     // Reals that JsonCpp's 17 digits write short too, so the two texts must match byte for byte.
     Json::Value document;
     document["text"] = "quote \" backslash \\ tab \t \u00e9";
+    document["text with nul"] = Json::Value(std::string("a\0b", 3));
     document["key \"quoted\""] = true;
     document["ints"].append(Json::Value::minInt64);
     document["ints"].append(Json::Value::maxUInt64);
