@@ -4,7 +4,6 @@
 #include "system/util/number_text.h"
 
 #include <json/value.h>
-#include <json/writer.h>
 
 #include <limits>
 #include <algorithm>
@@ -88,7 +87,7 @@ std::string writeCloudLoginRecord(const std::string& account, const std::string&
     record["accessToken"] = accessToken;
     record["refreshToken"] = refreshToken;
     record["expire"] = system::util::int64ToString(expire);
-    return Json::StyledWriter().write(record);
+    return system::util::styledJsonText(record);
 }
 
 std::string maskCloudTokens(const std::string& body)

@@ -10,6 +10,7 @@
 #include "context/application_context.h"
 #include "services/i_log_record_manager.h"
 #include "system/util/clocks.h"
+#include "system/util/json_text.h"
 #include "cloud/nrvn_clicked_label.h"
 #include "host_api/widgets/nrvn_line_edit.h"
 #include "host_api/widgets/prompt_runner.h"
@@ -27,7 +28,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <json/writer.h>
+#include <json/value.h>
 
 #include <string>
 #include <utility>
@@ -294,7 +295,7 @@ void NrvnCloudLoginDlg::onBtnLoginClicked()
         endFailedLogin();
         return;
     }
-    writeSignedIn(context_, QString::fromStdString(Json::StyledWriter().write(profile)));
+    writeSignedIn(context_, QString::fromStdString(system::util::styledJsonText(profile)));
     recordAttempt(account, true);
     pageState_ = loggedIn;
     afterLogin();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <sstream>
 
 namespace pilotdeck::test {
@@ -26,6 +27,15 @@ Json::Value parseJson(const std::string& text) {
     Json::Value value;
     EXPECT_TRUE(Json::Reader().parse(text, value)) << text;
     return value;
+}
+
+std::vector<std::string> longDecimals(const std::string& text) {
+    static const std::regex longDecimal("[0-9]+\\.[0-9]{12,}");
+    std::vector<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), longDecimal); match != std::sregex_iterator();
+         ++match)
+        found.push_back(match->str());
+    return found;
 }
 
 } // namespace pilotdeck::test

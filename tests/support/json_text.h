@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include <string>
+#include <vector>
 
 namespace pilotdeck::test {
 
@@ -15,5 +16,9 @@ std::string compactJson(const Json::Value& value);
 std::string compactJson(const char* text);
 // Parses the text, failing the current test when it is not JSON.
 Json::Value parseJson(const std::string& text);
+// The numbers in the text with twelve or more decimals (what
+// grep -E '[0-9]\.[0-9]{12,}' finds), such as 0.32000000000000001: a writer of
+// each number's shortest text leaves none for values like 0.32 or 0.6f.
+std::vector<std::string> longDecimals(const std::string& text);
 
 } // namespace pilotdeck::test

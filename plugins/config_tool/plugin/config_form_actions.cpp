@@ -11,6 +11,7 @@
 #include "host_api/services/i_config_internal_plugin_facade.h"
 #include "host_api/services/i_robot.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "system/util/json_text.h"
 
 #include <algorithm>
 
@@ -116,10 +117,8 @@ void ConfigFormActions::showAllConfig()
                             NrvnConfigToolForm::tr("failed to get robot config."));
         return;
     }
-    Json::StreamWriterBuilder styled;
-    styled["indentation"] = "   ";
     NrvnShowConfigForm dialog;
-    dialog.setText(QString::fromStdString(Json::writeString(styled, data->getRobotConfig())));
+    dialog.setText(QString::fromStdString(system::util::styledJsonText(data->getRobotConfig())));
     PromptRunner::current().runDialog(dialog);
 }
 

@@ -2,7 +2,7 @@
 
 #include "vexel_cfg_tool/compare/config_compare.h"
 
-#include <json/writer.h>
+#include "system/util/json_text.h"
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -16,26 +16,9 @@ void appendIndent(QString& output, int count)
 // The JSON text of a value as the styled writer gives it, without its final line feed.
 std::string jsonText(const Json::Value& value)
 {
-    switch (value.type()) {
-    case Json::nullValue:
-        return "null";
-    case Json::intValue:
-        return Json::valueToString(value.asLargestInt());
-    case Json::uintValue:
-        return Json::valueToString(value.asLargestUInt());
-    case Json::realValue:
-        return Json::valueToString(value.asDouble());
-    case Json::stringValue:
-        return Json::valueToQuotedString(value.asCString());
-    case Json::booleanValue:
-        return Json::valueToString(value.asBool());
-    default: {
-        std::string text = value.toStyledString();
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
-        return text;
-    }
-    }
+    std::string text = system::util::styledJsonText(value);
+    text.pop_back();
+    return text;
 }
 
 void appendEscaped(QString& output, const QString& text)

@@ -25,7 +25,7 @@ bool parseJsonBytes(QString& error, Json::Value& out, const std::string& bytes)
 std::string jsonText(const Json::Value& value, bool compact)
 {
     if (!compact)
-        return value.toStyledString();
+        return system::util::styledJsonText(value);
     return system::util::compactJsonText(value) + "\n";
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace vemo::system::util {
 
@@ -63,12 +64,54 @@ void appendRealText(double value, std::string& text)
         text += ".0";
 }
 
-void appendCompactText(const Json::Value& value, std::string& text)
+// A value that holds no other: reals by appendRealText; strings, integers,
+// booleans and null exactly as JsonCpp escapes and writes them. JsonCpp's
+// text functions skip a stream per value; only a string holding a NUL needs
+// the writer's counted form.
+void appendScalarText(const Json::Value& value, std::string& text)
 {
     switch (value.type()) {
+    case Json::nullValue:
+        text += "null";
+        return;
     case Json::realValue:
         appendRealText(value.asDouble(), text);
         return;
+    case Json::intValue:
+        text += Json::valueToString(value.asLargestInt());
+        return;
+    case Json::uintValue:
+        text += Json::valueToString(value.asLargestUInt());
+        return;
+    case Json::booleanValue:
+        text += Json::valueToString(value.asBool());
+        return;
+    case Json::stringValue: {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (value.getString(&begin, &end) && std::memchr(begin, '\0', static_cast<size_t>(end - begin)) == nullptr) {
+            text += Json::valueToQuotedString(begin);
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["commentStyle"] = "None";
+        return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+    }();
+    std::ostringstream out;
+    writer->write(value, &out);
+    text += out.str();
+}
+
+void appendCompactText(const Json::Value& value, std::string& text)
+{
+    switch (value.type()) {
     case Json::arrayValue: {
         text += '[';
         for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
@@ -93,21 +136,168 @@ void appendCompactText(const Json::Value& value, std::string& text)
         text += '}';
         return;
     }
-    default: {
-        // Strings, integers, booleans and null exactly as JsonCpp escapes and writes them.
-        thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
-            Json::StreamWriterBuilder builder;
-            builder["indentation"] = "";
-            builder["commentStyle"] = "None";
-            return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
-        }();
-        std::ostringstream out;
-        writer->write(value, &out);
-        text += out.str();
+    default:
+        appendScalarText(value, text);
         return;
     }
-    }
 }
+
+// JsonCpp's StyledWriter rebuilt on appendScalarText: the same indentation,
+// line breaks, margin and comment placement, and only the reals differ. An
+// array of scalars stays on one line while it is shorter than the margin, so a
+// shorter number can keep a row of them together.
+class StyledText {
+public:
+    std::string write(const Json::Value& root)
+    {
+        writeCommentBefore(root);
+        writeValue(root);
+        writeCommentsAfter(root);
+        document_ += '\n';
+        return std::move(document_);
+    }
+
+private:
+    static constexpr Json::ArrayIndex rightMargin = 74;
+    static constexpr size_t indentSize = 3;
+
+    void writeValue(const Json::Value& value)
+    {
+        if (value.isArray() && !value.empty()) {
+            writeArray(value);
+        } else if (value.isObject() && !value.empty()) {
+            writeObject(value);
+        } else if (value.isArray() || value.isObject()) {
+            appendText(value.isArray() ? "[]" : "{}");
+        } else {
+            appendScalarText(value, collecting_ ? elementTexts_.emplace_back() : document_);
+        }
+    }
+    void writeObject(const Json::Value& value)
+    {
+        const Json::Value::Members names = value.getMemberNames();
+        writeIndented("{");
+        indent_.append(indentSize, ' ');
+        for (auto name = names.begin(); name != names.end(); ++name) {
+            const Json::Value& member = value[*name];
+            writeCommentBefore(member);
+            writeIndented(Json::valueToQuotedString(name->c_str()));
+            document_ += " : ";
+            writeValue(member);
+            if (name + 1 != names.end())
+                document_ += ',';
+            writeCommentsAfter(member);
+        }
+        indent_.resize(indent_.size() - indentSize);
+        writeIndented("}");
+    }
+    void writeArray(const Json::Value& value)
+    {
+        const Json::ArrayIndex size = value.size();
+        if (!needsOneLineEach(value)) {
+            document_ += "[ ";
+            for (Json::ArrayIndex i = 0; i < size; ++i)
+                document_ += (i > 0 ? ", " : "") + elementTexts_[i];
+            document_ += " ]";
+            return;
+        }
+        const bool written = !elementTexts_.empty();
+        writeIndented("[");
+        indent_.append(indentSize, ' ');
+        for (Json::ArrayIndex i = 0; i < size; ++i) {
+            writeCommentBefore(value[i]);
+            if (written) {
+                writeIndented(elementTexts_[i]);
+            } else {
+                writeIndent();
+                writeValue(value[i]);
+            }
+            if (i + 1 != size)
+                document_ += ',';
+            writeCommentsAfter(value[i]);
+        }
+        indent_.resize(indent_.size() - indentSize);
+        writeIndented("]");
+    }
+    // Large arrays, arrays holding a filled array or object, arrays with
+    // comments and arrays as long as the margin take a line per element. When
+    // the answer needed the elements' texts, they are kept for the writing.
+    bool needsOneLineEach(const Json::Value& value)
+    {
+        const Json::ArrayIndex size = value.size();
+        elementTexts_.clear();
+        if (size * 3 >= rightMargin)
+            return true;
+        for (const Json::Value& element : value) {
+            if ((element.isArray() || element.isObject()) && !element.empty())
+                return true;
+        }
+        collecting_ = true;
+        bool commented = false;
+        Json::ArrayIndex length = 4 + (size - 1) * 2;  // "[ ", ", " between, " ]"
+        for (const Json::Value& element : value) {
+            commented = commented || hasComment(element);
+            writeValue(element);
+            length += static_cast<Json::ArrayIndex>(elementTexts_.back().size());
+        }
+        collecting_ = false;
+        return commented || length >= rightMargin;
+    }
+    // To the text, or while an array's elements are measured, as the next element's text.
+    void appendText(const char* text)
+    {
+        if (collecting_)
+            elementTexts_.emplace_back(text);
+        else
+            document_ += text;
+    }
+    // A new line at the current indentation, unless the text already ends in
+    // one's blanks or after " : ".
+    void writeIndent()
+    {
+        if (!document_.empty() && document_.back() == ' ')
+            return;
+        if (!document_.empty() && document_.back() != '\n')
+            document_ += '\n';
+        document_ += indent_;
+    }
+    void writeIndented(const std::string& text)
+    {
+        writeIndent();
+        document_ += text;
+    }
+    void writeCommentBefore(const Json::Value& value)
+    {
+        if (!value.hasComment(Json::commentBefore))
+            return;
+        document_ += '\n';
+        writeIndent();
+        const std::string comment = value.getComment(Json::commentBefore);
+        for (size_t i = 0; i < comment.size(); ++i) {
+            document_ += comment[i];
+            if (comment[i] == '\n' && i + 1 < comment.size() && comment[i + 1] == '/')
+                writeIndent();
+        }
+        document_ += '\n';
+    }
+    void writeCommentsAfter(const Json::Value& value)
+    {
+        if (value.hasComment(Json::commentAfterOnSameLine))
+            document_ += " " + value.getComment(Json::commentAfterOnSameLine);
+        if (value.hasComment(Json::commentAfter))
+            document_ += "\n" + value.getComment(Json::commentAfter) + "\n";
+    }
+    static bool hasComment(const Json::Value& value)
+    {
+        return value.hasComment(Json::commentBefore) || value.hasComment(Json::commentAfterOnSameLine) ||
+               value.hasComment(Json::commentAfter);
+    }
+
+    std::string document_;
+    std::string indent_;
+    std::vector<std::string> elementTexts_;
+    bool collecting_ = false;
+};
 
 } // namespace
 
@@ -120,11 +310,7 @@ std::string compactJsonText(const Json::Value& value)
 
 std::string styledJsonText(const Json::Value& value)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledWriter writer;
-    return writer.write(value);
-#pragma GCC diagnostic pop
+    return StyledText().write(value);
 }
 
 } // namespace vemo::system::util

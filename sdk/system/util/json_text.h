@@ -35,8 +35,10 @@ bool parseJsonText(const std::string& text, Json::Value& value, std::string* err
 // ".0" ("2.0"), so they read back as reals.
 std::string compactJsonText(const Json::Value& value);
 
-// JsonCpp's StyledWriter layout (indent 3, right margin 74, final line feed),
-// which log readers and generated sources show; it has no non-deprecated equal.
+// JsonCpp's StyledWriter layout (indent 3, " : ", right margin 74, comments
+// where it puts them, final line feed), which files, views, logs and generated
+// sources show, with each real written as compactJsonText writes it:
+// {"x": 0.32} is "{\n   \"x\" : 0.32\n}\n", not 0.32000000000000001.
 std::string styledJsonText(const Json::Value& value);
 
 } // namespace vemo::system::util

@@ -30,7 +30,9 @@ const std::string& simulatedDeviceConfiguration()
              "power_off_timeout": 600, "pmu_enable": 1,
              "sensor_hub": {"channel": 1, "channel_1_baudrate": 115200, "channel_2_baudrate": 115200,
                             "sensor1": {"bumper": {"number": 2, "mask": 0, "port": [{"type": 1, "id": 1, "yaw": 20},
-                                                                                   {"type": 1, "id": 2, "yaw": 340}]}}}}
+                                                                                   {"type": 1, "id": 2, "yaw": 341}]},
+                                        "ultra": {"number": 1, "mask": 0, "port": [{"type": 1, "id": 3, "yaw": 0,
+                                                                                   "distance_limit": 250}]}}}}
   },
   "kairond": {
     "lidar": {"installation_pose": {"x": 0.18, "y": 0.0, "yaw": 0.0}, "reverse_installation": false,

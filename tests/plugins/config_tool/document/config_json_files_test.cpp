@@ -6,6 +6,7 @@
 #include "support/file_size_limit.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
+#include "system/util/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(ConfigJsonFiles, compact_save_is_one_line_with_a_single_line_feed)
     ASSERT_TRUE(saveJsonFile(QString::fromStdString(path), document, true));
     EXPECT_EQ(readFileBytes(path), "{\"base\":{\"model_name\":\"K\",\"robot_size\":0.5}}\n");
     ASSERT_TRUE(saveJsonFile(QString::fromStdString(path), document, false));
-    EXPECT_EQ(readFileBytes(path), document.toStyledString());
+    EXPECT_EQ(readFileBytes(path), vemo::system::util::styledJsonText(document));
 }
 
 TEST(ConfigJsonFiles, failed_save_leaves_the_old_file)

@@ -3,6 +3,7 @@
 #include "config_tool/binary/config_binary.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
 #include "support/file_bytes.h"
+#include "support/json_text.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -10,7 +11,10 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include <gmock/gmock.h>
 
 
 namespace vemo::kairon::pilot_deck::test {
@@ -19,6 +23,7 @@ namespace {
 using pilotdeck::test::readFileBytes;
 using pilotdeck::test::TempFolder;
 using pilotdeck::test::writeFileBytes;
+using ::testing::ElementsAre;
 
 class ConfigFormActionsTest : public ConfigFormFixture {
 protected:
@@ -201,19 +206,33 @@ TEST_F(ConfigFormActionsTest, save_with_a_facade_writes_every_selected_item)
 TEST_F(ConfigFormActionsTest, export_writes_the_c_source_and_the_encoded_bytes)
 {
     open();
-    form->showConfigDocument(realisticConfig(), true);
+    Json::Value shown = realisticConfig();
+    shown["base"]["robot_line_speed"] = 0.6;  // a float field
+    form->showConfigDocument(shown, true);
     choose(folder.file("robot.c"));
     press("btnExportConfig");
     // Save writes the same document, so its encoding is what the .bin must hold.
     choose(folder.file("same.krconf"));
     press("btnSaveToFile");
     EXPECT_TRUE(boxes().empty());
+    const Json::Value saved = parsed(readFileBytes(folder.file("same.krconf")));
     std::vector<uint8_t> encoded;
     std::string error;
-    ASSERT_TRUE(serializeConfigBinary(parsed(readFileBytes(folder.file("same.krconf"))), encoded, error)) << error;
+    ASSERT_TRUE(serializeConfigBinary(saved, encoded, error)) << error;
     EXPECT_NE(std::find(encoded.begin(), encoded.end(), uint8_t{0x0A}), encoded.end());
     EXPECT_EQ(readFileBytes(folder.file("robot.c.bin")), std::string(encoded.begin(), encoded.end()));
-    EXPECT_NE(readFileBytes(folder.file("robot.c")).find("kairon_config_size"), std::string::npos);
+    const std::string source = readFileBytes(folder.file("robot.c"));
+    EXPECT_NE(source.find("kairon_config_size"), std::string::npos);
+
+    // The comment holds the document with every number as its shortest text, and reads back as it:
+    // only the lidar's yaw of pi needs all its digits.
+    const size_t begin = source.find("\n{\n") + 1;
+    const std::string comment = source.substr(begin, source.find("\n}\n", begin) + 2 - begin);
+    EXPECT_THAT(pilotdeck::test::longDecimals(comment), ElementsAre("3.141592653589793")) << comment;
+    EXPECT_NE(comment.find("\"robot_line_speed\" : 0.6,"), std::string::npos) << comment;
+    EXPECT_NE(comment.find("\"start\" : -2.0943951\n"), std::string::npos) << comment;
+    EXPECT_EQ(parsed(comment), saved);
+    EXPECT_EQ(static_cast<float>(parsed(comment)["base"]["robot_line_speed"].asDouble()), 0.6f);
 }
 
 TEST_F(ConfigFormActionsTest, an_encoding_refusal_shows_the_encoder_text_and_writes_nothing)
@@ -255,12 +274,23 @@ TEST_F(ConfigFormActionsTest, the_robot_documents_are_shown)
     addFacade();
     addRobotHost();
     robots->robotData().binaryConfig = realisticConfig();
-    robots->robotData().robotConfig = parsed(R"({"base": {"model_name": "Kairon KDK"}})");
+    robots->robotData().robotConfig = realisticConfig();
     open();
     press("btnGetBinaryConfig");
     EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), "4098");
+    std::string shownText;
+    prompts->actOnDialog([&](QDialog& dialog) {
+        shownText = dialog.findChild<QTextEdit*>()->toPlainText().toStdString();
+        return int(QDialog::Accepted);
+    });
     press("btnShowAllConfig");
     EXPECT_EQ(prompts->journal(), std::vector<std::string>{"dialog NrvnShowConfigForm"});
+    // The robot's document in the three-space layout, every number as its shortest text.
+    EXPECT_EQ(shownText.rfind("{\n   \"base\" : {\n      \"driving_model\" : \"differential\",\n", 0), 0u)
+        << shownText;
+    EXPECT_THAT(pilotdeck::test::longDecimals(shownText), ElementsAre("3.141592653589793")) << shownText;
+    EXPECT_NE(shownText.find("\"x\" : 0.15,"), std::string::npos) << shownText;
+    EXPECT_EQ(parsed(shownText), robots->robotData().robotConfig);
 }
 
 TEST_F(ConfigFormActionsTest, update_checks_first_and_keeps_what_the_form_cannot_show)

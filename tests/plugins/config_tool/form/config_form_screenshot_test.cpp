@@ -7,6 +7,7 @@
 #include "plugins/config_tool/form/config_form_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
+#include "system/util/json_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,9 +89,7 @@ TEST_F(ConfigFormScreenshotTest, the_whole_robot_configuration_as_text)
     NrvnShowConfigForm dialog;
     EXPECT_EQ(dialog.windowTitle(), "NrvnShowConfigForm");
     EXPECT_EQ(dialog.size(), QSize(590, 479));
-    Json::StreamWriterBuilder styled;
-    styled["indentation"] = "   ";
-    dialog.setText(QString::fromStdString(Json::writeString(styled, realisticConfig())));
+    dialog.setText(QString::fromStdString(vemo::system::util::styledJsonText(realisticConfig())));
     dialog.show();
     EXPECT_FALSE(saveScreenshot(dialog, "config_tool_show_config").empty());
 }

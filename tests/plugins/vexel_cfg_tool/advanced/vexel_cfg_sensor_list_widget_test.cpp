@@ -240,5 +240,24 @@ TEST_F(VexelCfgSensorListWidgetTest, the_page_reports_once_per_save)
     EXPECT_EQ(kairon["base"]["sensors"][6]["id"].asInt(), 300);
 }
 
+TEST_F(VexelCfgSensorListWidgetTest, a_sensor_on_a_board_the_tool_does_not_know_is_reported_by_its_board_text)
+{
+    VexelCfgSensorsStkPageWidget page(nullptr, metadata);
+    VexelCfgSensorListWidget& rows = page.sensorList();
+    rows.appendSensor(sensorRecord("bumper", 1));
+    rows.appendSensor(sensorRecord("sonar", 2, "sensor_board_3", 7));
+    rows.appendSensor(sensorRecord("cliff", 3, "", 5));
+    rows.appendSensor(sensorRecord("depth_camera", 4, "sensor_board_3", 11));  // needs no board: no word
+    Json::Value base;
+    EXPECT_TRUE(page.saveConfig(config::Base, base, nullptr));
+    std::vector<std::string> texts;
+    for (const auto& box : prompts->boxes())
+        texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+    EXPECT_THAT(texts, ElementsAre("Sensor Configuration: unknown sensor board: sensor_board_3",
+                                   "Sensor Configuration: unknown sensor board: "));
+    EXPECT_EQ(base["sensor_hub"]["sensor1"]["bumper"]["number"].asInt(), 1);
+    EXPECT_EQ(base["sensor_hub"]["sensor1"]["ultra"]["number"].asInt(), 0);
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck

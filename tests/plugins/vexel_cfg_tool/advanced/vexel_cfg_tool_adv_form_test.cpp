@@ -7,6 +7,7 @@
 #include "host_api/widgets/window_placement.h"
 #include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
+#include "support/file_bytes.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
 #include "vexel_cfg_tool/advanced/vexel_cfg_host_dlg.h"
@@ -341,6 +342,15 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
         ASSERT_TRUE(readJsonFile(error, side, QString::fromStdString(base + suffix)));
         EXPECT_EQ(side, expected);
     }
+    // Every number as its shortest text: an aperture's start is "-2.0944", a bumper's x "0.32".
+    for (const char* suffix : {".VEXEL_CFG_DAT", ".vexel_base_user_cfg", ".vexel_kr_custom_cfg",
+                               ".vexel_agent_custom_cfg"}) {
+        const std::string text = pilotdeck::test::readFileBytes(base + suffix);
+        EXPECT_THAT(pilotdeck::test::longDecimals(text), testing::IsEmpty()) << suffix << ":\n" << text;
+    }
+    const std::string kairon = pilotdeck::test::readFileBytes(base + ".vexel_kr_custom_cfg");
+    EXPECT_NE(kairon.find("\"start\" : -2.0944\n"), std::string::npos) << kairon;
+    EXPECT_NE(kairon.find("\"x\" : 0.32,"), std::string::npos) << kairon;
 
     // A side file that cannot be written shows its text; the ones before it stay.
     const std::string other = folder.path() + "/second";

@@ -3,6 +3,7 @@
 #include "support/file_bytes.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
+#include "system/util/json_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ TEST(JsonFile, writes_compact_and_styled)
     ASSERT_TRUE(writeJsonFile(path, value, true));
     EXPECT_EQ(readFileBytes(folder.file("out.json")), "{\"a\":{\"c\":\"x\"},\"b\":1}\n");
     ASSERT_TRUE(writeJsonFile(path, value, false));
-    EXPECT_EQ(readFileBytes(folder.file("out.json")), value.toStyledString());
+    EXPECT_EQ(readFileBytes(folder.file("out.json")), system::util::styledJsonText(value));
 }
 
 TEST(JsonFile, a_failed_write_leaves_the_previous_file)

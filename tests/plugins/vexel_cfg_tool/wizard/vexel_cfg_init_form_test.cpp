@@ -2,10 +2,15 @@
 // plug-in's command and against the fake device.
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
+#include "support/app/plugin_library_fixture.h"
 #include "support/app/screenshot.h"
+#include "support/file_bytes.h"
 #include "support/fake_robot.h"
+#include "support/json_text.h"
 #include "support/simulated_device/simulated_device.h"
 #include "vexel_cfg_tool/advanced/vexel_cfg_lidar_stk_page_widget.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_sensor_list_widget.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_sensors_stk_page_widget.h"
 #include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_compare_form.h"
@@ -35,6 +40,7 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using test::saveScreenshot;
 using test::ToolRunFixture;
 
@@ -257,17 +263,50 @@ TEST_F(VexelCfgInitFormTest, a_device_configuration_becomes_the_working_data)
     EXPECT_TRUE(prompts->boxes().empty());
 }
 
-TEST_F(VexelCfgInitFormTest, the_simulated_device_is_read_into_the_advanced_form)
+// The simulated device under the metadata the plug-in ships, as the program meets it.
+class SimulatedDeviceTest : public VexelCfgInitFormTest {
+protected:
+    SimulatedDeviceTest()
+    {
+        EXPECT_TRUE(VexelCfgMetadata::instance().reloadFolder(
+            QString::fromStdString(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.vexel_cfg_tool/res/metadata/")));
+        pilotdeck::test::serveSimulatedDevice(robot);
+    }
+    ~SimulatedDeviceTest() override
+    {
+        VexelCfgMetadata::instance().reloadFolder(QString::fromStdString(metadataFolder().metadata()) + "/");
+    }
+    std::vector<std::string> boxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : prompts->boxes())
+            texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+        return texts;
+    }
+    // Id, type, board, model and status of each row.
+    static std::vector<std::string> sensorRows(const VexelCfgSensorListWidget& list)
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            QStringList cells;
+            for (int col = VexelCfgSensorListWidget::IdColumn; col <= VexelCfgSensorListWidget::StatusColumn; ++col)
+                cells << (list.item(row, col) ? list.item(row, col)->text() : QString());
+            rows.push_back(cells.join(" | ").toStdString());
+        }
+        return rows;
+    }
+};
+
+TEST_F(SimulatedDeviceTest, is_read_with_parts_the_tool_knows_and_exported_without_a_box)
 {
-    pilotdeck::test::serveSimulatedDevice(robot);
     VexelCfgInitForm& form = openAtHostStep();
     QSignalSpy finished(&form, &VexelCfgInitForm::finished);
     form.host().onBtnConfirmClicked_();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, waitMs));
-    EXPECT_TRUE(prompts->boxes().empty());
+    EXPECT_THAT(boxTexts(), IsEmpty());
     const auto helper = controller()->uiHelper();
     ASSERT_TRUE(helper->selectedModel);
-    EXPECT_EQ(helper->selectedModel->type, 0);
+    EXPECT_EQ(helper->selectedModel->name, "Generic");
     EXPECT_EQ(helper->kaironCustomizedCfg["lidar"]["aperture"].size(), 2u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller()->advForm() != nullptr; }, waitMs));
     VexelCfgToolAdvForm& advanced = *controller()->advForm();
@@ -278,6 +317,39 @@ TEST_F(VexelCfgInitFormTest, the_simulated_device_is_read_into_the_advanced_form
     ASSERT_GE(lidar, 0);
     EXPECT_EQ(dynamic_cast<VexelCfgLidarStkPageWidget&>(*advanced.pages().widget(lidar)).apertureTable().rowCount(), 2);
     EXPECT_FALSE(saveScreenshot(advanced, "vexelcfg_simulated_device_lidar").empty());
+
+    advanced.selectPage("Sensors");
+    const int sensors = advanced.findPageIndex(VexelCfgToolAdvForm::pageObjectName("Sensors"));
+    ASSERT_GE(sensors, 0);
+    const auto& list = dynamic_cast<VexelCfgSensorsStkPageWidget&>(*advanced.pages().widget(sensors)).sensorList();
+    EXPECT_THAT(sensorRows(list), ElementsAre("1 | Bumper | Sensor Board 1 | Bumper A | Enabled",
+                                              "2 | Bumper | Sensor Board 1 | Bumper A | Enabled",
+                                              "3 | Sonar | Sensor Board 1 | Sonar A | Enabled"));
+    EXPECT_FALSE(saveScreenshot(advanced, "vexelcfg_simulated_device_sensors").empty());
+
+    pilotdeck::test::TempFolder folder;
+    const std::string base = folder.path() + "/device";
+    prompts->chooseFile({QString::fromStdString(base + ".vexel_cfg_dat"), {}});
+    advanced.exportButton().click();
+    EXPECT_THAT(boxTexts(), IsEmpty());
+    VexelCfgToolFile saved;
+    ASSERT_EQ(loadVexelToolFile(saved, QString::fromStdString(base + ".vexel_cfg_dat")), "");
+    // Every number is written as its shortest text, and each file reads back as the tool holds it.
+    const std::pair<const char*, Json::Value> files[] = {{".vexel_cfg_dat", saved.toJson()},
+                                                         {".vexel_base_user_cfg", saved.baseUserCfg},
+                                                         {".vexel_kr_custom_cfg", saved.kaironCustomizedCfg},
+                                                         {".vexel_agent_custom_cfg", helper->agentCfg}};
+    for (const auto& [suffix, expected] : files) {
+        SCOPED_TRACE(suffix);
+        const std::string text = pilotdeck::test::readFileBytes(base + suffix);
+        EXPECT_THAT(pilotdeck::test::longDecimals(text), IsEmpty()) << text;
+        EXPECT_EQ(pilotdeck::test::parseJson(text), expected);
+    }
+    // The lidar and the sensors are the device's own.
+    const Json::Value device = pilotdeck::test::parseJson(pilotdeck::test::simulatedDeviceConfiguration());
+    EXPECT_EQ(saved.kaironCustomizedCfg["lidar"], device["kairond"]["lidar"]);
+    EXPECT_EQ(saved.kaironCustomizedCfg["base"]["sensors"], device["kairond"]["base"]["sensors"]);
+    EXPECT_EQ(saved.baseUserCfg["sensor_hub"]["sensor1"]["ultra"], device["base"]["user"]["sensor_hub"]["sensor1"]["ultra"]);
 }
 
 TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_to_the_address_step)

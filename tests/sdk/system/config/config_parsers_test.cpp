@@ -3,6 +3,7 @@
 #include "core/geometry_config.h"
 
 #include "support/default_log_capture.h"
+#include "system/util/json_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,10 +26,7 @@ Json::Value parseJson(const std::string& text)
 
 std::string content(const Json::Value& node)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    return "Config content: " + Json::StyledWriter().write(node);
-#pragma GCC diagnostic pop
+    return "Config content: " + vemo::system::util::styledJsonText(node);
 }
 
 class ConfigParsers : public ::testing::Test {
