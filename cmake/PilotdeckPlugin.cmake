@@ -89,8 +89,7 @@ function(pilotdeck_plugin target)
     configure_file(${P_DESCRIPTION} ${folder}/plugin.json COPYONLY)
   endif()
   if(P_RES_DIR)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RES_DIR} ${folder}/res)
+    pilotdeck_plugin_resources(${target} ${P_RES_DIR} ${folder}/res)
   endif()
   if(P_ICONS)
     if(NOT P_ICONS_INTO)
@@ -109,6 +108,23 @@ function(pilotdeck_plugin target)
   if(shipped)
     pilotdeck_install_plugin(${target} ${P_ID} ${folder})
   endif()
+endfunction()
+
+# Each file of the plug-in's res/ gets a copy rule of its own, so an edited or
+# added file reaches the plug-in folder in the next build, with no relink.
+function(pilotdeck_plugin_resources target from into)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
+  set(copies "")
+  foreach(file ${files})
+    get_filename_component(subfolder ${into}/${file} DIRECTORY)
+    add_custom_command(OUTPUT ${into}/${file}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${subfolder}
+      COMMAND ${CMAKE_COMMAND} -E copy ${from}/${file} ${into}/${file}
+      DEPENDS ${from}/${file} VERBATIM)
+    list(APPEND copies ${into}/${file})
+  endforeach()
+  add_custom_target(${target}_resources DEPENDS ${copies})
+  add_dependencies(${target} ${target}_resources)
 endfunction()
 
 # The built plug-in folder as it ships; the library again from the target, so
