@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,9 +25,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -183,6 +191,96 @@ TEST_F(ConfigFileDialogScreenshotTest, save_to_file_opens_at_home_under_the_filt
     child<QToolButton>("btnSaveToFile").click();
     EXPECT_TRUE(QFile::exists(qt->homePath() + "/cfg1.krconf"));
     EXPECT_FALSE(QFile::exists(qt->homePath() + "/cfg1"));
+}
+
+// The width of what the button draws over its own background: its icon's.
+int drawnWidth(QToolButton& button)
+{
+    const QImage picture = button.grab().toImage();
+    const QRgb background = picture.pixel(1, 1);
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::abs(qGray(pixel) - qGray(background)) < 40 && std::abs(qRed(pixel) - qRed(background)) < 40 &&
+                std::abs(qGreen(pixel) - qGreen(background)) < 40)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return right - left + 1;
+}
+
+// The detail columns whose shown texts do not fit, and any column past the view's right edge.
+std::vector<std::string> cutColumns(QTreeView& view)
+{
+    std::vector<std::string> cut;
+    QHeaderView& header = *view.header();
+    for (int column = 0; column < header.count(); ++column) {
+        const QString title = view.model()->headerData(column, Qt::Horizontal).toString();
+        // What the shown rows' texts need, icons and margins included.
+        const int needs = static_cast<QAbstractItemView&>(view).sizeHintForColumn(column);
+        if (needs > header.sectionSize(column))
+            cut.push_back(QString("%1: needs %2 px, has %3 px").arg(title).arg(needs).arg(header.sectionSize(column))
+                              .toStdString());
+        if (header.sectionViewportPosition(column) + header.sectionSize(column) > view.viewport()->width())
+            cut.push_back(QString("%1: ends at %2 px, past the view's %3 px")
+                              .arg(title)
+                              .arg(header.sectionViewportPosition(column) + header.sectionSize(column))
+                              .arg(view.viewport()->width())
+                              .toStdString());
+    }
+    return cut;
+}
+
+// Saved under a bare name and opened under it through Qt's own dialog, which
+// lists the file with its size, type and date whole and draws its tool icons
+// under the tool's own style sheet.
+TEST_F(ConfigFileDialogScreenshotTest, load_cfg1_lists_its_columns_whole_with_drawn_icons_and_opens_cfg1_krconf)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").setText("0.6");
+    form->show();
+    qt->answeredSaveName = "cfg1";
+    child<QToolButton>("btnSaveToFile").click();
+    ASSERT_TRUE(QFile::exists(qt->homePath() + "/cfg1.krconf"));
+    child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").setText("0.1");
+
+    std::vector<std::string> cut;
+    std::map<std::string, int> iconWidths;
+    bool openTakesIt = false;
+    whenModal<QFileDialog>(
+        [](QFileDialog& dialog) {
+            // Rows and their sizes and dates come from worker threads.
+            const auto* view = dialog.findChild<QTreeView*>("treeView");
+            const QModelIndex row = view->model()->index(0, 3, view->rootIndex());
+            return view->model()->rowCount(view->rootIndex()) >= 4 && !row.data().toString().isEmpty();
+        },
+        [&](QFileDialog& dialog) {
+            auto& view = *dialog.findChild<QTreeView*>("treeView");
+            static_cast<void>(QTest::qWaitFor([&] { return cutColumns(view).empty(); }, 5000));
+            cut = cutColumns(view);
+            for (QToolButton* button : dialog.findChildren<QToolButton*>())
+                if (button->isVisible()) iconWidths[button->objectName().toStdString()] = drawnWidth(*button);
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), "cfg1");
+            QApplication::processEvents();
+            shoot(dialog, "config_tool_load_dialog_at_home");
+            QPushButton* openButton = dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open);
+            openTakesIt = openButton->isEnabled();
+            if (openTakesIt)
+                openButton->click();
+            else
+                dialog.reject();
+        });
+    child<QToolButton>("btnLoadFromFile").click();
+    EXPECT_THAT(cut, testing::IsEmpty());
+    EXPECT_EQ(iconWidths.size(), 6u);
+    for (const auto& [button, width] : iconWidths) EXPECT_GE(width, 12) << button;
+    EXPECT_TRUE(openTakesIt);
+    EXPECT_EQ(child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").text(), "0.6");
 }
 
 TEST_F(ConfigFileDialogScreenshotTest, a_failed_save_shows_its_text_with_the_path_and_the_reason_behind_details)
