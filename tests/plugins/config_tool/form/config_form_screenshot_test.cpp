@@ -1,6 +1,7 @@
 // What the operator sees: the editor on each page, filled from a robot's
 // configuration, in the dark look the window's colours are made for.
 #include "support/app/cut_texts.h"
+#include "support/app/file_dialog_look.h"
 #include "support/app/screenshot.h"
 #include "config_tool/plugin/nrvn_show_config_form.h"
 #include "host_api/widgets/qt_prompt_runner.h"
@@ -28,12 +29,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
-#include <QHeaderView>
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <map>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -193,48 +191,6 @@ TEST_F(ConfigFileDialogScreenshotTest, save_to_file_opens_at_home_under_the_filt
     EXPECT_FALSE(QFile::exists(qt->homePath() + "/cfg1"));
 }
 
-// The width of what the button draws over its own background: its icon's.
-int drawnWidth(QToolButton& button)
-{
-    const QImage picture = button.grab().toImage();
-    const QRgb background = picture.pixel(1, 1);
-    int left = picture.width();
-    int right = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            if (std::abs(qGray(pixel) - qGray(background)) < 40 && std::abs(qRed(pixel) - qRed(background)) < 40 &&
-                std::abs(qGreen(pixel) - qGreen(background)) < 40)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    return right - left + 1;
-}
-
-// The detail columns whose shown texts do not fit, and any column past the view's right edge.
-std::vector<std::string> cutColumns(QTreeView& view)
-{
-    std::vector<std::string> cut;
-    QHeaderView& header = *view.header();
-    for (int column = 0; column < header.count(); ++column) {
-        const QString title = view.model()->headerData(column, Qt::Horizontal).toString();
-        // What the shown rows' texts need, icons and margins included.
-        const int needs = static_cast<QAbstractItemView&>(view).sizeHintForColumn(column);
-        if (needs > header.sectionSize(column))
-            cut.push_back(QString("%1: needs %2 px, has %3 px").arg(title).arg(needs).arg(header.sectionSize(column))
-                              .toStdString());
-        if (header.sectionViewportPosition(column) + header.sectionSize(column) > view.viewport()->width())
-            cut.push_back(QString("%1: ends at %2 px, past the view's %3 px")
-                              .arg(title)
-                              .arg(header.sectionViewportPosition(column) + header.sectionSize(column))
-                              .arg(view.viewport()->width())
-                              .toStdString());
-    }
-    return cut;
-}
-
 // Saved under a bare name and opened under it through Qt's own dialog, which
 // lists the file with its size, type and date whole and draws its tool icons
 // under the tool's own style sheet.
@@ -260,11 +216,9 @@ TEST_F(ConfigFileDialogScreenshotTest, load_cfg1_lists_its_columns_whole_with_dr
             return view->model()->rowCount(view->rootIndex()) >= 4 && !row.data().toString().isEmpty();
         },
         [&](QFileDialog& dialog) {
-            auto& view = *dialog.findChild<QTreeView*>("treeView");
-            static_cast<void>(QTest::qWaitFor([&] { return cutColumns(view).empty(); }, 5000));
-            cut = cutColumns(view);
-            for (QToolButton* button : dialog.findChildren<QToolButton*>())
-                if (button->isVisible()) iconWidths[button->objectName().toStdString()] = drawnWidth(*button);
+            static_cast<void>(QTest::qWaitFor([&] { return cutColumns(dialog).empty(); }, 5000));
+            cut = cutColumns(dialog);
+            iconWidths = toolIconWidths(dialog);
             QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), "cfg1");
             QApplication::processEvents();
             shoot(dialog, "config_tool_load_dialog_at_home");
