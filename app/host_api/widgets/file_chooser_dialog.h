@@ -1,6 +1,7 @@
 // Qt's own file dialog as the Qt prompt runner opens it. Its columns read
 // whole: the size, type and date columns take their texts' width and the
-// dialog widens to show them beside the name (up to its screen's width). Its
+// dialog widens to show them beside the name, up to its screen's width, past
+// which the name column gives up what its names do not need. Its
 // tool buttons draw their icons whatever style sheet the window it belongs to
 // carries: Qt gives them fixed squares, which a padding meant for a tool's own
 // buttons leaves a few pixels. An opened bare name opens the file it names
