@@ -597,10 +597,10 @@ void NrvnPilotDeckMainWindow::applyWindowSettings()
     const WindowSettings settings = readWindowSettings(findService<IConfigManager>(*context::getApplicationContext()).get());
     if (settings.width > 0 && settings.height > 0) resize(settings.width, settings.height);
     // A size saved on a larger screen would put the status bar below this one's edge;
-    // the frame the window manager adds is known once the window is shown.
+    // the frame the window manager adds is known once it frames the shown window.
     fitOnScreen(*this);
+    keepOnScreen(*this);
     show();
-    fitOnScreen(*this);
     savedState_ = windowState();
     savedGeometry_ = geometry();
     if (settings.fullScreen) showFullScreen();

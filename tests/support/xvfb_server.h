@@ -6,11 +6,15 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <utility>
+
 namespace pilotdeck::test {
 
 class XvfbServer {
 public:
-    XvfbServer() = default;
+    // screen: the screen's width and height, "1024x768".
+    explicit XvfbServer(std::string screen = "1920x1080") : screen_(std::move(screen) + "x24") {}
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
     ~XvfbServer() { stop(); }
@@ -21,6 +25,7 @@ public:
     void stop();
 
 private:
+    std::string screen_;
     pid_t pid_ = -1;
 };
 

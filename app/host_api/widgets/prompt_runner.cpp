@@ -3,6 +3,7 @@
 #include "host_api/widgets/qt_prompt_runner.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <boost/make_shared.hpp>
@@ -40,6 +41,16 @@ QString filterSuffix(const QString& filter)
     return pattern.match(filter).captured(1);
 }
 
+QString openedFilePath(const QString& typed, const QString& filter)
+{
+    const QString suffix = filterSuffix(filter);
+    const QFileInfo file(typed);
+    if (suffix.isEmpty() || file.fileName().isEmpty() || file.fileName().contains(QLatin1Char('.')) || file.exists())
+        return typed;
+    const QString suffixed = typed + QLatin1Char('.') + suffix;
+    return QFileInfo(suffixed).isFile() ? suffixed : typed;
+}
+
 FilePrompt homeFilePrompt(QWidget* parent, const QString& caption, const QString& filter)
 {
     FilePrompt prompt;
@@ -50,6 +61,13 @@ FilePrompt homeFilePrompt(QWidget* parent, const QString& caption, const QString
     prompt.reportFilter = true;
     prompt.appendFilterSuffix = true;
     return prompt;
+}
+
+FileChoice PromptRunner::chooseOpenFile(const FilePrompt& prompt)
+{
+    FileChoice choice = askOpenFile(prompt);
+    if (!choice.path.isEmpty()) choice.path = openedFilePath(choice.path, choice.selectedFilter);
+    return choice;
 }
 
 FileChoice PromptRunner::chooseSaveFile(const FilePrompt& prompt)

@@ -68,7 +68,9 @@ public:
 
     // The pressed button; QMessageBox::NoButton when the box was closed without one.
     virtual QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) = 0;
-    virtual FileChoice chooseOpenFile(const FilePrompt& prompt) = 0;
+    // The runner's answer; a bare name that names no file names the file with the
+    // chosen filter's extension where there is one (openedFilePath).
+    FileChoice chooseOpenFile(const FilePrompt& prompt);
     // The runner's answer, with the filter's extension appended when the prompt asks for it.
     FileChoice chooseSaveFile(const FilePrompt& prompt);
     // QDialog::Accepted or QDialog::Rejected (or the dialog's own done() code).
@@ -82,12 +84,19 @@ public:
     static boost::shared_ptr<PromptRunner> install(boost::shared_ptr<PromptRunner> runner);
 
 protected:
-    // The chosen name as typed.
+    // The chosen names as typed.
+    virtual FileChoice askOpenFile(const FilePrompt& prompt) = 0;
     virtual FileChoice askSaveFile(const FilePrompt& prompt) = 0;
 };
 
 // The extension of a filter's first pattern: "PNG files (*.png)" => "png"; empty for "*".
 QString filterSuffix(const QString& filter);
+
+// The file an open chooser opens for a typed path: a name without extension that
+// names no file, beside a file of that name with the filter's extension, opens
+// that one (the name it was saved under): "/maps/m1" under "Maps (*.nvcm)" =>
+// "/maps/m1.nvcm" when only that exists; any other path as typed.
+QString openedFilePath(const QString& typed, const QString& filter);
 
 // The prompt of every file chooser of the program: it starts in the user's
 // home folder (the program folder is read-only once installed), reports the

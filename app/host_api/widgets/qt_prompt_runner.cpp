@@ -1,10 +1,10 @@
 #include "host_api/widgets/qt_prompt_runner.h"
 
+#include "host_api/widgets/file_chooser_dialog.h"
 #include "host_api/widgets/shown_text.h"
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QFileDialog>
 #include <QMenu>
 
 namespace vemo::kairon::pilot_deck {
@@ -25,41 +25,30 @@ QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt
 
 namespace {
 
-QFileDialog::Options optionsOf(const FilePrompt& prompt)
+FileChoice chosenFile(FileChooserDialog& dialog)
 {
-    return prompt.reportFilter ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().front(), dialog.selectedNameFilter()};
 }
 
 } // namespace
 
-FileChoice QtPromptRunner::chooseOpenFile(const FilePrompt& prompt)
+FileChoice QtPromptRunner::askOpenFile(const FilePrompt& prompt)
 {
-    FileChoice choice{{}, prompt.selectedFilter};
-    choice.path = QFileDialog::getOpenFileName(prompt.parent, prompt.caption, prompt.directory, prompt.filter,
-                                               &choice.selectedFilter, optionsOf(prompt));
-    return choice;
+    FileChooserDialog dialog(prompt, QFileDialog::AcceptOpen);
+    return chosenFile(dialog);
 }
 
 FileChoice QtPromptRunner::askSaveFile(const FilePrompt& prompt)
 {
-    FileChoice choice{{}, prompt.selectedFilter};
-    if (!prompt.appendFilterSuffix) {
-        choice.path = QFileDialog::getSaveFileName(prompt.parent, prompt.caption, prompt.directory, prompt.filter,
-                                                   &choice.selectedFilter, optionsOf(prompt));
-        return choice;
+    FileChooserDialog dialog(prompt, QFileDialog::AcceptSave);
+    if (prompt.appendFilterSuffix) {
+        // The dialog adds the extension itself, so its overwrite question names the file that is written.
+        const auto follow = [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); };
+        follow(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
     }
-    QFileDialog dialog(prompt.parent, prompt.caption, prompt.directory, prompt.filter);
-    dialog.setOptions(optionsOf(prompt));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (!prompt.selectedFilter.isEmpty()) dialog.selectNameFilter(prompt.selectedFilter);
-    // The dialog adds the extension itself, so its overwrite question names the file that is written.
-    const auto follow = [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); };
-    follow(dialog.selectedNameFilter());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
-    choice.path = dialog.selectedFiles().front();
-    choice.selectedFilter = dialog.selectedNameFilter();
-    return choice;
+    return chosenFile(dialog);
 }
 
 int QtPromptRunner::runDialog(QDialog& dialog)

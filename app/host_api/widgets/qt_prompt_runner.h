@@ -9,11 +9,11 @@ namespace vemo::kairon::pilot_deck {
 class QtPromptRunner : public PromptRunner {
 public:
     QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) override;
-    FileChoice chooseOpenFile(const FilePrompt& prompt) override;
     int runDialog(QDialog& dialog) override;
     QAction* runMenu(QMenu& menu, const QPoint& globalPosition) override;
 
 protected:
+    FileChoice askOpenFile(const FilePrompt& prompt) override;
     FileChoice askSaveFile(const FilePrompt& prompt) override;
 };
 

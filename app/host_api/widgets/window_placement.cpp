@@ -1,6 +1,7 @@
 #include "host_api/widgets/window_placement.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -61,6 +62,39 @@ void fitOnScreen(QWidget& window)
     const QMargins frame = windowFrameMargins(window);
     const QRect outer = window.geometry().marginsAdded(frame);
     applyFrame(window, placedFrame(outer.size(), outer, screen->availableGeometry()), frame);
+}
+
+namespace {
+
+// Fits its window on its screen whenever the frame around the window changes.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+            const QMargins frame = windowFrameMargins(window_);
+            if (frame != frame_) {
+                frame_ = frame;
+                // A maximised or full-screen window is the window manager's to place.
+                if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) fitOnScreen(window_);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QMargins frame_;
+};
+
+} // namespace
+
+void keepOnScreen(QWidget& window)
+{
+    new FrameWatch(window);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -3,7 +3,7 @@
 // to lie inside the available geometry of that window's screen, keeping its
 // own size unless the screen is smaller. The host and the plug-ins place
 // their windows through it before showing them; the main window fits its
-// saved size to its screen through it. GUI thread.
+// saved size to its screen and keeps it there through it. GUI thread.
 #pragma once
 
 #include <QRect>
@@ -28,5 +28,13 @@ void placeSecondaryWindow(QWidget& window, const QWidget* anchor);
 // its frame lies inside the available geometry of its screen; a window that
 // fits stays as it is. Once shown, the window manager's frame counts too.
 void fitOnScreen(QWidget& window);
+
+// Fits the window on its screen as fitOnScreen does each time the window
+// manager's frame around it changes, first of all when the manager frames the
+// shown window: the frame is known only then, and a least size that fits the
+// screen without it (1024 x 768 on a 1024 x 768 screen) gives way to it, so
+// the window can be maximised too. A maximised or full-screen window is left
+// where the manager put it.
+void keepOnScreen(QWidget& window);
 
 } // namespace vemo::kairon::pilot_deck

@@ -105,6 +105,21 @@ TEST_F(EditorFiles, a_chosen_file_that_cannot_be_handled_is_refused_in_a_box_wit
     EXPECT_EQ(prompts->journal()[asked + 1], "open Load from file");
 }
 
+// Saved under a bare name, the map is opened under that name too.
+TEST_F(EditorFiles, a_map_saved_as_m1_loads_back_as_m1)
+{
+    const QString filter = "Kairon Map Files (*.krmap)";
+    prompts->chooseFile({path("m1"), filter});
+    files.saveToChosenFile();
+    ASSERT_TRUE(QFile::exists(path("m1.krmap")));
+    model->data().exploreMap.clear();
+    prompts->chooseFile({path("m1"), filter});
+    files.loadFromChosenFile();
+    EXPECT_TRUE(prompts->boxes().empty()) << prompts->boxes().front().text.toStdString();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(model->data().exploreMap.getWholeBitmap().getMapData().empty());
+}
+
 // Every cell value but -128, no two neighbours alike: a lost or shifted row or column shows.
 std::vector<int8_t> patternOf(int columns, int rows)
 {

@@ -1,11 +1,15 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "host_api/widgets/qt_prompt_runner.h"
 #include "support/app/screenshot.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QTest>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -89,6 +93,106 @@ TEST(PromptRunner, a_save_name_gets_the_chosen_filters_extension_unless_it_ends_
     }
     prompts->chooseFile({"/maps/office", "Bitmap Files (*.bmp)"});
     EXPECT_EQ(PromptRunner::current().chooseOpenFile(prompt).path, "/maps/office") << "an opened name stays";
+}
+
+TEST(PromptRunner, an_opened_bare_name_that_names_no_file_opens_it_with_the_chosen_filters_extension)
+{
+    pilotdeck::test::TempFolder folder;
+    const QString home = QString::fromStdString(folder.path());
+    for (const char* name : {"maps.v2", "folder.nvcm"}) ASSERT_TRUE(QDir(home).mkdir(name));
+    for (const char* name : {"cfg1.krconf", "both", "both.krconf", "notes.txt", "maps.v2/m1.nvcm"})
+        pilotdeck::test::writeFileBytes(folder.file(name), "{}\n");
+    test::ScriptedPromptRunner::Scope prompts;
+    struct Case {
+        const char* name;
+        QString typed;
+        QString filter;
+        QString opened;
+    };
+    const QString krconf = "Kairon Configuration (*.krconf)";
+    const Case cases[] = {
+        {"saved under the filter's extension", home + "/cfg1", krconf, home + "/cfg1.krconf"},
+        {"a dot in the folder", home + "/maps.v2/m1", "Maps (*.nvcm *.map)", home + "/maps.v2/m1.nvcm"},
+        {"the bare name is a file itself", home + "/both", krconf, home + "/both"},
+        {"another extension", home + "/notes", krconf, home + "/notes"},
+        {"typed with an extension", home + "/cfg1.txt", krconf, home + "/cfg1.txt"},
+        {"no file either way", home + "/cfg2", krconf, home + "/cfg2"},
+        {"the extended name is a folder", home + "/folder", "Maps (*.nvcm)", home + "/folder"},
+        {"a filter without extension", home + "/cfg1", "All files (*)", home + "/cfg1"},
+        {"cancelled", "", krconf, ""},
+    };
+    for (const Case& c : cases) {
+        prompts->chooseFile({c.typed, c.filter});
+        const FileChoice choice = PromptRunner::current().chooseOpenFile(homeFilePrompt(nullptr, "Load", c.filter));
+        EXPECT_EQ(choice.path.toStdString(), c.opened.toStdString()) << c.name;
+        EXPECT_EQ(choice.selectedFilter, c.filter) << c.name;
+    }
+}
+
+// Types a name into the shown file dialog and clicks Open, or presses Enter
+// where Open is greyed; any box the dialog raises instead is journalled and
+// closed, and the dialog cancelled.
+class DialogUser {
+public:
+    explicit DialogUser(QString typed)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this, typed] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes.push_back(box->text().toStdString());
+                box->button(QMessageBox::Ok)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr) {
+                if (!boxes.empty()) {
+                    dialog->reject();
+                    return;
+                }
+                if (typedOnce) return;
+                typedOnce = true;
+                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                QTest::keyClicks(edit, typed);
+                QPushButton* open = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open);
+                openEnabled = open->isEnabled();
+                // Once this tick is over: the box it may raise runs a loop of its own.
+                QTimer::singleShot(0, edit, [edit, open] {
+                    if (open->isEnabled())
+                        open->click();
+                    else
+                        QTest::keyClick(edit, Qt::Key_Return);
+                });
+            }
+        });
+        timer_.start(10);
+    }
+
+    std::vector<std::string> boxes;
+    bool openEnabled = false;
+
+private:
+    bool typedOnce = false;
+    QTimer timer_;
+};
+
+TEST(PromptRunner, the_qt_chooser_opens_the_file_a_bare_name_was_saved_under)
+{
+    pilotdeck::test::TempFolder folder;
+    pilotdeck::test::writeFileBytes(folder.file("cfg1.krconf"), "{}\n");
+    FilePrompt prompt = homeFilePrompt(nullptr, "Load from file", "Kairon Configuration (*.krconf);;All files (*)");
+    prompt.directory = QString::fromStdString(folder.path());
+    {
+        DialogUser user("cfg1");
+        const FileChoice choice = QtPromptRunner().chooseOpenFile(prompt);
+        EXPECT_EQ(choice.path.toStdString(), folder.file("cfg1.krconf"));
+        EXPECT_EQ(choice.selectedFilter, "Kairon Configuration (*.krconf)");
+        EXPECT_TRUE(user.boxes.empty()) << user.boxes.front();
+        EXPECT_TRUE(user.openEnabled);
+    }
+    {
+        DialogUser user("cfg2");
+        EXPECT_TRUE(QtPromptRunner().chooseOpenFile(prompt).path.isEmpty());
+        ASSERT_EQ(user.boxes.size(), 1u);
+        EXPECT_THAT(user.boxes[0], HasSubstr("cfg2\nFile not found."));
+        EXPECT_FALSE(user.openEnabled);
+    }
 }
 
 TEST(PromptRunner, the_qt_chooser_asks_before_replacing_the_file_a_bare_name_becomes)

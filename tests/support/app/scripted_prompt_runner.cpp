@@ -38,7 +38,7 @@ QMessageBox::StandardButton ScriptedPromptRunner::askMessageBox(const MessageBox
     return takeFront(boxAnswers_, QMessageBox::NoButton);
 }
 
-FileChoice ScriptedPromptRunner::chooseOpenFile(const FilePrompt& prompt)
+FileChoice ScriptedPromptRunner::askOpenFile(const FilePrompt& prompt)
 {
     journal_.push_back("open " + prompt.caption.toStdString());
     filePrompts_.push_back(prompt);

@@ -4,7 +4,8 @@
 // "dialog Move Options", "menu 3"). Unscripted asks get the answer of a user
 // who cancels (no button, no file, Rejected, no action). A scripted save name
 // gets the chosen filter's extension as under the Qt runner, when the prompt
-// asks for it. Install it for a test's length with a Scope. GUI thread.
+// asks for it, and a bare open name opens the file it names with that
+// extension, as there. Install it for a test's length with a Scope. GUI thread.
 #pragma once
 
 #include "host_api/widgets/prompt_runner.h"
@@ -50,11 +51,11 @@ public:
     const std::vector<FilePrompt>& filePrompts() const { return filePrompts_; }
 
     QMessageBox::StandardButton askMessageBox(const MessageBoxPrompt& prompt) override;
-    FileChoice chooseOpenFile(const FilePrompt& prompt) override;
     int runDialog(QDialog& dialog) override;
     QAction* runMenu(QMenu& menu, const QPoint& globalPosition) override;
 
 protected:
+    FileChoice askOpenFile(const FilePrompt& prompt) override;
     FileChoice askSaveFile(const FilePrompt& prompt) override;
 
 private:

@@ -167,7 +167,8 @@ TEST_F(ConfigFilesAtHomeTest, a_bare_name_is_saved_at_home_with_the_extension_an
     // No float carries the digits of its binary value (0.60000002384185791, 0.019999999552965164).
     EXPECT_FALSE(QRegularExpression("0000000|9999999").match(QString::fromStdString(text)).hasMatch()) << text;
 
-    chooseAtHome("cfg1.krconf");
+    // Opened under the name it was saved under.
+    chooseAtHome("cfg1");
     press("btnLoadFromFile");
     EXPECT_EQ(QDir::cleanPath(prompts->filePrompts()[1].directory), home());
     EXPECT_EQ(child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").text(), "0.6");

@@ -1,6 +1,7 @@
 // What the operator sees: the editor on each page, filled from a robot's
 // configuration, in the dark look the window's colours are made for.
 #include "support/app/cut_texts.h"
+#include "support/app/file_dialog_look.h"
 #include "support/app/screenshot.h"
 #include "config_tool/plugin/nrvn_show_config_form.h"
 #include "host_api/widgets/qt_prompt_runner.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,9 +27,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -182,6 +188,52 @@ TEST_F(ConfigFileDialogScreenshotTest, save_to_file_opens_at_home_under_the_filt
     child<QToolButton>("btnSaveToFile").click();
     EXPECT_TRUE(QFile::exists(qt->homePath() + "/cfg1.krconf"));
     EXPECT_FALSE(QFile::exists(qt->homePath() + "/cfg1"));
+}
+
+// Saved under a bare name and opened under it through Qt's own dialog, which
+// lists the file with its size, type and date whole and draws its tool icons
+// under the tool's own style sheet.
+TEST_F(ConfigFileDialogScreenshotTest, load_cfg1_lists_its_columns_whole_with_drawn_icons_and_opens_cfg1_krconf)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").setText("0.6");
+    form->show();
+    qt->answeredSaveName = "cfg1";
+    child<QToolButton>("btnSaveToFile").click();
+    ASSERT_TRUE(QFile::exists(qt->homePath() + "/cfg1.krconf"));
+    child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").setText("0.1");
+
+    std::vector<std::string> cut;
+    std::map<std::string, int> iconWidths;
+    bool openTakesIt = false;
+    whenModal<QFileDialog>(
+        [](QFileDialog& dialog) {
+            // Rows and their sizes and dates come from worker threads.
+            const auto* view = dialog.findChild<QTreeView*>("treeView");
+            const QModelIndex row = view->model()->index(0, 3, view->rootIndex());
+            return view->model()->rowCount(view->rootIndex()) >= 4 && !row.data().toString().isEmpty();
+        },
+        [&](QFileDialog& dialog) {
+            static_cast<void>(QTest::qWaitFor([&] { return cutColumns(dialog).empty(); }, 5000));
+            cut = cutColumns(dialog);
+            iconWidths = toolIconWidths(dialog);
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), "cfg1");
+            QApplication::processEvents();
+            shoot(dialog, "config_tool_load_dialog_at_home");
+            QPushButton* openButton = dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open);
+            openTakesIt = openButton->isEnabled();
+            if (openTakesIt)
+                openButton->click();
+            else
+                dialog.reject();
+        });
+    child<QToolButton>("btnLoadFromFile").click();
+    EXPECT_THAT(cut, testing::IsEmpty());
+    EXPECT_EQ(iconWidths.size(), 6u);
+    for (const auto& [button, width] : iconWidths) EXPECT_GE(width, 12) << button;
+    EXPECT_TRUE(openTakesIt);
+    EXPECT_EQ(child<QLineEdit>("lnedtMotionPlanRobotLineSpeed").text(), "0.6");
 }
 
 TEST_F(ConfigFileDialogScreenshotTest, a_failed_save_shows_its_text_with_the_path_and_the_reason_behind_details)

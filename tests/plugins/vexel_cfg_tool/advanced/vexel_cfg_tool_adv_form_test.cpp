@@ -4,7 +4,9 @@
 #include "plugins/vexel_cfg_tool/sensor_catalogue.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
+#include "host_api/widgets/qt_prompt_runner.h"
 #include "host_api/widgets/window_placement.h"
+#include "support/app/file_dialog_look.h"
 #include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
 #include "support/file_bytes.h"
@@ -21,16 +23,23 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <boost/filesystem.hpp>
+#include <boost/make_shared.hpp>
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -316,6 +325,40 @@ TEST_F(VexelCfgToolAdvFormTest, reset_asks_first_and_each_failure_asks_for_the_a
     }
     settle();
     EXPECT_EQ(requestsOf("GET").size(), 3u);  // the host query and two resets
+}
+
+// Qt's own save dialog under the form's style sheet, at home beside the tool file.
+TEST_F(VexelCfgToolAdvFormTest, export_opens_qts_save_dialog_with_its_tool_icons_drawn_and_its_columns_whole)
+{
+    test::ProgramStyleSheet style;
+    ASSERT_NE(form, nullptr);
+    form->show();
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.path()));
+    const auto previous = PromptRunner::install(boost::make_shared<QtPromptRunner>());
+    bool shown = false;
+    std::vector<std::string> cut;
+    std::map<std::string, int> iconWidths;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || shown) return;
+        shown = true;
+        // The rows come from worker threads.
+        static_cast<void>(QTest::qWaitFor([&] { return test::cutColumns(*dialog).empty(); }, 5000));
+        cut = test::cutColumns(*dialog);
+        iconWidths = test::toolIconWidths(*dialog);
+        EXPECT_FALSE(test::saveScreenshot(*dialog, "vexelcfg_export_dialog").empty());
+        dialog->reject();
+    });
+    user.start(10);
+    form->exportButton().click();
+    PromptRunner::install(previous);
+    qputenv("HOME", home);
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(cut, testing::IsEmpty());
+    EXPECT_EQ(iconWidths.size(), 6u);
+    for (const auto& [button, width] : iconWidths) EXPECT_GE(width, 12) << button;
 }
 
 TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files)

@@ -1,0 +1,138 @@
+// The program on a 1024 x 768 screen under a real window manager, as on a
+// small laptop: the main window's frame lies on the screen, and the status bar
+// a connected robot shows is on it too, framed and maximised.
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "main/program_entry.h"
+#include "program_files.h"
+
+#include "context/application_context.h"
+#include "robots/robot_manager.h"
+#include "support/app/qt_printers.h"
+#include "support/app/screenshot.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/connect_replies.h"
+#include "support/fake_robot.h"
+#include "support/temp_folder.h"
+#include "support/window_manager.h"
+#include "support/xvfb_server.h"
+#include "workspace/pilot_deck_main_service.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+// Where the window and its status bar were, in screen coordinates.
+struct Placement {
+    QRect screen;
+    QRect available;
+    QRect frame;
+    QRect statusBar;
+    bool statusBarShown = false;
+};
+
+Placement placementOf(NrvnPilotDeckMainWindow& window)
+{
+    QStatusBar& bar = *window.statusBar();
+    return {window.screen()->geometry(), window.screen()->availableGeometry(), window.frameGeometry(),
+            QRect(bar.mapToGlobal(QPoint(0, 0)), bar.size()), bar.isVisible()};
+}
+
+bool framedOnScreen(NrvnPilotDeckMainWindow& window)
+{
+    return window.frameGeometry() != window.geometry() &&
+           window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+
+// The run's own display comes back when the test ends.
+class SmallScreenTest : public ::testing::Test {
+protected:
+    SmallScreenTest()
+    {
+        hooks.dataFolder = QString::fromStdString(folder.path());
+        hooks.promptRunner = boost::make_shared<ScriptedPromptRunner>();
+        hooks.launcher = [](const QString&, const QStringList&) { return true; };
+    }
+    ~SmallScreenTest() override
+    {
+        windowManager.reset();
+        server.stop();
+        qputenv("DISPLAY", display_);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        windowManager = std::make_unique<pilotdeck::test::WindowManager>();
+    }
+    int run()
+    {
+        char name[] = "pilotdeck";
+        char* argv[] = {name, nullptr};
+        return runPilotDeck(1, argv, hooks);
+    }
+
+    const QByteArray display_ = qgetenv("DISPLAY");
+    pilotdeck::test::XvfbServer server{"1024x768"};
+    std::unique_ptr<pilotdeck::test::WindowManager> windowManager;
+    pilotdeck::test::TempFolder folder;
+    ProgramHooks hooks;
+};
+
+TEST_F(SmallScreenTest, the_framed_main_window_and_a_connected_robots_status_bar_lie_on_the_screen_also_maximised)
+{
+    pilotdeck::test::FakeRobot robot;
+    pilotdeck::test::answerConnectRequests(robot);
+    bool connected = false;
+    bool fitted = false;
+    bool maximised = false;
+    Placement framed;
+    Placement filling;
+    std::string screenshot;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        const auto manager = boost::dynamic_pointer_cast<RobotManager>(
+            context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+        ASSERT_TRUE(manager);
+        manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+        connected = QTest::qWaitFor([&] { return window.connectionLabel()->text() == "Connected"; }, 20000);
+        fitted = QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000);
+        framed = placementOf(window);
+        // The robot's scene drawn at the fitted size, for the picture.
+        const auto facade = boost::dynamic_pointer_cast<PilotDeckMainService>(
+            context::getApplicationContext()->findServiceByType(typeid(IPilotDeckMain)));
+        ASSERT_TRUE(facade);
+        int frames = 0;
+        QObject::connect(facade.get(), &PilotDeckMainService::signalPDMainUpdate, [&frames] { ++frames; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 10; }, 10000)) << frames << " frames";
+        const QString path = screenshotPath("main_window_1024x768.png");
+        if (QGuiApplication::primaryScreen()->grabWindow(0).save(path)) screenshot = path.toStdString();
+        window.showMaximized();
+        maximised = QTest::qWaitFor([&] { return window.isMaximized() && framedOnScreen(window); }, 10000);
+        filling = placementOf(window);
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(connected);
+    EXPECT_EQ(framed.screen, QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(fitted) << framed.frame << " on " << framed.available;
+    for (const Placement& placed : {framed, filling}) {
+        EXPECT_TRUE(placed.statusBarShown);
+        EXPECT_TRUE(placed.screen.contains(placed.statusBar)) << placed.statusBar << " on " << placed.screen;
+    }
+    EXPECT_TRUE(maximised) << filling.frame << " on " << filling.available;
+    EXPECT_FALSE(screenshot.empty());
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
