@@ -14,6 +14,10 @@ hands to its own translating helpers (mapEditorText("..."), a form's page(...,
 lupdate from here, in the helper's context. Texts lupdate still does not find
 but the code translates from a table (an area kind's name, a panel member) are
 kept finished, so an update never drops a translation in use; "kept" counts them.
+A translation equal to its source counts as unfinished unless the text reads the
+same in every language (scripts/same_in_every_language.txt). Data the program
+never shows (a .ui file's style sheets and dynamic properties) is not marked for
+translation at all: notr="true".
 """
 import os
 import re
@@ -178,6 +182,24 @@ def keep_vanished(ts):
     return kept
 
 
+def same_in_every_language():
+    """The expression of what reads the same in every language."""
+    with open(os.path.join(ROOT, "scripts", "same_in_every_language.txt"), encoding="utf-8") as file:
+        lines = [line.strip() for line in file if line.strip() and not line.startswith("#")]
+    return re.compile("|".join(lines))
+
+
+SAME = same_in_every_language()
+WORD = re.compile(r"[A-Za-z]{2,}")
+
+
+def untranslated(source, translation):
+    """Whether the translation is missing or repeats an English source."""
+    if not translation:
+        return True
+    return translation == source and bool(WORD.search(SAME.sub("", source)))
+
+
 def unfinished(ts):
     """(how many texts, the context and source text of each unfinished one)."""
     messages = ElementTree.parse(ts).getroot().iter("context")
@@ -186,7 +208,7 @@ def unfinished(ts):
         for message in context.iter("message"):
             total += 1
             translation = message.find("translation")
-            if translation.get("type") == "unfinished" or not translation.text:
+            if translation.get("type") == "unfinished" or untranslated(message.findtext("source"), translation.text):
                 missing.append((context.findtext("name"), message.findtext("source")))
     return total, missing
 

@@ -46,7 +46,7 @@ FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& di
 
 void showError(QWidget* parent, const QString& text)
 {
-    showCriticalMessage(parent, "Error", text);
+    showCriticalMessage(parent, multiFloorText("Error"), text);
 }
 
 // The box keeps its one text for every floor; the preparation's reason is its detail.
@@ -54,7 +54,7 @@ void showFloorNotPrepared(QWidget* parent, const QString& reason)
 {
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
-    prompt.title = "Error";
+    prompt.title = multiFloorText("Error");
     prompt.text = multiFloorText("Failed to load map layers.");
     prompt.detailedText = reason;
     prompt.parent = parent;

@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Type：</source>
@@ -638,6 +638,10 @@ Floor</source>
 Floor</source>
         <translation>编辑
 楼层</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1071,18 @@ White</source>
     <message>
         <source>Switch to Full Screen</source>
         <translation>切换到全屏</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Loop Closure</source>
+        <translation>回环</translation>
+    </message>
+    <message>
+        <source>Loop closure done</source>
+        <translation>回环完成</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1718,10 @@ Please check the connection to the KAIRON wifi network.</source>
     <message>
         <source>%1 (Offline Mode)</source>
         <translation>%1（离线模式）</translation>
+    </message>
+    <message>
+        <source>No Graphics Driver</source>
+        <translation>无图形驱动</translation>
     </message>
 </context>
 <context>

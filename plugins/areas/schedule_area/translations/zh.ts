@@ -28,10 +28,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>background-color: rgb(48, 48, 48);</source>
-        <translation>background-color: rgb(48, 48, 48);</translation>
-    </message>
-    <message>
         <source>m</source>
         <translation>m</translation>
     </message>
@@ -153,6 +149,10 @@ Scheduling Points</source>
         <source>Extra Scheduling Points</source>
         <translation>额外调度点</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>RestrictedPointManagerWidget</name>
@@ -226,10 +226,6 @@ Scheduling Points</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(48, 48, 48);</source>
-        <translation>background-color: rgb(48, 48, 48);</translation>
     </message>
     <message>
         <source> m</source>
