@@ -94,6 +94,9 @@ def body(code, brace):
 DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
 TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
+# A template helper translates in the context of the class its call names: namedButton<Form>("Get Log").
+TEMPLATE_TR = re.compile(r'\b[A-Z]\w*::tr\(\s*(\w+)\s*\)')
+NAMESPACE = re.compile(r'^namespace ([\w:]+) \{', re.M)
 
 
 def definitions(code):
@@ -116,6 +119,9 @@ def helpers(defined, known=None):
         for translate in TRANSLATE.finditer(text):
             if translate.group(2) in parameters:
                 found[name] = (parameters.index(translate.group(2)), translate.group(1))
+        for translate in TEMPLATE_TR.finditer(text):
+            if translate.group(1) in parameters:
+                found[name] = (parameters.index(translate.group(1)), None)
     changed = True
     while changed:
         changed = False
@@ -144,11 +150,13 @@ def helper_texts(folders, shared):
     texts = []
     for code in sources(folders):
         known = helpers(definitions(code), shared_helpers)
+        namespace = NAMESPACE.search(code)
         for helper, (index, context) in known.items():
-            for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, code):
+            for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper, code):
                 passed = arguments(code, call.end())
-                if len(passed) > index and LITERAL.match(passed[index]):
-                    texts.append((context, passed[index]))
+                named = context or (call.group(1) and namespace and namespace.group(1) + "::" + call.group(1))
+                if named and len(passed) > index and LITERAL.match(passed[index]):
+                    texts.append((named, passed[index]))
         for match in ROW.finditer(code):
             row = arguments(code, match.end())
             translated = [row[field] for field in ROW_FIELDS[match.group(1) or match.group(2)] if field < len(row)]

@@ -506,6 +506,22 @@ Points</source>
         <source>Scheduling Points</source>
         <translation>调度点位</translation>
     </message>
+    <message>
+        <source>NorVane Composite Map (*.nvcm)</source>
+        <translation>NorVane 复合地图 (*.nvcm)</translation>
+    </message>
+    <message>
+        <source>Kairon Map Files (*.krmap)</source>
+        <translation>Kairon 地图文件 (*.krmap)</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <translation>位图文件 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>NrvnMultiFloorMapEditor</name>
@@ -642,6 +658,22 @@ Floor</source>
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>Norvane Composite Map (*.nvcm)</source>
+        <translation>Norvane 复合地图 (*.nvcm)</translation>
+    </message>
+    <message>
+        <source>Norvane Mutli Floor Composite Map (*.nvcmx)</source>
+        <translation>Norvane 多楼层复合地图 (*.nvcmx)</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
     </message>
 </context>
 <context>

@@ -550,6 +550,22 @@ Config Tool</source>
         <source>Hex: </source>
         <translation>十六进制：</translation>
     </message>
+    <message>
+        <source>Kairon Configuration (*.krconf)</source>
+        <translation>Kairon 配置 (*.krconf)</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>加载文件</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>C Source File (*.c)</source>
+        <translation>C 源文件 (*.c)</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnGetRobotConfigTaskWorker</name>

@@ -129,6 +129,14 @@ Tag</source>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>POI Info</source>
         <translation>POI 信息</translation>
     </message>
