@@ -704,6 +704,22 @@ Floor</source>
         <source>not supported by this robot</source>
         <translation>此机器人不支持该功能</translation>
     </message>
+    <message>
+        <source>customized</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
 </context>
 <context>
     <name>NvrnPointsManagerWidget</name>
@@ -1115,6 +1131,14 @@ White</source>
     <message>
         <source>Loop closure done</source>
         <translation>回环完成</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Motion Strategy</source>
+        <translation>运动策略</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,8 @@ void dragAcrossTheMap()
 // What the plug-ins' commands opened, read as they opened it.
 struct PluginSweep {
     int commands = 0;
+    // The plug-ins whose commands ran: "poi".
+    std::set<std::string> plugins;
     std::vector<std::string> english;
     std::set<QString> pictures;
 };
@@ -178,6 +180,9 @@ void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
 // the scripted runner (a dialog is shown for the reading, then refused).
 PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts)
 {
+    static const std::set<std::string> hostDocks{"com.norvane.kairon.pilot_deck.command_displaysetting",
+                                                 "com.norvane.kairon.pilot_deck.command_motion_strategy",
+                                                 "com.norvane.kairon.pilot_deck.command_connect_robots"};
     PluginSweep sweep;
     prompts.onBox([&sweep](const MessageBoxPrompt& box) {
         for (const QString& text : {box.title, box.text})
@@ -193,7 +198,11 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
     };
     const QWidgetList before = QApplication::topLevelWidgets();
     for (const auto& command : allCommands()) {
-        if (command->getId().rfind("pilotdeck.plugin.", 0) != 0 || !command->isEnabled()) continue;
+        const std::string id = command->getId();
+        // The host's docks too: its layer panel lists the plug-ins' layers.
+        const bool hostDock = hostDocks.count(id) > 0;
+        if ((id.rfind("pilotdeck.plugin.", 0) != 0 && !hostDock) || !command->isEnabled()) continue;
+        if (!hostDock) sweep.plugins.insert(QString::fromStdString(id).section('.', 2, 2).toStdString());
         ++sweep.commands;
         prompts.actOnDialog(readDialog);
         command->execute(nullptr);
@@ -386,7 +395,12 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     EXPECT_TRUE(chineseDrawn);
     EXPECT_TRUE(mainWindowEnglish.empty()) << testing::PrintToString(mainWindowEnglish);
     EXPECT_TRUE(editorEnglish.empty()) << testing::PrintToString(editorEnglish);
-    EXPECT_GT(plugins.commands, 19);
+    // The other three bring layers only, read in the layer panel.
+    EXPECT_EQ(plugins.plugins, (std::set<std::string>{"audit_log", "config_tool", "coverage_area", "dangerous_area",
+                                                       "elevator_area", "forbidden_area", "framegrabber",
+                                                       "maintenance_area", "measure", "patrol", "peer_log", "poi",
+                                                       "relocation", "schedule_area", "vexel_cfg_tool",
+                                                       "virtualtrack"}));
     EXPECT_TRUE(plugins.english.empty()) << testing::PrintToString(plugins.english);
     EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);
     EXPECT_TRUE(fileDialog.seen);

@@ -50,6 +50,19 @@ QStringList headerTexts(const QHeaderView& header)
     return texts;
 }
 
+// The checkable items of a view: options a person ticks (the layers), not rows of data.
+QStringList optionTexts(const QAbstractItemView& view)
+{
+    QStringList texts;
+    const QAbstractItemModel* model = view.model();
+    if (model == nullptr) return texts;
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
+        const QModelIndex item = model->index(row, 0, view.rootIndex());
+        if (model->flags(item) & Qt::ItemIsUserCheckable) texts << item.data(Qt::DisplayRole).toString();
+    }
+    return texts;
+}
+
 // What the widget itself shows as text a person reads.
 QStringList shownTexts(QWidget& widget)
 {
@@ -59,7 +72,10 @@ QStringList shownTexts(QWidget& widget)
     if (auto* label = qobject_cast<QLabel*>(&widget)) texts << label->text();
     if (auto* box = qobject_cast<QGroupBox*>(&widget)) texts << box->title();
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) texts << edit->placeholderText();
-    if (auto* header = qobject_cast<QHeaderView*>(&widget)) texts << headerTexts(*header);
+    if (auto* header = qobject_cast<QHeaderView*>(&widget))
+        texts << headerTexts(*header);
+    else if (auto* view = qobject_cast<QAbstractItemView*>(&widget))
+        texts << optionTexts(*view);
     if (auto* tabs = qobject_cast<QTabBar*>(&widget))
         for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab) << tabs->tabToolTip(tab);
     if (auto* choice = qobject_cast<QComboBox*>(&widget); choice && !choice->isEditable())

@@ -1,8 +1,8 @@
 // What of a window a person reads that is still English: the shown texts of
 // its window titles, buttons, labels, group boxes, docks, tabs, menus, tool
-// tips, place-holders, the items of fixed choices and the headers of tables
-// and trees. Values (edits, spin boxes, editable choices, table and tree rows)
-// are data and are not read. A text counts as English while a Latin word of
+// tips, place-holders, the items of fixed choices, the options of lists and
+// the headers of tables and trees. Values (edits, spin boxes, editable
+// choices, table and tree rows) are data and are not read. A text counts as English while a Latin word of
 // two letters or more is left once rich-text tags and what reads the same in
 // every language (same_in_every_language.txt beside the test executables, the
 // translation check's list) are taken out. GUI thread.
