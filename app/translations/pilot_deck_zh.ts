@@ -1140,6 +1140,14 @@ White</source>
         <source>Motion Strategy</source>
         <translation>运动策略</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>parse nvcm file %1 failure (error: %2)</source>
+        <translation>解析 nvcm 文件 %1 失败（错误：%2）</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck</name>

@@ -409,6 +409,14 @@ Config Tool</source>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>failed to open .bin file</source>
+        <translation>无法打开 .bin 文件</translation>
+    </message>
+    <message>
+        <source>failed to save .bin file</source>
+        <translation>无法保存 .bin 文件</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnConfigToolForm</name>

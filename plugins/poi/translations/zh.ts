@@ -125,6 +125,14 @@ Tag</source>
         <source>no robot controller</source>
         <translation>没有机器人控制器</translation>
     </message>
+    <message>
+        <source>failed to get current mutable robot data</source>
+        <translation>无法获取当前机器人数据</translation>
+    </message>
+    <message>
+        <source>duplicated POI ID: %1</source>
+        <translation>POI ID 重复：%1</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>

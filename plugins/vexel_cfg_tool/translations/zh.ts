@@ -49,6 +49,18 @@ Config Tool</source>
         <source>&lt;default&gt;</source>
         <translation>&lt;默认&gt;</translation>
     </message>
+    <message>
+        <source>file content is empty</source>
+        <translation>文件内容为空</translation>
+    </message>
+    <message>
+        <source>unknown exception</source>
+        <translation>未知异常</translation>
+    </message>
+    <message>
+        <source>Norvane Vexel Config Data File (*.%1)</source>
+        <translation>Norvane Vexel 配置数据文件 (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>VexelCfgConnectingWidget</name>
