@@ -189,7 +189,10 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
             if (readsEnglish(text))
                 addNew(sweep.english, {"box " + box.title.toStdString() + ": " + text.toStdString()});
     });
-    const auto readDialog = [&sweep](QDialog& dialog) {
+    // One reading stays queued for the next dialog asked, whichever command asks it.
+    bool queued = false;
+    const auto readDialog = [&sweep, &queued](QDialog& dialog) {
+        queued = false;
         dialog.show();
         QApplication::processEvents();
         readOpened(dialog, windowName(dialog), sweep);
@@ -204,10 +207,14 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
         if ((id.rfind("pilotdeck.plugin.", 0) != 0 && !hostDock) || !command->isEnabled()) continue;
         if (!hostDock) sweep.plugins.insert(QString::fromStdString(id).section('.', 2, 2).toStdString());
         ++sweep.commands;
-        prompts.actOnDialog(readDialog);
+        const auto queueReading = [&] {
+            if (!queued) prompts.actOnDialog(readDialog);
+            queued = true;
+        };
+        queueReading();
         command->execute(nullptr);
         QApplication::processEvents();
-        prompts.actOnDialog(readDialog);
+        queueReading();
         dragAcrossTheMap();
         for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
             if (!dock->isVisible()) continue;
@@ -400,7 +407,8 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                                                        "elevator_area", "forbidden_area", "framegrabber",
                                                        "maintenance_area", "measure", "patrol", "peer_log", "poi",
                                                        "relocation", "schedule_area", "vexel_cfg_tool",
-                                                       "virtualtrack"}));
+                                                       "virtualtrack"}))
+        << plugins.commands << " commands ran";
     EXPECT_TRUE(plugins.english.empty()) << testing::PrintToString(plugins.english);
     EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);
     EXPECT_TRUE(fileDialog.seen);
