@@ -220,7 +220,9 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
             if (!dock->isVisible()) continue;
             dock->raise();
             QApplication::processEvents();
-            addNew(sweep.english, englishTexts(*dock));
+            std::vector<std::string> english = englishTexts(*dock);
+            for (std::string& text : english) text.insert(0, "dock " + dock->windowTitle().toStdString() + ": ");
+            addNew(sweep.english, english);
         }
         for (QWidget* opened : QApplication::topLevelWidgets()) {
             if (before.contains(opened) || !opened->isVisible() || qobject_cast<QMenu*>(opened)) continue;
