@@ -10,7 +10,8 @@
 A component is a translation file and the folders whose texts it carries.
 lupdate reads tr() and translate() with literal texts only. The texts the code
 hands to its own translating helpers (mapEditorText("..."), a form's page(...,
-"Operation")) and the button texts and tabs of the command rows are handed to
+"Operation"), namedButton<NrvnAuditLogForm>("Get Log") in the named form's
+context) and the button texts and tabs of the command rows are handed to
 lupdate from here, in the helper's context. Texts lupdate still does not find
 but the code translates from a table (an area kind's name, a panel member) are
 kept finished, so an update never drops a translation in use; "kept" counts them.
