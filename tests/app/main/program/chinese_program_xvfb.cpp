@@ -235,6 +235,18 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
     return sweep;
 }
 
+// HOME set to a folder while it lives, and back after.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& folder) : previous_(qgetenv("HOME")) { qputenv("HOME", folder.toUtf8()); }
+    ~HomeFolder() { qputenv("HOME", previous_); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    const QByteArray previous_;
+};
+
 // What a modal window of Qt's own showed while it was up.
 struct ModalReading {
     bool seen = false;
@@ -338,6 +350,11 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     };
     ASSERT_EQ(run(), 0);
     ASSERT_EQ(storedSetting(data, "language"), "zh");
+    // The file dialog opens in the home folder: the data folder, with a saved configuration in it.
+    const HomeFolder home(data);
+    QFile saved(data + "/cfg1.krconf");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly) && saved.write("{}\n") == 3);
+    saved.close();
 
     // A robot with a map, so the plug-ins' map commands are enabled.
     pilotdeck::test::SimulatedRobot robot(0, "SIM-LANGUAGE");
