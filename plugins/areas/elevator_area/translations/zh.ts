@@ -124,6 +124,10 @@ Elevator Area</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingPointManagerWidget</name>

@@ -86,5 +86,9 @@ Maintenance Area</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,38 @@
         <source>Select a map file</source>
         <translation>选择地图文件</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Load nvcm error</source>
+        <translation>加载 nvcm 文件出错</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No rectangle area map layer in this nvcm</source>
+        <translation>此 nvcm 文件中没有矩形区域地图层</translation>
+    </message>
+    <message>
+        <source>Invalid map id, please input an uuid</source>
+        <translation>地图 ID 无效，请输入 UUID</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>save nvcm successfully</source>
+        <translation>保存 nvcm 文件成功</translation>
+    </message>
+    <message>
+        <source>save to nvcm error</source>
+        <translation>保存 nvcm 文件出错</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -152,6 +184,10 @@ Scheduling Points</source>
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
