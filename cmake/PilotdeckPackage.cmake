@@ -61,8 +61,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The Debian packages the program's libraries need, read from the libraries themselves.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Chinese texts and the Language dialog's "中文（简体）" need a font with CJK glyphs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-wqy-microhei | fonts-droid-fallback")
+# The Chinese texts and the Language dialog's "中文（简体）" need a font with CJK glyphs;
+# Qt's own dialogs and boxes speak the chosen language through Debian's Qt translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-wqy-microhei | fonts-droid-fallback, qttranslations5-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/sdk ${CMAKE_BINARY_DIR}/app)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageWithoutOpt.cmake)
 include(CPack)

@@ -10,10 +10,15 @@
 A component is a translation file and the folders whose texts it carries.
 lupdate reads tr() and translate() with literal texts only. The texts the code
 hands to its own translating helpers (mapEditorText("..."), a form's page(...,
-"Operation")) and the button texts and tabs of the command rows are handed to
+"Operation"), namedButton<NrvnAuditLogForm>("Get Log") in the named form's
+context) and the button texts and tabs of the command rows are handed to
 lupdate from here, in the helper's context. Texts lupdate still does not find
 but the code translates from a table (an area kind's name, a panel member) are
 kept finished, so an update never drops a translation in use; "kept" counts them.
+A translation equal to its source counts as unfinished unless the text reads the
+same in every language (scripts/same_in_every_language.txt). Data the program
+never shows (a .ui file's style sheets and dynamic properties) is not marked for
+translation at all: notr="true".
 """
 import os
 import re
@@ -90,6 +95,9 @@ def body(code, brace):
 DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
 TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
+# A template helper translates in the context of the class its call names: namedButton<Form>("Get Log").
+TEMPLATE_TR = re.compile(r'\b[A-Z]\w*::tr\(\s*(\w+)\s*\)')
+NAMESPACE = re.compile(r'^namespace ([\w:]+) \{', re.M)
 
 
 def definitions(code):
@@ -112,6 +120,9 @@ def helpers(defined, known=None):
         for translate in TRANSLATE.finditer(text):
             if translate.group(2) in parameters:
                 found[name] = (parameters.index(translate.group(2)), translate.group(1))
+        for translate in TEMPLATE_TR.finditer(text):
+            if translate.group(1) in parameters:
+                found[name] = (parameters.index(translate.group(1)), None)
     changed = True
     while changed:
         changed = False
@@ -140,11 +151,13 @@ def helper_texts(folders, shared):
     texts = []
     for code in sources(folders):
         known = helpers(definitions(code), shared_helpers)
+        namespace = NAMESPACE.search(code)
         for helper, (index, context) in known.items():
-            for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, code):
+            for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper, code):
                 passed = arguments(code, call.end())
-                if len(passed) > index and LITERAL.match(passed[index]):
-                    texts.append((context, passed[index]))
+                named = context or (call.group(1) and namespace and namespace.group(1) + "::" + call.group(1))
+                if named and len(passed) > index and LITERAL.match(passed[index]):
+                    texts.append((named, passed[index]))
         for match in ROW.finditer(code):
             row = arguments(code, match.end())
             translated = [row[field] for field in ROW_FIELDS[match.group(1) or match.group(2)] if field < len(row)]
@@ -178,6 +191,24 @@ def keep_vanished(ts):
     return kept
 
 
+def same_in_every_language():
+    """The expression of what reads the same in every language."""
+    with open(os.path.join(ROOT, "scripts", "same_in_every_language.txt"), encoding="utf-8") as file:
+        lines = [line.strip() for line in file if line.strip() and not line.startswith("#")]
+    return re.compile("|".join(lines))
+
+
+SAME = same_in_every_language()
+WORD = re.compile(r"[A-Za-z]{2,}")
+
+
+def untranslated(source, translation):
+    """Whether the translation is missing or repeats an English source."""
+    if not translation:
+        return True
+    return translation == source and bool(WORD.search(SAME.sub("", source)))
+
+
 def unfinished(ts):
     """(how many texts, the context and source text of each unfinished one)."""
     messages = ElementTree.parse(ts).getroot().iter("context")
@@ -186,7 +217,7 @@ def unfinished(ts):
         for message in context.iter("message"):
             total += 1
             translation = message.find("translation")
-            if translation.get("type") == "unfinished" or not translation.text:
+            if translation.get("type") == "unfinished" or untranslated(message.findtext("source"), translation.text):
                 missing.append((context.findtext("name"), message.findtext("source")))
     return total, missing
 

@@ -17,9 +17,10 @@ const CommandRow displaySettingRow = mapRow("com.norvane.kairon.pilot_deck.comma
 const CommandRow robotSpeedRow = menuRow("com.norvane.kairon.pilot_deck.command_motion_strategy", "Motion Strategy",
                                          "Motion\nStrategy", ":/NrvnPilotDeck/res/RobotSpeed.png", "Debug", 10);
 
-const DockPanel robotsDock{"Robots", 0, 125, 75, 0};
-const DockPanel layersDock{"Layers", 0, 125, 200, 1};
-const DockPanel robotSpeedDock{"Motion Strategy", 1, 125, 75, 0};
+// The titles are translated where the dock is made.
+const DockPanel robotsDock{QT_TRANSLATE_NOOP("QObject", "Robots"), 0, 125, 75, 0};
+const DockPanel layersDock{QT_TRANSLATE_NOOP("QObject", "Layers"), 0, 125, 200, 1};
+const DockPanel robotSpeedDock{QT_TRANSLATE_NOOP("QObject", "Motion Strategy"), 1, 125, 75, 0};
 
 QWidget* mainWindowOf(IMainWindowShell* shell) { return shell ? shell->mainWindow() : nullptr; }
 

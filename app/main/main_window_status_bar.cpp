@@ -33,7 +33,7 @@ void MainWindowStatusBar::showDriver(bool working, const QString& name)
 {
     QLabel* driver = labels_.back();
     driver->setStyleSheet(working ? "QLabel { color: white; }" : "QLabel { color: red; }");
-    driver->setText(working ? name : QString("No Graphics Driver"));
+    driver->setText(working ? name : mainWindowText("No Graphics Driver"));
 }
 
 void MainWindowStatusBar::showEraser(float size)

@@ -32,7 +32,7 @@ using features::system_resource::PrivateConfigType;
 const PrivateConfigType motionStrategy{2};
 const char* const movingSpeedKey = "base.max_moving_speed";
 const char* const angularSpeedKey = "base.max_angular_speed";
-const char* const customized = "customized";
+const char* const customized = QT_TRANSLATE_NOOP("NrvnRobotSpeedWidget", "customized");
 
 boost::shared_ptr<IRobotManager> robotManager()
 {
@@ -42,7 +42,10 @@ boost::shared_ptr<IRobotManager> robotManager()
 QComboBox* speedList(QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    for (const char* word : {"high", "medium", "low", customized})
+    // Shown translated; the robot's own word is the item's data.
+    for (const char* word : {QT_TRANSLATE_NOOP("NrvnRobotSpeedWidget", "high"),
+                             QT_TRANSLATE_NOOP("NrvnRobotSpeedWidget", "medium"),
+                             QT_TRANSLATE_NOOP("NrvnRobotSpeedWidget", "low"), customized})
         list->addItem(QCoreApplication::translate("NrvnRobotSpeedWidget", word), QString(word));
     list->setMinimumWidth(160);
     list->setFixedHeight(26);

@@ -6,6 +6,7 @@
 #include "main/log_files.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "main/program_paths.h"
+#include "main/program_translators.h"
 #include "main/shutdown_signals.h"
 #include "main/startup_settings.h"
 
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -122,10 +122,7 @@ int runApplication(QApplication& app, ShutdownSignals& terminationSignals, char*
     }
     const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
 
-    QTranslator translator;
-    const std::string language = uiLanguage(config ? config->getValue("language") : boost::none, log);
-    if (translator.load(QString::fromStdString("pilot_deck_" + language), "media/info/lang"))
-        app.installTranslator(&translator);
+    const ProgramTranslators translators(uiLanguage(config ? config->getValue("language") : boost::none, log));
 
     int result = 0;
     {

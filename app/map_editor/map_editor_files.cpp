@@ -33,10 +33,26 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-const QString compositeFilter = QStringLiteral("NorVane Composite Map (*.nvcm)");
-const QString textFilter = QStringLiteral("Kairon Map Files (*.krmap)");
-const QString bitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
-const QString pngFilter = QStringLiteral("PNG files (*.png)");
+// Translated: the chosen filter comes back as shown.
+QString compositeFilter()
+{
+    return mapEditorText("NorVane Composite Map (*.nvcm)");
+}
+
+QString textFilter()
+{
+    return mapEditorText("Kairon Map Files (*.krmap)");
+}
+
+QString bitmapFilter()
+{
+    return mapEditorText("Bitmap Files (*.bmp)");
+}
+
+QString pngFilter()
+{
+    return mapEditorText("PNG files (*.png)");
+}
 
 FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& directory, bool saving)
 {
@@ -44,7 +60,7 @@ FilePrompt mapFilePrompt(QWidget* parent, const char* caption, const QString& di
     prompt.parent = parent;
     prompt.caption = mapEditorText(caption);
     prompt.directory = directory;
-    prompt.filter = QStringList{compositeFilter, textFilter, bitmapFilter, pngFilter}.join(";;");
+    prompt.filter = QStringList{compositeFilter(), textFilter(), bitmapFilter(), pngFilter()}.join(";;");
     // The chosen filter decides the file kind.
     prompt.reportFilter = true;
     // Load from File lists the saved file under the filter it was saved with.
@@ -256,10 +272,11 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
 
 bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, QString& error, bool save)
 {
-    if (filter == compositeFilter) return save ? saveCompositeMapFile(path, error) : loadCompositeMapFile(path, error);
-    if (filter == textFilter) return save ? writeMapTextFile(path, error) : readMapTextFile(path, error);
-    if (filter == bitmapFilter || filter == pngFilter)
-        return save ? exportMapImage(path, error, filter == pngFilter) : importMapImage(path, error, 0.05);
+    if (filter == compositeFilter())
+        return save ? saveCompositeMapFile(path, error) : loadCompositeMapFile(path, error);
+    if (filter == textFilter()) return save ? writeMapTextFile(path, error) : readMapTextFile(path, error);
+    if (filter == bitmapFilter() || filter == pngFilter())
+        return save ? exportMapImage(path, error, filter == pngFilter()) : importMapImage(path, error, 0.05);
     error = mapEditorText("Unknown file type.");
     return false;
 }

@@ -39,7 +39,7 @@ bool MultiFloorAligner::checkElevatorIds(const std::vector<features::artifact_pr
 {
     const QStringList ids = elevatorIdsOf(areas);
     if (ids.isEmpty()) {
-        showCriticalMessage(&window_, "Error", multiFloorText("No elevator exists."));
+        showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("No elevator exists."));
         return false;
     }
     if (knownIds.isEmpty()) {
@@ -48,7 +48,7 @@ bool MultiFloorAligner::checkElevatorIds(const std::vector<features::artifact_pr
     }
     for (const QString& id : ids)
         if (knownIds.contains(id)) return true;
-    showCriticalMessage(&window_, "Error", multiFloorText("Failed to find the same elevator."));
+    showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to find the same elevator."));
     return false;
 }
 
@@ -56,7 +56,7 @@ bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceF
                                          FloorTransform& out)
 {
     if (!tool_.exists()) {
-        showCriticalMessage(&window_, "Error",
+        showCriticalMessage(&window_, multiFloorText("Error"),
                             multiFloorText("The tool of calculating map transform does not exist."));
         return false;
     }
@@ -74,7 +74,7 @@ bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceF
         multiFloorLog().debug("goodnesss is below 0.3 and is %s",
                               QString::number(parsed.goodness).toUtf8().constData());
     if (!parsed.transform) {
-        showCriticalMessage(&window_, "Error", multiFloorText("Failed to parse the transform result."));
+        showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to parse the transform result."));
         return false;
     }
     out = *parsed.transform;

@@ -26,8 +26,16 @@ namespace {
 namespace objects = robot_platforms::objects;
 namespace keys = objects::floor_metadata;
 
-const QString singleFloorFilter = QStringLiteral("Norvane Composite Map (*.nvcm)");
-const QString multiFloorFilter = QStringLiteral("Norvane Mutli Floor Composite Map (*.nvcmx)");
+// Translated: the chosen filter comes back as shown.
+QString singleFloorFilter()
+{
+    return multiFloorText("Norvane Composite Map (*.nvcm)");
+}
+
+QString multiFloorFilter()
+{
+    return multiFloorText("Norvane Mutli Floor Composite Map (*.nvcmx)");
+}
 
 FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& directory, const QString& filter,
                       bool saving = false)
@@ -46,7 +54,7 @@ FilePrompt filePrompt(QWidget* parent, const QString& caption, const QString& di
 
 void showError(QWidget* parent, const QString& text)
 {
-    showCriticalMessage(parent, "Error", text);
+    showCriticalMessage(parent, multiFloorText("Error"), text);
 }
 
 // The box keeps its one text for every floor; the preparation's reason is its detail.
@@ -54,7 +62,7 @@ void showFloorNotPrepared(QWidget* parent, const QString& reason)
 {
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
-    prompt.title = "Error";
+    prompt.title = multiFloorText("Error");
     prompt.text = multiFloorText("Failed to load map layers.");
     prompt.detailedText = reason;
     prompt.parent = parent;
@@ -119,7 +127,8 @@ MultiFloorFiles::MultiFloorFiles(QWidget& window, MultiFloorSet& set, MultiFloor
 QString MultiFloorFiles::askOpenFile(const QString& filter, QString& error)
 {
     const FileChoice choice =
-        PromptRunner::current().chooseOpenFile(filePrompt(&window_, "Load from file", openDir_, filter));
+        PromptRunner::current().chooseOpenFile(filePrompt(&window_, multiFloorText("Load from file"), openDir_,
+                                                          filter));
     if (choice.path.isEmpty()) return {};
     if (choice.selectedFilter != filter) {
         error = multiFloorText("Unknown file type.");
@@ -140,7 +149,7 @@ void MultiFloorFiles::addFloor()
 bool MultiFloorFiles::addFloorMap(bool isDefault)
 {
     QString error;
-    const QString path = askOpenFile(singleFloorFilter, error);
+    const QString path = askOpenFile(singleFloorFilter(), error);
     if (!error.isEmpty()) showError(&window_, error);
     if (path.isEmpty()) return false;
     openDir_ = QFileInfo(path).absolutePath();
@@ -197,7 +206,7 @@ void MultiFloorFiles::replaceCurrentFloor()
         return;
     }
     QString error;
-    const QString path = askOpenFile(singleFloorFilter, error);
+    const QString path = askOpenFile(singleFloorFilter(), error);
     if (!error.isEmpty()) showError(&window_, error);
     if (path.isEmpty()) return;
     openDir_ = QFileInfo(path).absolutePath();
@@ -233,12 +242,12 @@ void MultiFloorFiles::saveCurrentFloor()
         multiFloorLog().debug("cannot find current floor map");
         return;
     }
-    const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, singleFloorFilter, true));
+    const FileChoice choice = PromptRunner::current().chooseSaveFile(
+        filePrompt(&window_, multiFloorText("Save to file"), saveDir_, singleFloorFilter(), true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    QString error = "Unknown file type.";
-    if (choice.selectedFilter == singleFloorFilter
+    QString error = multiFloorText("Unknown file type.");
+    if (choice.selectedFilter == singleFloorFilter()
         && saveCompositeMap(error, choice.path, *floorOnlyMap(found->second)))
         return;
     if (!error.isEmpty()) showError(&window_, error);
@@ -246,12 +255,12 @@ void MultiFloorFiles::saveCurrentFloor()
 
 void MultiFloorFiles::saveAllFloors()
 {
-    const FileChoice choice =
-        PromptRunner::current().chooseSaveFile(filePrompt(&window_, "Save to file", saveDir_, multiFloorFilter, true));
+    const FileChoice choice = PromptRunner::current().chooseSaveFile(
+        filePrompt(&window_, multiFloorText("Save to file"), saveDir_, multiFloorFilter(), true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    QString error = "Unknown file type.";
-    if (choice.selectedFilter == multiFloorFilter && saveMultiFloorMap(error, choice.path)) return;
+    QString error = multiFloorText("Unknown file type.");
+    if (choice.selectedFilter == multiFloorFilter() && saveMultiFloorMap(error, choice.path)) return;
     if (!error.isEmpty()) showError(&window_, error);
 }
 
@@ -305,7 +314,7 @@ bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
 void MultiFloorFiles::loadMultiFloorMap()
 {
     QString error;
-    const QString path = askOpenFile(multiFloorFilter, error);
+    const QString path = askOpenFile(multiFloorFilter(), error);
     if (!error.isEmpty()) showError(&window_, error);
     if (path.isEmpty()) return;
     const auto map = readMap(&window_, path);

@@ -181,7 +181,7 @@ void NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged(int index)
     }
     const auto found = set_.floors.find(ui_.multiMapViewWidget->tabText(index));
     if (found == set_.floors.end()) {
-        showCriticalMessage(this, "Error",
+        showCriticalMessage(this, multiFloorText("Error"),
                             multiFloorText("The map corresponding to the current index does not exist."));
         return;
     }

@@ -184,7 +184,7 @@ void NvrnPointsManagerWidget::onMouseRealPosModify(int, int, QPointF pose)
         } else {
             MessageBoxPrompt prompt;
             prompt.icon = QMessageBox::Warning;
-            prompt.title = "Error";
+            prompt.title = QObject::tr("Error");
             prompt.text = QObject::tr("The number of scheduling points reaches the maximum.");
             PromptRunner::current().askMessageBox(prompt);
         }

@@ -101,7 +101,7 @@ void NvrnRestrictedPointsManagerWidget::onMouseRealPosModify(int, int, QPointF p
         } else {
             MessageBoxPrompt box;
             box.icon = QMessageBox::Warning;
-            box.title = "Error";
+            box.title = QCoreApplication::translate("QObject", "Error");
             box.text = QCoreApplication::translate("QObject", "The number of schedule points reaches the maximum.");
             PromptRunner::current().askMessageBox(box);
         }

@@ -3,6 +3,8 @@
 #include "host_api/controller/controller.h"
 #include "robot_platforms/diagnosis/system_event_message.h"
 
+#include <QCoreApplication>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
@@ -109,8 +111,8 @@ void SystemEventDiagnosisService::handleSystemEvent(const SystemEvent& event, IR
         logger().info("map looped, requireDataSync");
         controller->requestFullMapSync();
         MessageBoxRequest box;
-        box.title = "Loop Closure";
-        box.text = "Loop closure done";
+        box.title = QCoreApplication::translate("QObject", "Loop Closure").toStdString();
+        box.text = QCoreApplication::translate("QObject", "Loop closure done").toStdString();
         box.showNo = false;
         // Not waited for: the answer does not matter.
         if (IPilotDeckMain* main = mainService_.get())

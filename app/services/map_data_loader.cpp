@@ -14,6 +14,7 @@
 #include "system/util/file_helpers.h"
 #include "system/util/json_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace vemo::kairon::pilot_deck {
@@ -93,8 +94,9 @@ bool MapDataLoader::loadCompositeMap(const QString& path, MapUploadData& data, Q
     objects::CompositeMapReader reader;
     const boost::shared_ptr<objects::CompositeMap> map = reader.tryLoadFile(readError, path.toStdWString());
     if (!map || !readError.empty()) {
-        error = QString("parse nvcm file %1 failure (error: %2)")
-                    .arg(path, readError.empty() ? QString("unknown") : QString::fromStdString(readError));
+        const QString reason = readError.empty() ? QCoreApplication::translate("QObject", "unknown")
+                                                 : QString::fromStdString(readError);
+        error = QCoreApplication::translate("QObject", "parse nvcm file %1 failure (error: %2)").arg(path, reason);
         return false;
     }
     MapUploadData loaded;

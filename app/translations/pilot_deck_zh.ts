@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Type：</source>
@@ -506,6 +506,22 @@ Points</source>
         <source>Scheduling Points</source>
         <translation>调度点位</translation>
     </message>
+    <message>
+        <source>NorVane Composite Map (*.nvcm)</source>
+        <translation>NorVane 复合地图 (*.nvcm)</translation>
+    </message>
+    <message>
+        <source>Kairon Map Files (*.krmap)</source>
+        <translation>Kairon 地图文件 (*.krmap)</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <translation>位图文件 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>NrvnMultiFloorMapEditor</name>
@@ -639,6 +655,26 @@ Floor</source>
         <translation>编辑
 楼层</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Norvane Composite Map (*.nvcm)</source>
+        <translation>Norvane 复合地图 (*.nvcm)</translation>
+    </message>
+    <message>
+        <source>Norvane Mutli Floor Composite Map (*.nvcmx)</source>
+        <translation>Norvane 多楼层复合地图 (*.nvcmx)</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
+    </message>
 </context>
 <context>
     <name>NrvnPilotDeckMainWindowClass</name>
@@ -667,6 +703,22 @@ Floor</source>
     <message>
         <source>not supported by this robot</source>
         <translation>此机器人不支持该功能</translation>
+    </message>
+    <message>
+        <source>customized</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1119,34 @@ White</source>
     <message>
         <source>Switch to Full Screen</source>
         <translation>切换到全屏</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Loop Closure</source>
+        <translation>回环</translation>
+    </message>
+    <message>
+        <source>Loop closure done</source>
+        <translation>回环完成</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Motion Strategy</source>
+        <translation>运动策略</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>parse nvcm file %1 failure (error: %2)</source>
+        <translation>解析 nvcm 文件 %1 失败（错误：%2）</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1782,10 @@ Please check the connection to the KAIRON wifi network.</source>
     <message>
         <source>%1 (Offline Mode)</source>
         <translation>%1（离线模式）</translation>
+    </message>
+    <message>
+        <source>No Graphics Driver</source>
+        <translation>无图形驱动</translation>
     </message>
 </context>
 <context>

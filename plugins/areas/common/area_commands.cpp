@@ -12,7 +12,7 @@ namespace vemo::kairon::pilot_deck {
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-void showAreaWarning(const char* title, const QString& text)
+void showAreaWarning(const QString& title, const QString& text)
 {
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Warning;

@@ -25,8 +25,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-// A warning with one OK button; the title is not translated, the text is.
-void showAreaWarning(const char* title, const QString& text);
+// A warning with one OK button, with the title and text as given (translated by the caller).
+void showAreaWarning(const QString& title, const QString& text);
 // The selected areas of the usage, first rebound to the robot's current ones.
 std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);
 // Without copying the areas, as the enabled rules ask on every button refresh.
@@ -134,7 +134,7 @@ public:
                 if (areaFromLine(line, area))
                     controller->addRectangleArea(this->kind().usage, area);
             } catch (const system::detail::ExceptionBase& error) {
-                showAreaWarning("Error", areaText(this->kind().addFailureText).arg(failureText(error)));
+                showAreaWarning(areaText("Error"), areaText(this->kind().addFailureText).arg(failureText(error)));
             }
         });
     }
@@ -189,13 +189,13 @@ public:
                 return;
             features::artifact_provider::RectangleArea area;
             if (!maintenanceAreaOfBox(box, area)) {
-                showAreaWarning("Warning", areaText("rectangle is empty, can not add maintenance area"));
+                showAreaWarning(areaText("Warning"), areaText("rectangle is empty, can not add maintenance area"));
                 return;
             }
             try {
                 controller->addRectangleArea(this->kind().usage, area);
             } catch (const system::detail::ExceptionBase& error) {
-                showAreaWarning("Error", failureText(error));
+                showAreaWarning(areaText("Error"), failureText(error));
             }
         });
     }
@@ -256,7 +256,7 @@ public:
             try {
                 update_.send(*controller, moved, original.get_ptr(), this->logger());
             } catch (const std::exception& error) {
-                showAreaWarning("Error", areaText(this->kind().updateFailureText).arg(failureText(error)));
+                showAreaWarning(areaText("Error"), areaText(this->kind().updateFailureText).arg(failureText(error)));
             }
         });
     }
@@ -307,7 +307,7 @@ protected:
         try {
             update_.send(controller, changed, &selected[0], this->logger());
         } catch (const std::exception& error) {
-            showAreaWarning("Error", areaText(this->kind().updateFailureText).arg(failureText(error)));
+            showAreaWarning(areaText("Error"), areaText(this->kind().updateFailureText).arg(failureText(error)));
         }
         backToSelecting(workspace);
     }

@@ -91,7 +91,7 @@ bool AreaDialog::checkMinimumWidth() const
 
 void AreaDialog::warn(const QString& text)
 {
-    showWarningMessage(nullptr, "Error", text);
+    showWarningMessage(nullptr, QObject::tr("Error"), text);
 }
 
 } // namespace vemo::kairon::pilot_deck

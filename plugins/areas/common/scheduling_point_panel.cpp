@@ -166,7 +166,7 @@ void SchedulingPointPanelBase::addAt(const core::Location& position)
     if (!canChange())
         return;
     if (points_.size() >= member_.most) {
-        showAreaWarning("Error", areaText(member_.fullText));
+        showAreaWarning(areaText("Error"), areaText(member_.fullText));
         return;
     }
     points_.push_back({position.x, position.y, 0});
@@ -239,7 +239,7 @@ void SchedulingPointPanelBase::saveSchedulingPoints()
         refreshPointList();
     } catch (const std::exception& error) {
         // The change stays and goes out again with the next save.
-        showAreaWarning("Error", areaText(member_.updateFailureText).arg(failureText(error)));
+        showAreaWarning(areaText("Error"), areaText(member_.updateFailureText).arg(failureText(error)));
     } catch (...) {
         // Qt carries no exception out of a slot.
         logger_.error("save scheduling points: unknown failure");

@@ -74,7 +74,7 @@ protected:
             if (!pass(controller, *elevatorId))
                 return;
         } catch (const std::exception& error) {
-            showAreaWarning("Error", failureText(error));
+            showAreaWarning(areaText("Error"), failureText(error));
             return;
         }
         leaveSelecting(workspace);

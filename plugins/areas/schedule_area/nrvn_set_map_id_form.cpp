@@ -23,12 +23,12 @@ namespace {
 
 constexpr const char* RECTANGLE_AREA_USAGE = "rectangle_area";
 
-void tell(QMessageBox::Icon icon, const char* title, const char* text)
+void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     MessageBoxPrompt prompt;
     prompt.icon = icon;
-    prompt.title = QString::fromUtf8(title);
-    prompt.text = QString::fromUtf8(text);
+    prompt.title = title;
+    prompt.text = text;
     PromptRunner::current().askMessageBox(prompt);
 }
 
@@ -88,12 +88,12 @@ void NrvnSetMapIdForm::loadMapFile(const QString& path)
     std::string error;
     map_ = objects::CompositeMapReader().tryLoadFile(error, path.toStdString());
     if (!map_) {
-        tell(QMessageBox::Critical, "Error", "Load nvcm error");
+        tell(QMessageBox::Critical, tr("Error"), tr("Load nvcm error"));
         return;
     }
     layer_ = rectangleAreaLayer(*map_);
     if (!layer_) {
-        tell(QMessageBox::Warning, "Warning", "No rectangle area map layer in this nvcm");
+        tell(QMessageBox::Warning, tr("Warning"), tr("No rectangle area map layer in this nvcm"));
         return;
     }
     form_->lineEditCurrentId->setText(QString::fromStdString(layer_->getId()));
@@ -105,13 +105,13 @@ void NrvnSetMapIdForm::onBtnSave()
     if (!map_ || !layer_) return;
     const boost::optional<std::string> id = canonicalUuid(form_->lineEditNewId->text().toStdString());
     if (!id) {
-        tell(QMessageBox::Critical, "Error", "Invalid map id, please input an uuid");
+        tell(QMessageBox::Critical, tr("Error"), tr("Invalid map id, please input an uuid"));
         return;
     }
     layer_->setId(*id);
     std::string error;
     if (objects::CompositeMapWriter().trySaveFile(error, form_->lineEditMapFile->text().toStdString(), *map_))
-        tell(QMessageBox::Information, "Information", "save nvcm successfully");
+        tell(QMessageBox::Information, tr("Information"), tr("save nvcm successfully"));
     else
-        tell(QMessageBox::Critical, "Error", "save to nvcm error");
+        tell(QMessageBox::Critical, tr("Error"), tr("save to nvcm error"));
 }

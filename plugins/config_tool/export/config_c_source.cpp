@@ -3,6 +3,8 @@
 #include "system/util/json_text.h"
 #include "host_api/widgets/atomic_file_save.h"
 
+#include <QCoreApplication>
+
 namespace vemo::kairon::pilot_deck {
 namespace {
 
@@ -62,10 +64,10 @@ bool writeConfigBinaryFile(QString& error, const QString& path, const std::vecto
     case FileSave::saved:
         return true;
     case FileSave::notOpened:
-        error = QStringLiteral("failed to open .bin file");
+        error = QCoreApplication::translate("QObject", "failed to open .bin file");
         return false;
     case FileSave::notWritten:
-        error = QStringLiteral("failed to save .bin file");
+        error = QCoreApplication::translate("QObject", "failed to save .bin file");
         return false;
     }
     return false;

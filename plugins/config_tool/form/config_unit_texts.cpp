@@ -62,7 +62,7 @@ QString secondsText(int seconds)
 
 QString hexText(int value)
 {
-    return QStringLiteral("Hex: ") + formatHex32(static_cast<uint32_t>(value), true);
+    return QCoreApplication::translate(formContext, "Hex: ") + formatHex32(static_cast<uint32_t>(value), true);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -18,7 +18,10 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-const QString configFileFilter = QStringLiteral("Kairon Configuration (*.krconf)");
+QString configFileFilter()
+{
+    return NrvnConfigToolForm::tr("Kairon Configuration (*.krconf)");
+}
 
 QString chooseFile(QWidget* parent, bool save, const QString& caption, const QString& filter)
 {
@@ -124,7 +127,7 @@ void ConfigFormActions::showAllConfig()
 
 void ConfigFormActions::loadFile()
 {
-    const QString path = chooseFile(&form_, false, QStringLiteral("Load File"), configFileFilter);
+    const QString path = chooseFile(&form_, false, NrvnConfigToolForm::tr("Load File"), configFileFilter());
     if (path.isEmpty())
         return;
     QString error;
@@ -140,7 +143,7 @@ void ConfigFormActions::loadFile()
 
 void ConfigFormActions::saveFile()
 {
-    const QString path = chooseFile(&form_, true, QStringLiteral("Save File"), configFileFilter);
+    const QString path = chooseFile(&form_, true, NrvnConfigToolForm::tr("Save File"), configFileFilter());
     if (path.isEmpty())
         return;
     const Json::Value document = fileDocument();
@@ -154,7 +157,8 @@ void ConfigFormActions::saveFile()
 
 void ConfigFormActions::exportCSource()
 {
-    const QString path = chooseFile(&form_, true, QStringLiteral("Save File"), QStringLiteral("C Source File (*.c)"));
+    const QString path =
+        chooseFile(&form_, true, NrvnConfigToolForm::tr("Save File"), NrvnConfigToolForm::tr("C Source File (*.c)"));
     if (path.isEmpty())
         return;
     const Json::Value document = fileDocument();

@@ -330,188 +330,24 @@ All Config</source>
         <translation>停靠后退速度比</translation>
     </message>
     <message>
-        <source>base.manufacture_id</source>
-        <translation>base.manufacture_id</translation>
-    </message>
-    <message>
         <source>Hex: </source>
-        <translation>Hex: </translation>
-    </message>
-    <message>
-        <source>base.manufacture_name</source>
-        <translation>base.manufacture_name</translation>
-    </message>
-    <message>
-        <source>base.model_id</source>
-        <translation>base.model_id</translation>
-    </message>
-    <message>
-        <source>base.model_name</source>
-        <translation>base.model_name</translation>
-    </message>
-    <message>
-        <source>base.hardware_version</source>
-        <translation>base.hardware_version</translation>
-    </message>
-    <message>
-        <source>base.kairon_core_pose</source>
-        <translation>base.kairon_core_pose</translation>
-    </message>
-    <message>
-        <source>base.kairon_core_pose.yaw</source>
-        <translation>base.kairon_core_pose.yaw</translation>
+        <translation>十六进制：</translation>
     </message>
     <message>
         <source>0°</source>
         <translation>0°</translation>
     </message>
     <message>
-        <source>base.kairon_core_pose.head_up</source>
-        <translation>base.kairon_core_pose.head_up</translation>
-    </message>
-    <message>
-        <source>base.robot_size</source>
-        <translation>base.robot_size</translation>
-    </message>
-    <message>
         <source>0 cm</source>
         <translation>0 cm</translation>
-    </message>
-    <message>
-        <source>base.wheel_span</source>
-        <translation>base.wheel_span</translation>
-    </message>
-    <message>
-        <source>base.sensors</source>
-        <translation>base.sensors</translation>
-    </message>
-    <message>
-        <source>lidar.installation_pose</source>
-        <translation>lidar.installation_pose</translation>
-    </message>
-    <message>
-        <source>lidar.reverse_installation</source>
-        <translation>lidar.reverse_installation</translation>
-    </message>
-    <message>
-        <source>lidar.hibernate_time</source>
-        <translation>lidar.hibernate_time</translation>
     </message>
     <message>
         <source>0 s</source>
         <translation>0 s</translation>
     </message>
     <message>
-        <source>lidar.filter_out_radius</source>
-        <translation>lidar.filter_out_radius</translation>
-    </message>
-    <message>
-        <source>lidar.aperture</source>
-        <translation>lidar.aperture</translation>
-    </message>
-    <message>
-        <source>base.driving_model</source>
-        <translation>base.driving_model</translation>
-    </message>
-    <message>
-        <source>motion_plan.side_margin</source>
-        <translation>motion_plan.side_margin</translation>
-    </message>
-    <message>
-        <source>motion_plan.angular_acceleration</source>
-        <translation>motion_plan.angular_acceleration</translation>
-    </message>
-    <message>
-        <source>base.robot_line_speed</source>
-        <translation>base.robot_line_speed</translation>
-    </message>
-    <message>
-        <source>base.robot_angular_speed</source>
-        <translation>base.robot_angular_speed</translation>
-    </message>
-    <message>
-        <source>motion_plan.linear_acceleration</source>
-        <translation>motion_plan.linear_acceleration</translation>
-    </message>
-    <message>
-        <source>motion_plan.linear_deceleration</source>
-        <translation>motion_plan.linear_deceleration</translation>
-    </message>
-    <message>
-        <source>motion_plan.brake_deceleration</source>
-        <translation>motion_plan.brake_deceleration</translation>
-    </message>
-    <message>
-        <source>features.has_ir_docking_tower</source>
-        <translation>features.has_ir_docking_tower</translation>
-    </message>
-    <message>
-        <source>base.low_battery_auto_homing</source>
-        <translation>base.low_battery_auto_homing</translation>
-    </message>
-    <message>
-        <source>base.low_battery_percentage_for_charging</source>
-        <translation>base.low_battery_percentage_for_charging</translation>
-    </message>
-    <message>
         <source>0%</source>
         <translation>0%</translation>
-    </message>
-    <message>
-        <source>base.high_battery_percentage_for_resume</source>
-        <translation>base.high_battery_percentage_for_resume</translation>
-    </message>
-    <message>
-        <source>docking.dock_supported</source>
-        <translation>docking.dock_supported</translation>
-    </message>
-    <message>
-        <source>docking.backward_docking</source>
-        <translation>docking.backward_docking</translation>
-    </message>
-    <message>
-        <source>docking.docking_method</source>
-        <translation>docking.docking_method</translation>
-    </message>
-    <message>
-        <source>docking.landing_offset</source>
-        <translation>docking.landing_offset</translation>
-    </message>
-    <message>
-        <source>docking.dock_length</source>
-        <translation>docking.dock_length</translation>
-    </message>
-    <message>
-        <source>docking.dock_center_line_length</source>
-        <translation>docking.dock_center_line_length</translation>
-    </message>
-    <message>
-        <source>docking.dock_depth</source>
-        <translation>docking.dock_depth</translation>
-    </message>
-    <message>
-        <source>docking.dock_inner_line_length</source>
-        <translation>docking.dock_inner_line_length</translation>
-    </message>
-    <message>
-        <source>docking.dock_side_line_length</source>
-        <translation>docking.dock_side_line_length</translation>
-    </message>
-    <message>
-        <source>docking.docking_move_speed</source>
-        <translation>docking.docking_move_speed</translation>
-    </message>
-    <message>
-        <source>docking.irtower_forward_speed_ratio</source>
-        <translation>docking.irtower_forward_speed_ratio</translation>
-    </message>
-    <message>
-        <source>docking.irtower_turn_speed_ratio</source>
-        <translation>docking.irtower_turn_speed_ratio</translation>
-    </message>
-    <message>
-        <source>docking.landing_backward_speed_ratio</source>
-        <translation>docking.landing_backward_speed_ratio</translation>
     </message>
 </context>
 <context>
@@ -572,6 +408,14 @@ Config Tool</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>failed to open .bin file</source>
+        <translation>无法打开 .bin 文件</translation>
+    </message>
+    <message>
+        <source>failed to save .bin file</source>
+        <translation>无法保存 .bin 文件</translation>
     </message>
 </context>
 <context>
@@ -709,6 +553,26 @@ Config Tool</source>
     <message>
         <source>%1 s</source>
         <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Hex: </source>
+        <translation>十六进制：</translation>
+    </message>
+    <message>
+        <source>Kairon Configuration (*.krconf)</source>
+        <translation>Kairon 配置 (*.krconf)</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>加载文件</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>C Source File (*.c)</source>
+        <translation>C 源文件 (*.c)</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ constexpr CommandRow tagRow = menuRow(poi_ids::createTagCommand, "Create Tag", "
 
 void warn(const QString& text)
 {
-    showWarningMessage(nullptr, "Warning", text);
+    showWarningMessage(nullptr, QObject::tr("Warning"), text);
 }
 
 QString translated(const char* text)

@@ -70,8 +70,9 @@ NrvnPoiInfoDlg::NrvnPoiInfoDlg(boost::shared_ptr<PoiPlugin> plugin, QWidget* par
     type_->setObjectName("cmbBoxType");
     type_->setEditable(true);
     type_->setMinimumHeight(fieldHeight);
-    type_->addItems({tr(defaultType), tr("ROOM"), tr("REFILL"), tr("RECEPTION"), tr("TABLE"), tr("PARKING"),
-                     tr("RECYCLE"), tr("DISINFECT"), tr("PATROL")});
+    // The chosen type is stored as written: the robots' type names are no texts to translate.
+    type_->addItems({tr(defaultType), "ROOM", "REFILL", "RECEPTION", "TABLE", "PARKING", "RECYCLE", "DISINFECT",
+                     "PATROL"});
     auto* typeLabel = new QLabel(tr("Type(Optional)"), this);
     typeLabel->setObjectName("lblType");
     form_->addRow(typeLabel, type_);
@@ -242,13 +243,13 @@ void NrvnPoiInfoDlg::accept()
     if (!PoiPlugin::validatePoiId(&error, working_.name)) {
         refusal = QString::fromStdString(error);
     } else if (isNewPoi_ && takenIds_.count(working_.name) > 0) {
-        refusal = QString("duplicated POI ID: %1").arg(QString::fromStdString(working_.name));
+        refusal = tr("duplicated POI ID: %1").arg(QString::fromStdString(working_.name));
     }
     if (refusal.isEmpty()) {
         QDialog::accept();
         return;
     }
-    showCriticalMessage(this, "Error", refusal);
+    showCriticalMessage(this, tr("Error"), refusal);
 }
 
 void NrvnPoiInfoDlg::positionChanged(double core::Pose::*member, double value)

@@ -58,7 +58,7 @@ void PoiDialogFlows::createNewPoi(const core::Pose& pose, const core::Metadata& 
     const std::string id = generatePoiId();
     if (calls_.idUsed(id)) {
         log_.error("POI ID (%s) already exists.", id.c_str());
-        showCriticalMessage(nullptr, "Error", QString("POI ID (%1) already exists.").arg(QString::fromStdString(id)));
+        showCriticalMessage(nullptr, QObject::tr("Error"), QObject::tr("POI ID (%1) already exists.").arg(QString::fromStdString(id)));
         return;
     }
     DialogHold hold(currentDialog_, open_());
@@ -77,7 +77,7 @@ void PoiDialogFlows::createNewPoi(const core::Pose& pose, const core::Metadata& 
     QString error;
     if (!store_.addPoi(&error, currentDialog_->entry())) {
         log_.error("failed to add new POI entry: %s", error.toStdString().c_str());
-        showCriticalMessage(nullptr, "Error", error);
+        showCriticalMessage(nullptr, QObject::tr("Error"), error);
     }
 }
 
@@ -100,7 +100,7 @@ void PoiDialogFlows::editPoi(const QString& id)
     }
     if (accepted && store_.storeEditedPoi(*data, currentDialog_->entry()) == PoiRobotSync::StoreResult::noController) {
         log_.error("failed to edit POI %s: no robot controller", entry.name.c_str());
-        showCriticalMessage(nullptr, "Error", "no robot controller");
+        showCriticalMessage(nullptr, QObject::tr("Error"), QObject::tr("no robot controller"));
         return;
     }
     store_.announceChange(*data);

@@ -9,6 +9,7 @@
 
 #include <boost/optional.hpp>
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <chrono>
@@ -107,11 +108,11 @@ bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
     }
     IRobotData* data = calls_.data();
     if (!data) {
-        *error = "failed to get current mutable robot data";
+        *error = QCoreApplication::translate("QObject", "failed to get current mutable robot data");
         return false;
     }
     if (data->getPois().count(entry.name) > 0) {
-        *error = QString("duplicated POI ID: %1").arg(QString::fromStdString(entry.name));
+        *error = QCoreApplication::translate("QObject", "duplicated POI ID: %1").arg(QString::fromStdString(entry.name));
         return false;
     }
     const auto stored = storeOnRobot(

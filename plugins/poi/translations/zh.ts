@@ -113,9 +113,37 @@ Tag</source>
         <source>POI</source>
         <translation>POI</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>POI ID (%1) already exists.</source>
+        <translation>POI ID（%1）已存在。</translation>
+    </message>
+    <message>
+        <source>no robot controller</source>
+        <translation>没有机器人控制器</translation>
+    </message>
+    <message>
+        <source>failed to get current mutable robot data</source>
+        <translation>无法获取当前机器人数据</translation>
+    </message>
+    <message>
+        <source>duplicated POI ID: %1</source>
+        <translation>POI ID 重复：%1</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
     <message>
         <source>POI Info</source>
         <translation>POI 信息</translation>
@@ -167,36 +195,12 @@ Tag</source>
 (-3.14, 3.14)</translation>
     </message>
     <message>
-        <source>ROOM</source>
-        <translation>ROOM</translation>
+        <source>duplicated POI ID: %1</source>
+        <translation>POI ID 重复：%1</translation>
     </message>
     <message>
-        <source>REFILL</source>
-        <translation>REFILL</translation>
-    </message>
-    <message>
-        <source>RECEPTION</source>
-        <translation>RECEPTION</translation>
-    </message>
-    <message>
-        <source>TABLE</source>
-        <translation>TABLE</translation>
-    </message>
-    <message>
-        <source>PARKING</source>
-        <translation>PARKING</translation>
-    </message>
-    <message>
-        <source>RECYCLE</source>
-        <translation>RECYCLE</translation>
-    </message>
-    <message>
-        <source>DISINFECT</source>
-        <translation>DISINFECT</translation>
-    </message>
-    <message>
-        <source>PATROL</source>
-        <translation>PATROL</translation>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,9 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
             const auto shown = weakMain.lock();
             if (!shown) return;
             MessageBoxRequest request;
-            request.title = "Error";
-            request.text = text;
-            request.yesText = "OK";
+            request.title = NrvnPeerLogForm::tr("Error").toStdString();
+            request.text = NrvnPeerLogForm::tr(text).toStdString();
+            request.yesText = NrvnPeerLogForm::tr("OK").toStdString();
             request.showNo = false;
             shown->popUpMessageBox(request);
         });

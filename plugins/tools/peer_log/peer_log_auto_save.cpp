@@ -20,17 +20,17 @@ bool PeerLogAutoSave::open()
 {
     if (file_) return true;
     if (!QDir().mkpath(QString::fromStdString(root_))) {
-        fail("can not create log path");
+        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "can not create log path"));
         return false;
     }
     const AutoSavePath path = autoSavePath(root_, *clock_);
     if (!QDir().mkpath(QString::fromStdString(path.folder))) {
-        fail("can not create log path");
+        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "can not create log path"));
         return false;
     }
     auto file = std::make_unique<QFile>(QString::fromStdString(path.file));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail("failed to open file");
+        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "failed to open file"));
         return false;
     }
     file_ = std::move(file);
@@ -45,7 +45,7 @@ void PeerLogAutoSave::write(const std::vector<system::util::diagnosis::LogData>&
     // Flushed: records reach the file now, not when the buffer fills.
     if (!writeAllToDevice(*file_, bytes) || !file_->flush()) {
         file_.reset();
-        fail("failed to write file");
+        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "failed to write file"));
         return;
     }
     reported_ = false;

@@ -17,9 +17,10 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-const char* const succeedText = "Succeed.";
-const char* const failedText = "Failed.";
-const char* const canceledText = "Canceled.";
+// English in the log, translated where shown.
+const char* const succeedText = QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent", "Succeed.");
+const char* const failedText = QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent", "Failed.");
+const char* const canceledText = QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent", "Canceled.");
 
 // Device replies hold whole configurations: only their start goes to the log.
 constexpr std::size_t loggedBodyBytes = 256;
@@ -202,8 +203,9 @@ void VexelCfgDeviceAgent::reportFailure(const char* what, const std::string& hos
 {
     const char* text = result == 2 ? canceledText : failedText;
     if (result == 1)
-        setFailureReason(response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error);
-    showProgressError(text);
+        setFailureReason(response.error.empty() ? tr("HTTP status %1").arg(response.status).toStdString()
+                                                : response.error);
+    showProgressError(tr(text).toStdString());
     logger().error("failed to %s, host = %s, iRes = %d, respCode = %ld, strErr = %s, respBody:\n%s", what,
                    host.c_str(), curlCode, response.status, text, bodyForLog(response.body).c_str());
 }
@@ -222,7 +224,7 @@ void VexelCfgDeviceAgent::setFailureReason(std::string reason)
 
 void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
 {
-    showProgressStatus("Getting Info of " + host);
+    showProgressStatus(tr("Getting Info of %1").arg(QString::fromStdString(host)).toStdString());
     request_t request;
     request.url = host + "/";
     response_t response;
@@ -231,7 +233,7 @@ void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
     if (result == 0) {
         host_ = host;
         hasHost_ = true;
-        showProgressSuccess(succeedText);
+        showProgressSuccess(tr(succeedText).toStdString());
     } else {
         reportFailure("get vexel host info", host, code, response, result);
     }
@@ -240,7 +242,7 @@ void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
 
 void VexelCfgDeviceAgent::runGetConfig()
 {
-    showProgressStatus("Getting Config.");
+    showProgressStatus(tr("Getting Config.").toStdString());
     request_t request;
     request.url = host_ + configPath_;
     response_t response;
@@ -254,7 +256,7 @@ void VexelCfgDeviceAgent::runGetConfig()
     Json::Value configuration;
     std::string errors;
     if (system::util::parseJsonText(response.body, configuration, &errors, {/*keepComments=*/true})) {
-        showProgressSuccess(succeedText);
+        showProgressSuccess(tr(succeedText).toStdString());
         emit signalResultGetConfig(0, configuration);
         return;
     }
@@ -267,7 +269,7 @@ void VexelCfgDeviceAgent::runGetConfig()
 
 void VexelCfgDeviceAgent::runUploadConfig(const Json::Value& configuration)
 {
-    showProgressStatus("Uploading.");
+    showProgressStatus(tr("Uploading.").toStdString());
     request_t request;
     request.method = PUT;
     request.url = host_ + uploadPath_;
@@ -279,7 +281,7 @@ void VexelCfgDeviceAgent::runUploadConfig(const Json::Value& configuration)
     if (result == 0) {
         logger().info("succeed to upload vexel config, host = %s, iRes = %d, respCode = %ld, respBody:\n%s\n",
                       host_.c_str(), code, response.status, bodyForLog(response.body).c_str());
-        showProgressSuccess(succeedText);
+        showProgressSuccess(tr(succeedText).toStdString());
     } else {
         reportFailure("upload vexel config", host_, code, response, result);
     }
@@ -288,14 +290,14 @@ void VexelCfgDeviceAgent::runUploadConfig(const Json::Value& configuration)
 
 void VexelCfgDeviceAgent::runResetHostConfig()
 {
-    showProgressStatus("Resetting Config of " + host_);
+    showProgressStatus(tr("Resetting Config of %1").arg(QString::fromStdString(host_)).toStdString());
     request_t request;
     request.url = host_ + resetPath_;
     response_t response;
     const int code = performRequest(request, response);
     const int result = resultOf(code, response);
     if (result == 0)
-        showProgressSuccess(succeedText);
+        showProgressSuccess(tr(succeedText).toStdString());
     else
         reportFailure("reset vexel config", host_, code, response, result);
     emit signalResultResetConfig(result);

@@ -5,6 +5,7 @@
 #include "system/util/json_text.h"
 #include "host_api/widgets/atomic_file_save.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -54,7 +55,7 @@ bool readJsonFile(QString& error, Json::Value& out, const QString& path)
             return false;
         }
         if (bytes.empty()) {
-            error = QStringLiteral("file content is empty");
+            error = QCoreApplication::translate("QObject", "file content is empty");
             return false;
         }
         return parseJsonBytes(error, out, bytes);
@@ -63,7 +64,7 @@ bool readJsonFile(QString& error, Json::Value& out, const QString& path)
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     } catch (...) {
-        error = QStringLiteral("unknown exception");
+        error = QCoreApplication::translate("QObject", "unknown exception");
     }
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include "system/config/config_parsers.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <exception>
@@ -25,8 +26,9 @@ const char* const vexelToolFileExtension = "vexel_cfg_dat";
 
 const QString& vexelToolFileFilter()
 {
+    // Translated once: the language is chosen for a whole run.
     static const QString filter =
-        QStringLiteral("Norvane Vexel Config Data File (*.") + vexelToolFileExtension + QStringLiteral(")");
+        QCoreApplication::translate("QObject", "Norvane Vexel Config Data File (*.%1)").arg(vexelToolFileExtension);
     return filter;
 }
 

@@ -49,6 +49,18 @@ Config Tool</source>
         <source>&lt;default&gt;</source>
         <translation>&lt;默认&gt;</translation>
     </message>
+    <message>
+        <source>file content is empty</source>
+        <translation>文件内容为空</translation>
+    </message>
+    <message>
+        <source>unknown exception</source>
+        <translation>未知异常</translation>
+    </message>
+    <message>
+        <source>Norvane Vexel Config Data File (*.%1)</source>
+        <translation>Norvane Vexel 配置数据文件 (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>VexelCfgConnectingWidget</name>
@@ -320,6 +332,38 @@ Config Tool</source>
     <message>
         <source>ResetHostConfig</source>
         <translation>重置主机配置</translation>
+    </message>
+    <message>
+        <source>Succeed.</source>
+        <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP 状态 %1</translation>
+    </message>
+    <message>
+        <source>Getting Info of %1</source>
+        <translation>正在获取 %1 的信息</translation>
+    </message>
+    <message>
+        <source>Getting Config.</source>
+        <translation>正在获取配置。</translation>
+    </message>
+    <message>
+        <source>Uploading.</source>
+        <translation>正在上传。</translation>
+    </message>
+    <message>
+        <source>Resetting Config of %1</source>
+        <translation>正在重置 %1 的配置</translation>
     </message>
 </context>
 <context>

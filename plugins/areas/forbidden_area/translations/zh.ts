@@ -28,10 +28,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>background-color: rgb(48, 48, 48);</source>
-        <translation>background-color: rgb(48, 48, 48);</translation>
-    </message>
-    <message>
         <source>m</source>
         <translation>m</translation>
     </message>
@@ -98,6 +94,14 @@
         <source>Extra Scheduling Points</source>
         <translation>额外调度点</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>addForbiddenAreaDlg</name>
@@ -148,10 +152,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(48, 48, 48);</source>
-        <translation>background-color: rgb(48, 48, 48);</translation>
     </message>
     <message>
         <source> m</source>

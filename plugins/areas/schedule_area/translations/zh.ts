@@ -28,10 +28,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>background-color: rgb(48, 48, 48);</source>
-        <translation>background-color: rgb(48, 48, 48);</translation>
-    </message>
-    <message>
         <source>m</source>
         <translation>m</translation>
     </message>
@@ -69,6 +65,38 @@
     <message>
         <source>Select a map file</source>
         <translation>选择地图文件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Load nvcm error</source>
+        <translation>加载 nvcm 文件出错</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No rectangle area map layer in this nvcm</source>
+        <translation>此 nvcm 文件中没有矩形区域地图层</translation>
+    </message>
+    <message>
+        <source>Invalid map id, please input an uuid</source>
+        <translation>地图 ID 无效，请输入 UUID</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>save nvcm successfully</source>
+        <translation>保存 nvcm 文件成功</translation>
+    </message>
+    <message>
+        <source>save to nvcm error</source>
+        <translation>保存 nvcm 文件出错</translation>
     </message>
 </context>
 <context>
@@ -153,6 +181,14 @@ Scheduling Points</source>
         <source>Extra Scheduling Points</source>
         <translation>额外调度点</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>RestrictedPointManagerWidget</name>
@@ -226,10 +262,6 @@ Scheduling Points</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(48, 48, 48);</source>
-        <translation>background-color: rgb(48, 48, 48);</translation>
     </message>
     <message>
         <source> m</source>

@@ -59,5 +59,17 @@ Log</source>
         <source>Audit Log</source>
         <translation>审计日志</translation>
     </message>
+    <message>
+        <source>Get Log</source>
+        <translation>获取日志</translation>
+    </message>
+    <message>
+        <source>Load Log</source>
+        <translation>加载日志</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>保存日志</translation>
+    </message>
 </context>
 </TS>

@@ -162,6 +162,14 @@ Log</source>
         <source>Peer Log</source>
         <translation>对端日志</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>can not create log path</source>
+        <translation>无法创建日志路径</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::log_view::RobotLogConfigWidget</name>

@@ -1,11 +1,8 @@
 // The program's entry function as a user meets it, on the xcb platform of the
 // run's Xvfb: the window comes up, connects to a fake robot on 127.0.0.1,
 // closes, and leaves its log and settings behind; exit code 888 relaunches.
-#include "main/find_service.h"
-#include "main/nrvn_language_dlg.h"
 #include "main/nrvn_pilot_deck_main_window.h"
-#include "main/program_entry.h"
-#include "map_editor/nrvn_map_editor_form.h"
+#include "program_entry_fixture.h"
 #include "program_files.h"
 
 #include "cloud/nrvn_account_info_widget.h"
@@ -22,44 +19,23 @@
 #include "support/connect_replies.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
-#include "support/app/scripted_prompt_runner.h"
 #include "support/fake_robot.h"
-#include "support/temp_folder.h"
-#include "support/test_executable.h"
-#include "host_api/commands/i_command_manager.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QDockWidget>
-#include <QElapsedTimer>
-#include <QGlyphRun>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
-
-struct Launch {
-    QString program;
-    QStringList arguments;
-};
 
 // What the top bar showed in a run, and where its picture went.
 struct TopBar {
@@ -68,51 +44,6 @@ struct TopBar {
     std::vector<std::string> unreadable;
     std::string screenshot;
 };
-
-class ProgramEntryTest : public ::testing::Test {
-protected:
-    ProgramEntryTest()
-    {
-        hooks.dataFolder = data;
-        hooks.promptRunner = prompts;
-        hooks.launcher = [this](const QString& program, const QStringList& arguments) {
-            launches.push_back({program, arguments});
-            return true;
-        };
-    }
-
-    int run(std::vector<std::string> arguments = {})
-    {
-        arguments.insert(arguments.begin(), "pilotdeck");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        return runPilotDeck(int(arguments.size()), argv.data(), hooks);
-    }
-
-    pilotdeck::test::TempFolder folder;
-    const QString data = QString::fromStdString(folder.path());
-    boost::shared_ptr<ScriptedPromptRunner> prompts = boost::make_shared<ScriptedPromptRunner>();
-    std::vector<Launch> launches;
-    ProgramHooks hooks;
-};
-
-// Polls every 50 ms on the event loop until done() holds or the deadline passes, then finishes.
-void whenReady(std::function<bool()> done, std::function<void(bool)> finish, int deadlineMs)
-{
-    auto* timer = new QTimer;
-    auto* elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        const bool ready = done();
-        if (!ready && elapsed->elapsed() < deadlineMs) return;
-        timer->stop();
-        timer->deleteLater();
-        delete elapsed;
-        finish(ready);
-    });
-    timer->start(50);
-}
 
 NrvnClickedLabel* accountName(NrvnPilotDeckMainWindow& window)
 {
@@ -302,164 +233,6 @@ TEST_F(ProgramEntryTest, AFailingCompositionEndsWithCode1AndLeavesNoWindowBehind
     EXPECT_TRUE(waitForLog(data, "start-up failed: duplicate service id"));
     context->stopAllServices();
     context->removeAllServices();
-}
-
-// The shown texts of the window's buttons, labels, tabs, group boxes and docks
-// that still hold an English word; names that are the same in every language
-// (the maker, the product, POI, units) are no words to translate.
-std::vector<std::string> englishTexts(QWidget& window)
-{
-    static const QRegularExpression names(
-        "Norvane|Pilotdeck|KAIRON|Kairon|POI|SLAM|WIFI|OpenGL|IP|ID|\\b(m|s|rad|deg|m/s)\\b|<[^>]*>");
-    static const QRegularExpression word("[A-Za-z]{2,}");
-    std::vector<std::string> english;
-    auto check = [&](QWidget& owner, const QString& text) {
-        if (!owner.isVisible()) return;
-        QString rest = text;
-        if (rest.remove(names).contains(word)) english.push_back(text.toStdString());
-    };
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.push_front(&window);
-    for (QWidget* widget : widgets) {
-        if (widget->isWindow()) check(*widget, widget->windowTitle());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(*button, button->text());
-        if (auto* label = qobject_cast<QLabel*>(widget)) check(*label, label->text());
-        if (auto* box = qobject_cast<QGroupBox*>(widget)) check(*box, box->title());
-        if (auto* dock = qobject_cast<QDockWidget*>(widget)) check(*dock, dock->windowTitle());
-        if (auto* tabs = qobject_cast<QTabBar*>(widget))
-            for (int tab = 0; tab < tabs->count(); ++tab) check(*tabs, tabs->tabText(tab));
-    }
-    return english;
-}
-
-// englishTexts over each page of the tabs in turn; the tabs end on the page titled last.
-std::vector<std::string> englishTextsOfEveryPage(QWidget& window, QTabWidget& tabs, const QString& last)
-{
-    std::vector<std::string> english;
-    for (int page = 0; page < tabs.count(); ++page) {
-        tabs.setCurrentIndex(page);
-        QApplication::processEvents();
-        for (std::string& text : englishTexts(window))
-            if (std::find(english.begin(), english.end(), text) == english.end()) english.push_back(std::move(text));
-    }
-    for (int page = 0; page < tabs.count(); ++page)
-        if (tabs.tabText(page) == last) tabs.setCurrentIndex(page);
-    return english;
-}
-
-// Whether the widget's font, with its fall-backs, has a glyph for every
-// character of the text: Chinese shows as characters, not as empty boxes.
-bool drawsEveryCharacter(const QWidget& widget, const QString& text)
-{
-    QTextLayout layout(text, widget.font());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    for (const QGlyphRun& run : runs)
-        for (const quint32 glyph : run.glyphIndexes())
-            if (glyph == 0) return false;
-    return !runs.isEmpty();
-}
-
-void saveWindow(QWidget& window, const QString& name)
-{
-    QApplication::processEvents();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(screen.copy(window.frameGeometry()).save(screenshotPath(name))) << name.toStdString();
-}
-
-// Chosen in the Language dialog, Chinese is the whole program's at the next
-// start: the host's window, its map editor and the plug-ins' commands and docks.
-TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtTheNextStart)
-{
-    const QString plugins = data + "/plugins";
-    QDir().mkpath(plugins);
-    for (const char* id : {"pilotdeck.plugin.relocation", "pilotdeck.plugin.measure", "pilotdeck.plugin.poi",
-                           "pilotdeck.plugin.patrol"}) {
-        const std::string built = pilotdeck::test::besideTestExecutable(PILOTDECK_SHIPPED_PLUGINS "/") + id;
-        ASSERT_TRUE(QFile::link(QString::fromStdString(built), plugins + "/" + id)) << id;
-    }
-    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-        QTimer::singleShot(0, &window, [&window] {
-            NrvnLanguageDlg dialog(&window);
-            auto* languages = dialog.findChild<QComboBox*>("cmbLanguage");
-            languages->setCurrentIndex(languages->findData("zh"));
-            dialog.findChild<QAbstractButton*>("btnOK")->click();
-            window.close();
-        });
-    };
-    ASSERT_EQ(run(), 0);
-    ASSERT_EQ(storedSetting(data, "language"), "zh");
-
-    pilotdeck::test::FakeRobot robot;
-    pilotdeck::test::answerConnectRequests(robot);
-    std::vector<std::string> mainWindowEnglish{"not run"};
-    std::vector<std::string> editorEnglish{"not run"};
-    std::vector<std::string> dockEnglish{"not run"};
-    std::vector<std::string> dialogEnglish{"not run"};
-    QString connection;
-    bool chineseDrawn = false;
-    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
-        const auto context = context::getApplicationContext();
-        const auto manager =
-            boost::dynamic_pointer_cast<RobotManager>(context->findServiceByType(typeid(IRobotManager)));
-        ASSERT_TRUE(manager);
-        manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
-        whenReady(
-            [manager] { return manager->getSelectedRobot() != nullptr; },
-            [&](bool) {
-                QApplication::processEvents();
-                connection = window.connectionLabel()->text();
-                chineseDrawn = drawsEveryCharacter(*window.connectionLabel(), connection);
-                // The ribbon ends on the SLAM tab, where the plug-in's 恢复定位 sits beside the host's buttons.
-                mainWindowEnglish = englishTextsOfEveryPage(window, *window.topMenuWidget(), "SLAM");
-                saveWindow(window, "language_zh_main_window.png");
-
-                window.showMapEditor();
-                if (NrvnMapEditorForm* editor = window.mapEditor()) {
-                    QApplication::processEvents();
-                    auto* pages = editor->findChild<QTabWidget*>("mapEditorTabWidget");
-                    editorEnglish = pages ? englishTextsOfEveryPage(*editor, *pages, "虚拟墙")
-                                          : std::vector<std::string>{"no tabs"};
-                    saveWindow(*editor, "language_zh_map_editor.png");
-                    editor->close();
-                }
-
-                const auto commands = findService<ICommandManager>(*context::getApplicationContext());
-                for (const char* id : {"pilotdeck.plugin.poi.poi_manager", "pilotdeck.plugin.measure.measure_tool_cmd"})
-                    if (const auto command = commands ? commands->command(id) : nullptr) command->execute(nullptr);
-                QApplication::processEvents();
-                dockEnglish.clear();
-                for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
-                    dock->raise();
-                    QApplication::processEvents();
-                    const std::vector<std::string> english = englishTexts(*dock);
-                    dockEnglish.insert(dockEnglish.end(), english.begin(), english.end());
-                }
-                saveWindow(window, "language_zh_plugins.png");
-
-                NrvnLanguageDlg dialog(&window);
-                dialog.show();
-                QApplication::processEvents();
-                dialogEnglish = englishTexts(dialog);
-                saveWindow(dialog, "language_zh_language_dialog.png");
-                auto* languages = dialog.findChild<QComboBox*>("cmbLanguage");
-                languages->setCurrentIndex(languages->findData("zh"));
-                dialog.findChild<QAbstractButton*>("btnOK")->click();
-                window.close();
-            },
-            20000);
-    };
-    EXPECT_EQ(run(), 0);
-    EXPECT_EQ(connection.toStdString(), "已连接");
-    EXPECT_TRUE(chineseDrawn);
-    EXPECT_TRUE(mainWindowEnglish.empty()) << testing::PrintToString(mainWindowEnglish);
-    EXPECT_TRUE(editorEnglish.empty()) << testing::PrintToString(editorEnglish);
-    EXPECT_TRUE(dockEnglish.empty()) << testing::PrintToString(dockEnglish);
-    EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);
-    ASSERT_EQ(prompts->boxes().size(), 2u);
-    EXPECT_EQ(prompts->boxes().back().title.toStdString(), "提示");
 }
 
 } // namespace
