@@ -171,6 +171,21 @@ void click(QPoint point, int button)
     afterInput();
 }
 
+bool focusWindowAt(QPoint point)
+{
+    xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+    // "X=…\nY=…\nSCREEN=…\nWINDOW=…" in the shell form.
+    const auto location = xdotool({"getmouselocation", "--shell"});
+    if (!location) return false;
+    for (const QString& line : location->split('\n'))
+        if (line.startsWith("WINDOW=")) {
+            const bool focused = bool(xdotool({"windowfocus", "--sync", line.mid(7)}));
+            afterInput();
+            return focused;
+        }
+    return false;
+}
+
 void drag(QPoint from, QPoint to)
 {
     constexpr int steps = 8;
