@@ -59,8 +59,9 @@ std::optional<ShownWidget> ProgramWidgets::typeInto(const std::function<bool(con
     std::optional<ShownWidget> typed = waitFor(field, deadline);
     if (!typed) return std::nullopt;
     waitUntil([&] {
-        focusWindowAt(typed->geometry.center());
+        // The click puts the focus in the field, and the field's window takes the keys.
         click(typed->geometry.center());
+        focusWindowAt(typed->geometry.center());
         pressKeys({"ctrl+a"});
         typeText(text);
         // The input helpers return once the program has handled the keys.
