@@ -167,8 +167,9 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
             const auto dialog = waitForNewWindow(before, 20s);
             ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
             xdotool({"windowfocus", "--sync", dialog->id});
-            if (kind.field)
+            if (kind.field) {
                 ASSERT_NO_FATAL_FAILURE(fillField(inside(dialog->geometry, withObjectName(kind.field)), kind.text, kind.field));
+            }
             shoot(step + "_dialog", dialog->geometry);
             pressKeys({"Return"});
         }

@@ -136,9 +136,9 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationAndReadsADevicesConfiguration)
     shoot("device_tool", tool->geometry);
     ASSERT_TRUE(shownX) << "the device tool shows no " << lidarX;
     std::cout << "device tool: " << lidarX << " reads \"" << shownX->text.toStdString() << "\", the device holds "
-              << heldX.toStyledString();
+              << heldX.asDouble() << "\n";
     EXPECT_TRUE(showsItem(shownX->text, heldX, true))
-        << lidarX << " reads \"" << shownX->text.toStdString() << "\", the device holds " << heldX.toStyledString();
+        << lidarX << " reads \"" << shownX->text.toStdString() << "\", the device holds " << heldX.asDouble();
     EXPECT_TRUE(waitUntilGone(wizardTitle)) << "the wizard did not finish";
     dismiss(*tool);
 }
