@@ -47,6 +47,33 @@ std::optional<QRect> geometryOf(const QString& id)
     return QRect(values[0], values[1], values[2], values[3]);
 }
 
+// The pointer's place and the window under it, from "X=…\nY=…\nSCREEN=…\nWINDOW=…".
+struct PointerPlace {
+    QPoint at;
+    QString window;
+};
+
+std::optional<PointerPlace> pointerPlace()
+{
+    const auto text = xdotool({"getmouselocation", "--shell"});
+    if (!text) return std::nullopt;
+    PointerPlace place;
+    for (const QString& line : text->split('\n')) {
+        if (line.startsWith("X=")) place.at.setX(line.mid(2).toInt());
+        if (line.startsWith("Y=")) place.at.setY(line.mid(2).toInt());
+        if (line.startsWith("WINDOW=")) place.window = line.mid(7);
+    }
+    return place;
+}
+
+void movePointer(QPoint point)
+{
+    // A synchronous move waits for the pointer to move, which it never does
+    // when it stands there already.
+    if (const auto place = pointerPlace(); place && place->at == point) return;
+    xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+}
+
 std::optional<DesktopWindow> findWindow(const QString& title)
 {
     const auto ids = xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
@@ -166,21 +193,29 @@ void setInputHandled(std::function<void()> handled)
 
 void click(QPoint point, int button)
 {
-    xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+    movePointer(point);
     xdotool({"click", QString::number(button)});
     afterInput();
+}
+
+bool focusWindowAt(QPoint point)
+{
+    movePointer(point);
+    const auto place = pointerPlace();
+    if (!place || place->window.isEmpty()) return false;
+    // Not synchronous: the program may hand the focus on to a window of its own.
+    const bool focused = bool(xdotool({"windowfocus", place->window}));
+    afterInput();
+    return focused;
 }
 
 void drag(QPoint from, QPoint to)
 {
     constexpr int steps = 8;
-    const auto moveTo = [](QPoint point) {
-        xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
-    };
-    moveTo(from);
+    movePointer(from);
     xdotool({"mousedown", "1"});
     for (int step = 1; step <= steps; ++step) {
-        moveTo(from + (to - from) * step / steps);
+        movePointer(from + (to - from) * step / steps);
         // Each step reaches the program as a move of its own, not one jump.
         afterInput();
     }

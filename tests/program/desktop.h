@@ -46,6 +46,9 @@ bool dismiss(const DesktopWindow& window);
 void setInputHandled(std::function<void()> handled);
 
 void click(QPoint point, int button = 1);
+// Gives the keyboard's focus to the window at the point, as a window manager
+// does when the window is clicked; whether a window took it.
+bool focusWindowAt(QPoint point);
 // A left-button drag in steps, as a hand moves the mouse.
 void drag(QPoint from, QPoint to);
 // Holds the key down until release() is called.

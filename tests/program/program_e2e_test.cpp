@@ -16,24 +16,27 @@ using namespace std::chrono_literals;
 
 // A button the operator presses to open a plug-in's or the host's window, or
 // a panel docked in the main window: the panel's dock title and a control of
-// its own that it shows, by its text or its accessible name.
+// its own that it shows, by its text or its accessible name; the window's
+// title and a control of its own, by its object name.
 struct WindowButton {
     const char* name;
     const char* tab;
     int index;
     const char* dock;
     const char* holds;
+    const char* window = nullptr;
+    const char* control = nullptr;
 };
 const std::vector<WindowButton> windowButtons = {
-    {"kairon_config_tool", "File", 5, nullptr, nullptr},
-    {"quorbel_config_tool", "File", 4, nullptr, nullptr},
+    {"kairon_config_tool", "File", 5, nullptr, nullptr, "Kairon Config Tool", "btnGetRobotConfig"},
+    {"quorbel_config_tool", "File", 4, nullptr, nullptr, "Vexel Initialization", "choiceButton"},
     {"lidars", "File", 0, "Lidars", nullptr},
-    {"set_map_id", "Tool", 0, nullptr, nullptr},
+    {"set_map_id", "Tool", 0, nullptr, nullptr, "Set Map Id", "lineEditNewId"},
     {"audit_log", "Debug", 1, "Audit Log", "Get Log"},
     {"peer_log", "Debug", 2, "Peer Log", "Peer Log"},
     {"measure_tool", "Diagnosis", 0, "Measure Tool", "Distance"},
     {"poi_manager", "POI", 0, "POIs", nullptr},
-    {"about", "Help", 0, nullptr, nullptr},
+    {"about", "Help", 0, nullptr, nullptr, "About Norvane", "lblCorpProdName"},
 };
 
 using ProgramEndToEndTest = ProgramFixture;
@@ -121,10 +124,11 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
                 return widget.className.endsWith("DockWidget") && widget.text == button.dock;
             });
             EXPECT_TRUE(dock) << button.name << " showed no panel";
+            // The dock itself shows its title, and is no control of the panel.
             if (dock && button.holds)
                 EXPECT_TRUE(program.widgets().find([&](const ShownWidget& widget) {
                     return (widget.text == button.holds || widget.accessibleName == button.holds) &&
-                           dock->geometry.contains(widget.geometry);
+                           !widget.className.endsWith("DockWidget") && dock->geometry.contains(widget.geometry);
                 })) << button.name << " shows no " << button.holds;
             saveScreen(QString("e2e_panel_") + button.name, mainWindow.geometry);
             continue;
@@ -132,7 +136,12 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
         const auto window = waitForNewWindow(before, 60s);
         EXPECT_TRUE(window) << button.name << " opened no window: " << saveScreen(QString("e2e_no_") + button.name).toStdString();
         if (!window) continue;
+        // The window the button opens, not just any: its title and a control of its own in it.
+        const auto own = program.widgets().waitFor(inside(window->geometry, withObjectName(button.control, button.window)));
         saveScreen(QString("e2e_window_") + button.name, window->geometry);
+        EXPECT_TRUE(own) << button.name << " opened \""
+                         << xdotool({"getwindowname", window->id}).value_or(QString()).toStdString() << "\", not \""
+                         << button.window << "\" with its " << button.control;
         EXPECT_TRUE(dismiss(*window)) << button.name << " stays";
     }
     expectAHealthyLog();

@@ -157,9 +157,9 @@ void ProgramFixture::startConnected()
     ASSERT_NO_FATAL_FAILURE(startProgram());
     std::optional<DesktopWindow> dialog;
     ASSERT_NO_FATAL_FAILURE(openConnectDialog(dialog));
-    typeText("127.0.0.1");
-    pressKeys({"Tab", "ctrl+a"});
-    typeText(QString::number(robot.port()));
+    const QString title = "Connect to KAIRON";
+    ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("txtEditIp", title), "127.0.0.1", "the robot's IP"));
+    ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("txtEditPort", title), QString::number(robot.port()), "the robot's port"));
     saveScreen("e2e_connect_dialog", dialog->geometry);
     pressKeys({"Return"});
     ASSERT_TRUE(program.waitForLog("connect and init OK.", 60s)) << robot.output().toStdString();
@@ -178,6 +178,15 @@ void ProgramFixture::openConnectDialog(std::optional<DesktopWindow>& dialog) con
     pressKeys({"Down", "Return"});
     dialog = waitForWindow("Connect to KAIRON");
     ASSERT_TRUE(dialog) << saveScreen("e2e_no_connect_dialog").toStdString();
+}
+
+void ProgramFixture::fillField(const std::function<bool(const ShownWidget&)>& field, const QString& text,
+                               const QString& what) const
+{
+    const auto typed = program.widgets().typeInto(field, text);
+    ASSERT_TRUE(typed) << "no field for " << what.toStdString() << " shown: " << saveScreen("e2e_no_field").toStdString();
+    ASSERT_EQ(typed->text.toStdString(), text.toStdString())
+        << what.toStdString() << " after the typing: " << saveScreen("e2e_field_not_typed").toStdString();
 }
 
 QImage ProgramFixture::commandStrip() const

@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ protected:
     bool waitForMenu() const;
     // The tab of tabsWithRobot, with its buttons checked against the row.
     QVector<QRect> openRobotTab(const char* name) const;
+    // Types the text into the field the check finds through the widget probe;
+    // fails the test unless the program then reads the field as the text.
+    void fillField(const std::function<bool(const ShownWidget&)>& field, const QString& text, const QString& what) const;
     void pressButton(const QRect& button) const { click(onScreen(button.center())); }
     // Presses the button of the tab of tabsWithRobot.
     void pressRobotButton(const char* tab, int index) const;

@@ -53,6 +53,36 @@ std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(cons
     return found;
 }
 
+std::optional<ShownWidget> ProgramWidgets::typeInto(const std::function<bool(const ShownWidget&)>& field,
+                                                    const QString& text, std::chrono::milliseconds deadline) const
+{
+    std::optional<ShownWidget> typed = waitFor(field, deadline);
+    if (!typed) return std::nullopt;
+    waitUntil([&] {
+        // The click puts the focus in the field, and the field's window takes the keys.
+        click(typed->geometry.center());
+        focusWindowAt(typed->geometry.center());
+        pressKeys({"ctrl+a"});
+        typeText(text);
+        // The input helpers return once the program has handled the keys.
+        if (const auto now = find(field)) typed = now;
+        return typed->text == text;
+    }, deadline);
+    return typed;
+}
+
+std::function<bool(const ShownWidget&)> withObjectName(const QString& name, const QString& window)
+{
+    return [=](const ShownWidget& widget) {
+        return widget.objectName == name && (window.isEmpty() || widget.window == window);
+    };
+}
+
+std::function<bool(const ShownWidget&)> inside(const QRect& area, std::function<bool(const ShownWidget&)> passes)
+{
+    return [=](const ShownWidget& widget) { return area.contains(widget.geometry.center()) && passes(widget); };
+}
+
 std::function<bool(const ShownWidget&)> named(const QString& name, const QString& window)
 {
     return [=](const ShownWidget& widget) {

@@ -34,6 +34,13 @@ public:
                                        std::chrono::milliseconds deadline = std::chrono::seconds(30)) const;
     // Whether the program has handled every input event sent before.
     bool sync() const { return bool(shown()); }
+    // Clicks the field, selects its text and types the text over it, until
+    // the program reads the field as the text or the deadline, which only
+    // bounds a hang, has passed: keys sent before the field had the focus
+    // went elsewhere. The field as the program read it last; none when it
+    // showed no such field.
+    std::optional<ShownWidget> typeInto(const std::function<bool(const ShownWidget&)>& field, const QString& text,
+                                        std::chrono::milliseconds deadline = std::chrono::seconds(30)) const;
 
 private:
     QString path_;
@@ -43,6 +50,10 @@ private:
 // Checks of ShownWidget for find and waitFor.
 // Its accessible name is the name, in any window when the title is empty.
 std::function<bool(const ShownWidget&)> named(const QString& name, const QString& window = QString());
+// Its object name is the name, in any window when the title is empty.
+std::function<bool(const ShownWidget&)> withObjectName(const QString& name, const QString& window = QString());
+// A widget inside the area of the screen that passes the check.
+std::function<bool(const ShownWidget&)> inside(const QRect& area, std::function<bool(const ShownWidget&)> passes);
 // A widget of the class (any when empty) that shows the text.
 std::function<bool(const ShownWidget&)> showing(const QString& text, const QString& className = QString());
 

@@ -38,16 +38,19 @@ struct AreaKind {
     QPointF from, to;
     // The kind asks for its details in a dialog before it sends the area.
     bool asks;
-    // A field of that dialog the kind needs filled (in the dialog), and its text.
-    QPoint field = {};
+    // A field of that dialog the kind needs filled, by its object name, its
+    // text, and the key of the area's metadata the robot then holds it under.
+    const char* field = nullptr;
     const char* text = nullptr;
+    const char* metadataKey = nullptr;
 };
 
 // Each on a strip of the room's big part of its own, clear of the others.
 const std::vector<AreaKind> areaKinds = {
     {"Coverage Area", ArtifactUsage::CoverageArea, {-3.2, 2.4}, {-1.2, 2.4}, true},
     {"Dangerous Area", ArtifactUsage::DangerousArea, {-3.2, 1.6}, {-1.2, 1.6}, true},
-    {"Elevator Area", ArtifactUsage::ElevatorArea, {-3.2, 0.8}, {-1.2, 0.8}, true, {300, 111}, "lift-1"},
+    {"Elevator Area", ArtifactUsage::ElevatorArea, {-3.2, 0.8}, {-1.2, 0.8}, true, "spinBoxElevatorID", "lift-1",
+     "elevator_id"},
     {"Forbidden Area", ArtifactUsage::ForbiddenArea, {-3.2, 0.0}, {-1.2, 0.0}, true},
     {"Maintenance Area", ArtifactUsage::MaintenanceArea, {0.4, 2.6}, {1.4, 1.6}, false},
     {"Restricted Area", ArtifactUsage::RestrictedArea, {0.4, 0.6}, {1.6, 0.6}, true},
@@ -141,8 +144,7 @@ protected:
         const auto dialog = waitForNewWindow(before, 20s);
         ASSERT_TRUE(dialog) << shoot(step + "_no_file_dialog").toStdString();
         const QString title = xdotool({"getwindowname", dialog->id}).value_or(QString());
-        xdotool({"windowfocus", "--sync", dialog->id});
-        typeText(path);
+        ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("fileNameEdit", title), path, "the file dialog's name"));
         pressKeys({"Return"});
         ASSERT_TRUE(waitUntilGone(title)) << shoot(step + "_file_dialog_stays").toStdString();
     }
@@ -165,9 +167,8 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
             const auto dialog = waitForNewWindow(before, 20s);
             ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
             xdotool({"windowfocus", "--sync", dialog->id});
-            if (kind.text) {
-                click(dialog->geometry.topLeft() + kind.field);
-                typeText(kind.text);
+            if (kind.field) {
+                ASSERT_NO_FATAL_FAILURE(fillField(inside(dialog->geometry, withObjectName(kind.field)), kind.text, kind.field));
             }
             shoot(step + "_dialog", dialog->geometry);
             pressKeys({"Return"});
@@ -177,6 +178,11 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
             [&](const std::vector<RectangleArea>& areas) { return !areas.empty(); });
         ASSERT_TRUE(areas) << robotSide().lastError() << " " << shoot(step + "_not_held").toStdString();
         ASSERT_EQ(areas->size(), 1u);
+        if (kind.metadataKey) {
+            const auto held = areas->front().metadata.find(kind.metadataKey);
+            EXPECT_TRUE(held != areas->front().metadata.end() && held->second == kind.text)
+                << "the robot holds the area without its " << kind.metadataKey << " \"" << kind.text << "\"";
+        }
         const auto& rect = areas->front().rect;
         if (kind.asks) {
             EXPECT_LT(distance(rect.startX, rect.startY, kind.from), tolerance);
@@ -246,14 +252,18 @@ TEST_F(TourAreas, DrawsAnAreaOfEachKindUploadsAndSavesTheMapAndSetsItsMapId)
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Tool", 0));
     const auto tool = waitForNewWindow(before, 20s);
     ASSERT_TRUE(tool) << shoot("set_map_id_none").toStdString();
+    const QString toolTitle = "Set Map Id";
+    const auto select = program.widgets().waitFor(withObjectName("btnSelect", toolTitle));
+    ASSERT_TRUE(select) << shoot("set_map_id_no_select").toStdString();
     before = visibleWindows();
-    click(tool->geometry.topLeft() + QPoint(390, 22));  // Select
+    click(select->geometry.center());
     ASSERT_NO_FATAL_FAILURE(chooseFile(before, file, "set_map_id_select"));
-    click(tool->geometry.topLeft() + QPoint(270, 107));  // New Map Id
-    typeText(newMapId);
+    ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("lineEditNewId", toolTitle), newMapId, "New Map Id"));
     shoot("set_map_id", tool->geometry);
+    const auto save = program.widgets().find(withObjectName("btnSave", toolTitle));
+    ASSERT_TRUE(save) << shoot("set_map_id_no_save").toStdString();
     before = visibleWindows();
-    click(tool->geometry.topLeft() + QPoint(331, 172));  // Save
+    click(save->geometry.center());
     const auto told = waitForNewWindow(before, 20s);
     ASSERT_TRUE(told) << shoot("set_map_id_no_answer").toStdString();
     shoot("set_map_id_saved", told->geometry);

@@ -1,11 +1,11 @@
 // The tour of the two configuration tools: Get Robot Config fills the robot
 // configuration editor with what the robot holds, and the device tool's wizard
-// connects to a device and reads its configuration. The device is a REST
-// stand-in of the test's own, since the simulated robot has no device
-// interface. Pictures: e2e_tour_robot_config*.png, e2e_tour_device_*.png.
+// connects to the simulated device, reads its configuration and shows it.
+// Pictures: e2e_tour_robot_config*.png, e2e_tour_device_*.png.
 #include "program/tour_fixture.h"
 
 #include "support/fake_rest_robot.h"
+#include "support/simulated_device/simulated_device.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +44,8 @@ bool showsItem(const QString& text, const Json::Value& item, bool number)
 }
 
 const std::string deviceConfigPath = "/service/system/components/vexel.config";
-
-// A device of the generic model: the tool needs no more than the model's type.
-pilotdeck::test::FakeRestReply deviceAnswer(const pilotdeck::test::FakeRestRequest& request)
-{
-    pilotdeck::test::FakeRestReply reply;
-    if (request.target.rfind(deviceConfigPath, 0) == 0) reply.body = R"({"base": {"system": {"mode_type": 0}}, "kairond": {}})";
-    else reply.body = "{}";
-    return reply;
-}
+// The device tool's first page, the lidar's, shows the lidar's mounting place.
+const char* const lidarX = "X (m)";
 
 class TourConfig : public TourFixture {};
 
@@ -106,9 +99,12 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationAndReadsADevicesConfiguration)
 
     // The device tool's wizard: Custom Configuration, Connect Device and Load, the device's address.
     pilotdeck::test::FakeRestRobot device;
-    device.onOther(deviceAnswer);
+    pilotdeck::test::serveSimulatedDevice(device);
+    Json::Value deviceHolds;
+    ASSERT_TRUE(Json::Reader().parse(pilotdeck::test::simulatedDeviceConfiguration(), deviceHolds, false));
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("File", 4));  // Quorbel Config Tool
-    const auto wizard = waitForWindow("Vexel Initialization");
+    const QString wizardTitle = "Vexel Initialization";
+    const auto wizard = waitForWindow(wizardTitle);
     ASSERT_TRUE(wizard) << shoot("device_no_wizard").toStdString();
     const QPoint corner = wizard->geometry.topLeft();
     // Its choices, near-black bars, come once its loading has run.
@@ -116,9 +112,8 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationAndReadsADevicesConfiguration)
     ASSERT_TRUE(waitUntil(choiceShown)) << shoot("device_no_choices", wizard->geometry).toStdString();
     click(corner + QPoint(640, 225));  // Custom Configuration
     click(corner + QPoint(640, 225));  // Connect Device and Load
-    click(corner + QPoint(640, 351));  // the address
-    pressKeys({"ctrl+a"});
-    typeText("127.0.0.1:" + QString::number(device.port()));
+    ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("addressEdit", wizardTitle), "127.0.0.1:" + QString::number(device.port()),
+                                      "the device's address"));
     shoot("device_address", wizard->geometry);
     const QStringList withWizard = visibleWindows();
     click(corner + QPoint(576, 421));  // Confirm
@@ -131,8 +126,20 @@ TEST_F(TourConfig, GetsTheRobotsConfigurationAndReadsADevicesConfiguration)
     EXPECT_TRUE(waitUntil(read)) << "the device's configuration was not read";
     const auto tool = waitForNewWindow(withWizard, 30s);
     ASSERT_TRUE(tool) << shoot("device_no_tool").toStdString();
+    // The tool shows the device's own lidar mounting place.
+    const Json::Value& heldX = deviceHolds["kairond"]["lidar"]["installation_pose"]["x"];
+    std::optional<ShownWidget> shownX;
+    waitUntil([&] {
+        shownX = program.widgets().find(inside(tool->geometry, named(lidarX)));
+        return shownX && showsItem(shownX->text, heldX, true);
+    });
     shoot("device_tool", tool->geometry);
-    EXPECT_TRUE(waitUntilGone("Vexel Initialization")) << "the wizard did not finish";
+    ASSERT_TRUE(shownX) << "the device tool shows no " << lidarX;
+    std::cout << "device tool: " << lidarX << " reads \"" << shownX->text.toStdString() << "\", the device holds "
+              << heldX.asDouble() << "\n";
+    EXPECT_TRUE(showsItem(shownX->text, heldX, true))
+        << lidarX << " reads \"" << shownX->text.toStdString() << "\", the device holds " << heldX.asDouble();
+    EXPECT_TRUE(waitUntilGone(wizardTitle)) << "the wizard did not finish";
     dismiss(*tool);
 }
 

@@ -35,13 +35,18 @@ void TourFixture::connectLidarByHand(int port, const QString& step)
     pressKeys({"Down", "Return"});
     const auto dialog = waitForWindow("Connect Lidar");
     ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
-    const QPoint origin = dialog->geometry.topLeft();
-    click(origin + QPoint(92, 20));  // Tcp Server
-    click(origin + QPoint(200, 62));  // IP
-    pressKeys({"ctrl+a"});
-    typeText("127.0.0.1");
-    pressKeys({"Tab", "ctrl+a"});
-    typeText(QString::number(port));
+    const QString title = "Connect Lidar";
+    const auto tabs = program.widgets().waitFor([&](const ShownWidget& widget) {
+        return widget.className == "QTabBar" && widget.window == title && widget.items.contains("Tcp Server");
+    });
+    ASSERT_TRUE(tabs) << shoot(step + "_no_tabs").toStdString();
+    click(tabs->itemGeometries[tabs->items.indexOf("Tcp Server")].center());
+    // Only the shown tab's fields are on the screen.
+    ASSERT_TRUE(program.widgets().waitFor([&](const ShownWidget& widget) {
+        return widget.className == "QTabBar" && widget.window == title && widget.text == "Tcp Server";
+    })) << shoot(step + "_no_tcp_tab").toStdString();
+    ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("addressEdit", title), "127.0.0.1", "the lidar's IP"));
+    ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("portEdit", title), QString::number(port), "the lidar's port"));
     shoot(step + "_connect", dialog->geometry);
     pressKeys({"Return"});
     ASSERT_TRUE(waitUntilGone("Connect Lidar")) << shoot(step + "_dialog_stays").toStdString();

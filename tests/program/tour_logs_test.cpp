@@ -22,6 +22,19 @@ using namespace std::chrono_literals;
 // The docked panels' own ground; a list's scroll groove is darker.
 const QRgb panelGround = qRgb(45, 45, 45);
 
+// The names the audit log's Level column gives the robot's levels.
+QString auditLevelName(int32_t level)
+{
+    static const QStringList names = {"Critical", "Major", "Minor", "Trivial"};
+    return level >= 0 && level < names.size() ? names[level] : "NULL";
+}
+
+// The names the peer log gives the levels of the robot's log lines.
+QString peerLogLevelName(int32_t level)
+{
+    static const QStringList names = {"DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
+    return level >= 0 && level < names.size() ? names[level] : "NULL";
+}
 
 // Greens of the eyeshot grid's lidar cells, drawn see-through over the map.
 int eyeshotGreen(const QImage& picture)
@@ -114,20 +127,25 @@ TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
     for (size_t i = 0; i < held.size(); ++i) {
         const QStringList cells = records->items[int(i)].split('\t');
         const QStringList expected = {QString::fromStdString(held[i].peer_ip), QString::fromStdString(held[i].source),
-                                      QString::fromStdString(held[i].timestampstr), QString::fromStdString(held[i].content)};
-        const QString read = (cells.size() == 5 ? QStringList{cells[0], cells[1], cells[3], cells[4]} : cells).join(" | ");
+                                      auditLevelName(held[i].level), QString::fromStdString(held[i].timestampstr),
+                                      QString::fromStdString(held[i].content)};
+        const QString read = cells.join(" | ");
         std::cout << "audit log: row " << i << " reads \"" << records->items[int(i)].toStdString() << "\", the robot holds \""
                   << expected.join(" | ").toStdString() << "\"\n";
         EXPECT_EQ(read.toStdString(), expected.join(" | ").toStdString()) << "row " << i;
     }
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("Debug", 2));  // Peer Log
-    // The robot streams a line a second, "tick <n>: <state>", from the onlineslam source.
+    // The robot streams a line a second, "tick <n>: <state>", from the onlineslam source, each at its own level.
+    using pilotdeck::test::SimulatedLogs;
     const auto streamed = [](const QString& row) -> int64_t {
         const QStringList cells = row.split('\t');
         if (cells.size() != 3 || cells[0] != "onlineslam") return -1;
         const int64_t number = cells[2].section(':', 0, 0).section(' ', 1).toLongLong();
-        return cells[2].toStdString() == pilotdeck::test::SimulatedLogs::line(number) ? number : -1;
+        return cells[2].toStdString() == SimulatedLogs::line(number) &&
+                       cells[1] == peerLogLevelName(SimulatedLogs::level(number))
+                   ? number
+                   : -1;
     };
     const auto lines = [&](const ShownWidget& table) {
         std::vector<int64_t> numbers;
@@ -145,7 +163,8 @@ TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
     shoot("peer_log");
     ASSERT_TRUE(later) << "the peer log stopped streaming after line " << last;
     std::cout << "peer log: the newest row reads \"" << later->items.last().toStdString() << "\", the robot streamed \""
-              << pilotdeck::test::SimulatedLogs::line(lines(*later).back()) << "\"\n";
+              << SimulatedLogs::line(lines(*later).back()) << "\" at level " << SimulatedLogs::level(lines(*later).back())
+              << "\n";
     // Every row is a line the robot streamed, in the robot's order, none left out.
     const std::vector<int64_t> numbers = lines(*later);
     for (size_t i = 0; i < numbers.size(); ++i) {

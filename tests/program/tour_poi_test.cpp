@@ -4,12 +4,14 @@
 #include "program/tour_fixture.h"
 
 #include "core/location.h"
+#include "core/pi.h"
 #include "core/pose_entry.h"
 #include "features/motion_planner/move_options.h"
 #include "robot_platforms/detail/objects/move_action_info.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -66,9 +68,7 @@ protected:
     {
         const auto dialog = waitForNewWindow(before, 20s);
         ASSERT_TRUE(dialog) << shoot(step + "_no_dialog").toStdString();
-        xdotool({"windowfocus", "--sync", dialog->id});
-        pressKeys({"Tab", "ctrl+a"});
-        typeText(name);
+        ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("lnedtDisplayName", "POI Info"), name, "Display Name"));
         shoot(step + "_dialog", dialog->geometry);
         pressKeys({"Return"});
         ASSERT_TRUE(waitUntilGone("POI Info")) << shoot(step + "_dialog_stays").toStdString();
@@ -123,6 +123,7 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     const core::Pose at = created->at(id).pose;
     EXPECT_NEAR(at.x, standing->x, 1e-6) << "the POI is not where the robot stands";
     EXPECT_NEAR(at.y, standing->y, 1e-6) << "the POI is not where the robot stands";
+    EXPECT_NEAR(std::remainder(at.yaw - standing->yaw, 2 * core::pi), 0, 1e-6) << "the POI does not face the robot's way";
     shoot("poi_created");
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 0));  // the POI manager

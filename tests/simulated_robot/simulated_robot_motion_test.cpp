@@ -168,6 +168,19 @@ TEST(SimulatedRobotMotion, reports_the_running_action_and_a_cancel_ends_it_where
     EXPECT_EQ(robot.pose(), left);
 }
 
+TEST(SimulatedRobotMotion, an_action_another_one_takes_over_from_ends_failed_not_cancelled)
+{
+    SteppedRobot robot;
+    const MoveActionInfo toWest = robot.moveTo(-3, 2);
+    robot.wait(1);
+    const MoveActionInfo step = robot.moveByTheta(0);
+    EXPECT_EQ(robot.status(toWest.id), 4) << "taken over";
+    EXPECT_EQ(robot.currentAction().id, step.id);
+    robot.wait(1);
+    EXPECT_EQ(robot.status(step.id), 2);
+    EXPECT_EQ(robot.status(toWest.id), 4) << "the later end changes nothing";
+}
+
 TEST(SimulatedRobotMotion, its_lap_waits_while_a_command_drives_it_and_goes_on_once_idle)
 {
     SteppedRobot robot;

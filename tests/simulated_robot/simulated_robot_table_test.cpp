@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -539,28 +540,75 @@ TEST(SimulatedRobotTable, keeps_the_effect_of_every_word_it_does_not_can_or_refu
         std::cout << "  " << word << ": " << why << "\n";
 }
 
-// Where the program or a plug-in names one of these rows' client operations.
-std::vector<std::string> callsOf(const std::set<std::string>& names)
+// The identifiers of every C++ file of the program and its plug-ins, by the
+// file's path from the source folder.
+std::map<std::string, std::set<std::string>> programIdentifiers()
 {
-    std::vector<std::string> found;
+    std::map<std::string, std::set<std::string>> files;
     for (const char* folder : {"app", "plugins"}) {
         const auto root = std::filesystem::path(PILOTDECK_SOURCE_DIR) / folder;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
                 continue;
-            const std::string text = fileText(entry.path());
+            std::set<std::string>& identifiers =
+                files[std::filesystem::relative(entry.path(), PILOTDECK_SOURCE_DIR).string()];
             std::string identifier;
-            for (const char c : text + ' ') {
+            for (const char c : fileText(entry.path()) + ' ') {
                 if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
                     identifier += c;
                     continue;
                 }
-                if (names.count(identifier) != 0)
-                    found.push_back(std::filesystem::relative(entry.path(), PILOTDECK_SOURCE_DIR).string() + ": " +
-                                    identifier);
+                if (!identifier.empty())
+                    identifiers.insert(identifier);
                 identifier.clear();
             }
+        }
+    }
+    return files;
+}
+
+// An operation of the SDK's own that sends a row's word for its caller, and,
+// for a name common outside the SDK, what a file names when it holds the
+// object the operation belongs to: the type, or the calls that give one.
+struct Wrapper {
+    const char* name;
+    const char* row;
+    std::vector<const char*> heldThrough;
+};
+
+const std::vector<Wrapper>& wrappers()
+{
+    static const std::vector<const char*> sweep = {"SweepMoveAction", "startSweep", "startRegionSweep", "sweepSpot",
+                                                   "startFollowPathSweep"};
+    static const std::vector<Wrapper> all = {
+        {"getStage", "getActionStage", {}},
+        {"getReason", "getActionReason", {}},
+        {"getRuntime", "getActionRuntime", {}},
+        {"pause", "pauseAction", sweep},
+        {"resume", "resumeAction", sweep},
+        {"publishObstacleMap", "publishSensorData", {}},
+        {"publishDepthCameraScan", "publishSensorData", {}},
+    };
+    return all;
+}
+
+// Where the program or a plug-in names one of the client operations, or one
+// of the SDK's operations that reach them.
+std::vector<std::string> callsOf(const std::set<std::string>& rows)
+{
+    std::vector<std::string> found;
+    for (const auto& [file, names] : programIdentifiers()) {
+        const std::set<std::string>& identifiers = names;
+        for (const std::string& row : rows)
+            if (identifiers.count(row) != 0)
+                found.push_back(file + ": " + row);
+        for (const Wrapper& wrapper : wrappers()) {
+            const bool holds = wrapper.heldThrough.empty() ||
+                               std::any_of(wrapper.heldThrough.begin(), wrapper.heldThrough.end(),
+                                           [&](const char* name) { return identifiers.count(name) != 0; });
+            if (rows.count(wrapper.row) != 0 && holds && identifiers.count(wrapper.name) != 0)
+                found.push_back(file + ": " + wrapper.name + " (" + wrapper.row + ")");
         }
     }
     return found;
@@ -576,6 +624,21 @@ TEST(SimulatedRobotTable, cans_no_word_the_program_or_a_plug_in_sends)
         }
     }
     ASSERT_FALSE(cannedRows.empty());
+    // Each wrapper is the SDK's, and sends a canned row.
+    for (const Wrapper& wrapper : wrappers()) {
+        EXPECT_EQ(cannedRows.count(wrapper.row), 1u) << wrapper.name << ": " << wrapper.row << " is no canned row";
+        const std::regex called("&KaironAsyncClient::" + std::string(wrapper.row) + "\\b|\\b" + wrapper.row + "\\(");
+        // Its definition, whose body holds no braces of its own.
+        const std::regex defined("::" + std::string(wrapper.name) + "\\([^)]*\\)[^{;]*\\{([^}]*)\\}");
+        bool sends = false;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PILOTDECK_SOURCE_DIR) /
+                                                                        "sdk/robot_platforms/detail")) {
+            const std::string text = fileText(entry.path());
+            for (std::sregex_iterator match(text.begin(), text.end(), defined), end; match != end; ++match)
+                sends = sends || std::regex_search((*match)[1].str(), called);
+        }
+        EXPECT_TRUE(sends) << wrapper.name << " sends no " << wrapper.row;
+    }
     EXPECT_EQ(callsOf(cannedRows), std::vector<std::string>{});
 }
 

@@ -9,6 +9,8 @@ namespace vemo::kairon::pilot_deck {
 TcpServerWidget::TcpServerWidget(const QString& address, const QString& port, QWidget* parent)
     : QWidget(parent), addressEdit_(new QLineEdit(address, this)), portEdit_(new QLineEdit(port, this))
 {
+    addressEdit_->setObjectName("addressEdit");
+    portEdit_->setObjectName("portEdit");
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("IP"), this), 0, 0);
     layout->addWidget(addressEdit_, 0, 1);

@@ -8,6 +8,8 @@ namespace vemo::kairon::pilot_deck {
 QLabel* addLabelledRow(QWidget& widget, QWidget& editor, const std::string& text)
 {
     auto* label = new QLabel(QString::fromStdString(text), &widget);
+    // A reader of the screen names the field by its label.
+    editor.setAccessibleName(label->text());
     auto* layout = new QHBoxLayout(&widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);

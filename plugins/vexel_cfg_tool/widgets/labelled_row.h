@@ -9,7 +9,7 @@ class QWidget;
 
 namespace vemo::kairon::pilot_deck {
 
-// The new label, with the UTF-8 text.
+// The new label, with the UTF-8 text, which also names the editor.
 QLabel* addLabelledRow(QWidget& widget, QWidget& editor, const std::string& text);
 // "color:#888888" in the default state, else "color:white".
 void styleDefaultState(QWidget& editor, bool isDefault);

@@ -4,8 +4,12 @@
 // QDataStream-framed QByteArray holding a QVector<ShownWidget>. GUI thread.
 #pragma once
 
+#include <QHash>
 #include <QLocalServer>
+#include <QPointer>
 #include <QString>
+
+class QLocalSocket;
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -14,7 +18,13 @@ public:
     WidgetProbeServer(const QString& path, QObject* parent);
 
 private:
-    void answer();
+    void acceptClients();
+    // Handles the events sent before the client's requests and answers them.
+    void serve(const QPointer<QLocalSocket>& client);
+    void answerWaiting(const QPointer<QLocalSocket>& client);
+
+    // Requests read and not yet answered, by client.
+    QHash<QLocalSocket*, int> waiting_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

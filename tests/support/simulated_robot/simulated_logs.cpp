@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,21 @@ sr::OperationAuditLog auditRecord(uint64_t timestamp, int32_t level, const char*
     return record;
 }
 
+// What the robot tells every few seconds, each at the level it logs it.
+struct LoggedState {
+    const char* text;
+    int32_t level;
+};
+constexpr LoggedState loggedStates[] = {{"localised, quality 100", vemo::system::util::LOG_LEVEL_INFO},
+                                        {"lap running", vemo::system::util::LOG_LEVEL_DEBUG},
+                                        {"battery 80%", vemo::system::util::LOG_LEVEL_WARN},
+                                        {"laser scan 360 rays", vemo::system::util::LOG_LEVEL_INFO}};
+
+const LoggedState& loggedState(int64_t number)
+{
+    return loggedStates[static_cast<std::size_t>(number) % std::size(loggedStates)];
+}
+
 } // namespace
 
 SimulatedLogs::SimulatedLogs(const SimulatedRoom& room, SimulatedMotion& motion, std::function<double()> seconds)
@@ -56,9 +72,12 @@ SimulatedLogs::SimulatedLogs(const SimulatedRoom& room, SimulatedMotion& motion,
 
 std::string SimulatedLogs::line(int64_t number)
 {
-    static const char* const states[] = {"localised, quality 100", "lap running", "battery 80%",
-                                         "laser scan 360 rays"};
-    return "tick " + std::to_string(number) + ": " + states[number % 4];
+    return "tick " + std::to_string(number) + ": " + loggedState(number).text;
+}
+
+int32_t SimulatedLogs::level(int64_t number)
+{
+    return loggedState(number).level;
 }
 
 int64_t SimulatedLogs::linesSoFar() const
@@ -79,9 +98,9 @@ void SimulatedLogs::serve(FakeRobot& robot)
     answer(robot, vemo::robot_platforms::detail::system_resource_commands::getOperationAuditLogs.word,
            [](const Json::Value&) {
                return resultOf(std::vector<sr::OperationAuditLog>{
-                   auditRecord(1767603600, 1, "pilotdeck", "connected from the workstation"),
-                   auditRecord(1767603661, 1, "motion", "move to Reception"),
-                   auditRecord(1767603722, 2, "map", "map uploaded")});
+                   auditRecord(1767603600, 3, "pilotdeck", "connected from the workstation"),
+                   auditRecord(1767603661, 2, "motion", "move to Reception"),
+                   auditRecord(1767603722, 1, "map", "map uploaded")});
            });
 }
 
@@ -123,7 +142,7 @@ Json::Value SimulatedLogs::read(Subscription& subscription)
         for (int64_t number = subscription.lastLine + 1; number <= last; ++number) {
             vemo::message::Message<records::LogData> message;
             message.timestamp = stamp();
-            message.payload = records::LogData{"onlineslam", vemo::system::util::LOG_LEVEL_INFO, line(number)};
+            message.payload = records::LogData{"onlineslam", level(number), line(number)};
             messages.append(vemo::core::toJson(message));
         }
         subscription.lastLine = last;
@@ -181,8 +200,7 @@ Json::Value SimulatedLogs::customerLog(const std::string& command, const Json::V
     const int64_t count = request.maxCntToRead == 0 ? mostLinesARead : std::min<int64_t>(request.maxCntToRead, mostLinesARead);
     const int64_t last = std::min(latest, first + count - 1);
     for (int64_t number = first; number <= last; ++number)
-        response.logs.push_back(std::make_shared<vemo::system::util::LogData>("onlineslam", vemo::system::util::LOG_LEVEL_INFO,
-                                                                          line(number)));
+        response.logs.push_back(std::make_shared<vemo::system::util::LogData>("onlineslam", level(number), line(number)));
     response.seqNumRange = last >= first ? SeqNumRange{first, last} : SeqNumRange{};
     return makeCustomerLogSuccess(ResultCode::Ok, toJson(response));
 }

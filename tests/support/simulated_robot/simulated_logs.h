@@ -29,8 +29,9 @@ public:
 
     void serve(FakeRobot& robot);
 
-    // The text of log line `number` (from 1).
+    // The text of log line `number` (from 1), and the level it is logged at.
     static std::string line(int64_t number);
+    static int32_t level(int64_t number);
 
 private:
     struct Subscription {

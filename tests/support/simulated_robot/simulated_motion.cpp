@@ -169,7 +169,7 @@ bool SimulatedMotion::travel(double heading, double metres)
 SimulatedMotion::ActionInfo SimulatedMotion::start(const char* name, int type)
 {
     if (action_.id != 0)
-        states_[action_.id] = cancelled;
+        states_[action_.id] = failed;
     legs_.clear();
     velocityMode_ = false;
     forward_ = omega_ = 0;

@@ -33,7 +33,8 @@ public:
     static constexpr double radius = 0.25;      // the robot's body: how near a wall it stops
     static constexpr double resumeAfter = 30;   // idle seconds before it drives back to its lap
     static constexpr double lapSeconds = 40;
-    // Action states as the robot reports them.
+    // Action states as the robot reports them: an action ends failed when a
+    // wall stops it or another action takes over, cancelled only on a cancel.
     static constexpr int underWay = 1, finished = 2, failed = 4, cancelled = 5;
 
     SimulatedMotion(const SimulatedRoom& room, Clock clock);
