@@ -74,7 +74,8 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     }
     QString message;
     if (!waitForResult(message, timing_.waitCount, timing_.waitMilliseconds)) {
-        emitError_(message, message);
+        QString log = message;
+        emitError_(std::move(log), std::move(message));
         return;
     }
     succeeded_ = true;
@@ -86,16 +87,19 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     *running_ = false;
 }
 
-void NrvnGetRobotConfigTaskWorker::emitError_(const QString& log, const QString& warning)
+void NrvnGetRobotConfigTaskWorker::emitError_(QString log, QString warning)
 {
     const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
     emit errorOccurs(log, warning, true);
+    log.clear();
+    warning.clear();
 }
 
-void NrvnGetRobotConfigTaskWorker::emitReport_(const QString& status, int progress)
+void NrvnGetRobotConfigTaskWorker::emitReport_(QString status, int progress)
 {
     const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
     emit report(status, progress);
+    status.clear();
 }
 
 void NrvnGetRobotConfigTaskWorker::awaitHandOver_()

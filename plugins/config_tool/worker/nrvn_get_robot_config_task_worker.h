@@ -64,9 +64,12 @@ protected:
 
 private:
     void runTask_();
-    // Emit under outcomeMutex_: a queued call copies its arguments inside the emit.
-    void emitError_(const QString& log, const QString& warning);
-    void emitReport_(const QString& status, int progress);
+    // Emit under outcomeMutex_: a queued call copies its arguments inside the
+    // emit. The copies share the texts' data, whose count the GUI thread drops
+    // inside Qt, where the thread sanitizer cannot see it, so this thread lets
+    // go of its own share before the lock does.
+    void emitError_(QString log, QString warning);
+    void emitReport_(QString status, int progress);
     // Returns once the emit that queued the running slot has let go of outcomeMutex_.
     void awaitHandOver_();
 
