@@ -1,6 +1,7 @@
 #include "support/fake_lidar/fake_lidar.h"
 
 #include "lidar/arch/serial_line_speed.h"
+#include "lidar/sync/thread_priority.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -305,8 +306,13 @@ int FakeLidar::linkFd() const
     return kind_ == Kind::tcp ? connection_ : fd_;
 }
 
+// A lidar is a device of its own, whose answers never wait for a core the
+// host's load holds: its server thread runs at the real-time level the host's
+// channel threads take, so under load it still answers within the host's
+// shortest time-out (60 ms for the device information).
 void FakeLidar::serve()
 {
+    kx::sync::raiseThreadPriority();
     while (running_) pollOnce();
 }
 
