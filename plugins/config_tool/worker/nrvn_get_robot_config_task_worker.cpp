@@ -19,6 +19,8 @@ NrvnGetRobotConfigTaskWorker::NrvnGetRobotConfigTaskWorker(boost::shared_ptr<Con
 {
     connect(this, &NrvnGetRobotConfigTaskWorker::errorOccurs, this, &NrvnGetRobotConfigTaskWorker::onErrorOccurs_);
     connect(this, &NrvnGetRobotConfigTaskWorker::report, this, &NrvnGetRobotConfigTaskWorker::onReport_);
+    connect(this, &NrvnGetRobotConfigTaskWorker::resultReceived, this,
+            &NrvnGetRobotConfigTaskWorker::onResultReceived_);
     connect(this, &QThread::finished, this, &NrvnGetRobotConfigTaskWorker::onFinished_);
 }
 
@@ -102,6 +104,12 @@ void NrvnGetRobotConfigTaskWorker::emitReport_(QString status, int progress)
     status.clear();
 }
 
+void NrvnGetRobotConfigTaskWorker::emitResult_(const Json::Value& document)
+{
+    const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
+    emit resultReceived(document);
+}
+
 void NrvnGetRobotConfigTaskWorker::awaitHandOver_()
 {
     const std::lock_guard<std::mutex> handedOver(outcomeMutex_);
@@ -125,7 +133,7 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
                     message = QString::fromStdString(errors);
                     return false;
                 }
-                emit taskComplete(document);
+                emitResult_(document);
                 return true;
             }
             if (!*running_) {
@@ -170,6 +178,12 @@ void NrvnGetRobotConfigTaskWorker::onReport_(const QString& status, int progress
         main->setProgressStatus(status.toStdString());
         main->setProgressValue(progress);
     }
+}
+
+void NrvnGetRobotConfigTaskWorker::onResultReceived_(const Json::Value& jsnCfg)
+{
+    awaitHandOver_();
+    emit taskComplete(jsnCfg);
 }
 
 void NrvnGetRobotConfigTaskWorker::onFinished_()

@@ -53,10 +53,14 @@ signals:
     void errorOccurs(const QString&, const QString&, bool);
     void report(const QString&, int);
     void taskComplete(const Json::Value& jsnCfg);
+    // The parsed document on its way from the thread to the GUI thread, which
+    // hands it on as taskComplete once the hand-over is visible.
+    void resultReceived(const Json::Value& jsnCfg);
 
 private slots:
     void onErrorOccurs_(const QString& log, const QString& warning, bool closeProgressWidget);
     void onReport_(const QString& status, int progress);
+    void onResultReceived_(const Json::Value& jsnCfg);
     void onFinished_();
 
 protected:
@@ -70,6 +74,7 @@ private:
     // go of its own share before the lock does.
     void emitError_(QString log, QString warning);
     void emitReport_(QString status, int progress);
+    void emitResult_(const Json::Value& document);
     // Returns once the emit that queued the running slot has let go of outcomeMutex_.
     void awaitHandOver_();
 
