@@ -43,8 +43,10 @@ void BM_FwriteFflush(benchmark::State& state)
         std::fwrite(line.data(), 1, line.size(), file);
         std::fflush(file);
         // Same rotation budget as the appender: start again at 1,024,000 bytes.
-        if (std::ftell(file) >= 1024000)
-            std::freopen(path.c_str(), "w", file);
+        if (std::ftell(file) >= 1024000 && !(file = std::freopen(path.c_str(), "w", file))) {
+            state.SkipWithError("cannot start the reference log again");
+            return;
+        }
     }
     std::fclose(file);
     state.SetItemsProcessed(state.iterations());

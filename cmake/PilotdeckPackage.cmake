@@ -40,6 +40,24 @@ install(FILES ${package_sources}/copyright ${package_files}/changelog.Debian.gz
 install(FILES ${package_sources}/lintian-overrides DESTINATION /usr/share/lintian/overrides RENAME pilotdeck
   ${system})
 
+# A stripped install (cpack, cmake --install --strip) also drops what Debian's
+# own packages drop: the tools' version notes in .comment and .note. Every
+# file of the program folder is installed by now.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE installed LIST_DIRECTORIES false \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*\")
+    foreach(file IN LISTS installed)
+      if(IS_SYMLINK \${file})
+        continue()
+      endif()
+      file(READ \${file} magic LIMIT 4 HEX)
+      if(magic STREQUAL 7f454c46)
+        execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note \${file}
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()")
+
 set(CPACK_PACKAGE_NAME pilotdeck)
 set(CPACK_PACKAGE_VENDOR "Pilotdeck")
 set(CPACK_PACKAGE_CONTACT ${PILOTDECK_PACKAGE_MAINTAINER})

@@ -31,6 +31,26 @@ function(pilotdeck_sanitizer_flags out_var)
   set(${out_var} ${flags} PARENT_SCOPE)
 endfunction()
 
+# The release build (no sanitizer) takes Debian's hardening: fortified libc
+# calls, stack protectors, format strings that cannot be outside input,
+# relocations read-only and bound at start, and position-independent
+# executables. Fortification needs the optimiser, so a Debug build goes without.
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES C CXX)
+
+# pilotdeck_hardening_flags(compile_var link_var)
+function(pilotdeck_hardening_flags compile_var link_var)
+  set(compile "")
+  set(link "")
+  if(NOT PILOTDECK_SANITIZE AND NOT PILOTDECK_FUZZ)
+    set(compile $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2> -fstack-protector-strong -Wformat
+      -Werror=format-security)
+    set(link -Wl,-z,relro,-z,now)
+  endif()
+  set(${compile_var} ${compile} PARENT_SCOPE)
+  set(${link_var} ${link} PARENT_SCOPE)
+endfunction()
+
 # pilotdeck_target(target [TEST_CODE] [PRECOMPILE family]); TEST_CODE: tests,
 # their support and benchmarks, which no fuzz target links, so they skip the
 # fuzzer's coverage instrumentation (a fifth of a test file's compile time).
@@ -39,8 +59,9 @@ endfunction()
 function(pilotdeck_target target)
   pilotdeck_compile_flags(${target} ${ARGN})
   pilotdeck_sanitizer_flags(san)
-  if(san)
-    target_link_options(${target} PRIVATE ${san})
+  pilotdeck_hardening_flags(compile_hardening hardening)
+  if(san OR hardening)
+    target_link_options(${target} PRIVATE ${san} ${hardening})
   endif()
   # Executables compile as position-independent code, as the libraries do: Qt
   # asks it of every user, and one precompiled header then serves both.
@@ -57,7 +78,9 @@ endfunction()
 # pilotdeck_target, which a precompiled header's maker shares with its users.
 function(pilotdeck_compile_flags target)
   cmake_parse_arguments(T "TEST_CODE" "" "" ${ARGN})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffile-prefix-map=${pilotdeck_source_root}/=)
+  pilotdeck_hardening_flags(hardening link_hardening)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffile-prefix-map=${pilotdeck_source_root}/=
+    ${hardening})
   pilotdeck_sanitizer_flags(san)
   if(san)
     if(T_TEST_CODE)

@@ -19,6 +19,8 @@ NrvnGetRobotConfigTaskWorker::NrvnGetRobotConfigTaskWorker(boost::shared_ptr<Con
 {
     connect(this, &NrvnGetRobotConfigTaskWorker::errorOccurs, this, &NrvnGetRobotConfigTaskWorker::onErrorOccurs_);
     connect(this, &NrvnGetRobotConfigTaskWorker::report, this, &NrvnGetRobotConfigTaskWorker::onReport_);
+    connect(this, &NrvnGetRobotConfigTaskWorker::resultReceived, this,
+            &NrvnGetRobotConfigTaskWorker::onResultReceived_);
     connect(this, &QThread::finished, this, &NrvnGetRobotConfigTaskWorker::onFinished_);
 }
 
@@ -74,7 +76,8 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     }
     QString message;
     if (!waitForResult(message, timing_.waitCount, timing_.waitMilliseconds)) {
-        emitError_(message, message);
+        QString log = message;
+        emitError_(std::move(log), std::move(message));
         return;
     }
     succeeded_ = true;
@@ -86,16 +89,25 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     *running_ = false;
 }
 
-void NrvnGetRobotConfigTaskWorker::emitError_(const QString& log, const QString& warning)
+void NrvnGetRobotConfigTaskWorker::emitError_(QString log, QString warning)
 {
     const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
     emit errorOccurs(log, warning, true);
+    log.clear();
+    warning.clear();
 }
 
-void NrvnGetRobotConfigTaskWorker::emitReport_(const QString& status, int progress)
+void NrvnGetRobotConfigTaskWorker::emitReport_(QString status, int progress)
 {
     const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
     emit report(status, progress);
+    status.clear();
+}
+
+void NrvnGetRobotConfigTaskWorker::emitResult_(const Json::Value& document)
+{
+    const std::lock_guard<std::mutex> handingOver(outcomeMutex_);
+    emit resultReceived(document);
 }
 
 void NrvnGetRobotConfigTaskWorker::awaitHandOver_()
@@ -121,7 +133,7 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
                     message = QString::fromStdString(errors);
                     return false;
                 }
-                emit taskComplete(document);
+                emitResult_(document);
                 return true;
             }
             if (!*running_) {
@@ -166,6 +178,12 @@ void NrvnGetRobotConfigTaskWorker::onReport_(const QString& status, int progress
         main->setProgressStatus(status.toStdString());
         main->setProgressValue(progress);
     }
+}
+
+void NrvnGetRobotConfigTaskWorker::onResultReceived_(const Json::Value& jsnCfg)
+{
+    awaitHandOver_();
+    emit taskComplete(jsnCfg);
 }
 
 void NrvnGetRobotConfigTaskWorker::onFinished_()

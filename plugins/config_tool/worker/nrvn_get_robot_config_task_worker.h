@@ -53,10 +53,14 @@ signals:
     void errorOccurs(const QString&, const QString&, bool);
     void report(const QString&, int);
     void taskComplete(const Json::Value& jsnCfg);
+    // The parsed document on its way from the thread to the GUI thread, which
+    // hands it on as taskComplete once the hand-over is visible.
+    void resultReceived(const Json::Value& jsnCfg);
 
 private slots:
     void onErrorOccurs_(const QString& log, const QString& warning, bool closeProgressWidget);
     void onReport_(const QString& status, int progress);
+    void onResultReceived_(const Json::Value& jsnCfg);
     void onFinished_();
 
 protected:
@@ -64,9 +68,13 @@ protected:
 
 private:
     void runTask_();
-    // Emit under outcomeMutex_: a queued call copies its arguments inside the emit.
-    void emitError_(const QString& log, const QString& warning);
-    void emitReport_(const QString& status, int progress);
+    // Emit under outcomeMutex_: a queued call copies its arguments inside the
+    // emit. The copies share the texts' data, whose count the GUI thread drops
+    // inside Qt, where the thread sanitizer cannot see it, so this thread lets
+    // go of its own share before the lock does.
+    void emitError_(QString log, QString warning);
+    void emitReport_(QString status, int progress);
+    void emitResult_(const Json::Value& document);
     // Returns once the emit that queued the running slot has let go of outcomeMutex_.
     void awaitHandOver_();
 

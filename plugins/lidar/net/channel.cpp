@@ -90,10 +90,15 @@ Result Channel::writeTo(uint32_t, const uint8_t* bytes, uint32_t length)
 void Channel::start()
 {
     if (running_.exchange(true)) return;
-    if (!(flags_ & transmitClosed) && usesTransmitThread()) transmitThread_ = std::thread(&Channel::transmitLoop, this);
+    if (!(flags_ & transmitClosed) && usesTransmitThread()) {
+        transmitThread_ = std::thread(&Channel::transmitLoop, this);
+        sync::raiseThreadPriority(transmitThread_);
+    }
     if (!(flags_ & receiveClosed)) {
         receiveThread_ = std::thread(&Channel::receiveLoop, this);
+        sync::raiseThreadPriority(receiveThread_);
         decodeThread_ = std::thread(&Channel::decodeLoop, this);
+        sync::raiseThreadPriority(decodeThread_);
     }
 }
 
@@ -119,7 +124,6 @@ void Channel::stop()
 
 void Channel::transmitLoop()
 {
-    sync::raiseThreadPriority();
     const std::unique_ptr<uint8_t[]> scratch(new uint8_t[scratchSize]);
     while (running_) {
         NodePtr node;
@@ -159,7 +163,6 @@ void Channel::transmit(TransmitNode& node, uint8_t* scratch)
 
 void Channel::receiveLoop()
 {
-    sync::raiseThreadPriority();
     // Reads land here and are queued at their own size, so an announced 64 KiB
     // that brought a few bytes holds no more than those bytes in the queue.
     std::vector<uint8_t> scratch;
@@ -211,7 +214,6 @@ void Channel::enqueueReceived(std::vector<uint8_t> buffer)
 
 void Channel::decodeLoop()
 {
-    sync::raiseThreadPriority();
     while (running_) {
         std::vector<uint8_t> buffer;
         bool got = false;

@@ -1,6 +1,7 @@
 #include "support/fake_lidar/fake_lidar.h"
 
 #include "lidar/arch/serial_line_speed.h"
+#include "lidar/sync/thread_priority.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -81,7 +82,7 @@ std::unique_ptr<FakeLidar> FakeLidar::onTcp(uint16_t port)
     listen(fd, 4);
     std::unique_ptr<FakeLidar> lidar(new FakeLidar(Kind::tcp, fd));
     lidar->port_ = port;
-    lidar->thread_ = std::thread(&FakeLidar::serve, lidar.get());
+    lidar->startServing();
     return lidar;
 }
 
@@ -90,7 +91,7 @@ std::unique_ptr<FakeLidar> FakeLidar::onUdp(uint16_t port)
     const int fd = boundSocket(SOCK_DGRAM, port);
     std::unique_ptr<FakeLidar> lidar(new FakeLidar(Kind::udp, fd));
     lidar->port_ = port;
-    lidar->thread_ = std::thread(&FakeLidar::serve, lidar.get());
+    lidar->startServing();
     return lidar;
 }
 
@@ -101,7 +102,7 @@ std::unique_ptr<FakeLidar> FakeLidar::onPty(const std::string& farEnd, const std
     std::unique_ptr<FakeLidar> lidar(new FakeLidar(Kind::pty, fd));
     lidar->nearEnd_ = nearEnd;
     lidar->baud_ = baud;
-    lidar->thread_ = std::thread(&FakeLidar::serve, lidar.get());
+    lidar->startServing();
     return lidar;
 }
 
@@ -111,6 +112,16 @@ std::unique_ptr<FakeLidar> FakeLidar::detached()
 }
 
 FakeLidar::FakeLidar(Kind kind, int fd) : kind_(kind), fd_(fd) {}
+
+// A lidar is a device of its own, whose answers never wait for a core the
+// host's load holds: its server thread runs at the real-time level of the
+// host's channel threads, so under load it still answers within the host's
+// shortest time-out (60 ms for the device information).
+void FakeLidar::startServing()
+{
+    thread_ = std::thread(&FakeLidar::serve, this);
+    kx::sync::raiseThreadPriority(thread_);
+}
 
 FakeLidar::~FakeLidar()
 {

@@ -123,6 +123,7 @@ private:
     };
 
     FakeLidar(Kind kind, int fd);
+    void startServing();
     void serve();
     void pollOnce();
     void readLink();

@@ -28,19 +28,32 @@ extern "C" const char* __lsan_default_options()
 //   function it does not export, so the frames on the receiving side are
 //   named): read by Qt's slot-call template (only where that template is the
 //   top frame, so a race in a slot it calls is still reported), freed after
-//   its delivery, or freed undelivered with its receiver; the copies of its
-//   arguments, freed by QMetaType::destroy, which also runs the destructors of
-//   our argument types, so a race in one of those run there is excused too;
-//   and the argument types Qt keeps on the connection, freed with it. A race:
-//   entry matches any frame of either access's stack (an allocation counts as
-//   a write) or of a thread's creation stack; a heap block's allocation stack
-//   counts only where it is one of those accesses. Where a slot reads a queued argument, its emitter
-//   makes the hand-over visible with a lock of its own;
-// - the posted-event list, grown by the posting thread and moved by the
-//   receiving one (in a function Qt does not export, so the growing side's
-//   allocation is named; that also excuses another thread's first sight of
-//   any Qt container's storage).
-// Every other race in our own code is still reported.
+//   its delivery, or freed undelivered with its receiver; and the argument
+//   types Qt keeps on the connection, freed with it;
+// - the copies of a queued call's arguments, which QMetaType::destroy
+//   destroys in the receiving thread. A copy of a Qt value shares its data
+//   with the emitter's, and Qt drops the shared count there unseen, so the
+//   free of a QString the emitting thread let go of last looks unordered
+//   with that thread's use of it (measured: the configuration worker's error
+//   texts in its many-workers test, while the worker let go of them after
+//   its lock instead of under it). This entry excuses every race one of
+//   whose stacks passes through QMetaType::destroy: the free of any queued
+//   argument's storage, and all that the destructor of a queued argument type
+//   of ours does;
+// - the posted-event list, which Qt grows in the posting thread and compacts
+//   in the receiving one, in a function it does not export, so only the
+//   growing side's allocation can be named (measured: a connect thread's
+//   QThread posting to the GUI thread as it finishes, in the robot manager's
+//   concurrency test). This entry excuses every race one side of which is
+//   the allocation of a block by QArrayData::allocate, that is another
+//   thread's first sight of the storage of any Qt container, a QString of ours
+//   handed over without a lock included; races with the writes into that
+//   storage that the sanitizer sees are still reported.
+// A race: entry matches any frame of either access's stack (an allocation
+// counts as a write) or of a thread's creation stack; a heap block's
+// allocation stack counts only where it is one of those accesses. Where a
+// slot reads a queued argument, its emitter makes the hand-over visible with
+// a lock of its own and lets go of its share of the argument under it.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"

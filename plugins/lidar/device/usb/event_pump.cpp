@@ -22,6 +22,7 @@ void EventPump::acquire()
     // Each thread has its own stop flag: a new pump may start while the old one is still being joined.
     stop_ = std::make_shared<std::atomic<bool>>(false);
     thread_ = std::thread(&EventPump::pump, backend_, stop_);
+    sync::raiseThreadPriority(thread_);
 }
 
 void EventPump::release()
@@ -43,7 +44,6 @@ void EventPump::release()
 
 void EventPump::pump(UsbBackendPtr backend, std::shared_ptr<std::atomic<bool>> stop)
 {
-    sync::raiseThreadPriority();
     while (!*stop) {
         if (backend->handleEvents(eventWaitMs) != 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(failurePauseMs));
