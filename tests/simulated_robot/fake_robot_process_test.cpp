@@ -38,8 +38,9 @@ constexpr int callTimeoutMs = 5000;
 
 // The executable on a free port, once it has said where its robots are.
 struct RunningFakeRobot {
-    explicit RunningFakeRobot(std::vector<std::string> more = {})
-        : port(FakeRobot::unusedPort()), process(besideTestExecutable("pilotdeck_fake_robot"), arguments(port, more))
+    explicit RunningFakeRobot(std::vector<std::string> more = {}, int robots = 1)
+        : port(FakeRobot::unusedPorts(robots)),
+          process(besideTestExecutable("pilotdeck_fake_robot"), arguments(port, more))
     {
     }
 
@@ -138,7 +139,7 @@ TEST(FakeRobotExecutable, serves_a_robot_driving_in_its_walled_room)
 
 TEST(FakeRobotExecutable, serves_a_fleet_on_consecutive_ports_with_their_own_serials)
 {
-    RunningFakeRobot robots({"--robots", "2"});
+    RunningFakeRobot robots({"--robots", "2"}, 2);
     std::vector<std::string> serials;
     for (int i = 0; i < 2; ++i) {
         std::string line;

@@ -2,7 +2,10 @@
 
 #include <boost/asio/post.hpp>
 
+#include <memory>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace pilotdeck::test {
 
@@ -240,9 +243,30 @@ FakeRobot::Responder FakeRobot::closeMidReply(Json::Value result)
 
 uint16_t FakeRobot::unusedPort()
 {
+    return unusedPorts(1);
+}
+
+uint16_t FakeRobot::unusedPorts(int count)
+{
     boost::asio::io_context io;
-    tcp::acceptor probe(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-    return probe.local_endpoint().port();
+    // The port after a free one may be taken: try other first ports until the
+    // whole run binds, each held until the run is complete.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::vector<std::unique_ptr<tcp::acceptor>> held;
+        held.push_back(std::make_unique<tcp::acceptor>(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0)));
+        const uint16_t first = held.front()->local_endpoint().port();
+        boost::system::error_code error;
+        for (int i = 1; i < count && !error && first + i <= 65535; ++i) {
+            held.push_back(std::make_unique<tcp::acceptor>(io));
+            held.back()->open(tcp::v4(), error);
+            if (!error)
+                held.back()->bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), static_cast<uint16_t>(first + i)),
+                                  error);
+        }
+        if (!error && static_cast<int>(held.size()) == count)
+            return first;
+    }
+    throw std::runtime_error("no " + std::to_string(count) + " consecutive free ports on 127.0.0.1");
 }
 
 } // namespace pilotdeck::test

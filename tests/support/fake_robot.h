@@ -87,6 +87,9 @@ public:
 
     // A port on 127.0.0.1 that was free a moment ago: connecting is refused.
     static uint16_t unusedPort();
+    // The first of count consecutive ports on 127.0.0.1 that were all free a
+    // moment ago, for a process that serves several robots side by side.
+    static uint16_t unusedPorts(int count);
 
 private:
     void accept();
