@@ -125,11 +125,12 @@ TEST_F(ProgramEndToEndTest, ConnectsToARobotThroughItsWindowsAndOpensTheEditorsA
             });
             EXPECT_TRUE(dock) << button.name << " showed no panel";
             // The dock itself shows its title, and is no control of the panel.
-            if (dock && button.holds)
+            if (dock && button.holds) {
                 EXPECT_TRUE(program.widgets().find([&](const ShownWidget& widget) {
                     return (widget.text == button.holds || widget.accessibleName == button.holds) &&
                            !widget.className.endsWith("DockWidget") && dock->geometry.contains(widget.geometry);
                 })) << button.name << " shows no " << button.holds;
+            }
             saveScreen(QString("e2e_panel_") + button.name, mainWindow.geometry);
             continue;
         }

@@ -169,7 +169,9 @@ TEST_F(TourLogs, ShowsTheAuditRecordsStreamsThePeerLogAndDrawsTheSensorMap)
     const std::vector<int64_t> numbers = lines(*later);
     for (size_t i = 0; i < numbers.size(); ++i) {
         EXPECT_GT(numbers[i], 0) << "row " << i << " is no line of the robot's: " << later->items[int(i)].toStdString();
-        if (i > 0) EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "row " << i;
+        if (i > 0) {
+            EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "row " << i;
+        }
     }
 }
 

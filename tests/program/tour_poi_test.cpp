@@ -137,7 +137,9 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
         return found != pois.end() && displayName(found->second) == editedName.toStdString();
     });
     EXPECT_TRUE(edited) << robotSide().lastError() << " " << shoot("poi_not_edited").toStdString();
-    if (edited) EXPECT_EQ(edited->at(id).pose, at) << "the rename moved the POI";
+    if (edited) {
+        EXPECT_EQ(edited->at(id).pose, at) << "the rename moved the POI";
+    }
     shoot("poi_edited");
 
     ASSERT_NO_FATAL_FAILURE(openTopRowMenu(created->size()));
