@@ -21,6 +21,12 @@ void showAreaWarning(const QString& title, const QString& text)
     PromptRunner::current().askMessageBox(prompt);
 }
 
+void showAreaFailure(const char* kindText, const std::exception& error)
+{
+    const QString failure = failureText(error);
+    showAreaWarning(areaText("Error"), *kindText ? areaText(kindText).arg(failure) : failure);
+}
+
 std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage)
 {
     workspace.refreshAreaItems(usage);

@@ -27,6 +27,9 @@ namespace vemo::kairon::pilot_deck {
 
 // A warning with one OK button, with the title and text as given (translated by the caller).
 void showAreaWarning(const QString& title, const QString& text);
+// The "Error" warning of a failed change: the kind's text with the failure in
+// it, or the failure alone for a kind that has no text of its own.
+void showAreaFailure(const char* kindText, const std::exception& error);
 // The selected areas of the usage, first rebound to the robot's current ones.
 std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);
 // Without copying the areas, as the enabled rules ask on every button refresh.
@@ -134,7 +137,7 @@ public:
                 if (areaFromLine(line, area))
                     controller->addRectangleArea(this->kind().usage, area);
             } catch (const system::detail::ExceptionBase& error) {
-                showAreaWarning(areaText("Error"), areaText(this->kind().addFailureText).arg(failureText(error)));
+                showAreaFailure(this->kind().addFailureText, error);
             }
         });
     }
@@ -256,7 +259,7 @@ public:
             try {
                 update_.send(*controller, moved, original.get_ptr(), this->logger());
             } catch (const std::exception& error) {
-                showAreaWarning(areaText("Error"), areaText(this->kind().updateFailureText).arg(failureText(error)));
+                showAreaFailure(this->kind().updateFailureText, error);
             }
         });
     }
@@ -307,7 +310,7 @@ protected:
         try {
             update_.send(controller, changed, &selected[0], this->logger());
         } catch (const std::exception& error) {
-            showAreaWarning(areaText("Error"), areaText(this->kind().updateFailureText).arg(failureText(error)));
+            showAreaFailure(this->kind().updateFailureText, error);
         }
         backToSelecting(workspace);
     }

@@ -571,6 +571,28 @@ TEST_F(AreaCommandsTest, an_unanswered_update_ends_at_its_deadline_with_the_erro
     EXPECT_TRUE(move.update().editSupported());
 }
 
+TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself)
+{
+    // The maintenance kind has no failure sentence of its own: the box shows the
+    // failure alone, the same words the dangerous kind puts after its sentence.
+    using Dangerous = AreaMoveCommand<MoveDangerousAreaCommand, DangerousAreaPlugin>;
+    using Maintenance = AreaMoveCommand<MoveMaintenanceAreaCommand, MaintenanceAreaPlugin>;
+    auto& dangerous = dynamic_cast<Dangerous&>(command("pilotdeck.plugin.dangerous_area.command_movedangerousarea"));
+    auto& maintenance =
+        dynamic_cast<Maintenance&>(command("pilotdeck.plugin.maintenance_area.command_movemaintenancearea"));
+    dangerous.update().setAnswerWait(std::chrono::milliseconds(20));
+    maintenance.update().setAnswerWait(std::chrono::milliseconds(20));
+    robot().answer("editRectangleArea", Answer::Held);
+    dangerous.onAreaMoved(area(2, ArtifactUsage::DangerousArea, 0, 0, 1, 0, 0.5f));
+    maintenance.onAreaMoved(area(3, ArtifactUsage::MaintenanceArea, 0, 0, 1, 0, 0.5f));
+    ASSERT_EQ(prompts_->boxes().size(), 2u);
+    const QString prefix = "Failed to update dangerous area:";
+    ASSERT_TRUE(prompts_->boxes()[0].text.startsWith(prefix));
+    EXPECT_EQ(prompts_->boxes()[1].title, "Error");
+    EXPECT_FALSE(prompts_->boxes()[1].text.isEmpty());
+    EXPECT_EQ(prompts_->boxes()[1].text, prompts_->boxes()[0].text.mid(prefix.size()));
+}
+
 TEST_F(AreaCommandsTest, erase_and_sweep_send_the_selection_in_order)
 {
     click(coverage + "select_coverage_area");
