@@ -224,8 +224,9 @@ TEST(KdkControllerImpl, a_configuration_document_the_robot_does_not_give_replace
                     lines.push_back(std::to_string(record->logLevel) + " " + record->stringOfLog);
             const std::string line = failure.line(document);
             ASSERT_EQ(lines.size(), line.empty() ? 0u : 1u) << (lines.empty() ? "" : lines.front());
-            if (!line.empty())
+            if (!line.empty()) {
                 EXPECT_TRUE(startsWith(lines.front(), line)) << lines.front();
+            }
             controller->disconnect();
         }
     }
