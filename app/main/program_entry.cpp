@@ -16,6 +16,7 @@
 #include "host_api/plugin_host/plugin_exports.h"
 #include "robot_platforms/kairon_core_platform.h"
 #include "host_api/services/i_config_manager.h"
+#include "host_api/widgets/window_placement.h"
 #include "system/util/clocks.h"
 #include "system/util/logger.h"
 #include "workspace/ui_language.h"
@@ -162,6 +163,7 @@ int runPilotDeck(int argc, char** argv, const ProgramHooks& hooks)
     }
     try {
         QApplication app(argc, argv);
+        keepEveryWindowOnScreen(app);
         // Qt takes the user's locale on Unix; numbers in the 3D view's texts are C-formatted.
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setOrganizationName("Norvane");

@@ -1,6 +1,6 @@
 #include "host_api/widgets/window_placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QMargins>
 #include <QScreen>
@@ -49,7 +49,9 @@ void placeSecondaryWindow(QWidget& window, const QWidget* anchor)
     QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect available = screen->availableGeometry();
-    const QMargins frame = over != nullptr ? windowFrameMargins(*over) : QMargins();
+    // A frameless window gets no frame from the window manager.
+    const bool framed = over != nullptr && !(window.windowFlags() & Qt::FramelessWindowHint);
+    const QMargins frame = framed ? windowFrameMargins(*over) : QMargins();
     const QRect placed = placedFrame(window.size().grownBy(frame), over != nullptr ? over->frameGeometry() : available,
                                      available);
     applyFrame(window, placed, frame);
@@ -69,14 +71,22 @@ namespace {
 // Fits its window on its screen whenever the frame around the window changes.
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    static constexpr const char* name = "frameWatch";
+
+    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window)
+    {
+        setObjectName(name);
+        window.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
         if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
             const QMargins frame = windowFrameMargins(window_);
-            if (frame != frame_) {
+            // The first show counts too: a frameless window never gets another frame.
+            if (frame != frame_ || (type == QEvent::Show && !shown_)) {
+                shown_ = shown_ || type == QEvent::Show;
                 frame_ = frame;
                 // A maximised or full-screen window is the window manager's to place.
                 if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) fitOnScreen(window_);
@@ -88,13 +98,38 @@ public:
 private:
     QWidget& window_;
     QMargins frame_;
+    bool shown_ = false;
+};
+
+// Keeps each window the application shows on its screen.
+class ShownWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto& widget = static_cast<QWidget&>(*watched);
+        // Menus, tool tips and a combo box's list are placed by Qt beside what opened them.
+        const Qt::WindowType type = widget.windowType();
+        if (widget.isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
+            keepOnScreen(widget);
+            fitOnScreen(widget);
+        }
+        return false;
+    }
 };
 
 } // namespace
 
 void keepOnScreen(QWidget& window)
 {
-    new FrameWatch(window);
+    if (window.findChild<QObject*>(FrameWatch::name, Qt::FindDirectChildrenOnly) == nullptr) new FrameWatch(window);
+}
+
+void keepEveryWindowOnScreen(QApplication& application)
+{
+    application.installEventFilter(new ShownWindowWatch(&application));
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -3,12 +3,14 @@
 // to lie inside the available geometry of that window's screen, keeping its
 // own size unless the screen is smaller. The host and the plug-ins place
 // their windows through it before showing them; the main window fits its
-// saved size to its screen and keeps it there through it. GUI thread.
+// saved size to its screen and keeps it there through it, as the program does
+// with every window and dialog it shows. GUI thread.
 #pragma once
 
 #include <QRect>
 #include <QSize>
 
+class QApplication;
 class QWidget;
 
 namespace vemo::kairon::pilot_deck {
@@ -34,7 +36,12 @@ void fitOnScreen(QWidget& window);
 // shown window: the frame is known only then, and a least size that fits the
 // screen without it (1024 x 768 on a 1024 x 768 screen) gives way to it, so
 // the window can be maximised too. A maximised or full-screen window is left
-// where the manager put it.
+// where the manager put it. Once for a window: a second call adds nothing.
 void keepOnScreen(QWidget& window);
+
+// Fits every window and dialog the application shows on its screen when it is
+// shown, and keeps it there as keepOnScreen does: the plug-ins' windows, the
+// host's dialogs and Qt's own boxes alike.
+void keepEveryWindowOnScreen(QApplication& application);
 
 } // namespace vemo::kairon::pilot_deck

@@ -17,11 +17,13 @@ VexelCfgCompareForm::VexelCfgCompareForm(boost::shared_ptr<VexelCfgToolCtrl> con
       right_(new VexelCfgComparedItemWidget(controller_, false, this))
 {
     auto* row = new QHBoxLayout;
-    row->addSpacing(100);
+    // The outer margins give way on a screen narrower than the form.
+    const auto margin = [] { return new QSpacerItem(100, 0, QSizePolicy::Preferred, QSizePolicy::Minimum); };
+    row->addSpacerItem(margin());
     row->addWidget(left_);
     row->addStretch();
     row->addWidget(right_);
-    row->addSpacing(100);
+    row->addSpacerItem(margin());
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addLayout(row);

@@ -14,7 +14,10 @@ VexelCfgLoadingWidget::VexelCfgLoadingWidget(int durationMs, int stepMs, QWidget
 {
     setObjectName("VexelCfgLoadingWidget");
     progressBar_->setObjectName("loadingProgress");
-    progressBar_->setFixedSize(1000, 30);
+    // 1000 x 30, narrower only in a window too narrow for it.
+    progressBar_->setFixedHeight(30);
+    progressBar_->setMaximumWidth(1000);
+    progressBar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     progressBar_->setRange(0, 100);
     progressBar_->setTextVisible(false);
     auto* label = new QLabel(tr("Loading"), this);

@@ -5,10 +5,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
-VexelCfgStepWidget::VexelCfgStepWidget(QWidget* parent) : QWidget(parent)
-{
-    setFixedSize(1280, 720);
-}
+VexelCfgStepWidget::VexelCfgStepWidget(QWidget* parent) : QWidget(parent) {}
 
 void VexelCfgStepWidget::paintEvent(QPaintEvent*)
 {

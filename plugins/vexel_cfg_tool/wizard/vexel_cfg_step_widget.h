@@ -1,5 +1,6 @@
-// One 1280 x 720 page of the tool's frameless windows. It paints the
-// background its style sheet gives it (a plain QWidget subclass would not).
+// One page of the tool's frameless windows, as large as its window (1280 x 720
+// unless the screen is smaller), its content laid out to that size. It paints
+// the background its style sheet gives it (a plain QWidget subclass would not).
 // GUI thread.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "vexel_cfg_tool/resources/vexel_cfg_tool_resources.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -19,7 +20,13 @@ VexelCfgToolWindow::VexelCfgToolWindow(const QString& objectName, const QString&
     setStyleSheet(vexelCfgToolStyleSheet());
     close_->setObjectName("closeButton");
     close_->setFixedSize(16, 16);
-    close_->move(1248, 16);
+    close_->move(closeButtonPosition());
+}
+
+QPoint VexelCfgToolWindow::closeButtonPosition() const
+{
+    // 16 px in from the top right corner: (1248, 16) at 1280 px wide.
+    return {width() - 2 * close_->width(), close_->height()};
 }
 
 void VexelCfgToolWindow::raiseCloseButton()
@@ -33,6 +40,20 @@ void VexelCfgToolWindow::paintEvent(QPaintEvent*)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void VexelCfgToolWindow::resizeEvent(QResizeEvent*)
+{
+    close_->move(closeButtonPosition());
+}
+
+void VexelCfgToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Without a frame there is no other way to close the window from the keyboard.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close_->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void VexelCfgToolWindow::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
-// The frame every window of the tool shares: frameless, 1280 x 720, dragged
-// with the left mouse button, painting its style-sheet background, with a
-// small close button in the top right corner. GUI thread.
+// The frame every window of the tool shares: frameless, 1280 x 720 (a smaller
+// screen shrinks it), dragged with the left mouse button, painting its
+// style-sheet background, with a small close button in the top right corner
+// that Escape presses too. GUI thread.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -27,6 +30,8 @@ protected:
     void raiseCloseButton();
 
 private:
+    QPoint closeButtonPosition() const;
+
     QPushButton* close_;
     boost::optional<QPoint> anchor_;
 };

@@ -6,33 +6,26 @@
 #include "main/nrvn_language_dlg.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "map_editor/nrvn_map_editor_form.h"
+#include "plugin_sweep.h"
 #include "program_entry_fixture.h"
 #include "program_files.h"
-#include "robot_caught_up.h"
 
 #include "context/application_context.h"
-#include "host_api/commands/i_command.h"
-#include "host_api/workmodes/i_workmode.h"
-#include "host_api/workmodes/workmode_mouse_event.h"
-#include "host_api/workspace/i_workspace.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "host_api/controller/controller.h"
 #include "robots/robot_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/simulated_robot/simulated_robot.h"
-#include "support/test_executable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
@@ -53,17 +46,6 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-// Links every built plug-in into the data folder's plug-in folder; how many.
-int linkShippedPlugins(const QString& plugins)
-{
-    QDir().mkpath(plugins);
-    const QDir built(QString::fromStdString(pilotdeck::test::besideTestExecutable(PILOTDECK_SHIPPED_PLUGINS)));
-    int linked = 0;
-    for (const QString& id : built.entryList({"pilotdeck.plugin.*"}, QDir::Dirs))
-        if (QFile::link(built.filePath(id), plugins + "/" + id)) ++linked;
-    return linked;
-}
-
 // Whether the widget's font, with its fall-backs, has a glyph for every
 // character of the text: Chinese shows as characters, not as empty boxes.
 bool drawsEveryCharacter(const QWidget& widget, const QString& text)
@@ -77,18 +59,6 @@ bool drawsEveryCharacter(const QWidget& widget, const QString& text)
         for (const quint32 glyph : run.glyphIndexes())
             if (glyph == 0) return false;
     return !runs.isEmpty();
-}
-
-void saveWindow(QWidget& window, const QString& name)
-{
-    QApplication::processEvents();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(screen.copy(window.frameGeometry()).save(screenshotPath(name))) << name.toStdString();
-}
-
-QString windowName(const QWidget& window)
-{
-    return window.objectName().isEmpty() ? QString(window.metaObject()->className()) : window.objectName();
 }
 
 // English of a window with every page of its tabs, each text named after the window.
@@ -113,68 +83,6 @@ std::vector<std::string> englishOfWindow(QWidget& window)
     return english;
 }
 
-// The commands, as the command manager collects them from the context.
-std::vector<boost::shared_ptr<ICommand>> allCommands()
-{
-    std::vector<boost::shared_ptr<ICommand>> commands;
-    for (const auto& service : context::getApplicationContext()->getAllServices())
-        if (const auto command = boost::dynamic_pointer_cast<ICommand>(service)) commands.push_back(command);
-    return commands;
-}
-
-boost::shared_ptr<ICommand> commandById(const std::string& id)
-{
-    for (const auto& command : allCommands())
-        if (command->getId() == id) return command;
-    return nullptr;
-}
-
-boost::shared_ptr<IWorkmode> currentWorkmode()
-{
-    const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(
-        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
-    return workspace ? workspace->currentWorkmode() : nullptr;
-}
-
-// A left-button drag across the room's free part, handed to the current
-// workmode as the map view would: a drawing mode then asks for its area's
-// details, a POI mode for its point's.
-void dragAcrossTheMap()
-{
-    const auto mode = currentWorkmode();
-    if (!mode) return;
-    WorkmodeMouseEvent from;
-    from.button = from.buttons = WorkmodeMouseButton::Left;
-    from.x = 100;
-    from.y = 100;
-    from.mapX = -3.2f;
-    from.mapY = 1.0f;
-    from.mapValid = true;
-    WorkmodeMouseEvent to = from;
-    to.button = WorkmodeMouseButton::None;
-    to.previousX = from.x;
-    to.previousY = from.y;
-    to.x = 200;
-    to.y = 160;
-    to.mapX = -1.2f;
-    to.mapY = 2.0f;
-    mode->onMousePress(from);
-    mode->onMouseMove(to);
-    mode->onMouseDrag(to, {from, to});
-    to.button = WorkmodeMouseButton::Left;
-    to.buttons = WorkmodeMouseButton::None;
-    mode->onMouseRelease(to);
-    QApplication::processEvents();
-}
-
-// One command of the sweep and what it did: "box 提示", "dialog addForbiddenAreaDlg",
-// "window …", "panel …" (a dock it showed), "workmode" (its own on the map),
-// "robot addpoi" (a request that is no question).
-struct SweepStep {
-    std::string command;
-    std::vector<std::string> effects;
-};
-
 // What the plug-ins' commands opened, read as they opened it.
 struct PluginSweep {
     int commands = 0;
@@ -187,48 +95,6 @@ struct PluginSweep {
     std::vector<std::string> lagging;
 };
 
-std::string printed(const std::vector<SweepStep>& steps)
-{
-    std::string out;
-    for (const SweepStep& step : steps) {
-        out += "\n  " + step.command + ":";
-        for (const std::string& effect : step.effects) out += " [" + effect + "]";
-    }
-    return out;
-}
-
-// The commands that opened nothing and changed nothing on the robot.
-std::vector<std::string> idleCommands(const std::vector<SweepStep>& steps)
-{
-    std::vector<std::string> idle;
-    for (const SweepStep& step : steps)
-        if (step.effects.empty()) idle.push_back(step.command);
-    return idle;
-}
-
-// The words of the requests the robot took from index `from` on that ask nothing.
-std::vector<std::string> robotChanges(const pilotdeck::test::SimulatedRobot& robot, std::size_t from)
-{
-    const auto asks = [](const std::string& word) {
-        return word.rfind("get", 0) == 0 || word.rfind("enum", 0) == 0 || word == "diagnosis";
-    };
-    std::vector<std::string> words;
-    const std::vector<Json::Value> requests = robot.requests();
-    for (std::size_t i = from; i < requests.size(); ++i) {
-        const std::string word = requests[i].isObject() ? requests[i]["command"].asString() : std::string();
-        if (!word.empty() && !asks(word)) words.push_back("robot " + word);
-    }
-    return words;
-}
-
-std::set<QDockWidget*> visibleDocks(QWidget& window)
-{
-    std::set<QDockWidget*> docks;
-    for (QDockWidget* dock : window.findChildren<QDockWidget*>())
-        if (dock->isVisible()) docks.insert(dock);
-    return docks;
-}
-
 void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
 {
     addNew(sweep.english, englishOfWindow(window));
@@ -236,87 +102,31 @@ void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
     if (sweep.pictures.insert(name).second) saveWindow(window, name);
 }
 
-// Runs every plug-in command once, as its button would, and reads what each
-// opens: the docks, the new windows, and the dialogs and boxes asked through
-// the scripted runner (a dialog is shown for the reading, then refused).
-// Each command starts once the program's robot data shows what the last one
-// changed, so its enabled rule reads the same on a loaded machine as on a quiet one.
+// Runs every plug-in command once and reads what each opens: the docks, the
+// new windows, and the dialogs and boxes asked through the scripted runner.
 PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts,
                                 pilotdeck::test::SimulatedRobot& robot, IRobot& connected)
 {
-    static const std::set<std::string> hostDocks{"com.norvane.kairon.pilot_deck.command_displaysetting",
-                                                 "com.norvane.kairon.pilot_deck.command_motion_strategy",
-                                                 "com.norvane.kairon.pilot_deck.command_connect_robots"};
     PluginSweep sweep;
-    robot.setRecording(true);
-    std::vector<std::string> effects;
-    prompts.onBox([&sweep, &effects](const MessageBoxPrompt& box) {
-        effects.push_back("box " + box.title.toStdString());
+    CommandSweepVisitor visit;
+    visit.box = [&sweep](const MessageBoxPrompt& box) {
         for (const QString& text : {box.title, box.text})
             if (readsEnglish(text))
                 addNew(sweep.english, {"box " + box.title.toStdString() + ": " + text.toStdString()});
-    });
-    // One reading stays queued for the next dialog asked, whichever command asks it.
-    bool queued = false;
-    const auto readDialog = [&sweep, &queued, &effects](QDialog& dialog) {
-        queued = false;
-        effects.push_back("dialog " + windowName(dialog).toStdString());
-        dialog.show();
-        QApplication::processEvents();
-        readOpened(dialog, windowName(dialog), sweep);
-        dialog.hide();
-        return int(QDialog::Rejected);
     };
-    const QWidgetList before = QApplication::topLevelWidgets();
-    for (const auto& command : allCommands()) {
-        const std::string id = command->getId();
-        // The host's docks too: its layer panel lists the plug-ins' layers.
-        const bool hostDock = hostDocks.count(id) > 0;
-        if ((id.rfind("pilotdeck.plugin.", 0) != 0 && !hostDock) || !command->isEnabled()) continue;
-        if (!hostDock) sweep.plugins.insert(QString::fromStdString(id).section('.', 2, 2).toStdString());
-        ++sweep.commands;
-        effects.clear();
-        const std::size_t requestsBefore = robot.requests().size();
-        const std::set<QDockWidget*> docksBefore = visibleDocks(window);
-        const auto queueReading = [&] {
-            if (!queued) prompts.actOnDialog(readDialog);
-            queued = true;
-        };
-        queueReading();
-        const auto modeBefore = currentWorkmode();
-        command->execute(nullptr);
-        QApplication::processEvents();
-        // Some leave with what the drag adds.
-        const bool workmode = command->isChecked() || currentWorkmode() != modeBefore;
-        queueReading();
-        dragAcrossTheMap();
-        if (workmode || command->isChecked()) effects.push_back("workmode");
-        for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
-            if (!dock->isVisible()) continue;
-            if (!docksBefore.count(dock)) effects.push_back("panel " + dock->windowTitle().toStdString());
-            dock->raise();
-            QApplication::processEvents();
-            std::vector<std::string> english = englishTexts(*dock);
-            for (std::string& text : english) text.insert(0, "dock " + dock->windowTitle().toStdString() + ": ");
-            addNew(sweep.english, english);
-        }
-        for (QWidget* opened : QApplication::topLevelWidgets()) {
-            if (before.contains(opened) || !opened->isVisible() || qobject_cast<QMenu*>(opened)) continue;
-            effects.push_back("window " + windowName(*opened).toStdString());
-            readOpened(*opened, QString::fromStdString(command->getId()).section('.', 2), sweep);
-            opened->close();
-        }
-        const auto controller = connected.getController();
-        const std::string lag = controller && connected.getRobotData()
-                                    ? waitUntilDataHasCaughtUp(*controller, *connected.getRobotData(), 10000)
-                                    : std::string("no robot");
-        if (!lag.empty()) sweep.lagging.push_back(id + ": " + lag);
-        for (std::string& change : robotChanges(robot, requestsBefore)) effects.push_back(std::move(change));
-        sweep.steps.push_back({id, effects});
-    }
+    visit.dialog = [&sweep](QDialog& dialog) { readOpened(dialog, windowName(dialog), sweep); };
+    visit.dock = [&sweep](QDockWidget& dock) {
+        std::vector<std::string> english = englishTexts(dock);
+        for (std::string& text : english) text.insert(0, "dock " + dock.windowTitle().toStdString() + ": ");
+        addNew(sweep.english, english);
+    };
+    visit.window = [&sweep](QWidget& opened, const QString& what) { readOpened(opened, what, sweep); };
+    const CommandSweepRun run = runEveryPluginCommand(window, prompts, robot, connected, visit);
+    sweep.commands = run.commands;
+    sweep.plugins = run.plugins;
+    sweep.steps = run.steps;
+    sweep.lagging = run.lagging;
     saveWindow(window, "language_zh_plugins.png");
-    prompts.onBox({});
-    robot.setRecording(false);
     return sweep;
 }
 

@@ -29,12 +29,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -86,13 +89,63 @@ TEST_F(VexelCfgInitFormTest, loading_then_the_mode_step)
     VexelCfgInitForm* form = wizard();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->currentStep(), &form->loading());
-    EXPECT_EQ(form->closeButton().geometry(), QRect(1248, 16, 16, 16));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->currentStep() == &form->modeSelection(); }, waitMs));
     EXPECT_EQ(form->loading().state(), VexelCfgLoadingWidget::completed);
     // The mode step answers nothing unconfirmed.
     form->onModeSelectionFinished_();
     EXPECT_EQ(form->currentStep(), &form->modeSelection());
     EXPECT_FALSE(saveScreenshot(*form, "vexelcfg_wizard_mode").empty());
+}
+
+// At its own 1280 x 720 and shrunk to a smaller screen, the close button keeps
+// to the top right corner and each step fills the window, its content centred.
+TEST_F(VexelCfgInitFormTest, each_step_lays_out_to_the_window_it_has)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    auto& steps = *form.findChild<QStackedWidget*>();
+    struct Case {
+        QSize window;
+        QRect closeButton;
+    };
+    for (const Case& shown : {Case{{1280, 720}, {1248, 16, 16, 16}}, Case{{1024, 720}, {992, 16, 16, 16}},
+                              Case{{800, 600}, {768, 16, 16, 16}}}) {
+        form.resize(shown.window);
+        settle();
+        EXPECT_EQ(form.size(), shown.window);
+        EXPECT_EQ(form.closeButton().geometry(), shown.closeButton) << shown.window.width();
+        for (QWidget* step : std::initializer_list<QWidget*>{&form.loading(), &form.modeSelection(), &form.host()}) {
+            steps.setCurrentWidget(step);
+            settle();
+            EXPECT_EQ(step->size(), shown.window) << step->objectName().toStdString();
+            QRect content;
+            for (const QWidget* child : step->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (child->isVisible()) content |= child->geometry();
+            EXPECT_NEAR(content.center().x(), shown.window.width() / 2, 1)
+                << step->objectName().toStdString() << " at " << shown.window.width() << ": " << content.x() << "+"
+                << content.width();
+        }
+    }
+}
+
+// Escape, wherever the focus is on any step, ends the run as the close button does.
+TEST_F(VexelCfgInitFormTest, escape_ends_the_run_from_any_step)
+{
+    const std::vector<std::function<QWidget*()>> steps{
+        [&]() -> QWidget* {
+            command()->execute(nullptr);
+            return wizard();
+        },
+        [&]() -> QWidget* { return &openAtModeStep(); },
+        [&]() -> QWidget* { return &openAtHostStep().host().addressEdit(); }};
+    for (size_t step = 0; step < steps.size(); ++step) {
+        QWidget* pressed = steps[step]();
+        ASSERT_NE(pressed, nullptr) << step;
+        const QPointer<VexelCfgInitForm> form = wizard();
+        QTest::keyClick(pressed, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(plugin->controller(), nullptr) << step;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, waitMs)) << step;
+    }
 }
 
 TEST_F(VexelCfgInitFormTest, the_guide_slot_only_says_it_is_coming_soon)

@@ -1,0 +1,220 @@
+#include "plugin_sweep.h"
+
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "robot_caught_up.h"
+
+#include "context/application_context.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
+#include "host_api/workspace/i_workspace.h"
+#include "support/app/screenshot.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/simulated_robot/simulated_robot.h"
+#include "support/test_executable.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDockWidget>
+#include <QMenu>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+boost::shared_ptr<IWorkmode> currentWorkmode()
+{
+    const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(
+        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
+    return workspace ? workspace->currentWorkmode() : nullptr;
+}
+
+// A left-button drag across the room's free part, handed to the current
+// workmode as the map view would: a drawing mode then asks for its area's
+// details, a POI mode for its point's.
+void dragAcrossTheMap()
+{
+    const auto mode = currentWorkmode();
+    if (!mode) return;
+    WorkmodeMouseEvent from;
+    from.button = from.buttons = WorkmodeMouseButton::Left;
+    from.x = 100;
+    from.y = 100;
+    from.mapX = -3.2f;
+    from.mapY = 1.0f;
+    from.mapValid = true;
+    WorkmodeMouseEvent to = from;
+    to.button = WorkmodeMouseButton::None;
+    to.previousX = from.x;
+    to.previousY = from.y;
+    to.x = 200;
+    to.y = 160;
+    to.mapX = -1.2f;
+    to.mapY = 2.0f;
+    mode->onMousePress(from);
+    mode->onMouseMove(to);
+    mode->onMouseDrag(to, {from, to});
+    to.button = WorkmodeMouseButton::Left;
+    to.buttons = WorkmodeMouseButton::None;
+    mode->onMouseRelease(to);
+    QApplication::processEvents();
+}
+
+// The words of the requests the robot took from index `from` on that ask nothing.
+std::vector<std::string> robotChanges(const pilotdeck::test::SimulatedRobot& robot, std::size_t from)
+{
+    const auto asks = [](const std::string& word) {
+        return word.rfind("get", 0) == 0 || word.rfind("enum", 0) == 0 || word == "diagnosis";
+    };
+    std::vector<std::string> words;
+    const std::vector<Json::Value> requests = robot.requests();
+    for (std::size_t i = from; i < requests.size(); ++i) {
+        const std::string word = requests[i].isObject() ? requests[i]["command"].asString() : std::string();
+        if (!word.empty() && !asks(word)) words.push_back("robot " + word);
+    }
+    return words;
+}
+
+std::set<QDockWidget*> visibleDocks(QWidget& window)
+{
+    std::set<QDockWidget*> docks;
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>())
+        if (dock->isVisible()) docks.insert(dock);
+    return docks;
+}
+
+} // namespace
+
+int linkShippedPlugins(const QString& plugins)
+{
+    QDir().mkpath(plugins);
+    const QDir built(QString::fromStdString(pilotdeck::test::besideTestExecutable(PILOTDECK_SHIPPED_PLUGINS)));
+    int linked = 0;
+    for (const QString& id : built.entryList({"pilotdeck.plugin.*"}, QDir::Dirs))
+        if (QFile::link(built.filePath(id), plugins + "/" + id)) ++linked;
+    return linked;
+}
+
+std::vector<boost::shared_ptr<ICommand>> allCommands()
+{
+    std::vector<boost::shared_ptr<ICommand>> commands;
+    for (const auto& service : context::getApplicationContext()->getAllServices())
+        if (const auto command = boost::dynamic_pointer_cast<ICommand>(service)) commands.push_back(command);
+    return commands;
+}
+
+boost::shared_ptr<ICommand> commandById(const std::string& id)
+{
+    for (const auto& command : allCommands())
+        if (command->getId() == id) return command;
+    return nullptr;
+}
+
+QString windowName(const QWidget& window)
+{
+    return window.objectName().isEmpty() ? QString(window.metaObject()->className()) : window.objectName();
+}
+
+void saveWindow(QWidget& window, const QString& name)
+{
+    QApplication::processEvents();
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.copy(window.frameGeometry()).save(screenshotPath(name))) << name.toStdString();
+}
+
+std::string printed(const std::vector<SweepStep>& steps)
+{
+    std::string out;
+    for (const SweepStep& step : steps) {
+        out += "\n  " + step.command + ":";
+        for (const std::string& effect : step.effects) out += " [" + effect + "]";
+    }
+    return out;
+}
+
+std::vector<std::string> idleCommands(const std::vector<SweepStep>& steps)
+{
+    std::vector<std::string> idle;
+    for (const SweepStep& step : steps)
+        if (step.effects.empty()) idle.push_back(step.command);
+    return idle;
+}
+
+CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts,
+                                      pilotdeck::test::SimulatedRobot& robot, IRobot& connected,
+                                      const CommandSweepVisitor& visit)
+{
+    static const std::set<std::string> hostDocks{"com.norvane.kairon.pilot_deck.command_displaysetting",
+                                                 "com.norvane.kairon.pilot_deck.command_motion_strategy",
+                                                 "com.norvane.kairon.pilot_deck.command_connect_robots"};
+    CommandSweepRun run;
+    robot.setRecording(true);
+    std::vector<std::string> effects;
+    prompts.onBox([&visit, &effects](const MessageBoxPrompt& box) {
+        effects.push_back("box " + box.title.toStdString());
+        if (visit.box) visit.box(box);
+    });
+    // One visit stays queued for the next dialog asked, whichever command asks it.
+    bool queued = false;
+    const auto showDialog = [&visit, &queued, &effects](QDialog& dialog) {
+        queued = false;
+        effects.push_back("dialog " + windowName(dialog).toStdString());
+        dialog.show();
+        QApplication::processEvents();
+        visit.dialog(dialog);
+        dialog.hide();
+        return int(QDialog::Rejected);
+    };
+    const QWidgetList before = QApplication::topLevelWidgets();
+    for (const auto& command : allCommands()) {
+        const std::string id = command->getId();
+        const bool hostDock = hostDocks.count(id) > 0;
+        if ((id.rfind("pilotdeck.plugin.", 0) != 0 && !hostDock) || !command->isEnabled()) continue;
+        if (!hostDock) run.plugins.insert(QString::fromStdString(id).section('.', 2, 2).toStdString());
+        ++run.commands;
+        effects.clear();
+        const std::size_t requestsBefore = robot.requests().size();
+        const std::set<QDockWidget*> docksBefore = visibleDocks(window);
+        const auto queueDialog = [&] {
+            if (!queued) prompts.actOnDialog(showDialog);
+            queued = true;
+        };
+        queueDialog();
+        const auto modeBefore = currentWorkmode();
+        command->execute(nullptr);
+        QApplication::processEvents();
+        // Some leave with what the drag adds.
+        const bool workmode = command->isChecked() || currentWorkmode() != modeBefore;
+        queueDialog();
+        dragAcrossTheMap();
+        if (workmode || command->isChecked()) effects.push_back("workmode");
+        for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
+            if (!dock->isVisible()) continue;
+            if (!docksBefore.count(dock)) effects.push_back("panel " + dock->windowTitle().toStdString());
+            dock->raise();
+            QApplication::processEvents();
+            visit.dock(*dock);
+        }
+        for (QWidget* opened : QApplication::topLevelWidgets()) {
+            if (before.contains(opened) || !opened->isVisible() || qobject_cast<QMenu*>(opened)) continue;
+            effects.push_back("window " + windowName(*opened).toStdString());
+            visit.window(*opened, QString::fromStdString(command->getId()).section('.', 2));
+            opened->close();
+        }
+        const auto controller = connected.getController();
+        const std::string lag = controller && connected.getRobotData()
+                                    ? waitUntilDataHasCaughtUp(*controller, *connected.getRobotData(), 10000)
+                                    : std::string("no robot");
+        if (!lag.empty()) run.lagging.push_back(id + ": " + lag);
+        for (std::string& change : robotChanges(robot, requestsBefore)) effects.push_back(std::move(change));
+        run.steps.push_back({id, effects});
+    }
+    prompts.onBox({});
+    robot.setRecording(false);
+    return run;
+}
+
+} // namespace vemo::kairon::pilot_deck::test
