@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -17,14 +18,18 @@ VexelCfgLoadingWidget::VexelCfgLoadingWidget(int durationMs, int stepMs, QWidget
     // 1000 x 30, narrower only in a window too narrow for it.
     progressBar_->setFixedHeight(30);
     progressBar_->setMaximumWidth(1000);
-    progressBar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     progressBar_->setRange(0, 100);
     progressBar_->setTextVisible(false);
     auto* label = new QLabel(tr("Loading"), this);
     label->setObjectName("loadingLabel");
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(3);
-    layout->addWidget(progressBar_, 0, Qt::AlignHCenter);
+    // Centred: the bar takes the row up to its width, the stretches the rest.
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    bar->addWidget(progressBar_, 1000);
+    bar->addStretch(1);
+    layout->addLayout(bar);
     layout->addWidget(label, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     connect(this, &VexelCfgLoadingWidget::updateProgress, this, &VexelCfgLoadingWidget::onUpdateProgress_,

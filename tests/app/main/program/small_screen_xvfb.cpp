@@ -80,7 +80,7 @@ bool framedOnScreen(NrvnPilotDeckMainWindow& window)
 // The run's own display comes back when the test ends.
 class SmallScreenTest : public ::testing::Test {
 protected:
-    SmallScreenTest()
+    explicit SmallScreenTest(std::string screen = "1024x768") : server(std::move(screen))
     {
         hooks.dataFolder = QString::fromStdString(folder.path());
         hooks.promptRunner = prompts;
@@ -105,7 +105,7 @@ protected:
     }
 
     const QByteArray display_ = qgetenv("DISPLAY");
-    pilotdeck::test::XvfbServer server{"1024x768"};
+    pilotdeck::test::XvfbServer server;
     std::unique_ptr<pilotdeck::test::WindowManager> windowManager;
     pilotdeck::test::TempFolder folder;
     boost::shared_ptr<ScriptedPromptRunner> prompts = boost::make_shared<ScriptedPromptRunner>();
@@ -392,6 +392,8 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
     for (const DeviceToolWalk& walk : {english, chinese}) {
         EXPECT_EQ(walk.pages.size(), 3u);
         EXPECT_TRUE(walk.closedByEscape);
+        // Frameless, the tool takes the screen's whole width.
+        for (const WindowPlacement& page : walk.pages) EXPECT_EQ(page.frame.width(), 1024) << page.name;
         placements.insert(placements.end(), walk.pages.begin(), walk.pages.end());
     }
     for (const WindowPlacement& placed : placements) {
@@ -402,6 +404,37 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
             EXPECT_TRUE(placed.window.contains(placed.closeButton))
                 << placed.name << ": close button at " << placed.closeButton << " in " << placed.window;
     }
+}
+
+// A screen large enough for the device tool leaves it at its own size.
+class LargeScreenTest : public SmallScreenTest {
+protected:
+    LargeScreenTest() : SmallScreenTest("1280x1024") {}
+};
+
+TEST_F(LargeScreenTest, the_device_tool_keeps_its_own_size_and_close_button_place)
+{
+    ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
+    WindowPlacement placed;
+    QRect closeButton;
+    QSize page;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        if (QWidget* form = openDeviceTool()) {
+            auto& steps = *form->findChild<QStackedWidget*>();
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return steps.currentWidget()->objectName() == "VexelCfgModeSelectionWidget"; }, 10000));
+            placed = settledPlacement(*form, "device tool");
+            closeButton = form->findChild<QPushButton*>("closeButton")->geometry();
+            page = steps.currentWidget()->size();
+            saveWindow(*form, "device_tool_1280x1024_en_mode.png");
+        }
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(placed.window.size(), QSize(1280, 720)) << placed.window;
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(placed.frame)) << placed.frame;
+    EXPECT_EQ(closeButton, QRect(1248, 16, 16, 16));
+    EXPECT_EQ(page, QSize(1280, 720));
 }
 
 } // namespace

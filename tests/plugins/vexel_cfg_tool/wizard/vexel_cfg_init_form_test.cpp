@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -106,13 +107,17 @@ TEST_F(VexelCfgInitFormTest, each_step_lays_out_to_the_window_it_has)
     struct Case {
         QSize window;
         QRect closeButton;
+        int progressBarWidth;
     };
-    for (const Case& shown : {Case{{1280, 720}, {1248, 16, 16, 16}}, Case{{1024, 720}, {992, 16, 16, 16}},
-                              Case{{800, 600}, {768, 16, 16, 16}}}) {
+    for (const Case& shown : {Case{{1280, 720}, {1248, 16, 16, 16}, 1000}, Case{{1024, 720}, {992, 16, 16, 16}, 1000},
+                              Case{{800, 600}, {768, 16, 16, 16}, 780}}) {
         form.resize(shown.window);
         settle();
         EXPECT_EQ(form.size(), shown.window);
         EXPECT_EQ(form.closeButton().geometry(), shown.closeButton) << shown.window.width();
+        steps.setCurrentWidget(&form.loading());
+        settle();
+        EXPECT_EQ(form.loading().findChild<QProgressBar*>()->width(), shown.progressBarWidth) << shown.window.width();
         for (QWidget* step : std::initializer_list<QWidget*>{&form.loading(), &form.modeSelection(), &form.host()}) {
             steps.setCurrentWidget(step);
             settle();
