@@ -163,7 +163,7 @@ int runPilotDeck(int argc, char** argv, const ProgramHooks& hooks)
     }
     try {
         QApplication app(argc, argv);
-        keepEveryWindowOnScreen(app);
+        const EveryWindowKeptOnScreen keptOnScreen(app);
         // Qt takes the user's locale on Unix; numbers in the 3D view's texts are C-formatted.
         std::setlocale(LC_NUMERIC, "C");
         QCoreApplication::setOrganizationName("Norvane");

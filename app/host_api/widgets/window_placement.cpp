@@ -1,6 +1,6 @@
 #include "host_api/widgets/window_placement.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMargins>
 #include <QScreen>
@@ -68,6 +68,16 @@ void fitOnScreen(QWidget& window)
 
 namespace {
 
+// A window whose frame lies on its screen is left alone: moving it, even in
+// place, would take its placing from Qt and the window manager.
+void fitWhenOffScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen != nullptr &&
+        !screen->availableGeometry().contains(window.geometry().marginsAdded(windowFrameMargins(window))))
+        fitOnScreen(window);
+}
+
 // Fits its window on its screen whenever the frame around the window changes.
 class FrameWatch : public QObject {
 public:
@@ -84,12 +94,10 @@ public:
         const QEvent::Type type = event->type();
         if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
             const QMargins frame = windowFrameMargins(window_);
-            // The first show counts too: a frameless window never gets another frame.
-            if (frame != frame_ || (type == QEvent::Show && !shown_)) {
-                shown_ = shown_ || type == QEvent::Show;
+            if (frame != frame_) {
                 frame_ = frame;
                 // A maximised or full-screen window is the window manager's to place.
-                if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) fitOnScreen(window_);
+                if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) fitWhenOffScreen(window_);
             }
         }
         return false;
@@ -98,7 +106,6 @@ public:
 private:
     QWidget& window_;
     QMargins frame_;
-    bool shown_ = false;
 };
 
 // Keeps each window the application shows on its screen.
@@ -114,7 +121,7 @@ public:
         const Qt::WindowType type = widget.windowType();
         if (widget.isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
             keepOnScreen(widget);
-            fitOnScreen(widget);
+            fitWhenOffScreen(widget);
         }
         return false;
     }
@@ -127,9 +134,12 @@ void keepOnScreen(QWidget& window)
     if (window.findChild<QObject*>(FrameWatch::name, Qt::FindDirectChildrenOnly) == nullptr) new FrameWatch(window);
 }
 
-void keepEveryWindowOnScreen(QApplication& application)
+EveryWindowKeptOnScreen::EveryWindowKeptOnScreen(QCoreApplication& application)
+    : watch_(std::make_unique<ShownWindowWatch>())
 {
-    application.installEventFilter(new ShownWindowWatch(&application));
+    application.installEventFilter(watch_.get());
 }
+
+EveryWindowKeptOnScreen::~EveryWindowKeptOnScreen() = default;
 
 } // namespace vemo::kairon::pilot_deck

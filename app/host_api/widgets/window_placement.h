@@ -10,7 +10,10 @@
 #include <QRect>
 #include <QSize>
 
-class QApplication;
+#include <memory>
+
+class QCoreApplication;
+class QObject;
 class QWidget;
 
 namespace vemo::kairon::pilot_deck {
@@ -39,9 +42,19 @@ void fitOnScreen(QWidget& window);
 // where the manager put it. Once for a window: a second call adds nothing.
 void keepOnScreen(QWidget& window);
 
-// Fits every window and dialog the application shows on its screen when it is
-// shown, and keeps it there as keepOnScreen does: the plug-ins' windows, the
-// host's dialogs and Qt's own boxes alike.
-void keepEveryWindowOnScreen(QApplication& application);
+// While it lives, every window and dialog the application shows is fitted on
+// its screen when it is shown and kept there as keepOnScreen does: the
+// plug-ins' windows, the host's dialogs and Qt's own boxes alike. One that lies
+// on the screen is left where Qt and the window manager put it.
+class EveryWindowKeptOnScreen {
+public:
+    explicit EveryWindowKeptOnScreen(QCoreApplication& application);
+    ~EveryWindowKeptOnScreen();
+    EveryWindowKeptOnScreen(const EveryWindowKeptOnScreen&) = delete;
+    EveryWindowKeptOnScreen& operator=(const EveryWindowKeptOnScreen&) = delete;
+
+private:
+    std::unique_ptr<QObject> watch_;
+};
 
 } // namespace vemo::kairon::pilot_deck

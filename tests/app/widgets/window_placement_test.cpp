@@ -4,6 +4,7 @@
 
 #include "support/app/qt_printers.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -62,6 +63,32 @@ TEST(WindowPlacement, a_window_larger_than_the_screen_shrinks_to_it_and_lies_ins
     small.show();
     EXPECT_EQ(small.size(), QSize(300, 200));
     EXPECT_EQ(small.frameGeometry().center(), main.frameGeometry().center());
+}
+
+// While kept, a window larger than the offscreen screen shrinks to it when
+// shown, framed or not; one that fits keeps its size and place.
+TEST(WindowPlacement, while_kept_a_shown_window_larger_than_the_screen_fits_it_and_one_that_fits_stays)
+{
+    const EveryWindowKeptOnScreen kept(*QCoreApplication::instance());
+    struct Case {
+        const char* label;
+        Qt::WindowFlags flags;
+        QSize own;
+    };
+    for (const Case& c : {Case{"dialog", Qt::Dialog, {1000, 700}},
+                          Case{"frameless window", Qt::Window | Qt::FramelessWindowHint, {1280, 720}}}) {
+        QWidget large(nullptr, c.flags);
+        large.setFixedSize(c.own);
+        large.show();
+        const QRect available = large.screen()->availableGeometry();
+        EXPECT_EQ(large.frameGeometry(), available) << c.label;
+    }
+    QWidget fitting(nullptr, Qt::Window);
+    fitting.resize(300, 200);
+    fitting.move(100, 80);
+    fitting.show();
+    EXPECT_EQ(fitting.size(), QSize(300, 200));
+    EXPECT_EQ(fitting.frameGeometry().topLeft(), QPoint(100, 80));
 }
 
 } // namespace

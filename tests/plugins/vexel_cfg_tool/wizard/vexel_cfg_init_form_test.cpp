@@ -3,6 +3,7 @@
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "support/app/plugin_library_fixture.h"
+#include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/file_bytes.h"
 #include "support/fake_robot.h"
