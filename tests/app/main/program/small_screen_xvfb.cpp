@@ -46,7 +46,6 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -397,12 +396,11 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
         placements.insert(placements.end(), walk.pages.begin(), walk.pages.end());
     }
     for (const WindowPlacement& placed : placements) {
-        std::printf("%-60s frame %4d,%4d %4dx%-4d%s\n", placed.name.c_str(), placed.frame.x(), placed.frame.y(),
-                    placed.frame.width(), placed.frame.height(), placed.frameless ? " frameless" : "");
         EXPECT_TRUE(available.contains(placed.frame)) << placed.name << " at " << placed.frame;
-        if (placed.frameless)
+        if (placed.frameless) {
             EXPECT_TRUE(placed.window.contains(placed.closeButton))
                 << placed.name << ": close button at " << placed.closeButton << " in " << placed.window;
+        }
     }
 }
 
