@@ -9,6 +9,7 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_compared_item_widget.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +63,32 @@ TEST_F(VexelCfgCompareFormTest, opens_alone_with_a_device_side_and_a_file_side)
     EXPECT_FALSE(form->right().deviceMode());
     EXPECT_EQ(form->left().hostEdit().text(), "10.20.30.40");
     EXPECT_TRUE(form->left().browser().toPlainText().isEmpty());
+}
+
+// At its own width the two sides keep 100 px from the edges; on a 1024 px
+// screen they keep to the window side by side, the margins giving way.
+TEST_F(VexelCfgCompareFormTest, both_sides_lie_inside_the_window_it_has)
+{
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        int width;
+        int leftX;
+    };
+    for (const Case& shown : {Case{1280, 100}, Case{1024, 0}}) {
+        form->resize(shown.width, 720);
+        QCoreApplication::processEvents();
+        const QRect inside = form->rect();
+        for (const QWidget* side : {static_cast<QWidget*>(&form->left()), static_cast<QWidget*>(&form->right())}) {
+            EXPECT_TRUE(inside.contains(side->geometry()))
+                << shown.width << ": " << side->geometry().x() << "+" << side->geometry().width();
+        }
+        EXPECT_FALSE(form->left().geometry().intersects(form->right().geometry()))
+            << shown.width << ": left ends at " << form->left().geometry().right() << ", right starts at "
+            << form->right().x();
+        if (shown.leftX > 0) {
+            EXPECT_EQ(form->left().x(), shown.leftX + form->layout()->contentsMargins().left());
+        }
+    }
 }
 
 TEST_F(VexelCfgCompareFormTest, device_against_file)
