@@ -361,6 +361,10 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
                 return manager->getSelectedRobot() != nullptr && draw && draw->isEnabled();
             },
             20000);
+        if (!ready) {
+            QTimer::singleShot(0, &window, &QWidget::close);
+            return;
+        }
         available = window.screen()->availableGeometry();
         placements.push_back(settledPlacement(window, "main window"));
         for (const WindowPlacement& placed : openHostWindows(window, *prompts)) placements.push_back(placed);
@@ -370,7 +374,7 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
         visit.window = [&placements](QWidget& opened, const QString& what) {
             placements.push_back(settledPlacement(opened, what + ": " + windowName(opened)));
         };
-        swept = runEveryPluginCommand(window, *prompts, visit);
+        swept = runEveryPluginCommand(window, *prompts, robot, *manager->getSelectedRobot(), visit);
         for (const WindowPlacement& placed : openDeviceToolForms()) placements.push_back(placed);
         english = walkDeviceTool("en");
         chooseChineseForTheNextStart(window);
