@@ -8,10 +8,10 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
