@@ -8,7 +8,9 @@
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "layers/robot_layer.h"
+#include "support/app/fake_workspace.h"
 #include "support/app/null_engine.h"
+#include "support/app/recording_workmode.h"
 #include "support/app/scripted_device_factory.h"
 #include "support/window_exposed.h"
 
@@ -231,13 +233,25 @@ TEST_F(MainFrameView, the_tracking_button_brings_the_robot_back_to_the_centre_af
     view->renderFrame();
     const QPoint button = trackingButtonCentre(*view);
     ASSERT_TRUE(view->rect().contains(button)) << button.x() << "," << button.y();
-    // A click beside the button is the workmodes'.
+    // A click beside the button is the workmodes' (a click on the map sends the
+    // robot there); a click on it is not.
+    const auto workspace = boost::make_shared<::vemo::kairon::pilot_deck::test::FakeWorkspace>();
+    const auto workmode = boost::make_shared<::vemo::kairon::pilot_deck::test::RecordingWorkmode>("A");
+    workspace->pushWorkmode(workmode);
+    struct Registered {
+        boost::shared_ptr<context::IService> service;
+        ~Registered() { context::getApplicationContext()->removeService(service); }
+    } registered{workspace};
+    context::getApplicationContext()->addService(workspace);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, button - QPoint(40, 0));
     EXPECT_EQ(view->trackingMode(), 0);
+    const auto beside = workmode->journal();
+    EXPECT_NE(std::find(beside.begin(), beside.end(), "A press"), beside.end());
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, button);
         ASSERT_EQ(view->trackingMode(), mode);
+        EXPECT_EQ(workmode->journal(), beside) << "the button's click reached the workmodes";
         EXPECT_LT(framesUntilLookingAt(*view, {2, 1}), 1e-3f);
         view->translateCamera(320, 240, 120, 140);
         const irr::core::vector3df dragged = view->frontEnd()->cameraAnimator()->camera()->getTarget();
