@@ -3,25 +3,18 @@
 // main window under a real window manager.
 #include "main/nrvn_language_dlg.h"
 #include "main/nrvn_pilot_deck_main_window.h"
-#include "main/program_entry.h"
 #include "program/desktop.h"
-
-#include "support/app/scripted_prompt_runner.h"
-#include "support/temp_folder.h"
-#include "support/window_manager.h"
-#include "support/xvfb_server.h"
+#include "small_screen_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -33,38 +26,7 @@ struct Click {
     QString shownText;
 };
 
-class LanguageComboClickTest : public ::testing::Test {
-protected:
-    LanguageComboClickTest()
-    {
-        hooks.dataFolder = QString::fromStdString(folder.path());
-        hooks.promptRunner = boost::make_shared<ScriptedPromptRunner>();
-        hooks.launcher = [](const QString&, const QStringList&) { return true; };
-    }
-    ~LanguageComboClickTest() override
-    {
-        windowManager.reset();
-        server.stop();
-        qputenv("DISPLAY", display_);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.start());
-        windowManager = std::make_unique<pilotdeck::test::WindowManager>();
-    }
-    int run()
-    {
-        char name[] = "pilotdeck";
-        char* argv[] = {name, nullptr};
-        return runPilotDeck(1, argv, hooks);
-    }
-
-    const QByteArray display_ = qgetenv("DISPLAY");
-    pilotdeck::test::XvfbServer server{"1024x768"};
-    std::unique_ptr<pilotdeck::test::WindowManager> windowManager;
-    pilotdeck::test::TempFolder folder;
-    ProgramHooks hooks;
-};
+class LanguageComboClickTest : public SmallScreenTest {};
 
 // Clicks the point of the combo box (its own coordinates) and waits for its list.
 Click clickCombo(QComboBox& combo, QPoint at, const std::string& where)
