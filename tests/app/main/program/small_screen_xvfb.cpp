@@ -1,22 +1,24 @@
 // The program on a 1024 x 768 screen under a real window manager, as on a
 // small laptop: the main window's frame lies on the screen, and the status bar
-// a connected robot shows is on it too, framed and maximised.
+// a connected robot shows is on it too, framed and maximised; under Chinese the
+// map position that finds no room left ends in "…" and keeps clear of the rest.
 #include "main/nrvn_pilot_deck_main_window.h"
-#include "main/program_entry.h"
 #include "program_files.h"
+#include "small_screen_fixture.h"
 
 #include "context/application_context.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/widgets/elided_label.h"
+#include "main/find_service.h"
 #include "robots/robot_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
-#include "support/app/scripted_prompt_runner.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
-#include "support/temp_folder.h"
-#include "support/window_manager.h"
-#include "support/xvfb_server.h"
+#include "support/simulated_robot/simulated_robot.h"
 #include "workspace/pilot_deck_main_service.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -55,39 +57,15 @@ bool framedOnScreen(NrvnPilotDeckMainWindow& window)
            window.screen()->availableGeometry().contains(window.frameGeometry());
 }
 
-// The run's own display comes back when the test ends.
-class SmallScreenTest : public ::testing::Test {
-protected:
-    SmallScreenTest()
-    {
-        hooks.dataFolder = QString::fromStdString(folder.path());
-        hooks.promptRunner = boost::make_shared<ScriptedPromptRunner>();
-        hooks.launcher = [](const QString&, const QStringList&) { return true; };
-    }
-    ~SmallScreenTest() override
-    {
-        windowManager.reset();
-        server.stop();
-        qputenv("DISPLAY", display_);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.start());
-        windowManager = std::make_unique<pilotdeck::test::WindowManager>();
-    }
-    int run()
-    {
-        char name[] = "pilotdeck";
-        char* argv[] = {name, nullptr};
-        return runPilotDeck(1, argv, hooks);
-    }
-
-    const QByteArray display_ = qgetenv("DISPLAY");
-    pilotdeck::test::XvfbServer server{"1024x768"};
-    std::unique_ptr<pilotdeck::test::WindowManager> windowManager;
-    pilotdeck::test::TempFolder folder;
-    ProgramHooks hooks;
-};
+// Asks the program's robot manager to connect to the robot on the port; whether there is one.
+bool connectToRobot(uint16_t port)
+{
+    const auto manager = boost::dynamic_pointer_cast<RobotManager>(
+        context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+    if (!manager) return false;
+    manager->connectToRobotByInputIP(port, "127.0.0.1");
+    return true;
+}
 
 TEST_F(SmallScreenTest, the_framed_main_window_and_a_connected_robots_status_bar_lie_on_the_screen_also_maximised)
 {
@@ -100,10 +78,7 @@ TEST_F(SmallScreenTest, the_framed_main_window_and_a_connected_robots_status_bar
     Placement filling;
     std::string screenshot;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
-        const auto manager = boost::dynamic_pointer_cast<RobotManager>(
-            context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
-        ASSERT_TRUE(manager);
-        manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+        ASSERT_TRUE(connectToRobot(robot.port()));
         connected = QTest::qWaitFor([&] { return window.connectionLabel()->text() == "Connected"; }, 20000);
         fitted = QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000);
         framed = placementOf(window);
@@ -131,6 +106,52 @@ TEST_F(SmallScreenTest, the_framed_main_window_and_a_connected_robots_status_bar
         EXPECT_TRUE(placed.screen.contains(placed.statusBar)) << placed.statusBar << " on " << placed.screen;
     }
     EXPECT_TRUE(maximised) << filling.frame << " on " << filling.available;
+    EXPECT_FALSE(screenshot.empty());
+}
+
+TEST_F(SmallScreenTest, under_chinese_a_map_position_without_room_ends_in_an_ellipsis_beside_the_connection)
+{
+    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+        const auto config = findService<IConfigManager>(*context::getApplicationContext());
+        ASSERT_TRUE(config);
+        config->setValue("language", QString("zh"));
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    ASSERT_EQ(run(), 0);
+
+    // A robot that reports its battery, temperature, localisation and room, as the operator's did.
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-SMALL-SCREEN");
+    QString connection;
+    QString shown;
+    QString toolTip;
+    int positionRight = -1;
+    int connectionLeft = -1;
+    std::string screenshot;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        ASSERT_TRUE(connectToRobot(robot.port()));
+        const QLabel& mapSize = *window.statusLabels()[9];
+        static_cast<void>(QTest::qWaitFor([&] {
+            return window.connectionLabel()->text() == "已连接" && !mapSize.text().startsWith("0.000x0.000");
+        }, 20000));
+        static_cast<void>(QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000));
+        connection = window.connectionLabel()->text();
+        // The cursor over the map, as in the picture the operator took.
+        window.onRealPosOfMapView(QPointF(0.941, 2.176));
+        QApplication::processEvents();
+        const ElidedLabel& position = *window.positionLabel();
+        shown = position.text();
+        toolTip = position.toolTip();
+        positionRight = position.mapToGlobal(QPoint(position.width(), 0)).x();
+        connectionLeft = window.connectionLabel()->mapToGlobal(QPoint(0, 0)).x();
+        const QString path = screenshotPath("main_window_1024x768_zh.png");
+        if (QGuiApplication::primaryScreen()->grabWindow(0).save(path)) screenshot = path.toStdString();
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(connection.toStdString(), "已连接");
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(toolTip.toStdString(), "(0.941, 2.176)");
+    EXPECT_LE(positionRight, connectionLeft) << "the map position runs into the connection";
     EXPECT_FALSE(screenshot.empty());
 }
 
