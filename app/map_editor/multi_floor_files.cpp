@@ -69,12 +69,15 @@ void showFloorNotPrepared(QWidget* parent, const QString& reason)
     PromptRunner::current().askMessageBox(prompt);
 }
 
-// Null with the reader's text shown.
+// Null with the failure shown: the file named, the reader's text as the details.
 boost::shared_ptr<objects::CompositeMap> readMap(QWidget* parent, const QString& path)
 {
     std::string error;
     auto map = objects::CompositeMapReader().tryLoadFile(error, path.toStdWString());
-    if (!map) showError(parent, QString::fromStdString(error));
+    if (!map)
+        showFileFailure(parent, multiFloorText("Error"),
+                        multiFloorText("Could not read the map file %1.").arg(QFileInfo(path).fileName()), path,
+                        QString::fromStdString(error));
     return map;
 }
 
@@ -163,7 +166,7 @@ bool MultiFloorFiles::addFloorMap(bool isDefault)
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return false;
     const QString key = floorKeyOf(dialog.building(), dialog.floor());
     if (set_.floors.count(key) != 0) {
-        showError(&window_, "The floor map already exists.");
+        showError(&window_, multiFloorText("The floor map already exists."));
         return false;
     }
     FloorMapEntry entry;
