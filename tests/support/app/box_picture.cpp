@@ -11,6 +11,7 @@ namespace vemo::kairon::pilot_deck::test {
 
 std::string saveBoxPicture(const MessageBoxPrompt& prompt, const std::string& name)
 {
+    const ProgramStyleSheet programLook;
     std::string saved;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {

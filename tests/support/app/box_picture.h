@@ -1,6 +1,6 @@
 // A box a test recorded through the scripted runner, shown again by the Qt
-// runner with its details opened and saved as <name>.png in the screenshot
-// folder, so a person sees the box as the operator would. GUI thread.
+// runner in the program's look with its details opened, and saved as
+// <name>.png in the screenshot folder: the box as the operator sees it. GUI thread.
 #pragma once
 
 #include "host_api/widgets/prompt_runner.h"

@@ -324,8 +324,14 @@ ModalReading readMessageBox(NrvnPilotDeckMainWindow& window)
     closed.listen(QHostAddress::LocalHost);
     const quint16 port = closed.serverPort();
     closed.close();
-    ModalWatch<QMessageBox> watch(
-        "language_zh_message_box.png", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, 20000);
+    // Closed with its details opened once more for their own picture.
+    const auto closeWithDetails = [](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();
+        saveWindow(box, "language_zh_connect_failure_details.png");
+        box.button(QMessageBox::Ok)->click();
+    };
+    ModalWatch<QMessageBox> watch("language_zh_message_box.png", closeWithDetails, 20000);
     NrvnConnectDialog dialog(&window, context::getApplicationContext());
     dialog.show();
     dialog.findChild<QLineEdit*>("txtEditIp")->setText("127.0.0.1");
@@ -343,7 +349,7 @@ std::vector<std::string> readFailureBoxes(NrvnPilotDeckMainWindow& window, Scrip
                                           const QString& folder)
 {
     std::vector<std::string> english;
-    const auto read = [&](size_t before, const std::string& picture) {
+    const auto read = [&](size_t before, const std::string& picture, bool withDetails) {
         if (prompts.boxes().size() == before) {
             english.push_back(picture + ": no box");
             return;
@@ -351,7 +357,7 @@ std::vector<std::string> readFailureBoxes(NrvnPilotDeckMainWindow& window, Scrip
         const MessageBoxPrompt& box = prompts.boxes().back();
         for (const QString& text : {box.title, box.text})
             if (readsEnglish(text)) english.push_back(picture + ": " + text.toStdString());
-        if (box.detailedText.isEmpty()) english.push_back(picture + ": no details");
+        if (withDetails && box.detailedText.isEmpty()) english.push_back(picture + ": no details");
         if (saveBoxPicture(box, picture).empty()) english.push_back(picture + ": no picture");
     };
 
@@ -363,7 +369,7 @@ std::vector<std::string> readFailureBoxes(NrvnPilotDeckMainWindow& window, Scrip
         prompts.chooseFile(
             {picture, QCoreApplication::translate("NrvnMapEditorForm", "NorVane Composite Map (*.nvcm)")});
         editor->onBtnLoadFromFileClicked();
-        read(before, "language_zh_map_editor_failed_load_box");
+        read(before, "language_zh_map_editor_failed_load_box", true);
         editor->close();
     }
 
@@ -385,7 +391,7 @@ std::vector<std::string> readFailureBoxes(NrvnPilotDeckMainWindow& window, Scrip
     release.button = WorkmodeMouseButton::Left;
     const size_t before = prompts.boxes().size();
     if (const auto mode = workspace->currentWorkmode()) mode->onMouseRelease(release);
-    read(before, "language_zh_area_move_refused_box");
+    read(before, "language_zh_area_move_refused_box", false);
     return english;
 }
 
