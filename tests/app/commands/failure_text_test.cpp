@@ -74,14 +74,14 @@ TEST(FailureText, every_sdk_class_has_its_own_sentence_and_the_message_is_the_de
 TEST(FailureText, our_own_sentence_is_kept_and_any_other_failure_gets_the_general_one)
 {
     const FailureText own = failureText(TranslatedError("The robot refused the change.", "usage 4, id 8"));
-    EXPECT_EQ(own.sentence, "The robot refused the change.");
-    EXPECT_EQ(own.details, "usage 4, id 8");
-    EXPECT_EQ(failureText(RobotAnswerTimeout()).sentence, "The robot did not answer in time");
+    EXPECT_EQ(own.sentence.toStdString(), "The robot refused the change.");
+    EXPECT_EQ(own.details.toStdString(), "usage 4, id 8");
+    EXPECT_EQ(failureText(RobotAnswerTimeout()).sentence.toStdString(), "The robot did not answer in time");
     EXPECT_TRUE(failureText(RobotAnswerTimeout()).details.isEmpty());
 
     const FailureText foreign = failureText(std::runtime_error("std::future_error: Broken promise"));
-    EXPECT_EQ(foreign.sentence, "The operation failed.");
-    EXPECT_EQ(foreign.details, "std::future_error: Broken promise");
+    EXPECT_EQ(foreign.sentence.toStdString(), "The operation failed.");
+    EXPECT_EQ(foreign.details.toStdString(), "std::future_error: Broken promise");
     // A runaway message is cut to what a box shows.
     EXPECT_EQ(failureText(OperationFailException(std::string(5000, 'x'))).details.size(), maxShownTextLength);
 }
@@ -91,8 +91,8 @@ TEST(FailureText, the_sentence_is_translated_and_the_details_never)
     const MapTranslator chinese({{"The robot found no path.", QString::fromUtf8("机器人未找到路径。")},
                                  {"no route to (3, 4)", QString::fromUtf8("不该翻译")}});
     const FailureText shown = thrownAt<PathFindFailException>("no route to (3, 4)");
-    EXPECT_EQ(shown.sentence, QString::fromUtf8("机器人未找到路径。"));
-    EXPECT_EQ(shown.details, "no route to (3, 4)");
+    EXPECT_EQ(shown.sentence.toStdString(), "机器人未找到路径。");
+    EXPECT_EQ(shown.details.toStdString(), "no route to (3, 4)");
 }
 
 } // namespace

@@ -230,7 +230,7 @@ TEST_F(EditorFiles, a_failed_load_names_the_file_and_keeps_the_readers_text_for_
     const MessageBoxPrompt& box = prompts->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text, "Could not read the map file floor.png.");
+    EXPECT_EQ(box.text.toStdString(), "Could not read the map file floor.png.");
     const std::string details = box.detailedText.toStdString();
     EXPECT_THAT(details, ::testing::StartsWith(picture.toStdString() +
                                                ": sdk/robot_platforms/objects/composite_map_reader_impl.cpp("));
