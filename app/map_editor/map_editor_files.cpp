@@ -200,8 +200,7 @@ bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
     const int code = errno;
     if (!saved) {
         error = mapEditorText("Could not save the map file %1.").arg(QFileInfo(path).fileName());
-        const QString written = QString::fromStdString(message);
-        noteFailedSave(path, code != 0 ? written + QStringLiteral(": ") + systemErrorText(code, {}) : written);
+        noteFailedSave(path, writerFailureText(message, code));
     }
     return saved;
 }

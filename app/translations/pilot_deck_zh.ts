@@ -695,6 +695,18 @@ Floor</source>
         <source>The floor map already exists.</source>
         <translation>该楼层地图已存在。</translation>
     </message>
+    <message>
+        <source>Could not save the map file %1.</source>
+        <translation>无法保存地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>The map corresponding to the current index does not exist</source>
+        <translation>当前序号对应的地图不存在</translation>
+    </message>
+    <message>
+        <source>Floor can not by empty</source>
+        <translation>楼层不能为空</translation>
+    </message>
 </context>
 <context>
     <name>NrvnPilotDeckMainWindowClass</name>
@@ -1255,6 +1267,14 @@ White</source>
     <message>
         <source>Unknown Error</source>
         <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>failed to open output file</source>
+        <translation>无法打开输出文件</translation>
+    </message>
+    <message>
+        <source>failed to write output file</source>
+        <translation>无法写入输出文件</translation>
     </message>
 </context>
 <context>

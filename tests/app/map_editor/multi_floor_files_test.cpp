@@ -275,9 +275,9 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[2], "Unknown file type.");
-    EXPECT_EQ(texts[3], "failed to open output file") << "the writer's text";
+    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx.");
     EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
-                             + " failed: No such file or directory"))
+                             + " failed: failed to open output file: No such file or directory"))
         << ::testing::PrintToString(log.texts());
     EXPECT_EQ(texts[4], "Unknown file type.");
 }
