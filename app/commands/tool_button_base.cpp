@@ -31,7 +31,7 @@ ToolButtonBase::ToolButtonBase(QWidget* parent, boost::shared_ptr<ICommand> comm
                 setAutoRepeatInterval(command_->getAutoRepeatInterval());
             }
         });
-        refreshIconAndText();
+        refreshAppearance();
     }
     connect(this, &QToolButton::clicked, this, &ToolButtonBase::click);
     if (autoRepeat()) {
@@ -43,7 +43,7 @@ ToolButtonBase::ToolButtonBase(QWidget* parent, boost::shared_ptr<ICommand> comm
 void ToolButtonBase::refresh()
 {
     callGuarded(commandId_, "refresh", [&] { applyState(); });
-    if (command_) refreshIconAndText();
+    if (command_) refreshAppearance();
 }
 
 void ToolButtonBase::click()
@@ -93,7 +93,7 @@ QString ToolButtonBase::resolvedIconPath(const std::string& path) const
     return QString::fromStdString(plugin->getPluginDirectory().string() + "/" + path);
 }
 
-void ToolButtonBase::refreshIconAndText()
+void ToolButtonBase::refreshAppearance()
 {
     callGuarded(commandId_, "getIcon", [&] {
         std::string icon = command_->getIcon("");

@@ -53,7 +53,7 @@ private:
     void recordEvent(const QMouseEvent& event);
     // Plug-in icons lie relative to the plug-in's folder.
     QString resolvedIconPath(const std::string& path) const;
-    void refreshIconAndText();
+    void refreshAppearance();
 
     const boost::shared_ptr<ICommand> command_;
     const boost::shared_ptr<context::IContext> context_;

@@ -28,9 +28,8 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using features::system_resource::KaironPrivateConfig;
-using features::system_resource::PrivateConfigType;
+using features::system_resource::motionStrategyConfig;
 
-const PrivateConfigType motionStrategy{2};
 const char* const movingSpeedKey = "base.max_moving_speed";
 const char* const angularSpeedKey = "base.max_angular_speed";
 const char* const customized = QT_TRANSLATE_NOOP("NrvnRobotSpeedWidget", "customized");
@@ -274,7 +273,7 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
 {
     if (!controller) return;
     try {
-        const auto config = controller->getPrivateConfig(motionStrategy);
+        const auto config = controller->getPrivateConfig(motionStrategyConfig);
         if (!waitForFuture(config, currentStrategyWait)) return;
         std::string id = config.get().id;
         if (id.empty()) id = "default";
@@ -297,7 +296,7 @@ void NrvnRobotSpeedWidget::onBtnStrategySetClicked_()
         return;
     }
     KaironPrivateConfig config;
-    config.type = motionStrategy;
+    config.type = motionStrategyConfig;
     config.id = strategies_->currentText().toStdString();
     try {
         // Success is shown only once the robot took the strategy.

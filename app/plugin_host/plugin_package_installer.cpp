@@ -157,16 +157,13 @@ bool PluginPackageInstaller::upgrade(const boost::shared_ptr<PluginInfo>& instal
         restoreOldFiles(subject, folder, working, false);
         return false;
     }
-    boost::shared_ptr<PluginInfo> unpacked;
-    if (unpackInto(subject, package, folder, *listed)) {
-        unpacked = unpackedRecord(subject, folder, id);
-    }
-    if (!unpacked) {
+    if (!unpackInto(subject, package, folder, *listed) || !unpackedRecord(subject, folder, id)) {
         restoreOldFiles(subject, folder, working, true);
         return false;
     }
     removeDirectoryRecursively(working);
-    installedRecord->installedRevision = unpacked->installedRevision;
+    // Nothing is reloaded here: the record keeps its old version, and the next
+    // load gives it a loader for the new files.
     return true;
 }
 

@@ -137,8 +137,14 @@ public:
     {
         return motionFeature().enumSupportedMotionStrategies();
     }
-    bool setPrivateConfig(const std::string& id) const { return motionFeature().setPrivateConfig(id); }
-    std::string getPrivateConfig() const { return motionFeature().getPrivateConfig(); }
+    bool setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) const
+    {
+        return motionFeature().setPrivateConfig(config);
+    }
+    features::system_resource::KaironPrivateConfig getPrivateConfig() const
+    {
+        return motionFeature().getPrivateConfig();
+    }
 
     // System resource.
     bool updateCustomizedConfig(const std::string& path) const

@@ -8,7 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Qt's xcb platform opens the session bus once and keeps its buffer until exit.
+// Qt's xcb platform opens the session bus through Qt's D-Bus thread and keeps
+// the connection's read buffer until exit; libdbus is built without frame
+// pointers, so the recorded stack ends in libdbus and only the module can be
+// named. Reach, in every test that runs under this server (the Chinese program
+// test with all 19 plug-ins among them): every leak whose recorded stack has a
+// libdbus frame, that is every block libdbus allocates, and every block
+// allocated by a callback libdbus runs where the unwinder gets back into
+// libdbus: Qt's D-Bus, and avahi's client, which the robot discovery's
+// libdns_sd goes through, so the discovery's own browse and resolve callbacks
+// too. Leaks of ours anywhere else are still reported.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\n";

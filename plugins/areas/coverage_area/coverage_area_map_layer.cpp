@@ -14,9 +14,9 @@ const AreaLayerValues& CoverageAreaMapLayer::values()
                                        AreaOverlay::none,
                                        false,
                                        {
+                                           {2, AreaRoleContents::drawnLine, 0, 0, 0, 0},
                                            {0, AreaRoleContents::areas, 0x64b34d61, 0.01f, 0.02f, 0x008800ff},
                                            {1, AreaRoleContents::selected, 0x00709200, 0.01f, 0.02f, 0x28aa32aa},
-                                           {2, AreaRoleContents::drawnLine, 0, 0, 0, 0},
                                        }};
     return table;
 }

@@ -15,13 +15,13 @@ const AreaLayerValues& ElevatorAreaMapLayer::values()
         AreaOverlay::elevatorPoints,
         false,
         {
+            {6, AreaRoleContents::drawnLine, 0, 0, 0, 0},
             {0, AreaRoleContents::areas, 0x6400ddaa, 0.01f, 0.02f, 0x2800ddaa},
             {1, AreaRoleContents::frontSills, 0x88ff4242, 0.01f, 0.02f, 0x28ff0000},
             {2, AreaRoleContents::rearSills, 0x88ff4242, 0.01f, 0.02f, 0x00000cda},
             {3, AreaRoleContents::selected, 0x0000ddaa, 0.01f, 0.02f, 0x28aa32aa},
             {4, AreaRoleContents::selectedFrontSills, 0x28aa32aa, 0.01f, 0.02f, 0x28aa32aa},
             {5, AreaRoleContents::selectedRearSills, 0x28aa32aa, 0.01f, 0.02f, 0x28aa32aa},
-            {6, AreaRoleContents::drawnLine, 0, 0, 0, 0},
         }};
     return table;
 }

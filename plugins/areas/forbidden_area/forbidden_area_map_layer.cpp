@@ -14,11 +14,11 @@ const AreaLayerValues& ForbiddenAreaMapLayer::values()
                                        AreaOverlay::none,
                                        false,
                                        {
+                                           {4, AreaRoleContents::drawnLine, 0, 0, 0, 0},
                                            {0, AreaRoleContents::areas, 0x64b34d61, 0.01f, 0.01f, 0x28ff0000},
                                            {1, AreaRoleContents::margins, 0x88ff4242, 0.01f, 0.01f, 0x28ff0000},
                                            {2, AreaRoleContents::selected, 0x00709200, 0.01f, 0.01f, 0x28aa32aa},
                                            {3, AreaRoleContents::selectedMargins, 0x28aa32aa, 0.01f, 0.01f, 0x28aa32aa},
-                                           {4, AreaRoleContents::drawnLine, 0, 0, 0, 0},
                                        }};
     return table;
 }

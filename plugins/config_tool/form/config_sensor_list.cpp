@@ -68,13 +68,13 @@ void ConfigSensorList::show(const std::vector<SensorConfig>& sensors)
         QTableWidgetItem& type = tableCell(table, row, columnType);
         type.setText(NrvnConfigToolForm::sensorTypeText(sensor.type));
         type.setData(Qt::UserRole, sensor.type);
-        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnX), sensor.installation_pose.x);
-        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnY), sensor.installation_pose.y);
-        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnZ), sensor.installation_pose.z);
+        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnX), sensor.installation_pose.x, 1);
+        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnY), sensor.installation_pose.y, 1);
+        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnZ), sensor.installation_pose.z, 1);
         NrvnConfigToolForm::setAngleItem(tableCell(table, row, columnYaw), sensor.installation_pose.yaw);
         NrvnConfigToolForm::setAngleItem(tableCell(table, row, columnPitch), sensor.installation_pose.pitch);
-        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnMaxDistance), sensor.max_distance);
-        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnMinDistance), sensor.min_distance);
+        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnMaxDistance), sensor.max_distance, 1);
+        NrvnConfigToolForm::setNumberItem(tableCell(table, row, columnMinDistance), sensor.min_distance, 1);
         tableCell(table, row, columnDetail).setData(Qt::UserRole, sensorDetailToVariant(sensor));
     }
     fitSensorColumns(table);
@@ -191,7 +191,7 @@ void ConfigSensorList::fillRow(int row)
         {ui_.lnedtSensorMinDistance, columnMinDistance},
     };
     for (const auto& [edit, column] : numbers)
-        NrvnConfigToolForm::setNumberItem(tableCell(table, row, column), edit->text().toDouble());
+        NrvnConfigToolForm::setNumberItem(tableCell(table, row, column), edit->text().toDouble(), 1);
     NrvnConfigToolForm::setAngleItem(tableCell(table, row, columnYaw),
                                      ui_.lnedtSensorInstallationPoseYaw->text().toDouble());
     NrvnConfigToolForm::setAngleItem(tableCell(table, row, columnPitch),

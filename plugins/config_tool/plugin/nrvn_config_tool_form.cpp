@@ -86,6 +86,13 @@ void NrvnConfigToolForm::loadPublicConfig()
     }
 }
 
+void NrvnConfigToolForm::setPublicConfig(const Json::Value& items)
+{
+    publicConfig_ = items;
+    if (internalFacadeAbsent_)
+        applyPublicFilter();
+}
+
 void NrvnConfigToolForm::initFormWidgets()
 {
     internalFacadeAbsent_ = !plugin_->getConfigInternalFacade();
@@ -558,15 +565,15 @@ void NrvnConfigToolForm::showParseReport(const ConfigParseReport& report)
 
 // ---- helpers -------------------------------------------------------------
 
-void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, double value)
+void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, double value, double factor)
 {
-    item.setText(numberText(value));
+    item.setText(numberText(value * factor));
     item.setData(Qt::UserRole, value);
 }
 
-void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, float value)
+void NrvnConfigToolForm::setNumberItem(QTableWidgetItem& item, float value, double factor)
 {
-    item.setText(numberText(value));
+    item.setText(numberText(static_cast<float>(value * factor)));
     item.setData(Qt::UserRole, static_cast<double>(value));
 }
 

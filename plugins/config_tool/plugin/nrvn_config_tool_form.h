@@ -53,12 +53,15 @@ public:
     bool isPublicMode() const { return internalFacadeAbsent_; }
     // The items public mode shows and writes.
     const Json::Value& publicConfig() const { return publicConfig_; }
+    // Replaces the shipped public items; public mode filters the widgets again.
+    void setPublicConfig(const Json::Value& items);
     // What the last shown document held; Update keeps what the form cannot show.
     const Json::Value& lastShownDocument() const { return lastShownDocument_; }
 
-    static void setNumberItem(QTableWidgetItem& item, double value);
+    // The text shows value times factor; the item keeps the value unscaled.
+    static void setNumberItem(QTableWidgetItem& item, double value, double factor);
     // A float field: its float digits, the value kept as a double.
-    static void setNumberItem(QTableWidgetItem& item, float value);
+    static void setNumberItem(QTableWidgetItem& item, float value, double factor);
     static void setAngleItem(QTableWidgetItem& item, double radians);
     // No matching row: no current row.
     static void selectComboItemByValue(QComboBox& combo, int value);

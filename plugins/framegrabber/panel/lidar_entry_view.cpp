@@ -83,6 +83,7 @@ LidarEntryView::LidarEntryView(QWidget* parent, boost::shared_ptr<FrameGrabberPl
     layout->addStretch();
     setStyleSheet("QLabel#DeviceName { font-size: 12pt; }");
 
+    connectAction_ = makeAction(QT_TR_NOOP("Connect"), &LidarEntryView::onConnect_);
     disconnectAction_ = makeAction(QT_TR_NOOP("Disconnect"), &LidarEntryView::onDisconnect_);
     scanAction_ = makeAction(QT_TR_NOOP("Scan"), &LidarEntryView::onScan_);
     stopAction_ = makeAction(QT_TR_NOOP("Stop"), &LidarEntryView::onStop_);

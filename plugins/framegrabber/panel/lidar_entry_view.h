@@ -96,6 +96,7 @@ private:
     QLabel* statusLabel_;
     QVBoxLayout* toolsLayout_;
     QListWidget* toolStrip_;
+    QAction* connectAction_;
     QAction* disconnectAction_;
     QAction* scanAction_;
     QAction* stopAction_;

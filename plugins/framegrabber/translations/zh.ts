@@ -244,6 +244,10 @@ Measurement System Info:<byte value="xd"/>
         <source>Select Scan Mode</source>
         <translation>选择扫描模式</translation>
     </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::LidarIPConfigDlg</name>

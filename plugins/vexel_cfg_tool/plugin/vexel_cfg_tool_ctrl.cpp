@@ -131,9 +131,9 @@ void VexelCfgToolCtrl::close()
 
 void VexelCfgToolCtrl::reset()
 {
-    advForm_.reset();
     compareForm_.reset();
     batchUploadForm_.reset();
+    advForm_.reset();
     delete initForm_;
     initForm_ = nullptr;
     uiHelper_.reset();

@@ -72,9 +72,9 @@ private:
     boost::shared_ptr<VexelCfgUiHelper> uiHelper_;
     // Deleted later when it finishes: it emits from its own handlers.
     VexelCfgInitForm* initForm_ = nullptr;
+    std::unique_ptr<VexelCfgToolAdvForm> advForm_;
     std::unique_ptr<VexelCfgBatchUploadForm> batchUploadForm_;
     std::unique_ptr<VexelCfgCompareForm> compareForm_;
-    std::unique_ptr<VexelCfgToolAdvForm> advForm_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -11,6 +11,8 @@ namespace vemo::features::system_resource {
 
 // The robot's configuration kinds; travels as its integer.
 enum class PrivateConfigType : int32_t {};
+// The robot's motion strategy is its private configuration of this type.
+inline constexpr PrivateConfigType motionStrategyConfig{2};
 
 struct KaironPrivateConfig {
     PrivateConfigType type{};

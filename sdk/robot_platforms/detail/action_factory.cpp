@@ -1,9 +1,12 @@
 #include "robot_platforms/detail/action_factory.h"
 
 #include "robot_platforms/detail/kairon_empty_action_impl.h"
+#include "robot_platforms/detail/kairon_https_client.h"
 #include "robot_platforms/detail/kairon_move_action_impl.h"
 #include "robot_platforms/detail/kairon_sweep_action_impl.h"
 #include "robot_platforms/detail/kairon_velocity_control_move_action_impl.h"
+#include "robot_platforms/kairon_agent_platform.h"
+#include "robot_platforms/kairon_core_platform.h"
 
 #include <boost/make_shared.hpp>
 
@@ -82,6 +85,16 @@ actions::MoveAction createActionFromInfo(boost::shared_ptr<KaironAsyncClient> cl
         return actions::MoveAction(make(entry->kind, std::move(client), info.id, entry->name, timing));
     }
     return actions::MoveAction(boost::make_shared<KaironEmptyActionImpl>(std::move(client)));
+}
+
+actions::MoveAction createActionFromInfo(KaironCorePlatform platform, const objects::MoveActionInfo& info)
+{
+    return createActionFromInfo(platform.getClient(), info);
+}
+
+actions::MoveAction createActionFromInfo(KaironAgentPlatform platform, const objects::MoveActionInfo& info)
+{
+    return createActionFromInfo(platform.getClient(), info);
 }
 
 objects::MoveActionInfo moveActionInfoFromAction(actions::MoveAction action)

@@ -8,6 +8,11 @@
 
 #include <boost/shared_ptr.hpp>
 
+namespace vemo::robot_platforms {
+class KaironAgentPlatform;
+class KaironCorePlatform;
+} // namespace vemo::robot_platforms
+
 namespace vemo::robot_platforms::detail {
 
 class KaironAsyncClient;
@@ -19,6 +24,10 @@ class KaironAsyncClient;
 actions::MoveAction createActionFromInfo(boost::shared_ptr<KaironAsyncClient> client,
                                          const objects::MoveActionInfo& info,
                                          const KaironActionTiming& timing = KaironActionTiming());
+// The same over the platform's client; an empty platform throws
+// InvalidArgumentsException.
+actions::MoveAction createActionFromInfo(KaironCorePlatform platform, const objects::MoveActionInfo& info);
+actions::MoveAction createActionFromInfo(KaironAgentPlatform platform, const objects::MoveActionInfo& info);
 
 // Timestamp 0; the type found from the action's name, 16 for names outside
 // the table; an empty or missing action gives id 0, no name and type 0.

@@ -16,13 +16,7 @@ using core::Pose;
 using MoveAction = actions::MoveAction;
 namespace mp = features::motion_planner;
 namespace sr = features::system_resource;
-
-namespace {
-
-// The robot's motion strategy is its private configuration of this type.
-constexpr sr::PrivateConfigType motionStrategyConfig{2};
-
-} // namespace
+using sr::motionStrategyConfig;
 
 KaironMotionPlannerImpl::KaironMotionPlannerImpl(boost::shared_ptr<KaironAsyncClient> client,
                                                  std::chrono::milliseconds callTimeout)

@@ -113,14 +113,14 @@ std::vector<std::string> MotionPlanner::enumSupportedMotionStrategies() const
     return typedImpl<PlannerImpl>(*this)->enumSupportedMotionStrategies();
 }
 
-bool MotionPlanner::setPrivateConfig(const std::string& id) const
+bool MotionPlanner::setPrivateConfig(const system_resource::KaironPrivateConfig& config) const
 {
-    return typedImpl<PlannerImpl>(*this)->setPrivateConfig(id);
+    return typedImpl<PlannerImpl>(*this)->setPrivateConfig(config.id);
 }
 
-std::string MotionPlanner::getPrivateConfig() const
+system_resource::KaironPrivateConfig MotionPlanner::getPrivateConfig() const
 {
-    return typedImpl<PlannerImpl>(*this)->getPrivateConfig();
+    return {system_resource::motionStrategyConfig, typedImpl<PlannerImpl>(*this)->getPrivateConfig(), Json::Value()};
 }
 
 std::vector<std::string> MotionPlanner::getElevatorIdList() const

@@ -9,6 +9,7 @@
 #include "actions/velocity_control_move_action.h"
 #include "core/feature.h"
 #include "features/detail/motion_planner_impl.h"
+#include "features/system_resource/kairon_private_config.h"
 
 #include <boost/optional.hpp>
 
@@ -48,8 +49,10 @@ public:
     MoveAction getCurrentAction() const;
     Path searchPath(const core::Location& target, int timeout) const;
     std::vector<std::string> enumSupportedMotionStrategies() const;
-    bool setPrivateConfig(const std::string& id) const;
-    std::string getPrivateConfig() const;
+    // The motion strategy: only the record's id reaches the robot, and the
+    // answer is the motion-strategy record of the robot's id ("default" for none).
+    bool setPrivateConfig(const system_resource::KaironPrivateConfig& config) const;
+    system_resource::KaironPrivateConfig getPrivateConfig() const;
     std::vector<std::string> getElevatorIdList() const;
     std::vector<core::Pose> getElevatorSchedulingPoses(const std::string& elevatorId,
                                                        motion_planner::ElevatorDoor door) const;

@@ -11,6 +11,7 @@
 #include "support/fake_robot.h"
 #include "support/json_text.h"
 #include "support/silent_listener.h"
+#include "system/util/log_data.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,72 @@ TEST(KdkControllerImpl, connect_stores_the_device_information_of_the_robot)
     EXPECT_EQ(log.textsFrom(connectLog), (std::vector<std::string>{"get SDK/KDK Version. kdk version:3.1.0-rtm",
                                                                      "connect and init OK."}));
     controller->disconnect();
+}
+
+// A document the robot does not give while connecting is cached as null, not
+// kept from the last connection; why is logged at the level it deserves.
+struct CachedDocument {
+    const char* word;
+    const char* operation;
+    const char* parseMessage;
+    void (ControllerImpl::*cached)(Json::Value&) const;
+};
+
+TEST(KdkControllerImpl, a_configuration_document_the_robot_does_not_give_replaces_the_cached_one_with_null)
+{
+    using namespace system::util;
+    const CachedDocument documents[] = {
+        {"getbinaryconfig", "getBinaryConfig", "failed to parse binary config: ",
+         &ControllerImpl::getCachedBinaryConfig},
+        {"getrobotfeaturesinfo", "getRobotFeaturesInfo", "failed to parse json string of robot features info: ",
+         &ControllerImpl::getCachedRobotFeaturesInfo},
+    };
+    const struct {
+        const char* label;
+        FakeRobot::Responder reply;
+        // The warning or error logged, as "<level> <start of the text>"; empty: none.
+        std::function<std::string(const CachedDocument&)> line;
+    } failures[] = {
+        {"text that is not JSON", FakeRobot::reply(Json::Value("{oops")),
+         [](const CachedDocument& d) { return std::to_string(LOG_LEVEL_ERROR) + " " + d.parseMessage; }},
+        {"unsupported", FakeRobot::unsupported(),
+         [](const CachedDocument& d) {
+             return std::to_string(LOG_LEVEL_WARN) + " unsupported by the robot: " + d.operation;
+         }},
+        {"a result that is not text", FakeRobot::reply(pilotdeck::test::parseJson("[1]")),
+         [](const CachedDocument&) { return std::to_string(LOG_LEVEL_ERROR) + " ExceptionBase: "; }},
+        {"no answer", FakeRobot::never(), [](const CachedDocument&) { return std::string(); }},
+    };
+    for (const CachedDocument& document : documents) {
+        for (const auto& failure : failures) {
+            SCOPED_TRACE(std::string(document.word) + ", " + failure.label);
+            FakeRobot robot;
+            answerConnectRequests(robot);
+            for (const CachedDocument& each : documents)
+                robot.on(each.word, FakeRobot::reply(Json::Value(R"({"kept": 1})")));
+            const auto controller = makeController();
+            ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+            Json::Value cached;
+            ((*controller).*document.cached)(cached);
+            EXPECT_EQ(cached["kept"], 1);
+
+            DefaultLogCapture log;
+            robot.on(document.word, failure.reply);
+            ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+            ((*controller).*document.cached)(cached);
+            EXPECT_TRUE(cached.isNull()) << cached;
+            std::vector<std::string> lines;
+            for (const auto& record : log.recordsFrom("vemo.robot_platforms.kairon.ctrl.ControllerImpl"))
+                if (record->logLevel >= LOG_LEVEL_WARN)
+                    lines.push_back(std::to_string(record->logLevel) + " " + record->stringOfLog);
+            const std::string line = failure.line(document);
+            ASSERT_EQ(lines.size(), line.empty() ? 0u : 1u) << (lines.empty() ? "" : lines.front());
+            if (!line.empty()) {
+                EXPECT_TRUE(startsWith(lines.front(), line)) << lines.front();
+            }
+            controller->disconnect();
+        }
+    }
 }
 
 // "TmpRobotID." and a version 4 UUID in lower-case text: 8-4-4-4-12 hex digits,

@@ -138,6 +138,44 @@ TEST(MapSynchronisation, a_known_area_that_is_missing_or_flat_fetches_nothing_an
     }
 }
 
+// The UWB map asks for the known area as it is, read once per step: the full
+// synchronisation's answer serves it too.
+TEST(MapSynchronisation, uwb_polling_asks_for_the_unaligned_known_area_and_skips_without_one)
+{
+    const RectangleF area(0.3f, -1.7f, 12.5f, 7.25f);
+    const struct {
+        const char* label;
+        bool polling;
+        bool fullSync;
+        boost::optional<RectangleF> knownArea;
+        int uwbRequests;
+        int knownAreaAsked;
+    } cases[] = {
+        {"polling off", false, false, area, 0, 0},
+        {"polling on", true, false, area, 1, 1},
+        {"polling on, no known area", true, false, boost::none, 0, 1},
+        {"polling on during a full synchronisation", true, true, area, 1, 1},
+        {"polling on, full synchronisation over a flat area", true, true, RectangleF(0.3f, -1.7f, 0, 7.25f), 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        MapRobot robot;
+        robot.knownArea = c.knownArea;
+        robot.maps.setUwbMapPolling(c.polling);
+        if (c.fullSync)
+            robot.maps.requestFullMapSync();
+        robot.maps.poll(true);
+        EXPECT_EQ(robot.knownAreaAsked, c.knownAreaAsked);
+        EXPECT_EQ(robot.recording.count(Item::UwbMap), c.uwbRequests);
+        const auto sent = robot.recording.sent();
+        if (c.uwbRequests == 1) {
+            // The last map of the step, over the known area itself.
+            ASSERT_EQ(sent.back(), Item::UwbMap);
+            EXPECT_EQ(text(robot.recording.windows().back()), text(*c.knownArea));
+        }
+    }
+}
+
 TEST(MapSynchronisation, a_delayed_synchronisation_falls_due_on_the_status_clock)
 {
     MapRobot robot;

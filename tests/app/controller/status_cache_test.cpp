@@ -8,6 +8,7 @@
 #include "features/location_provider/bitmap_map.h"
 #include "features/location_provider/points_map.h"
 #include "features/motion_planner/path.h"
+#include "features/system_resource/laser_scan.h"
 #include "features/system_resource/power_status.h"
 #include "robot_platforms/detail/objects/system_resource_info.h"
 
@@ -192,6 +193,25 @@ TEST(StatusCache, device_status_is_announced_once_all_three_parts_arrived)
     // A record once announced is never written again.
     EXPECT_EQ(records[0]->localizationQuality, 70);
     EXPECT_EQ(records[1]->localizationQuality, 71);
+}
+
+TEST(StatusCache, a_laser_scan_goes_out_at_its_own_pose_or_else_the_robot_pose_and_a_null_scan_is_dropped)
+{
+    CacheProbe probe;
+    std::vector<double> posesX;
+    QObject::connect(probe.getSignalAgent(), &Agent::signalLaserScanChanged,
+                     [&](const sr::LaserScan&, const core::Pose& pose) { posesX.push_back(pose.x); });
+    probe.handleRobotPose(poseAt(2));
+    probe.handleLaserScan(sr::LaserScan());
+    const sr::LaserScan located(std::vector<sr::LaserPoint>{});
+    located.setPose(poseAt(5));
+    located.setHasPose();
+    // A pose the scan does not claim is not its own.
+    const sr::LaserScan unlocated(std::vector<sr::LaserPoint>{});
+    unlocated.setPose(poseAt(7));
+    probe.handleLaserScan(located);
+    probe.handleLaserScan(unlocated);
+    EXPECT_EQ(posesX, (std::vector<double>{5, 2}));
 }
 
 TEST(StatusCache, maps_of_the_wrong_type_switch_their_item_off_and_empty_maps_are_dropped)

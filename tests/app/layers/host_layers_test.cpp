@@ -167,13 +167,14 @@ TEST_F(HostLayersTest, path_and_milestones_refresh_on_the_one_flag)
     EXPECT_EQ(marks->childCount(), 0u);
 }
 
-// Shows what the sensor layer holds, which it never hands to the scene.
-class SeenBumperLayer : public BumperLayer {
+// Shows what a sensor layer holds, which it never hands to the scene.
+template <class Layer>
+class SeenSensorLayer : public Layer {
 public:
-    using BumperLayer::BumperLayer;
+    using Layer::Layer;
     boost::shared_ptr<obj::ImpactSensors3DObject> sensors(FrontEnd* frontEnd) const
     {
-        for (const auto& object : heldObjects()) {
+        for (const auto& object : this->heldObjects()) {
             if (object->frontEnd() == frontEnd)
                 return boost::dynamic_pointer_cast<obj::ImpactSensors3DObject>(object->object3D());
         }
@@ -181,42 +182,76 @@ public:
     }
 };
 
-TEST_F(HostLayersTest, sensors_stand_at_the_smoothed_robot_pose_and_are_never_collected)
+template <class SensorLayer, ImpactSensorType sensorType>
+struct SensorLayerCase {
+    using Layer = SensorLayer;
+    static constexpr ImpactSensorType type = sensorType;
+};
+
+template <class Case>
+class SensorLayersTest : public HostLayersTest {};
+using SensorLayerCases = ::testing::Types<SensorLayerCase<BumperLayer, ImpactSensorType::bumper>,
+                                          SensorLayerCase<CliffLayer, ImpactSensorType::cliff>,
+                                          SensorLayerCase<SonarLayer, ImpactSensorType::sonar>,
+                                          SensorLayerCase<MagTapeLayer, ImpactSensorType::magnetic_tape_detector>>;
+TYPED_TEST_SUITE(SensorLayersTest, SensorLayerCases);
+
+TYPED_TEST(SensorLayersTest, sensors_of_the_layer_type_stand_at_the_smoothed_robot_pose_and_are_never_collected)
 {
-    const auto bumpers = add<SeenBumperLayer>();
-    bumpers->attachRobot(&data(), b_);
-    EXPECT_TRUE(bumpers->objects(a_).empty());
-    const auto sensors = bumpers->sensors(a_);
+    const struct {
+        const char* id;
+        const char* name;
+        const wchar_t* label;
+    } names[] = {  // by sensor type; types 3 and 4 have no layer
+                 {"kairon.pilot_deck.layer.bumper", "Bumper", L"Bumper#3"},
+                 {"kairon.pilot_deck.layer.cliff", "Cliff", L"Cliff#3"},
+                 {"kairon.pilot_deck.layer.sonar", "Sonar", L"Sonar#3"},
+                 {},
+                 {},
+                 {"kairon.pilot_deck.layer.magtape", "Mag Tape", L"Mag Tape#3"}};
+    const auto& expected = names[static_cast<int>(TypeParam::type)];
+    const auto layer = this->template add<SeenSensorLayer<typename TypeParam::Layer>>();
+    EXPECT_EQ(layer->id(), expected.id);
+    EXPECT_EQ(layer->name(), expected.name);
+    layer->attachRobot(&this->data(), this->b_);
+    EXPECT_TRUE(layer->objects(this->a_).empty());
+    const auto sensors = layer->sensors(this->a_);
     ASSERT_TRUE(sensors);
-    data().sensorsInfo = {ImpactSensorInfo{3, core::Pose{0.2, 0, 0.05, 0, 0, 0}, 0, ImpactSensorType::bumper, 10}};
-    data().sensorValues = {{3, {1, 0}}};
-    bumpers->update(&data(), a_);
+    // A triggered sensor of another layer's type beside the layer's own.
+    const ImpactSensorType other =
+        TypeParam::type == ImpactSensorType::bumper ? ImpactSensorType::cliff : ImpactSensorType::bumper;
+    this->data().sensorsInfo = {ImpactSensorInfo{3, core::Pose{0.2, 0, 0.05, 0, 0, 0}, 0, TypeParam::type, 10},
+                                ImpactSensorInfo{4, core::Pose{-0.2, 0, 0.05, 0, 0, 0}, 0, other, 10}};
+    this->data().sensorValues = {{3, {1, 0}}, {4, {1, 0}}};
+    layer->update(&this->data(), this->a_);
     EXPECT_TRUE(sensors->markers().empty()) << "no flag raised";
 
-    data().sensorValuesChanged = true;
-    bumpers->update(&data(), a_);
+    this->data().sensorValuesChanged = true;
+    layer->update(&this->data(), this->a_);
     ASSERT_EQ(sensors->markers().size(), 1u);
+    ASSERT_EQ(sensors->markers().begin()->first, 3);
+    EXPECT_EQ(std::wstring(sensors->markers().begin()->second.label->getText()), expected.label);
     irr::scene::ISceneNode* marker = sensors->markers().begin()->second.marker;
     EXPECT_FLOAT_EQ(marker->getPosition().X, 0.2f) << "at the origin without a robot layer";
     EXPECT_TRUE(marker->isVisible());
 
     // The robot layer's model starts at the reported pose and then approaches it.
-    data().pose = core::Pose{4, 0, 0, 0, 0, 0};
-    const auto robot = RobotLayer::create(host_.context);
-    layers_->addLayer(robot);
-    robot->attachRobot(&data(), a_);
-    data().pose = core::Pose{6, 0, 0, 0, 0, 0};
-    robot->update(&data(), a_);
-    const core::Pose smoothed = robot->robotPoses(a_).front();
+    this->data().pose = core::Pose{4, 0, 0, 0, 0, 0};
+    const auto robot = RobotLayer::create(this->host_.context);
+    this->layers_->addLayer(robot);
+    robot->attachRobot(&this->data(), this->a_);
+    this->data().pose = core::Pose{6, 0, 0, 0, 0, 0};
+    robot->update(&this->data(), this->a_);
+    const core::Pose smoothed = robot->robotPoses(this->a_).front();
     ASSERT_NE(smoothed.x, 6);
-    bumpers->update(&data(), a_);
+    layer->update(&this->data(), this->a_);
     EXPECT_FLOAT_EQ(marker->getPosition().X, static_cast<float>(smoothed.x + 0.2));
 
-    bumpers->setVisible(false);
+    layer->setVisible(false);
     EXPECT_TRUE(marker->isVisible()) << "until the next refresh";
-    bumpers->update(&data(), a_);
+    layer->update(&this->data(), this->a_);
     EXPECT_FALSE(marker->isVisible());
-    EXPECT_TRUE(bumpers->sensors(b_)->markers().empty()) << "the other view was not refreshed";
+    EXPECT_TRUE(layer->sensors(this->b_)->markers().empty()) << "the other view was not refreshed";
 }
 
 TEST_F(HostLayersTest, the_home_dock_is_red_once_and_the_other_docks_orange)

@@ -321,10 +321,11 @@ TEST_F(RobotLayerTest, the_warning_icon_stands_out_on_the_maps_free_cells)
             }
         EXPECT_GT(painted, 100) << cell.name().toStdString();
         EXPECT_GT(readable * 2, painted) << cell.name().toStdString() << ": " << readable << " of " << painted;
-        if (cell != Qt::white)
+        if (cell != Qt::white) {
             ASSERT_TRUE(map.copy(icon.adjusted(-60, -40, 60, 60))
                             .scaled(480, 400)
                             .save(screenshotPath("warning_icon_on_free_cells.png")));
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(TopMenuAccountTest, a_name_opens_and_closes_the_panel_below_the_account_w
         EXPECT_EQ(panel->y(), account.bottom() + 1 + 2) << width;
         EXPECT_TRUE(window.rect().contains(panel->geometry())) << width;
         EXPECT_TRUE(unreadableTexts(window).empty()) << testing::PrintToString(unreadableTexts(window));
-        if (width == 1024) EXPECT_FALSE(saveScreenshot(window, "top_menu_account_panel").empty());
+        if (width == 1024) {
+            EXPECT_FALSE(saveScreenshot(window, "top_menu_account_panel").empty());
+        }
         QTest::mouseClick(triangle(), Qt::LeftButton);
         EXPECT_TRUE(panel->isHidden()) << width;
     }

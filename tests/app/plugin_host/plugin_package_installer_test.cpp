@@ -300,6 +300,19 @@ TEST_F(PluginPackagesTest, install_failures_leave_the_installed_plugin_as_it_was
     });
 }
 
+TEST_F(PluginPackagesTest, install_of_a_package_whose_loader_cannot_be_made_leaves_nothing_behind)
+{
+    // A description without its library in bin/.
+    const auto catalogue = offer({ZipEntry::file("plugin.json", pilotdeck::test::descriptionText(pluginId, "2.0.0"))});
+    EXPECT_EQ(harness.host->installPlugin(catalogue), nullptr);
+    EXPECT_THAT(capture.textsFrom(hostLogSource),
+                Contains(testing::MatchesRegex(
+                    "plugin id fixture\\.good of .*/plugins/fixture\\.good_[0-9]{9} create plugin loader failure")));
+    EXPECT_THAT(pluginFolders(), ElementsAre("fixture.good_old"));
+    expectInstalledRunning();
+    expectNothingLeftBehind();
+}
+
 TEST_F(PluginPackagesTest, install_refuses_what_it_must_not_fetch)
 {
     const auto incompatible = offer(packageEntries(pluginId, "2.0.0"));
@@ -339,7 +352,7 @@ TEST_F(PluginPackagesTest, upgrade_replaces_the_files_in_place_and_loads_at_the_
     EXPECT_TRUE(harness.host->upgradePlugin(installed, offer(packageEntries(pluginId, "2.0.0"))));
     EXPECT_EQ(oldPlugin->getState(), PluginState::finalized);
     EXPECT_EQ(installed->loader, nullptr);
-    EXPECT_EQ(installed->installedRevision->version, "2.0.0");
+    EXPECT_EQ(installed->installedRevision->version, "1.0.0") << "nothing is reloaded before the next load";
     EXPECT_EQ(pilotdeck::test::readFileBytes(installed->directory + "/plugin.json"),
               pilotdeck::test::descriptionText(pluginId, "2.0.0"));
     expectNothingLeftBehind();

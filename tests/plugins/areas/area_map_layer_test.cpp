@@ -124,22 +124,22 @@ TEST_F(AreaMapLayerTest, each_member_makes_its_roles_with_their_values_in_holdin
           "line ff3cb371 0.05 0.015"}},
         {"elevator", [this]() -> ILayer& { return start<ElevatorAreaPlugin>(); },
          "pilotdeck.plugin.elevator_area.layer_elevator_area", "Elevator Area",
-         {"areas 6400ddaa 0.01 0.02 2800ddaa at 0.05", "areas 88ff4242 0.01 0.02 28ff0000 at 0.05",
-          "areas 88ff4242 0.01 0.02 00000cda at 0.05", "areas 0000ddaa 0.01 0.02 28aa32aa at 0.05",
-          "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05", "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05",
-          "line ff3cb371 0.05 0.015"}},
+         {"line ff3cb371 0.05 0.015", "areas 6400ddaa 0.01 0.02 2800ddaa at 0.05",
+          "areas 88ff4242 0.01 0.02 28ff0000 at 0.05", "areas 88ff4242 0.01 0.02 00000cda at 0.05",
+          "areas 0000ddaa 0.01 0.02 28aa32aa at 0.05", "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05",
+          "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05"}},
         {"forbidden", [this]() -> ILayer& { return start<ForbiddenAreaPlugin>(); },
          "pilotdeck.plugin.forbidden_area.layer_forbidden_area", "Forbidden Area",
-         {"areas 64b34d61 0.01 0.01 28ff0000 at 0.05", "areas 88ff4242 0.01 0.01 28ff0000 at 0.05",
-          "areas 00709200 0.01 0.01 28aa32aa at 0.05", "areas 28aa32aa 0.01 0.01 28aa32aa at 0.05",
-          "line ff3cb371 0.05 0.015"}},
+         {"line ff3cb371 0.05 0.015", "areas 64b34d61 0.01 0.01 28ff0000 at 0.05",
+          "areas 88ff4242 0.01 0.01 28ff0000 at 0.05", "areas 00709200 0.01 0.01 28aa32aa at 0.05",
+          "areas 28aa32aa 0.01 0.01 28aa32aa at 0.05"}},
         {"dangerous", [this]() -> ILayer& { return start<DangerousAreaPlugin>(); },
          "pilotdeck.plugin.dangerous_area.layer_dangerous_area", "Dangerous Area",
          {"areas 64ffff00 0.02 0.02 ffff0000 at 0.05", "areas 00ffff00 0.02 0.02 28aa32aa at 0.05"}},
         {"coverage", [this]() -> ILayer& { return start<CoverageAreaPlugin>(); },
          "pilotdeck.plugin.coverage_area.layer_coverage_area", "Coverage Area",
-         {"areas 64b34d61 0.01 0.02 008800ff at 0.05", "areas 00709200 0.01 0.02 28aa32aa at 0.05",
-          "line ff3cb371 0.05 0.015"}},
+         {"line ff3cb371 0.05 0.015", "areas 64b34d61 0.01 0.02 008800ff at 0.05",
+          "areas 00709200 0.01 0.02 28aa32aa at 0.05"}},
         {"maintenance", [this]() -> ILayer& { return start<MaintenanceAreaPlugin>(); },
          "pilotdeck.plugin.maintenance_area.layer_maintenance_area", "Maintenance Area",
          {"areas 647092be 0.02 0.02 ff4958a9 at 0.05", "areas 00709200 0.02 0.02 28aa32aa at 0.05"}},
@@ -155,7 +155,12 @@ TEST_F(AreaMapLayerTest, each_member_makes_its_roles_with_their_values_in_holdin
         std::vector<std::string> made;
         for (size_t i = before; i < layers_->made().size(); ++i) made.push_back(values(*layers_->made()[i]));
         EXPECT_EQ(made, row.made);
-        EXPECT_EQ(layer.objects(view_.frontEnd()).size(), row.made.size());
+        std::vector<std::string> held;
+        for (const auto& object : layer.objects(view_.frontEnd())) {
+            const auto note = layers_->madeOf(object);
+            held.push_back(note ? values(*note) : "unknown");
+        }
+        EXPECT_EQ(held, row.made);
         layer.setVisible(false);
         EXPECT_THAT(layer.objects(view_.frontEnd()), IsEmpty());
     }
@@ -169,11 +174,11 @@ TEST_F(AreaMapLayerTest, areas_follow_changed_frames_while_selection_and_line_fo
     changeAreas({wide, area(4, ArtifactUsage::ForbiddenArea, 0, 2, 2, 2, 0.1f)});
     layer.attachRobot(&data(), view_.frontEnd());
     const auto made = layers_->madeFor(view_.frontEnd());
-    const Made& areas = *made[0];
-    const Made& margins = *made[1];
-    const Made& selected = *made[2];
-    const Made& selectedMargins = *made[3];
-    const Made& line = *made[4];
+    const Made& line = *made[0];
+    const Made& areas = *made[1];
+    const Made& margins = *made[2];
+    const Made& selected = *made[3];
+    const Made& selectedMargins = *made[4];
 
     layer.update(&data(), view_.frontEnd());
     EXPECT_THAT(ids(areas), ElementsAre(3u, 4u));
@@ -219,19 +224,19 @@ TEST_F(AreaMapLayerTest, every_view_follows_its_own_robot_and_a_later_view_start
     layer.attachRobot(&other, second.frontEnd());
     // The first robot's areas changed long ago: the new view still gets them at once.
     layer.update(&other, second.frontEnd());
-    EXPECT_THAT(ids(*layers_->madeFor(second.frontEnd())[0]), ElementsAre(8u));
+    EXPECT_THAT(ids(*layers_->madeFor(second.frontEnd())[1]), ElementsAre(8u));
 
     changeAreas({area(2, ArtifactUsage::ElevatorArea, 0, 0, 1, 0, 0.5f)});
     layer.update(&data(), view_.frontEnd());
-    EXPECT_THAT(ids(*layers_->madeFor(view_.frontEnd())[0]), ElementsAre(2u));
-    EXPECT_THAT(ids(*layers_->madeFor(second.frontEnd())[0]), ElementsAre(8u));
+    EXPECT_THAT(ids(*layers_->madeFor(view_.frontEnd())[1]), ElementsAre(2u));
+    EXPECT_THAT(ids(*layers_->madeFor(second.frontEnd())[1]), ElementsAre(8u));
 
     layer.removeRobotObjects(view_.frontEnd());
     EXPECT_THAT(layer.objects(view_.frontEnd()), IsEmpty());
     other.areas = {area(9, ArtifactUsage::ElevatorArea, 0, 0, 1, 0, 0.5f)};
     other.areasChanged = true;
     layer.update(&other, second.frontEnd());
-    EXPECT_THAT(ids(*layers_->madeFor(second.frontEnd())[0]), ElementsAre(9u));
+    EXPECT_THAT(ids(*layers_->madeFor(second.frontEnd())[1]), ElementsAre(9u));
     EXPECT_EQ(layer.objects(second.frontEnd()).size(), 7u);
     layer.clearObjects();
     EXPECT_THAT(layer.objects(second.frontEnd()), IsEmpty());

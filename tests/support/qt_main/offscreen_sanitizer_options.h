@@ -30,16 +30,6 @@ extern "C" const char* __lsan_default_options()
 //   top frame, so a race in a slot it calls is still reported), freed after
 //   its delivery, or freed undelivered with its receiver; and the argument
 //   types Qt keeps on the connection, freed with it;
-// - the copies of a queued call's arguments, which QMetaType::destroy
-//   destroys in the receiving thread. A copy of a Qt value shares its data
-//   with the emitter's, and Qt drops the shared count there unseen, so the
-//   free of a QString the emitting thread let go of last looks unordered
-//   with that thread's use of it (measured: the configuration worker's error
-//   texts in its many-workers test, while the worker let go of them after
-//   its lock instead of under it). This entry excuses every race one of
-//   whose stacks passes through QMetaType::destroy: the free of any queued
-//   argument's storage, and all that the destructor of a queued argument type
-//   of ours does;
 // - the posted-event list, which Qt grows in the posting thread and compacts
 //   in the receiving one, in a function it does not export, so only the
 //   growing side's allocation can be named (measured: a connect thread's
@@ -62,7 +52,6 @@ extern "C" const char* __tsan_default_suppressions()
            "race_top:QtPrivate::FunctorCall<\n"
            "race:QCoreApplicationPrivate::sendPostedEvents\n"
            "race:QCoreApplication::removePostedEvents\n"
-           "race:QMetaType::destroy\n"
            "race:QObjectPrivate::Connection::~Connection\n"
            "race:QArrayData::allocate\n";
 }

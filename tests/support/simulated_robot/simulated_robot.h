@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace pilotdeck::test {
 
@@ -40,6 +41,10 @@ public:
     uint16_t port() const { return robot_.port(); }
     // Requests taken since the start, from any thread.
     std::size_t requestCount() const { return robot_.requestCount(); }
+    // Off from the start, for long runs; while on, requests() keeps what arrives.
+    void setRecording(bool recording) { robot_.setRecording(recording); }
+    // The requests taken while recording, in arrival order, from any thread.
+    std::vector<Json::Value> requests() const { return robot_.requests(); }
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 

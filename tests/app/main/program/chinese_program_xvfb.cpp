@@ -8,6 +8,7 @@
 #include "map_editor/nrvn_map_editor_form.h"
 #include "program_entry_fixture.h"
 #include "program_files.h"
+#include "robot_caught_up.h"
 
 #include "context/application_context.h"
 #include "features/artifact_provider/rectangle_area.h"
@@ -16,6 +17,7 @@
 #include "host_api/workmodes/workmode_mouse_event.h"
 #include "host_api/workspace/i_workspace.h"
 #include "robots/nrvn_connect_dialog.h"
+#include "host_api/controller/controller.h"
 #include "robots/robot_manager.h"
 #include "support/app/box_picture.h"
 #include "support/app/qt_printers.h"
@@ -43,6 +45,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -129,14 +132,19 @@ boost::shared_ptr<ICommand> commandById(const std::string& id)
     return nullptr;
 }
 
+boost::shared_ptr<IWorkmode> currentWorkmode()
+{
+    const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(
+        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
+    return workspace ? workspace->currentWorkmode() : nullptr;
+}
+
 // A left-button drag across the room's free part, handed to the current
 // workmode as the map view would: a drawing mode then asks for its area's
 // details, a POI mode for its point's.
 void dragAcrossTheMap()
 {
-    const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(
-        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
-    const auto mode = workspace ? workspace->currentWorkmode() : nullptr;
+    const auto mode = currentWorkmode();
     if (!mode) return;
     WorkmodeMouseEvent from;
     from.button = from.buttons = WorkmodeMouseButton::Left;
@@ -162,14 +170,67 @@ void dragAcrossTheMap()
     QApplication::processEvents();
 }
 
+// One command of the sweep and what it did: "box 提示", "dialog addForbiddenAreaDlg",
+// "window …", "panel …" (a dock it showed), "workmode" (its own on the map),
+// "robot addpoi" (a request that is no question).
+struct SweepStep {
+    std::string command;
+    std::vector<std::string> effects;
+};
+
 // What the plug-ins' commands opened, read as they opened it.
 struct PluginSweep {
     int commands = 0;
     // The plug-ins whose commands ran: "poi".
     std::set<std::string> plugins;
+    std::vector<SweepStep> steps;
     std::vector<std::string> english;
     std::set<QString> pictures;
+    // The commands after which the program's robot data did not catch up with the robot.
+    std::vector<std::string> lagging;
 };
+
+std::string printed(const std::vector<SweepStep>& steps)
+{
+    std::string out;
+    for (const SweepStep& step : steps) {
+        out += "\n  " + step.command + ":";
+        for (const std::string& effect : step.effects) out += " [" + effect + "]";
+    }
+    return out;
+}
+
+// The commands that opened nothing and changed nothing on the robot.
+std::vector<std::string> idleCommands(const std::vector<SweepStep>& steps)
+{
+    std::vector<std::string> idle;
+    for (const SweepStep& step : steps)
+        if (step.effects.empty()) idle.push_back(step.command);
+    return idle;
+}
+
+// The words of the requests the robot took from index `from` on that ask nothing.
+std::vector<std::string> robotChanges(const pilotdeck::test::SimulatedRobot& robot, std::size_t from)
+{
+    const auto asks = [](const std::string& word) {
+        return word.rfind("get", 0) == 0 || word.rfind("enum", 0) == 0 || word == "diagnosis";
+    };
+    std::vector<std::string> words;
+    const std::vector<Json::Value> requests = robot.requests();
+    for (std::size_t i = from; i < requests.size(); ++i) {
+        const std::string word = requests[i].isObject() ? requests[i]["command"].asString() : std::string();
+        if (!word.empty() && !asks(word)) words.push_back("robot " + word);
+    }
+    return words;
+}
+
+std::set<QDockWidget*> visibleDocks(QWidget& window)
+{
+    std::set<QDockWidget*> docks;
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>())
+        if (dock->isVisible()) docks.insert(dock);
+    return docks;
+}
 
 void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
 {
@@ -181,21 +242,28 @@ void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
 // Runs every plug-in command once, as its button would, and reads what each
 // opens: the docks, the new windows, and the dialogs and boxes asked through
 // the scripted runner (a dialog is shown for the reading, then refused).
-PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts)
+// Each command starts once the program's robot data shows what the last one
+// changed, so its enabled rule reads the same on a loaded machine as on a quiet one.
+PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts,
+                                pilotdeck::test::SimulatedRobot& robot, IRobot& connected)
 {
     static const std::set<std::string> hostDocks{"com.norvane.kairon.pilot_deck.command_displaysetting",
                                                  "com.norvane.kairon.pilot_deck.command_motion_strategy",
                                                  "com.norvane.kairon.pilot_deck.command_connect_robots"};
     PluginSweep sweep;
-    prompts.onBox([&sweep](const MessageBoxPrompt& box) {
+    robot.setRecording(true);
+    std::vector<std::string> effects;
+    prompts.onBox([&sweep, &effects](const MessageBoxPrompt& box) {
+        effects.push_back("box " + box.title.toStdString());
         for (const QString& text : {box.title, box.text})
             if (readsEnglish(text))
                 addNew(sweep.english, {"box " + box.title.toStdString() + ": " + text.toStdString()});
     });
     // One reading stays queued for the next dialog asked, whichever command asks it.
     bool queued = false;
-    const auto readDialog = [&sweep, &queued](QDialog& dialog) {
+    const auto readDialog = [&sweep, &queued, &effects](QDialog& dialog) {
         queued = false;
+        effects.push_back("dialog " + windowName(dialog).toStdString());
         dialog.show();
         QApplication::processEvents();
         readOpened(dialog, windowName(dialog), sweep);
@@ -210,17 +278,25 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
         if ((id.rfind("pilotdeck.plugin.", 0) != 0 && !hostDock) || !command->isEnabled()) continue;
         if (!hostDock) sweep.plugins.insert(QString::fromStdString(id).section('.', 2, 2).toStdString());
         ++sweep.commands;
+        effects.clear();
+        const std::size_t requestsBefore = robot.requests().size();
+        const std::set<QDockWidget*> docksBefore = visibleDocks(window);
         const auto queueReading = [&] {
             if (!queued) prompts.actOnDialog(readDialog);
             queued = true;
         };
         queueReading();
+        const auto modeBefore = currentWorkmode();
         command->execute(nullptr);
         QApplication::processEvents();
+        // Some leave with what the drag adds.
+        const bool workmode = command->isChecked() || currentWorkmode() != modeBefore;
         queueReading();
         dragAcrossTheMap();
+        if (workmode || command->isChecked()) effects.push_back("workmode");
         for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
             if (!dock->isVisible()) continue;
+            if (!docksBefore.count(dock)) effects.push_back("panel " + dock->windowTitle().toStdString());
             dock->raise();
             QApplication::processEvents();
             std::vector<std::string> english = englishTexts(*dock);
@@ -229,12 +305,21 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
         }
         for (QWidget* opened : QApplication::topLevelWidgets()) {
             if (before.contains(opened) || !opened->isVisible() || qobject_cast<QMenu*>(opened)) continue;
+            effects.push_back("window " + windowName(*opened).toStdString());
             readOpened(*opened, QString::fromStdString(command->getId()).section('.', 2), sweep);
             opened->close();
         }
+        const auto controller = connected.getController();
+        const std::string lag = controller && connected.getRobotData()
+                                    ? waitUntilDataHasCaughtUp(*controller, *connected.getRobotData(), 10000)
+                                    : std::string("no robot");
+        if (!lag.empty()) sweep.lagging.push_back(id + ": " + lag);
+        for (std::string& change : robotChanges(robot, requestsBefore)) effects.push_back(std::move(change));
+        sweep.steps.push_back({id, effects});
     }
     saveWindow(window, "language_zh_plugins.png");
     prompts.onBox({});
+    robot.setRecording(false);
     return sweep;
 }
 
@@ -441,7 +526,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                 const auto draw = commandById("pilotdeck.plugin.forbidden_area.command_drawforbiddenarea");
                 return manager->getSelectedRobot() != nullptr && draw && draw->isEnabled();
             },
-            [&](bool) {
+            [&, manager](bool) {
                 QApplication::processEvents();
                 connection = window.connectionLabel()->text();
                 chineseDrawn = drawsEveryCharacter(*window.connectionLabel(), connection);
@@ -459,7 +544,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                     editor->close();
                 }
 
-                plugins = sweepPluginCommands(window, *prompts);
+                plugins = sweepPluginCommands(window, *prompts, robot, *manager->getSelectedRobot());
                 failureEnglish = readFailureBoxes(window, *prompts, data);
 
                 // Qt's own dialogs, as the program's own runner shows them.
@@ -492,6 +577,12 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                                                        "relocation", "schedule_area", "vexel_cfg_tool",
                                                        "virtualtrack"}))
         << plugins.commands << " commands ran";
+    EXPECT_EQ(plugins.commands, 43) << printed(plugins.steps);
+    // Patrolling and clearing an empty patrol list have nothing to show or send.
+    EXPECT_THAT(idleCommands(plugins.steps),
+                testing::ElementsAre("pilotdeck.plugin.patrol.clear_list", "pilotdeck.plugin.patrol.toggle"))
+        << printed(plugins.steps);
+    EXPECT_THAT(plugins.lagging, testing::IsEmpty());
     EXPECT_TRUE(plugins.english.empty()) << testing::PrintToString(plugins.english);
     EXPECT_TRUE(failureEnglish.empty()) << testing::PrintToString(failureEnglish);
     EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);

@@ -160,6 +160,43 @@ TEST_F(ConfigListsTest, public_list_items_switch_their_buttons_in_public_mode_to
     EXPECT_FALSE(child<QPushButton>("btnLidarAddAperture").isHidden());
 }
 
+TEST_F(ConfigListsTest, a_list_item_that_is_not_public_never_shows_its_buttons)
+{
+    open();
+    Json::Value items = form->publicConfig();
+    items["base"]["sensors"] = false;
+    form->setPublicConfig(items);
+    form->showConfigDocument(realisticConfig(), true);
+    const char* buttons[] = {"btnAddSensor", "btnModifySensor", "btnDeleteSensor"};
+    for (int row : {1, 3, -1}) {
+        SCOPED_TRACE(row);
+        if (row < 0)
+            sensors().clearSelection();
+        else
+            selectSensor(row);
+        for (const char* name : buttons)
+            EXPECT_TRUE(child<QPushButton>(name).isHidden()) << name;
+    }
+    // The public aperture item beside it still switches its buttons.
+    apertures().selectRow(0);
+    EXPECT_FALSE(child<QPushButton>("btnLidarModifyAperture").isHidden());
+}
+
+TEST(ConfigTableItemsTest, number_items_show_the_scaled_value_and_keep_the_value)
+{
+    QTableWidgetItem item;
+    NrvnConfigToolForm::setNumberItem(item, 0.125, 100);
+    EXPECT_EQ(item.text(), "12.5");
+    EXPECT_EQ(item.data(Qt::UserRole), QVariant(0.125));
+    // A float keeps its float digits through the factor.
+    NrvnConfigToolForm::setNumberItem(item, 0.3f, 1);
+    EXPECT_EQ(item.text(), "0.3");
+    EXPECT_EQ(item.data(Qt::UserRole), QVariant(static_cast<double>(0.3f)));
+    NrvnConfigToolForm::setNumberItem(item, 2.5f, -2);
+    EXPECT_EQ(item.text(), "-5");
+    EXPECT_EQ(item.data(Qt::UserRole), QVariant(2.5));
+}
+
 TEST_F(ConfigListsTest, apertures_are_added_changed_and_removed)
 {
     open();

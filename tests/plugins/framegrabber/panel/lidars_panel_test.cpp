@@ -46,6 +46,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -198,6 +199,17 @@ TEST_F(LidarsPanelTest, actions_drive_the_lidar)
     entry->onDisconnect_();
     entry->onScan_();
     EXPECT_THAT(lidar->journal, ElementsAre("stopScan", "disconnect", "connect", "startScan"));
+
+    // The entry owns a "Connect" action though no menu offers it.
+    const auto owned = entry->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto connect =
+        std::find_if(owned.begin(), owned.end(), [](QAction* action) { return action->text() == "Connect"; });
+    ASSERT_NE(connect, owned.end());
+    entry->onDisconnect_();
+    lidar->journal.clear();
+    (*connect)->trigger();
+    EXPECT_THAT(lidar->journal, ElementsAre("connect"));
+    EXPECT_EQ(entry->statusLabel()->text(), "Connected");
 }
 
 TEST_F(LidarsPanelTest, motor_power_needs_motor_control_and_a_scan_and_toggles_its_widget)

@@ -4,7 +4,11 @@
 #include "robot_platforms/detail/kairon_move_action_impl.h"
 #include "robot_platforms/detail/kairon_sweep_action_impl.h"
 #include "robot_platforms/detail/kairon_velocity_control_move_action_impl.h"
+#include "robot_platforms/kairon_agent_platform.h"
+#include "robot_platforms/kairon_core_platform.h"
+#include "robot_platforms/sdk_exceptions.h"
 
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 namespace vemo::robot_platforms::detail {
@@ -101,6 +105,27 @@ TEST(ActionFactory, copies_of_a_handle_share_the_action)
     const actions::MoveAction copy = action;
     EXPECT_EQ(copy.getImpl(), action.getImpl());
     EXPECT_FALSE(copy.isEmpty());
+}
+
+// Nothing is sent, so the platforms need no robot.
+template <typename Platform, typename PlatformImpl>
+void expectActionOverPlatformClient()
+{
+    const Platform platform(boost::make_shared<PlatformImpl>());
+    const actions::MoveAction action = createActionFromInfo(platform, record(7, "", 3));
+    auto* move = dynamic_cast<KaironMoveActionImpl*>(action.getImpl().get());
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->getActionId(), 7u);
+    EXPECT_EQ(move->getActionName(), "BackHomeAction");
+    EXPECT_NE(move->client(), nullptr);
+    EXPECT_EQ(move->client(), platform.getClient());
+    EXPECT_THROW(createActionFromInfo(Platform(), record(7, "", 3)), InvalidArgumentsException);
+}
+
+TEST(ActionFactory, a_platform_handle_binds_the_action_to_its_client)
+{
+    expectActionOverPlatformClient<KaironCorePlatform, KaironCorePlatformImpl>();
+    expectActionOverPlatformClient<KaironAgentPlatform, KaironAgentPlatformImpl>();
 }
 
 } // namespace

@@ -49,6 +49,27 @@ TEST(FeatureFacades, move_to_with_an_appending_flag_sends_mode_0_and_that_flag_a
               compactJson(R"({"options":{"flags":["appending"],"mode":0},"points":[[1.0,2.0],[1.0,2.0]]})"));
 }
 
+TEST(FeatureFacades, a_private_config_reaches_the_robot_as_its_id_and_comes_back_as_the_motion_strategy)
+{
+    Features f;
+    f.client->on("setprivateconfig", ScriptedClient::reply(Json::Value(true)));
+    const MotionPlanner planner(f.motion);
+    const system_resource::KaironPrivateConfig config{system_resource::PrivateConfigType(5), "careful",
+                                                      parseJson(R"({"speed":1})")};
+    EXPECT_TRUE(planner.setPrivateConfig(config));
+    EXPECT_EQ(f.lastWord(), "setprivateconfig");
+    EXPECT_EQ(f.lastArgs(), compactJson(R"({"config":null,"id":"careful","type":2})"));
+    for (const auto& [robotId, id] : {std::pair{"careful", "careful"}, std::pair{"", "default"}}) {
+        f.client->on("getprivateconfig",
+                     ScriptedClient::reply(parseJson(std::string(R"({"type":3,"id":")") + robotId + R"(","config":7})")));
+        const system_resource::KaironPrivateConfig answer = planner.getPrivateConfig();
+        EXPECT_EQ(f.lastArgs(), "2");
+        EXPECT_EQ(answer.type, system_resource::motionStrategyConfig);
+        EXPECT_EQ(answer.id, id);
+        EXPECT_TRUE(answer.config.isNull());
+    }
+}
+
 TEST(FeatureFacades, wall_operations_are_the_line_operations_of_usage_virtual_wall)
 {
     Features f;
