@@ -156,7 +156,7 @@ def helper_texts(folders, shared):
             for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper, code):
                 passed = arguments(code, call.end())
                 named = context or (call.group(1) and namespace and namespace.group(1) + "::" + call.group(1))
-                if named and len(passed) > index and LITERAL.match(passed[index]):
+                if named and len(passed) > index and LITERAL.match(passed[index]) and passed[index] != '""':
                     texts.append((named, passed[index]))
         for match in ROW.finditer(code):
             row = arguments(code, match.end())
@@ -222,6 +222,92 @@ def unfinished(ts):
     return total, missing
 
 
+# A text thrown in app/ or plugins/ reaches a box through failureText, which
+# shows a TranslatedError's own sentence and names the robot SDK's exception
+# classes itself. Any other text thrown there is either translated where it is
+# thrown or listed in scripts/untranslated_throws.txt with the reason it never
+# reaches a box's main text.
+THROW = re.compile(r"\bthrow\s+([\w:]+)\s*[({]")
+STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
+TRANSLATING = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
+# A definition, a class's member included: "void RobotManager::refuse(const std::string& message) {".
+MEMBER_DEFINITION = re.compile(r"\b[\w:<>]+[\s*&]+(?:\w+::)*(\w+)\(([^()]*)\)\s*(?:const\s*)?\{")
+
+
+def call_end(text, start):
+    """The index just past the ")" that closes the call whose "(" ends just before start."""
+    depth, at = 1, start
+    while at < len(text) and depth:
+        char = text[at]
+        if char == '"':
+            at += 1
+            while text[at] != '"':
+                at += 2 if text[at] == "\\" else 1
+        depth += {"(": 1, ")": -1}.get(char, 0)
+        at += 1
+    return at
+
+
+def without_translated(text, names):
+    """The text with every call of a translating function taken out."""
+    call = re.compile(r"(?<![\w.])(%s)\s*\(" % "|".join(sorted(names)))
+    match = call.search(text)
+    while match:
+        text = text[:match.start()] + text[call_end(text, match.end()):]
+        match = call.search(text)
+    return text
+
+
+def sdk_exception_classes():
+    with open(os.path.join(ROOT, "sdk", "robot_platforms", "sdk_exceptions.h"), encoding="utf-8") as file:
+        return set(re.findall(r"^VEMO_SDK_EXCEPTION\((\w+)\)", file.read(), re.M))
+
+
+def allowed_throws():
+    with open(os.path.join(ROOT, "scripts", "untranslated_throws.txt"), encoding="utf-8") as file:
+        return {line.strip() for line in file if line.strip() and not line.startswith("#")}
+
+
+def untranslated_throws():
+    """"path:line: text" of each text thrown untranslated and not allowed."""
+    folders = ["app", "plugins"]
+    files = []
+    for folder in folders:
+        for directory, _, names in os.walk(os.path.join(ROOT, folder)):
+            files += [os.path.join(directory, name) for name in sorted(names) if name.endswith((".cpp", ".h"))]
+    codes = {}
+    for path in files:
+        with open(path, encoding="utf-8") as source:
+            codes[os.path.relpath(path, ROOT)] = source.read()
+    shared = helpers([found for path, code in codes.items() if path.endswith(".h") for found in definitions(code)])
+    sdk, allowed, found = sdk_exception_classes(), allowed_throws(), []
+    for path, code in sorted(codes.items()):
+        defined = definitions(code)
+        translating = TRANSLATING | set(helpers(defined, shared))
+        thrown = []
+        for match in THROW.finditer(code):
+            if match.group(1).split("::")[-1] not in sdk:
+                thrown.append((match.start(), code[match.end():call_end(code, match.end())]))
+        # A function of the file that throws a text it is given: its callers throw that text.
+        for match in MEMBER_DEFINITION.finditer(code):
+            name, text = match.group(1), body(code, match.end() - 1)
+            parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
+            for thrower in THROW.finditer(text):
+                passed = arguments(text, thrower.end())
+                if thrower.group(1).split("::")[-1] in sdk or not passed or passed[0] not in parameters:
+                    continue
+                index = parameters.index(passed[0])
+                for call in re.finditer(r"(?<![\w.>:])%s\(" % name, code):
+                    given = arguments(code, call.end())
+                    if len(given) > index:
+                        thrown.append((call.start(), given[index]))
+        for at, expression in thrown:
+            texts = [text for text in STRING.findall(without_translated(expression, translating)) if text != '""']
+            if texts and "%s: %s" % (path, texts[0]) not in allowed:
+                found.append("%s:%d: %s" % (path, code.count("\n", 0, at) + 1, texts[0]))
+    return found
+
+
 def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
     if mode not in ("check", "update"):
@@ -250,6 +336,9 @@ def main():
             for context, text in missing:
                 print("    unfinished [%s] %r" % (context, text))
             failed = failed or bool(missing)
+    for thrown in untranslated_throws():
+        print("untranslated thrown text %s" % thrown)
+        failed = True
     sys.exit(1 if failed and mode == "check" else 0)
 
 

@@ -18,9 +18,9 @@ const CommandRow registerRow = menuRow("com.norvane.kairon.pilot_deck.command_re
 const CommandRow removeRow = menuRow(EraseHomeDockWorkmode::ownerId, "Remove HomeDock", "Erase\nHome Dock",
                                      ":/NrvnPilotDeck/res/remove_homedock.png", homeDockCategory, 12);
 
-void warn(const QString& title, const QString& text)
+void warn(const char* title, const QString& text, const QString& details = {})
 {
-    showWarningMessage(nullptr, title, text);
+    showWarningMessage(nullptr, QCoreApplication::translate("QObject", title), text, details);
 }
 
 } // namespace
@@ -46,7 +46,8 @@ int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
     } catch (const robot_platforms::OperationFailException&) {
         warn("Operation Fail", translatedText("Home dock already exists in the current position").c_str());
     } catch (const std::exception& error) {
-        warn("Unknown Error", failureText(error));
+        const FailureText failure = failureText(error);
+        warn("Unknown Error", failure.sentence, failure.details);
     }
     return 0;
 }

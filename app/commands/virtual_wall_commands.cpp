@@ -56,9 +56,9 @@ bool wallsSelected(const CommandEnvironment& environment)
            !workspace->selectionOfKind(SelectionKind::Walls).empty();
 }
 
-void reportMoveFailure(const QString& text)
+void reportMoveFailure(const FailureText& failure)
 {
-    showWarningMessage(nullptr, translatedText("Move Wall").c_str(), text);
+    showWarningMessage(nullptr, translatedText("Move Wall").c_str(), failure.sentence, failure.details);
 }
 
 template <class Workmode>
@@ -204,11 +204,11 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             reportMoveFailure(failureText(error));
             return;
         }
-        QString failure;
+        FailureText failure;
         try {
             const auto added = awaitRobotAnswer(controller.addLine(moved[i], ArtifactUsage::VirtualWall), answerWait_);
             if (added.result) continue;
-            failure = QCoreApplication::translate("QObject", "The robot refused the moved wall");
+            failure.sentence = QCoreApplication::translate("QObject", "The robot refused the moved wall");
         } catch (const std::exception& error) {
             failure = failureText(error);
         }

@@ -2,6 +2,8 @@
 
 #include "main/main_window_context.h"
 
+#include "host_api/widgets/elided_label.h"
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
@@ -11,7 +13,9 @@
 namespace vemo::kairon::pilot_deck {
 
 MainWindowStatusBar::MainWindowStatusBar(QStatusBar& bar, const QString& driverName)
+    : position_(new ElidedLabel)
 {
+    bar.addWidget(position_, 1);
     // The eraser's text comes with the first workspace.
     const QStringList texts = {mainWindowText("Disconnected"), "---", "", mainWindowText("Localization Quality: ---"),
                                "---", mainWindowText("Battery: %1%").arg("---"), "---", "---", "---", "---", "---",
@@ -39,6 +43,11 @@ void MainWindowStatusBar::showDriver(bool working, const QString& name)
 void MainWindowStatusBar::showEraser(float size)
 {
     labels_[2]->setText(mainWindowText("Eraser: %1").arg(static_cast<double>(size), 0, 'g', 1));
+}
+
+void MainWindowStatusBar::showPosition(QPointF position)
+{
+    position_->setFullText(QString::asprintf("(%.3f, %.3f)", position.x(), position.y()));
 }
 
 void MainWindowStatusBar::showStatus(const StatusBarTexts& texts)

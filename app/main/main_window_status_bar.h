@@ -1,18 +1,23 @@
-// The main window's status labels, left to right: connection, action, eraser,
-// localisation quality, temperature, battery, DC in, charging, dock, map size,
-// scale and the 3D view's graphics driver. The window keeps them current from
-// its status timer and the robot's connection. GUI thread.
+// The main window's status labels: on the left the map position under the
+// cursor, which gives up room first; then, left to right, connection, action,
+// eraser, localisation quality, temperature, battery, DC in, charging, dock,
+// map size, scale and the 3D view's graphics driver. The window keeps them
+// current from its status timer, the map view and the robot's connection.
+// GUI thread.
 #pragma once
 
 #include "main/status_bar_texts.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 class QLabel;
 class QStatusBar;
 
 namespace vemo::kairon::pilot_deck {
+
+class ElidedLabel;
 
 class MainWindowStatusBar {
 public:
@@ -21,6 +26,7 @@ public:
 
     QLabel* connectionLabel() const { return labels_.front(); }
     const QList<QLabel*>& labels() const { return labels_; }
+    ElidedLabel* positionLabel() const { return position_; }
 
     void showConnection(const QString& text);
     // The driver's name, or "No Graphics Driver" in red when the 3D view did not come up.
@@ -28,8 +34,11 @@ public:
     // "Eraser: 0.2".
     void showEraser(float size);
     void showStatus(const StatusBarTexts& texts);
+    // "(1.500, -2.250)": metres, three decimals.
+    void showPosition(QPointF position);
 
 private:
+    ElidedLabel* position_ = nullptr;
     QList<QLabel*> labels_;
 };
 

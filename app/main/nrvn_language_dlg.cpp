@@ -7,8 +7,11 @@
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -63,6 +66,10 @@ NrvnLanguageDlg::NrvnLanguageDlg(QWidget* parent) : QDialog(parent)
     languages_ = new QComboBox(container);
     languages_->setObjectName("cmbLanguage");
     languages_->setEditable(true);
+    // Only the listed languages are choices, and a click on the shown name
+    // opens the list as on any other combo box, not a text cursor.
+    languages_->lineEdit()->setReadOnly(true);
+    languages_->lineEdit()->installEventFilter(this);
     languages_->setStyleSheet(QString("padding-left: %1px; padding-right: %1px;").arg(comboPadding));
     languages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     languages_->addItem(tr("Local Language Setting"), QString("local"));
@@ -96,6 +103,22 @@ NrvnLanguageDlg::NrvnLanguageDlg(QWidget* parent) : QDialog(parent)
 
     connect(ok, &QPushButton::clicked, this, &NrvnLanguageDlg::onBtnOKClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool NrvnLanguageDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                       type == QEvent::MouseButtonRelease;
+    if (watched != languages_->lineEdit() || !click)
+        return QDialog::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return QDialog::eventFilter(watched, event);
+    // Opened on the release: the release of the same click would close a list opened on the press.
+    if (type == QEvent::MouseButtonRelease && languages_->lineEdit()->rect().contains(mouse->pos()))
+        languages_->showPopup();
+    return true;
 }
 
 void NrvnLanguageDlg::onBtnOKClicked()

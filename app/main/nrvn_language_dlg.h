@@ -15,6 +15,9 @@ class NrvnLanguageDlg : public QDialog {
 public:
     explicit NrvnLanguageDlg(QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void onBtnOKClicked();
 

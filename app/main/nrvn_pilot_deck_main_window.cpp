@@ -545,7 +545,7 @@ void NrvnPilotDeckMainWindow::handleConnectResult(const QString& error)
 
 void NrvnPilotDeckMainWindow::onRealPosOfMapView(QPointF position)
 {
-    statusBar()->showMessage(QString::asprintf("(%.3f, %.3f)", position.x(), position.y()));
+    statusLabels_->showPosition(position);
 }
 
 void NrvnPilotDeckMainWindow::onSetStatusBarVisible(bool visible)

@@ -46,6 +46,7 @@ class NrvnMainFrmMapView;
 
 namespace vemo::kairon::pilot_deck {
 
+class ElidedLabel;
 class NrvnTopMenuWidget;
 class NrvnWorkspaceWidget;
 
@@ -104,6 +105,7 @@ public:
     NrvnWorkspaceWidget* workspaceWidget() const { return workspace_; }
     QLabel* connectionLabel() const { return statusLabels_->connectionLabel(); }
     const QList<QLabel*>& statusLabels() const { return statusLabels_->labels(); }
+    ElidedLabel* positionLabel() const { return statusLabels_->positionLabel(); }
     const QRect& savedNormalGeometry() const { return savedGeometry_; }
     Qt::WindowStates savedWindowState() const { return savedState_; }
 

@@ -3,6 +3,7 @@
 #include "main/find_service.h"
 
 #include "context/application_context.h"
+#include "host_api/commands/robot_answer_wait.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "features/system_resource/kairon_private_config.h"
@@ -323,7 +324,7 @@ void NrvnRobotSpeedWidget::loadSpeedParameters(const std::shared_ptr<IRobotContr
         if (!*section.supported) continue;
         try {
             const auto value = controller->getSystemParameter(section.key);
-            if (!waitForFuture(value, requestWait)) throw std::runtime_error("no answer");
+            if (!waitForFuture(value, requestWait)) throw RobotAnswerTimeout();
             const QString text = QString::fromStdString(value.get());
             if (text == "high" || text == "low" || text == "medium") {
                 section.list->setCurrentIndex(section.list->findData(text));

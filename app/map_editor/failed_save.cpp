@@ -2,19 +2,23 @@
 
 #include "system/util/logger.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace vemo::kairon::pilot_deck {
 
 QString failedSaveText(FileSave outcome)
 {
-    return QString::fromLatin1(outcome == FileSave::notOpened ? "failed to open output file"
-                                                              : "failed to write output file");
+    return QCoreApplication::translate("QObject", outcome == FileSave::notOpened
+                                                      ? QT_TRANSLATE_NOOP("QObject", "failed to open output file")
+                                                      : QT_TRANSLATE_NOOP("QObject", "failed to write output file"));
 }
 
-QString systemErrorText(int code, const QString& fallback)
+QString writerFailureText(const std::string& written, int code)
 {
-    return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : fallback;
+    const QString text = QString::fromStdString(written);
+    return code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text;
 }
 
 void logFailedSave(const system::util::Logger& log, const QString& path, const QString& reason)

@@ -8,16 +8,19 @@
 
 #include <QString>
 
+#include <string>
+
 namespace vemo::system::util {
 class Logger;
 }
 
 namespace vemo::kairon::pilot_deck {
 
-// The composite map writer's words: "failed to open output file", "failed to write output file".
+// The composite map writer's words, translated: "failed to open output file", "failed to write output file".
 QString failedSaveText(FileSave outcome);
-// The text of an errno value; fallback for 0.
-QString systemErrorText(int code, const QString& fallback);
+// The composite map writer's own text, then the system's reason when there is
+// one: "failed to open output file: No such file or directory".
+QString writerFailureText(const std::string& written, int code);
 void logFailedSave(const system::util::Logger& log, const QString& path, const QString& reason);
 
 } // namespace vemo::kairon::pilot_deck

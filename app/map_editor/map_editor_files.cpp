@@ -112,7 +112,15 @@ bool MapEditorFiles::checkSaved(FileSave outcome, const QString& path, const QSt
 void MapEditorFiles::noteFailedSave(const QString& path, const QString& reason)
 {
     logFailedSave(mapEditorLog(), path, reason);
-    failedSaveReason_ = reason;
+    failureReason_ = reason;
+}
+
+void MapEditorFiles::showFailure(const QString& error, const QString& path) const
+{
+    if (failureReason_.isEmpty())
+        showCriticalMessage(&window_, mapEditorText("Error"), error);
+    else
+        showFileFailure(&window_, mapEditorText("Error"), error, path, failureReason_);
 }
 
 bool MapEditorFiles::writeMapTextFile(const QString& path, QString& error)
@@ -191,8 +199,8 @@ bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
                                                                                   *buildCompositeMap());
     const int code = errno;
     if (!saved) {
-        error = QString::fromStdString(message);
-        noteFailedSave(path, systemErrorText(code, error));
+        error = mapEditorText("Could not save the map file %1.").arg(QFileInfo(path).fileName());
+        noteFailedSave(path, writerFailureText(message, code));
     }
     return saved;
 }
@@ -202,11 +210,13 @@ bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error)
     std::string message;
     const auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(message, path.toStdWString());
     if (!map) {
-        error = QString::fromStdString(message);
+        error = mapEditorText("Could not read the map file %1.").arg(QFileInfo(path).fileName());
+        failureReason_ = QString::fromStdString(message);
         return false;
     }
     if (!model_.loadCompositeMapLayers(map, message)) {
-        error = QString::fromStdString(message);
+        error = mapEditorText("Failed to load map layers.");
+        failureReason_ = QString::fromStdString(message);
         return false;
     }
     showReplacedMap_();
@@ -288,12 +298,9 @@ void MapEditorFiles::saveToChosenFile()
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
-    failedSaveReason_.clear();
+    failureReason_.clear();
     if (runFileKind(choice.selectedFilter, choice.path, error, true) || error.isEmpty()) return;
-    if (failedSaveReason_.isEmpty())
-        showCriticalMessage(&window_, mapEditorText("Error"), error);
-    else
-        showFileFailure(&window_, mapEditorText("Error"), error, choice.path, failedSaveReason_);
+    showFailure(error, choice.path);
 }
 
 void MapEditorFiles::loadFromChosenFile()
@@ -303,9 +310,11 @@ void MapEditorFiles::loadFromChosenFile()
     if (choice.path.isEmpty()) return;
     loadDir_ = QFileInfo(choice.path).absolutePath();
     QString error;
+    failureReason_.clear();
     if (runFileKind(choice.selectedFilter, choice.path, error, false)) return;
-    mapEditorLog().warn("Loading %s failed: %s", choice.path.toUtf8().constData(), error.toUtf8().constData());
-    showCriticalMessage(&window_, mapEditorText("Error"), error);
+    mapEditorLog().warn("Loading %s failed: %s", choice.path.toUtf8().constData(),
+                        (failureReason_.isEmpty() ? error : failureReason_).toUtf8().constData());
+    showFailure(error, choice.path);
 }
 
 } // namespace vemo::kairon::pilot_deck

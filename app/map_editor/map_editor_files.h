@@ -46,6 +46,8 @@ public:
     // On failure the edited data is unchanged and error tells why.
     bool readMapTextFile(const QString& path, QString& error);
     boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
+    // A failure's error names the file; the writer's or reader's own text is kept
+    // for the box's details.
     bool saveCompositeMapFile(const QString& path, QString& error);
     bool loadCompositeMapFile(const QString& path, QString& error);
     // Grey RGB888 in a bitmap file, ARGB32 with alpha in a PNG file, whatever the name.
@@ -58,6 +60,8 @@ private:
     bool checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error);
     // Logs the failed save's path and reason, and keeps the reason for the box's details.
     void noteFailedSave(const QString& path, const QString& reason);
+    // The "Error" box of a failed save or load: error, with the path and the kept reason as details.
+    void showFailure(const QString& error, const QString& path) const;
     // After the grid was replaced from a file: the robot at the origin, the map shown anew.
     void showLoadedGrid();
 
@@ -68,8 +72,8 @@ private:
     const std::function<void()> showReplacedMap_;
     QString saveDir_;
     QString loadDir_;
-    // The system's reason of the last failed save, empty when a save failed without one.
-    QString failedSaveReason_;
+    // The untranslated reason of the last failed save or load, empty when it failed without one.
+    QString failureReason_;
 };
 
 } // namespace vemo::kairon::pilot_deck

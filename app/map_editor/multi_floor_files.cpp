@@ -69,12 +69,15 @@ void showFloorNotPrepared(QWidget* parent, const QString& reason)
     PromptRunner::current().askMessageBox(prompt);
 }
 
-// Null with the reader's text shown.
+// Null with the failure shown: the file named, the reader's text as the details.
 boost::shared_ptr<objects::CompositeMap> readMap(QWidget* parent, const QString& path)
 {
     std::string error;
     auto map = objects::CompositeMapReader().tryLoadFile(error, path.toStdWString());
-    if (!map) showError(parent, QString::fromStdString(error));
+    if (!map)
+        showFileFailure(parent, multiFloorText("Error"),
+                        multiFloorText("Could not read the map file %1.").arg(QFileInfo(path).fileName()), path,
+                        QString::fromStdString(error));
     return map;
 }
 
@@ -163,7 +166,7 @@ bool MultiFloorFiles::addFloorMap(bool isDefault)
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return false;
     const QString key = floorKeyOf(dialog.building(), dialog.floor());
     if (set_.floors.count(key) != 0) {
-        showError(&window_, "The floor map already exists.");
+        showError(&window_, multiFloorText("The floor map already exists."));
         return false;
     }
     FloorMapEntry entry;
@@ -270,9 +273,12 @@ bool MultiFloorFiles::saveCompositeMap(QString& error, const QString& path, cons
     errno = 0;
     const bool saved = objects::CompositeMapWriter().trySaveFile(text, path.toStdWString(), map);
     const int code = errno;
-    error = QString::fromStdString(text);
-    if (!saved) logFailedSave(multiFloorLog(), path, systemErrorText(code, error));
-    return saved;
+    error.clear();
+    if (saved) return true;
+    // The writer's text can name its source line: the log keeps it, the box names the file.
+    logFailedSave(multiFloorLog(), path, writerFailureText(text, code));
+    error = multiFloorText("Could not save the map file %1.").arg(QFileInfo(path).fileName());
+    return false;
 }
 
 bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
@@ -288,13 +294,13 @@ bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
     for (int i = 0; i < keys.size(); ++i) {
         const auto found = set_.floors.find(keys[i]);
         if (found == set_.floors.end()) {
-            error = "The map corresponding to the current index does not exist";
+            error = multiFloorText("The map corresponding to the current index does not exist");
             return false;
         }
         const FloorMapEntry& floor = found->second;
         const std::string order = system::util::intToString(i);
         if (floor.floor.empty()) {
-            error = "Floor can not by empty";
+            error = multiFloorText("Floor can not by empty");
             return false;
         }
         if (floor.isDefault) map.metadata()[keys::defaultFloor] = order;

@@ -312,6 +312,11 @@ void IrrVisualFrontEndImpl::cycleTrackingMode()
         scene_->cycleTrackingMode();
 }
 
+bool IrrVisualFrontEndImpl::trackingButtonAt(irr::s32 x, irr::s32 y) const
+{
+    return scene_ && scene_->trackingButtonAt(x, y);
+}
+
 irr::scene::ISceneManager* IrrVisualFrontEndImpl::sceneManager()
 {
     return device_ ? device_->getSceneManager() : nullptr;

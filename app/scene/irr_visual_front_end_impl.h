@@ -57,6 +57,7 @@ public:
     int trackingMode() const override;
     void setTrackingMode(int mode) override;
     void cycleTrackingMode() override;
+    bool trackingButtonAt(irr::s32 x, irr::s32 y) const override;
 
     irr::scene::ISceneManager* sceneManager() override;
     irr::scene::ISceneNode* rootSceneNode() override;

@@ -74,6 +74,12 @@ void SceneBase::updateHud(const boost::optional<HudValues>& values)
     secondText_->setText(hudVersionLine(values->platformVersion).c_str());
 }
 
+bool SceneBase::trackingButtonAt(irr::s32 x, irr::s32 y) const
+{
+    return trackingButton_ && trackingButton_->isVisible() &&
+           trackingButton_->getAbsolutePosition().isPointInside(irr::core::position2di(x, y));
+}
+
 void SceneBase::releaseHud()
 {
     for (irr::gui::IGUIStaticText** text : {&firstText_, &secondText_}) {

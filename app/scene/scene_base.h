@@ -63,6 +63,8 @@ public:
     virtual void close() { closed_ = true; }
 
     bool isActive() const { return active_; }
+    // Whether the point (view pixels) lies on the shown tracking-mode button.
+    bool trackingButtonAt(irr::s32 x, irr::s32 y) const;
 
 protected:
     // The engine's burning skin with the view's colours, and the font when it loads.

@@ -39,6 +39,8 @@ public:
     virtual int trackingMode() const = 0;
     virtual void setTrackingMode(int mode) = 0;
     virtual void cycleTrackingMode() = 0;
+    // Whether the point lies on the current scene's tracking-mode button.
+    virtual bool trackingButtonAt(irr::s32 x, irr::s32 y) const = 0;
 };
 
 } // namespace vemo::robot_platforms::kairon::gui

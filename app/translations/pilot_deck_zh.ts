@@ -522,6 +522,18 @@ Points</source>
         <source>PNG files (*.png)</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
+    <message>
+        <source>Could not save the map file %1.</source>
+        <translation>无法保存地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>Could not read the map file %1.</source>
+        <translation>无法读取地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to load map layers.</source>
+        <translation>加载地图图层失败。</translation>
+    </message>
 </context>
 <context>
     <name>NrvnMultiFloorMapEditor</name>
@@ -674,6 +686,26 @@ Floor</source>
     <message>
         <source>Save to file</source>
         <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Could not read the map file %1.</source>
+        <translation>无法读取地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>The floor map already exists.</source>
+        <translation>该楼层地图已存在。</translation>
+    </message>
+    <message>
+        <source>Could not save the map file %1.</source>
+        <translation>无法保存地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>The map corresponding to the current index does not exist</source>
+        <translation>当前序号对应的地图不存在</translation>
+    </message>
+    <message>
+        <source>Floor can not by empty</source>
+        <translation>楼层不能为空</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1179,102 @@ White</source>
     <message>
         <source>parse nvcm file %1 failure (error: %2)</source>
         <translation>解析 nvcm 文件 %1 失败（错误：%2）</translation>
+    </message>
+    <message>
+        <source>The connection to the robot timed out.</source>
+        <translation>连接机器人超时。</translation>
+    </message>
+    <message>
+        <source>The robot is already connected.</source>
+        <translation>机器人已经连接。</translation>
+    </message>
+    <message>
+        <source>The connection to the robot was lost.</source>
+        <translation>与机器人的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The robot did not authorise the request.</source>
+        <translation>机器人未授权该请求。</translation>
+    </message>
+    <message>
+        <source>The robot did not answer the request in time.</source>
+        <translation>机器人未及时响应该请求。</translation>
+    </message>
+    <message>
+        <source>The robot found no path.</source>
+        <translation>机器人未找到路径。</translation>
+    </message>
+    <message>
+        <source>The robot does not support this command.</source>
+        <translation>机器人不支持该命令。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the robot.</source>
+        <translation>无法连接到机器人。</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s answer could not be read.</source>
+        <translation>无法解析机器人的应答。</translation>
+    </message>
+    <message>
+        <source>The robot rejected the values of the request.</source>
+        <translation>机器人拒绝了请求中的参数。</translation>
+    </message>
+    <message>
+        <source>The robot has run out of resources.</source>
+        <translation>机器人资源不足。</translation>
+    </message>
+    <message>
+        <source>The robot could not carry out the operation.</source>
+        <translation>机器人无法执行该操作。</translation>
+    </message>
+    <message>
+        <source>The robot rejected the request as malformed.</source>
+        <translation>机器人认为请求格式有误。</translation>
+    </message>
+    <message>
+        <source>The robot asks for a login first.</source>
+        <translation>机器人要求先登录。</translation>
+    </message>
+    <message>
+        <source>The robot forbids this request.</source>
+        <translation>机器人禁止该请求。</translation>
+    </message>
+    <message>
+        <source>The robot does not have what was asked for.</source>
+        <translation>机器人上没有所请求的内容。</translation>
+    </message>
+    <message>
+        <source>The robot failed with an internal error.</source>
+        <translation>机器人发生内部错误。</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s gateway did not answer in time.</source>
+        <translation>机器人的网关未及时响应。</translation>
+    </message>
+    <message>
+        <source>The operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+    <message>
+        <source>Unsupported Command</source>
+        <translation>不支持的命令</translation>
+    </message>
+    <message>
+        <source>Operation Fail</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>failed to open output file</source>
+        <translation>无法打开输出文件</translation>
+    </message>
+    <message>
+        <source>failed to write output file</source>
+        <translation>无法写入输出文件</translation>
     </message>
 </context>
 <context>

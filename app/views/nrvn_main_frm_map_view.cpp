@@ -298,14 +298,23 @@ void NrvnMainFrmMapView::resizeEvent(QResizeEvent*)
 
 void NrvnMainFrmMapView::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto workspace = findWorkspace())
+    // The engine takes no input of its own: its button is pressed here.
+    const bool onButton = event->button() == Qt::LeftButton && frontEnd_ &&
+                          frontEnd_->trackingButtonAt(toDevice(event->x()), toDevice(event->y()));
+    if (event->button() == Qt::LeftButton)
+        trackingButtonPressed_ = onButton;
+    if (onButton)
+        frontEnd_->cycleTrackingMode();
+    else if (const auto workspace = findWorkspace())
         workspace->dispatchMousePress(*event);
     event->accept();
 }
 
 void NrvnMainFrmMapView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const auto workspace = findWorkspace())
+    if (trackingButtonPressed_ && event->button() == Qt::LeftButton)
+        trackingButtonPressed_ = false;
+    else if (const auto workspace = findWorkspace())
         workspace->dispatchMouseRelease(*event);
     event->accept();
 }

@@ -109,6 +109,8 @@ private:
     std::shared_ptr<IIrrDeviceFactory> devices_;
     QObject* positionReceiver_ = nullptr;
     bool followTarget_ = false;
+    // The press went to the tracking-mode button: its release is not the workmodes' either.
+    bool trackingButtonPressed_ = false;
     bool headingLocked_ = false;
     int driverIndex_ = -1;
     irr::SIrrlichtCreationParameters params_;

@@ -3,19 +3,17 @@
 // A missing answer counts as a failure. GUI thread.
 #pragma once
 
+#include "host_api/commands/failure_text.h"
 #include "host_api/controller/ready_within.h"
-
-#include <QString>
 
 #include <boost/thread/future.hpp>
 
 #include <chrono>
-#include <stdexcept>
 
 namespace vemo::kairon::pilot_deck {
 
 // The answer did not come in time, or the request could not be made.
-class RobotAnswerTimeout : public std::runtime_error {
+class RobotAnswerTimeout : public TranslatedError {
 public:
     RobotAnswerTimeout();
 };
@@ -31,10 +29,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// A failure's own message as a box shows it: the system's exceptions without
-// their throw site, cut to the length boxes show.
-QString failureText(const std::exception& error);
 
 // The answer, or the exception it carries; RobotAnswerTimeout at the deadline.
 template <class T>

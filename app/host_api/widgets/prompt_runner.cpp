@@ -82,7 +82,7 @@ FileChoice PromptRunner::chooseSaveFile(const FilePrompt& prompt)
 namespace {
 
 void showOkMessage(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
-                   const QString& details = {})
+                   const QString& details)
 {
     MessageBoxPrompt prompt;
     prompt.icon = icon;
@@ -95,14 +95,14 @@ void showOkMessage(QMessageBox::Icon icon, QWidget* parent, const QString& title
 
 } // namespace
 
-void showCriticalMessage(QWidget* parent, const QString& title, const QString& text)
+void showCriticalMessage(QWidget* parent, const QString& title, const QString& text, const QString& details)
 {
-    showOkMessage(QMessageBox::Critical, parent, title, text);
+    showOkMessage(QMessageBox::Critical, parent, title, text, details);
 }
 
-void showWarningMessage(QWidget* parent, const QString& title, const QString& text)
+void showWarningMessage(QWidget* parent, const QString& title, const QString& text, const QString& details)
 {
-    showOkMessage(QMessageBox::Warning, parent, title, text);
+    showOkMessage(QMessageBox::Warning, parent, title, text, details);
 }
 
 QString fileFailureDetails(const QString& path, const QString& reason)

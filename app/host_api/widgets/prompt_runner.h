@@ -104,10 +104,11 @@ QString openedFilePath(const QString& typed, const QString& filter);
 // is listed again under the filter it was saved with.
 FilePrompt homeFilePrompt(QWidget* parent, const QString& caption, const QString& filter);
 
-// A critical box with the single button OK, through the installed runner.
-void showCriticalMessage(QWidget* parent, const QString& title, const QString& text);
+// A critical box with the single button OK, through the installed runner;
+// details, when given, behind its details button.
+void showCriticalMessage(QWidget* parent, const QString& title, const QString& text, const QString& details = {});
 // The same as a warning box.
-void showWarningMessage(QWidget* parent, const QString& title, const QString& text);
+void showWarningMessage(QWidget* parent, const QString& title, const QString& text, const QString& details = {});
 // The details of a failed file action: "/home/op/map.nvcm: Permission denied".
 QString fileFailureDetails(const QString& path, const QString& reason);
 // A file action that failed: a critical box that keeps the action's own text

@@ -12,19 +12,16 @@ namespace vemo::kairon::pilot_deck {
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-void showAreaWarning(const QString& title, const QString& text)
+void showAreaWarning(const QString& title, const QString& text, const QString& details)
 {
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Warning;
-    prompt.title = title;
-    prompt.text = text;
-    PromptRunner::current().askMessageBox(prompt);
+    showWarningMessage(nullptr, title, text, details);
 }
 
 void showAreaFailure(const char* kindText, const std::exception& error)
 {
-    const QString failure = failureText(error);
-    showAreaWarning(areaText("Error"), *kindText ? areaText(kindText).arg(failure) : failure);
+    const FailureText failure = failureText(error);
+    showAreaWarning(areaText("Error"), *kindText ? areaText(kindText).arg(failure.sentence) : failure.sentence,
+                    failure.details);
 }
 
 std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage)

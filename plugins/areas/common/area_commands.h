@@ -25,8 +25,9 @@
 
 namespace vemo::kairon::pilot_deck {
 
-// A warning with one OK button, with the title and text as given (translated by the caller).
-void showAreaWarning(const QString& title, const QString& text);
+// A warning with one OK button, with the title and text as given (translated by
+// the caller) and the untranslated details, if any, behind its details button.
+void showAreaWarning(const QString& title, const QString& text, const QString& details = {});
 // The "Error" warning of a failed change: the kind's text with the failure in
 // it, or the failure alone for a kind that has no text of its own.
 void showAreaFailure(const char* kindText, const std::exception& error);
@@ -198,7 +199,7 @@ public:
             try {
                 controller->addRectangleArea(this->kind().usage, area);
             } catch (const system::detail::ExceptionBase& error) {
-                showAreaWarning(areaText("Error"), failureText(error));
+                showAreaFailure("", error);
             }
         });
     }

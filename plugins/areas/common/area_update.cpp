@@ -2,7 +2,7 @@
 
 #include "robot_platforms/sdk_exceptions.h"
 
-#include <stdexcept>
+#include <QCoreApplication>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -11,7 +11,7 @@ namespace {
 void awaitDone(const IRobotController::RequestFuture<bool>& request, std::chrono::milliseconds wait)
 {
     if (!awaitRobotAnswer(request, wait).result)
-        throw std::runtime_error("the robot refused the request");
+        throw TranslatedError(QCoreApplication::translate("QObject", "The robot refused the change."));
 }
 
 } // namespace

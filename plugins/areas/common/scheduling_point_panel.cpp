@@ -239,7 +239,7 @@ void SchedulingPointPanelBase::saveSchedulingPoints()
         refreshPointList();
     } catch (const std::exception& error) {
         // The change stays and goes out again with the next save.
-        showAreaWarning(areaText("Error"), areaText(member_.updateFailureText).arg(failureText(error)));
+        showAreaFailure(member_.updateFailureText, error);
     } catch (...) {
         // Qt carries no exception out of a slot.
         logger_.error("save scheduling points: unknown failure");

@@ -74,7 +74,7 @@ protected:
             if (!pass(controller, *elevatorId))
                 return;
         } catch (const std::exception& error) {
-            showAreaWarning(areaText("Error"), failureText(error));
+            showAreaFailure("", error);
             return;
         }
         leaveSelecting(workspace);

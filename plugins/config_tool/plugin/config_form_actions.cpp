@@ -167,7 +167,9 @@ void ConfigFormActions::exportCSource()
     std::vector<uint8_t> encoded;
     std::string encodingError;
     if (!serializeConfigBinary(document, encoded, encodingError)) {
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"), QString::fromStdString(encodingError));
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("The configuration cannot be encoded for the robot."),
+                            QString::fromStdString(encodingError));
         return;
     }
     if (!writeConfigCSource(path, document, encoded)) {

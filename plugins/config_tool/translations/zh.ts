@@ -574,6 +574,10 @@ Config Tool</source>
         <source>C Source File (*.c)</source>
         <translation>C 源文件 (*.c)</translation>
     </message>
+    <message>
+        <source>The configuration cannot be encoded for the robot.</source>
+        <translation>无法为机器人编码该配置。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnGetRobotConfigTaskWorker</name>

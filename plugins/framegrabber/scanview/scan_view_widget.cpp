@@ -8,6 +8,7 @@
 #include "framegrabber/scanview/embedded_scene.h"
 
 #include "framework/resident_library.h"
+#include "host_api/widgets/elided_label.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
@@ -112,16 +113,14 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
     rangeBtn_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     const char* const labelStyle = "font: 18pt \"Sans Serif\";";
-    serialNumberLabel_ = new QLabel(tr("SN:") + serialNumber, this);
+    serialNumberLabel_ = new ElidedLabel(tr("SN:") + serialNumber, this);
     serialNumberLabel_->setStyleSheet(labelStyle);
     const QString mac = lidar_->getMacAddress();
     if (!mac.isEmpty()) {
         macAddressLabel_ = new QLabel(tr("MAC Address:") + mac, this);
         macAddressLabel_->setStyleSheet(labelStyle);
     }
-    // A long serial number gives up room before the strip does; the tool tip keeps it whole.
-    serialNumberLabel_->setMinimumWidth(1);
-    serialNumberLabel_->setToolTip(serialNumberLabel_->text());
+    // A long serial number gives up room before the strip does.
     auto* labels = new QVBoxLayout;
     labels->addWidget(serialNumberLabel_);
     labels->addSpacing(5);

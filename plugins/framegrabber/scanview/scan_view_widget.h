@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace vemo::kairon::pilot_deck {
 
+class ElidedLabel;
 class EmbeddedScene;
 class LidarDataNotifier;
 
@@ -43,7 +44,7 @@ public:
     QToolButton* button(const QString& toolTip) const;
     QToolButton* scanModeButton() const { return scanModeBtn_; }
     QToolButton* rangeButton() const { return rangeBtn_; }
-    QLabel* serialNumberLabel() const { return serialNumberLabel_; }
+    ElidedLabel* serialNumberLabel() const { return serialNumberLabel_; }
     QLabel* macAddressLabel() const { return macAddressLabel_; }
     const std::map<uint16_t, QAction*>& scanModeActions() const { return scanModeActions_; }
     const std::vector<QAction*>& rangeActions() const { return rangeActions_; }
@@ -103,7 +104,7 @@ private:
     QToolButton* scanModeBtn_;
     QToolButton* resetBtn_;
     QToolButton* rangeBtn_;
-    QLabel* serialNumberLabel_;
+    ElidedLabel* serialNumberLabel_;
     QLabel* macAddressLabel_ = nullptr;
     QMenu* scanModeMenu_;
     std::map<uint16_t, QAction*> scanModeActions_;

@@ -5,7 +5,6 @@
 #include <json/json.h>
 
 #include <exception>
-#include <stdexcept>
 
 namespace vemo::kairon::pilot_deck::log_view {
 
@@ -24,14 +23,17 @@ AuditLogLoad readAuditLogFile(const std::string& bytes)
         load.error = "failed to parse data";
         return load;
     }
+    // Only an array holds records; an object's members are no records either.
+    bool read = !root.isObject() || root.empty();
     try {
-        // Only an array holds records; an object's members are no records either.
-        if (root.isObject() && !root.empty()) throw std::runtime_error("not an array");
-        if (root.isArray()) {
+        if (read && root.isArray()) {
             for (const Json::Value& element : root)
                 load.records.push_back(core::fromJson<features::system_resource::OperationAuditLog>(element));
         }
     } catch (const std::exception&) {
+        read = false;
+    }
+    if (!read) {
         load.records.clear();
         load.error = "failed to deserialize data";
         return load;

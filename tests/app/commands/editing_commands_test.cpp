@@ -64,7 +64,8 @@ struct RegisterHomeDockTest : EditingCommandsTest {
             EXPECT_EQ(box.icon, QMessageBox::Warning);
             EXPECT_EQ(box.buttons, QMessageBox::Ok);
             EXPECT_EQ(box.parent, nullptr);
-            out.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+            out.push_back(box.title.toStdString() + ": " + box.text.toStdString() +
+                          (box.detailedText.isEmpty() ? "" : " [" + box.detailedText.toStdString() + "]"));
         }
         return out;
     }
@@ -99,7 +100,7 @@ TEST_F(RegisterHomeDockTest, each_failure_has_its_warning_box)
     }
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Unsupported Command: Required minimum firmware version is 4.3.2",
                                                  "Operation Fail: Home dock already exists in the current position",
-                                                 "Unknown Error: connection fail",
+                                                 "Unknown Error: Could not connect to the robot. [connection fail]",
                                                  "Unknown Error: The robot did not answer in time"}));
 }
 

@@ -132,11 +132,13 @@ struct MoveWallTest : VirtualWallCommandsTest {
     }
     // Wall 3 moved half a metre up, wall 4 unchanged.
     void moveWallThree() { move->onWallsMoved({core::Line{1, 1.5f, 2, 1.5f, 3}, core::Line{1, 2, 2, 2, 4}}); }
+    // "title: text [details]".
     std::vector<std::string> boxes()
     {
         std::vector<std::string> out;
         for (const MessageBoxPrompt& box : runner->boxes())
-            out.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+            out.push_back(box.title.toStdString() + ": " + box.text.toStdString() +
+                          (box.detailedText.isEmpty() ? "" : " [" + box.detailedText.toStdString() + "]"));
         return out;
     }
 
@@ -177,7 +179,7 @@ TEST_F(MoveWallTest, another_failure_is_shown_and_leaves_the_walls_as_the_robot_
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "moveLines 0 1"}));
     EXPECT_TRUE(move->moveLinesSupported());
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: connection fail",
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: Could not connect to the robot. [connection fail]",
                                                  "Move Wall: The robot did not answer in time"}))
         << "a held answer ends at the deadline";
 }
@@ -189,7 +191,7 @@ TEST_F(MoveWallTest, a_refused_add_puts_the_original_wall_back)
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5",
                                   "addLine 0 3 1 1 2 1"}));
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: connection fail"}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: Could not connect to the robot. [connection fail]"}));
 }
 
 TEST_F(MoveWallTest, a_refused_removal_stops_the_move)

@@ -16,6 +16,7 @@
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "host_api/layers/i_layer_manager.h"
+#include "host_api/widgets/elided_label.h"
 #include "main/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
 #include "host_api/workspace/i_workspace.h"
@@ -131,7 +132,7 @@ TEST_F(CompositionTest, WorkspacePagesAndTheMapPositionGoThroughTheWindow)
     window->addWorkspaceTab(page, "Page");
     EXPECT_EQ(window->workspaceTabWidget()->currentWidget(), page);
     window->onRealPosOfMapView(QPointF(1.5, -2.25));
-    EXPECT_EQ(window->statusBar()->currentMessage(), "(1.500, -2.250)");
+    EXPECT_EQ(window->positionLabel()->fullText(), "(1.500, -2.250)");
     QWidget* category = window->createCategoryPage("Robot");
     EXPECT_EQ(category->parentWidget(), window->topMenu()->tabWidget());
 }

@@ -5,6 +5,7 @@
 #include "controller/grid_map/cell_value_tables.h"
 #include "map_editor/map_text_file.h"
 #include "map_editor/reserved_map_layers.h"
+#include "support/app/box_picture.h"
 #include "support/app/editor_scene.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/source_log_capture.h"
@@ -215,7 +216,9 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
     EXPECT_TRUE(log.contains("Saving " + path("empty.png").toStdString() + " failed: image width or height"));
 }
 
-TEST_F(EditorFiles, a_failed_load_keeps_the_readers_text_naming_the_source_from_the_project_root_and_is_logged)
+// The box names the file in the operator's language; the reader's own text,
+// with its source line and code word, is only the details and the log's.
+TEST_F(EditorFiles, a_failed_load_names_the_file_and_keeps_the_readers_text_for_the_details_and_the_log)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
     // A picture loaded under the composite map's filter.
@@ -224,12 +227,19 @@ TEST_F(EditorFiles, a_failed_load_keeps_the_readers_text_naming_the_source_from_
     prompts->chooseFile({picture, "NorVane Composite Map (*.nvcm)"});
     files.loadFromChosenFile();
     ASSERT_EQ(prompts->boxes().size(), 1u);
-    const std::string text = prompts->boxes()[0].text.toStdString();
-    EXPECT_THAT(text, ::testing::StartsWith("sdk/robot_platforms/objects/composite_map_reader_impl.cpp("));
-    EXPECT_THAT(text, ::testing::EndsWith("): ExceptionBase: NvcmFileHeaderWrongSignature"));
-    EXPECT_TRUE(log.contains("Loading " + picture.toStdString() + " failed: " + text))
+    const MessageBoxPrompt& box = prompts->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text.toStdString(), "Could not read the map file floor.png.");
+    const std::string details = box.detailedText.toStdString();
+    EXPECT_THAT(details, ::testing::StartsWith(picture.toStdString() +
+                                               ": sdk/robot_platforms/objects/composite_map_reader_impl.cpp("));
+    EXPECT_THAT(details, ::testing::EndsWith("): ExceptionBase: NvcmFileHeaderWrongSignature"));
+    const std::string reason = details.substr(picture.size() + 2);
+    EXPECT_TRUE(log.contains("Loading " + picture.toStdString() + " failed: " + reason))
         << ::testing::PrintToString(log.texts());
     EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(saveBoxPicture(box, "map_editor_failed_load_box").empty());
 }
 
 } // namespace

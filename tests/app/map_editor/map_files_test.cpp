@@ -187,16 +187,18 @@ TEST_F(MapFiles, both_choosers_start_at_home_and_then_stay_in_the_last_folder)
     EXPECT_EQ(prompts->filePrompts()[5].directory, QString::fromStdString(folder.path()));
 }
 
-TEST_F(MapFiles, a_composite_save_that_fails_shows_the_writers_text_and_logs_why)
+TEST_F(MapFiles, a_composite_save_that_fails_names_the_file_and_keeps_the_writers_text_for_the_details_and_log)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
     live->data().virtualTracks.clear();
     openLive();
     saveAs(path("no such folder/map"), composite);
     ASSERT_EQ(errorTexts().size(), 1u);
-    EXPECT_EQ(errorTexts()[0], "failed to open output file");
-    EXPECT_TRUE(log.contains("Saving " + path("no such folder/map.nvcm").toStdString()
-                             + " failed: No such file or directory"))
+    EXPECT_EQ(errorTexts()[0], "Could not save the map file map.nvcm.");
+    const std::string why = "failed to open output file: No such file or directory";
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(),
+              path("no such folder/map.nvcm").toStdString() + ": " + why);
+    EXPECT_TRUE(log.contains("Saving " + path("no such folder/map.nvcm").toStdString() + " failed: " + why))
         << ::testing::PrintToString(log.texts());
 }
 

@@ -151,8 +151,10 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
         const char* name;
         QString file;
         const char* box;
+        // The reason behind the details button.
+        bool details = false;
     } const cases[] = {
-        {"not a composite file", path("junk.nvcmx"), nullptr},
+        {"not a composite file", path("junk.nvcmx"), "Could not read the map file junk.nvcmx.", true},
         {"a single floor", path("one.nvcm"), "No multiple floors."},
         {"default matches no floor", handMadeSet("nine.nvcmx", "9", [](objects::MapLayer&, size_t) {}),
          "No default floor."},
@@ -162,7 +164,7 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
                      [](objects::MapLayer& layer, size_t floor) {
                          if (floor == 1 && layer.getName() == "rectangle_area") layer.metadata()["floor"] = "gone";
                      }),
-         "Failed to load map layers."},
+         "Failed to load map layers.", true},
     };
     QFile junk(path("junk.nvcmx"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -171,12 +173,8 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
     for (const auto& c : cases) {
         load(c.file);
         ASSERT_FALSE(prompts->boxes().empty()) << c.name;
-        if (c.box != nullptr) {
-            EXPECT_EQ(boxTexts().back(), c.box) << c.name;
-        }
-        if (c.box != nullptr && std::string(c.box) == "Failed to load map layers.") {
-            EXPECT_FALSE(prompts->boxes().back().detailedText.isEmpty()) << c.name << ": the reason as its detail";
-        }
+        EXPECT_EQ(boxTexts().back(), c.box) << c.name;
+        EXPECT_EQ(prompts->boxes().back().detailedText.isEmpty(), !c.details) << c.name;
         EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"}) << c.name;
         EXPECT_TRUE(editor->hasDefaultFloor()) << c.name;
         EXPECT_EQ(editor->reference().mapFile, path("one.nvcm")) << c.name;
@@ -277,9 +275,9 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[2], "Unknown file type.");
-    EXPECT_EQ(texts[3], "failed to open output file") << "the writer's text";
+    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx.");
     EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
-                             + " failed: No such file or directory"))
+                             + " failed: failed to open output file: No such file or directory"))
         << ::testing::PrintToString(log.texts());
     EXPECT_EQ(texts[4], "Unknown file type.");
 }

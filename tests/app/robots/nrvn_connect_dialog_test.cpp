@@ -1,6 +1,7 @@
 #include "robots/nrvn_connect_dialog.h"
 
 #include "app/robots/robot_manager_fixture.h"
+#include "support/app/box_picture.h"
 #include "support/app/scripted_prompt_runner.h"
 
 #include <QApplication>
@@ -92,25 +93,36 @@ TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_with_port_and_r
         const char* port;
         const char* attempt;
         const char* box;
+        const char* reason;
         const char* details;
+        // The box's picture, with its details opened.
+        const char* picture;
     } cases[] = {
         {"a port that is not a number", "10.0.0.9", "x1445", "10.0.0.9:0",
-         "box Connection Failed: Could not connect to 10.0.0.9", "10.0.0.9:0: refused"},
-        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to ", ":1445: refused"},
-        {"an IPv6 address", "::1", "1446", "::1:1446", "box Connection Failed: Could not connect to ::1",
-         "[::1]:1446: refused"},
+         "box Connection Failed: Could not connect to 10.0.0.9", "refused", "10.0.0.9:0: refused", nullptr},
+        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to ", "refused",
+         ":1445: refused", nullptr},
+        {"an IPv6 address", "::1", "1446", "::1:1446", "box Connection Failed: Could not connect to ::1", "refused",
+         "[::1]:1446: refused", nullptr},
+        {"a robot that refuses the connection", "127.0.0.1", "17803", "127.0.0.1:17803",
+         "box Connection Failed: Could not connect to 127.0.0.1",
+         "Connect closed by the server : : ConnectionFailException: Connection refused",
+         "127.0.0.1:17803: Connect closed by the server : : ConnectionFailException: Connection refused",
+         "connect_failure_box"},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);
         const std::size_t before = controllers->attempts().size();
         ScriptedPromptRunner::Scope prompts;
-        controllers->script({1, "refused"});
+        controllers->script({1, failure.reason});
         type(address, failure.address);
         type(port, failure.port);
         QTest::mouseClick(connectButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->journal().empty() && editable(); }, 5000));
         EXPECT_THAT(prompts->journal(), ElementsAre(failure.box));
         EXPECT_EQ(prompts->boxes().at(0).detailedText, QString(failure.details));
+        if (failure.picture != nullptr)
+            EXPECT_FALSE(saveBoxPicture(prompts->boxes().at(0), failure.picture).empty());
         EXPECT_EQ(controllers->attempts().at(before), failure.attempt);
         EXPECT_TRUE(dialog->isVisible());
     }

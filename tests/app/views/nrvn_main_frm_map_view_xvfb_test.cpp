@@ -7,7 +7,10 @@
 
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
+#include "layers/robot_layer.h"
+#include "support/app/fake_workspace.h"
 #include "support/app/null_engine.h"
+#include "support/app/recording_workmode.h"
 #include "support/app/scripted_device_factory.h"
 #include "support/window_exposed.h"
 
@@ -189,6 +192,87 @@ TEST_F(MainFrameView, map_points_project_to_widget_pixels)
     ASSERT_TRUE(view->mapToScreen(centre, target));
     EXPECT_NEAR(centre.x(), 320, 1);
     EXPECT_NEAR(centre.y(), 240, 1);
+}
+
+// The middle of the tracking-mode button the main scene shows, in widget pixels.
+QPoint trackingButtonCentre(NrvnMainFrmMapView& view)
+{
+    irr::gui::IGUIEnvironment* gui = view.device()->getGUIEnvironment();
+    for (irr::gui::IGUIElement* element : gui->getRootGUIElement()->getChildren()) {
+        if (element->getType() == irr::gui::EGUIET_IMAGE && element != view.frontEnd()->logo()) {
+            const irr::core::position2di centre = element->getAbsolutePosition().getCenter();
+            return QPoint(centre.X, centre.Y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+// Renders until the camera looks at the point, at most the given frames; the
+// distance left between the camera's target and the point.
+float framesUntilLookingAt(NrvnMainFrmMapView& view, irr::core::vector2df point, int frames = 200)
+{
+    float left = 0;
+    for (int i = 0; i < frames; ++i) {
+        view.renderFrame();
+        const irr::core::vector3df target = view.frontEnd()->cameraAnimator()->camera()->getTarget();
+        left = irr::core::vector2df(target.X, target.Z).getDistanceFrom(point);
+        if (left < 1e-3f)
+            break;
+    }
+    return left;
+}
+
+// The operator's way back to the robot: the button in the view's corner sets
+// the follow modes, and in them the camera comes back to the robot after the
+// room was dragged away and after the robot reconnected elsewhere.
+TEST_F(MainFrameView, the_tracking_button_brings_the_robot_back_to_the_centre_after_a_drag_and_a_reconnect)
+{
+    layers->addLayer(::vemo::kairon::pilot_deck::RobotLayer::create());
+    model->data().pose = core::Pose{2, 1, 0, 0, 0, 0};
+    ASSERT_EQ(view->initialize(model.get()), 0);
+    view->renderFrame();
+    const QPoint button = trackingButtonCentre(*view);
+    ASSERT_TRUE(view->rect().contains(button)) << button.x() << "," << button.y();
+    // A click beside the button is the workmodes' (a click on the map sends the
+    // robot there); a click on it is not.
+    const auto workspace = boost::make_shared<::vemo::kairon::pilot_deck::test::FakeWorkspace>();
+    const auto workmode = boost::make_shared<::vemo::kairon::pilot_deck::test::RecordingWorkmode>("A");
+    workspace->pushWorkmode(workmode);
+    struct Registered {
+        boost::shared_ptr<context::IService> service;
+        ~Registered() { context::getApplicationContext()->removeService(service); }
+    } registered{workspace};
+    context::getApplicationContext()->addService(workspace);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, button - QPoint(40, 0));
+    EXPECT_EQ(view->trackingMode(), 0);
+    const auto beside = workmode->journal();
+    EXPECT_NE(std::find(beside.begin(), beside.end(), "A press"), beside.end());
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, button);
+        ASSERT_EQ(view->trackingMode(), mode);
+        EXPECT_EQ(workmode->journal(), beside) << "the button's click reached the workmodes";
+        EXPECT_LT(framesUntilLookingAt(*view, {2, 1}), 1e-3f);
+        view->translateCamera(320, 240, 120, 140);
+        const irr::core::vector3df dragged = view->frontEnd()->cameraAnimator()->camera()->getTarget();
+        EXPECT_GT(irr::core::vector2df(dragged.X, dragged.Z).getDistanceFrom({2, 1}), 0.5f) << "the drag moved nothing";
+        EXPECT_LT(framesUntilLookingAt(*view, {2, 1}), 1e-3f) << "after the drag";
+    }
+    // The robot comes back elsewhere: the view only takes the new data.
+    const auto reconnected = NrvnRobotClientDataModel::create();
+    reconnected->data().pose = core::Pose{-3, 2, 0, 0, 0, 0};
+    ASSERT_EQ(view->initialize(reconnected.get()), NrvnMainFrmMapView::deviceExists);
+    EXPECT_LT(framesUntilLookingAt(*view, {-3, 2}), 1e-3f) << "after the reconnect";
+    QPointF shown;
+    const float robot[2] = {-3, 2};
+    ASSERT_TRUE(view->mapToScreen(shown, robot));
+    EXPECT_NEAR(shown.x(), 320, 1);
+    EXPECT_NEAR(shown.y(), 240, 1);
+    // Free again on the third click: a drag then keeps the room where the operator put it.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, button);
+    EXPECT_EQ(view->trackingMode(), 0);
+    view->translateCamera(320, 240, 120, 140);
+    EXPECT_GT(framesUntilLookingAt(*view, {-3, 2}, 20), 0.5f);
 }
 
 } // namespace

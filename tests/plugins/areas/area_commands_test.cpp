@@ -14,6 +14,7 @@
 #include "host_api/commands/i_command.h"
 #include "core/metadata_json.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/app/box_picture.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
@@ -434,7 +435,8 @@ TEST_F(AreaCommandsTest, elevator_passage_without_an_id_sends_nothing_and_failur
         ASSERT_FALSE(prompts_->boxes().empty());
         EXPECT_EQ(prompts_->boxes().back().icon, QMessageBox::Warning);
         EXPECT_EQ(prompts_->boxes().back().title, "Error");
-        EXPECT_TRUE(prompts_->boxes().back().text.contains("lift busy"));
+        EXPECT_EQ(prompts_->boxes().back().text, "The robot could not carry out the operation.");
+        EXPECT_EQ(prompts_->boxes().back().detailedText, "lift busy");
         // The selection workmode stays for another try.
         EXPECT_EQ(top(), selectingWorkmode);
     }
@@ -461,8 +463,9 @@ TEST_F(AreaCommandsTest, drawing_sends_the_new_area_or_shows_why_not)
     call<Draw>(forbidden + "drawforbiddenarea", &Draw::onLineDrawn, core::Line{1, 1, 3, 1, 0});
     ASSERT_FALSE(prompts_->boxes().empty());
     EXPECT_EQ(prompts_->boxes().back().title, "Error");
-    EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to add forbidden area:"));
-    EXPECT_TRUE(prompts_->boxes().back().text.contains("disk full"));
+    EXPECT_EQ(prompts_->boxes().back().text,
+              "Failed to add forbidden area:The robot could not carry out the operation.");
+    EXPECT_EQ(prompts_->boxes().back().detailedText, "disk full");
     robot().setCallHook([](const std::string&) { throw std::runtime_error("not the SDK's"); });
     prompts_->answerDialog(QDialog::Accepted);
     const size_t boxes = prompts_->boxes().size();
@@ -556,6 +559,22 @@ TEST_F(AreaCommandsTest, edit_and_move_keep_the_id_and_fall_back_once_the_robot_
     EXPECT_EQ(robot().journal().back(), "addRectangleArea 4 8 0 0 2 0 0.5");
     EXPECT_EQ(prompts_->boxes().back().title, "Error");
     EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to update forbidden area:"));
+}
+
+// The kind's sentence names the refusal in the operator's language.
+TEST_F(AreaCommandsTest, a_move_the_robot_refuses_is_named_in_the_kinds_sentence)
+{
+    using Move = AreaMoveCommand<MoveForbiddenAreaCommand, ForbiddenAreaPlugin>;
+    robot().answer("editRectangleArea", Answer::Refused);
+    call<Move>(forbidden + "moveforbiddenarea", &Move::onAreaMoved,
+               area(8, ArtifactUsage::ForbiddenArea, 0, 0, 2, 0, 0.5f));
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts_->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text.toStdString(), "Failed to update forbidden area:The robot refused the change.");
+    EXPECT_TRUE(box.detailedText.isEmpty());
+    EXPECT_FALSE(saveBoxPicture(box, "area_move_refused_box").empty());
 }
 
 TEST_F(AreaCommandsTest, an_unanswered_update_ends_at_its_deadline_with_the_error_shown)

@@ -269,7 +269,9 @@ TEST_F(SchedulingPointPanelTest, a_change_needs_the_workspace_and_controller_and
     ASSERT_FALSE(prompts_->boxes().empty());
     EXPECT_EQ(prompts_->boxes().back().title, "Error");
     EXPECT_TRUE(prompts_->boxes().back().text.startsWith(elevatorArea.update));
-    EXPECT_TRUE(prompts_->boxes().back().text.contains("lift offline"));
+    EXPECT_EQ(prompts_->boxes().back().text.toStdString(),
+              elevatorArea.update + std::string("The robot could not carry out the operation."));
+    EXPECT_EQ(prompts_->boxes().back().detailedText, "lift offline");
     // The change stays and goes out with the next save.
     robot().setCallHook({});
     EXPECT_EQ(shown.points().size(), 2u);

@@ -98,6 +98,10 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The robot refused the change.</source>
+        <translation>机器人拒绝了该更改。</translation>
+    </message>
 </context>
 <context>
     <name>addCoverageAreaDlg</name>

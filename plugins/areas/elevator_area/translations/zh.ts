@@ -128,6 +128,10 @@ Elevator Area</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The robot refused the change.</source>
+        <translation>机器人拒绝了该更改。</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingPointManagerWidget</name>

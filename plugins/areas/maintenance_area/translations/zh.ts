@@ -90,5 +90,9 @@ Maintenance Area</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The robot refused the change.</source>
+        <translation>机器人拒绝了该更改。</translation>
+    </message>
 </context>
 </TS>

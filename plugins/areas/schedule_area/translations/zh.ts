@@ -189,6 +189,10 @@ Scheduling Points</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The robot refused the change.</source>
+        <translation>机器人拒绝了该更改。</translation>
+    </message>
 </context>
 <context>
     <name>RestrictedPointManagerWidget</name>

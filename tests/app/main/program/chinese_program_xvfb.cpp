@@ -11,9 +11,14 @@
 #include "program_files.h"
 
 #include "context/application_context.h"
+#include "features/artifact_provider/rectangle_area.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
+#include "host_api/workspace/i_workspace.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "host_api/controller/controller.h"
 #include "robots/robot_manager.h"
+#include "support/app/box_picture.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/simulated_robot/simulated_robot.h"
@@ -24,6 +29,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -216,8 +222,14 @@ ModalReading readMessageBox(NrvnPilotDeckMainWindow& window)
     closed.listen(QHostAddress::LocalHost);
     const quint16 port = closed.serverPort();
     closed.close();
-    ModalWatch<QMessageBox> watch(
-        "language_zh_message_box.png", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, 20000);
+    // Closed with its details opened once more for their own picture.
+    const auto closeWithDetails = [](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();
+        saveWindow(box, "language_zh_connect_failure_details.png");
+        box.button(QMessageBox::Ok)->click();
+    };
+    ModalWatch<QMessageBox> watch("language_zh_message_box.png", closeWithDetails, 20000);
     NrvnConnectDialog dialog(&window, context::getApplicationContext());
     dialog.show();
     dialog.findChild<QLineEdit*>("txtEditIp")->setText("127.0.0.1");
@@ -226,6 +238,59 @@ ModalReading readMessageBox(NrvnPilotDeckMainWindow& window)
     // The reading says whether the box came up.
     static_cast<void>(watch.waitForIt());
     return watch.reading();
+}
+
+// Failures read in their boxes, each shown again in Qt's box with its details
+// opened for the picture: a picture loaded under the composite map's filter in
+// the map editor, and a forbidden-area move the robot refuses, for an id it has not.
+std::vector<std::string> readFailureBoxes(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts,
+                                          const QString& folder)
+{
+    std::vector<std::string> english;
+    const auto read = [&](size_t before, const std::string& picture, bool withDetails) {
+        if (prompts.boxes().size() == before) {
+            english.push_back(picture + ": no box");
+            return;
+        }
+        const MessageBoxPrompt& box = prompts.boxes().back();
+        for (const QString& text : {box.title, box.text})
+            if (readsEnglish(text)) english.push_back(picture + ": " + text.toStdString());
+        if (withDetails && box.detailedText.isEmpty()) english.push_back(picture + ": no details");
+        if (saveBoxPicture(box, picture).empty()) english.push_back(picture + ": no picture");
+    };
+
+    const QString picture = folder + "/floor.png";
+    if (!QImage(4, 4, QImage::Format_RGB32).save(picture)) english.push_back("no picture file to load");
+    window.showMapEditor();
+    if (NrvnMapEditorForm* editor = window.mapEditor()) {
+        size_t before = prompts.boxes().size();
+        prompts.chooseFile(
+            {picture, QCoreApplication::translate("NrvnMapEditorForm", "NorVane Composite Map (*.nvcm)")});
+        editor->onBtnLoadFromFileClicked();
+        read(before, "language_zh_map_editor_failed_load_box", true);
+        editor->close();
+    }
+
+    const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(
+        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
+    const auto move = commandById("pilotdeck.plugin.forbidden_area.command_moveforbiddenarea");
+    if (!workspace || !move) {
+        english.push_back("no forbidden-area move");
+        return english;
+    }
+    move->execute(nullptr);
+    features::artifact_provider::RectangleArea unknown;
+    unknown.id = 999;
+    unknown.usage = features::artifact_provider::ArtifactUsage::ForbiddenArea;
+    unknown.rect = core::OrientedRect(-3, 1, -1, 1, 0.5f);
+    workspace->clearAreaItems();
+    workspace->addAreaItem(static_cast<int32_t>(unknown.usage), unknown);
+    WorkmodeMouseEvent release;
+    release.button = WorkmodeMouseButton::Left;
+    const size_t before = prompts.boxes().size();
+    if (const auto mode = workspace->currentWorkmode()) mode->onMouseRelease(release);
+    read(before, "language_zh_area_move_refused_box", false);
+    return english;
 }
 
 // Chosen in the Language dialog, Chinese is the whole program's at the next
@@ -259,6 +324,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     PluginSweep plugins;
     ModalReading fileDialog;
     ModalReading messageBox;
+    std::vector<std::string> failureEnglish{"not run"};
     QString connection;
     bool chineseDrawn = false;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
@@ -292,6 +358,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                 }
 
                 plugins = sweepPluginCommands(window, *prompts, robot, *manager->getSelectedRobot());
+                failureEnglish = readFailureBoxes(window, *prompts, data);
 
                 // Qt's own dialogs, as the program's own runner shows them.
                 const auto scripted = PromptRunner::install(nullptr);
@@ -330,6 +397,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
         << printed(plugins.steps);
     EXPECT_THAT(plugins.lagging, testing::IsEmpty());
     EXPECT_TRUE(plugins.english.empty()) << testing::PrintToString(plugins.english);
+    EXPECT_TRUE(failureEnglish.empty()) << testing::PrintToString(failureEnglish);
     EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);
     EXPECT_TRUE(fileDialog.seen);
     EXPECT_TRUE(fileDialog.english.empty()) << testing::PrintToString(fileDialog.english);

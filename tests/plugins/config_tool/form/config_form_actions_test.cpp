@@ -236,7 +236,7 @@ TEST_F(ConfigFormActionsTest, export_writes_the_c_source_and_the_encoded_bytes)
     EXPECT_EQ(static_cast<float>(parsed(comment)["base"]["robot_line_speed"].asDouble()), 0.6f);
 }
 
-TEST_F(ConfigFormActionsTest, an_encoding_refusal_shows_the_encoder_text_and_writes_nothing)
+TEST_F(ConfigFormActionsTest, an_encoding_refusal_is_a_sentence_with_the_encoder_text_as_details_and_writes_nothing)
 {
     open();
     Json::Value document;
@@ -246,7 +246,8 @@ TEST_F(ConfigFormActionsTest, an_encoding_refusal_shows_the_encoder_text_and_wri
     press("btnExportConfig");
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes()[0].title, "Error");
-    EXPECT_NE(prompts->boxes()[0].text.indexOf("base.model_name"), -1);
+    EXPECT_EQ(prompts->boxes()[0].text, "The configuration cannot be encoded for the robot.");
+    EXPECT_NE(prompts->boxes()[0].detailedText.indexOf("base.model_name"), -1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c.bin"))));
 }

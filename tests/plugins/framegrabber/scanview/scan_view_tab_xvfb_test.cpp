@@ -2,15 +2,18 @@
 // view, on a real platform (Xvfb and Mesa): the dashboard's own window goes
 // with its tab, the map view's frames reach its window again once the
 // dashboard has drawn, two lidar tabs read their whole titles, the grid's font
-// needs no warning and a narrow tab still shows every tool.
+// needs no warning, a narrow tab still shows every tool and, under Chinese, a
+// serial number too long for its room ends in "…".
 #include "framegrabber/scanview/scan_view_widget.h"
 
 #include "../panel/scripted_lidar.h"
 
 #include "context/application_context.h"
 #include "controller/data_model/nrvn_robot_client_data_model.h"
+#include "host_api/widgets/elided_label.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/screenshot.h"
+#include "support/test_executable.h"
 #include "support/window_exposed.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "views/nrvn_workspace_widget.h"
@@ -25,6 +28,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTranslator>
 
 #include <boost/make_shared.hpp>
 
@@ -177,6 +181,28 @@ TEST_F(LidarTabInWorkspace, a_narrow_tab_shows_every_tool_of_the_strip_without_s
             << "tool " << i << " lies outside the strip";
     EXPECT_GT(view->serialNumberLabel()->width(), 50) << "the serial number gives up all its room";
     saveScreen("lidar_tab_narrow_strip");
+}
+
+TEST_F(LidarTabInWorkspace, under_chinese_a_long_serial_number_ends_in_an_ellipsis_and_is_whole_in_its_tool_tip)
+{
+    // The plug-in's own Chinese, as the program loads it for the plug-in.
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS)) +
+                             "/pilotdeck.plugin.framegrabber/res/lang/plugin_zh.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    // The Robot tab's room in a 1024 px main window beside the Robots and Lidars docks.
+    workspace.resize(1024 - 287, 640);
+    lidar->serialNumber = "0A1B2C3D4E5F60718293A4B5C6D7E";
+    ScanViewWidget* view = openLidarTab("B1R1-127.0.0.1:17900");
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QString whole = QString::fromUtf8("序列号：0A1B2C3D4E5F60718293A4B5C6D7E");
+    const vemo::kairon::pilot_deck::ElidedLabel& serial = *view->serialNumberLabel();
+    EXPECT_EQ(serial.fullText().toStdString(), whole.toStdString());
+    EXPECT_TRUE(serial.text().startsWith(QString::fromUtf8("序列号：0A1B"))) << serial.text().toStdString();
+    EXPECT_TRUE(serial.text().endsWith(QChar(0x2026))) << serial.text().toStdString();
+    EXPECT_EQ(serial.toolTip().toStdString(), whole.toStdString());
+    saveScreen("lidar_tab_zh_1024_long_serial_number");
 }
 
 } // namespace

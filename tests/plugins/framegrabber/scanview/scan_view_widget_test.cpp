@@ -6,6 +6,7 @@
 
 #include "../panel/scripted_lidar.h"
 
+#include "host_api/widgets/elided_label.h"
 #include "support/app/scripted_prompt_runner.h"
 
 #include <QAction>
@@ -148,7 +149,7 @@ TEST(ScanViewWidget, title_and_labels)
     {
         ScanViewWidget view(nullptr, lidar);
         EXPECT_EQ(view.windowTitle(), "Scan View - ABCDEF-A2R4-127.0.0.1:20108");
-        EXPECT_EQ(view.serialNumberLabel()->text(), "SN:0123456789ABCDEF");
+        EXPECT_EQ(view.serialNumberLabel()->fullText(), "SN:0123456789ABCDEF");
         EXPECT_EQ(view.macAddressLabel(), nullptr) << "no MAC text, no MAC label";
         EXPECT_FALSE(view.windowIcon().isNull()) << "the A2 picture";
     }
