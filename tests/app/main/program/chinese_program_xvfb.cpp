@@ -239,8 +239,10 @@ void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
 // Runs every plug-in command once, as its button would, and reads what each
 // opens: the docks, the new windows, and the dialogs and boxes asked through
 // the scripted runner (a dialog is shown for the reading, then refused).
-// Each command starts once the program's robot data shows what the last one
-// changed, so its enabled rule reads the same on a loaded machine as on a quiet one.
+// While a command runs, the robot's area map answers as it did before, as when
+// the poll lands late on a loaded machine; each command starts once the
+// program's robot data shows what the last one changed, so its enabled rule
+// reads the robot, not the poll's timing.
 PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptRunner& prompts,
                                 pilotdeck::test::SimulatedRobot& robot, IRobot& connected)
 {
@@ -284,6 +286,7 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
         };
         queueReading();
         const auto modeBefore = currentWorkmode();
+        robot.holdAreaMap(true);
         command->execute(nullptr);
         QApplication::processEvents();
         // Some leave with what the drag adds.
@@ -306,6 +309,7 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
             readOpened(*opened, QString::fromStdString(command->getId()).section('.', 2), sweep);
             opened->close();
         }
+        robot.holdAreaMap(false);
         const auto controller = connected.getController();
         const std::string lag = controller && connected.getRobotData()
                                     ? waitUntilDataHasCaughtUp(*controller, *connected.getRobotData(), 10000)
