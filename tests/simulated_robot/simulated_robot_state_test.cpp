@@ -167,6 +167,46 @@ TEST(SimulatedRobotState, keeps_lines_by_usage_and_areas_also_as_its_rectangle_a
               1u);
 }
 
+// As a robot whose map lags: the poll keeps answering the old areas while the
+// robot itself already holds the new ones.
+TEST(SimulatedRobotState, a_held_rectangle_area_map_answers_what_it_last_answered_until_released)
+{
+    ConnectedRobot robot;
+    auto& client = *robot.client;
+    const auto mapIds = [&] {
+        const lp::RectangleAreaMap map(robot.call<lp::Map>([&](auto done) {
+            client.getMapData(lp::MapType::RectangleArea, vemo::core::RectangleF(), lp::MapKind::RectangleArea, done);
+        }));
+        std::vector<uint32_t> ids;
+        for (std::size_t i = 0; !map.isNull() && i < map.getAreaCount(); ++i) ids.push_back(map.areaAt(i).id);
+        return ids;
+    };
+    const auto add = [&](float x) {
+        const ap::RectangleArea area({x, 1}, {x + 1, 1}, 0.5f, Usage::MaintenanceArea);
+        EXPECT_TRUE(robot.call<bool>([&](auto done) { client.addRectangleArea(Usage::MaintenanceArea, area, done); }));
+        return robot.call<std::vector<ap::RectangleArea>>(
+                        [&](auto done) { client.getRectangleAreas(Usage::MaintenanceArea, done); })
+            .back()
+            .id;
+    };
+    const uint32_t first = add(-3);
+    ASSERT_EQ(mapIds(), std::vector<uint32_t>{first});
+
+    robot.robot.holdAreaMap(true);
+    const uint32_t second = add(0);
+    EXPECT_TRUE(robot.call<bool>(
+        [&](auto done) { client.removeRectangleAreaByIds(Usage::MaintenanceArea, {first}, done); }));
+    EXPECT_EQ(robot.call<std::vector<ap::RectangleArea>>(
+                  [&](auto done) { client.getRectangleAreas(Usage::MaintenanceArea, done); })
+                  .size(),
+              1u);
+    EXPECT_EQ(mapIds(), std::vector<uint32_t>{first});
+    EXPECT_EQ(mapIds(), std::vector<uint32_t>{first}) << "every answer while held";
+
+    robot.robot.holdAreaMap(false);
+    EXPECT_EQ(mapIds(), std::vector<uint32_t>{second});
+}
+
 TEST(SimulatedRobotState, holds_an_uploaded_map_after_clearing_its_own)
 {
     ConnectedRobot robot;

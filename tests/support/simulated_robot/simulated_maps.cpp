@@ -78,7 +78,7 @@ void SimulatedMaps::serve(FakeRobot& robot)
     });
 }
 
-Json::Value SimulatedMaps::mapOf(Type type, Kind kind, const RectangleF& wanted) const
+Json::Value SimulatedMaps::mapOf(Type type, Kind kind, const RectangleF& wanted)
 {
     const auto kept = uploaded_.find(kind);
     if (kept != uploaded_.end() && kept->second.getMapType() == type)
@@ -93,9 +93,12 @@ Json::Value SimulatedMaps::mapOf(Type type, Kind kind, const RectangleF& wanted)
     case Type::ImageFeatures:
         return mapJson(lp::ImageFeaturesMap());
     case Type::RectangleArea: {
+        if (areaMapHeld_ && !lastAreaMap_.isNull())
+            return lastAreaMap_;
         lp::RectangleAreaMap areas(milliseconds_());
         areas.appendAreas(artifacts_.areas());
-        return mapJson(areas);
+        lastAreaMap_ = mapJson(areas);
+        return lastAreaMap_;
     }
     }
     return robotError("invalid_arguments");

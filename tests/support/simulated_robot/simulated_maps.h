@@ -2,7 +2,8 @@
 // is uploaded, which it then keeps and answers with, as it does for the other
 // kinds; the rectangle-area map is the areas the artifacts hold. Clearing a
 // kind drops what was uploaded for it (and, for the explore map, the room's
-// cells and the lines and areas on it). The fake robot's thread only.
+// cells and the lines and areas on it). The fake robot's thread only, but for
+// holding the area map.
 #pragma once
 
 #include "support/fake_robot.h"
@@ -15,6 +16,7 @@
 #include "features/location_provider/map_kind.h"
 #include "features/location_provider/map_type.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -29,6 +31,9 @@ public:
                   std::function<uint64_t()> milliseconds);
 
     void serve(FakeRobot& robot);
+    // While held, the rectangle-area map answers what it last answered, as a
+    // robot whose map lags its own changes. Any thread.
+    void holdAreaMap(bool held) { areaMapHeld_ = held; }
 
     // The room and a band of unknown cells round it, on whole cells.
     static const vemo::core::RectangleF knownArea;
@@ -37,7 +42,7 @@ private:
     using Kind = vemo::features::location_provider::MapKind;
     using Type = vemo::features::location_provider::MapType;
 
-    Json::Value mapOf(Type type, Kind kind, const vemo::core::RectangleF& wanted) const;
+    Json::Value mapOf(Type type, Kind kind, const vemo::core::RectangleF& wanted);
     Json::Value roomWindow(const vemo::core::RectangleF& wanted) const;
     void keep(const vemo::features::location_provider::Map& map, Type type, Kind kind);
     void clear(Kind kind);
@@ -49,6 +54,8 @@ private:
     const std::function<uint64_t()> milliseconds_;
     std::map<Kind, vemo::features::location_provider::Map> uploaded_;
     bool roomCleared_ = false;
+    std::atomic<bool> areaMapHeld_{false};
+    Json::Value lastAreaMap_;
 };
 
 } // namespace pilotdeck::test

@@ -45,6 +45,9 @@ public:
     void setRecording(bool recording) { robot_.setRecording(recording); }
     // The requests taken while recording, in arrival order, from any thread.
     std::vector<Json::Value> requests() const { return robot_.requests(); }
+    // While held, the area map answers what it last answered; its areas are
+    // still changed, read and answered directly as sent. Any thread.
+    void holdAreaMap(bool held) { maps_.holdAreaMap(held); }
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 

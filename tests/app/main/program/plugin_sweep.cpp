@@ -184,6 +184,10 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
         };
         queueDialog();
         const auto modeBefore = currentWorkmode();
+        // While a command runs, the robot's area map answers as it did before,
+        // as when the poll lands late on a loaded machine: only the wait for
+        // the program's robot data below brings its changes to the next command.
+        robot.holdAreaMap(true);
         command->execute(nullptr);
         QApplication::processEvents();
         // Some leave with what the drag adds.
@@ -204,6 +208,7 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
             visit.window(*opened, QString::fromStdString(command->getId()).section('.', 2));
             opened->close();
         }
+        robot.holdAreaMap(false);
         const auto controller = connected.getController();
         const std::string lag = controller && connected.getRobotData()
                                     ? waitUntilDataHasCaughtUp(*controller, *connected.getRobotData(), 10000)
