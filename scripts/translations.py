@@ -308,6 +308,13 @@ def untranslated_throws():
     return found
 
 
+def classes_without_sentence():
+    """The robot SDK's exception classes that failureText has no sentence for."""
+    with open(os.path.join(ROOT, "app", "host_api", "commands", "failure_text.cpp"), encoding="utf-8") as file:
+        named = set(re.findall(r'\{"(\w+)", QT_TRANSLATE_NOOP\(', file.read()))
+    return sorted(sdk_exception_classes() - named)
+
+
 def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
     if mode not in ("check", "update"):
@@ -336,6 +343,9 @@ def main():
             for context, text in missing:
                 print("    unfinished [%s] %r" % (context, text))
             failed = failed or bool(missing)
+    for name in classes_without_sentence():
+        print("no failure sentence for the robot SDK's %s" % name)
+        failed = True
     for thrown in untranslated_throws():
         print("untranslated thrown text %s" % thrown)
         failed = True
