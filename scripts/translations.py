@@ -19,6 +19,9 @@ A translation equal to its source counts as unfinished unless the text reads the
 same in every language (scripts/same_in_every_language.txt). Data the program
 never shows (a .ui file's style sheets and dynamic properties) is not marked for
 translation at all: notr="true".
+check also fails on a text thrown in app/ or plugins/ that a box could show
+untranslated (scripts/untranslated_throws.txt lists the reviewed exceptions),
+and on a robot SDK exception class that failureText has no sentence for.
 """
 import os
 import re
