@@ -5,7 +5,6 @@
 #include "host_api/widgets/prompt_runner.h"
 #include "support/app/scripted_prompt_runner.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -98,16 +97,21 @@ void lookAtQtPrompt(const std::function<void()>& act, const QString& name,
     PromptRunner::install(scripted);
 }
 
-// Closes the workspace tab holding the widget by its close button, so the map is the current tab again.
-void closeTabOf(const QWidget& mainWindow, const QWidget& widget)
+// Double-clicks the workspace tab holding the widget, which takes the tab's
+// page out into a window of its own; that window, null when none showed.
+QWidget* detachTabOf(const QWidget& mainWindow, QWidget& widget)
 {
     for (QTabWidget* tabs : mainWindow.findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->widget(i)->isAncestorOf(&widget)) continue;
-            for (const QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide})
-                if (auto* close = qobject_cast<QAbstractButton*>(tabs->tabBar()->tabButton(i, side))) close->click();
-            return;
+            QWidget* page = tabs->widget(i);
+            if (!page->isAncestorOf(&widget)) continue;
+            const QPoint at = tabs->tabBar()->tabRect(i).center();
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(tabs->tabBar(), Qt::LeftButton, {}, at);
+            return QTest::qWaitFor([page] { return page->isWindow() && page->isVisible(); }, deadlineMs) ? page
+                                                                                                         : nullptr;
         }
+    return nullptr;
 }
 
 // Each tab of the manual connection dialog in turn, then the lidar connected on the "Tcp Server" tab.
@@ -181,8 +185,12 @@ std::vector<std::string> openLidarWindows(QWidget& mainWindow, ScriptedPromptRun
     QToolButton* dump = nullptr;
     if (QTest::qWaitFor([&] { return (dump = toolNamed(mainWindow, "Dump Data", true)) != nullptr; }, deadlineMs))
         lookAtQtPrompt([&] { dump->click(); }, "Dump Data", note);
+    if (dump != nullptr)
+        if (QWidget* view = detachTabOf(mainWindow, *dump)) {
+            note(*view, "Peer Scan: " + shortName(*view));
+            view->close();
+        }
     actionNamed(*entry, "Stop")->trigger();
-    if (dump != nullptr) closeTabOf(mainWindow, *dump);
     return seen;
 }
 

@@ -3,9 +3,10 @@
 // serving TCP on 127.0.0.1): from the Lidars panel's menu the manual
 // connection dialog, each of its tabs in turn, which connects the lidar on
 // the "Tcp Server" tab, and the discovery dialog; from the lidar's row its
-// device report and its address dialog; and Qt's own question box (the row's
-// Reset) and save chooser (the scan view's Dump Data) as the program's Qt
-// prompt runner shows them. GUI thread.
+// device report, its address dialog and its scan view, taken out of its
+// workspace tab into a window of its own; and Qt's own question box (the
+// row's Reset) and save chooser (the scan view's Dump Data) as the program's
+// Qt prompt runner shows them. GUI thread.
 #pragma once
 
 #include <QString>

@@ -290,7 +290,8 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
     const std::vector<std::string> lidarExpected{
         "ManualConnectLidarDlg: USB",        "ManualConnectLidarDlg: Tcp Server", "ManualConnectLidarDlg: Udp Server",
         "ManualConnectLidarDlg: Terrox",     "AutoDiscoverLidarDlg",              "DeviceInfoDlg",
-        "LidarIPConfigDlg",                  "Reset: QMessageBox",                "Dump Data: QFileDialog"};
+        "LidarIPConfigDlg",                  "Reset: QMessageBox",                "Dump Data: QFileDialog",
+        "Peer Scan: ScanViewWidget"};
     EXPECT_EQ(lidarWindows, lidarExpected) << lidar.output().toStdString();
     for (const DeviceToolWalk& walk : {english, chinese}) {
         EXPECT_EQ(walk.pages.size(), 3u);
