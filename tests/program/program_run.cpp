@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTcpServer>
 
 #include <csignal>
 
@@ -16,49 +15,7 @@ QString environmentPath(const char* name)
     return qEnvironmentVariable(name);
 }
 
-// A port nobody listens on now; the robot binds it a moment later.
-int freeLoopbackPort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
 } // namespace
-
-FakePeerProcess::~FakePeerProcess()
-{
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(10000)) process_.kill();
-    process_.waitForFinished(5000);
-}
-
-FakePeerProcess::FakePeerProcess(QString outputFile, const char* programVariable, QString portOption)
-    : outputFile_(std::move(outputFile)), programVariable_(programVariable), portOption_(std::move(portOption))
-{
-}
-
-bool FakePeerProcess::start()
-{
-    port_ = freeLoopbackPort();
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setStandardOutputFile(outputFile_);
-    process_.start(environmentPath(programVariable_), {portOption_, QString::number(port_)});
-    if (!process_.waitForStarted(10000)) return false;
-    const QString ready = "127.0.0.1:" + QString::number(port_);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!output().contains(ready)) {
-        if (std::chrono::steady_clock::now() > end || process_.state() == QProcess::NotRunning) return false;
-        process_.waitForFinished(200);
-    }
-    return true;
-}
-
-QString FakePeerProcess::output() const
-{
-    QFile file(outputFile_);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 InstalledProgram::InstalledProgram(QString dataFolder) : data_(std::move(dataFolder)), widgets_(data_ + ".widgets") {}
 

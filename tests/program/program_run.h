@@ -7,6 +7,7 @@
 // sanitizer options on. Test thread.
 #pragma once
 
+#include "program/fake_peer_process.h"
 #include "program/program_widgets.h"
 
 #include <QProcess>
@@ -16,30 +17,6 @@
 #include <chrono>
 
 namespace vemo::kairon::pilot_deck::test {
-
-// A fake peer program that serves on a loopback port it is given.
-class FakePeerProcess {
-public:
-    // The program is named by the environment variable and takes its port
-    // after the option; what it prints goes to the file.
-    FakePeerProcess(QString outputFile, const char* programVariable, QString portOption);
-    FakePeerProcess(const FakePeerProcess&) = delete;
-    FakePeerProcess& operator=(const FakePeerProcess&) = delete;
-    ~FakePeerProcess();
-
-    // Starts it on a free loopback port; false when it did not report its address in time.
-    bool start();
-    int port() const { return port_; }
-    // What the peer printed.
-    QString output() const;
-
-private:
-    QString outputFile_;
-    const char* programVariable_;
-    QString portOption_;
-    QProcess process_;
-    int port_ = 0;
-};
 
 class InstalledProgram {
 public:

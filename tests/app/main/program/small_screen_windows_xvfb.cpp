@@ -6,10 +6,12 @@
 #include "cloud/nrvn_cloud_login_dlg.h"
 #include "main/nrvn_language_dlg.h"
 #include "main/nrvn_pilot_deck_main_window.h"
+#include "lidar_windows.h"
 #include "map_editor/input_point_dlg.h"
 #include "map_editor/nrvn_reset_map_layers_dialog.h"
 #include "map_editor/set_map_description_dlg.h"
 #include "plugin_sweep.h"
+#include "program/fake_peer_process.h"
 #include "program_files.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "small_screen_fixture.h"
@@ -231,10 +233,14 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
     ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
     // A robot with a map, so the plug-ins' map commands are enabled.
     pilotdeck::test::SimulatedRobot robot(0, "SIM-SMALL-SCREEN");
+    // A lidar that takes an address of its own, for the frame grabber's address dialog.
+    FakePeerProcess lidar(hooks.dataFolder + ".lidar", "PILOTDECK_FAKE_LIDAR", "--tcp", {"--model", "C1"});
+    ASSERT_TRUE(lidar.start()) << lidar.output().toStdString();
     bool ready = false;
     QRect available;
     std::vector<WindowPlacement> placements;
     CommandSweepRun swept;
+    std::vector<std::string> lidarWindows;
     DeviceToolWalk english;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         const auto manager = boost::dynamic_pointer_cast<RobotManager>(
@@ -254,6 +260,9 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
         available = window.screen()->availableGeometry();
         placements.push_back(settledPlacement(window, "main window"));
         for (const WindowPlacement& placed : openHostWindows(window, *prompts)) placements.push_back(placed);
+        lidarWindows = openLidarWindows(window, *prompts, lidar.port(), [&placements](QWidget& shown, const QString& name) {
+            placements.push_back(settledPlacement(shown, name));
+        });
         CommandSweepVisitor visit;
         visit.dialog = [&placements](QDialog& dialog) { placements.push_back(settledPlacement(dialog, windowName(dialog))); };
         visit.dock = [](QDockWidget&) {};
@@ -278,6 +287,12 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
 
     EXPECT_EQ(available, QRect(0, 0, 1024, 768));
     EXPECT_EQ(swept.plugins.size(), 16u) << swept.commands << " commands ran";
+    const std::vector<std::string> lidarExpected{
+        "ManualConnectLidarDlg: USB",        "ManualConnectLidarDlg: Tcp Server", "ManualConnectLidarDlg: Udp Server",
+        "ManualConnectLidarDlg: Terrox",     "AutoDiscoverLidarDlg",              "DeviceInfoDlg",
+        "LidarIPConfigDlg",                  "Reset: QMessageBox",                "Dump Data: QFileDialog",
+        "Peer Scan: ScanViewWidget"};
+    EXPECT_EQ(lidarWindows, lidarExpected) << lidar.output().toStdString();
     for (const DeviceToolWalk& walk : {english, chinese}) {
         EXPECT_EQ(walk.pages.size(), 3u);
         EXPECT_TRUE(walk.closedByEscape);
