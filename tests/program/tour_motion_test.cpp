@@ -31,6 +31,7 @@ using features::artifact_provider::ArtifactUsage;
 using robot_platforms::detail::objects::MoveActionInfo;
 
 // The robot's own action states.
+constexpr int underWay = 1;
 constexpr int cancelled = 5;
 // A held arrow key's drive: a step of this length ahead at a time.
 constexpr double driveStep = 0.2;
@@ -224,7 +225,12 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     });
     ASSERT_TRUE(patrolling) << lastError_ << " " << shoot("patrol_not_started").toStdString();
     shoot("patrol_started");
-    ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 0));  // Stop
+    const auto patrolButtons = openRobotTab("Patrol");
+    ASSERT_FALSE(patrolButtons.isEmpty());
+    // Under way right up to the press, so only Stop can cancel it.
+    ASSERT_EQ(status(patrol), underWay) << "the patrol ended before Stop";
+    ASSERT_EQ(currentAction().id, patrol) << "the patrol ended before Stop";
+    pressButton(patrolButtons[0]);  // Stop
     EXPECT_TRUE(waitForRobot([&] { return status(patrol) == cancelled; }))
         << lastError_ << " status " << status(patrol) << " " << shoot("patrol_not_stopped").toStdString();
     Moment stopped;
