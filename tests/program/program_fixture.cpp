@@ -190,7 +190,8 @@ void ProgramFixture::fillField(const std::function<bool(const ShownWidget&)>& fi
     ASSERT_TRUE(typing.field) << "no field for " << what.toStdString() << " shown: "
                               << saveScreen("e2e_no_field").toStdString();
     ASSERT_EQ(typing.field->text.toStdString(), text.toStdString())
-        << what.toStdString() << " after " << typing.attempts << " attempts at typing: "
+        << what.toStdString() << " after " << typing.attempts << " attempts at typing"
+        << (typing.field->focused ? "" : ", without the focus") << ": "
         << saveScreen("e2e_field_not_typed").toStdString();
     // Once the field has the focus, it takes every key of the first attempt.
     ASSERT_EQ(typing.attempts, 1) << what.toStdString() << " took the text only at attempt " << typing.attempts << ": "

@@ -40,9 +40,11 @@ std::optional<QVector<ShownWidget>> ProgramWidgets::shown() const
         if (in.commitTransaction()) break;
         answered = socket_->waitForReadyRead(deadline);
     }
-    // The answer a hung program gives later belongs to this request, not the next.
-    if (!answered) socket_.reset();
-    if (!answered) return std::nullopt;
+    if (!answered) {
+        // The answer a hung program gives later belongs to this request, not the next.
+        socket_.reset();
+        return std::nullopt;
+    }
     return decoded(reply);
 }
 
