@@ -104,12 +104,17 @@ protected:
         });
         return last.pose == first.pose && last.milliseconds >= first.milliseconds + 2000;
     }
-    // The action a held arrow key drives: one step ahead along the heading at a time.
-    static bool isDriveStep(const std::vector<core::Location>& to, const core::Pose& at)
+    // The action a held arrow key drives: one step ahead along the heading at
+    // a time, from where the robot stood when it was sent. The robot moves on
+    // while it is asked, so its poses read before and after asking for the
+    // action's points bound that place: the point lies ahead of the first, and
+    // at most a step ahead of the second.
+    static bool isDriveStep(const std::vector<core::Location>& to, const core::Pose& before, const core::Pose& after)
     {
         if (to.size() != 1) return false;
-        const auto [ahead, aside] = aheadAndAside(at, to[0].x, to[0].y);
-        return ahead > 0 && ahead <= driveStep + pathRounding && aside < pathRounding;
+        const auto [ahead, aside] = aheadAndAside(before, to[0].x, to[0].y);
+        return ahead > 0 && aheadAndAside(after, to[0].x, to[0].y).first <= driveStep + pathRounding &&
+               aside < pathRounding;
     }
 
     std::vector<Line> lines(ArtifactUsage usage)
@@ -153,22 +158,24 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     hold("Up");
     core::Pose from;
     const bool stepping = waitForRobot([&] {
+        const core::Pose before = pose();
         const MoveActionInfo action = currentAction();
         if (action.id == 0) return false;
         const std::vector<core::Location> to = milestones(action.id);
         from = pose();
-        return isDriveStep(to, from);
+        return isDriveStep(to, before, from);
     });
     if (!stepping) release("Up");
     ASSERT_TRUE(stepping) << lastError_ << " " << shoot("drive_not_driven").toStdString();
     // Held on, the key sends step after step, every one of them ahead along the heading.
     bool onlySteps = true;
     const bool drove = waitForRobot([&] {
+        const core::Pose before = pose();
         const MoveActionInfo action = currentAction();
         // An action that ended between the questions has no milestones left.
         const std::vector<core::Location> to = action.id == 0 ? std::vector<core::Location>() : milestones(action.id);
         const core::Pose at = pose();
-        if (!to.empty()) onlySteps = onlySteps && isDriveStep(to, at);
+        if (!to.empty()) onlySteps = onlySteps && isDriveStep(to, before, at);
         return std::hypot(at.x - from.x, at.y - from.y) > drivenFar;
     });
     release("Up");

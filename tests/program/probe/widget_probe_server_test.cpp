@@ -148,7 +148,7 @@ TEST_F(WidgetProbeServerTest, AnswersTheInputThatOpensAWindowOnceAndEveryLaterRe
         QWidget* parent = state().window();
         ask([&](ProgramWidgets& widgets) {
             input([&] { opener.open(*parent); });
-            // Expectations on this thread do not carry the scoped trace.
+            // A scoped trace holds on its own thread only: the messages name the opener.
             EXPECT_TRUE(showsAsked(widgets.shown())) << opener.what << ": the answer came before it showed";
             // The window stays, and a later request waits for its own input's whole handling.
             input([&] { setStateOverALoop(state()); });
