@@ -154,7 +154,9 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     pressKeys({"Down", "Down", "Return"});  // Remove
     const auto removed = waitForPois([&](const PoseEntryMap& pois) { return pois.count(id) == 0; });
     EXPECT_TRUE(removed) << robotSide().lastError() << " " << shoot("poi_not_removed").toStdString();
-    if (removed) EXPECT_EQ(*removed, own) << "the removal took other POIs with it";
+    if (removed) {
+        EXPECT_EQ(*removed, own) << "the removal took other POIs with it";
+    }
     shoot("poi_removed");
 }
 
