@@ -42,7 +42,8 @@ std::optional<DesktopWindow> placeWindow(const DesktopWindow& window, const QRec
 bool dismiss(const DesktopWindow& window);
 
 // What every input helper waits for once the X server has taken its input:
-// the program's handling of it (ProgramWidgets::sync). None when unset.
+// the program's handling of it (ProgramWidgets::sync), which fails the test
+// when the program does not answer. None when unset.
 void setInputHandled(std::function<void()> handled);
 
 void click(QPoint point, int button = 1);

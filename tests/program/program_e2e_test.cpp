@@ -76,7 +76,7 @@ TEST_F(ProgramEndToEndTest, StartsWithEveryPluginLoadedAndListsThemInThePluginMa
     });
     EXPECT_TRUE(details) << "no details of " << name.toStdString();
     for (int step = 0; step < 15; ++step) xdotool({"click", "5"});
-    program.widgets().sync();
+    ASSERT_TRUE(program.widgets().sync()) << "the program did not handle the input in time";
     saveScreen("e2e_plugin_manager_end", mainWindow.geometry);
     expectAHealthyLog();
 }

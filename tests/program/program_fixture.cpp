@@ -134,7 +134,10 @@ void ProgramFixture::startProgram()
     ASSERT_TRUE(program.start()) << InstalledProgram::folder().toStdString();
     ASSERT_TRUE(program.waitForLog("main window shown", 120s)) << tail(data + ".out");
     ASSERT_TRUE(program.widgets().sync()) << "the widget probe does not answer:\n" << tail(data + ".out");
-    setInputHandled([this] { program.widgets().sync(); });
+    setInputHandled([this] {
+        if (!program.widgets().sync())
+            ADD_FAILURE() << "the program did not handle the input in time: " << saveScreen("e2e_input_unhandled").toStdString();
+    });
     waitUntil([&] { return program.initializedPlugins().size() >= shippedPlugins.size(); }, 60s);
     const QStringList loaded = program.initializedPlugins();
     QStringList missing;
@@ -183,10 +186,16 @@ void ProgramFixture::openConnectDialog(std::optional<DesktopWindow>& dialog) con
 void ProgramFixture::fillField(const std::function<bool(const ShownWidget&)>& field, const QString& text,
                                const QString& what) const
 {
-    const auto typed = program.widgets().typeInto(field, text);
-    ASSERT_TRUE(typed) << "no field for " << what.toStdString() << " shown: " << saveScreen("e2e_no_field").toStdString();
-    ASSERT_EQ(typed->text.toStdString(), text.toStdString())
-        << what.toStdString() << " after the typing: " << saveScreen("e2e_field_not_typed").toStdString();
+    const Typing typing = program.widgets().typeInto(field, text);
+    ASSERT_TRUE(typing.field) << "no field for " << what.toStdString() << " shown: "
+                              << saveScreen("e2e_no_field").toStdString();
+    ASSERT_EQ(typing.field->text.toStdString(), text.toStdString())
+        << what.toStdString() << " after " << typing.attempts << " attempts at typing"
+        << (typing.field->focused ? "" : ", without the focus") << ": "
+        << saveScreen("e2e_field_not_typed").toStdString();
+    // Once the field has the focus, it takes every key of the first attempt.
+    ASSERT_EQ(typing.attempts, 1) << what.toStdString() << " took the text only at attempt " << typing.attempts << ": "
+                                  << saveScreen("e2e_field_typed_again").toStdString();
 }
 
 QImage ProgramFixture::commandStrip() const

@@ -81,7 +81,8 @@ protected:
     // The tab of tabsWithRobot, with its buttons checked against the row.
     QVector<QRect> openRobotTab(const char* name) const;
     // Types the text into the field the check finds through the widget probe;
-    // fails the test unless the program then reads the field as the text.
+    // fails the test unless the program then reads the field as the text
+    // after the first attempt.
     void fillField(const std::function<bool(const ShownWidget&)>& field, const QString& text, const QString& what) const;
     void pressButton(const QRect& button) const { click(onScreen(button.center())); }
     // Presses the button of the tab of tabsWithRobot.

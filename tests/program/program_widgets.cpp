@@ -7,31 +7,43 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-// Bounds a hung program; a healthy one answers within a frame or two.
-constexpr int answerMilliseconds = 15000;
+// A field that drops keys shows it by the second attempt; more only bound the report.
+constexpr int mostTypingAttempts = 3;
 
 } // namespace
 
-ProgramWidgets::ProgramWidgets(QString socketPath) : path_(std::move(socketPath)) {}
+ProgramWidgets::ProgramWidgets(QString socketPath, std::chrono::milliseconds answerDeadline)
+    : path_(std::move(socketPath)), answerDeadline_(answerDeadline)
+{
+}
 
 ProgramWidgets::~ProgramWidgets() = default;
 
 std::optional<QVector<ShownWidget>> ProgramWidgets::shown() const
 {
+    const int deadline = int(answerDeadline_.count());
     if (!socket_ || socket_->state() != QLocalSocket::ConnectedState) {
         socket_ = std::make_unique<QLocalSocket>();
         socket_->connectToServer(path_);
-        if (!socket_->waitForConnected(answerMilliseconds)) return std::nullopt;
+        if (!socket_->waitForConnected(deadline)) {
+            socket_.reset();
+            return std::nullopt;
+        }
     }
     socket_->write("shown\n");
-    if (!socket_->waitForBytesWritten(answerMilliseconds)) return std::nullopt;
     QDataStream in(socket_.get());
     QByteArray reply;
-    for (;;) {
+    bool answered = socket_->waitForBytesWritten(deadline);
+    while (answered) {
         in.startTransaction();
         in >> reply;
         if (in.commitTransaction()) break;
-        if (!socket_->waitForReadyRead(answerMilliseconds)) return std::nullopt;
+        answered = socket_->waitForReadyRead(deadline);
+    }
+    if (!answered) {
+        // The answer a hung program gives later belongs to this request, not the next.
+        socket_.reset();
+        return std::nullopt;
     }
     return decoded(reply);
 }
@@ -53,22 +65,24 @@ std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(cons
     return found;
 }
 
-std::optional<ShownWidget> ProgramWidgets::typeInto(const std::function<bool(const ShownWidget&)>& field,
-                                                    const QString& text, std::chrono::milliseconds deadline) const
+Typing ProgramWidgets::typeInto(const std::function<bool(const ShownWidget&)>& field, const QString& text,
+                                std::chrono::milliseconds deadline) const
 {
-    std::optional<ShownWidget> typed = waitFor(field, deadline);
-    if (!typed) return std::nullopt;
-    waitUntil([&] {
+    Typing typing{waitFor(field, deadline), 0};
+    const auto focused = [&](const ShownWidget& widget) { return widget.focused && field(widget); };
+    while (typing.field && typing.attempts < mostTypingAttempts && (typing.attempts == 0 || typing.field->text != text)) {
+        ++typing.attempts;
         // The click puts the focus in the field, and the field's window takes the keys.
-        click(typed->geometry.center());
-        focusWindowAt(typed->geometry.center());
+        const QPoint centre = typing.field->geometry.center();
+        click(centre);
+        focusWindowAt(centre);
+        if (!waitFor(focused, deadline)) continue;
         pressKeys({"ctrl+a"});
         typeText(text);
         // The input helpers return once the program has handled the keys.
-        if (const auto now = find(field)) typed = now;
-        return typed->text == text;
-    }, deadline);
-    return typed;
+        if (const auto now = find(field)) typing.field = now;
+    }
+    return typing;
 }
 
 std::function<bool(const ShownWidget&)> withObjectName(const QString& name, const QString& window)

@@ -17,14 +17,25 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
+// What typing into a field came to.
+struct Typing {
+    // The field as the program read it last; none when it showed no such field.
+    std::optional<ShownWidget> field;
+    // How many times it was typed: a field that reads the text at once takes one.
+    int attempts = 0;
+};
+
 class ProgramWidgets {
 public:
-    explicit ProgramWidgets(QString socketPath);
+    // The deadline bounds a hung program; a healthy one answers within a frame or two.
+    explicit ProgramWidgets(QString socketPath, std::chrono::milliseconds answerDeadline = std::chrono::seconds(15));
     ~ProgramWidgets();
 
     const QString& socketPath() const { return path_; }
     // Every widget the program shows once it has handled the input sent so
-    // far; none when the program does not answer.
+    // far; none when the program does not answer by the deadline. The next
+    // request then asks over a new connection, so no late answer is taken
+    // for its own.
     std::optional<QVector<ShownWidget>> shown() const;
     // The first shown widget that passes the check.
     std::optional<ShownWidget> find(const std::function<bool(const ShownWidget&)>& passes) const;
@@ -34,16 +45,18 @@ public:
                                        std::chrono::milliseconds deadline = std::chrono::seconds(30)) const;
     // Whether the program has handled every input event sent before.
     bool sync() const { return bool(shown()); }
-    // Clicks the field, selects its text and types the text over it, until
-    // the program reads the field as the text or the deadline, which only
-    // bounds a hang, has passed: keys sent before the field had the focus
-    // went elsewhere. The field as the program read it last; none when it
-    // showed no such field.
-    std::optional<ShownWidget> typeInto(const std::function<bool(const ShownWidget&)>& field, const QString& text,
-                                        std::chrono::milliseconds deadline = std::chrono::seconds(30)) const;
+    // Clicks the field, waits till it has the focus, selects its text and
+    // types the text over it; again, up to a few times, while the program
+    // reads the field otherwise, so the caller learns which attempt took it
+    // (none when it showed no such field).
+    // The deadline, which only bounds a hang, holds for finding the field and
+    // for each wait for its focus.
+    Typing typeInto(const std::function<bool(const ShownWidget&)>& field, const QString& text,
+                    std::chrono::milliseconds deadline = std::chrono::seconds(30)) const;
 
 private:
     QString path_;
+    std::chrono::milliseconds answerDeadline_;
     mutable std::unique_ptr<QLocalSocket> socket_;
 };
 

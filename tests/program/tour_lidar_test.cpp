@@ -50,7 +50,7 @@ TEST_F(TourLidar, ConnectsToTheSimulatedLidarAndShowsItsScan)
     const auto start = program.widgets().waitFor(named("Start Scan", mainWindowTitle), 60s);
     ASSERT_TRUE(start) << shoot("lidar_no_scan_view").toStdString();
     const QRect scanArea(QPoint(view.left() + 100, mainWindow.geometry.top() + 250), QSize(1300, 800));
-    program.widgets().sync();
+    ASSERT_TRUE(program.widgets().sync()) << "the program did not handle the input in time";
     shoot("lidar_connected");
     EXPECT_EQ(lidarSays(lidar.output()).toStdString(), "not scanning") << lidar.output().toStdString();
     EXPECT_EQ(scanRed(grabScreen(scanArea)), 0) << "a scan before Start";

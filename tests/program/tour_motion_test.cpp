@@ -31,6 +31,7 @@ using features::artifact_provider::ArtifactUsage;
 using robot_platforms::detail::objects::MoveActionInfo;
 
 // The robot's own action states.
+constexpr int underWay = 1;
 constexpr int cancelled = 5;
 // A held arrow key's drive: a step of this length ahead at a time.
 constexpr double driveStep = 0.2;
@@ -103,12 +104,17 @@ protected:
         });
         return last.pose == first.pose && last.milliseconds >= first.milliseconds + 2000;
     }
-    // The action a held arrow key drives: one step ahead along the heading at a time.
-    static bool isDriveStep(const std::vector<core::Location>& to, const core::Pose& at)
+    // The action a held arrow key drives: one step ahead along the heading at
+    // a time, from where the robot stood when it was sent. The robot moves on
+    // while it is asked, so its poses read before and after asking for the
+    // action's points bound that place: the point lies ahead of the first, and
+    // at most a step ahead of the second.
+    static bool isDriveStep(const std::vector<core::Location>& to, const core::Pose& before, const core::Pose& after)
     {
         if (to.size() != 1) return false;
-        const auto [ahead, aside] = aheadAndAside(at, to[0].x, to[0].y);
-        return ahead > 0 && ahead <= driveStep + pathRounding && aside < pathRounding;
+        const auto [ahead, aside] = aheadAndAside(before, to[0].x, to[0].y);
+        return ahead > 0 && aheadAndAside(after, to[0].x, to[0].y).first <= driveStep + pathRounding &&
+               aside < pathRounding;
     }
 
     std::vector<Line> lines(ArtifactUsage usage)
@@ -152,22 +158,24 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     hold("Up");
     core::Pose from;
     const bool stepping = waitForRobot([&] {
+        const core::Pose before = pose();
         const MoveActionInfo action = currentAction();
         if (action.id == 0) return false;
         const std::vector<core::Location> to = milestones(action.id);
         from = pose();
-        return isDriveStep(to, from);
+        return isDriveStep(to, before, from);
     });
     if (!stepping) release("Up");
     ASSERT_TRUE(stepping) << lastError_ << " " << shoot("drive_not_driven").toStdString();
     // Held on, the key sends step after step, every one of them ahead along the heading.
     bool onlySteps = true;
     const bool drove = waitForRobot([&] {
+        const core::Pose before = pose();
         const MoveActionInfo action = currentAction();
         // An action that ended between the questions has no milestones left.
         const std::vector<core::Location> to = action.id == 0 ? std::vector<core::Location>() : milestones(action.id);
         const core::Pose at = pose();
-        if (!to.empty()) onlySteps = onlySteps && isDriveStep(to, at);
+        if (!to.empty()) onlySteps = onlySteps && isDriveStep(to, before, at);
         return std::hypot(at.x - from.x, at.y - from.y) > drivenFar;
     });
     release("Up");
@@ -224,7 +232,12 @@ TEST_F(TourMotion, DrivesDrawsLinesPatrolsAndRelocatesTheRobot)
     });
     ASSERT_TRUE(patrolling) << lastError_ << " " << shoot("patrol_not_started").toStdString();
     shoot("patrol_started");
-    ASSERT_NO_FATAL_FAILURE(pressRobotButton("Patrol", 0));  // Stop
+    const auto patrolButtons = openRobotTab("Patrol");
+    ASSERT_FALSE(patrolButtons.isEmpty());
+    // Under way right up to the press, so only Stop can cancel it.
+    ASSERT_EQ(status(patrol), underWay) << "the patrol ended before Stop";
+    ASSERT_EQ(currentAction().id, patrol) << "the patrol ended before Stop";
+    pressButton(patrolButtons[0]);  // Stop
     EXPECT_TRUE(waitForRobot([&] { return status(patrol) == cancelled; }))
         << lastError_ << " status " << status(patrol) << " " << shoot("patrol_not_stopped").toStdString();
     Moment stopped;

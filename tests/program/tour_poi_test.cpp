@@ -40,16 +40,21 @@ std::string idNamed(const PoseEntryMap& pois, const QString& name)
 
 // The robot's own action states.
 constexpr int finished = 2;
+// The heading the robot stands at when the POI is created, in radians.
+constexpr double facing = 2.5;
 
 class TourPoi : public TourFixture {
 protected:
-    // Sends the robot to the point over the test's own connection and waits
-    // till it stands there, where it stays a while before its lap goes on.
-    std::optional<core::Pose> parkAt(double x, double y)
+    // Sends the robot to the point and the heading over the test's own
+    // connection and waits till it stands there, where it stays a while before
+    // its lap goes on.
+    std::optional<core::Pose> parkAt(double x, double y, double yaw)
     {
         using robot_platforms::detail::objects::MoveActionInfo;
+        features::motion_planner::MoveOptions options;
+        options.yaw = yaw;
         const auto sent = robotSide().ask<MoveActionInfo>([&](auto done) {
-            robotSide().client().moveTo({core::Location{x, y, 0}}, features::motion_planner::MoveOptions(), done);
+            robotSide().client().moveTo({core::Location{x, y, 0}}, options, done);
         });
         const auto ended = robotSide().waitFor<core::ActionStatus>(
             [&](auto done) { robotSide().client().getActionStatus(sent.id, done); },
@@ -110,9 +115,12 @@ protected:
 
 TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
 {
-    // The robot stands still clear of its own POIs, so its position is one point.
-    const auto standing = parkAt(0, 2);
+    // The robot stands still clear of its own POIs, so its position is one
+    // point, and faces a way that neither no heading, nor its negation, nor
+    // its mirror image matches.
+    const auto standing = parkAt(0, 2, facing);
     ASSERT_TRUE(standing) << robotSide().lastError() << " " << shoot("poi_not_parked").toStdString();
+    ASSERT_NEAR(standing->yaw, facing, 1e-6) << "the robot did not turn where it was sent";
     const PoseEntryMap own = robotSide().ask<PoseEntryMap>([&](auto done) { robotSide().client().getPois(done); });
     QStringList before = visibleWindows();
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 2));  // Create POI by Current Position
@@ -123,7 +131,7 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     const core::Pose at = created->at(id).pose;
     EXPECT_NEAR(at.x, standing->x, 1e-6) << "the POI is not where the robot stands";
     EXPECT_NEAR(at.y, standing->y, 1e-6) << "the POI is not where the robot stands";
-    EXPECT_NEAR(std::remainder(at.yaw - standing->yaw, 2 * core::pi), 0, 1e-6) << "the POI does not face the robot's way";
+    EXPECT_NEAR(std::remainder(at.yaw - facing, 2 * core::pi), 0, 1e-6) << "the POI does not face the robot's way";
     shoot("poi_created");
 
     ASSERT_NO_FATAL_FAILURE(pressRobotButton("POI", 0));  // the POI manager
@@ -146,7 +154,9 @@ TEST_F(TourPoi, CreatesRenamesAndRemovesAPoiThatTheRobotListsEachTime)
     pressKeys({"Down", "Down", "Return"});  // Remove
     const auto removed = waitForPois([&](const PoseEntryMap& pois) { return pois.count(id) == 0; });
     EXPECT_TRUE(removed) << robotSide().lastError() << " " << shoot("poi_not_removed").toStdString();
-    if (removed) EXPECT_EQ(*removed, own) << "the removal took other POIs with it";
+    if (removed) {
+        EXPECT_EQ(*removed, own) << "the removal took other POIs with it";
+    }
     shoot("poi_removed");
 }
 

@@ -11,7 +11,7 @@ QByteArray encoded(const QVector<ShownWidget>& widgets)
     out << quint32(widgets.size());
     for (const ShownWidget& widget : widgets)
         out << widget.className << widget.objectName << widget.accessibleName << widget.window << widget.text
-            << widget.geometry << widget.items << widget.itemGeometries;
+            << widget.geometry << widget.focused << widget.items << widget.itemGeometries;
     return bytes;
 }
 
@@ -24,7 +24,7 @@ QVector<ShownWidget> decoded(const QByteArray& bytes)
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         ShownWidget widget;
         in >> widget.className >> widget.objectName >> widget.accessibleName >> widget.window >> widget.text >>
-            widget.geometry >> widget.items >> widget.itemGeometries;
+            widget.geometry >> widget.focused >> widget.items >> widget.itemGeometries;
         widgets << widget;
     }
     return widgets;

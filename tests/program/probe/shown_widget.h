@@ -22,6 +22,8 @@ struct ShownWidget {
     QString text;
     // In screen coordinates.
     QRect geometry;
+    // It takes the keys typed now: the focus of the active window.
+    bool focused = false;
     // A tab bar's tabs, or an item view's rows with their columns joined by
     // tabs, "12:00\tinfo\tstarted"; each with its place on the screen.
     QStringList items;

@@ -69,7 +69,7 @@ void collect(const QWidget& widget, QVector<ShownWidget>& into)
     if (!widget.isVisible() || widget.size().isEmpty()) return;
     ShownWidget shown{QString::fromLatin1(widget.metaObject()->className()), widget.objectName(),
                       widget.accessibleName(), widget.window()->windowTitle(), textOf(widget),
-                      onScreen(widget, widget.rect()), {}, {}};
+                      onScreen(widget, widget.rect()), widget.hasFocus(), {}, {}};
     if (const auto* tabs = qobject_cast<const QTabBar*>(&widget)) addTabs(*tabs, shown);
     if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget)) addRows(*view, shown);
     into << shown;
