@@ -60,9 +60,9 @@ void answerConnects(ScriptedClient& client)
 
 // A controller connected through scripted robot clients.
 struct ScriptedController {
-    ScriptedController() : factory(std::make_shared<ScriptedClientFactory>(answerConnects))
+    explicit ScriptedController(ControllerOptions options = {})
+        : factory(std::make_shared<ScriptedClientFactory>(answerConnects))
     {
-        ControllerOptions options;
         options.clientFactory = factory;
         options.requestWait = std::chrono::milliseconds(200);
         controller = Controller::create(options);
@@ -389,7 +389,10 @@ TEST(KdkControllerImplRequests, map_update_sends_the_switch_and_the_kind_and_pas
 
 TEST(KdkControllerImplRequests, confirmed_map_clearing_schedules_the_full_map_sync_without_holding_the_reply)
 {
-    ScriptedController robot;
+    // The synchronisation falls due long after any wait here, however late this thread runs.
+    ControllerOptions options;
+    options.syncAfterMapCleared = std::chrono::minutes(1);
+    ScriptedController robot(options);
     robot.client().on("clearmap", ScriptedClient::reply(false));
     const auto refused = robot.controller->clearMap(lp::MapKind::Explorer);
     ASSERT_EQ(failureName(refused), "");
@@ -397,8 +400,7 @@ TEST(KdkControllerImplRequests, confirmed_map_clearing_schedules_the_full_map_sy
 
     robot.client().on("clearmap", ScriptedClient::reply(true, Delivery::OtherThread));
     const auto cleared = robot.controller->clearMap(lp::MapKind::Explorer);
-    // Ready long before the synchronisation falls due (1.5 s later).
-    ASSERT_EQ(cleared.wait_for(boost::chrono::milliseconds(500)), boost::future_status::ready);
+    ASSERT_EQ(cleared.wait_for(boost::chrono::seconds(5)), boost::future_status::ready);
     EXPECT_TRUE(cleared.get().result);
     EXPECT_TRUE(robot.controller->isFullMapSyncPending());
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -243,9 +244,14 @@ struct MapSignals {
 
 TEST(KdkControllerImplStatus, confirmed_clearing_resyncs_the_known_area_in_tiles_with_placeholders_for_explorer_tiles)
 {
+    // When the robot confirmed: the controller learns of it later, and this thread later still.
+    std::atomic<std::chrono::steady_clock::time_point> confirmed{};
     FakeRobot robot;
     answerConnectAndPose(robot);
-    robot.on("clearmap", FakeRobot::reply(true));
+    robot.on("clearmap", [&confirmed](const Json::Value& request, pilotdeck::test::FakeRobotPeer& peer) {
+        confirmed = std::chrono::steady_clock::now();
+        FakeRobot::reply(true)(request, peer);
+    });
     // Only the first tile of each kind arrives; every other map request fails.
     robot.on("getmapdata", [](const Json::Value& request, pilotdeck::test::FakeRobotPeer& peer) {
         const Json::Value& area = request["args"]["area"];
@@ -267,7 +273,6 @@ TEST(KdkControllerImplStatus, confirmed_clearing_resyncs_the_known_area_in_tiles
 
     const auto cleared = controller->clearMap(lp::MapKind::Explorer);
     ASSERT_EQ(cleared.wait_for(boost::chrono::seconds(5)), boost::future_status::ready);
-    const auto confirmed = std::chrono::steady_clock::now();
     ASSERT_TRUE(cleared.get().result);
     // A known area without height: nothing is fetched and the synchronisation stays due.
     ASSERT_TRUE(eventually([&] { return commandCounts(robot)["getknownarea"] >= 2; }));
@@ -282,7 +287,7 @@ TEST(KdkControllerImplStatus, confirmed_clearing_resyncs_the_known_area_in_tiles
     controller->disconnect();
 
     std::lock_guard<std::mutex> lock(seen.mutex);
-    EXPECT_GE(seen.firstClear - confirmed, milliseconds(300) - milliseconds(50));
+    EXPECT_GE(seen.firstClear - confirmed.load(), milliseconds(300) - milliseconds(50));
     EXPECT_EQ(seen.cleared, (std::vector<int>{0, 10, 30}));
     // The placeholder at 0.5 m is 200 cells a block, cut to each tile.
     EXPECT_EQ(seen.updates, (std::vector<std::string>{

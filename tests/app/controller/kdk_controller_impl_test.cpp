@@ -40,15 +40,12 @@ const char* const kdkLog = "vemo.robot_platforms.kairon.ctrl.KdkControllerImpl";
 const char* const workLog = "Controller.work_thread";
 const char* const connectLog = "Controller.connectAndInit_";
 
-ControllerOptions quickOptions()
-{
-    ControllerOptions options;
-    options.connectDeadline = milliseconds(300);
-    options.deviceInfoWait = milliseconds(300);
-    return options;
-}
+// For the waits a test means to run out. A robot that answers gets the usual
+// waits: they end at its answer, and on a loaded machine the connect alone
+// can take longer than this.
+constexpr milliseconds expiringWait{300};
 
-std::shared_ptr<KdkControllerImpl> makeController(ControllerOptions options = quickOptions())
+std::shared_ptr<KdkControllerImpl> makeController(ControllerOptions options = {})
 {
     return std::dynamic_pointer_cast<KdkControllerImpl>(Controller::create(std::move(options)));
 }
@@ -67,6 +64,15 @@ Controller::AsyncConnectResult connectTo(Controller& controller, uint16_t port)
         return {-1, "no connect result"};
     }
     return result.get();
+}
+
+// Success, or the attempt's message.
+testing::AssertionResult connects(Controller& controller, uint16_t port)
+{
+    const auto result = connectTo(controller, port);
+    if (result.code == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "code " << result.code << ": " << result.message;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix)
@@ -125,7 +131,10 @@ TEST(KdkControllerImpl, connect_attempt_reports_its_outcome_and_ends_in_a_final_
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto controller = makeController();
+        ControllerOptions options;
+        if (c.port == silent.port())
+            options.connectDeadline = expiringWait;
+        const auto controller = makeController(options);
         ControllerSignalRecorder recorder(*controller);
         const auto start = std::chrono::steady_clock::now();
         const auto result = connectTo(*controller, c.port);
@@ -150,7 +159,7 @@ TEST(KdkControllerImpl, connect_stores_the_device_information_of_the_robot)
     FakeRobot robot;
     answerConnectRequests(robot);
     const auto controller = makeController();
-    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    ASSERT_TRUE(connects(*controller, robot.port()));
     ControllerDeviceInfo info;
     controller->getCachedDeviceInfo(info);
     EXPECT_EQ(info.host, "127.0.0.1");
@@ -198,6 +207,7 @@ TEST(KdkControllerImpl, a_configuration_document_the_robot_does_not_give_replace
          }},
         {"a result that is not text", FakeRobot::reply(pilotdeck::test::parseJson("[1]")),
          [](const CachedDocument&) { return std::to_string(LOG_LEVEL_ERROR) + " ExceptionBase: "; }},
+        // Waits out the usual wait: the answered documents beside it must not miss a shorter one.
         {"no answer", FakeRobot::never(), [](const CachedDocument&) { return std::string(); }},
     };
     for (const CachedDocument& document : documents) {
@@ -208,14 +218,14 @@ TEST(KdkControllerImpl, a_configuration_document_the_robot_does_not_give_replace
             for (const CachedDocument& each : documents)
                 robot.on(each.word, FakeRobot::reply(Json::Value(R"({"kept": 1})")));
             const auto controller = makeController();
-            ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+            ASSERT_TRUE(connects(*controller, robot.port()));
             Json::Value cached;
             ((*controller).*document.cached)(cached);
             EXPECT_EQ(cached["kept"], 1);
 
             DefaultLogCapture log;
             robot.on(document.word, failure.reply);
-            ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+            ASSERT_TRUE(connects(*controller, robot.port()));
             ((*controller).*document.cached)(cached);
             EXPECT_TRUE(cached.isNull()) << cached;
             std::vector<std::string> lines;
@@ -257,7 +267,7 @@ TEST(KdkControllerImpl, robot_without_an_id_gets_a_new_temporary_one_per_connect
     const auto controller = makeController();
     std::vector<std::string> ids;
     for (int i = 0; i < 2; ++i) {
-        ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+        ASSERT_TRUE(connects(*controller, robot.port()));
         ControllerDeviceInfo info;
         controller->getCachedDeviceInfo(info);
         EXPECT_EQ(info.robotId.size(), 47u);
@@ -274,11 +284,13 @@ TEST(KdkControllerImpl, silent_robot_still_connects_with_an_unknown_version_and_
     robot.onOther(FakeRobot::unsupported());
     robot.on("getkdkversion", FakeRobot::never());
     robot.on("getdeviceinfo", FakeRobot::never());
-    const auto controller = makeController();
+    ControllerOptions options;
+    options.deviceInfoWait = expiringWait;
+    const auto controller = makeController(options);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    ASSERT_TRUE(connects(*controller, robot.port()));
     // Each request gets its own wait.
-    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(600));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 2 * expiringWait);
     ControllerDeviceInfo info;
     controller->getCachedDeviceInfo(info);
     EXPECT_EQ(info.kdkVersion, "Unknown");
@@ -309,7 +321,7 @@ TEST(KdkControllerImpl, disconnect_stops_the_loop_cleans_up_and_then_reports_in_
     answerConnectRequests(robot);
     const auto controller = makeController();
     ControllerSignalRecorder recorder(*controller);
-    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    ASSERT_TRUE(connects(*controller, robot.port()));
     const boost::weak_ptr<robot_platforms::detail::KaironAsyncClient> client = controller->getPlatformClient();
     pilot_deck::IRobotDiagnosisProxy* proxy = &controller->getDiagnosisProxy();
     controller->setPollIntervals();
@@ -338,7 +350,7 @@ TEST(KdkControllerImpl, disconnect_forgets_the_impact_sensors_of_the_robot_it_le
     robot.on("getsensors",
              FakeRobot::reply(pilotdeck::test::parseJson(R"([{"id": 4, "type": 1}, {"id": 2, "type": 1}])")));
     const auto controller = makeController();
-    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    ASSERT_TRUE(connects(*controller, robot.port()));
     std::vector<features::impact_sensor::ImpactSensorInfo> cached;
     controller->getCachedImpactSensorsInfo(cached);
     ASSERT_EQ(cached.size(), 2u);
@@ -358,7 +370,7 @@ TEST(KdkControllerImpl, disconnect_while_collecting_device_information_ends_with
     robot.on("getkdkversion", [&versionAsked](const Json::Value&, pilotdeck::test::FakeRobotPeer&) {
         versionAsked.set_value();  // and never answered
     });
-    ControllerOptions options = quickOptions();
+    ControllerOptions options;
     options.deviceInfoWait = std::chrono::seconds(20);  // the disconnect, not the deadline, ends the wait
     const auto controller = makeController(options);
     const auto result = controller->asyncConnect("127.0.0.1", robot.port());
@@ -395,7 +407,7 @@ TEST(KdkControllerImpl, disconnect_before_initialisation_ends_quietly)
     answerConnectRequests(robot);
     const auto controller = makeController();
     ControllerSignalRecorder recorder(*controller);
-    ASSERT_EQ(connectTo(*controller, robot.port()).code, 0);
+    ASSERT_TRUE(connects(*controller, robot.port()));
     const auto start = std::chrono::steady_clock::now();
     controller->disconnect();
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500));
@@ -411,7 +423,7 @@ TEST(KdkControllerImpl, health_word_follows_failed_good_and_ended_connections)
     const auto controller = makeController();
     ControllerSignalRecorder recorder(*controller);
     EXPECT_EQ(connectTo(*controller, FakeRobot::unusedPort()).code, 1);
-    EXPECT_EQ(connectTo(*controller, robot.port()).code, 0);
+    EXPECT_TRUE(connects(*controller, robot.port()));
     controller->setPollIntervals();
     controller->disconnect();
     EXPECT_EQ(recorder.events(), (std::vector<std::string>{"health 0 -> 0x80000008 (state 1)",
@@ -431,7 +443,7 @@ TEST(KdkControllerImpl, second_connect_ends_the_first_connection_before_it_start
     const boost::weak_ptr<robot_platforms::detail::KaironAsyncClient> firstClient = controller->getPlatformClient();
     log.clear();
 
-    EXPECT_EQ(connectTo(*controller, robot.port()).code, 0);
+    EXPECT_TRUE(connects(*controller, robot.port()));
     const auto lines = log.textsFrom(kdkLog);
     const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
     EXPECT_LT(at("begin disconnect"), at("cleanup end"));
@@ -479,7 +491,7 @@ TEST(KdkControllerImpl, request_between_start_and_client_fails_at_once_with_conn
     FakeRobot robot;
     answerConnectRequests(robot);
     auto factory = std::make_shared<GatedClientFactory>();
-    ControllerOptions options = quickOptions();
+    ControllerOptions options;
     options.clientFactory = factory;
     const auto controller = makeController(options);
     const auto result = controller->asyncConnect("127.0.0.1", robot.port());
