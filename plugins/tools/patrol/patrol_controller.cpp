@@ -104,16 +104,16 @@ bool PatrolController::start()
 
 bool PatrolController::stop()
 {
-    const bool wasRunning = running_.exchange(false);
-    clock_->wakeAll();
-    if (wasRunning) {
-        actions::MoveAction own;
-        {
-            std::lock_guard<std::mutex> lock(actionMutex_);
-            own = goHomeAction_.isEmpty() ? moveAction_ : goHomeAction_;
-        }
-        cancelQuietly(own);
+    bool wasRunning = false;
+    actions::MoveAction own;
+    {
+        // Under the lock a route is sent under, so none goes out after this.
+        std::lock_guard<std::mutex> lock(actionMutex_);
+        wasRunning = running_.exchange(false);
+        own = goHomeAction_.isEmpty() ? moveAction_ : goHomeAction_;
     }
+    clock_->wakeAll();
+    if (wasRunning) cancelQuietly(own);
     return owner_ && owner_->getRobotController() != nullptr;
 }
 
@@ -359,7 +359,14 @@ bool PatrolController::pushPositions()
         cancelQuietly(own);
         return false;
     }
-    const auto result = waitResult(controller->moveTo(*route, options));
+    IRobotController::RequestFuture<actions::MoveAction> request;
+    {
+        // A stop that came while the last route's end was being read sends no new one.
+        std::lock_guard<std::mutex> lock(actionMutex_);
+        if (!running_) return false;
+        request = controller->moveTo(*route, options);
+    }
+    const auto result = waitResult(request);
     if (!result) return false;
     setOwnAction(&moveAction_, result->result);
     return true;

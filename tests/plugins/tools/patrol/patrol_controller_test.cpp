@@ -285,6 +285,19 @@ TEST_F(PatrolControllerTest, a_stop_while_the_first_route_is_unanswered_ends_the
     EXPECT_THAT(patrolLog(), ElementsAre("worker, begin.", "worker, end."));
 }
 
+TEST_F(PatrolControllerTest, a_stop_while_the_routes_status_is_read_sends_no_route_after_it)
+{
+    listPois({"A", "B"});
+    const auto route = scripted("moveTo");
+    // The operator's Stop lands while the worker asks whether the route ended.
+    route->setStatusHook([this] { patrol().stop(); });
+    startPatrol();
+    step(1000 + 100);
+    patrol().waitWorker();
+    EXPECT_EQ(route->cancels(), 1);
+    EXPECT_EQ(routes(), (Lines{"moveTo 2 0x13"})) << "a route went out after Stop";
+}
+
 TEST_F(PatrolControllerTest, start_refuses_an_empty_list)
 {
     EXPECT_FALSE(patrol().start());
