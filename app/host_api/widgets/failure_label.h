@@ -1,0 +1,15 @@
+// The one way a status label reports a failure: the sentence, in the
+// operator's language and naming what failed, as its text; the raw text (a
+// reader's, parser's or robot's own message) as its tool tip and in the log,
+// never in the text. Tests watch every failure shown here. GUI thread.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace vemo::kairon::pilot_deck {
+
+void showFailureLabel(QLabel& label, const QString& sentence, const QString& details = {});
+
+} // namespace vemo::kairon::pilot_deck
