@@ -17,6 +17,8 @@ namespace vemo::kairon::pilot_deck {
 
 // The grid store's cap: a file claiming more cells is refused before anything is allocated.
 constexpr uint64_t maxMapTextCells = uint64_t{1} << 28;
+// Room for that many cells of "-128, " and a header: a larger file is refused before it is read.
+constexpr uint64_t maxMapTextBytes = maxMapTextCells * 6 + (uint64_t{1} << 16);
 
 struct MapTextGrid {
     float x = 0;

@@ -13,11 +13,23 @@ MultiFloorAligner::MultiFloorAligner(QWidget& window, MapTransformTool tool, Too
 bool MultiFloorAligner::prepareFloorMap(QString& error, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
                                         ElevatorPoses& poses, ElevatorReference& reference)
 {
+    QString reason;
+    const bool prepared = prepareFloorMap(error, reason, map, model, poses, reference);
+    if (!reason.isEmpty()) multiFloorLog().warn("the floor map's layers were refused: %s", reason.toUtf8().constData());
+    return prepared;
+}
+
+bool MultiFloorAligner::prepareFloorMap(QString& error, QString& reason, const CompositeMapPtr& map,
+                                        NrvnRobotClientDataModel& model, ElevatorPoses& poses,
+                                        ElevatorReference& reference)
+{
     poses.clear();
     error.clear();
+    reason.clear();
     std::string loadError;
     if (!model.loadCompositeMapLayers(map, loadError)) {
-        error = QString::fromStdString(loadError);
+        error = multiFloorText("Failed to load map layers.");
+        reason = QString::fromStdString(loadError);
         return false;
     }
     const auto areas =
@@ -88,7 +100,7 @@ bool MultiFloorAligner::checkFloorTransform(const FloorTransform& transform, con
     ElevatorPoses seen = predictElevators(transform, reference, floor);
     if (!elevatorsAgree(seen, floor)) {
         showCriticalMessage(
-            &window_, "Error",
+            &window_, multiFloorText("Error"),
             multiFloorText("Failed to calculate the transform result, please recheck the elevator area."));
         multiFloorLog().debug("the diff between real pose and theoretical pose is larger than the threshold");
         return false;

@@ -255,7 +255,7 @@ TEST_F(MapFiles, images_show_grey_cells_north_up_and_read_back_centred)
 
     loadFrom(path("missing.png"), "PNG files (*.png)");
     ASSERT_FALSE(prompts->boxes().empty());
-    EXPECT_EQ(prompts->boxes().back().text, "failed to load file");
+    EXPECT_EQ(prompts->boxes().back().text, "The file missing.png cannot be opened.");
 }
 
 TEST_F(MapFiles, a_composite_file_that_fails_leaves_the_edits_and_repeated_ids_are_renumbered)
