@@ -27,6 +27,7 @@
 #include <QImageWriter>
 
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -85,6 +86,30 @@ features::location_provider::BitmapMap knownAreaMap(const robot_platforms::kairo
                    grid.getResolution().x(), {}, 0);
     map.getMapData().swap(cells);
     return map;
+}
+
+uint32_t littleEndianAt(const std::string& bytes, size_t at, size_t width)
+{
+    uint32_t value = 0;
+    for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// Qt decodes a cut bitmap as if its missing rows were there: the bytes its
+// header asks for, when it is an uncompressed one, or 0 when that is not known.
+uint64_t bitmapBytesNeeded(const std::string& bytes)
+{
+    constexpr size_t headers = 14 + 16;
+    if (bytes.size() < headers || bytes.compare(0, 2, "BM") != 0) return 0;
+    const uint64_t pixelsAt = littleEndianAt(bytes, 10, 4);
+    const auto width = static_cast<int32_t>(littleEndianAt(bytes, 18, 4));
+    const auto height = static_cast<int32_t>(littleEndianAt(bytes, 22, 4));
+    const uint64_t bitsPerPixel = littleEndianAt(bytes, 28, 2);
+    const uint32_t compression = littleEndianAt(bytes, 30, 4);
+    // Uncompressed or bit fields; run-length encoded ones say no size up front.
+    if (compression != 0 && compression != 3) return 0;
+    const uint64_t rowBytes = (static_cast<uint64_t>(std::abs(static_cast<int64_t>(width))) * bitsPerPixel + 31) / 32 * 4;
+    return pixelsAt + rowBytes * static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
 }
 
 // An image file's bytes are held whole while it decodes: a 16384 x 16384 grid as a bitmap is 768 MiB.
@@ -217,6 +242,9 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
     std::string bytes;
     FailureText failure;
     if (!readMapFileBytes(path, maxMapImageBytes, bytes, failure)) return fail(failure, error);
+    if (const uint64_t needed = bitmapBytesNeeded(bytes); needed > bytes.size())
+        return fail(cutShort(path, QStringLiteral("%1 of the %2 bytes its header gives").arg(bytes.size()).arg(needed)),
+                    error);
     QByteArray held = QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size()));
     QBuffer device(&held);
     device.open(QIODevice::ReadOnly);

@@ -72,11 +72,15 @@ bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& byt
                    QString::fromLatin1(raw)};
         break;
     case FileRead::shortRead:
-        failure = {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 was cut short while it was read."), path),
-                   readReason(raw, code)};
+        failure = cutShort(path, readReason(raw, code));
         break;
     }
     return false;
+}
+
+FailureText cutShort(const QString& path, const QString& reason)
+{
+    return {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is cut short."), path), reason};
 }
 
 FailureText notAMapFile(const QString& path, MapFileKind kind, const QString& refusal, const QString& reason)
@@ -127,7 +131,13 @@ FailureText saveFailure(const QString& path, const QString& why, const QString& 
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
 {
     const QString text = QString::fromStdString(writerText);
-    return saveFailure(path, QString(),
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    // What stands in the way tells why; the writer's own words are for the details.
+    const bool noPlace = target.isDir() || !folder.isDir();
+    return saveFailure(path,
+                       noPlace ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
+                               : QString(),
                        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
 }
 

@@ -30,6 +30,8 @@ QString joinedSentences(const QString& sentence, const QString& why);
 // The whole file into bytes; false with the failure when it cannot be opened,
 // is no regular file, holds more than limit bytes or is cut short.
 bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& bytes, FailureText& failure);
+// The file holds fewer bytes than it says it has, or fewer than were there when its read began.
+FailureText cutShort(const QString& path, const QString& reason);
 // The file was read but is not a map of the kind: "The file m.krmap is not a
 // map text file.", then refusal (a translated sentence of the reader's) when given.
 FailureText notAMapFile(const QString& path, MapFileKind kind, const QString& refusal, const QString& reason);
@@ -44,8 +46,9 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason);
 // The same with a reason of our own (a translated sentence) in place of the outcome's.
 FailureText saveFailure(const QString& path, const QString& why, const QString& reason);
-// The composite map writer's own text, then the system's reason when there is
-// one: "failed to open output file: No such file or directory".
+// The writer's text, then the system's reason when there is one ("failed to
+// open output file: No such file or directory"), for the details; a missing
+// folder or a folder in the file's place is said in the sentence.
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code);
 
 // "Loading /maps/m.krmap failed: Area section not found." (action "Loading" or "Saving").

@@ -63,10 +63,6 @@
         <translation>文件 %1 太大，不能作为地图。</translation>
     </message>
     <message>
-        <source>The file %1 was cut short while it was read.</source>
-        <translation>读取文件 %1 时文件不完整。</translation>
-    </message>
-    <message>
         <source>Could not read the map file %1.</source>
         <translation>无法读取地图文件 %1。</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Could not save the map file %1.</source>
         <translation>无法保存地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short.</source>
+        <translation>文件 %1 不完整。</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@ TEST_F(MapFiles, a_composite_save_that_fails_names_the_file_and_keeps_the_writer
     openLive();
     saveAs(path("no such folder/map"), composite);
     ASSERT_EQ(errorTexts().size(), 1u);
-    EXPECT_EQ(errorTexts()[0], "Could not save the map file map.nvcm.");
+    EXPECT_EQ(errorTexts()[0], "Could not save the map file map.nvcm. The file cannot be created there.");
     const std::string why = "failed to open output file: No such file or directory";
     EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(),
               path("no such folder/map.nvcm").toStdString() + ": " + why);

@@ -279,7 +279,7 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[2], "Could not save the map file set.nvcm. Unknown file type.");
-    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx.");
+    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx. The file cannot be created there.");
     EXPECT_EQ(prompts->boxes()[3].detailedText,
               path("missing/dir/set.nvcmx") + ": failed to open output file: No such file or directory");
     EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
