@@ -60,7 +60,9 @@ bool MultiFloorAligner::checkElevatorIds(const std::vector<features::artifact_pr
     }
     for (const QString& id : ids)
         if (knownIds.contains(id)) return true;
-    showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to find the same elevator."));
+    showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to find the same elevator."),
+                        QStringLiteral("elevators of this floor: %1; of the default floor: %2")
+                            .arg(ids.join(QStringLiteral(", ")), knownIds.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -69,7 +71,7 @@ bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceF
 {
     if (!tool_.exists()) {
         showCriticalMessage(&window_, multiFloorText("Error"),
-                            multiFloorText("The tool of calculating map transform does not exist."));
+                            multiFloorText("The tool of calculating map transform does not exist."), tool_.program());
         return false;
     }
     QStringList arguments{referenceFile, floorFile};
@@ -86,7 +88,10 @@ bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceF
         multiFloorLog().debug("goodnesss is below 0.3 and is %s",
                               QString::number(parsed.goodness).toUtf8().constData());
     if (!parsed.transform) {
-        showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to parse the transform result."));
+        showFileFailure(&window_, multiFloorText("Error"), multiFloorText("Failed to parse the transform result."),
+                        tool_.program(),
+                        line ? QStringLiteral("its last line: ") + line->trimmed()
+                             : QStringLiteral("it did not start, did not finish in time or printed no line"));
         return false;
     }
     out = *parsed.transform;

@@ -182,7 +182,8 @@ void NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged(int index)
     const auto found = set_.floors.find(ui_.multiMapViewWidget->tabText(index));
     if (found == set_.floors.end()) {
         showCriticalMessage(this, multiFloorText("Error"),
-                            multiFloorText("The map corresponding to the current index does not exist."));
+                            multiFloorText("The map corresponding to the current index does not exist."),
+                            ui_.multiMapViewWidget->tabText(index));
         return;
     }
     if (MapView* view = currentView()) view->initialize(found->second.dataModel.get());
