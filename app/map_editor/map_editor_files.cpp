@@ -99,8 +99,11 @@ uint32_t littleEndianAt(const std::string& bytes, size_t at, size_t width)
 // header asks for, when it is an uncompressed one, or 0 when that is not known.
 uint64_t bitmapBytesNeeded(const std::string& bytes)
 {
-    constexpr size_t headers = 14 + 16;
+    // The file header and the fields of an info header up to the compression.
+    constexpr size_t headers = 14 + 20;
     if (bytes.size() < headers || bytes.compare(0, 2, "BM") != 0) return 0;
+    // An older, shorter info header has other fields.
+    if (littleEndianAt(bytes, 14, 4) < 40) return 0;
     const uint64_t pixelsAt = littleEndianAt(bytes, 10, 4);
     const auto width = static_cast<int32_t>(littleEndianAt(bytes, 18, 4));
     const auto height = static_cast<int32_t>(littleEndianAt(bytes, 22, 4));
@@ -108,7 +111,8 @@ uint64_t bitmapBytesNeeded(const std::string& bytes)
     const uint32_t compression = littleEndianAt(bytes, 30, 4);
     // Uncompressed or bit fields; run-length encoded ones say no size up front.
     if (compression != 0 && compression != 3) return 0;
-    const uint64_t rowBytes = (static_cast<uint64_t>(std::abs(static_cast<int64_t>(width))) * bitsPerPixel + 31) / 32 * 4;
+    const uint64_t rowBytes =
+        (static_cast<uint64_t>(std::abs(static_cast<int64_t>(width))) * bitsPerPixel + 31) / 32 * 4;
     return pixelsAt + rowBytes * static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
 }
 
@@ -151,8 +155,9 @@ bool MapEditorFiles::readMapTextFile(const QString& path, QString& error)
     if (!readMapFileBytes(path, maxMapTextBytes, bytes, failure)) return fail(failure, error);
     MapTextGrid grid;
     if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid))
-        return fail(notAMapFile(path, MapFileKind::text, mapEditorText(refusal), QString::fromLatin1(refusal).trimmed()),
-                    error);
+        return fail(
+            notAMapFile(path, MapFileKind::text, mapEditorText(refusal), QString::fromLatin1(refusal).trimmed()),
+            error);
     bytes = std::string();
 
     reservedLayers_.ask(&window_);
@@ -249,14 +254,14 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
     QBuffer device(&held);
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device);
-    const QSize size = reader.size();
+    // The grid store's cap, checked before the pixels are decoded and again after.
     const auto tooMany = [](const QSize& pixels) {
         return static_cast<uint64_t>(pixels.width()) * static_cast<uint64_t>(pixels.height()) > maxMapTextCells;
     };
-    // The grid store's cap, checked before the pixels are decoded.
     const auto pixelsText = [](const QSize& pixels) {
         return QStringLiteral("%1 x %2 pixels").arg(pixels.width()).arg(pixels.height());
     };
+    const QSize size = reader.size();
     if (size.isValid() && tooMany(size)) return fail(imageTooLarge(path, pixelsText(size)), error);
     const QImage image = reader.read();
     if (image.isNull()) return fail(notAMapFile(path, MapFileKind::image, {}, reader.errorString()), error);

@@ -90,13 +90,16 @@ FailureText notAMapFile(const QString& path, MapFileKind kind, const QString& re
 
 FailureText readFailure(const QString& path, const QString& why, const QString& reason)
 {
-    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not read the map file %1."), path), why), reason};
+    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not read the map file %1."), path),
+                            why),
+            reason};
 }
 
 FailureText imageTooLarge(const QString& path, const QString& reason)
 {
-    return {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The image %1 has more pixels than a map can hold."), path),
-            reason};
+    return {
+        fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The image %1 has more pixels than a map can hold."), path),
+        reason};
 }
 
 FailureText compositeReadFailure(const QString& path, MapFileKind kind, const std::string& readerText)
@@ -125,7 +128,9 @@ FailureText saveFailure(const QString& path, FileSave outcome, const QString& re
 
 FailureText saveFailure(const QString& path, const QString& why, const QString& reason)
 {
-    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path), why), reason};
+    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path),
+                            why),
+            reason};
 }
 
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
@@ -135,10 +140,9 @@ FailureText compositeSaveFailure(const QString& path, const std::string& writerT
     const QFileInfo folder(target.absolutePath());
     // What stands in the way tells why; the writer's own words are for the details.
     const bool noPlace = target.isDir() || !folder.isDir();
-    return saveFailure(path,
-                       noPlace ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
-                               : QString(),
-                       code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
+    return saveFailure(
+        path, noPlace ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.") : QString(),
+        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
 }
 
 void logMapFileFailure(const system::util::Logger& log, const char* action, const QString& path,

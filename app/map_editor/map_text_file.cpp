@@ -240,10 +240,12 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
     }
     if (!areaFound) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Area section not found.");
     if (!resolutionFound) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Cell Resolution.");
-    if (grid.resolution != ry) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "The grid cell must have the identical width and height.\n");
+    if (grid.resolution != ry)
+        return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "The grid cell must have the identical width and height.\n");
     if (grid.columns == 0 || grid.rows == 0) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "the map is empty\n");
     // Checked before any cell is kept: the product neither wraps nor passes the cap.
-    if (grid.columns > maxMapTextCells || grid.rows > maxMapTextCells / grid.columns) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
+    if (grid.columns > maxMapTextCells || grid.rows > maxMapTextCells / grid.columns)
+        return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
     const uint64_t expected = grid.columns * grid.rows;
     // A grid cannot stand at a position or with a cell size that is no number.
     if (!std::isfinite(grid.x) || !std::isfinite(grid.y) || !std::isfinite(grid.resolution))

@@ -66,8 +66,8 @@ void showFailure(QWidget* parent, const char* action, const QString& path, const
 // The file named, then why it makes no floor.
 FailureText floorRefused(const QString& path, const QString& why, const QString& reason = {})
 {
-    return {joinedSentences(multiFloorText("The map file %1 cannot be used as a floor.").arg(QFileInfo(path).fileName()),
-                            why),
+    return {joinedSentences(
+                multiFloorText("The map file %1 cannot be used as a floor.").arg(QFileInfo(path).fileName()), why),
             reason};
 }
 
@@ -75,7 +75,8 @@ FailureText floorRefused(const QString& path, const QString& why, const QString&
 void showFloorNotPrepared(QWidget* parent, const QString& path, const QString& error, const QString& reason)
 {
     const QString layers = multiFloorText("Failed to load map layers.");
-    showFailure(parent, "Loading", path, floorRefused(path, error == layers ? layers : joinedSentences(layers, error), reason));
+    showFailure(parent, "Loading", path,
+                floorRefused(path, error == layers ? layers : joinedSentences(layers, error), reason));
 }
 
 // Null with the failure shown: the file named, the reader's text as the details.
@@ -140,7 +141,8 @@ QString MultiFloorFiles::askOpenFile(const QString& filter)
                                                           filter));
     if (choice.path.isEmpty()) return {};
     if (choice.selectedFilter != filter) {
-        showFailure(&window_, "Loading", choice.path, readFailure(choice.path, multiFloorText("Unknown file type."), {}));
+        showFailure(&window_, "Loading", choice.path,
+                    readFailure(choice.path, multiFloorText("Unknown file type."), {}));
         return {};
     }
     return choice.path;
@@ -149,9 +151,13 @@ QString MultiFloorFiles::askOpenFile(const QString& filter)
 void MultiFloorFiles::addFloor()
 {
     if (!set_.hasDefault)
-        PromptRunner::current().askMessageBox(
-            {QMessageBox::Information, multiFloorText("Notice"), multiFloorText("Please add the default map first."), QMessageBox::Ok,
-             QMessageBox::NoButton, {}, &window_});
+        PromptRunner::current().askMessageBox({QMessageBox::Information,
+                                               multiFloorText("Notice"),
+                                               multiFloorText("Please add the default map first."),
+                                               QMessageBox::Ok,
+                                               QMessageBox::NoButton,
+                                               {},
+                                               &window_});
     addFloorMap(!set_.hasDefault);
 }
 
@@ -163,7 +169,8 @@ bool MultiFloorFiles::addFloorMap(bool isDefault)
     const auto map = readMap(&window_, path, MapFileKind::composite);
     if (!map) return false;
     if (map->hasDefault()) {
-        showFailure(&window_, "Loading", path, floorRefused(path, multiFloorText("Only single floor map can be added.")));
+        showFailure(&window_, "Loading", path,
+                    floorRefused(path, multiFloorText("Only single floor map can be added.")));
         return false;
     }
     SetMapDescriptionDlg dialog(nullptr);
@@ -207,9 +214,13 @@ void MultiFloorFiles::replaceCurrentFloor()
 {
     const auto key = calls_.currentKey();
     if (!key) return;
-    PromptRunner::current().askMessageBox({QMessageBox::Information, multiFloorText("Notice"),
-                                           multiFloorText("Forbidden to modify elevator elements."), QMessageBox::Ok,
-                                           QMessageBox::NoButton, {}, &window_});
+    PromptRunner::current().askMessageBox({QMessageBox::Information,
+                                           multiFloorText("Notice"),
+                                           multiFloorText("Forbidden to modify elevator elements."),
+                                           QMessageBox::Ok,
+                                           QMessageBox::NoButton,
+                                           {},
+                                           &window_});
     const auto found = set_.floors.find(*key);
     if (found == set_.floors.end()) {
         multiFloorLog().debug("cannot find current floor map");
@@ -257,7 +268,8 @@ void MultiFloorFiles::saveCurrentFloor()
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
     FailureText failure = saveFailure(choice.path, multiFloorText("Unknown file type."), {});
-    if (choice.selectedFilter == singleFloorFilter() && writeCompositeMap(choice.path, *floorOnlyMap(found->second), failure))
+    if (choice.selectedFilter == singleFloorFilter()
+        && writeCompositeMap(choice.path, *floorOnlyMap(found->second), failure))
         return;
     showFailure(&window_, "Saving", choice.path, failure);
 }
@@ -314,7 +326,8 @@ bool MultiFloorFiles::writeMultiFloorMap(const QString& path, FailureText& failu
     const QStringList keys = calls_.floorKeys();
     for (int i = 0; i < keys.size(); ++i) {
         const auto found = set_.floors.find(keys[i]);
-        if (found == set_.floors.end()) return refused(multiFloorText("The map corresponding to the current index does not exist"));
+        if (found == set_.floors.end())
+            return refused(multiFloorText("The map corresponding to the current index does not exist"));
         const FloorMapEntry& floor = found->second;
         const std::string order = system::util::intToString(i);
         if (floor.floor.empty()) return refused(multiFloorText("Floor can not by empty"));

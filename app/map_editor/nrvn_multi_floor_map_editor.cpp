@@ -230,7 +230,8 @@ void NrvnMultiFloorMapEditor::onBtnRemoveCurFloorMapClicked()
     const QString key = tabs->tabText(index);
     const auto found = set_.floors.find(key);
     if (found != set_.floors.end() && found->second.isDefault) {
-        showWarningMessage(this, multiFloorText("Warning"), multiFloorText("It is not allowed to delete the default floor."));
+        showWarningMessage(this, multiFloorText("Warning"),
+                           multiFloorText("It is not allowed to delete the default floor."));
         return;
     }
     QWidget* view = tabs->widget(index);

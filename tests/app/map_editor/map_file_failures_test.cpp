@@ -103,8 +103,8 @@ void expectFailureBox(const std::vector<MessageBoxPrompt>& boxes, size_t before,
     const std::string details = box.detailedText.toStdString();
     ASSERT_THAT(details, ::testing::StartsWith(path.toStdString() + ": ")) << label;
     EXPECT_THAT(details, HasSubstr(expected.reason)) << label;
-    EXPECT_TRUE(log.contains(std::string(action) + " " + details.substr(0, path.size()) + " failed: "
-                             + details.substr(path.size() + 2)))
+    EXPECT_TRUE(log.contains(std::string(action) + " " + details.substr(0, path.size())
+                             + " failed: " + details.substr(path.size() + 2)))
         << label << ::testing::PrintToString(log.texts());
 }
 
@@ -305,15 +305,17 @@ TEST_F(ChineseMapEditorFileFailures, each_kinds_failed_load_and_save_box_reads_c
             const char* action;
             QString file;
         };
-        for (const Shown& shown : {Shown{"load", loadTarget(own, QString(), "cut")},
-                                   Shown{"save", saveTarget(path(kind.kind->name), "under a file", kind.kind->suffix)}}) {
+        for (const Shown& shown :
+             {Shown{"load", loadTarget(own, QString(), "cut")},
+              Shown{"save", saveTarget(path(kind.kind->name), "under a file", kind.kind->suffix)}}) {
             const std::string label = std::string(kind.kind->name) + " " + shown.action;
             const size_t before = prompts->boxes().size();
             std::string(shown.action) == "load" ? loadFrom(shown.file, filter) : saveAs(shown.file, filter);
             ASSERT_EQ(prompts->boxes().size(), before + 1) << label;
             const MessageBoxPrompt& box = prompts->boxes().back();
             expectChinese(box, shown.file, label);
-            EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": ")) << label;
+            EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "))
+                << label;
             form->show();
             EXPECT_FALSE(saveBoxOverWindow(box, *form,
                                            std::string("zh_map_editor_failed_") + shown.action + "_" + kind.kind->name)
@@ -388,8 +390,9 @@ TEST_F(MultiFloorFileFailures, each_file_action_that_fails_names_the_file_and_sa
         const std::vector<Expected>& loads;
         std::function<void(const QString&)> run;
     };
-    for (const Action& action : {Action{"add floor", path("floors/good.nvcm"), floorLoads, [this](const QString& f) { add(f); }},
-                                 Action{"load set", path("sets/good.nvcmx"), setLoads, [this](const QString& f) { load(f); }}}) {
+    for (const Action& action :
+         {Action{"add floor", path("floors/good.nvcm"), floorLoads, [this](const QString& f) { add(f); }},
+          Action{"load set", path("sets/good.nvcmx"), setLoads, [this](const QString& f) { load(f); }}}) {
         for (const Expected& load : action.loads) {
             const std::string label = std::string(action.name) + ", " + load.state;
             const QString file = loadTarget(action.good, path("picture.png"), load.state);
@@ -431,8 +434,8 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
     ASSERT_TRUE(loaded());
     writeToolAnswer(1, 0.5f, 0);
     const QString single = translated(singleFloorFilter);
-    for (const auto& [file, floor] : {std::pair{writeFloorFile("one.nvcm"), "1"},
-                                      std::pair{writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2"}}) {
+    for (const auto& [file, floor] :
+         {std::pair{writeFloorFile("one.nvcm"), "1"}, std::pair{writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2"}}) {
         prompts->chooseFile({file, single});
         describeNext(floor, "A");
         editor->ui().btnAddFloorMap->click();

@@ -320,9 +320,11 @@ TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
         QString file;
         std::vector<std::string> errors;
     } const cases[] = {
-        {"a multi-floor file", path("multi.nvcm"),
+        {"a multi-floor file",
+         path("multi.nvcm"),
          {"The map file multi.nvcm cannot be used as a floor. Only one floor map can be added."}},
-        {"no shared elevator", writeFloorFile("stranger.nvcm", stranger),
+        {"no shared elevator",
+         writeFloorFile("stranger.nvcm", stranger),
          {"Failed to find the same elevator.",
           "The map file stranger.nvcm cannot be used as a floor. Failed to find the same elevator."}},
     };
