@@ -213,8 +213,7 @@ bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error)
     const auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(message, path.toStdWString());
     if (!map) return fail(compositeReadFailure(path, MapFileKind::composite, message), error);
     if (!model_.loadCompositeMapLayers(map, message))
-        return fail(notAMapFile(path, MapFileKind::composite, mapEditorText("Failed to load map layers."),
-                                QString::fromStdString(message)),
+        return fail(readFailure(path, mapEditorText("Failed to load map layers."), QString::fromStdString(message)),
                     error);
     showReplacedMap_();
     return true;

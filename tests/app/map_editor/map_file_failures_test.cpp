@@ -75,6 +75,12 @@ QString loadTarget(const QString& good, const QString& foreign, const char* stat
     if (name == "cut") writeBytes(file, bytes.left(bytes.size() / 2));
     if (name == "foreign") writeBytes(file, bytesOf(foreign));
     if (name == "folder") QDir().mkpath(file);
+    if (name == "multi-floor") {
+        std::string error;
+        auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(error, good.toStdString());
+        map->metadata()["default"] = "0";
+        robot_platforms::objects::CompositeMapWriter().trySaveFile(error, file.toStdString(), *map);
+    }
     return file;
 }
 
@@ -215,7 +221,9 @@ const std::vector<KindCases>& mapEditorCases()
           {"empty", "The file %1 is not a composite map file. The file is empty.", "ReadNvcmFileHeaderFailed"},
           {"cut", "The file %1 is not a composite map file.", "ReadMapBodyFailed"},
           {"foreign", "The file %1 is not a composite map file.", "NvcmFileHeaderWrongSignature"},
-          {"folder", notAFile.sentence, "ReadNvcmFileHeaderFailed"}},
+          {"folder", notAFile.sentence, "ReadNvcmFileHeaderFailed"},
+          {"multi-floor", "Could not read the map file %1. Failed to load map layers.",
+           "Can not load from multi floor map."}},
          {{"under a file", noPlace.sentence, "failed to open output file: Not a directory"},
           {"a folder in its place", noPlace.sentence, "failed to open output file: Is a directory"}}},
     };

@@ -195,6 +195,14 @@ TEST_F(MultiFloorAlignerAlone, a_floor_is_prepared_only_with_an_elevator_the_set
     EXPECT_EQ(error, "Failed to find the same elevator.");
     EXPECT_THAT(boxTexts(), ElementsAre("Failed to find the same elevator."));
     EXPECT_EQ(reference.knownIds, QStringList{"E1"});
+
+    // Layers the data model refuses: its own words are the reason, never the sentence.
+    auto multi = floorMap(elevatorNamed("E1"));
+    multi->metadata()["default"] = "0";
+    QString reason;
+    EXPECT_FALSE(aligner.prepareFloorMap(error, reason, multi, *NrvnRobotClientDataModel::create(), poses, reference));
+    EXPECT_EQ(error, "Failed to load map layers.");
+    EXPECT_EQ(reason, "Can not load from multi floor map.");
 }
 
 TEST_F(MultiFloorAlignerAlone, a_transform_is_taken_only_when_the_shared_elevators_meet)
