@@ -35,8 +35,9 @@ struct MapTextGrid {
 // The whole file for the grid's known area.
 std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid);
 
-// Null on success; otherwise the reason, one of the texts the editor shows
-// ("Unrecognized map format.", "Area section not found.", …), and out is unchanged.
+// Null on success; otherwise the reason, one of the editor's own texts
+// ("Unrecognized map format.", "Area section not found.", …) marked for
+// translation in the editor's context, and out is unchanged.
 const char* parseMapText(const char* data, size_t size, MapTextGrid& out);
 
 } // namespace vemo::kairon::pilot_deck

@@ -75,6 +75,12 @@ QString loadTarget(const QString& good, const QString& foreign, const char* stat
     if (name == "cut") writeBytes(file, bytes.left(bytes.size() / 2));
     if (name == "foreign") writeBytes(file, bytesOf(foreign));
     if (name == "folder") QDir().mkpath(file);
+    // Sparse: larger than any map, without taking the room.
+    if (name == "huge") {
+        QFile huge(file);
+        huge.open(QIODevice::WriteOnly);
+        huge.resize(qint64{2} << 30);
+    }
     if (name == "multi-floor") {
         std::string error;
         auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(error, good.toStdString());
@@ -182,6 +188,7 @@ const Kind compositeKind{"composite", "NorVane Composite Map (*.nvcm)", ".nvcm"}
 
 const Expected cannotOpen{"missing", "The file %1 cannot be opened.", "failed to open file: No such file or directory"};
 const Expected notAFile{"folder", "%1 is not a regular file.", "not a regular file"};
+const Expected tooLarge{"huge", "The file %1 is too large for a map.", "file too large"};
 const Expected notAnImage{"", "The file %1 is not an image the map editor can read.", "Unsupported image format"};
 const Expected noPlace{"under a file", "Could not save the map file %1. The file cannot be created there.",
                        "Not a directory"};
@@ -200,21 +207,24 @@ const std::vector<KindCases>& mapEditorCases()
           {"empty", "The file %1 is not a map text file. Area section not found.", "Area section not found."},
           {"cut", "The file %1 is not a map text file. Inconsistent map data.", "Inconsistent map data."},
           {"foreign", "The file %1 is not a map text file. Area section not found.", "Area section not found."},
-          notAFile},
+          notAFile,
+          tooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&bitmapKind,
          {cannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
           {"cut", "The file %1 is cut short.", " of the "},
           {"foreign", notAnImage.sentence, notAnImage.reason},
-          notAFile},
+          notAFile,
+          tooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&pngKind,
          {cannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
           {"cut", notAnImage.sentence, "Unable to read image data"},
           {"foreign", notAnImage.sentence, notAnImage.reason},
-          notAFile},
+          notAFile,
+          tooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
