@@ -83,9 +83,10 @@ QString loadTarget(const QString& good, const QString& foreign, const char* stat
     }
     if (name == "multi-floor") {
         std::string error;
-        auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(error, good.toStdString());
-        map->metadata()["default"] = "0";
-        robot_platforms::objects::CompositeMapWriter().trySaveFile(error, file.toStdString(), *map);
+        if (auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(error, good.toStdString())) {
+            map->metadata()["default"] = "0";
+            robot_platforms::objects::CompositeMapWriter().trySaveFile(error, file.toStdString(), *map);
+        }
     }
     return file;
 }
@@ -115,8 +116,8 @@ void expectFailureBox(const std::vector<MessageBoxPrompt>& boxes, size_t before,
     const std::string details = box.detailedText.toStdString();
     ASSERT_THAT(details, ::testing::StartsWith(path.toStdString() + ": ")) << label;
     EXPECT_THAT(details, HasSubstr(expected.reason)) << label;
-    EXPECT_TRUE(log.contains(std::string(action) + " " + details.substr(0, path.size())
-                             + " failed: " + details.substr(path.size() + 2)))
+    const std::string reason = details.substr(path.toStdString().size() + 2);
+    EXPECT_TRUE(log.contains(std::string(action) + " " + path.toStdString() + " failed: " + reason))
         << label << ::testing::PrintToString(log.texts());
 }
 
