@@ -79,10 +79,10 @@ void NrvnConfigToolForm::loadStyleSheet()
 
 void NrvnConfigToolForm::loadPublicConfig()
 {
-    QString error;
-    if (!loadJsonFile(error, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
+    FailureText failure;
+    if (!loadJsonFile(failure, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
         publicConfig_ = Json::Value(Json::objectValue);
-        showWarningMessage(nullptr, QStringLiteral("Warning"), tr("Failed to load config file"));
+        showWarningMessage(nullptr, tr("Warning"), tr("Failed to load config file"), failure.sentence);
     }
 }
 

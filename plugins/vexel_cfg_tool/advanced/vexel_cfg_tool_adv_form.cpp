@@ -322,8 +322,10 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
         PromptRunner::current().chooseSaveFile(homeFilePrompt(this, tr("Save to file"), vexelToolFileFilter())).path;
     if (chosen.isEmpty())
         return;
-    const QString toolPath = QFileInfo(chosen).absoluteFilePath();
     const QString suffix = QString(".") + vexelToolFileExtension;
+    QString toolPath = QFileInfo(chosen).absoluteFilePath();
+    if (!toolPath.endsWith(suffix, Qt::CaseInsensitive))
+        toolPath += suffix;
     const QString basePath = toolPath.left(toolPath.size() - suffix.size());
 
     const auto output = generateOutput();

@@ -63,34 +63,43 @@ TEST_F(ConfigFormActionsTest, load_reports_what_it_cannot_read)
     open();
     struct Row {
         const char* label;
-        std::string bytes;
-        std::vector<std::string> boxes;
+        const char* bytes;  // null: the path names a folder
+        std::vector<std::string> boxes;  // "title: text | details", %1 the file
         QString modelId;
     };
     const Row rows[] = {
         {"byte order mark", "\xEF\xBB\xBF{\"base\": {\"model_id\": 7}}\n", {}, "7"},
-        {"empty", "", {"box failed to load config file: file content is empty"}, "<default>"},
+        {"empty", "", {"failed to load config file: The file %1 is not JSON. | file content is empty"}, "5"},
+        {"not JSON", "{\"base\": ",
+         {"failed to load config file: The file %1 is not JSON. | * Line 1, Column 10\n"
+          "  Syntax error: value, object or array expected."},
+         "5"},
+        {"a folder", nullptr, {"failed to load config file: %1 is not a regular file. | not a regular file"}, "5"},
+        {"JSON of something else", R"({"map": {"name": "office"}})",
+         {"failed to load config file: The file %1 holds no robot configuration. | none of the items found"}, "5"},
         {"string as number", R"({"base": {"model_id": 8, "robot_size": "wide"}})",
-         {"box parsing from JSON: There may be some problem(s) in the following node(s) when parsing from JSON "
+         {"parsing from JSON: There may be some problem(s) in the following node(s) when parsing from JSON "
           "object:\nbase.robot_size."},
          "8"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        showEmpty();
-        const size_t before = boxes().size();
-        choose(write("in.krconf", row.bytes));
+        form->showConfigDocument(parsed(R"({"base": {"model_id": 5}})"), true);
+        const size_t before = prompts->boxes().size();
+        const std::string path = row.bytes ? write("in.krconf", row.bytes) : folder.path();
+        choose(path);
         press("btnLoadFromFile");
-        const std::vector<std::string> all = boxes();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), row.boxes);
+        std::vector<std::string> shown;
+        for (size_t box = before; box < prompts->boxes().size(); ++box) {
+            const auto& prompt = prompts->boxes()[box];
+            QString words = prompt.title + ": " + prompt.text;
+            if (!prompt.detailedText.isEmpty())
+                words += " | " + prompt.detailedText;
+            shown.push_back(words.replace(QString::fromStdString(path), "%1").toStdString());
+        }
+        EXPECT_EQ(shown, row.boxes);
         EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), row.modelId);
     }
-
-    const size_t before = boxes().size();
-    choose(write("bad.krconf", "{\"base\": "));
-    press("btnLoadFromFile");
-    ASSERT_EQ(boxes().size(), before + 1);
-    EXPECT_EQ(boxes().back().rfind("box failed to load config file: ", 0), 0u);
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
