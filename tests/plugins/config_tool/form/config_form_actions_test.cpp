@@ -2,6 +2,10 @@
 // save, export, the robot's documents and the hand-over to the facade.
 #include "config_tool/binary/config_binary.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
+#include "support/app/box_picture.h"
+#include "support/app/plugin_library_fixture.h"
+#include "support/app/screen_picture.h"
+#include "support/app/screenshot.h"
 #include "support/file_bytes.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
@@ -13,6 +17,8 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -100,6 +106,38 @@ TEST_F(ConfigFormActionsTest, load_reports_what_it_cannot_read)
         EXPECT_EQ(shown, row.boxes);
         EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), row.modelId);
     }
+}
+
+// Under 中文 with the tool's own catalogue alone, as when the device tool is
+// not loaded: the load failure reads Chinese and names the file.
+TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_catalogue)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool/res/lang/plugin_zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    // Qt's own buttons, as the program loads them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    open();
+    const std::string path = write("empty.krconf", "");
+    choose(path);
+    press("btnLoadFromFile");
+    ASSERT_FALSE(prompts->boxes().empty());
+    const auto& box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "加载配置文件失败");
+    EXPECT_EQ(box.text.toStdString(), "文件 " + path + " 不是 JSON 格式。");
+    EXPECT_EQ(box.detailedText.toStdString(), "file content is empty");
+    EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_load_not_json_box").empty());
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{form.get(), QRect(0, 0, 1024, 768)}},
+                                   "config_tool_zh_load_not_json_1024x768")
+                     .empty());
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&chinese);
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
