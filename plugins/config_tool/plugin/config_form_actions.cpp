@@ -188,9 +188,10 @@ void ConfigFormActions::exportCSource()
         return;
     }
     QString error;
-    if (!writeConfigBinaryFile(error, configBinaryPath(path), encoded))
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
-                            NrvnConfigToolForm::tr(error.toUtf8().constData()));
+    QString reason;
+    const QString binaryPath = configBinaryPath(path);
+    if (!writeConfigBinaryFile(error, binaryPath, encoded, &reason))
+        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), error, binaryPath, reason);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -341,9 +341,10 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
     file.kaironCustomizedCfg = output->kaironCustomizedCfg;
     file.agentCfg = helper.agentCfg;
     file.selectedModelType = helper.selectedModel ? helper.selectedModel->type : -1;
-    const QString error = saveVexelToolFile(file, toolPath);
+    QString reason;
+    const QString error = saveVexelToolFile(file, toolPath, &reason);
     if (!error.isEmpty()) {
-        showCriticalMessage(this, tr("Error"), error);
+        showFileFailure(this, tr("Error"), error, toolPath, reason);
         return;
     }
     const struct {

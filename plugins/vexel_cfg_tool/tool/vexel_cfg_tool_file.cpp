@@ -84,9 +84,9 @@ FailureText loadVexelToolFile(VexelCfgToolFile& file, const QString& path)
     return vexelFileFailure({JsonFileProblem::noConfiguration, refused}, path);
 }
 
-QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path)
+QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path, QString* reason)
 {
-    if (writeJsonFile(path, file.toJson(), false))
+    if (writeJsonFile(path, file.toJson(), false, reason))
         return QString();
     return QObject::tr("failed to save to file.");
 }

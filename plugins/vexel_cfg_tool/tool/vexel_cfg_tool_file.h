@@ -37,7 +37,8 @@ const QString& vexelToolFileFilter();
 
 // An empty sentence on success; else the box's words, naming the file.
 FailureText loadVexelToolFile(VexelCfgToolFile& file, const QString& path);
-// Replaces the file as a whole; a failed save leaves the previous one.
-QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path);
+// Replaces the file as a whole; a failed save leaves the previous one and puts
+// the system's reason in reason, when given.
+QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path, QString* reason = nullptr);
 
 } // namespace vemo::kairon::pilot_deck

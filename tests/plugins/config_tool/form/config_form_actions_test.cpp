@@ -299,6 +299,21 @@ TEST_F(ConfigFormActionsTest, an_encoding_refusal_is_a_sentence_with_the_encoder
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c.bin"))));
 }
 
+TEST_F(ConfigFormActionsTest, a_bin_file_that_cannot_be_written_has_its_path_and_the_systems_reason_as_details)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    QDir().mkpath(QString::fromStdString(folder.file("robot.c.bin")));
+    choose(folder.file("robot.c"));
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].title, "Error");
+    EXPECT_EQ(prompts->boxes()[0].text, "failed to open .bin file");
+    EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(folder.file("robot.c.bin") + ": ")))
+        << prompts->boxes()[0].detailedText.toStdString();
+    EXPECT_GT(prompts->boxes()[0].detailedText.size(), static_cast<int>(folder.file("robot.c.bin").size()) + 2);
+}
+
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
 {
     open();

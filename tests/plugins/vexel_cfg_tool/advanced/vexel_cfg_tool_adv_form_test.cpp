@@ -410,6 +410,16 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_cfg_dat"));
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_base_user_cfg"));
     EXPECT_FALSE(boost::filesystem::exists(other + ".vexel_agent_custom_cfg"));
+
+    // A tool file that cannot be written: the same, with its path.
+    const std::string third = folder.path() + "/third";
+    boost::filesystem::create_directories(third + ".vexel_cfg_dat");
+    prompts->chooseFile({QString::fromStdString(third + ".vexel_cfg_dat"), {}});
+    form->exportButton().click();
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes()[1].text, "failed to save to file.");
+    EXPECT_TRUE(prompts->boxes()[1].detailedText.startsWith(QString::fromStdString(third + ".vexel_cfg_dat: ")))
+        << prompts->boxes()[1].detailedText.toStdString();
 }
 
 // A chooser may hand back a name without the tool file's extension (no filter
