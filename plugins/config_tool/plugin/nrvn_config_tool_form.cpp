@@ -559,8 +559,8 @@ void NrvnConfigToolForm::showParseReport(const ConfigParseReport& report)
             keys << QString::fromStdString(result.key);
     }
     showWarningMessage(this, tr("parsing from JSON"),
-                       tr("There may be some problem(s) in the following node(s) when parsing from JSON object:\n") +
-                           keys.join(QStringLiteral(", ")) + QStringLiteral("."));
+                       tr("There may be some problem(s) in the following node(s) when parsing from JSON object:\n%1.")
+                           .arg(keys.join(QStringLiteral(", "))));
 }
 
 // ---- helpers -------------------------------------------------------------

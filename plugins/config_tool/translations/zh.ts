@@ -528,12 +528,6 @@ Config Tool</source>
         <translation>从 JSON 解析</translation>
     </message>
     <message>
-        <source>There may be some problem(s) in the following node(s) when parsing from JSON object:
-</source>
-        <translation>从 JSON 对象解析时，以下节点可能有问题：
-</translation>
-    </message>
-    <message>
         <source>sensor id %1 duplicated</source>
         <translation>传感器 ID %1 重复</translation>
     </message>
@@ -608,6 +602,12 @@ Config Tool</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>There may be some problem(s) in the following node(s) when parsing from JSON object:
+%1.</source>
+        <translation>从 JSON 对象解析时，以下节点可能有问题：
+%1。</translation>
     </message>
 </context>
 <context>

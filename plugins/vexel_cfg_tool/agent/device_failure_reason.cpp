@@ -59,8 +59,8 @@ QString deviceNotJsonReason(const std::string& host)
 
 QString resultWithReason(const QString& result, const QString& reason)
 {
-    // "Failed. Nothing is listening at ..."; a language without spaces between sentences drops it.
-    return translated(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent", "%1 %2")).arg(result, reason);
+    // Each on a line of its own: two translated sentences, in any language.
+    return result + QLatin1Char('\n') + reason;
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -13,7 +13,7 @@ namespace vemo::kairon::pilot_deck {
 QString deviceFailureReason(const std::string& host, int curlCode, long status);
 // The device's configuration was no JSON.
 QString deviceNotJsonReason(const std::string& host);
-// "Failed." and its reason, as one text of the progress panel or a box.
+// "Failed." and its reason below it, as one text of the progress panel or a box.
 QString resultWithReason(const QString& result, const QString& reason);
 
 } // namespace vemo::kairon::pilot_deck

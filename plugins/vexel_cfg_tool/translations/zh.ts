@@ -381,10 +381,6 @@ Config Tool</source>
         <source>The configuration the device at %1 sent is not JSON.</source>
         <translation>%1 处的设备发送的配置不是 JSON 格式。</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1%2</translation>
-    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgFileFailure</name>

@@ -122,7 +122,7 @@ TEST_F(VexelCfgDeviceAgentTest, host_info_fails_on_404_and_leaves_no_host)
     EXPECT_EQ(results.lines[1], "host 1 " + host());
     EXPECT_FALSE(agent->hasHost());
     EXPECT_EQ(main->journal().back(),
-              "setProgressError Failed. The device at " + host() + " answered with HTTP status 404.");
+              "setProgressError Failed.\nThe device at " + host() + " answered with HTTP status 404.");
 }
 
 TEST_F(VexelCfgDeviceAgentTest, requests_are_exactly_those_of_the_device)
@@ -187,7 +187,7 @@ TEST_F(VexelCfgDeviceAgentTest, configuration_bodies)
     EXPECT_EQ(results.lines[2].substr(0, 9), "config 1 ");
     const auto errors = main->journalOf("setProgressError");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "setProgressError Failed. The configuration the device at " + host() + " sent is not JSON.");
+    EXPECT_EQ(errors[0], "setProgressError Failed.\nThe configuration the device at " + host() + " sent is not JSON.");
     EXPECT_THAT(agent->failureReason(), ::testing::HasSubstr("Syntax error"));
     robot.on("GET", configTarget, FakeRestRobot::reply(500, "{}"));
     agent->getConfig(nullptr, false);
@@ -249,7 +249,7 @@ TEST_F(VexelCfgDeviceAgentTest, failures_say_what_happened_at_which_device)
         EXPECT_THAT(results.lines.back(), ::testing::StartsWith(failed[static_cast<int>(row.step)]));
         const std::string sentence = QString(row.sentence).arg(QString::fromStdString(address)).toStdString();
         EXPECT_EQ(agent->failureSentence().toStdString(), sentence);
-        EXPECT_EQ(main->journal().back(), "setProgressError Failed. " + sentence);
+        EXPECT_EQ(main->journal().back(), "setProgressError Failed.\n" + sentence);
         EXPECT_EQ(agent->failureReason().rfind(row.reason, 0), 0u) << agent->failureReason();
         if (row.step == Step::upload) {
             // A device that went away took nothing.

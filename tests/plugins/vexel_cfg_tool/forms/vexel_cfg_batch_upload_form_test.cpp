@@ -185,13 +185,13 @@ TEST_F(VexelCfgBatchUploadFormTest, failures_are_reported_as_errors)
     robot.on("GET", "/?", FakeRestRobot::reply(404));
     form->uploadButton().click();
     ASSERT_TRUE(waitForIdle());
-    EXPECT_EQ(form->statusText(), "connect to " + host + ", failed. The device at " + host +
+    EXPECT_EQ(form->statusText(), "connect to " + host + ", failed.\nThe device at " + host +
                                       " answered with HTTP status 404.");
     robot.on("GET", "/?", FakeRestRobot::reply(200));
     robot.on("PUT", uploadTarget, FakeRestRobot::replyRaw({}));
     form->uploadButton().click();
     ASSERT_TRUE(waitForIdle());
-    const QString closed = "upload to " + host + ", failed. The device at " + host + " closed the connection.";
+    const QString closed = "upload to " + host + ", failed.\nThe device at " + host + " closed the connection.";
     EXPECT_EQ(form->statusText(), closed);
     ASSERT_EQ(prompts->boxes().size(), 2u);
     EXPECT_EQ(prompts->boxes()[1].title, "Error");

@@ -127,7 +127,7 @@ TEST_F(VexelCfgCompareFormTest, failures_show_their_own_warning)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
     EXPECT_EQ(prompts->boxes().back().title, "Warning");
     const QString address = QString::fromStdString(deviceAddress());
-    EXPECT_EQ(prompts->boxes().back().text, "Failed to get vexel host info (" + address + "). The device at " + address +
+    EXPECT_EQ(prompts->boxes().back().text, "Failed to get vexel host info (" + address + ").\nThe device at " + address +
                                                 " answered with HTTP status 404.");
     EXPECT_EQ(prompts->boxes().back().detailedText, "HTTP status 404");
 
@@ -135,7 +135,7 @@ TEST_F(VexelCfgCompareFormTest, failures_show_their_own_warning)
     robot.on("GET", "/service/system/components/vexel.config?", FakeRestRobot::reply(500));
     connectLeft();
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() == 2; }, waitMs));
-    EXPECT_EQ(prompts->boxes().back().text, "Failed to get config from device (" + address + "). The device at " +
+    EXPECT_EQ(prompts->boxes().back().text, "Failed to get config from device (" + address + ").\nThe device at " +
                                                 address + " answered with HTTP status 500.");
     EXPECT_TRUE(form->left().connectButton().isEnabled());
     EXPECT_TRUE(form->left().configuration().isNull());

@@ -80,7 +80,7 @@ TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_wizard_reads_it)
     form.host().onBtnConfirmClicked_();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
     EXPECT_EQ(lastBox().title.toStdString(), "错误");
-    EXPECT_EQ(lastBox().text.toStdString(), "失败。" + gone + " 处没有服务在监听。");
+    EXPECT_EQ(lastBox().text.toStdString(), "失败。\n" + gone + " 处没有服务在监听。");
     EXPECT_EQ(lastBox().detailedText.toStdString(), gone + ": Couldn't connect to server");
     EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_device_gone_box").empty());
     pictureOnSmallScreen(form, "vexelcfg_zh_device_gone_wizard_1024x768");
@@ -106,7 +106,7 @@ TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_batch_form_uploads
     presence->goAwayOnUpload();
     form.uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
-    const QString said = QString::fromUtf8("上传到 %1，失败。%1 处的设备关闭了连接。").arg(address);
+    const QString said = QString::fromUtf8("上传到 %1，失败。\n%1 处的设备关闭了连接。").arg(address);
     EXPECT_EQ(lastBox().text, said);
     EXPECT_EQ(form.statusText(), said);
     EXPECT_TRUE(lastBox().detailedText.startsWith("Server returned nothing")) << lastBox().detailedText.toStdString();

@@ -424,13 +424,13 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_t
     };
     const Row rows[] = {
         {"no device", FakeRestRobot::reply(404), FakeRestRobot::reply(200, "{}"),
-         "Failed. The device at %1 answered with HTTP status 404.", ": HTTP status 404"},
+         "Failed.\nThe device at %1 answered with HTTP status 404.", ": HTTP status 404"},
         {"download fails", FakeRestRobot::reply(200), FakeRestRobot::reply(500),
-         "Failed. The device at %1 answered with HTTP status 500.", ": HTTP status 500"},
+         "Failed.\nThe device at %1 answered with HTTP status 500.", ": HTTP status 500"},
         {"gone while reading", FakeRestRobot::reply(200), FakeRestRobot::replyRaw({}),
-         "Failed. The device at %1 closed the connection.", ": Server returned nothing"},
+         "Failed.\nThe device at %1 closed the connection.", ": Server returned nothing"},
         {"not a configuration", FakeRestRobot::reply(200), FakeRestRobot::reply(200, "{ not json"),
-         "Failed. The configuration the device at %1 sent is not JSON.", ": * Line 1, Column 3"},
+         "Failed.\nThe configuration the device at %1 sent is not JSON.", ": * Line 1, Column 3"},
         {"unknown model", FakeRestRobot::reply(200), FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 9}}})"),
          "the model type id of the device is not found.", nullptr},
     };
@@ -462,7 +462,7 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_t
     form.host().addressEdit().setText(QString::fromStdString(nobody));
     connect(form);
     ASSERT_FALSE(prompts->boxes().empty());
-    EXPECT_EQ(prompts->boxes().back().text.toStdString(), "Failed. Nothing is listening at " + nobody + ".");
+    EXPECT_EQ(prompts->boxes().back().text.toStdString(), "Failed.\nNothing is listening at " + nobody + ".");
     EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), nobody + ": Couldn't connect to server");
 }
 
