@@ -59,9 +59,10 @@ struct CommandSweepVisitor {
     std::function<void(QWidget&, const QString&)> window;
 };
 
-// One command of the sweep and what it did: "box 提示", "dialog addForbiddenAreaDlg",
-// "window …", "panel …" (a dock it showed), "workmode" (its own on the map),
-// "robot addpoi" (a request that is no question).
+// One command of the sweep and what it did: "box 提示: <its text>", "dialog
+// addForbiddenAreaDlg", "window …", "panel …" (a dock it showed), "workmode"
+// (its own on the map), "robot addpoi" (a request that is no question, which
+// the robot took and holds the change of).
 struct SweepStep {
     std::string command;
     std::vector<std::string> effects;
@@ -76,7 +77,10 @@ struct CommandSweepRun {
     std::vector<std::string> lagging;
 };
 
+// One row a step, as the rows of a table in C++: `{"command", {"effect", …}},`.
 std::string printed(const std::vector<SweepStep>& steps);
+// The rows of either that the other lacks, printed.
+std::string differingRows(const std::vector<SweepStep>& ran, const std::vector<SweepStep>& expected);
 
 // The commands that opened nothing and changed nothing on the robot.
 std::vector<std::string> idleCommands(const std::vector<SweepStep>& steps);
