@@ -234,6 +234,7 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
     if (controller) {
         core::PoseEntry byTheWall;
         byTheWall.name = "By the wall";
+        byTheWall.metadata["display_name"] = byTheWall.name;
         byTheWall.pose.x = -3.95;
         const auto added = controller->addPoi(byTheWall);
         EXPECT_TRUE(added.valid() && added.wait_for(boost::chrono::seconds(10)) == boost::future_status::ready &&
