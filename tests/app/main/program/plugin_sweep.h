@@ -86,7 +86,8 @@ std::string differingRows(const std::vector<SweepStep>& ran, const std::vector<S
 std::vector<std::string> idleCommands(const std::vector<SweepStep>& steps);
 
 // Runs every enabled plug-in command once (and the host's docks, whose layer
-// panel lists the plug-ins' layers), each followed by a drag across the map.
+// panel lists the plug-ins' layers), each followed by a drag across the map;
+// first it gives the robot a point of interest against a wall.
 // Each command starts once the program's robot data shows what the last one
 // changed on the robot, so its enabled rule reads the same on a loaded
 // machine as on a quiet one.
