@@ -122,6 +122,12 @@ std::vector<Json::Value> FakeRobot::requests() const
     return requests_;
 }
 
+std::vector<Json::Value> FakeRobot::replies() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return replies_;
+}
+
 std::size_t FakeRobot::requestCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -163,6 +169,20 @@ void FakeRobot::closeAll()
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& peer : peers_)
         peer->close();
+}
+
+void FakeRobot::replyTo(FakeRobotPeer& peer, const Json::Value& request, const Json::Value& result)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (recording_) {
+            Json::Value reply(Json::objectValue);
+            reply["request_id"] = request.isObject() ? request["request_id"] : Json::Value();
+            reply["result"] = result;
+            replies_.push_back(reply);
+        }
+    }
+    peer.send(replyFrame(request, result));
 }
 
 std::string FakeRobot::replyFrame(const Json::Value& request, const Json::Value& result)
