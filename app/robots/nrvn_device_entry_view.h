@@ -38,10 +38,13 @@ public:
     ~NrvnDeviceEntryView() override;
 
     void setConnected(bool connected);
+    // A connected robot that was lost and is being retried: its button still disconnects.
+    void setReconnecting();
     void setDiscovered(bool discovered);
     bool isDiscovered() const { return discovered_; }
     bool isConnected() const { return connected_; }
     void setRobotId(const QString& robotId);
+    QString robotId() const { return robotId_; }
     void setInfo(const QString& key, const QString& value);
     void clearInfo();
     // Host, a colon and port.
