@@ -390,7 +390,7 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
         } else {
             QString name = QString::fromStdString(connInfo.host);
             if (currentEntry_) {
-                name = currentEntry_->name();
+                name = currentEntry_->shownName();
                 currentEntry_->setConnected(false);
                 currentEntry_ = nullptr;
             }
@@ -444,7 +444,7 @@ void NrvnAutoDiscoveryWidget::onSigRobotLost(QString robotId)
     QString name = robotId;
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         if (NrvnDeviceEntryView* entry = entryOf(*it); entry != nullptr && entry->robotId() == robotId)
-            name = QStringLiteral("%1 (%2)").arg(entry->name(), robotId);
+            name = QStringLiteral("%1 (%2)").arg(entry->shownName(), robotId);
     showWarningMessage(this, tr("Connection Lost"),
                        tr("The connection to robot %1 was lost and could not be restored.").arg(name));
 }

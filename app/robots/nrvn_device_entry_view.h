@@ -52,6 +52,9 @@ public:
     void updateBriefInfo();
 
     QString name() const { return name_; }
+    // The name on the card. A robot entered by address and still named by its
+    // host shows its port too: the history may hold one host with several ports.
+    QString shownName() const;
     // The folded extension counts too, so unfolding the row needs no more width.
     QSize minimumSizeHint() const override;
     int connectType() const { return connectType_; }
@@ -81,9 +84,6 @@ private:
     void buildWidgets();
     void updateAvatar();
     void colourName();
-    // A robot entered by address and still named by its host shows its port
-    // too: the history may hold one host with several ports.
-    QString shownName() const;
 
     const boost::shared_ptr<context::IContext> context_;
     QString name_;

@@ -159,8 +159,9 @@ TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, ARobotLostForGoodIsSaidOnceNamingIt
     // Every attempt was made, and only the end is said.
     EXPECT_THAT(journal, testing::Contains("showReconnectingStatus 3"));
     EXPECT_EQ(connections, robot->connectionCount());
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Lost: The connection to robot 127.0.0.1 (SN-0042) "
-                                                "was lost and could not be restored."));
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Lost: The connection to robot 127.0.0.1:" +
+                                                std::to_string(robot->port()) +
+                                                " (SN-0042) was lost and could not be restored."));
     EXPECT_EQ(prompts->boxes().at(0).icon, QMessageBox::Warning);
     EXPECT_EQ(cardState(), "Disconnected");
     EXPECT_EQ(list->currentEntry(), nullptr);
