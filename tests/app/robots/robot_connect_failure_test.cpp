@@ -72,7 +72,8 @@ TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_addres
     } cases[] = {
         {"nothing listening on a free port", pilotdeck::test::FakeRobot::unusedPort(),
          "Nothing is listening at this address and port.", "Connection refused"},
-        {"a peer that closes at once", closing.port(), "The other side closed the connection.", "Connect"},
+        // End of file or a reset, as the close meets the first request.
+        {"a peer that closes at once", closing.port(), "The other side closed the connection.", "Exception: "},
         {"a peer that never answers", silent.port(), "No answer came in time.", "connection timeout"},
     };
     for (const auto& failure : cases) {

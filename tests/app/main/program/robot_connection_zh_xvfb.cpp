@@ -106,7 +106,7 @@ TEST_F(RobotConnectionZhTest, FailuresAndALostRobotAreSaidInChinese)
                 window.close();
                 return;
             }
-            robotsConfig()->setValue("connect.max_reconnect_times", QString("2"));
+            robotsConfig()->setValue("connect.max_reconnect_times", QString("1"));
             manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
             if (!QTest::qWaitFor([&] { return manager->getSelectedRobot() != nullptr; }, 20000)) {
                 seen.cardWhileRetrying = "not connected";
