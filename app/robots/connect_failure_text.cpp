@@ -3,6 +3,29 @@
 #include <QCoreApplication>
 
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+// Whole sentences, so that each is translated as one.
+const char* sentenceOf(robot_platforms::ConnectionFailure failure)
+{
+    using robot_platforms::ConnectionFailure;
+    switch (failure) {
+    case ConnectionFailure::nothingListening:
+        return QT_TRANSLATE_NOOP("ConnectFailure",
+                                 "Could not connect to %1\nNothing is listening at this address and port.");
+    case ConnectionFailure::closedByPeer:
+        return QT_TRANSLATE_NOOP("ConnectFailure", "Could not connect to %1\nThe other side closed the connection.");
+    case ConnectionFailure::noAnswer:
+        return QT_TRANSLATE_NOOP("ConnectFailure", "Could not connect to %1\nNo answer came in time.");
+    case ConnectionFailure::unreachable:
+        return QT_TRANSLATE_NOOP("ConnectFailure", "Could not connect to %1\nThe address cannot be reached.");
+    case ConnectionFailure::unknown:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("ConnectFailure", "Could not connect to %1\nThe connection could not be set up.");
+}
+
+} // namespace
 
 QString connectAddressText(const std::string& ip, int port)
 {
@@ -11,22 +34,9 @@ QString connectAddressText(const std::string& ip, int port)
     return QStringLiteral("%1:%2").arg(host).arg(port);
 }
 
-QString connectFailureReason(robot_platforms::ConnectionFailure failure)
+QString connectFailureText(const QString& where, robot_platforms::ConnectionFailure failure)
 {
-    using robot_platforms::ConnectionFailure;
-    switch (failure) {
-    case ConnectionFailure::nothingListening:
-        return QCoreApplication::translate("ConnectFailure", "Nothing is listening at this address and port.");
-    case ConnectionFailure::closedByPeer:
-        return QCoreApplication::translate("ConnectFailure", "The other side closed the connection.");
-    case ConnectionFailure::noAnswer:
-        return QCoreApplication::translate("ConnectFailure", "No answer came in time.");
-    case ConnectionFailure::unreachable:
-        return QCoreApplication::translate("ConnectFailure", "The address cannot be reached.");
-    case ConnectionFailure::unknown:
-        break;
-    }
-    return QCoreApplication::translate("ConnectFailure", "The connection could not be set up.");
+    return QCoreApplication::translate("ConnectFailure", sentenceOf(failure)).arg(where);
 }
 
 } // namespace vemo::kairon::pilot_deck

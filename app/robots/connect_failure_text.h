@@ -12,6 +12,7 @@ namespace vemo::kairon::pilot_deck {
 
 // "127.0.0.1:1445", "[::1]:1445".
 QString connectAddressText(const std::string& ip, int port);
-QString connectFailureReason(robot_platforms::ConnectionFailure failure);
+// "Could not connect to 127.0.0.1:1445" and, on the next line, what went wrong.
+QString connectFailureText(const QString& where, robot_platforms::ConnectionFailure failure);
 
 } // namespace vemo::kairon::pilot_deck

@@ -397,8 +397,7 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
             const QString where = connectAddressText(connInfo.ip, connInfo.port);
             const QString named = name == where ? where : QStringLiteral("%1 (%2)").arg(name, where);
             // The name comes from the network: the runner shows it as plain text.
-            showCriticalMessage(this, tr("Connection Failed"),
-                                tr("Could not connect to ") + named + "\n" + connectFailureReason(failure),
+            showCriticalMessage(this, tr("Connection Failed"), connectFailureText(named, failure),
                                 where + ": " + errMsg);
         }
         setMainWindowEnabled(true);

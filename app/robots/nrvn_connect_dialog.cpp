@@ -135,7 +135,7 @@ void NrvnConnectDialog::onSigRobotConnectResult(QString, bool, QString errMsg, N
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
     prompt.title = tr("Connection Failed");
-    prompt.text = tr("Could not connect to ") + where + "\n" + connectFailureReason(failure);
+    prompt.text = connectFailureText(where, failure);
     prompt.detailedText = where + ": " + errMsg;
     prompt.parent = this;
     PromptRunner::current().askMessageBox(prompt);

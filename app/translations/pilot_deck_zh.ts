@@ -4,24 +4,34 @@
 <context>
     <name>ConnectFailure</name>
     <message>
-        <source>Nothing is listening at this address and port.</source>
-        <translation>该地址和端口上没有程序在监听。</translation>
+        <source>Could not connect to %1
+Nothing is listening at this address and port.</source>
+        <translation>无法连接到 %1
+该地址和端口上没有程序在监听。</translation>
     </message>
     <message>
-        <source>The other side closed the connection.</source>
-        <translation>对方关闭了连接。</translation>
+        <source>Could not connect to %1
+The other side closed the connection.</source>
+        <translation>无法连接到 %1
+对方关闭了连接。</translation>
     </message>
     <message>
-        <source>No answer came in time.</source>
-        <translation>未及时收到应答。</translation>
+        <source>Could not connect to %1
+No answer came in time.</source>
+        <translation>无法连接到 %1
+未及时收到应答。</translation>
     </message>
     <message>
-        <source>The address cannot be reached.</source>
-        <translation>无法访问该地址。</translation>
+        <source>Could not connect to %1
+The address cannot be reached.</source>
+        <translation>无法连接到 %1
+无法访问该地址。</translation>
     </message>
     <message>
-        <source>The connection could not be set up.</source>
-        <translation>无法建立连接。</translation>
+        <source>Could not connect to %1
+The connection could not be set up.</source>
+        <translation>无法连接到 %1
+无法建立连接。</translation>
     </message>
 </context>
 <context>
@@ -1543,10 +1553,6 @@ Visit the Norvane web site for news, manuals and support.</source>
         <translation>连接失败</translation>
     </message>
     <message>
-        <source>Could not connect to </source>
-        <translation>无法连接到 </translation>
-    </message>
-    <message>
         <source>Connection Lost</source>
         <translation>连接已断开</translation>
     </message>
@@ -1635,10 +1641,6 @@ Visit the Norvane web site for news, manuals and support.</source>
     <message>
         <source>Connection Failed</source>
         <translation>连接失败</translation>
-    </message>
-    <message>
-        <source>Could not connect to </source>
-        <translation>无法连接到 </translation>
     </message>
     <message>
         <source>Connecting</source>
