@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ConnectFailure</name>
+    <message>
+        <source>Could not connect to %1
+Nothing is listening at this address and port.</source>
+        <translation>无法连接到 %1
+该地址和端口上没有程序在监听。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+The other side closed the connection.</source>
+        <translation>无法连接到 %1
+对方关闭了连接。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+No answer came in time.</source>
+        <translation>无法连接到 %1
+未及时收到应答。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+The address cannot be reached.</source>
+        <translation>无法连接到 %1
+无法访问该地址。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+The connection could not be set up.</source>
+        <translation>无法连接到 %1
+无法建立连接。</translation>
+    </message>
+</context>
+<context>
     <name>InputPoint</name>
     <message>
         <source>Input Pose</source>
@@ -1607,8 +1640,12 @@ Visit the Norvane web site for news, manuals and support.</source>
         <translation>连接失败</translation>
     </message>
     <message>
-        <source>Could not connect to </source>
-        <translation>无法连接到 </translation>
+        <source>Connection Lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>The connection to robot %1 was lost and could not be restored.</source>
+        <translation>与机器人 %1 的连接已断开，且无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -1693,10 +1730,6 @@ Visit the Norvane web site for news, manuals and support.</source>
         <translation>连接失败</translation>
     </message>
     <message>
-        <source>Could not connect to </source>
-        <translation>无法连接到 </translation>
-    </message>
-    <message>
         <source>Connecting</source>
         <translation>正在连接</translation>
     </message>
@@ -1750,6 +1783,10 @@ Visit the Norvane web site for news, manuals and support.</source>
     <message>
         <source>tcp/ip</source>
         <translation>tcp/ip</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>正在重连</translation>
     </message>
 </context>
 <context>

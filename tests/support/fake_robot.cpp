@@ -29,6 +29,18 @@ void FakeRobot::accept()
     acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
         if (error)
             return;
+        bool hangUp = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hangUp = hangUpOnAccept_;
+        }
+        if (hangUp) {
+            boost::system::error_code ignored;
+            socket.shutdown(tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+            accept();
+            return;
+        }
         auto peer = std::make_shared<FakeRobotPeer>(
             std::move(socket), [this](const char* data, std::size_t size) { onBytes(data, size); },
             [this](FakeRobotPeer& p, const std::string& frame) { onFrame(p, frame); }, [this] { onHangUp(); });
@@ -162,6 +174,12 @@ std::shared_ptr<FakeRobotPeer> FakeRobot::peer(std::size_t index) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return index < peers_.size() ? peers_[index] : nullptr;
+}
+
+void FakeRobot::setHangUpOnAccept(bool hangUp)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    hangUpOnAccept_ = hangUp;
 }
 
 void FakeRobot::closeAll()

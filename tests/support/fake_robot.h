@@ -63,6 +63,9 @@ public:
     // Accepted connections in accept order.
     std::shared_ptr<FakeRobotPeer> peer(std::size_t index = 0) const;
     void closeAll();
+    // On: connections accepted from now on are closed at once, before a byte is
+    // read: a robot that drops every connection, or refuses reconnects after closeAll.
+    void setHangUpOnAccept(bool hangUp);
 
     // The reply frame written to the peer; kept in replies() while recording.
     void replyTo(FakeRobotPeer& peer, const Json::Value& request, const Json::Value& result);
@@ -111,6 +114,7 @@ private:
     std::map<std::string, Responder> responders_;
     Responder fallback_;
     bool recording_ = true;
+    bool hangUpOnAccept_ = false;
     std::string received_;
     std::vector<std::string> frames_;
     std::vector<Json::Value> requests_;
