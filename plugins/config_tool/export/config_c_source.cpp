@@ -47,9 +47,10 @@ std::string composeConfigCSource(const Json::Value& document, const std::vector<
            sizeLine + std::to_string(encoded.size()) + ";\n";
 }
 
-bool writeConfigCSource(const QString& path, const Json::Value& document, const std::vector<uint8_t>& encoded)
+bool writeConfigCSource(const QString& path, const Json::Value& document, const std::vector<uint8_t>& encoded,
+                        QString* reason)
 {
-    return saveFileAtomically(path, composeConfigCSource(document, encoded)) == FileSave::saved;
+    return saveFileAtomically(path, composeConfigCSource(document, encoded), reason) == FileSave::saved;
 }
 
 QString configBinaryPath(const QString& cSourcePath)

@@ -19,8 +19,10 @@ namespace vemo::kairon::pilot_deck {
 // "*\/" (a JSON escape, so the comment still reads as the document), so texts
 // from a robot or a file can never close the comment and reach the compiler.
 std::string composeConfigCSource(const Json::Value& document, const std::vector<uint8_t>& encoded);
-// False when the file could not be opened or written completely.
-bool writeConfigCSource(const QString& path, const Json::Value& document, const std::vector<uint8_t>& encoded);
+// False when the file could not be opened or written completely; reason then
+// holds the system's, when given.
+bool writeConfigCSource(const QString& path, const Json::Value& document, const std::vector<uint8_t>& encoded,
+                        QString* reason = nullptr);
 // The C file's full name with ".bin" appended: "config.c" gives "config.c.bin".
 QString configBinaryPath(const QString& cSourcePath);
 // The raw bytes. On failure error holds "failed to open .bin file" or

@@ -182,13 +182,13 @@ void ConfigFormActions::exportCSource()
                             QString::fromStdString(encodingError));
         return;
     }
-    if (!writeConfigCSource(path, document, encoded)) {
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
-                            NrvnConfigToolForm::tr("failed to save C source file"));
+    QString reason;
+    if (!writeConfigCSource(path, document, encoded, &reason)) {
+        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), NrvnConfigToolForm::tr("failed to save C source file"),
+                        path, reason);
         return;
     }
     QString error;
-    QString reason;
     const QString binaryPath = configBinaryPath(path);
     if (!writeConfigBinaryFile(error, binaryPath, encoded, &reason))
         showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), error, binaryPath, reason);

@@ -299,19 +299,30 @@ TEST_F(ConfigFormActionsTest, an_encoding_refusal_is_a_sentence_with_the_encoder
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c.bin"))));
 }
 
-TEST_F(ConfigFormActionsTest, a_bin_file_that_cannot_be_written_has_its_path_and_the_systems_reason_as_details)
+TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path_and_the_systems_reason_as_details)
 {
+    // A folder where the file should go refuses it as the system would.
+    const struct {
+        const char* blocked;
+        const char* text;
+    } cases[] = {{"robot.c", "failed to save C source file"}, {"robot.c.bin", "failed to open .bin file"}};
     open();
     form->showConfigDocument(realisticConfig(), true);
-    QDir().mkpath(QString::fromStdString(folder.file("robot.c.bin")));
-    choose(folder.file("robot.c"));
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(prompts->boxes()[0].title, "Error");
-    EXPECT_EQ(prompts->boxes()[0].text, "failed to open .bin file");
-    EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(folder.file("robot.c.bin") + ": ")))
-        << prompts->boxes()[0].detailedText.toStdString();
-    EXPECT_GT(prompts->boxes()[0].detailedText.size(), static_cast<int>(folder.file("robot.c.bin").size()) + 2);
+    size_t shown = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        TempFolder place;
+        const std::string blocked = place.file(c.blocked);
+        QDir().mkpath(QString::fromStdString(blocked));
+        choose(place.file("robot.c"));
+        press("btnExportConfig");
+        ASSERT_EQ(prompts->boxes().size(), ++shown);
+        const MessageBoxPrompt& box = prompts->boxes().back();
+        EXPECT_EQ(box.title, "Error");
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_TRUE(box.detailedText.startsWith(QString::fromStdString(blocked + ": "))) << box.detailedText.toStdString();
+        EXPECT_GT(box.detailedText.size(), static_cast<int>(blocked.size()) + 2);
+    }
 }
 
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
