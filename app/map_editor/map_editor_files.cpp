@@ -21,6 +21,7 @@
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -154,10 +155,13 @@ bool MapEditorFiles::readMapTextFile(const QString& path, QString& error)
     FailureText failure;
     if (!readMapFileBytes(path, maxMapTextBytes, bytes, failure)) return fail(failure, error);
     MapTextGrid grid;
-    if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid))
-        return fail(
-            notAMapFile(path, MapFileKind::text, mapEditorText(refusal), QString::fromLatin1(refusal).trimmed()),
-            error);
+    if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid)) {
+        const QString reason = QString::fromLatin1(refusal).trimmed();
+        if (refusal == mapTextCutShort) return fail(cutShort(path, reason), error);
+        const QString why = bytes.empty() ? QCoreApplication::translate("MapFileFailure", "The file is empty.")
+                                          : mapEditorText(refusal);
+        return fail(notAMapFile(path, MapFileKind::text, why, reason), error);
+    }
     bytes = std::string();
 
     reservedLayers_.ask(&window_);

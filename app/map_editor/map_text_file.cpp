@@ -206,6 +206,8 @@ std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid)
     return out;
 }
 
+const char mapTextCutShort[] = "the cells end before the header's count";
+
 const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
 {
     std::string_view rest(data, size);
@@ -266,7 +268,7 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
         if (++count > expected) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
         grid.cells.push_back(cellOf(first, last));
     }
-    if (count != expected) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
+    if (count != expected) return mapTextCutShort;
     out = std::move(grid);
     return nullptr;
 }

@@ -40,4 +40,8 @@ std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid)
 // translation in the editor's context, and out is unchanged.
 const char* parseMapText(const char* data, size_t size, MapTextGrid& out);
 
+// The refusal of a file whose cells end before its header's count: the file is
+// cut short rather than of another kind. Raw text, for the details only.
+extern const char mapTextCutShort[];
+
 } // namespace vemo::kairon::pilot_deck

@@ -205,8 +205,8 @@ const std::vector<KindCases>& mapEditorCases()
     static const std::vector<KindCases> cases = {
         {&textKind,
          {cannotOpen,
-          {"empty", "The file %1 is not a map text file. Area section not found.", "Area section not found."},
-          {"cut", "The file %1 is not a map text file. Inconsistent map data.", "Inconsistent map data."},
+          {"empty", "The file %1 is not a map text file. The file is empty.", "Area section not found."},
+          {"cut", "The file %1 is cut short.", mapTextCutShort},
           {"foreign", "The file %1 is not a map text file. Area section not found.", "Area section not found."},
           notAFile,
           tooLarge},

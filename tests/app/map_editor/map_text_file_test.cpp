@@ -111,7 +111,8 @@ TEST(MapTextFile, each_refusal_has_its_text_and_oversized_grids_are_refused_befo
         {replaced(lf, "0.0500, 0.0500", "0.05, 0.1"), "The grid cell must have the identical width and height.\n"},
         {replaced(lf, "Cell Dimension: 3, 2\n", ""), "the map is empty\n"},
         {replaced(lf, "Cell Dimension: 3, 2", "Cell Dimension: 0, 2"), "the map is empty\n"},
-        {replaced(lf, "5, -5, 0, ", "5, -5, "), "Inconsistent map data."},
+        {replaced(lf, "5, -5, 0, ", "5, -5, "), mapTextCutShort},
+        {lf.substr(0, lf.size() - 8), mapTextCutShort},
         {replaced(lf, "5, -5, 0, ", "5, -5, 0, 1"), "Inconsistent map data."},
         {replaced(lf, "3, 2", "4294967296, 4294967296"), "Inconsistent map data."},
         {replaced(lf, "3, 2", "16384, 16385"), "Inconsistent map data."},
@@ -200,7 +201,7 @@ TEST_F(MapTextForm, a_refused_file_leaves_the_edits_and_a_failed_save_leaves_the
         std::ofstream(folder.file("bad.krmap")) << replaced(threeByTwo, "3, 2", "3, 3");
     }
     EXPECT_FALSE(form->readMapTextFile(path("bad.krmap"), error));
-    EXPECT_EQ(error, "The file bad.krmap is not a map text file. Inconsistent map data.");
+    EXPECT_EQ(error, "The file bad.krmap is cut short.");
     EXPECT_EQ(data.virtualWalls.size(), walls);
     EXPECT_TRUE(prompts->journal().empty()) << "no reservation asked before the checks pass";
 
