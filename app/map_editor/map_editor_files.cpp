@@ -267,6 +267,8 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
     const QSize size = reader.size();
     if (size.isValid() && tooMany(size)) return fail(imageTooLarge(path, pixelsText(size)), error);
     const QImage image = reader.read();
+    // A header that gives a size names an image of a kind the editor reads; its pixels then end early.
+    if (image.isNull() && size.isValid()) return fail(cutShort(path, reader.errorString()), error);
     if (image.isNull()) return fail(notAMapFile(path, MapFileKind::image, {}, reader.errorString()), error);
     if (tooMany(image.size())) return fail(imageTooLarge(path, pixelsText(image.size())), error);
     const int width = image.width();

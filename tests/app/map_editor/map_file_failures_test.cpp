@@ -222,7 +222,7 @@ const std::vector<KindCases>& mapEditorCases()
         {&pngKind,
          {cannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
-          {"cut", notAnImage.sentence, "Unable to read image data"},
+          {"cut", "The file %1 is cut short.", "Unable to read image data"},
           {"foreign", notAnImage.sentence, notAnImage.reason},
           notAFile,
           tooLarge},
