@@ -41,6 +41,14 @@ const char* notOfKindSentence(MapFileKind kind)
     return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not an image the map editor can read.");
 }
 
+// The reader's words for a stream that ended before a part it had begun.
+bool endedEarly(const std::string& readerText)
+{
+    for (const char* code : {"ReadNvcmFileHeaderFailed", "ReadMapSectionSizeFailed", "ReadMapBodyFailed"})
+        if (readerText.find(code) != std::string::npos) return true;
+    return false;
+}
+
 } // namespace
 
 QString joinedSentences(const QString& sentence, const QString& why)
@@ -114,6 +122,7 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
                 reader + QStringLiteral(": ") + file.errorString()};
     if (file.size() == 0)
         return notAMapFile(path, kind, QCoreApplication::translate("MapFileFailure", "The file is empty."), reader);
+    if (file.read(4) == "NVCM" && endedEarly(readerText)) return cutShort(path, reader);
     return notAMapFile(path, kind, {}, reader);
 }
 

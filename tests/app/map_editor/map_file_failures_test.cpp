@@ -230,7 +230,7 @@ const std::vector<KindCases>& mapEditorCases()
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
           {"empty", "The file %1 is not a composite map file. The file is empty.", "ReadNvcmFileHeaderFailed"},
-          {"cut", "The file %1 is not a composite map file.", "ReadMapBodyFailed"},
+          {"cut", "The file %1 is cut short.", "ReadMapBodyFailed"},
           {"foreign", "The file %1 is not a composite map file.", "NvcmFileHeaderWrongSignature"},
           {"folder", notAFile.sentence, "ReadNvcmFileHeaderFailed"},
           {"multi-floor", "Could not read the map file %1. Failed to load map layers.",
@@ -347,7 +347,7 @@ TEST_F(ChineseMapEditorFileFailures, each_kinds_failed_load_and_save_box_reads_c
 const std::vector<Expected> floorLoads = {
     {"missing", "The file %1 cannot be opened.", "failed to open input file: No such file or directory"},
     {"empty", "The file %1 is not a composite map file. The file is empty.", "ReadNvcmFileHeaderFailed"},
-    {"cut", "The file %1 is not a composite map file.", "ReadMapBodyFailed"},
+    {"cut", "The file %1 is cut short.", "ReadMapBodyFailed"},
     {"foreign", "The file %1 is not a composite map file.", "NvcmFileHeaderWrongSignature"},
     {"folder", "%1 is not a regular file.", "ReadNvcmFileHeaderFailed"},
 };
