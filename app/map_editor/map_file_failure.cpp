@@ -44,7 +44,8 @@ const char* notOfKindSentence(MapFileKind kind)
 // The reader's words for a stream that ended before a part it had begun.
 bool endedEarly(const std::string& readerText)
 {
-    for (const char* code : {"ReadNvcmFileHeaderFailed", "ReadMapSectionSizeFailed", "ReadMapBodyFailed"})
+    for (const char* code : {"ReadNvcmFileHeaderFailed", "ReadMetadataEntryCntFailed", "ReadUtf8StringLenFailed",
+                             "ReadUtf8StringContentFailed", "ReadMapSectionSizeFailed", "ReadMapBodyFailed"})
         if (readerText.find(code) != std::string::npos) return true;
     return false;
 }

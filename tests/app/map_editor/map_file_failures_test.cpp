@@ -73,6 +73,7 @@ QString loadTarget(const QString& good, const QString& foreign, const char* stat
     const std::string name = state;
     if (name == "empty") writeBytes(file, {});
     if (name == "cut") writeBytes(file, bytes.left(bytes.size() / 2));
+    if (name == "cut in its header") writeBytes(file, bytes.left(40));
     if (name == "foreign") writeBytes(file, bytesOf(foreign));
     if (name == "folder") QDir().mkpath(file);
     // Sparse: larger than any map, without taking the room.
@@ -231,6 +232,7 @@ const std::vector<KindCases>& mapEditorCases()
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
           {"empty", "The file %1 is not a composite map file. The file is empty.", "ReadNvcmFileHeaderFailed"},
           {"cut", "The file %1 is cut short.", "ReadMapBodyFailed"},
+          {"cut in its header", "The file %1 is cut short.", "ExceptionBase: Read"},
           {"foreign", "The file %1 is not a composite map file.", "NvcmFileHeaderWrongSignature"},
           {"folder", notAFile.sentence, "ReadNvcmFileHeaderFailed"},
           {"multi-floor", "Could not read the map file %1. Failed to load map layers.",
@@ -354,7 +356,7 @@ const std::vector<Expected> floorLoads = {
 const std::vector<Expected> setLoads = {
     {"missing", "The file %1 cannot be opened.", "failed to open input file: No such file or directory"},
     {"empty", "The file %1 is not a multi-floor map file. The file is empty.", "ReadNvcmFileHeaderFailed"},
-    {"cut", "The file %1 is not a multi-floor map file.", "ExceptionBase: Read"},
+    {"cut", "The file %1 is cut short.", "ExceptionBase: Read"},
     {"foreign", "The file %1 is not a multi-floor map file.", "NvcmFileHeaderWrongSignature"},
     {"folder", "%1 is not a regular file.", "ReadNvcmFileHeaderFailed"},
 };
