@@ -99,6 +99,12 @@ void LidarBase::watchLinkLoss(kx::net::Channel& channel)
 int LidarBase::onLinkEvent(uint32_t id, kx::net::MessageEvents&, kx::net::MessagePtr&)
 {
     if (id != kx::net::Channel::linkLost || !isConnected()) return 0;
+    setLinkFailure(lostLinkFailure());
+    {
+        // A lost lidar measures no rate.
+        std::lock_guard<std::mutex> guard(dataLock_);
+        scanFrequency_ = 0;
+    }
     setStatus(statusLinkLost);
     endTasks();
     // Empty while the lidar is being destroyed: nobody lists it any more.
@@ -122,8 +128,14 @@ bool LidarBase::readDeviceInfo()
 bool LidarBase::probe()
 {
     if (!openDevice()) return false;
-    if (!readDeviceInfo()) return false;
+    if (!readDeviceInfo()) {
+        // A lost link said why already.
+        if (getStatus() != statusLinkLost)
+            setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("no device information answered")});
+        return false;
+    }
     closeDevice();
+    setLinkFailure({});
     return true;
 }
 

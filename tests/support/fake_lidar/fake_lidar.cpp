@@ -353,6 +353,10 @@ void FakeLidar::acceptConnection()
 {
     const int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
+    if (closingAtOnce_) {
+        close(fd);
+        return;
+    }
     if (connection_ < 0) {
         connection_ = fd;
     } else {

@@ -28,6 +28,7 @@ public:
     int minMotorSpeed = 0;
     int maxMotorSpeed = 1023;
     int defaultMotorSpeed = 600;
+    vemo::kairon::pilot_deck::LidarLinkFailure failure;
     std::vector<std::string> journal;
 
     void setStatus(int value)
@@ -102,6 +103,7 @@ public:
     void setOptionValue(int) override {}
     float getTypicalRange() override { return typicalRange; }
     bool setIpConfig(const vemo::kairon::pilot_deck::LidarIpConfig&) override { return true; }
+    vemo::kairon::pilot_deck::LidarLinkFailure linkFailure() override { return failure; }
 
 private:
     bool forceScan = false;
