@@ -112,8 +112,10 @@ private:
     // Health check before a scan; false ends the start.
     bool checkHealth();
     void sendStop();
-    // Receive thread: marks the lidar lost and tells the manager, never waiting for the tasks.
     int onLinkEvent(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& message);
+    // Receive thread (or the opening one): marks the lidar lost and tells the
+    // manager, never waiting for the tasks.
+    void loseLink();
     // Before the driver: the driver and the link's channel use it.
     kx::applet::kxlidar::net::KXLidarProtocol protocol_;
     std::mutex dataLock_;

@@ -106,7 +106,8 @@ void LidarTaskBase::workTask(uint64_t generation)
         wake();
         return;
     }
-    if (!current(generation)) {
+    // A link lost while it opened leaves nothing to run.
+    if (!current(generation) || status_ == statusLinkLost) {
         closeDevice();
         log.info("connect failure. End.");
         wake();

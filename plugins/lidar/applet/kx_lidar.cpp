@@ -59,6 +59,8 @@ KXLidar::KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol,
     } else {
         delete lost;
     }
+    // Lost before the handler came: no event follows.
+    if (channel_.stateFlags() & kx::net::Channel::linkLostFlag) linkLost_ = true;
 }
 
 KXLidar::~KXLidar()

@@ -385,14 +385,18 @@ void FakeLidar::readWaiting(int fd)
 
 void FakeLidar::pollOnce()
 {
+    bool closing = false;
     {
         std::lock_guard<std::mutex> guard(mutex_);
         adoptScannerLocked();
-        if (closeRequested_ && connected_) {
-            closeAllConnections();
-            closeRequested_ = false;
-            requested_.notify_all();
-        }
+        closing = closeRequested_ && connected_;
+    }
+    // Unlocked: a scan that ends reports under the lock.
+    if (closing) {
+        closeAllConnections();
+        std::lock_guard<std::mutex> guard(mutex_);
+        closeRequested_ = false;
+        requested_.notify_all();
     }
     std::vector<pollfd> entries = {{fd_, POLLIN, 0}};
     if (kind_ == Kind::tcp) {
