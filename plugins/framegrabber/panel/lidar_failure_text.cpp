@@ -53,8 +53,7 @@ QString connectTarget(int linkType, const QString& address, int port)
 QString connectFailureText(const QString& sentence, int linkType, const QString& target,
                            const LidarLinkFailure& failure)
 {
-    return QCoreApplication::translate("LidarLinkFailure", "%1 %2", "the action's sentence, then why it failed")
-        .arg(sentence, reason(linkType, target, failure));
+    return sentence + QLatin1Char('\n') + reason(linkType, target, failure);
 }
 
 QString lostLinkText(const QString& lidarName, const LidarLinkFailure& failure)

@@ -12,7 +12,7 @@ namespace vemo::kairon::pilot_deck {
 
 // The lidar of a connect request as the sentences name it: "127.0.0.1:20108", "ttyUSB0", "USB:3,7".
 QString connectTarget(int linkType, const QString& address, int port);
-// The action's own sentence ("The device could not be connected."), then why.
+// The action's own sentence ("The device could not be connected."), then on its own line why.
 QString connectFailureText(const QString& sentence, int linkType, const QString& target,
                            const LidarLinkFailure& failure);
 // That the link of the named lidar was lost, and why.

@@ -98,11 +98,6 @@ Measurement System Info:<byte value="xd"/>
         <translation>与 %1 的连接失败。</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>the action&apos;s sentence, then why it failed</comment>
-        <translation>%1%2</translation>
-    </message>
-    <message>
         <source>The connection to lidar %1 was lost: the lidar closed it.</source>
         <translation>与雷达 %1 的连接已断开：雷达关闭了连接。</translation>
     </message>

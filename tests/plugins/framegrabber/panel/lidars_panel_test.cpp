@@ -301,7 +301,7 @@ TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
         panel.onManualConnected();
         EXPECT_THAT(prompts->journal(),
                     ElementsAre("dialog Connect Lidar", "dialog Connect Lidar",
-                                "box Error: The device could not be connected. There is no serial port ."));
+                                "box Error: The device could not be connected.\nThere is no serial port ."));
         EXPECT_FALSE(panel.connectLidar(ILidar::linkUsb, "USB:3", 0));
         EXPECT_FALSE(panel.connectLidar(ILidar::linkTcp, "127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
         EXPECT_EQ(panel.topLevelItemCount(), 0);
@@ -373,7 +373,7 @@ TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
             const auto& box = prompts->boxes().front();
             EXPECT_EQ(box.icon, QMessageBox::Critical);
             EXPECT_EQ(box.title.toStdString(), "Error");
-            EXPECT_EQ(box.text.toStdString(), ("The device could not be connected. " + row.reason).toStdString());
+            EXPECT_EQ(box.text.toStdString(), ("The device could not be connected.\n" + row.reason).toStdString());
             if (row.details) EXPECT_EQ(box.detailedText.toStdString(), row.details->toStdString());
         }
         EXPECT_EQ(panel.topLevelItemCount(), 0);

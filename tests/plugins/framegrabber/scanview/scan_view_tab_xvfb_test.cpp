@@ -364,7 +364,7 @@ TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with
     const auto& box = prompts->boxes().front();
     EXPECT_EQ(box.title.toStdString(), "错误");
     EXPECT_EQ(box.text.toStdString(),
-              QString::fromUtf8("无法连接该设备。127.0.0.1:%1 上没有程序在监听。").arg(unused).toStdString());
+              QString::fromUtf8("无法连接该设备。\n127.0.0.1:%1 上没有程序在监听。").arg(unused).toStdString());
     EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_nothing_listens").empty());
 }
 
