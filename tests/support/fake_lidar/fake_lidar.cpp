@@ -650,6 +650,7 @@ void FakeLidar::writeQueued()
 
 void FakeLidar::streamSome()
 {
+    if (mute_) return;
     if (streamed_ >= stream_.size() && scanner_) {
         stream_ = scanner_->due(FakeLidarScanner::Clock::now());
         streamed_ = 0;

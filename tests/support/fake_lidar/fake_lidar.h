@@ -74,6 +74,13 @@ public:
     void load(const FakeLidarProfile& profile);
     // Every request from now on goes unanswered.
     void setSilent(bool silent);
+    // From now on it sends nothing at all, a running stream included: a lidar
+    // that hangs mid-scan and keeps its link.
+    void fallSilent()
+    {
+        setSilent(true);
+        mute_ = true;
+    }
     // Closes the TCP connections (the lidar sees its link go), waiting up to a
     // second for one to be accepted.
     void closeLink();
@@ -192,6 +199,7 @@ private:
     std::atomic<bool> running_{true};
     std::atomic<bool> connected_{false};
     std::atomic<bool> closingAtOnce_{false};
+    std::atomic<bool> mute_{false};
     std::thread thread_;
 };
 

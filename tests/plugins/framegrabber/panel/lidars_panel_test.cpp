@@ -1,7 +1,7 @@
 // The lidars panel offscreen: status texts and colours, display names and
-// pictures, rows per lidar, the entry's menu per status and its actions, a
-// manual connection to the simulated lidar, and a screenshot with a lidar on
-// the fake lidar scanning.
+// pictures, rows per lidar, the entry's menu per status and its actions, one
+// scan tab per lidar, a manual connection to the simulated lidar, the words of
+// each way a connect fails, and a screenshot with a lidar on the fake lidar scanning.
 #include "framegrabber/dialogs/manual_connect_lidar_dlg.h"
 #include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
 #include "framegrabber/lidar/lidar_model.h"

@@ -4,8 +4,10 @@
 // dashboard has drawn, two lidar tabs read their whole titles, the grid's font
 // needs no warning, a narrow tab still shows every tool and, under Chinese, a
 // serial number too long for its room ends in "…". Beside the lidars panel,
-// on the simulated lidar: a lidar keeps one tab, and a lidar lost mid-scan is
-// said in its tab, which shows no rate any more.
+// on the simulated lidar: a failed connect names the lidar and what happened,
+// a lidar keeps one tab, and a lidar lost mid-scan (its link closed, or fallen
+// silent) is said in its tab, which shows no rate any more.
+#include "framegrabber/lidar/udp_lidar.h"
 #include "framegrabber/panel/lidar_entry_view.h"
 #include "framegrabber/panel/lidars_widget.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
@@ -251,6 +253,7 @@ protected:
         QCoreApplication::installTranslator(&chinese);
         context->addService(mainService);
         EXPECT_TRUE(plugin->initialize(host));
+        plugin->getLidarManager()->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
         panel = std::make_unique<vemo::kairon::pilot_deck::LidarsWidget>(plugin, nullptr);
         panel->setGeometry(0, 0, panelWidth, 768);
         panel->show();
@@ -274,6 +277,10 @@ protected:
         added = plugin->getLidarManager()->lidars().at(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return entry() && !entry()->scanViews().empty(); }, 10000));
         view = entry()->scanViews().front();
+        ASSERT_NO_FATAL_FAILURE(waitDrawn());
+    }
+    void waitDrawn()
+    {
         QSignalSpy drawn(view->sceneWindow(), &QQuickWindow::frameSwapped);
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->sceneWindow()->isExposed() && !drawn.isEmpty(); }, 10000));
     }
@@ -303,7 +310,7 @@ protected:
     }
 
     QTranslator chinese;
-    pilotdeck::test::SimulatedLidar simulated{*pilotdeck::test::fakeLidarModel("B1"), 0};
+    pilotdeck::test::SimulatedLidar simulated{*pilotdeck::test::fakeLidarModel("B1"), 0, uint16_t(0)};
     boost::shared_ptr<vemo::context::ApplicationContext> context = boost::make_shared<vemo::context::ApplicationContext>();
     boost::shared_ptr<WorkspaceMain> mainService = boost::make_shared<WorkspaceMain>(workspace);
     boost::shared_ptr<test::FakePluginHost> host = boost::make_shared<test::FakePluginHost>(context);
@@ -366,6 +373,32 @@ TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with
     EXPECT_EQ(box.text.toStdString(),
               QString::fromUtf8("无法连接该设备。\n127.0.0.1:%1 上没有程序在监听。").arg(unused).toStdString());
     EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_nothing_listens").empty());
+}
+
+TEST_F(LidarPanelBesideWorkspace, a_udp_lidar_that_falls_silent_mid_scan_is_said_lost_in_its_tab)
+{
+    const uint16_t port = *simulated.udpPort();
+    const auto udp = boost::make_shared<vemo::kairon::pilot_deck::UDPLidar>(
+        port, "127.0.0.1", boost::static_pointer_cast<vemo::kairon::pilot_deck::ILidarTaskHost>(plugin->getLidarManager()));
+    // Long beside the scan's datagrams, which come many times a second.
+    udp->setSilenceTimeout(std::chrono::seconds(2));
+    ASSERT_TRUE(udp->probe());
+    ASSERT_TRUE(udp->connect());
+    added = udp;
+    view = new ScanViewWidget(nullptr, udp);
+    workspace.addWorkspaceTab(view, "B1R1-127.0.0.1:" + QString::number(port));
+    ASSERT_NO_FATAL_FAILURE(waitDrawn());
+    scanUntilTheRateShows();
+
+    simulated.udp().fallSilent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->failureLabel()->isVisible(); }, 20000))
+        << "the tab says nothing of its silent lidar";
+    EXPECT_EQ(view->failureLabel()->text().toStdString(),
+              QString::fromUtf8("与雷达 127.0.0.1:%1 的连接已断开：雷达不再应答。").arg(port).toStdString());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->sceneWindow()->findChild<QObject*>("disconnectPicture")->property("visible").toBool(); },
+        10000));
+    EXPECT_EQ(sceneText("speedText").toStdString(), "") << "the tab still shows a rate";
 }
 
 } // namespace
