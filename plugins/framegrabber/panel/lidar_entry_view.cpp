@@ -231,11 +231,23 @@ void LidarEntryView::onBtnPeerScanClicked_()
         if (const auto main = plugin_->getPilotDeckMain()) main->setCurrentWorkspaceTab(scanViews_.front());
         return;
     }
+    closeTabsLeftByName();
     auto* view = new ScanViewWidget(nullptr, lidar_);
     plugin_->trackWindow(view);
     if (const auto main = plugin_->getPilotDeckMain()) main->addWorkspaceTab(view, displayName_.toStdString());
     connect(view, &ScanViewWidget::scanViewRemoved, this, &LidarEntryView::onScanViewRemoved_);
     scanViews_.push_back(view);
+}
+
+void LidarEntryView::closeTabsLeftByName()
+{
+    // The manager lists one lidar per name: a view of another lidar of this
+    // name is the tab of one whose link was lost.
+    const QString name = lidar_->getName();
+    for (QWidget* window : plugin_->trackedWindows()) {
+        auto* view = qobject_cast<ScanViewWidget*>(window);
+        if (view && view->lidar() != lidar_ && view->lidar()->getName() == name) delete view;
+    }
 }
 
 void LidarEntryView::onScanViewRemoved_(ScanViewWidget* view)

@@ -87,6 +87,8 @@ private:
     // The lidar at its new address, by its own link type (TCP stays TCP, others UDP).
     bool reconnectAt(const QString& address, int port, LidarLinkFailure& failure);
     void relayout();
+    // Closes the tab a lost lidar of this name left: a lidar has one scan tab.
+    void closeTabsLeftByName();
     // The sentence, then this lidar's name.
     QString namingLidar(const QString& sentence) const;
 

@@ -41,6 +41,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -360,6 +361,12 @@ TEST_F(LidarPanelBesideWorkspace, a_lidar_lost_mid_scan_is_said_in_its_tab_which
     EXPECT_FALSE(view->button(QString::fromUtf8("开始扫描"))->isEnabled()) << "Start Scan offers what it cannot do";
     QCoreApplication::processEvents();
     saveWholeScreen("lidar_tab_zh_1024_lidar_lost");
+
+    // Connected again, the lidar has one tab: the lost one gives way.
+    const QPointer<ScanViewWidget> lost = view;
+    ASSERT_NO_FATAL_FAILURE(addSimulatedLidar());
+    EXPECT_TRUE(lost.isNull()) << "the lost lidar's tab stays beside the new one";
+    EXPECT_EQ(lidarTabs(), 1);
 }
 
 TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with_what_happened)
