@@ -382,6 +382,68 @@ TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
     context->removeAllServices();
 }
 
+// The network flows' refusals and failures each name the lidar, and a
+// reconnect that fails says why, as a connect does.
+TEST(LidarsPanelNetworkFlows, refusals_and_failures_name_the_lidar)
+{
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        const std::string port = std::to_string(pilotdeck::test::FakeRobot::unusedPort());
+        const auto lidar = scriptedLidar(ILidar::statusConnected);
+        lidar->name = QString::fromStdString("127.0.0.1:" + port);
+        lidar->model = vemo::kairon::pilot_deck::LidarModel::name(113);
+        panel.onLidarAdded(lidar);
+        LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+        const std::string name = entry->displayName().toStdString();
+        ScriptedPromptRunner::Scope prompts;
+        const auto setAddress = [](QDialog& dialog) {
+            auto& ip = dynamic_cast<vemo::kairon::pilot_deck::LidarIPConfigDlg&>(dialog);
+            ip.ipForm()->edit()->setText("127.0.0.1");
+            ip.maskForm()->edit()->setText("255.255.255.0");
+            ip.gatewayForm()->edit()->setText("127.0.0.254");
+            ip.onIPConfigSetClicked_();
+            return ip.result();
+        };
+        lidar->ipConfigWorks = false;
+        prompts->actOnDialog(setAddress);
+        entry->onBtnIPConfigClicked_();
+        lidar->ipConfigWorks = true;
+        prompts->actOnDialog(setAddress);
+        entry->onBtnIPConfigClicked_();
+        lidar->disconnect();
+        entry->onBtnIPConfigClicked_();
+        lidar->model = "C1R0 (65)";
+        entry->onBtnDHCPConfigClicked_();
+        lidar->setStatus(ILidar::statusConnected);
+        lidar->ipConfigWorks = false;
+        prompts->answerBox(QMessageBox::Ok);
+        entry->onBtnDHCPConfigClicked_();
+        lidar->model = "A2R4 (34)";
+        entry->onBtnIPConfigClicked_();
+        entry->onBtnDHCPConfigClicked_();
+        EXPECT_THAT(
+            prompts->journal(),
+            ElementsAre("dialog Set Lidar IP", "box Error: Set IP Config Failed. Lidar: " + name,
+                        "dialog Set Lidar IP",
+                        "box Information: Successfully set the IP configuration, the current lidar will be reconnected.",
+                        "box Error: The device could not be reconnected.\nNothing listens at 127.0.0.1:" + port + ".",
+                        "box Warning: Please connect the current lidar if you want to configure the IP of the lidar. "
+                        "Lidar: " + name,
+                        "box Warning: Please connect the current lidar if you want to configure the DHCP of the lidar. "
+                        "Lidar: " + name,
+                        "box Are you sure?: The lidar will be configured as DHCP Client.",
+                        "box Error: Configure lidar as DHCP Client failed. Lidar: " + name,
+                        "box Warning: The device is not supported to set IP. Model: A2R4 (34)",
+                        "box Warning: The device is not supported to set DHCP. Lidar: " + name));
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
 TEST(LidarsPanelMenu, the_server_tabs_and_the_ip_dialog_start_at_the_address_settings)
 {
     using vemo::kairon::pilot_deck::LidarServerDefaults;

@@ -17,6 +17,7 @@ public:
     int type = linkTcp;
     int status = statusDisconnected;
     bool connectWorks = true;
+    bool ipConfigWorks = true;
     bool motorControl = true;
     std::vector<vemo::kairon::pilot_deck::LidarScanMode> modes;
     uint16_t currentMode = 0;
@@ -102,7 +103,7 @@ public:
     int getOptionValue() override { return 0; }
     void setOptionValue(int) override {}
     float getTypicalRange() override { return typicalRange; }
-    bool setIpConfig(const vemo::kairon::pilot_deck::LidarIpConfig&) override { return true; }
+    bool setIpConfig(const vemo::kairon::pilot_deck::LidarIpConfig&) override { return ipConfigWorks; }
     vemo::kairon::pilot_deck::LidarLinkFailure linkFailure() override { return failure; }
 
 private:
