@@ -65,6 +65,8 @@ bool LidarBase::openDevice()
     link_ = channel;
     driver_ = std::make_unique<KXLidar>(*channel, protocol_, taskHost()->leastAnswerWait());
     setStatus(statusConnected);
+    // A link lost while it opened was not yet ours to heed (the flag is set before the event).
+    if (channel->stateFlags() & kx::net::Channel::linkLostFlag) loseLink();
     return true;
 }
 
@@ -98,12 +100,22 @@ void LidarBase::watchLinkLoss(kx::net::Channel& channel)
 
 int LidarBase::onLinkEvent(uint32_t id, kx::net::MessageEvents&, kx::net::MessagePtr&)
 {
-    if (id != kx::net::Channel::linkLost || !isConnected()) return 0;
+    if (id == kx::net::Channel::linkLost && isConnected()) loseLink();
+    return 0;
+}
+
+void LidarBase::loseLink()
+{
+    setLinkFailure(lostLinkFailure());
+    {
+        // A lost lidar measures no rate.
+        std::lock_guard<std::mutex> guard(dataLock_);
+        scanFrequency_ = 0;
+    }
     setStatus(statusLinkLost);
     endTasks();
     // Empty while the lidar is being destroyed: nobody lists it any more.
     if (const auto self = weak_from_this().lock()) taskHost()->lidarLinkLost(boost::static_pointer_cast<ILidar>(self));
-    return 0;
 }
 
 bool LidarBase::readDeviceInfo()
@@ -122,8 +134,14 @@ bool LidarBase::readDeviceInfo()
 bool LidarBase::probe()
 {
     if (!openDevice()) return false;
-    if (!readDeviceInfo()) return false;
+    if (!readDeviceInfo()) {
+        // A lost link said why already.
+        if (getStatus() != statusLinkLost)
+            setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("no device information answered")});
+        return false;
+    }
     closeDevice();
+    setLinkFailure({});
     return true;
 }
 

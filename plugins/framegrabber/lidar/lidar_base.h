@@ -96,12 +96,14 @@ protected slots:
 protected:
     void updateStatus() override;
     // Opens the link: the channel to drive, owned by the link class, or null
-    // (with nothing left open). Device lock held.
+    // (with nothing left open and the failure set). Device lock held.
     virtual kx::net::Channel* openLink() = 0;
     // Releases channel and link; called from a thread other than the channel's. Device lock held.
     virtual void releaseLink() = 0;
     // Subscribes the link-loss handler to the channel's event 4.
     void watchLinkLoss(kx::net::Channel& channel);
+    // Why the link went; asked on the receive thread while the link is still held.
+    virtual LidarLinkFailure lostLinkFailure() { return {LidarLinkFailure::failed, {}}; }
     kx::applet::kxlidar::net::KXLidarProtocol& protocol() { return protocol_; }
     std::recursive_mutex& deviceLock() { return deviceLock_; }
 
@@ -110,8 +112,10 @@ private:
     // Health check before a scan; false ends the start.
     bool checkHealth();
     void sendStop();
-    // Receive thread: marks the lidar lost and tells the manager, never waiting for the tasks.
     int onLinkEvent(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& message);
+    // Receive thread (or the opening one): marks the lidar lost and tells the
+    // manager, never waiting for the tasks.
+    void loseLink();
     // Before the driver: the driver and the link's channel use it.
     kx::applet::kxlidar::net::KXLidarProtocol protocol_;
     std::mutex dataLock_;

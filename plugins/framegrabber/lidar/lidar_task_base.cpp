@@ -49,6 +49,18 @@ void LidarTaskBase::setStatus(int status)
     emit sigLidarStatusChanged();
 }
 
+void LidarTaskBase::setLinkFailure(LidarLinkFailure failure)
+{
+    std::lock_guard<std::mutex> guard(failureLock_);
+    failure_ = std::move(failure);
+}
+
+LidarLinkFailure LidarTaskBase::linkFailure()
+{
+    std::lock_guard<std::mutex> guard(failureLock_);
+    return failure_;
+}
+
 bool LidarTaskBase::isConnected()
 {
     const int status = status_;
@@ -71,6 +83,8 @@ bool LidarTaskBase::connect()
         // The task never got going (no free thread, or an open that hangs): it will open nothing.
         ++generation_;
         endTasks();
+        setLinkFailure({LidarLinkFailure::noAnswer,
+                        QStringLiteral("not opened within %1 ms").arg(connectWait_.count())});
         return false;
     }
     return running_;
@@ -92,12 +106,14 @@ void LidarTaskBase::workTask(uint64_t generation)
         wake();
         return;
     }
-    if (!current(generation)) {
+    // A link lost while it opened leaves nothing to run.
+    if (!current(generation) || status_ == statusLinkLost) {
         closeDevice();
         log.info("connect failure. End.");
         wake();
         return;
     }
+    setLinkFailure({});
     running_ = true;
     wake();
     log.info("start statusUpdateThread_.");

@@ -38,6 +38,7 @@ public:
 
     int getStatus() override { return status_; }
     bool isConnected() override;
+    LidarLinkFailure linkFailure() override;
     bool connect() override;
     void disconnect() override;
 
@@ -55,6 +56,7 @@ protected:
     // One round of the status task.
     virtual void updateStatus() = 0;
     void setStatus(int status);
+    void setLinkFailure(LidarLinkFailure failure);
     // Ends the connection's tasks; any thread, never waits for them.
     void endTasks();
     const LidarTaskHostPtr& taskHost() const { return host_; }
@@ -77,6 +79,8 @@ private:
     std::chrono::steady_clock::time_point lastStatusUpdate_{};
     std::mutex wakeLock_;
     std::condition_variable woken_;
+    std::mutex failureLock_;
+    LidarLinkFailure failure_;
 };
 
 } // namespace vemo::kairon::pilot_deck

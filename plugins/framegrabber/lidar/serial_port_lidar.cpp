@@ -2,6 +2,8 @@
 
 #include "lidar/applet/kx_lidar_protocol.h"
 
+#include <cerrno>
+
 namespace vemo::kairon::pilot_deck {
 
 SerialPortLidar::SerialPortLidar(const QString& portName, int baudRate, LidarTaskHostPtr taskHost)
@@ -33,12 +35,18 @@ bool SerialPortLidar::isAvailable()
 kx::net::Channel* SerialPortLidar::openLink()
 {
     const std::string path = devicePath(portName_);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        setLinkFailure({LidarLinkFailure::noSuchDevice, {}});
+        return nullptr;
+    }
     if (!channel_) {
         channel_ = std::make_unique<kx::net::SerialChannel>(protocol());
         watchLinkLoss(*channel_);
     }
     if (!channel_->open(path, static_cast<uint32_t>(baudRate_))) {
+        LidarLinkFailure failure = systemFailure(errno);
+        failure.kind = LidarLinkFailure::cannotOpen;
+        setLinkFailure(failure);
         channel_.reset();
         return nullptr;
     }

@@ -8,6 +8,7 @@
 
 #include "lidar/net/socket_address.h"
 
+#include <cerrno>
 #include <memory>
 
 namespace vemo::kairon::pilot_deck {
@@ -28,13 +29,20 @@ protected:
 
     // Connects the fresh socket to the address.
     virtual kx::Result connectSocket(Socket& socket) = 0;
+    // What a link lost without a system error means: the peer closed it, or fell silent.
+    virtual LidarLinkFailure::Kind quietLoss() const = 0;
     // Settings of a new channel, before it is attached. Device lock held.
     virtual void prepareChannel(LinkChannel&) {}
 
     kx::net::Channel* openLink() override
     {
         socket_ = Socket::create();
-        if (!socket_ || connectSocket(*socket_) != kx::ResultOk) {
+        if (!socket_) {
+            setLinkFailure(systemFailure(errno));
+            return nullptr;
+        }
+        if (connectSocket(*socket_) != kx::ResultOk) {
+            setLinkFailure(systemFailure(socket_->lastError()));
             socket_.reset();
             return nullptr;
         }
@@ -44,11 +52,19 @@ protected:
             watchLinkLoss(*channel_);
         }
         if (channel_->attach(socket_.get()) != kx::ResultOk) {
+            setLinkFailure({LidarLinkFailure::failed, QStringLiteral("the channel could not be started")});
             channel_.reset();
             socket_.reset();
             return nullptr;
         }
         return channel_.get();
+    }
+
+    LidarLinkFailure lostLinkFailure() override
+    {
+        const int error = socket_ ? socket_->lastError() : 0;
+        if (error) return systemFailure(error);
+        return {quietLoss(), {}};
     }
 
     void releaseLink() override

@@ -19,6 +19,8 @@ public:
 
 protected:
     kx::Result connectSocket(kx::net::StreamSocket& socket) override;
+    // A stream ends when the lidar closes it.
+    LidarLinkFailure::Kind quietLoss() const override { return LidarLinkFailure::peerClosed; }
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -26,6 +26,8 @@ public:
 
 protected:
     kx::Result connectSocket(kx::net::DGramSocket& socket) override;
+    // Datagrams only stop coming.
+    LidarLinkFailure::Kind quietLoss() const override { return LidarLinkFailure::noAnswer; }
     void prepareChannel(kx::net::UDPChannel& channel) override;
 
 private:

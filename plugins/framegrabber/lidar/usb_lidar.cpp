@@ -35,17 +35,22 @@ kx::net::Channel* USBLidar::openLink()
         UsbDeviceList list;
         list.refresh();
         const auto* found = list.find(busNumber_, deviceAddress_);
-        if (!found) return nullptr;
+        if (!found) {
+            setLinkFailure({LidarLinkFailure::noSuchDevice, {}});
+            return nullptr;
+        }
         device_ = found->copy();
     }
     instance_ = device_->open();
     if (!instance_) {
+        setLinkFailure({LidarLinkFailure::cannotOpen, QStringLiteral("the device does not open")});
         device_.reset();
         return nullptr;
     }
     // Without a kernel driver bound the detach fails, which is fine.
     instance_->detachKernelDriver(lidarInterface);
-    if (instance_->claimInterface(lidarInterface) != 0) {
+    if (const int claimed = instance_->claimInterface(lidarInterface); claimed != 0) {
+        setLinkFailure({LidarLinkFailure::cannotOpen, QStringLiteral("interface not claimed: %1").arg(claimed)});
         instance_ = nullptr;
         device_.reset();
         return nullptr;
@@ -53,6 +58,7 @@ kx::net::Channel* USBLidar::openLink()
     channel_ = std::make_unique<kx::net::USBChannel>(protocol());
     watchLinkLoss(*channel_);
     if (channel_->attach(instance_) != kx::ResultOk) {
+        setLinkFailure({LidarLinkFailure::failed, QStringLiteral("the channel could not be started")});
         releaseLink();
         return nullptr;
     }

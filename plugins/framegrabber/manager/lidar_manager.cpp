@@ -9,6 +9,7 @@
 #include "framegrabber/terrox/terrox_lidar.h"
 
 #include "lidar/device/usb/usb_device_list.h"
+#include "lidar/net/socket_address.h"
 
 #include <QMetaType>
 #include <QRunnable>
@@ -18,6 +19,28 @@
 #include <algorithm>
 
 namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+// Dotted IPv4 text and a port a socket can have; a text that does not parse
+// would otherwise stand for 0.0.0.0, this computer.
+bool isNetworkAddress(const std::string& host, int port, LidarLinkFailure* failure)
+{
+    kx::net::SocketAddress address;
+    if (port > 0 && port <= 0xFFFF && address.setAddress(host, kx::net::SocketAddress::ipv4) == kx::ResultOk)
+        return true;
+    if (failure) *failure = {LidarLinkFailure::badAddress, {}};
+    return false;
+}
+
+bool probed(const LidarPtr& lidar, LidarLinkFailure* failure)
+{
+    if (lidar->probe()) return true;
+    if (failure) *failure = lidar->linkFailure();
+    return false;
+}
+
+} // namespace
 
 LidarManager::LidarManager(boost::shared_ptr<plugin::IPlugin> owner, LidarManagerSettings settings)
     : workThread_(std::make_unique<LidarMgrWorkThread>()), owner_(std::move(owner)), settings_(std::move(settings))
@@ -145,21 +168,21 @@ void LidarManager::append(const LidarPtr& lidar)
     emit lidarAdded(lidar);
 }
 
-bool LidarManager::addProbedFirst(const LidarPtr& lidar)
+bool LidarManager::addProbedFirst(const LidarPtr& lidar, LidarLinkFailure* failure)
 {
     const QString name = lidar->getName();
     if (isListed(name)) {
         emit lidarExist(name);
         return true;
     }
-    if (!lidar->probe()) return false;
+    if (!probed(lidar, failure)) return false;
     append(lidar);
     return true;
 }
 
-bool LidarManager::addNamedByProbe(const LidarPtr& lidar)
+bool LidarManager::addNamedByProbe(const LidarPtr& lidar, LidarLinkFailure* failure)
 {
-    if (!lidar->probe()) return false;
+    if (!probed(lidar, failure)) return false;
     const QString name = lidar->getName();
     if (isListed(name)) {
         emit lidarExist(name);
@@ -169,17 +192,20 @@ bool LidarManager::addNamedByProbe(const LidarPtr& lidar)
     return true;
 }
 
-bool LidarManager::connectSerialLidar(const QString& portName)
+bool LidarManager::connectSerialLidar(const QString& portName, LidarLinkFailure* failure)
 {
     if (isListed(portName)) {
         emit lidarExist(portName);
         return true;
     }
     // Only a port of the listing reaches the serial channel.
-    if (!listSerialPorts().contains(portName)) return false;
+    if (!listSerialPorts().contains(portName)) {
+        if (failure) *failure = {LidarLinkFailure::noSuchDevice, {}};
+        return false;
+    }
     for (const int baud : serialBaudRates) {
         const LidarPtr lidar = boost::make_shared<SerialPortLidar>(portName, baud, taskHost());
-        if (lidar->probe()) {
+        if (probed(lidar, failure)) {
             append(lidar);
             return true;
         }
@@ -187,27 +213,29 @@ bool LidarManager::connectSerialLidar(const QString& portName)
     return false;
 }
 
-bool LidarManager::connectUsbLidar(int busNumber, int deviceAddress)
+bool LidarManager::connectUsbLidar(int busNumber, int deviceAddress, LidarLinkFailure* failure)
 {
-    return addProbedFirst(boost::make_shared<USBLidar>(busNumber, deviceAddress, taskHost()));
+    return addProbedFirst(boost::make_shared<USBLidar>(busNumber, deviceAddress, taskHost()), failure);
 }
 
-bool LidarManager::connectTcpLidar(const std::string& host, int port)
+bool LidarManager::connectTcpLidar(const std::string& host, int port, LidarLinkFailure* failure)
 {
+    if (!isNetworkAddress(host, port, failure)) return false;
     return addProbedFirst(
-        boost::make_shared<TCPLidar>(static_cast<uint16_t>(port), QString::fromStdString(host), taskHost()));
+        boost::make_shared<TCPLidar>(static_cast<uint16_t>(port), QString::fromStdString(host), taskHost()), failure);
 }
 
-bool LidarManager::connectUdpLidar(const std::string& host, int port)
+bool LidarManager::connectUdpLidar(const std::string& host, int port, LidarLinkFailure* failure)
 {
+    if (!isNetworkAddress(host, port, failure)) return false;
     return addProbedFirst(
-        boost::make_shared<UDPLidar>(static_cast<uint16_t>(port), QString::fromStdString(host), taskHost()));
+        boost::make_shared<UDPLidar>(static_cast<uint16_t>(port), QString::fromStdString(host), taskHost()), failure);
 }
 
-bool LidarManager::connectTerroxLidar(const std::string& host, int port)
+bool LidarManager::connectTerroxLidar(const std::string& host, int port, LidarLinkFailure* failure)
 {
     return addNamedByProbe(
-        boost::make_shared<TerroxLidar>(QString::fromStdString(host), port, taskHost(), settings_.web));
+        boost::make_shared<TerroxLidar>(QString::fromStdString(host), port, taskHost(), settings_.web), failure);
 }
 
 QStringList LidarManager::listSerialPorts() const

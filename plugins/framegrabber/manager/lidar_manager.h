@@ -49,11 +49,13 @@ public:
     void stop();
     bool isRunning() const;
 
-    bool connectSerialLidar(const QString& portName);
-    bool connectUsbLidar(int busNumber, int deviceAddress);
-    bool connectTcpLidar(const std::string& host, int port);
-    bool connectUdpLidar(const std::string& host, int port);
-    bool connectTerroxLidar(const std::string& host, int port);
+    // True when the lidar was added or was listed already; false with the
+    // reason in failure (when given) when it could not be connected.
+    bool connectSerialLidar(const QString& portName, LidarLinkFailure* failure = nullptr);
+    bool connectUsbLidar(int busNumber, int deviceAddress, LidarLinkFailure* failure = nullptr);
+    bool connectTcpLidar(const std::string& host, int port, LidarLinkFailure* failure = nullptr);
+    bool connectUdpLidar(const std::string& host, int port, LidarLinkFailure* failure = nullptr);
+    bool connectTerroxLidar(const std::string& host, int port, LidarLinkFailure* failure = nullptr);
 
     // The system's serial ports, then the extra ports of the settings.
     QStringList listSerialPorts() const;
@@ -81,9 +83,9 @@ signals:
 private:
     LidarTaskHostPtr taskHost();
     // The network case: refused as existing before the probe, listed after it.
-    bool addProbedFirst(const LidarPtr& lidar);
+    bool addProbedFirst(const LidarPtr& lidar, LidarLinkFailure* failure);
     // The mapping lidar: named only by its probe.
-    bool addNamedByProbe(const LidarPtr& lidar);
+    bool addNamedByProbe(const LidarPtr& lidar, LidarLinkFailure* failure);
     bool isListed(const QString& name) const;
     void append(const LidarPtr& lidar);
     // List lock held.

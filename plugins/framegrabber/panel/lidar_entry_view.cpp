@@ -3,6 +3,7 @@
 #include "framegrabber/dialogs/confirm_question.h"
 #include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
 #include "framegrabber/motor/set_lidar_freq_widget.h"
+#include "framegrabber/panel/lidar_failure_text.h"
 #include "framegrabber/panel/lidar_status_look.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 #include "framegrabber/report/device_info_dlg.h"
@@ -207,7 +208,7 @@ void LidarEntryView::onRetrieveDeviceInfo_()
 void LidarEntryView::onBtnSetFreqClicked_()
 {
     if (!lidar_->isMotorControlSupported()) {
-        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set motor power."));
+        showCriticalMessage(this, tr("Warning"), namingLidar(tr("The device is not supported to set motor power.")));
         return;
     }
     if (lidar_->getStatus() != ILidar::statusScanning) return;
@@ -225,11 +226,28 @@ void LidarEntryView::onBtnSetFreqClicked_()
 
 void LidarEntryView::onBtnPeerScanClicked_()
 {
+    // One tab per lidar: a second would show the same scan and mislead about which is live.
+    if (!scanViews_.empty()) {
+        if (const auto main = plugin_->getPilotDeckMain()) main->setCurrentWorkspaceTab(scanViews_.front());
+        return;
+    }
+    closeTabsLeftByName();
     auto* view = new ScanViewWidget(nullptr, lidar_);
     plugin_->trackWindow(view);
     if (const auto main = plugin_->getPilotDeckMain()) main->addWorkspaceTab(view, displayName_.toStdString());
     connect(view, &ScanViewWidget::scanViewRemoved, this, &LidarEntryView::onScanViewRemoved_);
     scanViews_.push_back(view);
+}
+
+void LidarEntryView::closeTabsLeftByName()
+{
+    // The manager lists one lidar per name: a view of another lidar of this
+    // name is the tab of one whose link was lost.
+    const QString name = lidar_->getName();
+    for (QWidget* window : plugin_->trackedWindows()) {
+        auto* view = qobject_cast<ScanViewWidget*>(window);
+        if (view && view->lidar() != lidar_ && view->lidar()->getName() == name) delete view;
+    }
 }
 
 void LidarEntryView::onScanViewRemoved_(ScanViewWidget* view)
@@ -247,11 +265,7 @@ void LidarEntryView::openScanView()
         if (lidar_->getType() != ILidar::linkMapping) return;
         lidar_->connect();
     }
-    if (scanViews_.empty()) {
-        onBtnPeerScanClicked_();
-    } else if (const auto main = plugin_->getPilotDeckMain()) {
-        main->setCurrentWorkspaceTab(scanViews_.front());
-    }
+    onBtnPeerScanClicked_();
 }
 
 void LidarEntryView::onExistLidar_(const QString& name)
@@ -273,25 +287,31 @@ void LidarEntryView::stopScanFirst()
     relayout();
 }
 
-bool LidarEntryView::reconnectAt(const QString& address, int port)
+bool LidarEntryView::reconnectAt(const QString& address, int port, LidarLinkFailure& failure)
 {
     const auto manager = plugin_->getLidarManager();
     if (!manager) return false;
-    if (lidar_->getType() == ILidar::linkTcp) return manager->connectTcpLidar(address.toStdString(), port);
-    return manager->connectUdpLidar(address.toStdString(), port);
+    if (lidar_->getType() == ILidar::linkTcp) return manager->connectTcpLidar(address.toStdString(), port, &failure);
+    return manager->connectUdpLidar(address.toStdString(), port, &failure);
+}
+
+QString LidarEntryView::namingLidar(const QString& sentence) const
+{
+    return tr("%1 Lidar: %2").arg(sentence, displayName_);
 }
 
 void LidarEntryView::onBtnIPConfigClicked_()
 {
     const QString model = lidar_->getModel();
     if (!acceptsIpConfig(model)) {
-        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set IP. Model: ") + model);
+        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set IP. Model: %1").arg(model));
         return;
     }
     stopScanFirst();
     if (!lidar_->isConnected()) {
-        showCriticalMessage(nullptr, tr("Warning"),
-                            tr("Please connect the current lidar if you want to configure the IP of the lidar."));
+        showCriticalMessage(
+            nullptr, tr("Warning"),
+            namingLidar(tr("Please connect the current lidar if you want to configure the IP of the lidar.")));
         return;
     }
     LidarIPConfigDlg dialog(plugin_->lidarServerDefaults().udpAddress);
@@ -299,7 +319,7 @@ void LidarEntryView::onBtnIPConfigClicked_()
     const LidarIpConfig config = ipConfigOf(dialog.address(), dialog.mask(), dialog.gateway());
     const int port = portOfLidarName(lidar_->getName());
     if (!lidar_->setIpConfig(config)) {
-        showCriticalMessage(nullptr, tr("Error"), tr("Set IP Config Failed."));
+        showCriticalMessage(nullptr, tr("Error"), namingLidar(tr("Set IP Config Failed.")));
         return;
     }
     MessageBoxPrompt done;
@@ -309,20 +329,26 @@ void LidarEntryView::onBtnIPConfigClicked_()
     lidar_->disconnect();
     updateLidarStatus_();
     relayout();
-    if (!reconnectAt(dialog.addressText(), port))
-        showCriticalMessage(this, tr("Error"), tr("The device could not be reconnected."));
+    LidarLinkFailure failure;
+    if (reconnectAt(dialog.addressText(), port, failure)) return;
+    const int type = lidar_->getType() == ILidar::linkTcp ? ILidar::linkTcp : ILidar::linkUdp;
+    const QString target = connectTarget(type, dialog.addressText(), port);
+    showCriticalMessage(this, tr("Error"),
+                        connectFailureText(tr("The device could not be reconnected."), type, target, failure),
+                        failureDetails(target, failure));
 }
 
 void LidarEntryView::onBtnDHCPConfigClicked_()
 {
     if (!acceptsDhcp(lidar_->getModel())) {
-        showCriticalMessage(this, tr("Warning"), tr("The device is not supported to set DHCP."));
+        showCriticalMessage(this, tr("Warning"), namingLidar(tr("The device is not supported to set DHCP.")));
         return;
     }
     stopScanFirst();
     if (!lidar_->isConnected()) {
-        showCriticalMessage(nullptr, tr("Warning"),
-                            tr("Please connect the current lidar if you want to configure the DHCP of the lidar."));
+        showCriticalMessage(
+            nullptr, tr("Warning"),
+            namingLidar(tr("Please connect the current lidar if you want to configure the DHCP of the lidar.")));
         return;
     }
     if (!confirmQuestion(tr("Are you sure?"), tr("The lidar will be configured as DHCP Client."), tr("Confirm"),
@@ -334,7 +360,7 @@ void LidarEntryView::onBtnDHCPConfigClicked_()
         done.text = tr("Please connect Lidar to DHCP Server.");
         PromptRunner::current().askMessageBox(done);
     } else {
-        showCriticalMessage(nullptr, tr("Error"), tr("Configure lidar as DHCP Client failed."));
+        showCriticalMessage(nullptr, tr("Error"), namingLidar(tr("Configure lidar as DHCP Client failed.")));
     }
 }
 

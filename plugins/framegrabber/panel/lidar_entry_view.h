@@ -48,8 +48,9 @@ public:
     QMenu* buildMenu();
     // Null until "Set Motor Power" first showed it.
     SetLidarFreqWidget* motorWidget() const { return motorWidget_; }
+    // The lidar's one scan view while it is open.
     const std::vector<ScanViewWidget*>& scanViews() const { return scanViews_; }
-    // Connects the lidar if needed and brings its first scan view forward, or opens one.
+    // Connects the lidar if needed and brings its scan view forward, or opens it.
     void openScanView();
 
 signals:
@@ -84,8 +85,12 @@ private:
     // Stops a running scan before the network flows.
     void stopScanFirst();
     // The lidar at its new address, by its own link type (TCP stays TCP, others UDP).
-    bool reconnectAt(const QString& address, int port);
+    bool reconnectAt(const QString& address, int port, LidarLinkFailure& failure);
     void relayout();
+    // Closes the tab a lost lidar of this name left: a lidar has one scan tab.
+    void closeTabsLeftByName();
+    // The sentence, then this lidar's name.
+    QString namingLidar(const QString& sentence) const;
 
     QString avatarPath_;
     boost::shared_ptr<FrameGrabberPlugin> plugin_;

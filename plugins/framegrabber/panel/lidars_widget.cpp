@@ -3,6 +3,7 @@
 #include "framegrabber/dialogs/auto_discover_lidar_dlg.h"
 #include "framegrabber/dialogs/manual_connect_lidar_dlg.h"
 #include "framegrabber/panel/lidar_entry_view.h"
+#include "framegrabber/panel/lidar_failure_text.h"
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 
 #include "host_api/widgets/prompt_runner.h"
@@ -130,31 +131,40 @@ boost::optional<std::pair<int, int>> LidarsWidget::parseUsbAddress(const QString
     return std::make_pair(bus, address);
 }
 
-bool LidarsWidget::connectLidar(int type, const QString& address, int port)
+bool LidarsWidget::connectLidar(int type, const QString& address, int port, LidarLinkFailure* failure)
 {
     const auto manager = plugin_->getLidarManager();
     if (!manager) return false;
     switch (type) {
     case ILidar::linkSerial:
-        return manager->connectSerialLidar(address);
+        return manager->connectSerialLidar(address, failure);
     case ILidar::linkTcp:
-        return manager->connectTcpLidar(address.toStdString(), port);
+        return manager->connectTcpLidar(address.toStdString(), port, failure);
     case ILidar::linkUsb: {
         const auto usb = parseUsbAddress(address);
-        return usb && manager->connectUsbLidar(usb->first, usb->second);
+        if (!usb) {
+            if (failure) *failure = {LidarLinkFailure::badAddress, {}};
+            return false;
+        }
+        return manager->connectUsbLidar(usb->first, usb->second, failure);
     }
     case ILidar::linkMapping:
-        return manager->connectTerroxLidar(address.toStdString(), port);
+        return manager->connectTerroxLidar(address.toStdString(), port, failure);
     case ILidar::linkUdp:
-        return manager->connectUdpLidar(address.toStdString(), port);
+        return manager->connectUdpLidar(address.toStdString(), port, failure);
     default:
         return true;
     }
 }
 
-void LidarsWidget::reportFailure()
+void LidarsWidget::connectOrReport(int type, const QString& address, int port)
 {
-    showCriticalMessage(this, tr("Error"), tr("The device could not be connected."));
+    LidarLinkFailure failure;
+    if (connectLidar(type, address, port, &failure)) return;
+    const QString target = connectTarget(type, address, port);
+    showCriticalMessage(this, tr("Error"),
+                        connectFailureText(tr("The device could not be connected."), type, target, failure),
+                        failureDetails(target, failure));
 }
 
 void LidarsWidget::onManualConnected()
@@ -165,8 +175,7 @@ void LidarsWidget::onManualConnected()
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
     const int type = dialog.connectionType();
     const bool device = type == ILidar::linkSerial || type == ILidar::linkUsb;
-    if (!connectLidar(type, device ? dialog.address() : dialog.serverAddress(), dialog.serverPort()))
-        reportFailure();
+    connectOrReport(type, device ? dialog.address() : dialog.serverAddress(), dialog.serverPort());
 }
 
 void LidarsWidget::onAutoDiscovery()
@@ -175,7 +184,7 @@ void LidarsWidget::onAutoDiscovery()
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return;
     const int type = dialog.connectionType();
     if (type != ILidar::linkTcp && type != ILidar::linkUdp) return;
-    if (!connectLidar(type, dialog.address(), dialog.port())) reportFailure();
+    connectOrReport(type, dialog.address(), dialog.port());
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -36,8 +36,11 @@ public:
 
     // Bus number and device address of a "USB:3,7" text; none for any other text.
     static boost::optional<std::pair<int, int>> parseUsbAddress(const QString& text);
-    // Adds the lidar a dialog named (connection type, address, port); false when it could not be connected.
-    bool connectLidar(int type, const QString& address, int port);
+    // Adds the lidar a dialog named (connection type, address, port); false,
+    // with the reason in failure when given, when it could not be connected.
+    bool connectLidar(int type, const QString& address, int port, LidarLinkFailure* failure = nullptr);
+    // Connects, and says in a box why when it could not.
+    void connectOrReport(int type, const QString& address, int port);
 
 public slots:
     void onLidarAdded(boost::shared_ptr<ILidar> lidar);
@@ -51,8 +54,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void reportFailure();
-
     boost::shared_ptr<FrameGrabberPlugin> plugin_;
     QAction* manualConnectAction_;
     QAction* discoveryAction_;

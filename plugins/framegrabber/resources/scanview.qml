@@ -124,6 +124,10 @@ Window {
                 sampleRateText.text = Math.round(1000 / sampleDuration) + "K";
         }
         function onLidarStopScan() { sampleRateText.text = "0K"; }
+        function onLidarLost() {
+            speedText.text = "";
+            sampleRateText.text = "0K";
+        }
         function onSetRange(range) {
             polar.range = range;
             polar.requestGridPaint();

@@ -20,6 +20,8 @@ LidarDataNotifier::~LidarDataNotifier()
 void LidarDataNotifier::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != timerId_ || !lidar_) return;
+    // What a lost lidar measured last is no rate of now.
+    if (lidar_->getStatus() == ILidar::statusLinkLost) return;
     emit scanSpeedChanged(lidar_->getScanFrequency());
     emit scanDotsChanged(formatDots(lidar_->getScanPoints()));
 }
@@ -28,6 +30,7 @@ void LidarDataNotifier::onLidarStatusChanged()
 {
     try {
         const int status = lidar_->getStatus();
+        if (status == ILidar::statusLinkLost) emit lidarLost();
         if (status == ILidar::statusDisconnected || status == ILidar::statusLinkLost) {
             emit lidarDisconnect();
             return;

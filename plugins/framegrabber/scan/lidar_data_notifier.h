@@ -1,6 +1,6 @@
 // One lidar's status and scan as signals for a Qt Quick scene: on every tick
-// the scan frequency and the points as a dot string; on every status change
-// connect, disconnect, scan start or stop. The settings signals are emitted
+// the scan frequency and the points as a dot string (none once the link is
+// lost); on every status change connect, disconnect, loss, scan start or stop. The settings signals are emitted
 // by the notifier's owner. GUI thread; the lidar must outlive the notifier.
 #pragma once
 
@@ -33,6 +33,8 @@ signals:
     void lidarDisconnect();
     void lidarStartScan(int sampleDuration);
     void lidarStopScan();
+    // The link was lost: the scene shows no rate from now on.
+    void lidarLost();
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -1,6 +1,7 @@
 #include "framegrabber/scanview/scan_view_widget.h"
 
 #include "framegrabber/dialogs/confirm_question.h"
+#include "framegrabber/panel/lidar_failure_text.h"
 #include "framegrabber/panel/lidar_status_look.h"
 #include "framegrabber/report/scan_dump.h"
 #include "framegrabber/scan/lidar_data_notifier.h"
@@ -9,7 +10,9 @@
 
 #include "framework/resident_library.h"
 #include "host_api/widgets/elided_label.h"
+#include "host_api/widgets/failure_label.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "system/util/logger.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -129,8 +132,14 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
     // The strip takes the room the labels leave.
     top->addWidget(toolStrip_, 1);
     top->addLayout(labels);
+    failureLabel_ = new QLabel(this);
+    failureLabel_->setObjectName("LidarFailure");
+    failureLabel_->setStyleSheet("QLabel#LidarFailure { color: #FF6B6B; font-size: 14pt; }");
+    failureLabel_->setWordWrap(true);
+    failureLabel_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(failureLabel_);
     layout->addWidget(scene_->container());
 
     resetCenterAction_ = new QAction(tr("Reset Scan Center"), this);
@@ -258,6 +267,22 @@ void ScanViewWidget::updateBtnStatus_()
     scanModeBtn_->setEnabled(idle);
     resetBtn_->setEnabled(scanning || status == ILidar::statusConnected || status == ILidar::statusScanStopped);
     if (scanning) showCurrentMode();
+    showLinkState(status);
+}
+
+void ScanViewWidget::showLinkState(int status)
+{
+    if (status != ILidar::statusLinkLost) {
+        failureLabel_->hide();
+        return;
+    }
+    if (failureLabel_->isVisibleTo(this)) return;
+    const LidarLinkFailure failure = lidar_->linkFailure();
+    const QString name = lidar_->getName();
+    showFailureLabel(*failureLabel_, lostLinkText(name, failure), failureDetails(name, failure));
+    failureLabel_->show();
+    system::util::Logger("FrameGrabber.ScanView")
+        .warn("lidar %s lost: %s", name.toStdString().c_str(), failure.details.toStdString().c_str());
 }
 
 void ScanViewWidget::onSetRange6Meters_()

@@ -46,6 +46,8 @@ public:
     QToolButton* rangeButton() const { return rangeBtn_; }
     ElidedLabel* serialNumberLabel() const { return serialNumberLabel_; }
     QLabel* macAddressLabel() const { return macAddressLabel_; }
+    // Says that the lidar was lost, and why; hidden while its link holds.
+    QLabel* failureLabel() const { return failureLabel_; }
     const std::map<uint16_t, QAction*>& scanModeActions() const { return scanModeActions_; }
     const std::vector<QAction*>& rangeActions() const { return rangeActions_; }
     // The scene's right-click menu as it stands now (owned by the caller).
@@ -86,6 +88,7 @@ private:
     QAction* addRangeAction(const char* text, void (ScanViewWidget::*slot)());
     float typicalRangeMm() const;
     void showCurrentMode();
+    void showLinkState(int status);
 
     LidarPtr lidar_;
     LidarDataNotifier* notifier_;
@@ -106,6 +109,7 @@ private:
     QToolButton* rangeBtn_;
     ElidedLabel* serialNumberLabel_;
     QLabel* macAddressLabel_ = nullptr;
+    QLabel* failureLabel_;
     QMenu* scanModeMenu_;
     std::map<uint16_t, QAction*> scanModeActions_;
     QMenu* rangeMenu_;

@@ -16,26 +16,33 @@ namespace {
 
 using vemo::core::pi;
 
-// The exception in flight, logged as the SDK family names it.
-void logException(const system::util::Logger& log)
+// The exception in flight, logged as the SDK family names it; what it says of the link.
+LidarLinkFailure logException(const system::util::Logger& log)
 {
     using namespace robot_platforms;
     try {
         throw;
     } catch (const ConnectionTimeOutException& e) {
         log.error("ConnectionTimeOut: %s.", e.message().c_str());
+        return {LidarLinkFailure::noAnswer, QString::fromStdString(e.message())};
     } catch (const ConnectionLostException& e) {
         log.error("ConnectionLost: %s.", e.message().c_str());
+        return {LidarLinkFailure::peerClosed, QString::fromStdString(e.message())};
     } catch (const ConnectionFailException& e) {
         log.error("ConnectionFail: %s.", e.message().c_str());
+        return {LidarLinkFailure::failed, QString::fromStdString(e.message())};
     } catch (const UnsupportedCommandException& e) {
         log.error("UnsupportedCommand: %s.", e.message().c_str());
+        return {LidarLinkFailure::failed, QString::fromStdString(e.message())};
     } catch (const system::detail::ExceptionBase& e) {
         log.error("ExceptionBase: %s.", e.message().c_str());
+        return {LidarLinkFailure::failed, QString::fromStdString(e.message())};
     } catch (const std::exception& e) {
         log.error("Exception: %s.", e.what());
+        return {LidarLinkFailure::failed, QString::fromLocal8Bit(e.what())};
     } catch (...) {
         log.error("Unknown Exception.");
+        return {LidarLinkFailure::failed, {}};
     }
 }
 
@@ -117,7 +124,7 @@ bool TerroxLidar::openDevice()
         setStatus(statusConnected);
         return true;
     } catch (...) {
-        logException(system::util::Logger("FrameGrabber.TerroxLidar"));
+        setLinkFailure(logException(system::util::Logger("FrameGrabber.TerroxLidar")));
         return false;
     }
 }
@@ -161,8 +168,12 @@ bool TerroxLidar::probe()
             scanModes_.push_back(mode);
         }
     }
-    if (!read) return false;
+    if (!read) {
+        setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("the web service gave no identity")});
+        return false;
+    }
     closeDevice();
+    setLinkFailure({});
     return true;
 }
 
@@ -212,7 +223,7 @@ LidarScanPoint TerroxLidar::scanPointOf(const features::system_resource::LaserPo
 
 void TerroxLidar::requestFailed(const system::util::Logger& log)
 {
-    logException(log);
+    setLinkFailure(logException(log));
     setStatus(statusLinkLost);
     endTasks();
 }

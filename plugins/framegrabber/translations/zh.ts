@@ -52,6 +52,69 @@ Measurement System Info:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>LidarLinkFailure</name>
+    <message>
+        <source>Nothing listens at %1.</source>
+        <translation>%1 上没有程序在监听。</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation>%1 关闭了连接。</translation>
+    </message>
+    <message>
+        <source>No lidar at %1 answered in time.</source>
+        <translation>%1 上没有雷达及时应答。</translation>
+    </message>
+    <message>
+        <source>The address %1 cannot be reached.</source>
+        <translation>无法到达地址 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a USB address of the form USB:bus,address.</source>
+        <translation>%1 不是 USB:总线号,设备地址 形式的 USB 地址。</translation>
+    </message>
+    <message>
+        <source>%1 is not an IPv4 address with a port from 1 to 65535.</source>
+        <translation>%1 不是带 1 到 65535 之间端口的 IPv4 地址。</translation>
+    </message>
+    <message>
+        <source>There is no USB lidar at %1.</source>
+        <translation>%1 上没有 USB 雷达。</translation>
+    </message>
+    <message>
+        <source>There is no serial port %1.</source>
+        <translation>没有串口 %1。</translation>
+    </message>
+    <message>
+        <source>The USB lidar at %1 cannot be opened.</source>
+        <translation>无法打开 %1 上的 USB 雷达。</translation>
+    </message>
+    <message>
+        <source>The serial port %1 cannot be opened.</source>
+        <translation>无法打开串口 %1。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>与 %1 的连接失败。</translation>
+    </message>
+    <message>
+        <source>The connection to lidar %1 was lost: the lidar closed it.</source>
+        <translation>与雷达 %1 的连接已断开：雷达关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The connection to lidar %1 was lost: the lidar stopped answering.</source>
+        <translation>与雷达 %1 的连接已断开：雷达不再应答。</translation>
+    </message>
+    <message>
+        <source>The connection to lidar %1 was lost: its address cannot be reached.</source>
+        <translation>与雷达 %1 的连接已断开：无法到达其地址。</translation>
+    </message>
+    <message>
+        <source>The connection to lidar %1 was lost.</source>
+        <translation>与雷达 %1 的连接已断开。</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Connect Lidar</source>
@@ -189,10 +252,6 @@ Measurement System Info:<byte value="xd"/>
         <translation>该设备不支持设置电机功率。</translation>
     </message>
     <message>
-        <source>The device is not supported to set IP. Model: </source>
-        <translation>该设备不支持设置 IP。型号：</translation>
-    </message>
-    <message>
         <source>Please connect the current lidar if you want to configure the IP of the lidar.</source>
         <translation>如需配置雷达的 IP，请先连接当前雷达。</translation>
     </message>
@@ -247,6 +306,14 @@ Measurement System Info:<byte value="xd"/>
     <message>
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+    <message>
+        <source>%1 Lidar: %2</source>
+        <translation>%1 雷达：%2</translation>
+    </message>
+    <message>
+        <source>The device is not supported to set IP. Model: %1</source>
+        <translation>该设备不支持设置 IP。型号：%1</translation>
     </message>
 </context>
 <context>

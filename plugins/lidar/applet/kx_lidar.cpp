@@ -53,11 +53,27 @@ KXLidar::KXLidar(kx::net::Channel& channel, net::KXLidarProtocol& protocol,
     } else {
         delete handler;
     }
+    auto* lost = new kx::ev::EventHandler<KXLidar, MessagePtr&>(kx::net::Channel::linkLost, this, &KXLidar::onLinkLost);
+    if (channel_.subscribe(lost)) {
+        lostHandler_ = lost;
+    } else {
+        delete lost;
+    }
+    // Lost before the handler came: no event follows.
+    if (channel_.stateFlags() & kx::net::Channel::linkLostFlag) linkLost_ = true;
 }
 
 KXLidar::~KXLidar()
 {
     if (answerHandler_) channel_.unsubscribe(answerHandler_);
+    if (lostHandler_) channel_.unsubscribe(lostHandler_);
+}
+
+int KXLidar::onLinkLost(uint32_t, kx::net::MessageEvents&, MessagePtr&)
+{
+    linkLost_ = true;
+    answerEvent_.set();
+    return 0;
 }
 
 Result KXLidar::sendCommand(uint8_t code, const uint8_t* payload, uint32_t length)
@@ -82,12 +98,15 @@ Result KXLidar::sendCommandAndWait(uint8_t code, const AnswerShape& expected, Me
         answerEvent_.reset();
         expected_ = expected;
     }
+    // After the reset: a link lost from here on still ends the wait.
+    if (linkLost_) return ResultFailed;
     channel_.expectData(true);
     const Result sent = channel_.sendAndWait(request);
     const auto least = static_cast<uint32_t>(std::min<int64_t>(leastAnswerWait_.count(), WaitForever));
     const bool answered = sent >= 0 && answerEvent_.wait(std::max(timeoutMs, least));
     channel_.expectData(scanning_);
     if (sent < 0) return sent;
+    if (linkLost_) return ResultFailed;
     if (!answered) return ResultTimeout;
     std::lock_guard<sync::BinaryLock> guard(lock_);
     answer = lastAnswer_;

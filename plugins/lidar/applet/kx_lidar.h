@@ -120,6 +120,8 @@ public:
 private:
     // Decode thread.
     int onAnswer(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& answer);
+    // The link went: a waiting request ends at once rather than at its time-out.
+    int onLinkLost(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& none);
     Result sendPaused(uint8_t code, const uint8_t* payload, uint32_t length);
     Result typicalScanMode(bool confSupport, uint16_t& mode);
     // The four mode keys into mode; ResultBadAnswer on any failure.
@@ -144,6 +146,8 @@ private:
     // Since the last scan start, until a stop or reset: the channel expects data.
     std::atomic<bool> scanning_{false};
     kx::ev::AbsEventHandler<kx::net::MessagePtr&>* answerHandler_ = nullptr;
+    kx::ev::AbsEventHandler<kx::net::MessagePtr&>* lostHandler_ = nullptr;
+    std::atomic<bool> linkLost_{false};
     SampleDurations defaultDurations_{defaultSampleDurationUs, defaultSampleDurationUs};
     DeviceInfo deviceInfo_;
     ScanDecoder scan_{lock_, scanDataEvent_, *this};

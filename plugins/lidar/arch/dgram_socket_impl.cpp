@@ -31,7 +31,7 @@ Result DGramSocketImpl::sendTo(const kx::net::SocketAddress* address, const uint
         n = ::sendto(fd(), bytes, length, MSG_NOSIGNAL, to.address(), to.length());
     } while (n < 0 && errno == EINTR);
     if (n >= 0) return ResultOk;
-    return isTimeout(errno) ? ResultTimeout : errno == EMSGSIZE ? ResultBadAnswer : ResultFailed;
+    return failed(errno, isTimeout(errno) ? ResultTimeout : errno == EMSGSIZE ? ResultBadAnswer : ResultFailed);
 }
 
 Result DGramSocketImpl::recvFrom(uint8_t* buffer, uint32_t size, uint32_t& count, kx::net::SocketAddress* sender)
@@ -44,7 +44,7 @@ Result DGramSocketImpl::recvFrom(uint8_t* buffer, uint32_t size, uint32_t& count
     do {
         n = ::recvfrom(fd(), buffer, size, 0, from.address(), &length);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) return isTimeout(errno) ? ResultTimeout : ResultFailed;
+    if (n < 0) return failed(errno, isTimeout(errno) ? ResultTimeout : ResultFailed);
     count = static_cast<uint32_t>(n);
     return ResultOk;
 }

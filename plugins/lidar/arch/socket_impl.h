@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+
 namespace kx::arch::net {
 
 // One poll on fd: ResultOk ready, ResultTimeout nothing, ResultFailed an error.
@@ -47,12 +49,21 @@ public:
     }
     Result waitWritable(uint32_t milliseconds) override { return waitFor(fd_, POLLOUT, milliseconds); }
     Result waitReadable(uint32_t milliseconds) override { return waitFor(fd_, POLLIN, milliseconds); }
+    int lastError() const override { return lastError_.load(); }
 
 protected:
     int fd() const { return fd_; }
+    // Keeps the error number and gives the result to return.
+    Result failed(int error, Result result = ResultFailed)
+    {
+        lastError_ = error;
+        return result;
+    }
 
 private:
     const int fd_;
+    // Set by the receive thread, read after the link is lost.
+    std::atomic<int> lastError_{0};
 };
 
 } // namespace kx::arch::net

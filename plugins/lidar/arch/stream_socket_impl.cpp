@@ -37,23 +37,24 @@ bool StreamSocketImpl::setBlocking(bool blocking)
 
 Result StreamSocketImpl::connect(const kx::net::SocketAddress& address)
 {
-    if (!setBlocking(false)) return ResultFailed;
+    if (!setBlocking(false)) return failed(errno);
     if (::connect(fd(), address.address(), address.length()) == 0) {
-        return setBlocking(true) ? ResultOk : ResultFailed;
+        return setBlocking(true) ? ResultOk : failed(errno);
     }
     if (errno != EINPROGRESS) {
+        const int error = errno;
         setBlocking(true);
-        return ResultFailed;
+        return failed(error);
     }
     if (waitWritable(connectTimeoutMs) != ResultOk) {
         setBlocking(true);
-        return ResultTimeout;
+        return failed(ETIMEDOUT, ResultTimeout);
     }
     int error = 0;
     socklen_t length = sizeof error;
-    const bool read = getsockopt(fd(), SOL_SOCKET, SO_ERROR, &error, &length) == 0;
-    if (!setBlocking(true)) return ResultFailed;
-    return read && error == 0 ? ResultOk : ResultFailed;
+    if (getsockopt(fd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+    if (!setBlocking(true)) return failed(errno);
+    return error == 0 ? ResultOk : failed(error);
 }
 
 Result StreamSocketImpl::listen(int backlog)
@@ -78,7 +79,7 @@ Result StreamSocketImpl::send(const uint8_t* bytes, uint32_t length)
         const ssize_t n = ::send(fd(), bytes + sent, length - sent, MSG_NOSIGNAL);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return isTimeout(errno) ? ResultTimeout : ResultFailed;
+            return failed(errno, isTimeout(errno) ? ResultTimeout : ResultFailed);
         }
         sent += static_cast<uint32_t>(n);
     }
@@ -92,7 +93,7 @@ Result StreamSocketImpl::recv(uint8_t* buffer, uint32_t size, uint32_t& count)
     do {
         n = ::recv(fd(), buffer, size, 0);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) return isTimeout(errno) ? ResultTimeout : ResultFailed;
+    if (n < 0) return failed(errno, isTimeout(errno) ? ResultTimeout : ResultFailed);
     count = static_cast<uint32_t>(n);
     return ResultOk;
 }

@@ -192,9 +192,10 @@ void Channel::loseLink()
 {
     // A stop that cut the wait short is no lost link.
     if (!running_) return;
+    // The flag first: a subscriber that comes after the event still reads it.
+    setFlags(linkLostFlag);
     MessagePtr none;
     dispatch(linkLost, none);
-    setFlags(linkLostFlag);
 }
 
 void Channel::enqueueReceived(std::vector<uint8_t> buffer)

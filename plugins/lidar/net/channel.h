@@ -75,8 +75,8 @@ protected:
     // datagram, which ends nothing.
     virtual bool emptyReadEndsLink() const { return true; }
 
-    // A transport that (re)opened its link clears the closed-side flags.
-    void clearClosedFlags() { flags_ &= ~uint32_t(receiveClosed | transmitClosed); }
+    // A transport that (re)opened its link clears the closed-side and lost flags.
+    void clearClosedFlags() { flags_ &= ~uint32_t(receiveClosed | transmitClosed | linkLostFlag); }
     void setFlags(uint32_t flags) { flags_ |= flags; }
     Protocol& protocol() { return protocol_; }
 

@@ -353,6 +353,10 @@ void FakeLidar::acceptConnection()
 {
     const int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
+    if (closingAtOnce_) {
+        close(fd);
+        return;
+    }
     if (connection_ < 0) {
         connection_ = fd;
     } else {
@@ -381,14 +385,18 @@ void FakeLidar::readWaiting(int fd)
 
 void FakeLidar::pollOnce()
 {
+    bool closing = false;
     {
         std::lock_guard<std::mutex> guard(mutex_);
         adoptScannerLocked();
-        if (closeRequested_ && connected_) {
-            closeAllConnections();
-            closeRequested_ = false;
-            requested_.notify_all();
-        }
+        closing = closeRequested_ && connected_;
+    }
+    // Unlocked: a scan that ends reports under the lock.
+    if (closing) {
+        closeAllConnections();
+        std::lock_guard<std::mutex> guard(mutex_);
+        closeRequested_ = false;
+        requested_.notify_all();
     }
     std::vector<pollfd> entries = {{fd_, POLLIN, 0}};
     if (kind_ == Kind::tcp) {
@@ -642,6 +650,7 @@ void FakeLidar::writeQueued()
 
 void FakeLidar::streamSome()
 {
+    if (mute_) return;
     if (streamed_ >= stream_.size() && scanner_) {
         stream_ = scanner_->due(FakeLidarScanner::Clock::now());
         streamed_ = 0;

@@ -74,9 +74,19 @@ public:
     void load(const FakeLidarProfile& profile);
     // Every request from now on goes unanswered.
     void setSilent(bool silent);
+    // From now on it sends nothing at all, a running stream included: a lidar
+    // that hangs mid-scan and keeps its link.
+    void fallSilent()
+    {
+        setSilent(true);
+        mute_ = true;
+    }
     // Closes the TCP connections (the lidar sees its link go), waiting up to a
     // second for one to be accepted.
     void closeLink();
+    // TCP: every connection from now on is closed as soon as it is accepted,
+    // unheard (a peer that lets a connection in and drops it).
+    void setClosingAtOnce(bool closing) { closingAtOnce_ = closing; }
     // What a scan start (0x20, 0x21, 0x82) streams: revolutions copies of the
     // samples in the format of the answer type, each copy starting a revolution.
     void setScan(uint8_t answerType, const std::vector<ScanSample>& samples, uint32_t revolutions = 4);
@@ -188,6 +198,8 @@ private:
 
     std::atomic<bool> running_{true};
     std::atomic<bool> connected_{false};
+    std::atomic<bool> closingAtOnce_{false};
+    std::atomic<bool> mute_{false};
     std::thread thread_;
 };
 

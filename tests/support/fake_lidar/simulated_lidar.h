@@ -30,6 +30,8 @@ public:
     uint16_t tcpPort() const { return tcp_->port(); }
     boost::optional<uint16_t> udpPort() const;
     FakeLidar& tcp() const { return *tcp_; }
+    // Only when a UDP port was asked for.
+    FakeLidar& udp() const { return *udp_; }
 
     // The range to the room's walls at the angle, in degrees clockwise from
     // the heading (the way the lidar turns); millimetres, 0 when none is in range.

@@ -158,7 +158,8 @@ TEST_F(LidarIpFlowTest, refused_quads_keep_the_dialog_open_and_cancel_sends_noth
                                                 "box Warning: Not an address of four numbers from 0 to 255: 127.0.0.300",
                                                 "box Warning: Not an address of four numbers from 0 to 255: 255.255.0"));
     entry->onBtnDHCPConfigClicked_();
-    EXPECT_EQ(prompts->journal().back(), "box Warning: The device is not supported to set DHCP.");
+    EXPECT_EQ(prompts->journal().back(),
+              "box Warning: The device is not supported to set DHCP. Lidar: B2R1-127.0.0.1:" + std::to_string(fake->port()));
 }
 
 TEST_F(LidarIpFlowTest, dhcp_sends_twelve_zero_bytes_and_keeps_the_connection)

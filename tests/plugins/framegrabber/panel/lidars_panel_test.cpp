@@ -1,7 +1,7 @@
 // The lidars panel offscreen: status texts and colours, display names and
-// pictures, rows per lidar, the entry's menu per status and its actions, a
-// manual connection to the simulated lidar, and a screenshot with a lidar on
-// the fake lidar scanning.
+// pictures, rows per lidar, the entry's menu per status and its actions, one
+// scan tab per lidar, a manual connection to the simulated lidar, the words of
+// each way a connect fails, and a screenshot with a lidar on the fake lidar scanning.
 #include "framegrabber/dialogs/manual_connect_lidar_dlg.h"
 #include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
 #include "framegrabber/lidar/lidar_model.h"
@@ -232,10 +232,11 @@ TEST_F(LidarsPanelTest, motor_power_needs_motor_control_and_a_scan_and_toggles_i
 
     lidar->motorControl = false;
     entry->toolButton("Set Motor Power")->click();
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Warning: The device is not supported to set motor power."));
+    EXPECT_THAT(prompts->journal(),
+                ElementsAre("box Warning: The device is not supported to set motor power. Lidar: A2R4-127.0.0.1:20108"));
 }
 
-TEST(LidarsPanelScanViews, peer_scans_open_tabs_and_an_existing_lidar_brings_its_first_view_forward)
+TEST(LidarsPanelScanViews, a_lidar_has_one_scan_tab_which_the_magnifier_and_an_existing_lidar_bring_forward)
 {
     const auto context = boost::make_shared<vemo::context::ApplicationContext>();
     const auto main = boost::make_shared<vemo::kairon::pilot_deck::test::FakePilotDeckMain>();
@@ -251,23 +252,29 @@ TEST(LidarsPanelScanViews, peer_scans_open_tabs_and_an_existing_lidar_brings_its
         EXPECT_EQ(panel.currentItem(), panel.rowOf(lidar));
         EXPECT_TRUE(entry->toolStrip()->isVisibleTo(entry));
         ASSERT_EQ(entry->scanViews().size(), 1u);
+        const auto first = entry->scanViews().front();
         entry->toolButton("Peer Scan")->click();
         entry->toolButton("Peer Scan")->click();
-        ASSERT_EQ(entry->scanViews().size(), 3u);
-        const auto second = entry->scanViews().at(1);
-        EXPECT_THAT(main->journalOf("addWorkspaceTab"), testing::SizeIs(3));
+        EXPECT_THAT(entry->scanViews(), ElementsAre(first)) << "the magnifier opened a second tab";
+        EXPECT_THAT(main->journalOf("addWorkspaceTab"), testing::SizeIs(1));
+        EXPECT_THAT(main->journalOf("setCurrentWorkspaceTab"),
+                    ElementsAre("setCurrentWorkspaceTab A2R4-127.0.0.1:20108",
+                                "setCurrentWorkspaceTab A2R4-127.0.0.1:20108"));
 
-        delete entry->scanViews().front();
-        EXPECT_EQ(entry->scanViews().front(), second);
         QTest::mouseDClick(entry, Qt::LeftButton);
         emit plugin->getLidarManager()->lidarExist("another:1");
         emit plugin->getLidarManager()->lidarExist(lidar->getName());
         QApplication::processEvents();
-        EXPECT_THAT(main->journalOf("setCurrentWorkspaceTab"),
-                    ElementsAre("setCurrentWorkspaceTab A2R4-127.0.0.1:20108",
-                                "setCurrentWorkspaceTab A2R4-127.0.0.1:20108"));
-        EXPECT_EQ(entry->scanViews().size(), 2u);
-        EXPECT_EQ(plugin->trackedWindows().size(), 2u);
+        EXPECT_THAT(main->journalOf("setCurrentWorkspaceTab"), testing::SizeIs(4));
+        EXPECT_THAT(main->journalOf("addWorkspaceTab"), testing::SizeIs(1));
+
+        // Its tab closed, the magnifier opens it again.
+        delete first;
+        EXPECT_TRUE(entry->scanViews().empty());
+        entry->toolButton("Peer Scan")->click();
+        EXPECT_EQ(entry->scanViews().size(), 1u);
+        EXPECT_THAT(main->journalOf("addWorkspaceTab"), testing::SizeIs(2));
+        EXPECT_EQ(plugin->trackedWindows().size(), 1u);
     }
     plugin->finalize();
     EXPECT_TRUE(plugin->trackedWindows().empty()) << "finalize deletes the views the workspace still holds";
@@ -292,11 +299,146 @@ TEST(LidarsPanelMenu, the_panel_menu_adds_lidars_and_failures_are_reported)
         // Accepted untouched: the first device, which is no port of the listing.
         prompts->answerDialog(QDialog::Accepted);
         panel.onManualConnected();
-        EXPECT_THAT(prompts->journal(), ElementsAre("dialog Connect Lidar", "dialog Connect Lidar",
-                                                    "box Error: The device could not be connected."));
+        EXPECT_THAT(prompts->journal(),
+                    ElementsAre("dialog Connect Lidar", "dialog Connect Lidar",
+                                "box Error: The device could not be connected.\nThere is no serial port ."));
         EXPECT_FALSE(panel.connectLidar(ILidar::linkUsb, "USB:3", 0));
         EXPECT_FALSE(panel.connectLidar(ILidar::linkTcp, "127.0.0.1", pilotdeck::test::FakeRobot::unusedPort()));
         EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+// Every connect that fails keeps the box's own sentence and says after it,
+// naming the lidar, what happened; the system's own words are the details.
+TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
+{
+    using vemo::kairon::pilot_deck::test::FakeConfigManager;
+    const auto closing = pilotdeck::test::FakeLidar::onTcp();
+    closing->setClosingAtOnce(true);
+    const auto silent = pilotdeck::test::FakeLidar::onTcp();
+    silent->setSilent(true);
+    const uint16_t unused = pilotdeck::test::FakeRobot::unusedPort();
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto config = boost::make_shared<FakeConfigManager>();
+    // Listed, but no such device.
+    config->setValue(FrameGrabberPlugin::extraSerialPortsKey, QString("pilotdeck-no-such-tty"));
+    context->addService(config);
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        const QString u = QString::number(unused);
+        const QString c = QString::number(closing->port());
+        const QString q = QString::number(silent->port());
+        struct Row {
+            int type;
+            QString address;
+            int port;
+            // A loaded machine gets the lidar's answers late; only the silent one is waited for briefly.
+            bool patient;
+            QString reason;
+            // Null: not looked at (a peer's close may come as a reset).
+            boost::optional<QString> details;
+        };
+        const Row rows[] = {
+            {ILidar::linkTcp, "127.0.0.1", unused, true, "Nothing listens at 127.0.0.1:" + u + ".",
+             "127.0.0.1:" + u + ": Connection refused"},
+            {ILidar::linkTcp, "127.0.0.1", closing->port(), true, "127.0.0.1:" + c + " closed the connection.",
+             boost::none},
+            {ILidar::linkTcp, "127.0.0.1", silent->port(), false, "No lidar at 127.0.0.1:" + q + " answered in time.",
+             "127.0.0.1:" + q + ": no device information answered"},
+            {ILidar::linkUdp, "127.0.0.1", unused, false, "No lidar at 127.0.0.1:" + u + " answered in time.",
+             "127.0.0.1:" + u + ": no device information answered"},
+            {ILidar::linkTcp, "lidar.local", 20108, true,
+             "lidar.local:20108 is not an IPv4 address with a port from 1 to 65535.", QString()},
+            {ILidar::linkUdp, "127.0.0.1", 0, true, "127.0.0.1:0 is not an IPv4 address with a port from 1 to 65535.",
+             QString()},
+            {ILidar::linkUsb, "USB:3", 0, true, "USB:3 is not a USB address of the form USB:bus,address.", QString()},
+            {ILidar::linkUsb, "USB:250,250", 0, true, "There is no USB lidar at USB:250,250.", QString()},
+            {ILidar::linkSerial, "ttyPILOTDECK9", 0, true, "There is no serial port ttyPILOTDECK9.", QString()},
+            {ILidar::linkSerial, "pilotdeck-no-such-tty", 0, true,
+             "The serial port pilotdeck-no-such-tty cannot be opened.",
+             QString("pilotdeck-no-such-tty: No such file or directory")},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.reason.toStdString());
+            plugin->getLidarManager()->setLeastAnswerWait(
+                row.patient ? std::chrono::milliseconds(pilotdeck::test::patientAnswerWait) : std::chrono::milliseconds(0));
+            ScriptedPromptRunner::Scope prompts;
+            panel.connectOrReport(row.type, row.address, row.port);
+            ASSERT_EQ(prompts->boxes().size(), 1u);
+            const auto& box = prompts->boxes().front();
+            EXPECT_EQ(box.icon, QMessageBox::Critical);
+            EXPECT_EQ(box.title.toStdString(), "Error");
+            EXPECT_EQ(box.text.toStdString(), ("The device could not be connected.\n" + row.reason).toStdString());
+            if (row.details) EXPECT_EQ(box.detailedText.toStdString(), row.details->toStdString());
+        }
+        EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+// The network flows' refusals and failures each name the lidar, and a
+// reconnect that fails says why, as a connect does.
+TEST(LidarsPanelNetworkFlows, refusals_and_failures_name_the_lidar)
+{
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        const std::string port = std::to_string(pilotdeck::test::FakeRobot::unusedPort());
+        const auto lidar = scriptedLidar(ILidar::statusConnected);
+        lidar->name = QString::fromStdString("127.0.0.1:" + port);
+        lidar->model = vemo::kairon::pilot_deck::LidarModel::name(113);
+        panel.onLidarAdded(lidar);
+        LidarEntryView* entry = panel.entryOf(panel.rowOf(lidar));
+        const std::string name = entry->displayName().toStdString();
+        ScriptedPromptRunner::Scope prompts;
+        const auto setAddress = [](QDialog& dialog) {
+            auto& ip = dynamic_cast<vemo::kairon::pilot_deck::LidarIPConfigDlg&>(dialog);
+            ip.ipForm()->edit()->setText("127.0.0.1");
+            ip.maskForm()->edit()->setText("255.255.255.0");
+            ip.gatewayForm()->edit()->setText("127.0.0.254");
+            ip.onIPConfigSetClicked_();
+            return ip.result();
+        };
+        lidar->ipConfigWorks = false;
+        prompts->actOnDialog(setAddress);
+        entry->onBtnIPConfigClicked_();
+        lidar->ipConfigWorks = true;
+        prompts->actOnDialog(setAddress);
+        entry->onBtnIPConfigClicked_();
+        lidar->disconnect();
+        entry->onBtnIPConfigClicked_();
+        lidar->model = "C1R0 (65)";
+        entry->onBtnDHCPConfigClicked_();
+        lidar->setStatus(ILidar::statusConnected);
+        lidar->ipConfigWorks = false;
+        prompts->answerBox(QMessageBox::Ok);
+        entry->onBtnDHCPConfigClicked_();
+        lidar->model = "A2R4 (34)";
+        entry->onBtnIPConfigClicked_();
+        entry->onBtnDHCPConfigClicked_();
+        EXPECT_THAT(
+            prompts->journal(),
+            ElementsAre("dialog Set Lidar IP", "box Error: Set IP Config Failed. Lidar: " + name,
+                        "dialog Set Lidar IP",
+                        "box Information: Successfully set the IP configuration, the current lidar will be reconnected.",
+                        "box Error: The device could not be reconnected.\nNothing listens at 127.0.0.1:" + port + ".",
+                        "box Warning: Please connect the current lidar if you want to configure the IP of the lidar. "
+                        "Lidar: " + name,
+                        "box Warning: Please connect the current lidar if you want to configure the DHCP of the lidar. "
+                        "Lidar: " + name,
+                        "box Are you sure?: The lidar will be configured as DHCP Client.",
+                        "box Error: Configure lidar as DHCP Client failed. Lidar: " + name,
+                        "box Warning: The device is not supported to set IP. Model: A2R4 (34)",
+                        "box Warning: The device is not supported to set DHCP. Lidar: " + name));
     }
     plugin->finalize();
     context->removeAllServices();

@@ -17,6 +17,7 @@ public:
     int type = linkTcp;
     int status = statusDisconnected;
     bool connectWorks = true;
+    bool ipConfigWorks = true;
     bool motorControl = true;
     std::vector<vemo::kairon::pilot_deck::LidarScanMode> modes;
     uint16_t currentMode = 0;
@@ -28,6 +29,7 @@ public:
     int minMotorSpeed = 0;
     int maxMotorSpeed = 1023;
     int defaultMotorSpeed = 600;
+    vemo::kairon::pilot_deck::LidarLinkFailure failure;
     std::vector<std::string> journal;
 
     void setStatus(int value)
@@ -101,7 +103,8 @@ public:
     int getOptionValue() override { return 0; }
     void setOptionValue(int) override {}
     float getTypicalRange() override { return typicalRange; }
-    bool setIpConfig(const vemo::kairon::pilot_deck::LidarIpConfig&) override { return true; }
+    bool setIpConfig(const vemo::kairon::pilot_deck::LidarIpConfig&) override { return ipConfigWorks; }
+    vemo::kairon::pilot_deck::LidarLinkFailure linkFailure() override { return failure; }
 
 private:
     bool forceScan = false;

@@ -3,7 +3,14 @@
 // with its tab, the map view's frames reach its window again once the
 // dashboard has drawn, two lidar tabs read their whole titles, the grid's font
 // needs no warning, a narrow tab still shows every tool and, under Chinese, a
-// serial number too long for its room ends in "…".
+// serial number too long for its room ends in "…". Beside the lidars panel,
+// on the simulated lidar: a failed connect names the lidar and what happened,
+// a lidar keeps one tab, and a lidar lost mid-scan (its link closed, or fallen
+// silent) is said in its tab, which shows no rate any more.
+#include "framegrabber/lidar/udp_lidar.h"
+#include "framegrabber/panel/lidar_entry_view.h"
+#include "framegrabber/panel/lidars_widget.h"
+#include "framegrabber/plugin/frame_grabber_plugin.h"
 #include "framegrabber/scanview/scan_view_widget.h"
 
 #include "../panel/scripted_lidar.h"
@@ -12,7 +19,15 @@
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "host_api/widgets/elided_label.h"
 #include "layers/layer_manager_service.h"
+#include "support/app/box_picture.h"
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_plugin_host.h"
 #include "support/app/screenshot.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/fake_lidar/fake_lidar.h"
+#include "support/fake_lidar/fake_lidar_models.h"
+#include "support/fake_lidar/simulated_lidar.h"
+#include "support/fake_robot.h"
 #include "support/test_executable.h"
 #include "support/window_exposed.h"
 #include "views/nrvn_main_frm_map_view.h"
@@ -26,8 +41,10 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <boost/make_shared.hpp>
@@ -203,6 +220,192 @@ TEST_F(LidarTabInWorkspace, under_chinese_a_long_serial_number_ends_in_an_ellips
     EXPECT_TRUE(serial.text().endsWith(QChar(0x2026))) << serial.text().toStdString();
     EXPECT_EQ(serial.toolTip().toStdString(), whole.toStdString());
     saveScreen("lidar_tab_zh_1024_long_serial_number");
+}
+
+// The main service's tab calls reach the workspace, as the host's do.
+class WorkspaceMain : public test::FakePilotDeckMain {
+public:
+    explicit WorkspaceMain(NrvnWorkspaceWidget& workspace) : workspace_(workspace) {}
+    void addWorkspaceTab(QWidget* widget, const std::string& title) override
+    {
+        FakePilotDeckMain::addWorkspaceTab(widget, title);
+        workspace_.addWorkspaceTab(widget, QString::fromStdString(title));
+    }
+    void setCurrentWorkspaceTab(QWidget* widget) override
+    {
+        FakePilotDeckMain::setCurrentWorkspaceTab(widget);
+        workspace_.tabWidget()->setCurrentWidget(widget);
+    }
+
+private:
+    NrvnWorkspaceWidget& workspace_;
+};
+
+// The lidars panel to the left of the workspace on a 1024 x 768 screen under
+// Chinese, and a lidar of the simulated lidar added through it.
+class LidarPanelBesideWorkspace : public LidarTabInWorkspace {
+protected:
+    static constexpr int panelWidth = 260;
+
+    LidarPanelBesideWorkspace()
+    {
+        EXPECT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS)) +
+                                 "/pilotdeck.plugin.framegrabber/res/lang/plugin_zh.qm"));
+        QCoreApplication::installTranslator(&chinese);
+        context->addService(mainService);
+        EXPECT_TRUE(plugin->initialize(host));
+        plugin->getLidarManager()->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
+        panel = std::make_unique<vemo::kairon::pilot_deck::LidarsWidget>(plugin, nullptr);
+        panel->setGeometry(0, 0, panelWidth, 768);
+        panel->show();
+        workspace.setGeometry(panelWidth, 0, 1024 - panelWidth, 768);
+        EXPECT_TRUE(pilotdeck::test::waitExposed(panel.get()));
+    }
+    ~LidarPanelBesideWorkspace() override
+    {
+        if (added) added->disconnect();
+        panel.reset();
+        plugin->finalize();
+        context->removeAllServices();
+        QCoreApplication::removeTranslator(&chinese);
+    }
+
+    // Connected as the panel's dialog connects it: a row, and its scan tab
+    // open and current once its dashboard has drawn.
+    void addSimulatedLidar()
+    {
+        ASSERT_TRUE(plugin->getLidarManager()->connectTcpLidar("127.0.0.1", simulated.tcpPort()));
+        added = plugin->getLidarManager()->lidars().at(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry() && !entry()->scanViews().empty(); }, 10000));
+        view = entry()->scanViews().front();
+        ASSERT_NO_FATAL_FAILURE(waitDrawn());
+    }
+    void waitDrawn()
+    {
+        QSignalSpy drawn(view->sceneWindow(), &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->sceneWindow()->isExposed() && !drawn.isEmpty(); }, 10000));
+    }
+    vemo::kairon::pilot_deck::LidarEntryView* entry() const { return panel->entryOf(panel->rowOf(added)); }
+    void scanUntilTheRateShows()
+    {
+        added->startScan();
+        // The simulated lidar turns at 600 rpm.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sceneText("speedText") == "10.00 Hz (600 rpm)"; }, 20000))
+            << sceneText("speedText").toStdString();
+    }
+    QString sceneText(const char* name) const
+    {
+        QObject* item = view->sceneWindow()->findChild<QObject*>(name);
+        return item ? item->property("text").toString() : QStringLiteral("(missing)");
+    }
+    int lidarTabs() const
+    {
+        int count = 0;
+        for (int i = 0; i < workspace.tabWidget()->count(); ++i)
+            count += qobject_cast<ScanViewWidget*>(workspace.tabWidget()->widget(i)) ? 1 : 0;
+        return count;
+    }
+    void saveWholeScreen(const QString& name) const
+    {
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1024, 768).save(test::screenshotPath(name + ".png")));
+    }
+
+    QTranslator chinese;
+    pilotdeck::test::SimulatedLidar simulated{*pilotdeck::test::fakeLidarModel("B1"), 0, uint16_t(0)};
+    boost::shared_ptr<vemo::context::ApplicationContext> context = boost::make_shared<vemo::context::ApplicationContext>();
+    boost::shared_ptr<WorkspaceMain> mainService = boost::make_shared<WorkspaceMain>(workspace);
+    boost::shared_ptr<test::FakePluginHost> host = boost::make_shared<test::FakePluginHost>(context);
+    boost::shared_ptr<vemo::kairon::pilot_deck::FrameGrabberPlugin> plugin =
+        boost::make_shared<vemo::kairon::pilot_deck::FrameGrabberPlugin>();
+    std::unique_ptr<vemo::kairon::pilot_deck::LidarsWidget> panel;
+    vemo::kairon::pilot_deck::LidarPtr added;
+    ScanViewWidget* view = nullptr;
+};
+
+TEST_F(LidarPanelBesideWorkspace, the_magnifier_brings_the_lidars_one_scan_tab_forward)
+{
+    addSimulatedLidar();
+    ASSERT_EQ(lidarTabs(), 1);
+    EXPECT_EQ(workspace.tabWidget()->currentWidget(), view);
+    scanUntilTheRateShows();
+    workspace.tabWidget()->setCurrentWidget(workspace.mapView());
+    // "Peer Scan", the magnifier.
+    QToolButton* magnifier = entry()->toolButton(QString::fromUtf8("查看扫描"));
+    ASSERT_NE(magnifier, nullptr);
+    magnifier->click();
+    magnifier->click();
+    EXPECT_EQ(lidarTabs(), 1) << "the magnifier opened another tab for the lidar";
+    EXPECT_EQ(workspace.tabWidget()->currentWidget(), view) << "its tab is not brought forward";
+    QCoreApplication::processEvents();
+    saveWholeScreen("lidar_panel_zh_1024_one_scan_tab");
+}
+
+TEST_F(LidarPanelBesideWorkspace, a_lidar_lost_mid_scan_is_said_in_its_tab_which_shows_no_rate_any_more)
+{
+    addSimulatedLidar();
+    scanUntilTheRateShows();
+    EXPECT_FALSE(view->failureLabel()->isVisible());
+
+    simulated.tcp().closeLink();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->failureLabel()->isVisible(); }, 10000))
+        << "the tab says nothing of its lost lidar";
+    const QString name = "127.0.0.1:" + QString::number(simulated.tcpPort());
+    EXPECT_EQ(view->failureLabel()->text().toStdString(),
+              QString::fromUtf8("与雷达 %1 的连接已断开：雷达关闭了连接。").arg(name).toStdString());
+    // The disconnect picture's first blink comes half a second on: the notifier ticked meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->sceneWindow()->findChild<QObject*>("disconnectPicture")->property("visible").toBool(); },
+        10000));
+    EXPECT_EQ(sceneText("speedText").toStdString(), "") << "the tab still shows a rate";
+    EXPECT_EQ(sceneText("sampleRateText").toStdString(), "0K");
+    EXPECT_FALSE(view->button(QString::fromUtf8("开始扫描"))->isEnabled()) << "Start Scan offers what it cannot do";
+    QCoreApplication::processEvents();
+    saveWholeScreen("lidar_tab_zh_1024_lidar_lost");
+
+    // Connected again, the lidar has one tab: the lost one gives way.
+    const QPointer<ScanViewWidget> lost = view;
+    ASSERT_NO_FATAL_FAILURE(addSimulatedLidar());
+    EXPECT_TRUE(lost.isNull()) << "the lost lidar's tab stays beside the new one";
+    EXPECT_EQ(lidarTabs(), 1);
+}
+
+TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with_what_happened)
+{
+    const uint16_t unused = pilotdeck::test::FakeRobot::unusedPort();
+    test::ScriptedPromptRunner::Scope prompts;
+    panel->connectOrReport(ILidar::linkTcp, "127.0.0.1", unused);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const auto& box = prompts->boxes().front();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(),
+              QString::fromUtf8("无法连接该设备。\n127.0.0.1:%1 上没有程序在监听。").arg(unused).toStdString());
+    EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_nothing_listens").empty());
+}
+
+TEST_F(LidarPanelBesideWorkspace, a_udp_lidar_that_falls_silent_mid_scan_is_said_lost_in_its_tab)
+{
+    const uint16_t port = *simulated.udpPort();
+    const auto udp = boost::make_shared<vemo::kairon::pilot_deck::UDPLidar>(
+        port, "127.0.0.1", boost::static_pointer_cast<vemo::kairon::pilot_deck::ILidarTaskHost>(plugin->getLidarManager()));
+    // Long beside the scan's datagrams, which come many times a second.
+    udp->setSilenceTimeout(std::chrono::seconds(2));
+    ASSERT_TRUE(udp->probe());
+    ASSERT_TRUE(udp->connect());
+    added = udp;
+    view = new ScanViewWidget(nullptr, udp);
+    workspace.addWorkspaceTab(view, "B1R1-127.0.0.1:" + QString::number(port));
+    ASSERT_NO_FATAL_FAILURE(waitDrawn());
+    scanUntilTheRateShows();
+
+    simulated.udp().fallSilent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->failureLabel()->isVisible(); }, 20000))
+        << "the tab says nothing of its silent lidar";
+    EXPECT_EQ(view->failureLabel()->text().toStdString(),
+              QString::fromUtf8("与雷达 127.0.0.1:%1 的连接已断开：雷达不再应答。").arg(port).toStdString());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->sceneWindow()->findChild<QObject*>("disconnectPicture")->property("visible").toBool(); },
+        10000));
+    EXPECT_EQ(sceneText("speedText").toStdString(), "") << "the tab still shows a rate";
 }
 
 } // namespace

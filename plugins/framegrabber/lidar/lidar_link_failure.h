@@ -1,0 +1,34 @@
+// Why a lidar could not be connected, or why its link was lost: the kind the
+// panel and the scan view put into words, and the system's own message for
+// the details and the log. Any thread.
+#pragma once
+
+#include <QString>
+
+namespace vemo::kairon::pilot_deck {
+
+struct LidarLinkFailure {
+    enum Kind : int {
+        none,
+        // Network links.
+        nothingListens,
+        peerClosed,
+        noAnswer,
+        unreachable,
+        badAddress,
+        // Serial ports and USB.
+        noSuchDevice,
+        cannotOpen,
+        // Anything else; the details say what.
+        failed
+    };
+
+    Kind kind = none;
+    // Untranslated: the system's or the device stack's message.
+    QString details;
+};
+
+// The kind a failed system call's error number means, its message as details.
+LidarLinkFailure systemFailure(int systemError);
+
+} // namespace vemo::kairon::pilot_deck
