@@ -94,24 +94,39 @@ TEST_F(RobotSpeedWidgetTest, firmware_major_2_disables_the_strategies_but_reads_
     EXPECT_EQ(child<QComboBox>("cbxMovingSpeed")->currentData().toString(), "medium");
 }
 
-TEST_F(RobotSpeedWidgetTest, the_strategy_write_is_shown_as_the_robot_answered)
+TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_answered)
 {
     connect();
     panel = makePanel();
     child<QComboBox>("cbxMotionStrategy")->setCurrentText("fast");
     struct Case {
+        const char* button;
+        const char* request;
         Answer answer;
         QString text;
         bool red;
+        // The robot's own message, only in the tool tip.
+        QString toolTip;
     };
-    for (const Case& c : {Case{Answer::Done, "Set motion strategy successfully", false},
-                          Case{Answer::Refused, "Failed to set motion strategy", true},
-                          Case{Answer::Held, "Failed to set motion strategy", true},
-                          Case{Answer::Unsupported, "Error:unsupported command", true}}) {
-        controller().answer("setPrivateConfig", c.answer);
-        click("btnStrategySet");
+    for (const Case& c :
+         {Case{"btnStrategySet", "setPrivateConfig", Answer::Done, "Set motion strategy successfully", false, ""},
+          Case{"btnStrategySet", "setPrivateConfig", Answer::Refused,
+               "Failed to set motion strategy fast: the robot refused it.", true, ""},
+          Case{"btnStrategySet", "setPrivateConfig", Answer::Held,
+               "The robot did not answer in time: motion strategy fast may still take effect.", true, ""},
+          Case{"btnStrategySet", "setPrivateConfig", Answer::Unsupported,
+               "Failed to set motion strategy fast: The robot does not support this command.", true,
+               "unsupported command"},
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Failed,
+               "Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Done, "Get motion strategy successfully: default", false,
+               ""}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        controller().answer(c.request, c.answer);
+        click(c.button);
         EXPECT_EQ(status(), c.text);
-        EXPECT_EQ(statusIsRed(), c.red) << c.text.toStdString();
+        EXPECT_EQ(statusIsRed(), c.red);
+        EXPECT_EQ(panel->statusLabel()->toolTip(), c.toolTip);
     }
     EXPECT_EQ(controller().journalOf({"setPrivateConfig"}).front(), "setPrivateConfig 2 fast");
 }
@@ -158,6 +173,7 @@ TEST_F(RobotSpeedWidgetTest, a_customized_speed_is_sent_only_as_a_positive_numbe
         edit->setText(bad);
         click("btnSpeedSet");
         EXPECT_TRUE(statusIsRed()) << bad;
+        EXPECT_EQ(status(), QString("Invalid value for Max Angular Speed: ") + bad);
     }
     EXPECT_TRUE(controller().systemParameterWrites().empty());
 
@@ -170,7 +186,7 @@ TEST_F(RobotSpeedWidgetTest, a_customized_speed_is_sent_only_as_a_positive_numbe
     controller().refuseSystemParameterWrites(moving);
     click("btnSpeedSet");
     EXPECT_TRUE(statusIsRed());
-    EXPECT_EQ(status(), "Failed to set base.max_moving_speed");
+    EXPECT_EQ(status(), "Failed to set Max Moving Speed to medium: the robot refused it.");
 }
 
 TEST_F(RobotSpeedWidgetTest, without_a_robot_each_button_says_so)

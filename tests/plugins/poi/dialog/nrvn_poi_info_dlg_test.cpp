@@ -108,6 +108,24 @@ TEST_F(PoiInfoDialogTest, the_form_is_copied_back_by_the_rules_of_each_field)
     EXPECT_EQ(out.metadata.count("station_id"), 0u);
 }
 
+TEST_F(PoiInfoDialogTest, moving_a_new_poi_in_the_plugins_own_dialog_moves_its_preview)
+{
+    prompts_->actOnDialog([this](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<NrvnPoiInfoDlg*>(&dialog), nullptr);
+        EXPECT_EQ(plugin_->selectedPois().size(), 1u);
+        dialog.findChild<QDoubleSpinBox*>("dspinboxPosX")->setValue(3.5);
+        dialog.findChild<QDoubleSpinBox*>("dspinboxPosYaw")->setValue(0.25);
+        const core::Pose previewed = plugin_->selectedPois().begin()->second.pose;
+        EXPECT_EQ(previewed.x, 3.5);
+        EXPECT_EQ(previewed.y, 2);
+        EXPECT_EQ(previewed.yaw, 0.25);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    plugin_->requestCreatePoi(core::Pose{1, 2, 0, 0, 0, 0}, {});
+    EXPECT_EQ(prompts_->journal().size(), 1u);
+    EXPECT_TRUE(plugin_->selectedPois().empty());
+}
+
 TEST_F(PoiInfoDialogTest, ok_refuses_a_bad_or_taken_id_and_keeps_the_dialog_open)
 {
     open(typed("ROOM"), true);
