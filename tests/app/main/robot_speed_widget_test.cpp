@@ -3,7 +3,9 @@
 #include "robot_panel_fixture.h"
 #include "host_api/controller/controller.h"
 #include "host_api/robots/robot.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/cut_texts.h"
+#include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
@@ -263,6 +265,35 @@ TEST_F(RobotSpeedWidgetTest, screenshot_with_strategies_listed_and_one_speed_cus
     panel->resize(360, 330);
     panel->show();
     EXPECT_FALSE(saveScreenshot(*panel, "speed_panel").empty());
+    EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
+}
+
+TEST_F(RobotSpeedWidgetTest, under_chinese_a_refused_strategy_says_which_and_why_with_the_robots_message_as_tool_tip)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    connect();
+    panel = makePanel();
+    child<QComboBox>("cbxMotionStrategy")->setCurrentText("careful");
+    controller().answer("setPrivateConfig", Answer::Unsupported);
+    click("btnStrategySet");
+    EXPECT_EQ(status().toStdString(), "设置运动策略 careful 失败：机器人不支持该命令。");
+    EXPECT_TRUE(statusIsRed());
+    EXPECT_EQ(panel->statusLabel()->toolTip(), "unsupported command");
+    // The panel docked at the right of a 1024 x 768 main window, its tool tip
+    // drawn below the status label as hovering shows it.
+    panel->setStyleSheet(panel->styleSheet() + "QWidget { background-color: rgb(45, 45, 45); color: white; }");
+    QLabel tip(panel->statusLabel()->toolTip());
+    tip.setStyleSheet("QLabel { background-color: rgb(255, 255, 220); color: black; border: 1px solid black; padding: 2px; }");
+    tip.adjustSize();
+    const QRect frame(1024 - 360, 80, 360, 330);
+    panel->resize(frame.size());
+    panel->show();
+    QCoreApplication::processEvents();
+    const QPoint label = frame.topLeft() + panel->statusLabel()->mapTo(panel.get(), QPoint(0, panel->statusLabel()->height()));
+    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{panel.get(), frame}, {&tip, QRect(label + QPoint(12, 4), tip.size())}},
+                                   "speed_panel_failure_zh_1024")
+                     .empty());
     EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
 }
 

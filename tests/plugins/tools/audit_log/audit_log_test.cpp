@@ -1,5 +1,7 @@
 // The audit-log plug-in on the fake host: the fetch against the recording
 // controller, the form's tables, the audit log file both ways.
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
@@ -358,6 +360,26 @@ TEST_F(AuditLogTest, screenshot_of_a_fetched_log)
     for (int column = 0; column + 1 < table.columnCount(); ++column)
         EXPECT_GE(table.columnWidth(column), view.sizeHintForColumn(column))
             << table.horizontalHeaderItem(column)->text().toStdString();
+}
+
+TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_the_robots_message_for_the_details)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.audit_log");
+    ASSERT_TRUE(chinese.loaded());
+    fetch(numbered(24));
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Failed});
+    form().onBtnGetLogClicked();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "获取数据失败：无法连接到机器人。");
+    EXPECT_EQ(box.detailedText, "connection fail");
+    // The form docked along the bottom of a 1024 x 768 main window, the box over it.
+    DockedForm docked(form());
+    EXPECT_FALSE(saveBoxOverWindow(box, &docked.dock(), QRect(0, 408, 1024, 360), QSize(1024, 768),
+                                   "audit_log_get_log_failure_zh_1024")
+                     .empty());
 }
 
 } // namespace

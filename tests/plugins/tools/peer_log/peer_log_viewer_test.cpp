@@ -2,6 +2,8 @@
 // filters, against the real configuration service on a temporary SQLite file.
 #include "peer_log_fixture.h"
 
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 #include "support/file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
@@ -416,6 +418,27 @@ TEST_F(PeerLogViewerTest, screenshot_of_forty_coloured_rows_and_a_loaded_file)
         const TextContrast contrast = sampledTextContrast(table, cell);
         EXPECT_GE(contrast.ratio, readableContrast) << table.item(row, 2)->text().toStdString() << ": " << contrast.text;
     }
+}
+
+TEST_F(PeerLogViewerTest, under_chinese_a_load_failure_names_the_file_and_what_is_wrong_with_it)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    auto& form = viewer();
+    form.appendRecords(numbered(12, "onlineslam.mapping"));
+    const std::string chosen = folder.file("PL.20260305");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(chosen)));
+    load(chosen);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "不是普通文件\n文件：" + chosen);
+    EXPECT_EQ(form.tabWidget()->count(), 1);
+    DockedForm docked(form);
+    EXPECT_FALSE(saveBoxOverWindow(box, &docked.dock(), QRect(0, 408, 1024, 360), QSize(1024, 768),
+                                   "peer_log_load_failure_zh_1024")
+                     .empty());
 }
 
 } // namespace
