@@ -291,6 +291,17 @@ TEST_F(PeerLogViewerTest, a_failed_auto_save_write_names_its_file_and_the_next_r
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
 }
 
+TEST_F(PeerLogViewerTest, an_auto_save_file_that_cannot_be_opened_is_named_once)
+{
+    auto& form = viewer();
+    const std::string file = folder.file("log/PL.20260305/20260305_070809.000042.log");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file)));
+    EXPECT_FALSE(form.openAutoSaveFile());
+    form.appendRecords({record("a", 1, "x")});
+    EXPECT_EQ(queuedBoxes(), (Strings{"Error: failed to open file\nFile: " + file}));
+    EXPECT_TRUE(form.autoSave().openFileName().isEmpty());
+}
+
 TEST_F(PeerLogViewerTest, without_the_configuration_service_a_switch_says_so_and_changes_nothing)
 {
     auto& form = viewer();
