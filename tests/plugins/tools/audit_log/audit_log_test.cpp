@@ -252,7 +252,8 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
 {
     form().onBtnGetLogClicked();
     fetch(numbered(3));
-    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Unsupported, Answer::Failed});
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Unsupported, Answer::Failed, Answer::Held});
+    form().onBtnGetLogClicked();
     form().onBtnGetLogClicked();
     form().onBtnGetLogClicked();
     robots->controller()->setConnected(false);
@@ -263,6 +264,7 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
     EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: no robot connected",
                                    "Error: failed to get data: unsupported command",
                                    "Error: failed to get data: Could not connect to the robot.",
+                                   "Error: failed to get data: request timed out",
                                    "Error: failed to get data: no robot connected",
                                    "Error: failed to get data: no robot connected"}));
     // The robot's own message is behind the details, not in the text.
