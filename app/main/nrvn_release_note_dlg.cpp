@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QTextEdit>
@@ -62,7 +63,7 @@ NrvnReleaseNoteDlg::NrvnReleaseNoteDlg(QWidget* parent, const QString& programFo
         stream.setCodec("UTF-8");
         notes_->setHtml(stream.readAll());
     } else {
-        notes_->setPlainText("file missing: " + path);
+        notes_->setPlainText(tr("file missing: %1").arg(QDir::toNativeSeparators(path)));
     }
 }
 

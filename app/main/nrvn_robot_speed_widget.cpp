@@ -3,12 +3,14 @@
 #include "main/find_service.h"
 
 #include "context/application_context.h"
+#include "host_api/commands/failure_text.h"
 #include "host_api/commands/robot_answer_wait.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "features/system_resource/kairon_private_config.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_robot.h"
+#include "host_api/widgets/failure_label.h"
 #include "system/detail/exception_base.h"
 
 #include <QComboBox>
@@ -280,11 +282,10 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
         const int index = strategies_->findText(QString::fromStdString(id));
         if (index >= 0) strategies_->setCurrentIndex(index);
         showStatus(tr("Get motion strategy successfully: ") + QString::fromStdString(id), false);
-    } catch (const system::detail::ExceptionBase& e) {
-        log_.warn("asyncGetPrivateConfig failed:%s", e.message().c_str());
-        showStatus(tr("Error:") + QString::fromStdString(e.message()), true);
-    } catch (...) {
-        showStatus(tr("Operation failed"), true);
+    } catch (const std::exception& e) {
+        const FailureText reason = failureText(e);
+        log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
+        showFailure(tr("Failed to get motion strategy: %1").arg(reason.sentence), reason.details);
     }
 }
 
@@ -292,23 +293,26 @@ void NrvnRobotSpeedWidget::onBtnStrategySetClicked_()
 {
     const auto controller = currentController();
     if (!controller) {
-        showStatus(tr("robot controller not found"), true);
+        showFailure(tr("robot controller not found"));
         return;
     }
     KaironPrivateConfig config;
     config.type = motionStrategyConfig;
-    config.id = strategies_->currentText().toStdString();
+    const QString id = strategies_->currentText();
+    config.id = id.toStdString();
     try {
         // Success is shown only once the robot took the strategy.
         const auto accepted = controller->setPrivateConfig(config);
-        if (waitForFuture(accepted, requestWait) && accepted.get())
+        if (!waitForFuture(accepted, requestWait))
+            showFailure(tr("The robot did not answer in time: motion strategy %1 may still take effect.").arg(id));
+        else if (accepted.get())
             showStatus(tr("Set motion strategy successfully"), false);
         else
-            showStatus(tr("Failed to set motion strategy"), true);
-    } catch (const system::detail::ExceptionBase& e) {
-        showStatus(tr("Error:") + QString::fromStdString(e.message()), true);
-    } catch (...) {
-        showStatus(tr("Failed to set motion strategy"), true);
+            showFailure(tr("Failed to set motion strategy %1: the robot refused it.").arg(id));
+    } catch (const std::exception& e) {
+        const FailureText reason = failureText(e);
+        log_.warn("setPrivateConfig %s failed:%s", config.id.c_str(), reason.details.toStdString().c_str());
+        showFailure(tr("Failed to set motion strategy %1: %2").arg(id, reason.sentence), reason.details);
     }
 }
 
@@ -368,33 +372,42 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
         showStatus(tr("Robot disconnected"), false);
         return;
     }
-    std::vector<std::pair<const char*, std::string>> writes;
+    struct Write {
+        const char* key;
+        // The section's own label: which speed.
+        QString name;
+        QString value;
+    };
+    std::vector<Write> writes;
     for (const Section& section : sections()) {
         if (!*section.supported) continue;
         QString value = section.list->currentData().toString();
         if (value == customized) {
             if (!isPositiveDecimal(section.edit->text())) {
-                showStatus(tr("Invalid speed value: ") + section.edit->text(), true);
+                showFailure(tr("Invalid value for %1: %2").arg(section.label->text(), section.edit->text()));
                 return;
             }
             value = section.edit->text().trimmed();
         }
-        writes.emplace_back(section.key, value.toStdString());
+        writes.push_back({section.key, section.label->text(), value});
     }
-    try {
-        for (const auto& [key, value] : writes) {
-            const auto accepted = controller->setSystemParameter(key, value);
-            if (!waitForFuture(accepted, requestWait) || !accepted.get()) {
-                showStatus(tr("Failed to set ") + key, true);
+    for (const Write& write : writes) {
+        try {
+            const auto accepted = controller->setSystemParameter(write.key, write.value.toStdString());
+            if (!waitForFuture(accepted, requestWait)) {
+                showFailure(tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.value));
                 return;
             }
+            if (!accepted.get()) {
+                showFailure(tr("Failed to set %1 to %2: the robot refused it.").arg(write.name, write.value));
+                return;
+            }
+        } catch (const std::exception& e) {
+            const FailureText reason = failureText(e);
+            log_.warn("setSystemParameter %s failed:%s", write.key, reason.details.toStdString().c_str());
+            showFailure(tr("Failed to set %1 to %2: %3").arg(write.name, write.value, reason.sentence), reason.details);
+            return;
         }
-    } catch (const system::detail::ExceptionBase& e) {
-        showStatus(tr("Error:") + QString::fromStdString(e.message()), true);
-        return;
-    } catch (...) {
-        showStatus(tr("Operation failed"), true);
-        return;
     }
     showStatus(tr("Done"), false);
 }
@@ -429,6 +442,13 @@ void NrvnRobotSpeedWidget::showStatus(const QString& text, bool isError)
 {
     status_->setStyleSheet(isError ? "QLabel { color: red; }" : "QLabel { color: white; }");
     status_->setText(text);
+    status_->setToolTip({});
+}
+
+void NrvnRobotSpeedWidget::showFailure(const QString& sentence, const QString& details)
+{
+    showStatus(sentence, true);
+    showFailureLabel(*status_, sentence, details);
 }
 
 } // namespace vemo::kairon::pilot_deck

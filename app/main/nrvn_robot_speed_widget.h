@@ -82,6 +82,8 @@ private:
     void loadSpeedParameters(const std::shared_ptr<IRobotController>& controller);
     void applySpeedParameters();
     void showStatus(const QString& text, bool isError);
+    // In red, the robot's own message as the tool tip.
+    void showFailure(const QString& sentence, const QString& details = {});
     void enableStrategyControls(bool enable);
     // Moving speed first.
     std::array<Section, 2> sections();

@@ -2176,6 +2176,10 @@ Please check the connection to the KAIRON wifi network.</source>
         <source>Show release notes after each update</source>
         <translation>每次更新后显示版本说明</translation>
     </message>
+    <message>
+        <source>file missing: %1</source>
+        <translation>文件缺失：%1</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnRobotSpeedWidget</name>
@@ -2212,24 +2216,12 @@ Please check the connection to the KAIRON wifi network.</source>
         <translation>获取运动策略成功：</translation>
     </message>
     <message>
-        <source>Error:</source>
-        <translation>错误：</translation>
-    </message>
-    <message>
-        <source>Operation failed</source>
-        <translation>操作失败</translation>
-    </message>
-    <message>
         <source>robot controller not found</source>
         <translation>未找到机器人控制器</translation>
     </message>
     <message>
         <source>Set motion strategy successfully</source>
         <translation>设置运动策略成功</translation>
-    </message>
-    <message>
-        <source>Failed to set motion strategy</source>
-        <translation>设置运动策略失败</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2240,12 +2232,36 @@ Please check the connection to the KAIRON wifi network.</source>
         <translation>机器人已断开连接</translation>
     </message>
     <message>
-        <source>Invalid speed value: </source>
-        <translation>无效的速度值：</translation>
+        <source>Failed to get motion strategy: %1</source>
+        <translation>获取运动策略失败：%1</translation>
     </message>
     <message>
-        <source>Failed to set </source>
-        <translation>设置失败：</translation>
+        <source>The robot did not answer in time: motion strategy %1 may still take effect.</source>
+        <translation>机器人未及时响应：运动策略 %1 可能仍会生效。</translation>
+    </message>
+    <message>
+        <source>Failed to set motion strategy %1: the robot refused it.</source>
+        <translation>设置运动策略 %1 失败：机器人拒绝了该设置。</translation>
+    </message>
+    <message>
+        <source>Failed to set motion strategy %1: %2</source>
+        <translation>设置运动策略 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>Invalid value for %1: %2</source>
+        <translation>%1 的值无效：%2</translation>
+    </message>
+    <message>
+        <source>The robot did not answer in time: %1 may still be set to %2.</source>
+        <translation>机器人未及时响应：%1 仍可能被设为 %2。</translation>
+    </message>
+    <message>
+        <source>Failed to set %1 to %2: the robot refused it.</source>
+        <translation>将%1设为 %2 失败：机器人拒绝了该值。</translation>
+    </message>
+    <message>
+        <source>Failed to set %1 to %2: %3</source>
+        <translation>将%1设为 %2 失败：%3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "poi/commands/create_tag_poi_cmd.h"
 
+#include "host_api/commands/failure_text.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "poi/workmodes/poi_workmode_ids.h"
@@ -25,9 +26,9 @@ const plugin::WaitRounds tagRounds{50, std::chrono::milliseconds(100)};
 constexpr CommandRow tagRow = menuRow(poi_ids::createTagCommand, "Create Tag", "Add\nTag",
                                       "res/images/icons/create_tag_poi.png", "POI", 4);
 
-void warn(const QString& text)
+void warn(const QString& text, const QString& details = {})
 {
-    showWarningMessage(nullptr, QObject::tr("Warning"), text);
+    showWarningMessage(nullptr, QObject::tr("Warning"), text, details);
 }
 
 QString translated(const char* text)
@@ -73,7 +74,9 @@ int CreateTagPoiCmd::execute(boost::shared_ptr<IHistoryManager>)
         warn(translated("This command is not supported"));
         return 1;
     } catch (const std::exception& error) {
-        warn(QString("Unknwon exception:%1").arg(QString::fromUtf8(error.what())));
+        const FailureText reason = failureText(error);
+        tagLog_.warn("get tag pose failed: %s", error.what());
+        warn(translated("Unknwon exception:%1").arg(reason.sentence), reason.details);
         return 1;
     }
     if (!tag) {

@@ -238,10 +238,9 @@ void NrvnPoiInfoDlg::updateEntryFromWidgets()
 void NrvnPoiInfoDlg::accept()
 {
     updateEntryFromWidgets();
-    std::string error;
     QString refusal;
-    if (!PoiPlugin::validatePoiId(&error, working_.name)) {
-        refusal = QString::fromStdString(error);
+    if (!PoiPlugin::validatePoiId(nullptr, working_.name)) {
+        refusal = poiIdRefusal(working_.name);
     } else if (isNewPoi_ && takenIds_.count(working_.name) > 0) {
         refusal = tr("duplicated POI ID: %1").arg(QString::fromStdString(working_.name));
     }

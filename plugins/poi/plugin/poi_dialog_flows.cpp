@@ -100,7 +100,8 @@ void PoiDialogFlows::editPoi(const QString& id)
     }
     if (accepted && store_.storeEditedPoi(*data, currentDialog_->entry()) == PoiRobotSync::StoreResult::noController) {
         log_.error("failed to edit POI %s: no robot controller", entry.name.c_str());
-        showCriticalMessage(nullptr, QObject::tr("Error"), QObject::tr("no robot controller"));
+        showCriticalMessage(nullptr, QObject::tr("Error"),
+                            QObject::tr("%1\nPOI: %2").arg(QObject::tr("no robot controller"), id));
         return;
     }
     store_.announceChange(*data);

@@ -61,11 +61,13 @@ bool PoiRobotSync::waitRobotTask(const std::string& label, int* error, const Req
             return true;
         }
         log_.warn("task %s failed", name);
-    } catch (const robot_platforms::UnsupportedCommandException&) {
+    } catch (const robot_platforms::UnsupportedCommandException& e) {
         log_.warn("command %s failed with unsupported command", name);
         robotKeepsPois_ = false;
         if (label != clearPoisLabel) {
-            showWarningMessage(nullptr, "Warn", QObject::tr("This command is unsupported, POI will be held in Pilotdeck"));
+            showWarningMessage(nullptr, QObject::tr("Warn"),
+                               QObject::tr("This command is unsupported, POI will be held in Pilotdeck"),
+                               QString::fromStdString(label + ": " + e.message()));
         }
         return true;
     } catch (const robot_platforms::ConnectionFailException&) {
@@ -101,9 +103,8 @@ void PoiRobotSync::announceChange(IRobotData& data)
 
 bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
 {
-    std::string refusal;
-    if (!validatePoiId(&refusal, entry.name)) {
-        *error = QString::fromStdString(refusal);
+    if (!validatePoiId(nullptr, entry.name)) {
+        *error = poiIdRefusal(entry.name);
         return false;
     }
     IRobotData* data = calls_.data();
@@ -118,12 +119,15 @@ bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
     const auto stored = storeOnRobot(
         "add POI", [&entry](IRobotController& robot) { return robot.addPoi(entry); },
         [data, &entry] { data->addPoi(entry); });
+    const QString id = QString::fromStdString(entry.name);
     if (stored == StoreResult::noController) {
-        *error = "no robot controller";
+        *error = QCoreApplication::translate("QObject", "%1\nPOI: %2")
+                     .arg(QCoreApplication::translate("QObject", "no robot controller"), id);
         return false;
     }
     if (stored == StoreResult::refused) {
-        *error = "Set POI failed or timeout";
+        *error = QCoreApplication::translate("QObject", "%1\nPOI: %2")
+                     .arg(QCoreApplication::translate("QObject", "Set POI failed or timeout"), id);
         return false;
     }
     announceChange(*data);

@@ -4,6 +4,8 @@
 #include <boost/uuid/uuid.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 
@@ -20,11 +22,16 @@ bool isAllowed(unsigned char byte)
     return letter || digit || punctuation.find(static_cast<char>(byte)) != std::string::npos;
 }
 
+std::string::const_iterator firstRefused(const std::string& id)
+{
+    return std::find_if(id.begin(), id.end(), [](char c) { return !isAllowed(static_cast<unsigned char>(c)); });
+}
+
 } // namespace
 
 bool validatePoiId(std::string* error, const std::string& id)
 {
-    const auto refused = std::find_if(id.begin(), id.end(), [](char c) { return !isAllowed(static_cast<unsigned char>(c)); });
+    const auto refused = firstRefused(id);
     if (refused == id.end()) {
         return true;
     }
@@ -32,6 +39,17 @@ bool validatePoiId(std::string* error, const std::string& id)
         *error = std::string("Invalid char '") + *refused + "' in POI ID";
     }
     return false;
+}
+
+QString poiIdRefusal(const std::string& id)
+{
+    const auto refused = firstRefused(id);
+    if (refused == id.end()) {
+        return {};
+    }
+    const QString rest = QString::fromUtf8(&*refused, static_cast<int>(id.end() - refused));
+    const QString character = rest.left(rest.at(0).isHighSurrogate() ? 2 : 1);
+    return QCoreApplication::translate("QObject", "Invalid char '%1' in POI ID").arg(character);
 }
 
 std::string generatePoiId()

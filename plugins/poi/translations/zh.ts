@@ -133,6 +133,28 @@ Tag</source>
         <source>duplicated POI ID: %1</source>
         <translation>POI ID 重复：%1</translation>
     </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>%1
+POI: %2</source>
+        <translation>%1
+POI：%2</translation>
+    </message>
+    <message>
+        <source>Set POI failed or timeout</source>
+        <translation>设置 POI 失败或超时</translation>
+    </message>
+    <message>
+        <source>Invalid char &apos;%1&apos; in POI ID</source>
+        <translation>POI ID 中含有无效字符“%1”</translation>
+    </message>
+    <message>
+        <source>Unknwon exception:%1</source>
+        <translation>未知异常：%1</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>

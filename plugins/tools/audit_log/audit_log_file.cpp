@@ -2,6 +2,8 @@
 
 #include "system/util/json_text.h"
 
+#include <QtGlobal>
+
 #include <json/json.h>
 
 #include <exception>
@@ -19,8 +21,8 @@ AuditLogLoad readAuditLogFile(const std::string& bytes)
 {
     AuditLogLoad load;
     Json::Value root;
-    if (!system::util::parseJsonText(bytes, root)) {
-        load.error = "failed to parse data";
+    if (!system::util::parseJsonText(bytes, root, &load.details)) {
+        load.error = QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnAuditLogForm", "failed to parse data");
         return load;
     }
     // Only an array holds records; an object's members are no records either.
@@ -30,15 +32,19 @@ AuditLogLoad readAuditLogFile(const std::string& bytes)
             for (const Json::Value& element : root)
                 load.records.push_back(core::fromJson<features::system_resource::OperationAuditLog>(element));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        load.details = e.what();
         read = false;
     }
     if (!read) {
         load.records.clear();
-        load.error = "failed to deserialize data";
+        load.error =
+            QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnAuditLogForm", "failed to deserialize data");
         return load;
     }
-    if (load.records.empty()) load.error = "failed to load file: empty file";
+    if (load.records.empty())
+        load.error =
+            QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnAuditLogForm", "failed to load file: empty file");
     return load;
 }
 

@@ -16,9 +16,11 @@ std::string auditLogFileText(const AuditRecords& records);
 
 struct AuditLogLoad {
     AuditRecords records;
-    // Empty on success: "failed to parse data", "failed to deserialize data"
-    // or "failed to load file: empty file".
-    std::string error;
+    // Null on success: "failed to parse data", "failed to deserialize data"
+    // or "failed to load file: empty file", untranslated, in the form's context.
+    const char* error = nullptr;
+    // The reader's or the record codec's own message, when there is one.
+    std::string details;
 };
 // The bytes of a file, read as UTF-8.
 AuditLogLoad readAuditLogFile(const std::string& bytes);

@@ -4,7 +4,6 @@
 #include "host_api/controller/controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/robots/i_robot_manager.h"
-#include "system/detail/exception_base.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/nrvn_audit_log_form.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
@@ -20,7 +19,6 @@ namespace {
 
 // Rounds while the robot stays connected, up to about the controller's own time-out.
 const plugin::WaitRounds auditFetchRounds{100, std::chrono::milliseconds(150)};
-const std::string fetchFailed = "failed to get data: ";
 
 } // namespace
 
@@ -97,24 +95,29 @@ void AuditLogPlugin::showForm()
     main->toggleDockWidget(form_);
 }
 
-std::string AuditLogPlugin::fetchAuditLogs()
+std::optional<FailureText> AuditLogPlugin::fetchAuditLogs()
 {
+    const auto failed = [this](const QString& sentence, const std::string& details = {}) {
+        logger().warn("audit log fetch failed: %s%s%s", sentence.toStdString().c_str(), details.empty() ? "" : ": ",
+                      details.c_str());
+        return FailureText{sentence, QString::fromStdString(details)};
+    };
     const auto controller = getRobotController();
-    if (!controller) return fetchFailed + "no robot connected";
+    if (!controller) return failed(NrvnAuditLogForm::tr("failed to get data: no robot connected"));
     const auto future = controller->getOperationAuditLogs();
     const auto outcome =
         waitPolicy_->wait(future, auditFetchRounds, [controller] { return controller->isConnected(); });
-    if (outcome == plugin::WaitOutcome::timedOut) return fetchFailed + "request timed out";
-    if (outcome == plugin::WaitOutcome::abandoned) return fetchFailed + "no robot connected";
+    if (outcome == plugin::WaitOutcome::timedOut) return failed(NrvnAuditLogForm::tr("failed to get data: request timed out"));
+    if (outcome == plugin::WaitOutcome::abandoned) return failed(NrvnAuditLogForm::tr("failed to get data: no robot connected"));
     try {
         fetched_ = future.get();
-        return {};
-    } catch (const robot_platforms::UnsupportedCommandException&) {
-        return fetchFailed + "unsupported command";
-    } catch (const system::detail::ExceptionBase& e) {
-        return fetchFailed + e.message();
+        return std::nullopt;
+    } catch (const robot_platforms::UnsupportedCommandException& e) {
+        return failed(NrvnAuditLogForm::tr("failed to get data: unsupported command"), e.message());
     } catch (const std::exception& e) {
-        return fetchFailed + e.what();
+        // The robot's own message is for the details; the box says what kind of failure it was.
+        const FailureText reason = failureText(e);
+        return failed(NrvnAuditLogForm::tr("failed to get data: %1").arg(reason.sentence), reason.details.toStdString());
     }
 }
 

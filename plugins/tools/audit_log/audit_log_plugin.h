@@ -7,6 +7,7 @@
 
 #include "framework/plugin_lifecycle.h"
 #include "framework/robot_wait_policy.h"
+#include "host_api/commands/failure_text.h"
 #include "tools/audit_log/audit_log_file.h"
 #include "tools/audit_log/audit_log_plugin_signal_agent.h"
 
@@ -16,7 +17,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
+#include <optional>
 
 namespace vemo::robot_platforms::kairon::ctrl {
 class Controller;
@@ -44,15 +45,16 @@ public:
     boost::shared_ptr<IPilotDeckMain> getPilotDeckMain() const;
     bool hasWorkspace() const;
     AuditLogPluginSignalAgent& signalAgent() { return signalAgent_; }
+    const system::util::Logger& log() const { return logger(); }
     void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
 
     // The command's execute: docks the form once, then shows or hides its dock.
     void showForm();
     // Empty until the first execute, and again once the form was closed.
     NrvnAuditLogForm* form() const;
-    // The whole log of the robot into the fetched records; empty on success,
-    // otherwise the error text to show, with the fetched records unchanged.
-    std::string fetchAuditLogs();
+    // The whole log of the robot into the fetched records; nothing on success,
+    // otherwise what the box says, with the fetched records unchanged.
+    std::optional<FailureText> fetchAuditLogs();
     const AuditRecords& fetchedRecords() const { return fetched_; }
     // Queued after the form's own close.
     void deleteForm();

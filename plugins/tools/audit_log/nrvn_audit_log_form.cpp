@@ -110,9 +110,8 @@ void NrvnAuditLogForm::fill(QTableWidget& table, const AuditRecords& records)
 
 void NrvnAuditLogForm::onBtnGetLogClicked()
 {
-    const std::string failure = plugin_->fetchAuditLogs();
-    if (!failure.empty()) {
-        error(failure);
+    if (const auto failure = plugin_->fetchAuditLogs()) {
+        showCriticalMessage(this, tr("Error"), failure->sentence, failure->details);
         return;
     }
     localRecords_ = plugin_->fetchedRecords();
@@ -127,15 +126,18 @@ void NrvnAuditLogForm::onBtnSaveLogClicked()
     const AuditRecords& records =
         current == localTable_ ? localRecords_ : (found != fileRecords_.end() ? found->second : AuditRecords{});
     if (records.empty()) {
-        error("failed to write file: empty data");
+        showCriticalMessage(this, tr("Error"), tr("failed to write file: empty data"));
         return;
     }
     const FilePrompt prompt = logFilePrompt<NrvnAuditLogForm>(this, "Save Log to File", logFileFilter);
     const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
     if (path.isEmpty()) return;
     QString reason;
-    if (const char* failure = saveFailureText(saveFileAtomically(path, auditLogFileText(records), &reason)))
-        showFileFailure(this, tr("Error"), tr(failure), path, reason);
+    const FileSave save = saveFileAtomically(path, auditLogFileText(records), &reason);
+    if (save != FileSave::saved) {
+        plugin_->log().warn("saving %s failed: %s", path.toStdString().c_str(), reason.toStdString().c_str());
+        showFileFailure(this, tr("Error"), saveFailureText(save, path), path, reason);
+    }
 }
 
 void NrvnAuditLogForm::onBtnLoadLogClicked()
@@ -147,12 +149,18 @@ void NrvnAuditLogForm::onBtnLoadLogClicked()
     const auto read = system::util::readFileUpTo(QFile::encodeName(path).toStdString(),
                                                  log_view::defaultMaxLogFileBytes, bytes);
     if (read != system::util::FileRead::read) {
-        error(system::util::fileReadError(read));
+        showCriticalMessage(this, tr("Error"), readFailureText(read, path));
         return;
     }
     AuditLogLoad load = readAuditLogFile(bytes);
-    if (!load.error.empty()) {
-        error(load.error);
+    if (load.error != nullptr) {
+        plugin_->log().warn("loading %s failed: %s: %s", path.toStdString().c_str(), load.error,
+                               load.details.c_str());
+        const QString text = fileFailureText(tr(load.error), path);
+        if (load.details.empty())
+            showCriticalMessage(this, tr("Error"), text);
+        else
+            showFileFailure(this, tr("Error"), text, path, QString::fromStdString(load.details));
         return;
     }
     QTableWidget* table = newTable();
@@ -186,11 +194,6 @@ void NrvnAuditLogForm::closeEvent(QCloseEvent* event)
 {
     emit plugin_->signalAgent().signalAfterAuditLogFormClose();
     event->accept();
-}
-
-void NrvnAuditLogForm::error(const std::string& text)
-{
-    showCriticalMessage(this, tr("Error"), tr(text.c_str()));
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view

@@ -43,7 +43,6 @@ protected:
 
 private:
     QTableWidget* newTable();
-    void error(const std::string& text);
 
     const boost::shared_ptr<AuditLogPlugin> plugin_;
     NrvnTabWidget* tabs_ = nullptr;

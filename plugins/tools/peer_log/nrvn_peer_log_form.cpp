@@ -1,6 +1,7 @@
 #include "tools/peer_log/nrvn_peer_log_form.h"
 
 #include "host_api/services/i_config_manager.h"
+#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/log_table_look.h"
 #include "tools/log_widgets/log_form_parts.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
@@ -71,14 +72,16 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
 {
     const auto main = plugin_->getPilotDeckMain();
     autoSaveFile_ = std::make_unique<PeerLogAutoSave>(
-        plugin_->autoSaveRoot(), plugin_->autoSaveClock(), [weakMain = boost::weak_ptr<IPilotDeckMain>(main)](const char* text) {
+        plugin_->autoSaveRoot(), plugin_->autoSaveClock(),
+        [this, weakMain = boost::weak_ptr<IPilotDeckMain>(main)](const QString& text, const QString& reason) {
+            plugin_->log().warn("auto-save: %s: %s", text.toStdString().c_str(), reason.toStdString().c_str());
             // The flush runs inside the frame callback: a box of its own would
             // spin a nested loop that fires the frame list again.
             const auto shown = weakMain.lock();
             if (!shown) return;
             MessageBoxRequest request;
             request.title = NrvnPeerLogForm::tr("Error").toStdString();
-            request.text = NrvnPeerLogForm::tr(text).toStdString();
+            request.text = text.toStdString();
             request.yesText = NrvnPeerLogForm::tr("OK").toStdString();
             request.showNo = false;
             shown->popUpMessageBox(request);
@@ -180,8 +183,19 @@ void NrvnPeerLogForm::appendRecords(const std::vector<Record>& records)
         localTable_->model()->removeRows(0, overflow);
     }
     appendRows(*localTable_, std::move(rows), std::move(spare));
-    if (autoSave_.load()) autoSaveFile_->write(records);
+    writeLogLines(records);
     scrollPending_ = true;
+}
+
+void NrvnPeerLogForm::writeLogLines(const std::vector<Record>& records)
+{
+    if (!autoSave_.load() || !openAutoSaveFile()) return;
+    autoSaveFile_->write(records);
+}
+
+bool NrvnPeerLogForm::openAutoSaveFile()
+{
+    return autoSaveFile_->open();
 }
 
 void NrvnPeerLogForm::addRecord(QTableWidget& table, int level, const QString& source, const QString& message)
@@ -324,8 +338,11 @@ void NrvnPeerLogForm::onBtnSaveLogClicked()
     const QString path = PromptRunner::current().chooseSaveFile(prompt).path;
     if (path.isEmpty()) return;
     QString reason;
-    if (const char* failure = savePeerLogTable(*localTable_, path, &reason))
-        showFileFailure(this, tr("Error"), tr(failure), path, reason);
+    const FileSave save = savePeerLogTable(*localTable_, path, &reason);
+    if (save != FileSave::saved) {
+        plugin_->log().warn("saving %s failed: %s", path.toStdString().c_str(), reason.toStdString().c_str());
+        showFileFailure(this, tr("Error"), saveFailureText(save, path), path, reason);
+    }
 }
 
 void NrvnPeerLogForm::onBtnLoadLogClicked()
@@ -337,7 +354,7 @@ void NrvnPeerLogForm::onBtnLoadLogClicked()
     std::vector<PeerLogFileLine> lines;
     const auto read = readPeerLogFile(path, plugin_->maxLoadFileBytes(), bytes, lines);
     if (read != system::util::FileRead::read) {
-        error(system::util::fileReadError(read));
+        showCriticalMessage(this, tr("Error"), readFailureText(read, path));
         return;
     }
     QTableWidget* table = newLogTable();

@@ -47,6 +47,10 @@ public:
 
     // Into the local table, then into the auto-save file.
     void appendRecords(const std::vector<Record>& records);
+    // Into the auto-save file when auto-save is on, opening one first.
+    void writeLogLines(const std::vector<Record>& records);
+    // A new auto-save file unless one is open; false when none could be opened.
+    bool openAutoSaveFile();
     // One row; the local table drops its first row when full.
     void addRecord(QTableWidget& table, int level, const QString& source, const QString& message);
     void reapplyFilter();

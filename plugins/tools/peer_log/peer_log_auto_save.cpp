@@ -2,12 +2,30 @@
 
 #include "tools/peer_log/peer_log_line.h"
 #include "host_api/widgets/atomic_file_save.h"
+#include "tools/log_widgets/log_file_bytes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <utility>
 
 namespace vemo::kairon::pilot_deck::log_view {
+namespace {
+
+// What the viewer's boxes say, in its context.
+const char* const cannotCreatePath =
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "can not create log path");
+const char* const cannotOpen =
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "failed to open file");
+const char* const cannotWrite =
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "failed to write file");
+
+QString formText(const char* text)
+{
+    return QCoreApplication::translate("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", text);
+}
+
+} // namespace
 
 PeerLogAutoSave::PeerLogAutoSave(std::string root, std::shared_ptr<const AutoSaveClock> clock, Report report)
     : root_(std::move(root)), clock_(std::move(clock)), report_(std::move(report))
@@ -19,18 +37,20 @@ PeerLogAutoSave::~PeerLogAutoSave() = default;
 bool PeerLogAutoSave::open()
 {
     if (file_) return true;
-    if (!QDir().mkpath(QString::fromStdString(root_))) {
-        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "can not create log path"));
+    const QString root = QString::fromStdString(root_);
+    if (!QDir().mkpath(root)) {
+        fail(folderFailureText(formText(cannotCreatePath), root));
         return false;
     }
     const AutoSavePath path = autoSavePath(root_, *clock_);
-    if (!QDir().mkpath(QString::fromStdString(path.folder))) {
-        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "can not create log path"));
+    const QString folder = QString::fromStdString(path.folder);
+    if (!QDir().mkpath(folder)) {
+        fail(folderFailureText(formText(cannotCreatePath), folder));
         return false;
     }
     auto file = std::make_unique<QFile>(QString::fromStdString(path.file));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "failed to open file"));
+        fail(fileFailureText(formText(cannotOpen), file->fileName()), file->errorString());
         return false;
     }
     file_ = std::move(file);
@@ -44,8 +64,8 @@ void PeerLogAutoSave::write(const std::vector<system::util::diagnosis::LogData>&
     for (const auto& record : records) appendPeerLogLine(bytes, record.logSource, record.logLevel, record.logMessage);
     // Flushed: records reach the file now, not when the buffer fills.
     if (!writeAllToDevice(*file_, bytes) || !file_->flush()) {
-        file_.reset();
-        fail(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::log_view::NrvnPeerLogForm", "failed to write file"));
+        const std::unique_ptr<QFile> failed = std::move(file_);
+        fail(fileFailureText(formText(cannotWrite), failed->fileName()), failed->errorString());
         return;
     }
     reported_ = false;
@@ -57,11 +77,11 @@ void PeerLogAutoSave::close()
     reported_ = false;
 }
 
-void PeerLogAutoSave::fail(const char* text)
+void PeerLogAutoSave::fail(const QString& text, const QString& reason)
 {
     if (reported_) return;
     reported_ = true;
-    if (report_) report_(text);
+    if (report_) report_(text, reason);
 }
 
 } // namespace vemo::kairon::pilot_deck::log_view

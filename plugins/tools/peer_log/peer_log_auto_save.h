@@ -20,7 +20,9 @@ namespace vemo::kairon::pilot_deck::log_view {
 
 class PeerLogAutoSave {
 public:
-    using Report = std::function<void(const char* text)>;
+    // text: the failure's sentence, translated, naming the file or folder;
+    // reason: the system's own, for the log.
+    using Report = std::function<void(const QString& text, const QString& reason)>;
 
     PeerLogAutoSave(std::string root, std::shared_ptr<const AutoSaveClock> clock, Report report);
     ~PeerLogAutoSave();
@@ -37,7 +39,7 @@ public:
     QString openFileName() const { return file_ ? file_->fileName() : QString(); }
 
 private:
-    void fail(const char* text);
+    void fail(const QString& text, const QString& reason = {});
 
     const std::string root_;
     const std::shared_ptr<const AutoSaveClock> clock_;

@@ -1,6 +1,5 @@
 #include "tools/peer_log/peer_log_file_io.h"
 
-#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/peer_log/peer_log_line.h"
 
 #include <QFile>
@@ -17,7 +16,7 @@ constexpr std::uint64_t mostPeerLogFileBytes = 1024 * 1024 * 1024;
 
 } // namespace
 
-const char* savePeerLogTable(const QTableWidget& table, const QString& path, QString* reason)
+FileSave savePeerLogTable(const QTableWidget& table, const QString& path, QString* reason)
 {
     const auto writeRows = [&table](QIODevice& file) {
         for (int row = 0; row < table.rowCount(); ++row) {
@@ -28,7 +27,7 @@ const char* savePeerLogTable(const QTableWidget& table, const QString& path, QSt
         }
         return true;
     };
-    return saveFailureText(saveFileAtomically(path, writeRows, reason));
+    return saveFileAtomically(path, writeRows, reason);
 }
 
 system::util::FileRead readPeerLogFile(const QString& path, std::uint64_t limit, QByteArray& bytes,

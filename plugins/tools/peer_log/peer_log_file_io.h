@@ -5,6 +5,7 @@
 // is refused unread. GUI thread (the table); the reading is stateless.
 #pragma once
 
+#include "host_api/widgets/atomic_file_save.h"
 #include "system/util/file_helpers.h"
 
 #include <QByteArray>
@@ -18,9 +19,9 @@ class QTableWidget;
 
 namespace vemo::kairon::pilot_deck::log_view {
 
-// Every row, hidden ones too (the filter only hides); null on success, else
-// the failure's text, with the system's reason in reason when given.
-const char* savePeerLogTable(const QTableWidget& table, const QString& path, QString* reason = nullptr);
+// Every row, hidden ones too (the filter only hides); a failed save puts the
+// system's reason in reason when given.
+FileSave savePeerLogTable(const QTableWidget& table, const QString& path, QString* reason = nullptr);
 
 struct PeerLogFileLine {
     int level;

@@ -3,7 +3,9 @@
 #include "robot_panel_fixture.h"
 #include "host_api/controller/controller.h"
 #include "host_api/robots/robot.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/cut_texts.h"
+#include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
@@ -94,24 +96,39 @@ TEST_F(RobotSpeedWidgetTest, firmware_major_2_disables_the_strategies_but_reads_
     EXPECT_EQ(child<QComboBox>("cbxMovingSpeed")->currentData().toString(), "medium");
 }
 
-TEST_F(RobotSpeedWidgetTest, the_strategy_write_is_shown_as_the_robot_answered)
+TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_answered)
 {
     connect();
     panel = makePanel();
     child<QComboBox>("cbxMotionStrategy")->setCurrentText("fast");
     struct Case {
+        const char* button;
+        const char* request;
         Answer answer;
         QString text;
         bool red;
+        // The robot's own message, only in the tool tip.
+        QString toolTip;
     };
-    for (const Case& c : {Case{Answer::Done, "Set motion strategy successfully", false},
-                          Case{Answer::Refused, "Failed to set motion strategy", true},
-                          Case{Answer::Held, "Failed to set motion strategy", true},
-                          Case{Answer::Unsupported, "Error:unsupported command", true}}) {
-        controller().answer("setPrivateConfig", c.answer);
-        click("btnStrategySet");
+    for (const Case& c :
+         {Case{"btnStrategySet", "setPrivateConfig", Answer::Done, "Set motion strategy successfully", false, ""},
+          Case{"btnStrategySet", "setPrivateConfig", Answer::Refused,
+               "Failed to set motion strategy fast: the robot refused it.", true, ""},
+          Case{"btnStrategySet", "setPrivateConfig", Answer::Held,
+               "The robot did not answer in time: motion strategy fast may still take effect.", true, ""},
+          Case{"btnStrategySet", "setPrivateConfig", Answer::Unsupported,
+               "Failed to set motion strategy fast: The robot does not support this command.", true,
+               "unsupported command"},
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Failed,
+               "Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Done, "Get motion strategy successfully: default", false,
+               ""}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        controller().answer(c.request, c.answer);
+        click(c.button);
         EXPECT_EQ(status(), c.text);
-        EXPECT_EQ(statusIsRed(), c.red) << c.text.toStdString();
+        EXPECT_EQ(statusIsRed(), c.red);
+        EXPECT_EQ(panel->statusLabel()->toolTip(), c.toolTip);
     }
     EXPECT_EQ(controller().journalOf({"setPrivateConfig"}).front(), "setPrivateConfig 2 fast");
 }
@@ -158,6 +175,7 @@ TEST_F(RobotSpeedWidgetTest, a_customized_speed_is_sent_only_as_a_positive_numbe
         edit->setText(bad);
         click("btnSpeedSet");
         EXPECT_TRUE(statusIsRed()) << bad;
+        EXPECT_EQ(status(), QString("Invalid value for Max Angular Speed: ") + bad);
     }
     EXPECT_TRUE(controller().systemParameterWrites().empty());
 
@@ -170,7 +188,7 @@ TEST_F(RobotSpeedWidgetTest, a_customized_speed_is_sent_only_as_a_positive_numbe
     controller().refuseSystemParameterWrites(moving);
     click("btnSpeedSet");
     EXPECT_TRUE(statusIsRed());
-    EXPECT_EQ(status(), "Failed to set base.max_moving_speed");
+    EXPECT_EQ(status(), "Failed to set Max Moving Speed to medium: the robot refused it.");
 }
 
 TEST_F(RobotSpeedWidgetTest, without_a_robot_each_button_says_so)
@@ -247,6 +265,35 @@ TEST_F(RobotSpeedWidgetTest, screenshot_with_strategies_listed_and_one_speed_cus
     panel->resize(360, 330);
     panel->show();
     EXPECT_FALSE(saveScreenshot(*panel, "speed_panel").empty());
+    EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
+}
+
+TEST_F(RobotSpeedWidgetTest, under_chinese_a_refused_strategy_says_which_and_why_with_the_robots_message_as_tool_tip)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    connect();
+    panel = makePanel();
+    child<QComboBox>("cbxMotionStrategy")->setCurrentText("careful");
+    controller().answer("setPrivateConfig", Answer::Unsupported);
+    click("btnStrategySet");
+    EXPECT_EQ(status().toStdString(), "设置运动策略 careful 失败：机器人不支持该命令。");
+    EXPECT_TRUE(statusIsRed());
+    EXPECT_EQ(panel->statusLabel()->toolTip(), "unsupported command");
+    // The panel docked at the right of a 1024 x 768 main window, its tool tip
+    // drawn below the status label as hovering shows it.
+    panel->setStyleSheet(panel->styleSheet() + "QWidget { background-color: rgb(45, 45, 45); color: white; }");
+    QLabel tip(panel->statusLabel()->toolTip());
+    tip.setStyleSheet("QLabel { background-color: rgb(255, 255, 220); color: black; border: 1px solid black; padding: 2px; }");
+    tip.adjustSize();
+    const QRect frame(1024 - 360, 80, 360, 330);
+    panel->resize(frame.size());
+    panel->show();
+    QCoreApplication::processEvents();
+    const QPoint label = frame.topLeft() + panel->statusLabel()->mapTo(panel.get(), QPoint(0, panel->statusLabel()->height()));
+    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{panel.get(), frame}, {&tip, QRect(label + QPoint(12, 4), tip.size())}},
+                                   "speed_panel_failure_zh_1024")
+                     .empty());
     EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
 }
 

@@ -80,7 +80,7 @@ protected:
         EXPECT_EQ(log.textsFrom("vemo.kairon.pilot_deck.robot_patrol"), (std::vector<std::string>{line, line}));
     }
 
-    // No new tab, the local table as it was, and the refusal in an error box.
+    // No new tab, the local table as it was, and the refusal in an error box naming the file.
     void expectPeerLogRefusal(const std::string& path, const std::string& refusal)
     {
         auto& form = viewer();
@@ -93,7 +93,7 @@ protected:
         EXPECT_EQ(rowsOf(*form.localTable()), shown);
         ASSERT_EQ(prompts->boxes().size(), boxes + 1);
         EXPECT_EQ((prompts->boxes().back().title + ": " + prompts->boxes().back().text).toStdString(),
-                  "Error: " + refusal);
+                  "Error: " + refusal + "\nFile: " + path);
     }
 };
 

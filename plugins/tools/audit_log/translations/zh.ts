@@ -11,6 +11,41 @@ Log</source>
     </message>
 </context>
 <context>
+    <name>LogFile</name>
+    <message>
+        <source>%1
+File: %2</source>
+        <translation>%1
+文件：%2</translation>
+    </message>
+    <message>
+        <source>%1
+Folder: %2</source>
+        <translation>%1
+文件夹：%2</translation>
+    </message>
+    <message>
+        <source>failed to open file</source>
+        <translation>打开文件失败</translation>
+    </message>
+    <message>
+        <source>failed to write file</source>
+        <translation>写入文件失败</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>failed to read file</source>
+        <translation>读取文件失败</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Audit Log</source>
@@ -70,6 +105,38 @@ Log</source>
     <message>
         <source>Save Log</source>
         <translation>保存日志</translation>
+    </message>
+    <message>
+        <source>failed to parse data</source>
+        <translation>解析数据失败</translation>
+    </message>
+    <message>
+        <source>failed to deserialize data</source>
+        <translation>反序列化数据失败</translation>
+    </message>
+    <message>
+        <source>failed to load file: empty file</source>
+        <translation>加载文件失败：文件为空</translation>
+    </message>
+    <message>
+        <source>failed to get data: no robot connected</source>
+        <translation>获取数据失败：未连接机器人</translation>
+    </message>
+    <message>
+        <source>failed to get data: request timed out</source>
+        <translation>获取数据失败：请求超时</translation>
+    </message>
+    <message>
+        <source>failed to get data: unsupported command</source>
+        <translation>获取数据失败：不支持的命令</translation>
+    </message>
+    <message>
+        <source>failed to get data: %1</source>
+        <translation>获取数据失败：%1</translation>
+    </message>
+    <message>
+        <source>failed to write file: empty data</source>
+        <translation>写入文件失败：数据为空</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>LogFile</name>
+    <message>
+        <source>%1
+File: %2</source>
+        <translation>%1
+文件：%2</translation>
+    </message>
+    <message>
+        <source>%1
+Folder: %2</source>
+        <translation>%1
+文件夹：%2</translation>
+    </message>
+    <message>
+        <source>failed to open file</source>
+        <translation>打开文件失败</translation>
+    </message>
+    <message>
+        <source>failed to write file</source>
+        <translation>写入文件失败</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>failed to read file</source>
+        <translation>读取文件失败</translation>
+    </message>
+</context>
+<context>
     <name>PeerLogCmd</name>
     <message>
         <source>Peer

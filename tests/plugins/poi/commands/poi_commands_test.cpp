@@ -211,6 +211,8 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
     struct Case {
         std::function<boost::shared_future<Tag>()> future;
         std::string text;
+        // The exception's own message, only behind the details.
+        std::string details = {};
     };
     const auto failed = [](auto error) {
         return [error] {
@@ -224,7 +226,7 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
         {[] { return boost::make_ready_future(Tag()).share(); }, "No valid tag was identified"},
         {failed(robot_platforms::OperationFailException("error 12")), "Failed to get tag pose due to camera fault"},
         {failed(robot_platforms::UnsupportedCommandException("no")), "This command is not supported"},
-        {failed(std::runtime_error("bad %n%s")), "Unknwon exception:bad %n%s"},
+        {failed(std::runtime_error("bad %n%s")), "Unknwon exception:The operation failed.", "bad %n%s"},
     };
     for (const Case& c : cases) {
         robot().setTagPoseFuture(c.future());
@@ -235,6 +237,7 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
         ASSERT_FALSE(prompts_->boxes().empty());
         EXPECT_EQ(prompts_->boxes().back().title, "Warning");
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
+        EXPECT_EQ(prompts_->boxes().back().detailedText.toStdString(), c.details);
     }
     EXPECT_EQ(requests, 0);
 }

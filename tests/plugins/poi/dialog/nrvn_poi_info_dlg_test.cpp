@@ -4,6 +4,8 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 
 #include "plugins/poi/poi_plugin_fixture.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 
 #include "core/metadata_json.h"
@@ -108,6 +110,24 @@ TEST_F(PoiInfoDialogTest, the_form_is_copied_back_by_the_rules_of_each_field)
     EXPECT_EQ(out.metadata.count("station_id"), 0u);
 }
 
+TEST_F(PoiInfoDialogTest, moving_a_new_poi_in_the_plugins_own_dialog_moves_its_preview)
+{
+    prompts_->actOnDialog([this](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<NrvnPoiInfoDlg*>(&dialog), nullptr);
+        EXPECT_EQ(plugin_->selectedPois().size(), 1u);
+        dialog.findChild<QDoubleSpinBox*>("dspinboxPosX")->setValue(3.5);
+        dialog.findChild<QDoubleSpinBox*>("dspinboxPosYaw")->setValue(0.25);
+        const core::Pose previewed = plugin_->selectedPois().begin()->second.pose;
+        EXPECT_EQ(previewed.x, 3.5);
+        EXPECT_EQ(previewed.y, 2);
+        EXPECT_EQ(previewed.yaw, 0.25);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    plugin_->requestCreatePoi(core::Pose{1, 2, 0, 0, 0, 0}, {});
+    EXPECT_EQ(prompts_->journal().size(), 1u);
+    EXPECT_TRUE(plugin_->selectedPois().empty());
+}
+
 TEST_F(PoiInfoDialogTest, ok_refuses_a_bad_or_taken_id_and_keeps_the_dialog_open)
 {
     open(typed("ROOM"), true);
@@ -176,6 +196,24 @@ TEST_F(PoiInfoDialogTest, screenshot_of_a_queue_poi)
     open(queue);
     dialog_->show();
     EXPECT_FALSE(saveScreenshot(*dialog_, "poi_info_dialog").empty());
+}
+
+TEST_F(PoiInfoDialogTest, under_chinese_a_refused_id_names_the_whole_character_typed)
+{
+    const ChineseTranslators chinese(poiPluginFolder);
+    ASSERT_TRUE(chinese.loaded());
+    open(typed("ROOM"), true);
+    field<QLineEdit>("lnedtPoiId").setText(QString::fromUtf8("café-2"));
+    field<QPushButton>("btnOK").click();
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    const MessageBoxPrompt box = prompts_->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "POI ID 中含有无效字符“é”");
+    EXPECT_EQ(dialog_->result(), 0);
+    // The dialog beside the point it is placed near, the box over both.
+    dialog_->adjustSize();
+    const QRect frame(QPoint(140, 120), dialog_->size());
+    EXPECT_FALSE(saveBoxOverWindow(box, dialog_.get(), frame, QSize(1024, 768), "poi_invalid_id_zh_1024").empty());
 }
 
 } // namespace

@@ -109,14 +109,19 @@ TEST_F(PoiFlowsTest, cancelling_the_create_dialog_removes_the_preview_and_stores
 TEST_F(PoiFlowsTest, a_poi_the_robot_refuses_is_reported_in_an_error_box)
 {
     robot().answer("addPoi", Answer::Refused);
-    onDialog([](ScriptedPoiDialog&) { return static_cast<int>(QDialog::Accepted); });
+    std::string id;
+    onDialog([&id](ScriptedPoiDialog& dialog) {
+        id = dialog.entry().name;
+        return static_cast<int>(QDialog::Accepted);
+    });
     plugin_->requestCreatePoi(core::Pose{}, {});
 
     ASSERT_EQ(prompts_->boxes().size(), 1u);
     EXPECT_EQ(prompts_->boxes()[0].title.toStdString(), "Error");
-    EXPECT_EQ(prompts_->boxes()[0].text.toStdString(), "Set POI failed or timeout");
+    const std::string text = "Set POI failed or timeout\nPOI: " + id;
+    EXPECT_EQ(prompts_->boxes()[0].text.toStdString(), text);
     EXPECT_EQ(prompts_->boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_THAT(logLines(), ElementsAre("task add POI failed", "failed to add new POI entry: Set POI failed or timeout"));
+    EXPECT_THAT(logLines(), ElementsAre("task add POI failed", "failed to add new POI entry: " + text));
     EXPECT_TRUE(data().pois.empty());
 }
 
@@ -163,7 +168,7 @@ TEST_F(PoiFlowsTest, an_edit_without_a_robot_controller_says_so_instead_of_vanis
 
     ASSERT_EQ(prompts_->boxes().size(), 1u);
     EXPECT_EQ(prompts_->boxes()[0].title.toStdString(), "Error");
-    EXPECT_EQ(prompts_->boxes()[0].text.toStdString(), "no robot controller");
+    EXPECT_EQ(prompts_->boxes()[0].text.toStdString(), "no robot controller\nPOI: p1");
     EXPECT_EQ(data().pois["p1"].pose.x, 1);
 }
 

@@ -64,7 +64,7 @@ TEST_P(PoiSyncOutcomeTest, add_poi_changes_the_local_map_only_after_the_robot_to
     EXPECT_EQ(plugin_->addPoi(&error, poiEntry("p1", 1, 2)), row.stored);
 
     EXPECT_EQ(data().pois.count("p1"), row.stored ? 1u : 0u);
-    EXPECT_EQ(error.toStdString(), row.stored ? "" : "Set POI failed or timeout");
+    EXPECT_EQ(error.toStdString(), row.stored ? "" : "Set POI failed or timeout\nPOI: p1");
     EXPECT_EQ(plugin_->robotKeepsPois(), row.keepsPois);
     EXPECT_EQ(wait_->rounds(), row.rounds);
     EXPECT_EQ(prompts_->boxes().size(), row.boxes);
@@ -72,6 +72,7 @@ TEST_P(PoiSyncOutcomeTest, add_poi_changes_the_local_map_only_after_the_robot_to
         EXPECT_EQ(prompts_->boxes().front().title.toStdString(), "Warn");
         EXPECT_EQ(prompts_->boxes().front().text.toStdString(), unsupportedText);
         EXPECT_EQ(prompts_->boxes().front().icon, QMessageBox::Warning);
+        EXPECT_EQ(prompts_->boxes().front().detailedText.toStdString(), "add POI: unsupported command");
     }
     if (row.logLine.empty()) {
         EXPECT_THAT(logLines(), IsEmpty());
@@ -178,6 +179,7 @@ TEST_F(PoiSyncTest, add_poi_refusals_name_their_reason_and_send_nothing)
         std::string error;
     } rows[] = {
         {"bad byte", "a b", "Invalid char ' ' in POI ID"},
+        {"a letter with a diacritic is named whole", "caf\xC3\xA9", "Invalid char '\xC3\xA9' in POI ID"},
         {"duplicate", "taken", "duplicated POI ID: taken"},
     };
     for (const auto& row : rows) {
@@ -191,7 +193,7 @@ TEST_F(PoiSyncTest, add_poi_refusals_name_their_reason_and_send_nothing)
     selectRobotWithoutController();
     QString error;
     EXPECT_FALSE(plugin_->addPoi(&error, poiEntry("fresh")));
-    EXPECT_EQ(error.toStdString(), "no robot controller");
+    EXPECT_EQ(error.toStdString(), "no robot controller\nPOI: fresh");
 
     host_.robots->setSelectedRobot(nullptr);
     EXPECT_FALSE(plugin_->addPoi(&error, poiEntry("fresh")));

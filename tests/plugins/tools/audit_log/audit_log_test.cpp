@@ -1,5 +1,7 @@
 // The audit-log plug-in on the fake host: the fetch against the recording
 // controller, the form's tables, the audit log file both ways.
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
@@ -19,6 +21,7 @@
 #include "tools/log_widgets/nrvn_tab_widget.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTableWidget>
 
 #include <boost/make_shared.hpp>
@@ -200,32 +203,39 @@ TEST_F(AuditLogTest, the_file_is_styled_json_with_the_low_32_bits_of_the_timesta
               "]\n");
 }
 
-TEST_F(AuditLogTest, loading_reports_each_kind_of_bad_file_and_leaves_the_tabs)
+TEST_F(AuditLogTest, loading_reports_each_kind_of_bad_file_naming_it_and_leaves_the_tabs)
 {
     struct Row {
         const char* bytes;
         const char* box;
+        // The start of the reader's or the codec's own message, behind the box's details; none when empty.
+        const char* details;
     };
     const Row rows[] = {
-        {"[]", "Error: failed to load file: empty file"},
-        {"42", "Error: failed to load file: empty file"},
-        {"{}", "Error: failed to load file: empty file"},
-        {R"({"a": {"level": 1}})", "Error: failed to deserialize data"},
-        {R"([{"level": "high"}])", "Error: failed to deserialize data"},
-        {R"([{"level": 1}, 5])", "Error: failed to deserialize data"},
-        {"not json", "Error: failed to parse data"},
-        {"", "Error: failed to parse data"},
+        {"[]", "Error: failed to load file: empty file", ""},
+        {"42", "Error: failed to load file: empty file", ""},
+        {"{}", "Error: failed to load file: empty file", ""},
+        {R"({"a": {"level": 1}})", "Error: failed to deserialize data", ""},
+        {R"([{"level": "high"}])", "Error: failed to deserialize data", "Value is not convertible to Int."},
+        {R"([{"level": 1}, 5])", "Error: failed to deserialize data", "in Json::Value::find"},
+        {"not json", "Error: failed to parse data", "* Line 1, Column 1"},
+        {"", "Error: failed to parse data", "* Line 1, Column 1"},
     };
+    const std::string path = folder.file("bad.log");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bytes);
-        const std::string path = folder.file("bad.log");
         pilotdeck::test::writeFileBytes(path, row.bytes);
         load(path);
-        EXPECT_EQ(boxTexts().back(), row.box);
+        EXPECT_EQ(boxTexts().back(), std::string(row.box) + "\nFile: " + path);
+        const QString details = prompts->boxes().back().detailedText;
+        if (*row.details == '\0')
+            EXPECT_TRUE(details.isEmpty()) << details.toStdString();
+        else
+            EXPECT_TRUE(details.startsWith(QString::fromStdString(path + ": ") + row.details)) << details.toStdString();
         EXPECT_EQ(form().tabWidget()->count(), 1);
     }
     load(folder.file("missing.log"));
-    EXPECT_EQ(boxTexts().back(), "Error: failed to open file");
+    EXPECT_EQ(boxTexts().back(), "Error: failed to open file\nFile: " + folder.file("missing.log"));
     // A record without "level" is Critical; comments are allowed.
     const std::string good = folder.file("good.log");
     pilotdeck::test::writeFileBytes(good, "// saved\n[{\"content\": \"ä\"}]");
@@ -242,7 +252,8 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
 {
     form().onBtnGetLogClicked();
     fetch(numbered(3));
-    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Unsupported, Answer::Failed});
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Unsupported, Answer::Failed, Answer::Held});
+    form().onBtnGetLogClicked();
     form().onBtnGetLogClicked();
     form().onBtnGetLogClicked();
     robots->controller()->setConnected(false);
@@ -252,9 +263,12 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
     form().onBtnGetLogClicked();
     EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: no robot connected",
                                    "Error: failed to get data: unsupported command",
-                                   "Error: failed to get data: connection fail",
+                                   "Error: failed to get data: Could not connect to the robot.",
+                                   "Error: failed to get data: request timed out",
                                    "Error: failed to get data: no robot connected",
                                    "Error: failed to get data: no robot connected"}));
+    // The robot's own message is behind the details, not in the text.
+    EXPECT_EQ(prompts->boxes().at(2).detailedText, "connection fail");
     EXPECT_EQ(form().localTable()->rowCount(), 3);
     EXPECT_EQ(form().localRecords().size(), 3u);
     EXPECT_EQ(prompts->boxes().at(1).icon, QMessageBox::Critical);
@@ -272,6 +286,28 @@ TEST_F(AuditLogTest, saving_nothing_and_the_local_tab_rule)
     ASSERT_EQ(form().tabWidget()->count(), 2);
     form().onTabDblClicked(1);
     EXPECT_EQ(form().tabWidget()->count(), 1);
+}
+
+TEST_F(AuditLogTest, save_failures_name_the_file_and_put_the_system_reason_behind_the_details)
+{
+    fetch(numbered(2));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("taken.log"))));
+    struct Row {
+        std::string path;
+        const char* box;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {folder.file("no/such/dir/x.log"), "Error: failed to open file", "No such file or directory"},
+        {folder.file("taken.log"), "Error: failed to open file", "Filename refers to a directory"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        prompts->chooseFile({QString::fromStdString(row.path), {}});
+        form().onBtnSaveLogClicked();
+        EXPECT_EQ(boxTexts().back(), std::string(row.box) + "\nFile: " + row.path);
+        EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), row.path + ": " + row.reason);
+    }
 }
 
 TEST_F(AuditLogTest, the_command_toggles_one_form_and_a_closed_form_is_rebuilt_empty)
@@ -326,6 +362,26 @@ TEST_F(AuditLogTest, screenshot_of_a_fetched_log)
     for (int column = 0; column + 1 < table.columnCount(); ++column)
         EXPECT_GE(table.columnWidth(column), view.sizeHintForColumn(column))
             << table.horizontalHeaderItem(column)->text().toStdString();
+}
+
+TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_the_robots_message_for_the_details)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.audit_log");
+    ASSERT_TRUE(chinese.loaded());
+    fetch(numbered(24));
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Failed});
+    form().onBtnGetLogClicked();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "获取数据失败：无法连接到机器人。");
+    EXPECT_EQ(box.detailedText, "connection fail");
+    // The form docked along the bottom of a 1024 x 768 main window, the box over it.
+    DockedForm docked(form());
+    EXPECT_FALSE(saveBoxOverWindow(box, &docked.dock(), QRect(0, 408, 1024, 360), QSize(1024, 768),
+                                   "audit_log_get_log_failure_zh_1024")
+                     .empty());
 }
 
 } // namespace

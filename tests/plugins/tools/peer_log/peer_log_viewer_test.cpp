@@ -2,6 +2,8 @@
 // filters, against the real configuration service on a temporary SQLite file.
 #include "peer_log_fixture.h"
 
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 #include "support/file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
@@ -15,7 +17,9 @@
 #include <QHeaderView>
 #include <QTextCodec>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -223,7 +227,8 @@ TEST_F(PeerLogViewerTest, file_errors_are_boxed_and_a_cancelled_chooser_does_not
     load(folder.file("missing.log"));
     prompts->chooseFile({QString::fromStdString(folder.file("no/such/dir/x.log")), {}});
     form.onBtnSaveLogClicked();
-    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to open file", "Error: failed to open file"}));
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to open file\nFile: " + folder.file("missing.log"),
+                                   "Error: failed to open file\nFile: " + folder.file("no/such/dir/x.log")}));
     EXPECT_EQ(prompts->boxes().back().detailedText,
               QString::fromStdString(folder.file("no/such/dir/x.log")) + ": No such file or directory");
     EXPECT_EQ(form.tabWidget()->count(), 1);
@@ -251,7 +256,7 @@ TEST_F(PeerLogViewerTest, an_unwritable_root_queues_one_box_until_a_switch_and_n
     plugin->setAutoSaveRoot(folder.file("plain/log"));
     auto& form = viewer();
     for (int i = 0; i < 3; ++i) form.appendRecords({record("a", 1, "x")});
-    EXPECT_EQ(queuedBoxes(), (Strings{"Error: can not create log path"}));
+    EXPECT_EQ(queuedBoxes(), (Strings{"Error: can not create log path\nFolder: " + folder.file("plain/log")}));
     EXPECT_TRUE(prompts->boxes().empty());
     EXPECT_EQ(main->boxes().at(0).yesText, "OK");
     EXPECT_FALSE(main->boxes().at(0).showNo);
@@ -259,6 +264,53 @@ TEST_F(PeerLogViewerTest, an_unwritable_root_queues_one_box_until_a_switch_and_n
     form.findChild<QCheckBox*>("Auto Save")->setChecked(true);
     form.appendRecords({record("a", 1, "x")});
     EXPECT_EQ(queuedBoxes().size(), 2u);
+}
+
+TEST_F(PeerLogViewerTest, a_failed_auto_save_write_names_its_file_and_the_next_record_starts_a_new_one)
+{
+    auto& form = viewer();
+    // The day's file is the full device: it opens, and every write fails.
+    const std::string file = folder.file("log/PL.20260305/20260305_070809.000042.log");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("log/PL.20260305"))));
+    ASSERT_EQ(::symlink("/dev/full", file.c_str()), 0);
+    ASSERT_TRUE(form.openAutoSaveFile());
+    EXPECT_EQ(form.autoSave().openFileName().toStdString(), file);
+    form.writeLogLines({record("a", 1, "lost")});
+    form.writeLogLines({record("a", 1, "lost too")});
+    EXPECT_EQ(queuedBoxes(), (Strings{"Error: failed to write file\nFile: " + file}));
+    EXPECT_TRUE(prompts->boxes().empty());
+    EXPECT_THAT(log.texts(), testing::Contains(testing::HasSubstr("auto-save: failed to write file")));
+    // Once the link is gone the next record goes to a new file of that name.
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+    form.writeLogLines({record("a", 1, "kept")});
+    EXPECT_EQ(pilotdeck::test::readFileBytes(file), "[a] [INFO] kept\r\n");
+    // Switched off, a record opens no file.
+    form.findChild<QCheckBox*>("Auto Save")->setChecked(false);
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+    form.writeLogLines({record("a", 1, "unsaved")});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+}
+
+TEST_F(PeerLogViewerTest, an_auto_save_file_that_cannot_be_opened_is_named_once)
+{
+    auto& form = viewer();
+    const std::string file = folder.file("log/PL.20260305/20260305_070809.000042.log");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file)));
+    EXPECT_FALSE(form.openAutoSaveFile());
+    form.appendRecords({record("a", 1, "x")});
+    EXPECT_EQ(queuedBoxes(), (Strings{"Error: failed to open file\nFile: " + file}));
+    EXPECT_TRUE(form.autoSave().openFileName().isEmpty());
+}
+
+TEST_F(PeerLogViewerTest, without_the_configuration_service_a_switch_says_so_and_changes_nothing)
+{
+    auto& form = viewer();
+    ASSERT_TRUE(form.autoSaving());
+    context->removeService(config);
+    form.findChild<QCheckBox*>("Auto Save")->setChecked(false);
+    EXPECT_EQ(boxTexts(), (Strings{"Error: can not find config service"}));
+    EXPECT_TRUE(form.autoSaving());
+    EXPECT_EQ(config->getValue("peerlog_autosave"), boost::none);
 }
 
 TEST_F(PeerLogViewerTest, the_auto_save_setting_is_read_at_construction)
@@ -377,6 +429,27 @@ TEST_F(PeerLogViewerTest, screenshot_of_forty_coloured_rows_and_a_loaded_file)
         const TextContrast contrast = sampledTextContrast(table, cell);
         EXPECT_GE(contrast.ratio, readableContrast) << table.item(row, 2)->text().toStdString() << ": " << contrast.text;
     }
+}
+
+TEST_F(PeerLogViewerTest, under_chinese_a_load_failure_names_the_file_and_what_is_wrong_with_it)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    auto& form = viewer();
+    form.appendRecords(numbered(12, "onlineslam.mapping"));
+    const std::string chosen = folder.file("PL.20260305");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(chosen)));
+    load(chosen);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "不是普通文件\n文件：" + chosen);
+    EXPECT_EQ(form.tabWidget()->count(), 1);
+    DockedForm docked(form);
+    EXPECT_FALSE(saveBoxOverWindow(box, &docked.dock(), QRect(0, 408, 1024, 360), QSize(1024, 768),
+                                   "peer_log_load_failure_zh_1024")
+                     .empty());
 }
 
 } // namespace
