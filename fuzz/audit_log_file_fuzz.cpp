@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vemo::kairon::pilot_deck::log_view;
     const AuditLogLoad load = readAuditLogFile(std::string(reinterpret_cast<const char*>(data), size));
-    if (!load.error.empty()) return 0;
+    if (load.error) return 0;
     const AuditLogLoad again = readAuditLogFile(auditLogFileText(load.records));
     if (again.records.size() != load.records.size()) std::abort();
     return 0;
