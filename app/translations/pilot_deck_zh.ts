@@ -1276,6 +1276,10 @@ White</source>
         <source>failed to write output file</source>
         <translation>无法写入输出文件</translation>
     </message>
+    <message>
+        <source>The robot did not answer in time. The change may still take effect.</source>
+        <translation>机器人未及时响应，更改可能仍会生效。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck</name>

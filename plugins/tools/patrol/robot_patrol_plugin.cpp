@@ -2,6 +2,7 @@
 
 #include "tools/patrol/patrol_commands.h"
 #include "tools/patrol/patrol_controller.h"
+#include "tools/patrol/patrol_ending.h"
 #include "tools/patrol/patrol_layer.h"
 
 #include "host_api/commands/i_command_manager.h"
@@ -107,7 +108,7 @@ void RobotPatrolPlugin::subscribeRobotEvents()
         [self](const boost::shared_ptr<IRobot>&) { self->tabRuleHeld_ = false; });
     const auto disconnected = manager->robotDisconnectedEvent().connect([self](const boost::shared_ptr<IRobot>&) {
         system::util::guardedCall(self->logger(), "robot disconnected", [&] {
-            if (self->controller_) self->controller_->stop();
+            if (self->controller_) self->controller_->stopForLostConnection();
         });
     });
     addUndoStep("unsubscribe robot events", [manager, connected, disconnected] {
@@ -126,6 +127,9 @@ void RobotPatrolPlugin::subscribeFrames()
         system::util::guardedCall(self->logger(), "frame", [&] {
             if (self->controller_) self->controller_->updateRobotSnapshot(self->getRobotData());
             self->followTabRule();
+            // Taken before the box: frames go on while it is open.
+            if (const auto ending = self->controller_ ? self->controller_->takeEnding() : boost::none)
+                sayPatrolEnded(*ending);
         });
     });
     addUndoStep("unsubscribe frames", [main, frame] { main->updateEvent().disconnect(frame.id); });
