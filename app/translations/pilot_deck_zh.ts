@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>GoHomeCommand</name>
+    <message>
+        <source>Go Home</source>
+        <translation>返回充电桩</translation>
+    </message>
+    <message>
+        <source>The robot did not go home: %1</source>
+        <translation>机器人未能返回充电桩：%1</translation>
+    </message>
+</context>
+<context>
     <name>InputPoint</name>
     <message>
         <source>Input Pose</source>

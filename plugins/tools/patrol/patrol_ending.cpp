@@ -1,8 +1,7 @@
 #include "tools/patrol/patrol_ending.h"
 
-#include "host_api/commands/failure_text.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/widgets/prompt_runner.h"
-#include "robot_platforms/sdk_exceptions.h"
 
 #include <QCoreApplication>
 
@@ -24,12 +23,8 @@ FailureText reasonOf(const PatrolController::Ending& ending)
     if (!ending.failure) return {endingText("The robot's request failed."), {}};
     try {
         std::rethrow_exception(ending.failure);
-    } catch (const robot_platforms::ConnectionFailException& error) {
-        return {endingText("The connection to the robot was lost."), failureText(error).details};
-    } catch (const robot_platforms::ConnectionLostException& error) {
-        return {endingText("The connection to the robot was lost."), failureText(error).details};
     } catch (const std::exception& error) {
-        return failureText(error);
+        return requestFailureText(error);
     } catch (...) {
         return {endingText("The robot's request failed."), {}};
     }
