@@ -68,6 +68,7 @@ private:
     void subscribeFrames();
     void addCommands();
     void followTabRule();
+    void sayEndingSoon();
 
     boost::shared_ptr<IPatrolClock> clock_ = createPatrolClock();
     boost::shared_ptr<PatrolController> controller_;

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTabWidget>
 
 #include <boost/filesystem.hpp>
@@ -264,8 +265,9 @@ TEST_F(PatrolPluginTest, a_disconnection_while_patrolling_stops_the_patrol)
     EXPECT_FALSE(patrol().isRunning());
     EXPECT_EQ(route->cancels(), 1);
     EXPECT_EQ(command(ToggleCmd::commandId).getText(""), "Start");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts_->boxes().empty(); }, 10000));
     frame();
-    frame();
+    QCoreApplication::processEvents();
     EXPECT_THAT(prompts_->journal(), ElementsAre("box Patrol: The patrol stopped: The connection to the robot was lost."));
 }
 
@@ -296,7 +298,9 @@ TEST_F(PatrolPluginTest, a_patrol_the_robot_ends_is_said_once_with_why_and_a_sto
         step(1000 + 100);
         patrol().waitWorker();
         frame();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts_->boxes().size() > before; }, 10000));
         frame();
+        QCoreApplication::processEvents();
         ASSERT_EQ(prompts_->boxes().size(), before + 1);
         EXPECT_EQ(prompts_->journal().back(), row.box);
         EXPECT_EQ(prompts_->boxes().back().detailedText.toStdString(), row.details);
@@ -308,6 +312,7 @@ TEST_F(PatrolPluginTest, a_patrol_the_robot_ends_is_said_once_with_why_and_a_sto
     command(ToggleCmd::commandId).execute(nullptr);
     patrol().waitWorker();
     frame();
+    QCoreApplication::processEvents();
     EXPECT_EQ(prompts_->boxes().size(), before) << "the operator's Stop was said";
 }
 
