@@ -1,6 +1,7 @@
 // What the Chinese program says, on a 1024 x 768 screen, when the simulated
 // robot answers a forbidden-area move too late (and what it shows once the
-// robot has answered), and when the robot goes away in the middle of a patrol.
+// robot has answered), and when the robot goes away in the middle of a patrol,
+// or before it answered a go-home or a track move.
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "plugin_sweep.h"
 #include "small_screen_fixture.h"
@@ -8,6 +9,7 @@
 #include "context/application_context.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "host_api/commands/i_command.h"
+#include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/services/i_config_manager.h"
@@ -249,6 +251,57 @@ TEST_F(MotionFailuresTest, a_patrol_the_robot_leaves_by_going_away_is_said_in_th
     EXPECT_TRUE(said);
     EXPECT_THAT(boxes(), testing::Contains("巡逻: 巡逻已停止：与机器人的连接已断开。")) << testing::PrintToString(boxes());
     EXPECT_EQ(pictures.size(), 1u);
+}
+
+// The robot goes while the request is unanswered: the SDK fails it as a lost connection.
+TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_answering_are_said)
+{
+    const struct {
+        const char* label;
+        const char* word;
+        const char* picture;
+        std::string box;
+    } rows[] = {
+        {"go home", "backhome", "motion_zh_go_home_ended_by_a_lost_robot.png",
+         "返回充电桩: 机器人未能返回充电桩：与机器人的连接已断开。"},
+        {"track move", "moveto", "motion_zh_track_move_ended_by_a_lost_robot.png",
+         "沿轨道导航: 机器人未能沿轨道移动：与机器人的连接已断开。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        pilotdeck::test::SimulatedRobot robot(0, std::string("SIM-LOST-") + row.word);
+        bool connected = false;
+        bool sent = false;
+        bool said = false;
+        const size_t before = prompts->boxes().size();
+        hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+            connected = connect(robot);
+            robot.holdWord(row.word);
+            if (connected && row.word == std::string("backhome")) {
+                const auto commands = findService<ICommandManager>(*context::getApplicationContext());
+                const auto home = commands ? commands->command("com.norvane.kairon.pilot_deck.command_gohome") : nullptr;
+                sent = home && home->execute(nullptr) == 0;
+            } else if (const auto track = commandById("pilotdeck.plugin.virtualtrack.command_movebytrack");
+                       connected && track && track->execute(nullptr) == 0) {
+                const auto poi = selectedRobotData()->getPois().begin()->second;
+                QPoint at;
+                const auto mode = shownWorkspace()->currentWorkmode();
+                if (mode && shownWorkspace()->mapToScreen(MapPoint{float(poi.pose.x), float(poi.pose.y)}, at)) {
+                    clickAt(*mode, at);
+                    sent = true;
+                }
+            }
+            pictureOfNextBox = row.picture;
+            robot.dropConnections();
+            said = sent && QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000);
+            QTimer::singleShot(0, &window, &QWidget::close);
+        };
+        EXPECT_EQ(run(), 0);
+        ASSERT_TRUE(connected);
+        EXPECT_TRUE(sent);
+        EXPECT_TRUE(said);
+        EXPECT_THAT(boxes(), testing::Contains(row.box)) << testing::PrintToString(boxes());
+    }
 }
 
 } // namespace
