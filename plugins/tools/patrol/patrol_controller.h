@@ -65,7 +65,8 @@ public:
     };
 
     // Ends the patrol; cancels only the patrol's own action, and only when a
-    // patrol was running. False when no robot controller was found.
+    // patrol was running; a route or go-home still unanswered is cancelled by
+    // the worker once its answer names it. False when no robot controller was found.
     bool stop();
     // The same, for a robot that went away: a running patrol leaves that ending.
     bool stopForLostConnection();
