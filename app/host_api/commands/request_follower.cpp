@@ -21,6 +21,11 @@ FailureText requestFailureText(const std::exception& error)
 
 namespace detail {
 
+void sayNotSent(const RequestFailed& failed)
+{
+    failed(TranslatedError(QCoreApplication::translate("QObject", "The connection to the robot was lost.")));
+}
+
 void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline)
 {
     if (ready()) {

@@ -1,7 +1,8 @@
 // Follows a robot request that a command sends without waiting: its answer is
 // looked for on the event loop, never blocking it, and a failed one (the robot
-// refused, or the connection went before it answered) is handed to the caller.
-// An answer that has not come by the deadline is let go. GUI thread.
+// refused, the connection went before it answered, or nothing was sent as the
+// controller no longer runs) is handed to the caller. An answer that has not
+// come by the deadline is let go. GUI thread.
 #pragma once
 
 #include "host_api/commands/failure_text.h"
@@ -21,16 +22,21 @@ using RequestFailed = std::function<void(const std::exception& error)>;
 FailureText requestFailureText(const std::exception& error);
 
 namespace detail {
+// Hands failed the failure of a request that was never sent.
+void sayNotSent(const RequestFailed& failed);
 // Asks ready every 50 ms until it holds, then runs answered; gives up at the deadline.
 void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline);
 } // namespace detail
 
-// Nothing happens for an empty future (nothing was sent) or a request that succeeds.
+// Nothing happens for a request that succeeds.
 template <class T>
 void sayWhenRequestFails(const boost::shared_future<T>& future, RequestFailed failed,
                          std::chrono::milliseconds deadline = std::chrono::seconds(30))
 {
-    if (!future.valid()) return;
+    if (!future.valid()) {
+        detail::sayNotSent(failed);
+        return;
+    }
     detail::followUntilReady([future] { return future.is_ready(); },
                              [future, failed] {
                                  try {

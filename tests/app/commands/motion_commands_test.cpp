@@ -131,6 +131,8 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
          "connection fail"},
         {"robot refused", Answer::Broken,
          "box Go Home: The robot did not go home: The robot could not carry out the operation.", "operation fail"},
+        {"controller no longer running", Answer::Empty,
+         "box Go Home: The robot did not go home: The connection to the robot was lost.", ""},
     };
     ScriptedPromptRunner::Scope prompts;
     const auto home = make<GoHomeCommand>();
@@ -146,7 +148,7 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
     // An answer already there is read at once: a done one shows nothing.
     controller().answer("backHome", Answer::Done);
     EXPECT_EQ(run(*home), 0);
-    EXPECT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes().size(), 3u);
 }
 
 TEST_F(MotionCommandsTest, set_way_point_pushes_its_workmode_and_a_second_click_leaves_what_was_below)
