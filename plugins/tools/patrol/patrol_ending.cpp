@@ -35,7 +35,8 @@ FailureText reasonOf(const PatrolController::Ending& ending)
 void sayPatrolEnded(const PatrolController::Ending& ending)
 {
     const FailureText reason = reasonOf(ending);
-    showWarningMessage(nullptr, endingText("Patrol"), endingText("The patrol stopped: %1").arg(reason.sentence), reason.details);
+    showWarningMessage(nullptr, endingText("Patrol"), endingText("The patrol stopped: %1").arg(reason.sentence),
+                       reason.details);
 }
 
 } // namespace vemo::kairon::pilot_deck

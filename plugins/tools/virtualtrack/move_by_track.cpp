@@ -41,15 +41,13 @@ bool MoveByTrackWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     }
     const auto controller = plugin_->robotController();
     if (!controller) return false;
-    sayWhenRequestFails(controller->moveTo({core::Location{point.x, point.y, 0}}, options),
-                        [](const std::exception& error) {
-                            const FailureText failure = requestFailureText(error);
-                            showWarningMessage(
-                                nullptr, QCoreApplication::translate("MoveByTrack", "Navigate by Track"),
-                                QCoreApplication::translate("MoveByTrack", "The robot did not move along its tracks: %1")
-                                    .arg(failure.sentence),
-                                failure.details);
-                        });
+    const auto request = controller->moveTo({core::Location{point.x, point.y, 0}}, options);
+    sayWhenRequestFails(request, [](const std::exception& error) {
+        const FailureText failure = requestFailureText(error);
+        const QString text = QCoreApplication::translate("MoveByTrack", "The robot did not move along its tracks: %1");
+        showWarningMessage(nullptr, QCoreApplication::translate("MoveByTrack", "Navigate by Track"),
+                           text.arg(failure.sentence), failure.details);
+    });
     return true;
 }
 

@@ -127,8 +127,8 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
         std::string box;
         std::string details;
     } rows[] = {
-        {"connection dropped", Answer::Failed, "box Go Home: The robot did not go home: The connection to the robot was lost.",
-         "connection fail"},
+        {"connection dropped", Answer::Failed,
+         "box Go Home: The robot did not go home: The connection to the robot was lost.", "connection fail"},
         {"robot refused", Answer::Broken,
          "box Go Home: The robot did not go home: The robot could not carry out the operation.", "operation fail"},
         {"controller no longer running", Answer::Empty,

@@ -172,7 +172,8 @@ TEST_F(MotionFailuresTest, an_area_move_answered_late_is_said_as_such_and_then_s
             static_cast<void>(QTest::qWaitFor(
                 [] { return !selectedRobotData()->getRectangleAreas(forbiddenUsage).empty(); }, 20000));
         }
-        const auto areas = connected ? selectedRobotData()->getRectangleAreas(forbiddenUsage) : std::vector<RectangleArea>{};
+        const auto areas =
+            connected ? selectedRobotData()->getRectangleAreas(forbiddenUsage) : std::vector<RectangleArea>{};
         const auto move = commandById("pilotdeck.plugin.forbidden_area.command_moveforbiddenarea");
         if (areas.empty() || !move || !shownWorkspace()) {
             ADD_FAILURE() << areas.size() << " forbidden areas";
@@ -209,7 +210,8 @@ TEST_F(MotionFailuresTest, an_area_move_answered_late_is_said_as_such_and_then_s
     };
     EXPECT_EQ(run(), 0);
     ASSERT_TRUE(connected);
-    EXPECT_THAT(boxes(), testing::Contains("警告: 机器人未及时响应，更改可能仍会生效。")) << testing::PrintToString(boxes());
+    EXPECT_THAT(boxes(), testing::Contains("警告: 机器人未及时响应，更改可能仍会生效。"))
+        << testing::PrintToString(boxes());
     EXPECT_TRUE(late) << "the robot's late answer did not reach the map";
     EXPECT_EQ(pictures.size(), 2u) << testing::PrintToString(pictures);
 }
@@ -249,7 +251,8 @@ TEST_F(MotionFailuresTest, a_patrol_the_robot_leaves_by_going_away_is_said_in_th
     ASSERT_TRUE(connected);
     EXPECT_TRUE(patrolling) << "the patrol did not start";
     EXPECT_TRUE(said);
-    EXPECT_THAT(boxes(), testing::Contains("巡逻: 巡逻已停止：与机器人的连接已断开。")) << testing::PrintToString(boxes());
+    EXPECT_THAT(boxes(), testing::Contains("巡逻: 巡逻已停止：与机器人的连接已断开。"))
+        << testing::PrintToString(boxes());
     EXPECT_EQ(pictures.size(), 1u);
 }
 
@@ -279,7 +282,8 @@ TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_an
             robot.holdWord(row.word);
             if (connected && row.word == std::string("backhome")) {
                 const auto commands = findService<ICommandManager>(*context::getApplicationContext());
-                const auto home = commands ? commands->command("com.norvane.kairon.pilot_deck.command_gohome") : nullptr;
+                const auto home =
+                    commands ? commands->command("com.norvane.kairon.pilot_deck.command_gohome") : nullptr;
                 sent = home && home->execute(nullptr) == 0;
             } else if (const auto track = commandById("pilotdeck.plugin.virtualtrack.command_movebytrack");
                        connected && track && track->execute(nullptr) == 0) {
