@@ -263,14 +263,17 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
         } else {
             result.code = 2;
             result.message = "Failed to get sensors info.";
+            result.failure = ConnectionFailure::noAnswer;
         }
     } catch (const ConnectionFailException& e) {
         log.error("ConnectionFailException: %s.", e.message().c_str());
         result.message = "Connect closed by the server : " + e.fullText();
+        result.failure = e.failure();
         failureBits = HealthStatusDisconnected;
     } catch (const system::detail::ExceptionBase& e) {
         log.error("ExceptionBase: %s.", e.message().c_str());
         result.message = "ExceptionBase in controller thread : " + e.fullText();
+        result.failure = connectionFailureOf(e);
         failureBits = HealthStatusDisconnected;
     } catch (const std::exception& e) {
         log.error("Exception: %s.", e.what());

@@ -50,19 +50,19 @@ bool MapEditorCanvasMap::isTrackBlocked(const core::Line& line) const
     return pilot_deck::isTrackBlocked(line, size, model.data().exploreMap);
 }
 
-void MapEditorCanvasMap::warn(const char* text) const
+void MapEditorCanvasMap::warn(const QString& text) const
 {
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Warning;
     prompt.title = mapEditorText("Warning");
-    prompt.text = mapEditorText(text);
+    prompt.text = text;
     prompt.parent = &host_.mapView();
     PromptRunner::current().askMessageBox(prompt);
 }
 
 void MapEditorCanvasMap::warnTrackBlocked() const
 {
-    warn("Virtual track cross or near the obstacle");
+    warn(mapEditorText("Virtual track cross or near the obstacle"));
 }
 
 } // namespace vemo::kairon::pilot_deck

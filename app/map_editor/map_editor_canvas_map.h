@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QString>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -30,8 +31,8 @@ public:
     // Both ends inside.
     bool contains(const core::Line& line) const;
     bool isTrackBlocked(const core::Line& line) const;
-    // A modal warning with the title "Warning" and the one button OK.
-    void warn(const char* text) const;
+    // A modal warning with the title "Warning" and the one button OK; text is translated.
+    void warn(const QString& text) const;
     // The warning for a track that crosses or nears an obstacle.
     void warnTrackBlocked() const;
 

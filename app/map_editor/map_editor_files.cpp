@@ -7,9 +7,9 @@
 #include "features/location_provider/bitmap_map.h"
 #include "host_api/controller/grid_map/detail/cell_block_copy.h"
 #include "host_api/controller/grid_map/map_manager.h"
-#include "map_editor/failed_save.h"
 #include "map_editor/map_editor_composite.h"
 #include "map_editor/map_editor_text.h"
+#include "map_editor/map_file_failure.h"
 #include "map_editor/map_text_file.h"
 #include "map_editor/reserved_map_layers.h"
 #include "robot_platforms/objects/composite_map.h"
@@ -20,13 +20,14 @@
 #include "host_api/widgets/atomic_file_save.h"
 #include "host_api/widgets/prompt_runner.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -87,6 +88,37 @@ features::location_provider::BitmapMap knownAreaMap(const robot_platforms::kairo
     return map;
 }
 
+uint32_t littleEndianAt(const std::string& bytes, size_t at, size_t width)
+{
+    uint32_t value = 0;
+    for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// Qt decodes a cut bitmap as if its missing rows were there: the bytes its
+// header asks for, when it is an uncompressed one, or 0 when that is not known.
+uint64_t bitmapBytesNeeded(const std::string& bytes)
+{
+    // The file header and the fields of an info header up to the compression.
+    constexpr size_t headers = 14 + 20;
+    if (bytes.size() < headers || bytes.compare(0, 2, "BM") != 0) return 0;
+    // An older, shorter info header has other fields.
+    if (littleEndianAt(bytes, 14, 4) < 40) return 0;
+    const uint64_t pixelsAt = littleEndianAt(bytes, 10, 4);
+    const auto width = static_cast<int32_t>(littleEndianAt(bytes, 18, 4));
+    const auto height = static_cast<int32_t>(littleEndianAt(bytes, 22, 4));
+    const uint64_t bitsPerPixel = littleEndianAt(bytes, 28, 2);
+    const uint32_t compression = littleEndianAt(bytes, 30, 4);
+    // Uncompressed or bit fields; run-length encoded ones say no size up front.
+    if (compression != 0 && compression != 3) return 0;
+    const uint64_t rowBytes =
+        (static_cast<uint64_t>(std::abs(static_cast<int64_t>(width))) * bitsPerPixel + 31) / 32 * 4;
+    return pixelsAt + rowBytes * static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
+}
+
+// An image file's bytes are held whole while it decodes: a 16384 x 16384 grid as a bitmap is 768 MiB.
+constexpr uint64_t maxMapImageBytes = uint64_t{1} << 30;
+
 } // namespace
 
 MapEditorFiles::MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model, context::IContext& context,
@@ -101,55 +133,32 @@ MapEditorFiles::MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model,
 {
 }
 
-bool MapEditorFiles::checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error)
+bool MapEditorFiles::fail(const FailureText& failure, QString& error)
 {
-    if (outcome == FileSave::saved) return true;
-    error = failedSaveText(outcome);
-    noteFailedSave(path, reason);
+    error = failure.sentence;
+    failureReason_ = failure.details;
     return false;
-}
-
-void MapEditorFiles::noteFailedSave(const QString& path, const QString& reason)
-{
-    logFailedSave(mapEditorLog(), path, reason);
-    failureReason_ = reason;
-}
-
-void MapEditorFiles::showFailure(const QString& error, const QString& path) const
-{
-    if (failureReason_.isEmpty())
-        showCriticalMessage(&window_, mapEditorText("Error"), error);
-    else
-        showFileFailure(&window_, mapEditorText("Error"), error, path, failureReason_);
 }
 
 bool MapEditorFiles::writeMapTextFile(const QString& path, QString& error)
 {
     QString reason;
     const FileSave outcome = saveFileAtomically(path, formatMapText(model_.data().exploreMap), &reason);
-    return checkSaved(outcome, path, reason, error);
+    return outcome == FileSave::saved || fail(saveFailure(path, outcome, reason), error);
 }
 
 bool MapEditorFiles::readMapTextFile(const QString& path, QString& error)
 {
     error.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = mapEditorText("Cannot open the file : ") + path;
-        return false;
-    }
-    // Mapped rather than copied: a map file runs to tens of megabytes.
-    const qint64 size = file.size();
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    const QByteArray read = size > 0 && mapped == nullptr ? file.readAll() : QByteArray();
-    const char* bytes = mapped != nullptr ? reinterpret_cast<const char*>(mapped) : read.constData();
-    const size_t length = mapped != nullptr ? static_cast<size_t>(size) : static_cast<size_t>(read.size());
+    std::string bytes;
+    FailureText failure;
+    if (!readMapFileBytes(path, maxMapTextBytes, bytes, failure)) return fail(failure, error);
     MapTextGrid grid;
-    if (const char* refusal = parseMapText(bytes, length, grid)) {
-        error = mapEditorText(refusal);
-        return false;
-    }
-    file.close();
+    if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid))
+        return fail(
+            notAMapFile(path, MapFileKind::text, mapEditorText(refusal), QString::fromLatin1(refusal).trimmed()),
+            error);
+    bytes = std::string();
 
     reservedLayers_.ask(&window_);
     reservedLayers_.resetKeeping(model_.data());
@@ -180,10 +189,7 @@ boost::shared_ptr<robot_platforms::objects::CompositeMap> MapEditorFiles::buildC
 bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
 {
     const auto greyMagic = boost::dynamic_pointer_cast<IGreyMagic>(context_.findServiceByType(typeid(IGreyMagic)));
-    if (!greyMagic) {
-        error = mapEditorText("Service GreyMagic not found.");
-        return false;
-    }
+    if (!greyMagic) return fail(saveFailure(path, mapEditorText("Service GreyMagic not found."), {}), error);
     if (!greyMagic->areLinesConnected(model_.data().virtualTracks)) {
         MessageBoxPrompt prompt;
         prompt.icon = QMessageBox::Warning;
@@ -198,27 +204,17 @@ bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
     const bool saved = robot_platforms::objects::CompositeMapWriter().trySaveFile(message, path.toStdWString(),
                                                                                   *buildCompositeMap());
     const int code = errno;
-    if (!saved) {
-        error = mapEditorText("Could not save the map file %1.").arg(QFileInfo(path).fileName());
-        noteFailedSave(path, writerFailureText(message, code));
-    }
-    return saved;
+    return saved || fail(compositeSaveFailure(path, message, code), error);
 }
 
 bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error)
 {
     std::string message;
     const auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(message, path.toStdWString());
-    if (!map) {
-        error = mapEditorText("Could not read the map file %1.").arg(QFileInfo(path).fileName());
-        failureReason_ = QString::fromStdString(message);
-        return false;
-    }
-    if (!model_.loadCompositeMapLayers(map, message)) {
-        error = mapEditorText("Failed to load map layers.");
-        failureReason_ = QString::fromStdString(message);
-        return false;
-    }
+    if (!map) return fail(compositeReadFailure(path, MapFileKind::composite, message), error);
+    if (!model_.loadCompositeMapLayers(map, message))
+        return fail(readFailure(path, mapEditorText("Failed to load map layers."), QString::fromStdString(message)),
+                    error);
     showReplacedMap_();
     return true;
 }
@@ -228,11 +224,8 @@ bool MapEditorFiles::exportMapImage(const QString& path, QString& error, bool wi
     std::wstring reason;
     const QImage image = makeGreyImage(knownAreaMap(model_.data().exploreMap),
                                        withAlpha ? GreyImageKind::GreyWithAlpha : GreyImageKind::Grey, reason);
-    if (image.isNull()) {
-        error = mapEditorText("failed to create image");
-        noteFailedSave(path, QString::fromStdWString(reason));
-        return false;
-    }
+    if (image.isNull())
+        return fail(saveFailure(path, mapEditorText("failed to create image"), QString::fromStdWString(reason)), error);
     // The kind, not the name, decides the file format.
     const char* format = withAlpha ? "PNG" : "BMP";
     QString writerReason;
@@ -244,23 +237,34 @@ bool MapEditorFiles::exportMapImage(const QString& path, QString& error, bool wi
     };
     QString fileReason;
     const FileSave outcome = saveFileAtomically(path, write, &fileReason);
-    return checkSaved(outcome, path, writerReason.isEmpty() ? fileReason : writerReason, error);
+    return outcome == FileSave::saved
+           || fail(saveFailure(path, outcome, writerReason.isEmpty() ? fileReason : writerReason), error);
 }
 
 bool MapEditorFiles::importMapImage(const QString& path, QString& error, double metresPerPixel)
 {
-    QImageReader reader(path);
+    std::string bytes;
+    FailureText failure;
+    if (!readMapFileBytes(path, maxMapImageBytes, bytes, failure)) return fail(failure, error);
+    if (const uint64_t needed = bitmapBytesNeeded(bytes); needed > bytes.size())
+        return fail(cutShort(path, QStringLiteral("%1 of the %2 bytes its header gives").arg(bytes.size()).arg(needed)),
+                    error);
+    QByteArray held = QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size()));
+    QBuffer device(&held);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    // The grid store's cap, checked before the pixels are decoded and again after.
+    const auto tooMany = [](const QSize& pixels) {
+        return static_cast<uint64_t>(pixels.width()) * static_cast<uint64_t>(pixels.height()) > maxMapTextCells;
+    };
+    const auto pixelsText = [](const QSize& pixels) {
+        return QStringLiteral("%1 x %2 pixels").arg(pixels.width()).arg(pixels.height());
+    };
     const QSize size = reader.size();
-    // The grid store's cap, checked before the pixels are decoded.
-    if (size.isValid() && static_cast<uint64_t>(size.width()) * static_cast<uint64_t>(size.height()) > maxMapTextCells) {
-        error = mapEditorText("failed to load file");
-        return false;
-    }
+    if (size.isValid() && tooMany(size)) return fail(imageTooLarge(path, pixelsText(size)), error);
     const QImage image = reader.read();
-    if (image.isNull() || static_cast<uint64_t>(image.width()) * static_cast<uint64_t>(image.height()) > maxMapTextCells) {
-        error = mapEditorText("failed to load file");
-        return false;
-    }
+    if (image.isNull()) return fail(notAMapFile(path, MapFileKind::image, {}, reader.errorString()), error);
+    if (tooMany(image.size())) return fail(imageTooLarge(path, pixelsText(image.size())), error);
     const int width = image.width();
     const int height = image.height();
     std::vector<int8_t> cells;
@@ -287,8 +291,15 @@ bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, QSt
     if (filter == textFilter()) return save ? writeMapTextFile(path, error) : readMapTextFile(path, error);
     if (filter == bitmapFilter() || filter == pngFilter())
         return save ? exportMapImage(path, error, filter == pngFilter()) : importMapImage(path, error, 0.05);
-    error = mapEditorText("Unknown file type.");
-    return false;
+    const QString unknown = mapEditorText("Unknown file type.");
+    return fail(save ? saveFailure(path, unknown, {}) : readFailure(path, unknown, {}), error);
+}
+
+void MapEditorFiles::showFailure(const char* action, const QString& error, const QString& path) const
+{
+    const FailureText failure{error, failureReason_};
+    logMapFileFailure(mapEditorLog(), action, path, failure);
+    showMapFileFailure(&window_, mapEditorText("Error"), path, failure);
 }
 
 void MapEditorFiles::saveToChosenFile()
@@ -300,7 +311,7 @@ void MapEditorFiles::saveToChosenFile()
     QString error;
     failureReason_.clear();
     if (runFileKind(choice.selectedFilter, choice.path, error, true) || error.isEmpty()) return;
-    showFailure(error, choice.path);
+    showFailure("Saving", error, choice.path);
 }
 
 void MapEditorFiles::loadFromChosenFile()
@@ -312,9 +323,7 @@ void MapEditorFiles::loadFromChosenFile()
     QString error;
     failureReason_.clear();
     if (runFileKind(choice.selectedFilter, choice.path, error, false)) return;
-    mapEditorLog().warn("Loading %s failed: %s", choice.path.toUtf8().constData(),
-                        (failureReason_.isEmpty() ? error : failureReason_).toUtf8().constData());
-    showFailure(error, choice.path);
+    showFailure("Loading", error, choice.path);
 }
 
 } // namespace vemo::kairon::pilot_deck

@@ -6,7 +6,7 @@
 // load has replaced it. Modal asks go through the prompt runner. GUI thread.
 #pragma once
 
-#include "host_api/widgets/atomic_file_save.h"
+#include "host_api/commands/failure_text.h"
 
 #include <boost/shared_ptr.hpp>
 #include <QString>
@@ -40,14 +40,13 @@ public:
     void saveToChosenFile();
     void loadFromChosenFile();
 
-    // The text file holds the explore grid only. Saves that fail set error
-    // to the box's text and log the path and the reason.
+    // Each kind's save and load: a failure sets error to the box's text, which
+    // names the file and says why, and keeps the untranslated reason for the
+    // details and the log. The text file holds the explore grid only.
     bool writeMapTextFile(const QString& path, QString& error);
     // On failure the edited data is unchanged and error tells why.
     bool readMapTextFile(const QString& path, QString& error);
     boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
-    // A failure's error names the file; the writer's or reader's own text is kept
-    // for the box's details.
     bool saveCompositeMapFile(const QString& path, QString& error);
     bool loadCompositeMapFile(const QString& path, QString& error);
     // Grey RGB888 in a bitmap file, ARGB32 with alpha in a PNG file, whatever the name.
@@ -56,12 +55,11 @@ public:
 
 private:
     bool runFileKind(const QString& filter, const QString& path, QString& error, bool save);
-    // False, with the box's text in error, unless saved; a failure is noted as below.
-    bool checkSaved(FileSave outcome, const QString& path, const QString& reason, QString& error);
-    // Logs the failed save's path and reason, and keeps the reason for the box's details.
-    void noteFailedSave(const QString& path, const QString& reason);
-    // The "Error" box of a failed save or load: error, with the path and the kept reason as details.
-    void showFailure(const QString& error, const QString& path) const;
+    // False, with the failure's sentence in error and its reason kept for the box's details.
+    bool fail(const FailureText& failure, QString& error);
+    // The "Error" box of a failed save or load ("Saving", "Loading"): error, with
+    // the path and the kept reason as details; the log line says the same.
+    void showFailure(const char* action, const QString& error, const QString& path) const;
     // After the grid was replaced from a file: the robot at the origin, the map shown anew.
     void showLoadedGrid();
 

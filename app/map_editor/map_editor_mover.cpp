@@ -5,6 +5,7 @@
 #include "map_editor/map_editor_canvas_map.h"
 #include "map_editor/map_editor_drag.h"
 #include "map_editor/map_editor_selection.h"
+#include "map_editor/map_editor_text.h"
 #include "views/map_editor_geometry.h"
 #include "views/nrvn_map_editor_map_view.h"
 
@@ -90,7 +91,7 @@ bool MapEditorMover::moveAreas(int usage)
         return !map_.contains(area.rect.startX, area.rect.startY) || !map_.contains(area.rect.endX, area.rect.endY);
     });
     if (outside) {
-        map_.warn("Rectangle areas can not be moved outside the map area");
+        map_.warn(mapEditorText("Rectangle areas can not be moved outside the map area"));
         moved = selected;
         selection_.showAreas(usage, selected);
         return false;
@@ -140,7 +141,7 @@ bool MapEditorMover::moveLines(bool track, const QPointF& from, const QPointF& d
 bool MapEditorMover::acceptMovedLine(const core::Line& line, bool track) const
 {
     if (!map_.contains(line)) {
-        map_.warn("Virtual lines can not be moved outside the map area");
+        map_.warn(mapEditorText("Virtual lines can not be moved outside the map area"));
         return false;
     }
     if (track && map_.isTrackBlocked(line)) {

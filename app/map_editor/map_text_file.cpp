@@ -3,6 +3,8 @@
 #include "controller/grid_map/area_cells.h"
 #include "host_api/controller/grid_map/map_manager.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -214,7 +216,7 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
     while (!rest.empty()) {
         const std::string_view line = trimmed(nextLine(rest));
         if (!line.empty() && line.front() == '#') continue;
-        if (line.empty()) return "Unrecognized map format.";
+        if (line.empty()) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Unrecognized map format.");
         std::vector<std::string_view> tokens = split(line, ':');
         for (auto& token : tokens) token = trimmed(token);
         const std::string_view key = tokens.front();
@@ -236,16 +238,18 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
             grid.rows = countOf(values[1]);
         }
     }
-    if (!areaFound) return "Area section not found.";
-    if (!resolutionFound) return "Cell Resolution.";
-    if (grid.resolution != ry) return "The grid cell must have the identical width and height.\n";
-    if (grid.columns == 0 || grid.rows == 0) return "the map is empty\n";
+    if (!areaFound) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Area section not found.");
+    if (!resolutionFound) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Cell Resolution.");
+    if (grid.resolution != ry)
+        return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "The grid cell must have the identical width and height.\n");
+    if (grid.columns == 0 || grid.rows == 0) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "the map is empty\n");
     // Checked before any cell is kept: the product neither wraps nor passes the cap.
-    if (grid.columns > maxMapTextCells || grid.rows > maxMapTextCells / grid.columns) return "Inconsistent map data.";
+    if (grid.columns > maxMapTextCells || grid.rows > maxMapTextCells / grid.columns)
+        return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
     const uint64_t expected = grid.columns * grid.rows;
     // A grid cannot stand at a position or with a cell size that is no number.
     if (!std::isfinite(grid.x) || !std::isfinite(grid.y) || !std::isfinite(grid.resolution))
-        return "Inconsistent map data.";
+        return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
     grid.cells.reserve(static_cast<size_t>(std::min<uint64_t>(expected, rest.size() / 2 + 1)));
     // Commas and line ends separate the entries; a last line needs no line end.
     uint64_t count = 0;
@@ -259,10 +263,10 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
         while (last > first && last[-1] == ' ') --last;
         p = q < end ? q + 1 : end;
         if (first == last) continue;
-        if (++count > expected) return "Inconsistent map data.";
+        if (++count > expected) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
         grid.cells.push_back(cellOf(first, last));
     }
-    if (count != expected) return "Inconsistent map data.";
+    if (count != expected) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
     out = std::move(grid);
     return nullptr;
 }

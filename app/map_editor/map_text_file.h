@@ -17,6 +17,8 @@ namespace vemo::kairon::pilot_deck {
 
 // The grid store's cap: a file claiming more cells is refused before anything is allocated.
 constexpr uint64_t maxMapTextCells = uint64_t{1} << 28;
+// Room for that many cells of "-128, " and a header: a larger file is refused before it is read.
+constexpr uint64_t maxMapTextBytes = maxMapTextCells * 6 + (uint64_t{1} << 16);
 
 struct MapTextGrid {
     float x = 0;
@@ -33,8 +35,9 @@ struct MapTextGrid {
 // The whole file for the grid's known area.
 std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid);
 
-// Null on success; otherwise the reason, one of the texts the editor shows
-// ("Unrecognized map format.", "Area section not found.", …), and out is unchanged.
+// Null on success; otherwise the reason, one of the editor's own texts
+// ("Unrecognized map format.", "Area section not found.", …) marked for
+// translation in the editor's context, and out is unchanged.
 const char* parseMapText(const char* data, size_t size, MapTextGrid& out);
 
 } // namespace vemo::kairon::pilot_deck

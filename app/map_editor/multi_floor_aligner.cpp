@@ -13,11 +13,23 @@ MultiFloorAligner::MultiFloorAligner(QWidget& window, MapTransformTool tool, Too
 bool MultiFloorAligner::prepareFloorMap(QString& error, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
                                         ElevatorPoses& poses, ElevatorReference& reference)
 {
+    QString reason;
+    const bool prepared = prepareFloorMap(error, reason, map, model, poses, reference);
+    if (!reason.isEmpty()) multiFloorLog().warn("the floor map's layers were refused: %s", reason.toUtf8().constData());
+    return prepared;
+}
+
+bool MultiFloorAligner::prepareFloorMap(QString& error, QString& reason, const CompositeMapPtr& map,
+                                        NrvnRobotClientDataModel& model, ElevatorPoses& poses,
+                                        ElevatorReference& reference)
+{
     poses.clear();
     error.clear();
+    reason.clear();
     std::string loadError;
     if (!model.loadCompositeMapLayers(map, loadError)) {
-        error = QString::fromStdString(loadError);
+        error = multiFloorText("Failed to load map layers.");
+        reason = QString::fromStdString(loadError);
         return false;
     }
     const auto areas =
@@ -48,7 +60,9 @@ bool MultiFloorAligner::checkElevatorIds(const std::vector<features::artifact_pr
     }
     for (const QString& id : ids)
         if (knownIds.contains(id)) return true;
-    showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to find the same elevator."));
+    showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to find the same elevator."),
+                        QStringLiteral("elevators of this floor: %1; of the default floor: %2")
+                            .arg(ids.join(QStringLiteral(", ")), knownIds.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -57,7 +71,7 @@ bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceF
 {
     if (!tool_.exists()) {
         showCriticalMessage(&window_, multiFloorText("Error"),
-                            multiFloorText("The tool of calculating map transform does not exist."));
+                            multiFloorText("The tool of calculating map transform does not exist."), tool_.program());
         return false;
     }
     QStringList arguments{referenceFile, floorFile};
@@ -74,7 +88,10 @@ bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceF
         multiFloorLog().debug("goodnesss is below 0.3 and is %s",
                               QString::number(parsed.goodness).toUtf8().constData());
     if (!parsed.transform) {
-        showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to parse the transform result."));
+        showFileFailure(&window_, multiFloorText("Error"), multiFloorText("Failed to parse the transform result."),
+                        tool_.program(),
+                        line ? QStringLiteral("its last line: ") + line->trimmed()
+                             : QStringLiteral("it did not start, did not finish in time or printed no line"));
         return false;
     }
     out = *parsed.transform;
@@ -88,7 +105,7 @@ bool MultiFloorAligner::checkFloorTransform(const FloorTransform& transform, con
     ElevatorPoses seen = predictElevators(transform, reference, floor);
     if (!elevatorsAgree(seen, floor)) {
         showCriticalMessage(
-            &window_, "Error",
+            &window_, multiFloorText("Error"),
             multiFloorText("Failed to calculate the transform result, please recheck the elevator area."));
         multiFloorLog().debug("the diff between real pose and theoretical pose is larger than the threshold");
         return false;

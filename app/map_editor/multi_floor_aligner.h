@@ -34,6 +34,9 @@ public:
     // Over the reference it is given, so that a load can build its set aside.
     bool prepareFloorMap(QString& error, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
                          ElevatorPoses& poses, ElevatorReference& reference);
+    // The same; error is translated, and reason holds the data model's own text when its layers were refused.
+    bool prepareFloorMap(QString& error, QString& reason, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
+                         ElevatorPoses& poses, ElevatorReference& reference);
     // The first floor's ids become the known ones; a later floor must share one.
     bool checkElevatorIds(const std::vector<features::artifact_provider::RectangleArea>& areas,
                           QStringList& knownIds);

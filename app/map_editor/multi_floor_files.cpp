@@ -1,7 +1,7 @@
 #include "map_editor/multi_floor_files.h"
 
 #include "host_api/widgets/prompt_runner.h"
-#include "map_editor/failed_save.h"
+#include "map_editor/map_file_failure.h"
 #include "map_editor/multi_floor_aligner.h"
 #include "map_editor/multi_floor_texts.h"
 #include "map_editor/set_map_description_dlg.h"
@@ -57,27 +57,34 @@ void showError(QWidget* parent, const QString& text)
     showCriticalMessage(parent, multiFloorText("Error"), text);
 }
 
-// The box keeps its one text for every floor; the preparation's reason is its detail.
-void showFloorNotPrepared(QWidget* parent, const QString& reason)
+void showFailure(QWidget* parent, const char* action, const QString& path, const FailureText& failure)
 {
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Critical;
-    prompt.title = multiFloorText("Error");
-    prompt.text = multiFloorText("Failed to load map layers.");
-    prompt.detailedText = reason;
-    prompt.parent = parent;
-    PromptRunner::current().askMessageBox(prompt);
+    logMapFileFailure(multiFloorLog(), action, path, failure);
+    showMapFileFailure(parent, multiFloorText("Error"), path, failure);
+}
+
+// The file named, then why it makes no floor.
+FailureText floorRefused(const QString& path, const QString& why, const QString& reason = {})
+{
+    return {joinedSentences(
+                multiFloorText("The map file %1 cannot be used as a floor.").arg(QFileInfo(path).fileName()), why),
+            reason};
+}
+
+// A floor that could not be prepared: error is the preparation's sentence, reason its untranslated cause.
+void showFloorNotPrepared(QWidget* parent, const QString& path, const QString& error, const QString& reason)
+{
+    const QString layers = multiFloorText("Failed to load map layers.");
+    showFailure(parent, "Loading", path,
+                floorRefused(path, error == layers ? layers : joinedSentences(layers, error), reason));
 }
 
 // Null with the failure shown: the file named, the reader's text as the details.
-boost::shared_ptr<objects::CompositeMap> readMap(QWidget* parent, const QString& path)
+boost::shared_ptr<objects::CompositeMap> readMap(QWidget* parent, const QString& path, MapFileKind kind)
 {
     std::string error;
     auto map = objects::CompositeMapReader().tryLoadFile(error, path.toStdWString());
-    if (!map)
-        showFileFailure(parent, multiFloorText("Error"),
-                        multiFloorText("Could not read the map file %1.").arg(QFileInfo(path).fileName()), path,
-                        QString::fromStdString(error));
+    if (!map) showFailure(parent, "Loading", path, compositeReadFailure(path, kind, error));
     return map;
 }
 
@@ -127,14 +134,15 @@ MultiFloorFiles::MultiFloorFiles(QWidget& window, MultiFloorSet& set, MultiFloor
 {
 }
 
-QString MultiFloorFiles::askOpenFile(const QString& filter, QString& error)
+QString MultiFloorFiles::askOpenFile(const QString& filter)
 {
     const FileChoice choice =
         PromptRunner::current().chooseOpenFile(filePrompt(&window_, multiFloorText("Load from file"), openDir_,
                                                           filter));
     if (choice.path.isEmpty()) return {};
     if (choice.selectedFilter != filter) {
-        error = multiFloorText("Unknown file type.");
+        showFailure(&window_, "Loading", choice.path,
+                    readFailure(choice.path, multiFloorText("Unknown file type."), {}));
         return {};
     }
     return choice.path;
@@ -143,30 +151,34 @@ QString MultiFloorFiles::askOpenFile(const QString& filter, QString& error)
 void MultiFloorFiles::addFloor()
 {
     if (!set_.hasDefault)
-        PromptRunner::current().askMessageBox(
-            {QMessageBox::Information, "Notice", multiFloorText("Please add the default map first."), QMessageBox::Ok,
-             QMessageBox::NoButton, {}, &window_});
+        PromptRunner::current().askMessageBox({QMessageBox::Information,
+                                               multiFloorText("Notice"),
+                                               multiFloorText("Please add the default map first."),
+                                               QMessageBox::Ok,
+                                               QMessageBox::NoButton,
+                                               {},
+                                               &window_});
     addFloorMap(!set_.hasDefault);
 }
 
 bool MultiFloorFiles::addFloorMap(bool isDefault)
 {
-    QString error;
-    const QString path = askOpenFile(singleFloorFilter(), error);
-    if (!error.isEmpty()) showError(&window_, error);
+    const QString path = askOpenFile(singleFloorFilter());
     if (path.isEmpty()) return false;
     openDir_ = QFileInfo(path).absolutePath();
-    const auto map = readMap(&window_, path);
+    const auto map = readMap(&window_, path, MapFileKind::composite);
     if (!map) return false;
     if (map->hasDefault()) {
-        showError(&window_, multiFloorText("Only single floor map can be added."));
+        showFailure(&window_, "Loading", path,
+                    floorRefused(path, multiFloorText("Only single floor map can be added.")));
         return false;
     }
     SetMapDescriptionDlg dialog(nullptr);
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return false;
     const QString key = floorKeyOf(dialog.building(), dialog.floor());
     if (set_.floors.count(key) != 0) {
-        showError(&window_, multiFloorText("The floor map already exists."));
+        showError(&window_, joinedSentences(multiFloorText("The floor %1 cannot be added.").arg(key),
+                                            multiFloorText("The floor map already exists.")));
         return false;
     }
     FloorMapEntry entry;
@@ -175,8 +187,10 @@ bool MultiFloorFiles::addFloorMap(bool isDefault)
     entry.isDefault = isDefault;
     entry.layers = map->maps();
     ElevatorPoses poses;
-    if (!aligner_.prepareFloorMap(error, map, *entry.dataModel, poses, set_.reference)) {
-        if (!error.isEmpty()) showFloorNotPrepared(&window_, error);
+    QString error;
+    QString reason;
+    if (!aligner_.prepareFloorMap(error, reason, map, *entry.dataModel, poses, set_.reference)) {
+        if (!error.isEmpty()) showFloorNotPrepared(&window_, path, error, reason);
         return false;
     }
     ElevatorPoses marks;
@@ -200,29 +214,33 @@ void MultiFloorFiles::replaceCurrentFloor()
 {
     const auto key = calls_.currentKey();
     if (!key) return;
-    PromptRunner::current().askMessageBox({QMessageBox::Information, "Notice",
-                                           multiFloorText("Forbidden to modify elevator elements."), QMessageBox::Ok,
-                                           QMessageBox::NoButton, {}, &window_});
+    PromptRunner::current().askMessageBox({QMessageBox::Information,
+                                           multiFloorText("Notice"),
+                                           multiFloorText("Forbidden to modify elevator elements."),
+                                           QMessageBox::Ok,
+                                           QMessageBox::NoButton,
+                                           {},
+                                           &window_});
     const auto found = set_.floors.find(*key);
     if (found == set_.floors.end()) {
         multiFloorLog().debug("cannot find current floor map");
         return;
     }
-    QString error;
-    const QString path = askOpenFile(singleFloorFilter(), error);
-    if (!error.isEmpty()) showError(&window_, error);
+    const QString path = askOpenFile(singleFloorFilter());
     if (path.isEmpty()) return;
     openDir_ = QFileInfo(path).absolutePath();
-    const auto map = readMap(&window_, path);
+    const auto map = readMap(&window_, path, MapFileKind::composite);
     if (!map) return;
     if (map->hasDefault()) {
-        showError(&window_, multiFloorText("Only one floor map can be added."));
+        showFailure(&window_, "Loading", path, floorRefused(path, multiFloorText("Only one floor map can be added.")));
         return;
     }
     auto model = NrvnRobotClientDataModel::create();
     ElevatorPoses poses;
-    if (!aligner_.prepareFloorMap(error, map, *model, poses, set_.reference)) {
-        if (!error.isEmpty()) showError(&window_, error);
+    QString error;
+    QString reason;
+    if (!aligner_.prepareFloorMap(error, reason, map, *model, poses, set_.reference)) {
+        if (!error.isEmpty()) showFailure(&window_, "Loading", path, floorRefused(path, error, reason));
         return;
     }
     FloorMapEntry& floor = found->second;
@@ -249,11 +267,11 @@ void MultiFloorFiles::saveCurrentFloor()
         filePrompt(&window_, multiFloorText("Save to file"), saveDir_, singleFloorFilter(), true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    QString error = multiFloorText("Unknown file type.");
+    FailureText failure = saveFailure(choice.path, multiFloorText("Unknown file type."), {});
     if (choice.selectedFilter == singleFloorFilter()
-        && saveCompositeMap(error, choice.path, *floorOnlyMap(found->second)))
+        && writeCompositeMap(choice.path, *floorOnlyMap(found->second), failure))
         return;
-    if (!error.isEmpty()) showError(&window_, error);
+    showFailure(&window_, "Saving", choice.path, failure);
 }
 
 void MultiFloorFiles::saveAllFloors()
@@ -262,47 +280,57 @@ void MultiFloorFiles::saveAllFloors()
         filePrompt(&window_, multiFloorText("Save to file"), saveDir_, multiFloorFilter(), true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    QString error = multiFloorText("Unknown file type.");
-    if (choice.selectedFilter == multiFloorFilter() && saveMultiFloorMap(error, choice.path)) return;
-    if (!error.isEmpty()) showError(&window_, error);
+    FailureText failure = saveFailure(choice.path, multiFloorText("Unknown file type."), {});
+    if (choice.selectedFilter == multiFloorFilter() && writeMultiFloorMap(choice.path, failure)) return;
+    showFailure(&window_, "Saving", choice.path, failure);
 }
 
 bool MultiFloorFiles::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map)
+{
+    FailureText failure;
+    const bool saved = writeCompositeMap(path, map, failure);
+    if (!saved) logMapFileFailure(multiFloorLog(), "Saving", path, failure);
+    error = failure.sentence;
+    return saved;
+}
+
+bool MultiFloorFiles::writeCompositeMap(const QString& path, const objects::CompositeMap& map, FailureText& failure)
 {
     std::string text;
     errno = 0;
     const bool saved = objects::CompositeMapWriter().trySaveFile(text, path.toStdWString(), map);
     const int code = errno;
-    error.clear();
-    if (saved) return true;
-    // The writer's text can name its source line: the log keeps it, the box names the file.
-    logFailedSave(multiFloorLog(), path, writerFailureText(text, code));
-    error = multiFloorText("Could not save the map file %1.").arg(QFileInfo(path).fileName());
-    return false;
+    failure = saved ? FailureText() : compositeSaveFailure(path, text, code);
+    return saved;
 }
 
 bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
 {
-    if (!set_.hasDefault) {
-        error = multiFloorText("No default floor.");
+    FailureText failure;
+    const bool saved = writeMultiFloorMap(path, failure);
+    if (!saved) logMapFileFailure(multiFloorLog(), "Saving", path, failure);
+    error = failure.sentence;
+    return saved;
+}
+
+bool MultiFloorFiles::writeMultiFloorMap(const QString& path, FailureText& failure)
+{
+    const auto refused = [&](const QString& why) {
+        failure = saveFailure(path, why, {});
         return false;
-    }
+    };
+    if (!set_.hasDefault) return refused(multiFloorText("No default floor."));
     objects::CompositeMap map;
     // The floors' layers are shared: their entries are there for this write only.
     StampedLayers stamped;
     const QStringList keys = calls_.floorKeys();
     for (int i = 0; i < keys.size(); ++i) {
         const auto found = set_.floors.find(keys[i]);
-        if (found == set_.floors.end()) {
-            error = multiFloorText("The map corresponding to the current index does not exist");
-            return false;
-        }
+        if (found == set_.floors.end())
+            return refused(multiFloorText("The map corresponding to the current index does not exist"));
         const FloorMapEntry& floor = found->second;
         const std::string order = system::util::intToString(i);
-        if (floor.floor.empty()) {
-            error = multiFloorText("Floor can not by empty");
-            return false;
-        }
+        if (floor.floor.empty()) return refused(multiFloorText("Floor can not by empty"));
         if (floor.isDefault) map.metadata()[keys::defaultFloor] = order;
         const std::string transform = keys::transformText(floor.transform);
         for (const auto& layer : floor.layers) {
@@ -314,20 +342,19 @@ bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
             map.maps().push_back(layer);
         }
     }
-    return saveCompositeMap(error, path, map);
+    return writeCompositeMap(path, map, failure);
 }
 
 void MultiFloorFiles::loadMultiFloorMap()
 {
-    QString error;
-    const QString path = askOpenFile(multiFloorFilter(), error);
-    if (!error.isEmpty()) showError(&window_, error);
+    const QString path = askOpenFile(multiFloorFilter());
     if (path.isEmpty()) return;
-    const auto map = readMap(&window_, path);
+    const auto map = readMap(&window_, path, MapFileKind::multiFloor);
     if (!map) return;
     std::string defaultOrder;
     if (!map->getDefault(defaultOrder)) {
-        showError(&window_, multiFloorText("No multiple floors."));
+        showFailure(&window_, "Loading", path,
+                    notAMapFile(path, MapFileKind::multiFloor, multiFloorText("No multiple floors."), {}));
         return;
     }
 
@@ -365,7 +392,8 @@ void MultiFloorFiles::loadMultiFloorMap()
         readTransform(metadata, keys::transform, floor.transform);
     }
     if (defaultKey.isEmpty()) {
-        showError(&window_, multiFloorText("No default floor."));
+        showFailure(&window_, "Loading", path,
+                    notAMapFile(path, MapFileKind::multiFloor, multiFloorText("No default floor."), {}));
         return;
     }
 
@@ -379,12 +407,14 @@ void MultiFloorFiles::loadMultiFloorMap()
             // A floor with two explore layers gets one tab, at the first one's order.
             if (floor.isDefault != defaultPass || !prepared.insert(key).second) continue;
             ElevatorPoses poses;
-            if (!aligner_.prepareFloorMap(error, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
+            QString error;
+            QString reason;
+            if (!aligner_.prepareFloorMap(error, reason, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
                 if (error.isEmpty()) return;
                 if (defaultPass)
-                    showError(&window_, error);
+                    showFailure(&window_, "Loading", path, floorRefused(path, error, reason));
                 else
-                    showFloorNotPrepared(&window_, error);
+                    showFloorNotPrepared(&window_, path, error, reason);
                 return;
             }
             ElevatorPoses marks = poses;

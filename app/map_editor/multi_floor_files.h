@@ -6,6 +6,7 @@
 // owns it and answers its file slots and operations through it. GUI thread.
 #pragma once
 
+#include "host_api/commands/failure_text.h"
 #include "map_editor/floor_alignment.h"
 #include "map_editor/multi_floor_set.h"
 
@@ -56,13 +57,17 @@ public:
     bool saveMultiFloorMap(QString& error, const QString& path);
     static bool saveCompositeMap(QString& error, const QString& path,
                                  const robot_platforms::objects::CompositeMap& map);
+    // The same two writes with the writer's untranslated reason kept for a box's details.
+    static bool writeCompositeMap(const QString& path, const robot_platforms::objects::CompositeMap& map,
+                                  FailureText& failure);
+    bool writeMultiFloorMap(const QString& path, FailureText& failure);
 
     const QString& saveDirectory() const { return saveDir_; }
     const QString& openDirectory() const { return openDir_; }
 
 private:
-    // Empty when the ask was dismissed or, with error set, answered with another filter.
-    QString askOpenFile(const QString& filter, QString& error);
+    // Empty when the ask was dismissed or answered with another filter, which is refused in a box.
+    QString askOpenFile(const QString& filter);
 
     QWidget& window_;
     MultiFloorSet& set_;

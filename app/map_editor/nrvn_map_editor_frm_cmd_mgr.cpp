@@ -220,11 +220,6 @@ bool NrvnMapEditorFrmCmdMgr::toMap(const QPoint& position, QPointF& out) const
     return map_.toMap(position, out);
 }
 
-void NrvnMapEditorFrmCmdMgr::warn(const char* text) const
-{
-    map_.warn(text);
-}
-
 bool NrvnMapEditorFrmCmdMgr::isTrackBlocked(const core::Line& line) const
 {
     return map_.isTrackBlocked(line);

@@ -107,8 +107,6 @@ public:
     void addQueuePoiAt(const QPoint& press);
     // The map point under a widget point; false off the map view.
     bool toMap(const QPoint& position, QPointF& out) const;
-    // A modal warning with the title "Warning" and the one button OK.
-    void warn(const char* text) const;
 
     // The form's one-shot edits of the selection.
     void eraseSelectedWalls();

@@ -182,7 +182,8 @@ void NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged(int index)
     const auto found = set_.floors.find(ui_.multiMapViewWidget->tabText(index));
     if (found == set_.floors.end()) {
         showCriticalMessage(this, multiFloorText("Error"),
-                            multiFloorText("The map corresponding to the current index does not exist."));
+                            multiFloorText("The map corresponding to the current index does not exist."),
+                            ui_.multiMapViewWidget->tabText(index));
         return;
     }
     if (MapView* view = currentView()) view->initialize(found->second.dataModel.get());
@@ -229,7 +230,8 @@ void NrvnMultiFloorMapEditor::onBtnRemoveCurFloorMapClicked()
     const QString key = tabs->tabText(index);
     const auto found = set_.floors.find(key);
     if (found != set_.floors.end() && found->second.isDefault) {
-        showWarningMessage(this, "Warning", multiFloorText("It is not allowed to delete the default floor."));
+        showWarningMessage(this, multiFloorText("Warning"),
+                           multiFloorText("It is not allowed to delete the default floor."));
         return;
     }
     QWidget* view = tabs->widget(index);

@@ -127,7 +127,7 @@ void SetMapDescriptionDlg::onButtonOk()
 {
     const QString floor = lineEditFloor_->text();
     if (floor.isEmpty()) {
-        showWarningMessage(nullptr, "Error", QObject::tr("Map floor is empty!"));
+        showWarningMessage(nullptr, QObject::tr("Error"), QObject::tr("Map floor is empty!"));
         return;
     }
     floor_ = floor;

@@ -1,5 +1,7 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 
+#include "robots/connect_failure_text.h"
+
 #include "context/application_context.h"
 #include "host_api/robots/bonjour_service_browser.h"
 #include "host_api/robots/bonjour_service_resolver.h"
@@ -97,6 +99,9 @@ NrvnAutoDiscoveryWidget::NrvnAutoDiscoveryWidget(QWidget* mainWindow, QWidget* p
                 &NrvnAutoDiscoveryWidget::onStateChangeToDisconnected_);
         connect(agent, &NrvnRobotManagerSignalAgent::signalRobotConnected, this,
                 &NrvnAutoDiscoveryWidget::onSigRobotConnected);
+        connect(agent, &NrvnRobotManagerSignalAgent::signalRobotReconnecting, this,
+                &NrvnAutoDiscoveryWidget::onSigRobotReconnecting);
+        connect(agent, &NrvnRobotManagerSignalAgent::signalRobotLost, this, &NrvnAutoDiscoveryWidget::onSigRobotLost);
     }
 
     header()->hide();
@@ -372,7 +377,8 @@ void NrvnAutoDiscoveryWidget::giveUpWaitingForDisconnect()
 }
 
 void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,
-                                                      NrvnRobotTcpConnectSession connInfo)
+                                                      NrvnRobotTcpConnectSession connInfo,
+                                                      robot_platforms::ConnectionFailure failure)
 {
     const bool success = errMsg.isEmpty();
     if (!isByInputIP) {
@@ -384,12 +390,15 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
         } else {
             QString name = QString::fromStdString(connInfo.host);
             if (currentEntry_) {
-                name = currentEntry_->name();
+                name = currentEntry_->shownName();
                 currentEntry_->setConnected(false);
                 currentEntry_ = nullptr;
             }
+            const QString where = connectAddressText(connInfo.ip, connInfo.port);
+            const QString named = name == where ? where : QStringLiteral("%1 (%2)").arg(name, where);
             // The name comes from the network: the runner shows it as plain text.
-            showCriticalMessage(this, tr("Connection Failed"), tr("Could not connect to ") + name);
+            showCriticalMessage(this, tr("Connection Failed"), connectFailureText(named, failure),
+                                where + ": " + errMsg);
         }
         setMainWindowEnabled(true);
         return;
@@ -416,8 +425,27 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
 
 void NrvnAutoDiscoveryWidget::onSigRobotConnected(QString newRobotId, QString oldRobotId)
 {
-    if (currentEntry_ && !oldRobotId.isEmpty())
+    if (currentEntry_ && !oldRobotId.isEmpty()) {
+        currentEntry_->setConnected(true);
         currentEntry_->setRobotId(newRobotId);
+    }
+}
+
+void NrvnAutoDiscoveryWidget::onSigRobotReconnecting(QString, int)
+{
+    if (currentEntry_)
+        currentEntry_->setReconnecting();
+}
+
+void NrvnAutoDiscoveryWidget::onSigRobotLost(QString robotId)
+{
+    // The card went back to its disconnected state already; its name is what the operator knows.
+    QString name = robotId;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if (NrvnDeviceEntryView* entry = entryOf(*it); entry != nullptr && entry->robotId() == robotId)
+            name = QStringLiteral("%1 (%2)").arg(entry->shownName(), robotId);
+    showWarningMessage(this, tr("Connection Lost"),
+                       tr("The connection to robot %1 was lost and could not be restored.").arg(name));
 }
 
 void NrvnAutoDiscoveryWidget::onStateChangeToDisconnected_(QString)

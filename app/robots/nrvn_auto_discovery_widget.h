@@ -11,6 +11,7 @@
 #include "host_api/robots/i_dns_sd_client.h"
 #include "robots/nrvn_bonjour_connection_session.h"
 #include "host_api/services/nrvn_robot_tcp_connect_session.h"
+#include "robot_platforms/connection_failure.h"
 
 #include <QList>
 #include <QPair>
@@ -72,8 +73,13 @@ public:
 
 public slots:
     void onSigRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,
-                                 vemo::kairon::pilot_deck::NrvnRobotTcpConnectSession connInfo);
+                                 vemo::kairon::pilot_deck::NrvnRobotTcpConnectSession connInfo,
+                                 vemo::robot_platforms::ConnectionFailure failure);
     void onSigRobotConnected(QString newRobotId, QString oldRobotId);
+    // The connected robot's card says it is being retried.
+    void onSigRobotReconnecting(QString robotId, int attempt);
+    // Said once, naming the robot, when retrying it failed for good.
+    void onSigRobotLost(QString robotId);
     void onForgetDevice(vemo::kairon::pilot_deck::NrvnDeviceEntryView* entry);
     void onSigRobotAddressChanged_(const QString& ip, int port);
     void openConnectRobotDlg();

@@ -1,6 +1,7 @@
 #include "robots/nrvn_connect_dialog.h"
 
 #include "context/application_context.h"
+#include "robots/connect_failure_text.h"
 #include "robots/i_robot_connections.h"
 #include "robots/nrvn_robot_manager_signal_agent.h"
 #include "services/i_robot_info_manager.h"
@@ -117,10 +118,11 @@ void NrvnConnectDialog::accept()
     setEditable(false);
 }
 
-void NrvnConnectDialog::onSigRobotConnectResult(QString, bool, QString errMsg, NrvnRobotTcpConnectSession connInfo)
+void NrvnConnectDialog::onSigRobotConnectResult(QString, bool, QString errMsg, NrvnRobotTcpConnectSession connInfo,
+                                                robot_platforms::ConnectionFailure failure)
 {
-    const QString ip = QString::fromStdString(connInfo.ip);
     if (errMsg.isEmpty()) {
+        const QString ip = QString::fromStdString(connInfo.ip);
         const auto robots =
             boost::dynamic_pointer_cast<IRobotInfoManager>(context_->findServiceByType(typeid(IRobotInfoManager)));
         if (robots)
@@ -128,13 +130,13 @@ void NrvnConnectDialog::onSigRobotConnectResult(QString, bool, QString errMsg, N
         QDialog::accept();
         return;
     }
-    // The box keeps its text; the address with its port and the connection's error are its details.
+    // The address with its port and what went wrong; the connection's own error is the details.
+    const QString where = connectAddressText(connInfo.ip, connInfo.port);
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
     prompt.title = tr("Connection Failed");
-    prompt.text = tr("Could not connect to ") + ip;
-    const QString host = ip.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(ip) : ip;
-    prompt.detailedText = QStringLiteral("%1:%2: %3").arg(host).arg(connInfo.port).arg(errMsg);
+    prompt.text = connectFailureText(where, failure);
+    prompt.detailedText = where + ": " + errMsg;
     prompt.parent = this;
     PromptRunner::current().askMessageBox(prompt);
     setEditable(true);

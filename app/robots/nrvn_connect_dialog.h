@@ -8,6 +8,7 @@
 
 #include "context/i_context.h"
 #include "host_api/services/nrvn_robot_tcp_connect_session.h"
+#include "robot_platforms/connection_failure.h"
 
 #include <QDialog>
 #include <QString>
@@ -31,7 +32,8 @@ public slots:
     void accept() override;
     // Every connect result of the manager while the dialog exists, whoever asked for it.
     void onSigRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,
-                                 vemo::kairon::pilot_deck::NrvnRobotTcpConnectSession connInfo);
+                                 vemo::kairon::pilot_deck::NrvnRobotTcpConnectSession connInfo,
+                                 vemo::robot_platforms::ConnectionFailure failure);
 
 private:
     void buildForm();

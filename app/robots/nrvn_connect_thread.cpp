@@ -58,6 +58,7 @@ void NrvnConnectThread::reset()
     host_.clear();
     ip_.clear();
     errMsg_.clear();
+    failure_ = robot_platforms::ConnectionFailure::unknown;
 }
 
 void NrvnConnectThread::setMaxReconnectTimes(int times)
@@ -96,6 +97,12 @@ const QString& NrvnConnectThread::errMsg() const
 {
     std::lock_guard<std::mutex> outcome(outcomeMutex_);
     return errMsg_;
+}
+
+robot_platforms::ConnectionFailure NrvnConnectThread::failure() const
+{
+    std::lock_guard<std::mutex> outcome(outcomeMutex_);
+    return failure_;
 }
 
 void NrvnConnectThread::run()
@@ -154,7 +161,7 @@ bool NrvnConnectThread::doTryConnect_()
     if (canceled_)
         setFailure_("canceled");
     else
-        setFailure_(result.message.empty() ? "unknown error" : result.message);
+        setFailure_(result.message.empty() ? "unknown error" : result.message, result.failure);
     return false;
 }
 
@@ -173,7 +180,7 @@ NrvnConnectThread::Attempt NrvnConnectThread::attempt_(const std::string& addres
     }
     try {
         const Controller::AsyncConnectResult& result = connected.get();
-        return {result.code, result.message};
+        return {result.code, result.message, result.failure};
     } catch (const std::exception& e) {
         return {1, e.what()};
     }
@@ -195,10 +202,11 @@ bool NrvnConnectThread::reachedTheLostRobot_()
     return false;
 }
 
-void NrvnConnectThread::setFailure_(const std::string& message)
+void NrvnConnectThread::setFailure_(const std::string& message, robot_platforms::ConnectionFailure failure)
 {
     controller_.reset();
     errMsg_ = QString::fromStdString(message);
+    failure_ = failure;
 }
 
 } // namespace vemo::kairon::pilot_deck

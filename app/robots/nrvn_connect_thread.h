@@ -7,6 +7,7 @@
 // the wait for a controller at once.
 #pragma once
 
+#include "robot_platforms/connection_failure.h"
 #include "robots/robot_manager_options.h"
 
 #include <QString>
@@ -46,6 +47,9 @@ public:
     // After a run: the connected controller, or null with the reason in errMsg.
     const ControllerPtr& controller() const;
     const QString& errMsg() const;
+    // After a failed run: what went wrong with the connection, unknown when the
+    // run was cancelled or reached another robot.
+    robot_platforms::ConnectionFailure failure() const;
 
 signals:
     // Connect thread; 1 for the first attempt.
@@ -58,6 +62,7 @@ private:
     struct Attempt {
         int code = 1;
         std::string message;
+        robot_platforms::ConnectionFailure failure = robot_platforms::ConnectionFailure::unknown;
     };
 
     void runAttempts_();
@@ -67,7 +72,8 @@ private:
     bool pause_();
     // A reconnect that reached another robot drops it.
     bool reachedTheLostRobot_();
-    void setFailure_(const std::string& message);
+    void setFailure_(const std::string& message,
+                     robot_platforms::ConnectionFailure failure = robot_platforms::ConnectionFailure::unknown);
 
     const ControllerFactory createController_;
     const std::chrono::milliseconds reconnectPause_;
@@ -87,6 +93,7 @@ private:
     int port_ = 0;
     QString ip_;
     QString errMsg_;
+    robot_platforms::ConnectionFailure failure_ = robot_platforms::ConnectionFailure::unknown;
 };
 
 } // namespace vemo::kairon::pilot_deck

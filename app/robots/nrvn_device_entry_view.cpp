@@ -25,6 +25,8 @@ const char* const green = "QLabel { color: #61DE67; }";
 const char* const white = "QLabel { color: white; }";
 // Dim, yet 4.5:1 on the dark panels (#696969 reads at 2.5:1 there).
 const char* const grey = "QLabel { color: #9a9a9a; }";
+// Neither connected nor given up.
+const char* const amber = "QLabel { color: #E8B04A; }";
 
 boost::shared_ptr<IRobotInfoManager> robotInfo(const boost::shared_ptr<context::IContext>& context)
 {
@@ -123,6 +125,13 @@ void NrvnDeviceEntryView::setConnected(bool connected)
     lblState_->setStyleSheet(connected ? green : grey);
     lblState_->setText(connected ? tr("Connected") : tr("Disconnected"));
     btnConnect_->setText(connected ? tr("Disconnect") : tr("Connect"));
+}
+
+void NrvnDeviceEntryView::setReconnecting()
+{
+    lblName_->setStyleSheet(white);
+    lblState_->setStyleSheet(amber);
+    lblState_->setText(tr("Reconnecting"));
 }
 
 void NrvnDeviceEntryView::setDiscovered(bool discovered)

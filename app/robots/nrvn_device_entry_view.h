@@ -38,10 +38,13 @@ public:
     ~NrvnDeviceEntryView() override;
 
     void setConnected(bool connected);
+    // A connected robot that was lost and is being retried: its button still disconnects.
+    void setReconnecting();
     void setDiscovered(bool discovered);
     bool isDiscovered() const { return discovered_; }
     bool isConnected() const { return connected_; }
     void setRobotId(const QString& robotId);
+    QString robotId() const { return robotId_; }
     void setInfo(const QString& key, const QString& value);
     void clearInfo();
     // Host, a colon and port.
@@ -49,6 +52,9 @@ public:
     void updateBriefInfo();
 
     QString name() const { return name_; }
+    // The name on the card. A robot entered by address and still named by its
+    // host shows its port too: the history may hold one host with several ports.
+    QString shownName() const;
     // The folded extension counts too, so unfolding the row needs no more width.
     QSize minimumSizeHint() const override;
     int connectType() const { return connectType_; }
@@ -78,9 +84,6 @@ private:
     void buildWidgets();
     void updateAvatar();
     void colourName();
-    // A robot entered by address and still named by its host shows its port
-    // too: the history may hold one host with several ports.
-    QString shownName() const;
 
     const boost::shared_ptr<context::IContext> context_;
     QString name_;

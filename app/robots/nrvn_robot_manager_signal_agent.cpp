@@ -8,6 +8,7 @@ NrvnRobotManagerSignalAgent::NrvnRobotManagerSignalAgent(RobotManager& manager) 
 {
     // Under the name the signal carries, so that queued listeners can copy it.
     qRegisterMetaType<NrvnRobotTcpConnectSession>("NrvnRobotTcpConnectSession");
+    qRegisterMetaType<vemo::robot_platforms::ConnectionFailure>();
 }
 
 void NrvnRobotManagerSignalAgent::onReqConnectToRobotByDiscovery(QString host, int port, QString ip)

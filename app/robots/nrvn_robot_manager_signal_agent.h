@@ -5,9 +5,13 @@
 #pragma once
 
 #include "host_api/services/nrvn_robot_tcp_connect_session.h"
+#include "robot_platforms/connection_failure.h"
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
+
+Q_DECLARE_METATYPE(vemo::robot_platforms::ConnectionFailure)
 
 namespace vemo::kairon::pilot_deck {
 
@@ -20,9 +24,11 @@ public:
 
 signals:
     // A requested connect ended: the new robot's id and no errMsg, or no id
-    // and the reason ("busy" while another connect runs).
+    // and the reason ("busy" while another connect runs), with what went wrong
+    // with the connection for the operator's sentence.
     void signalRobotConnectResult(QString robotId, bool isByInputIP, QString errMsg,
-                                  NrvnRobotTcpConnectSession connInfo);
+                                  NrvnRobotTcpConnectSession connInfo,
+                                  vemo::robot_platforms::ConnectionFailure failure);
     // The workstation is without that robot: after a user disconnect, or when
     // reconnecting to it failed for good.
     void signalRobotStateDisconnected(QString robotId);
@@ -30,6 +36,10 @@ signals:
     void signalRobotConnected(QString newRobotId, QString oldRobotId);
     // Removed from the registry by a disconnect or a lost connection.
     void signalRobotDisconnected(QString robotId);
+    // A lost robot is being retried: 0 right after the loss, then each attempt.
+    void signalRobotReconnecting(QString robotId, int attempt);
+    // Reconnecting to a lost robot failed for good; follows signalRobotStateDisconnected.
+    void signalRobotLost(QString robotId);
 
 public slots:
     void onReqConnectToRobotByDiscovery(QString host, int port, QString ip);

@@ -30,6 +30,7 @@ struct RobotManager::Outcome {
     NrvnRobotTcpConnectSession session;
     NrvnConnectThread::ControllerPtr controller;
     QString errMsg;
+    robot_platforms::ConnectionFailure failure = robot_platforms::ConnectionFailure::unknown;
 };
 
 boost::shared_ptr<RobotManager> RobotManager::create(RobotManagerOptions options)
@@ -200,7 +201,8 @@ void RobotManager::startConnect(bool isByInputIP, const QString& host, int port,
         // Answered, so that a window waiting for the result is enabled again.
         logger().warn("connect request for %s while another connect runs: busy.", ip.toStdString().c_str());
         emit agent_.signalRobotConnectResult(QString(), isByInputIP, "busy",
-                                             {host.toStdString(), ip.toStdString(), port});
+                                             {host.toStdString(), ip.toStdString(), port},
+                                             robot_platforms::ConnectionFailure::unknown);
         return;
     }
     connecting_ = true;
@@ -216,7 +218,7 @@ void RobotManager::onConnectThreadFinished()
     NrvnConnectThread& thread = *connectThread_;
     const Outcome outcome{thread.reconnectRobotId(), thread.isByInputIP(),
                           {thread.host().toStdString(), thread.ip().toStdString(), thread.port()}, thread.controller(),
-                          thread.errMsg()};
+                          thread.errMsg(), thread.failure()};
     thread.reset();
     connecting_ = false;
     if (!outcome.controller || !outcome.errMsg.isEmpty()) {
@@ -257,7 +259,8 @@ void RobotManager::registerConnected(const Outcome& outcome)
         mainWindow_->onRobotConnected(robot);
         mainWindow_->addWatchRobot(robot);
         controller->setPollIntervals();
-        emit agent_.signalRobotConnectResult(qid, outcome.isByInputIP, QString(), outcome.session);
+        emit agent_.signalRobotConnectResult(qid, outcome.isByInputIP, QString(), outcome.session,
+                                             robot_platforms::ConnectionFailure::unknown);
     } else {
         mainWindow_->showConnectedStatus();
         mainWindow_->addWatchRobot(robot);
@@ -270,7 +273,8 @@ void RobotManager::registerConnected(const Outcome& outcome)
 void RobotManager::reportFailure(const Outcome& outcome, const QString& errMsg)
 {
     if (outcome.reconnectRobotId.isEmpty()) {
-        emit agent_.signalRobotConnectResult(QString(), outcome.isByInputIP, errMsg, outcome.session);
+        emit agent_.signalRobotConnectResult(QString(), outcome.isByInputIP, errMsg, outcome.session,
+                                             outcome.failure);
         return;
     }
     logger().warn("reconnect to robot (%s) failed: %s", outcome.reconnectRobotId.toStdString().c_str(),
@@ -278,6 +282,8 @@ void RobotManager::reportFailure(const Outcome& outcome, const QString& errMsg)
     emit agent_.signalRobotStateDisconnected(outcome.reconnectRobotId);
     if (mainWindow_ != nullptr)
         mainWindow_->onRobotDisconnected();
+    // Last: a listener may say so in a modal box, by then the window shows no robot.
+    emit agent_.signalRobotLost(outcome.reconnectRobotId);
 }
 
 void RobotManager::onDisconnectCurrentRobot()
@@ -334,6 +340,7 @@ void RobotManager::onRobotControllerDisconnected(const QString& robotId)
     connecting_ = true;
     if (mainWindow_ != nullptr)
         mainWindow_->showReconnectingStatus(0);
+    emit agent_.signalRobotReconnecting(robotId, 0);
     logger().warn("robot disconnected, retry to reconnect");
     connectThread_->reset();
     connectThread_->setMaxReconnectTimes(limit);
@@ -346,6 +353,9 @@ void RobotManager::onConnectThreadTryReconnecting(int reconnCount)
 {
     if (mainWindow_ != nullptr)
         mainWindow_->showReconnectingStatus(reconnCount);
+    // Not the stale count of a cancelled reconnect while a requested connect runs.
+    if (connecting_ && !connectThread_->reconnectRobotId().isEmpty())
+        emit agent_.signalRobotReconnecting(connectThread_->reconnectRobotId(), reconnCount);
 }
 
 void RobotManager::announceRemoval(const boost::shared_ptr<Robot>& robot)

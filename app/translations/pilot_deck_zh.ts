@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ConnectFailure</name>
+    <message>
+        <source>Could not connect to %1
+Nothing is listening at this address and port.</source>
+        <translation>无法连接到 %1
+该地址和端口上没有程序在监听。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+The other side closed the connection.</source>
+        <translation>无法连接到 %1
+对方关闭了连接。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+No answer came in time.</source>
+        <translation>无法连接到 %1
+未及时收到应答。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+The address cannot be reached.</source>
+        <translation>无法连接到 %1
+无法访问该地址。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
+The connection could not be set up.</source>
+        <translation>无法连接到 %1
+无法建立连接。</translation>
+    </message>
+</context>
+<context>
     <name>GoHomeCommand</name>
     <message>
         <source>Go Home</source>
@@ -37,6 +70,69 @@
     <message>
         <source>Y：</source>
         <translation>Y：</translation>
+    </message>
+</context>
+<context>
+    <name>MapFileFailure</name>
+    <message>
+        <source>The file %1 is not a composite map file.</source>
+        <translation>文件 %1 不是复合地图文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a multi-floor map file.</source>
+        <translation>文件 %1 不是多楼层地图文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a map text file.</source>
+        <translation>文件 %1 不是地图文本文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not an image the map editor can read.</source>
+        <translation>文件 %1 不是地图编辑器能读取的图像。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a map.</source>
+        <translation>文件 %1 太大，不能作为地图。</translation>
+    </message>
+    <message>
+        <source>Could not read the map file %1.</source>
+        <translation>无法读取地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>The image %1 has more pixels than a map can hold.</source>
+        <translation>图像 %1 的像素超过地图所能容纳的数量。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The file cannot be created there.</source>
+        <translation>无法在该位置创建文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be written to its end.</source>
+        <translation>文件未能完整写入。</translation>
+    </message>
+    <message>
+        <source>Could not save the map file %1.</source>
+        <translation>无法保存地图文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short.</source>
+        <translation>文件 %1 不完整。</translation>
     </message>
 </context>
 <context>
@@ -120,10 +216,6 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Cannot open the file : </source>
-        <translation>无法打开文件：</translation>
-    </message>
-    <message>
         <source>Service GreyMagic not found.</source>
         <translation>未找到 GreyMagic 服务。</translation>
     </message>
@@ -138,10 +230,6 @@
     <message>
         <source>failed to create image</source>
         <translation>创建图像失败</translation>
-    </message>
-    <message>
-        <source>failed to load file</source>
-        <translation>加载文件失败</translation>
     </message>
     <message>
         <source>Unknown file type.</source>
@@ -534,16 +622,48 @@ Points</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <source>Could not save the map file %1.</source>
-        <translation>无法保存地图文件 %1。</translation>
-    </message>
-    <message>
-        <source>Could not read the map file %1.</source>
-        <translation>无法读取地图文件 %1。</translation>
-    </message>
-    <message>
         <source>Failed to load map layers.</source>
         <translation>加载地图图层失败。</translation>
+    </message>
+    <message>
+        <source>Unrecognized map format.</source>
+        <translation>无法识别的地图格式。</translation>
+    </message>
+    <message>
+        <source>Area section not found.</source>
+        <translation>未找到区域段。</translation>
+    </message>
+    <message>
+        <source>Cell Resolution.</source>
+        <translation>缺少栅格分辨率。</translation>
+    </message>
+    <message>
+        <source>The grid cell must have the identical width and height.
+</source>
+        <translation>栅格的宽度和高度必须相同。
+</translation>
+    </message>
+    <message>
+        <source>the map is empty
+</source>
+        <translation>地图为空
+</translation>
+    </message>
+    <message>
+        <source>Inconsistent map data.</source>
+        <translation>地图数据不一致。</translation>
+    </message>
+    <message>
+        <source>Virtual track cross or near the obstacle</source>
+        <translation>虚拟轨道穿过或靠近障碍物</translation>
+    </message>
+    <message>
+        <source>Rectangle areas can not be moved outside the map area</source>
+        <translation>矩形区域不能移出地图范围</translation>
+    </message>
+    <message>
+        <source>Virtual lines can not be moved outside the map area</source>
+        <translation>虚拟线不能移出地图范围</translation>
     </message>
 </context>
 <context>
@@ -699,16 +819,8 @@ Floor</source>
         <translation>保存到文件</translation>
     </message>
     <message>
-        <source>Could not read the map file %1.</source>
-        <translation>无法读取地图文件 %1。</translation>
-    </message>
-    <message>
         <source>The floor map already exists.</source>
         <translation>该楼层地图已存在。</translation>
-    </message>
-    <message>
-        <source>Could not save the map file %1.</source>
-        <translation>无法保存地图文件 %1。</translation>
     </message>
     <message>
         <source>The map corresponding to the current index does not exist</source>
@@ -717,6 +829,22 @@ Floor</source>
     <message>
         <source>Floor can not by empty</source>
         <translation>楼层不能为空</translation>
+    </message>
+    <message>
+        <source>The map file %1 cannot be used as a floor.</source>
+        <translation>地图文件 %1 不能用作楼层。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The floor %1 cannot be added.</source>
+        <translation>无法添加楼层 %1。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1280,14 +1408,6 @@ White</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <source>failed to open output file</source>
-        <translation>无法打开输出文件</translation>
-    </message>
-    <message>
-        <source>failed to write output file</source>
-        <translation>无法写入输出文件</translation>
-    </message>
-    <message>
         <source>The robot did not answer in time. The change may still take effect.</source>
         <translation>机器人未及时响应，更改可能仍会生效。</translation>
     </message>
@@ -1535,8 +1655,12 @@ Visit the Norvane web site for news, manuals and support.</source>
         <translation>连接失败</translation>
     </message>
     <message>
-        <source>Could not connect to </source>
-        <translation>无法连接到 </translation>
+        <source>Connection Lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>The connection to robot %1 was lost and could not be restored.</source>
+        <translation>与机器人 %1 的连接已断开，且无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -1621,10 +1745,6 @@ Visit the Norvane web site for news, manuals and support.</source>
         <translation>连接失败</translation>
     </message>
     <message>
-        <source>Could not connect to </source>
-        <translation>无法连接到 </translation>
-    </message>
-    <message>
         <source>Connecting</source>
         <translation>正在连接</translation>
     </message>
@@ -1678,6 +1798,10 @@ Visit the Norvane web site for news, manuals and support.</source>
     <message>
         <source>tcp/ip</source>
         <translation>tcp/ip</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>正在重连</translation>
     </message>
 </context>
 <context>

@@ -34,24 +34,28 @@ void MapEditorViewService::unregisterLayerEditor(int key)
     editors_.erase(key);
 }
 
+// Every conversion scales through scaleLength, so they all follow an override of it.
 QPointF MapEditorViewService::mapPointToView(const core::Vector2f* point)
 {
-    return mapping_.point(point->x(), point->y());
+    return {scaleLength(point->x()), scaleLength(point->y())};
 }
 
 QPointF MapEditorViewService::mapQPointToView(const QPointF& point)
 {
-    return mapping_.point(point.x(), point.y());
+    return {scaleLength(point.x()), scaleLength(point.y())};
 }
 
 QRectF MapEditorViewService::mapRectToView(const core::RectangleF* rect)
 {
-    return mapping_.rect(*rect);
+    return {scaleLength(rect->x), scaleLength(rect->y), scaleLength(rect->width), scaleLength(rect->height)};
 }
 
 QPolygonF MapEditorViewService::areaToPolygon(const core::OrientedRect* area)
 {
-    return mapping_.area(*area);
+    // The corners in metres, then each coordinate in view units.
+    QPolygonF corners = ScaledViewMapping{1.0}.area(*area);
+    for (QPointF& corner : corners) corner = mapQPointToView(corner);
+    return corners;
 }
 
 template <class Editor>

@@ -3,6 +3,7 @@
 // thread; copies may be captured into futures and rethrown elsewhere.
 #pragma once
 
+#include "robot_platforms/connection_failure.h"
 #include "system/detail/exception_base.h"
 
 #include <string>
@@ -24,7 +25,18 @@ VEMO_SDK_EXCEPTION(UnauthorizedRequestException)
 VEMO_SDK_EXCEPTION(RequestTimeOutException)
 VEMO_SDK_EXCEPTION(PathFindFailException)
 VEMO_SDK_EXCEPTION(UnsupportedCommandException)
-VEMO_SDK_EXCEPTION(ConnectionFailException)
+// Carries what the socket said, when it said it.
+class ConnectionFailException : public vemo::system::detail::ExceptionBase {
+public:
+    explicit ConnectionFailException(const std::string& message,
+                                     ConnectionFailure failure = ConnectionFailure::unknown)
+        : ExceptionBase(message), failure_(failure) {}
+    std::string name() const override;
+    ConnectionFailure failure() const { return failure_; }
+
+private:
+    ConnectionFailure failure_;
+};
 VEMO_SDK_EXCEPTION(ParseInvalidException)
 VEMO_SDK_EXCEPTION(InvalidArgumentsException)
 VEMO_SDK_EXCEPTION(OutOfResourceException)

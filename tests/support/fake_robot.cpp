@@ -29,6 +29,18 @@ void FakeRobot::accept()
     acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
         if (error)
             return;
+        bool hangUp = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hangUp = hangUpOnAccept_;
+        }
+        if (hangUp) {
+            boost::system::error_code ignored;
+            socket.shutdown(tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+            accept();
+            return;
+        }
         auto peer = std::make_shared<FakeRobotPeer>(
             std::move(socket), [this](const char* data, std::size_t size) { onBytes(data, size); },
             [this](FakeRobotPeer& p, const std::string& frame) { onFrame(p, frame); }, [this] { onHangUp(); });
@@ -134,6 +146,12 @@ std::vector<Json::Value> FakeRobot::requests() const
     return requests_;
 }
 
+std::vector<Json::Value> FakeRobot::replies() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return replies_;
+}
+
 std::size_t FakeRobot::requestCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -170,11 +188,31 @@ std::shared_ptr<FakeRobotPeer> FakeRobot::peer(std::size_t index) const
     return index < peers_.size() ? peers_[index] : nullptr;
 }
 
+void FakeRobot::setHangUpOnAccept(bool hangUp)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    hangUpOnAccept_ = hangUp;
+}
+
 void FakeRobot::closeAll()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& peer : peers_)
         peer->close();
+}
+
+void FakeRobot::replyTo(FakeRobotPeer& peer, const Json::Value& request, const Json::Value& result)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (recording_) {
+            Json::Value reply(Json::objectValue);
+            reply["request_id"] = request.isObject() ? request["request_id"] : Json::Value();
+            reply["result"] = result;
+            replies_.push_back(reply);
+        }
+    }
+    peer.send(replyFrame(request, result));
 }
 
 std::string FakeRobot::replyFrame(const Json::Value& request, const Json::Value& result)

@@ -57,6 +57,7 @@ public:
     std::vector<std::string> frames() const;    // each frame, terminator excluded
     std::vector<Json::Value> requests() const;  // the frames parsed
     std::size_t requestCount() const;           // frames taken, recorded or not
+    std::vector<Json::Value> replies() const;   // those written by replyTo, in order
     std::size_t connectionCount() const;
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     bool waitForConnections(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
@@ -66,6 +67,12 @@ public:
     // Accepted connections in accept order.
     std::shared_ptr<FakeRobotPeer> peer(std::size_t index = 0) const;
     void closeAll();
+    // On: connections accepted from now on are closed at once, before a byte is
+    // read: a robot that drops every connection, or refuses reconnects after closeAll.
+    void setHangUpOnAccept(bool hangUp);
+
+    // The reply frame written to the peer; kept in replies() while recording.
+    void replyTo(FakeRobotPeer& peer, const Json::Value& request, const Json::Value& result);
 
     // {"request_id": <the request's id>, "result": result} as compact text, then CR LF CR LF.
     static std::string replyFrame(const Json::Value& request, const Json::Value& result);
@@ -111,9 +118,11 @@ private:
     std::map<std::string, Responder> responders_;
     Responder fallback_;
     bool recording_ = true;
+    bool hangUpOnAccept_ = false;
     std::string received_;
     std::vector<std::string> frames_;
     std::vector<Json::Value> requests_;
+    std::vector<Json::Value> replies_;
     std::size_t requestCount_ = 0;
     std::size_t hangUpCount_ = 0;
     std::vector<std::shared_ptr<FakeRobotPeer>> peers_;

@@ -8,6 +8,7 @@
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/controller_options.h"
 #include "host_api/controller/i_robot_controller.h"
+#include "robot_platforms/connection_failure.h"
 #include "robot_platforms/detail/kairon_async_client.h"
 
 #include <boost/shared_ptr.hpp>
@@ -33,6 +34,8 @@ public:
         // ended the attempt; 2 the impact-sensor information did not arrive.
         int32_t code = 1;
         std::string message;  // empty on success
+        // Of a failure: what went wrong with the connection, for the operator's sentence.
+        ConnectionFailure failure = ConnectionFailure::unknown;
     };
 
     // Bits of the controller-flag word.

@@ -4,16 +4,22 @@
 // never throws.
 #pragma once
 
+#include "vexel_cfg_tool/helpers/json_file.h"
+
+#include "host_api/commands/failure_text.h"
+
 #include <QString>
 
 #include <json/json.h>
 
 namespace vemo::kairon::pilot_deck {
 
+// A file that was not loaded as the box says it: a sentence per kind naming
+// the file, the reader's own text as details. Also logs both.
+FailureText configFileFailure(const JsonFileFailure& failure, const QString& path);
 // A leading byte-order mark and comments are accepted. On failure out is left
-// as it was and error holds "failed to open file", "file content is empty",
-// "file too large" or the reader's messages.
-bool loadJsonFile(QString& error, Json::Value& out, const QString& path);
+// as it was and failure holds the box's words.
+bool loadJsonFile(FailureText& failure, Json::Value& out, const QString& path);
 // Compact: one line ending in a single "\n"; else the styled form. The old
 // file stays as it was unless every byte was written; a failure puts the
 // system's reason in reason, when given.

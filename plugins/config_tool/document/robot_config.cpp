@@ -7,6 +7,7 @@
 #include "system/config/config_writers.h"
 #include "vexel_cfg_tool/helpers/json_path.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <string_view>
 
@@ -281,6 +282,15 @@ bool isItemSelected(const std::string& key, bool publicOnly, const Json::Value& 
                     const ConfigItemSet& items)
 {
     return (!publicOnly || isPublicItem(key, publicItems)) && isItemInSet(key, items);
+}
+
+bool holdsConfigItems(const Json::Value& document)
+{
+    RobotConfig probe;
+    ConfigItemSet items;
+    const ConfigParseReport report = probe.fromJson(document, items);
+    return std::any_of(report.results.begin(), report.results.end(),
+                       [](const KeyParseResult& result) { return result.found; });
 }
 
 } // namespace vemo::kairon::pilot_deck

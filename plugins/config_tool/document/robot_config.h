@@ -87,5 +87,7 @@ bool isItemInSet(const std::string& key, const ConfigItemSet& items);
 // (not publicOnly, or public) and in the set.
 bool isItemSelected(const std::string& key, bool publicOnly, const Json::Value& publicItems,
                     const ConfigItemSet& items);
+// The document has the node of at least one item, readable or not.
+bool holdsConfigItems(const Json::Value& document);
 
 } // namespace vemo::kairon::pilot_deck

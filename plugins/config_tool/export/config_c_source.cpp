@@ -57,10 +57,10 @@ QString configBinaryPath(const QString& cSourcePath)
     return cSourcePath + QStringLiteral(".bin");
 }
 
-bool writeConfigBinaryFile(QString& error, const QString& path, const std::vector<uint8_t>& encoded)
+bool writeConfigBinaryFile(QString& error, const QString& path, const std::vector<uint8_t>& encoded, QString* reason)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-    switch (saveFileAtomically(path, bytes)) {
+    switch (saveFileAtomically(path, bytes, reason)) {
     case FileSave::saved:
         return true;
     case FileSave::notOpened:

@@ -24,7 +24,8 @@ bool writeConfigCSource(const QString& path, const Json::Value& document, const 
 // The C file's full name with ".bin" appended: "config.c" gives "config.c.bin".
 QString configBinaryPath(const QString& cSourcePath);
 // The raw bytes. On failure error holds "failed to open .bin file" or
-// "failed to save .bin file".
-bool writeConfigBinaryFile(QString& error, const QString& path, const std::vector<uint8_t>& encoded);
+// "failed to save .bin file", and reason the system's, when given.
+bool writeConfigBinaryFile(QString& error, const QString& path, const std::vector<uint8_t>& encoded,
+                           QString* reason = nullptr);
 
 } // namespace vemo::kairon::pilot_deck

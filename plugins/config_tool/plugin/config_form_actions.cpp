@@ -2,6 +2,7 @@
 
 #include "config_tool/binary/config_binary.h"
 #include "config_tool/document/config_json_files.h"
+#include "config_tool/document/robot_config.h"
 #include "config_tool/export/config_c_source.h"
 #include "config_tool/form/config_update_merge.h"
 #include "config_tool/plugin/config_tool_plugin.h"
@@ -130,12 +131,21 @@ void ConfigFormActions::loadFile()
     const QString path = chooseFile(&form_, false, NrvnConfigToolForm::tr("Load File"), configFileFilter());
     if (path.isEmpty())
         return;
-    QString error;
+    FailureText failure;
     Json::Value document;
-    if (!loadJsonFile(error, document, path)) {
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("failed to load config file"), error);
+    if (!loadJsonFile(failure, document, path)) {
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("failed to load config file"), failure.sentence,
+                            failure.details);
         return;
     }
+    // JSON of anything else would leave every field as it was, without a word.
+    if (!holdsConfigItems(document)) {
+        failure = configFileFailure({JsonFileProblem::noConfiguration, QStringLiteral("none of the items found")}, path);
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("failed to load config file"), failure.sentence,
+                            failure.details);
+        return;
+    }
+    QString error;
     if (!form_.checkConfig(error, document))
         showWarningMessage(&form_, NrvnConfigToolForm::tr("check config"), error);
     form_.showConfigDocument(document, false);
@@ -178,9 +188,10 @@ void ConfigFormActions::exportCSource()
         return;
     }
     QString error;
-    if (!writeConfigBinaryFile(error, configBinaryPath(path), encoded))
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
-                            NrvnConfigToolForm::tr(error.toUtf8().constData()));
+    QString reason;
+    const QString binaryPath = configBinaryPath(path);
+    if (!writeConfigBinaryFile(error, binaryPath, encoded, &reason))
+        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), error, binaryPath, reason);
 }
 
 } // namespace vemo::kairon::pilot_deck

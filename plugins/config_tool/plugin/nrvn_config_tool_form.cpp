@@ -79,10 +79,10 @@ void NrvnConfigToolForm::loadStyleSheet()
 
 void NrvnConfigToolForm::loadPublicConfig()
 {
-    QString error;
-    if (!loadJsonFile(error, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
+    FailureText failure;
+    if (!loadJsonFile(failure, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
         publicConfig_ = Json::Value(Json::objectValue);
-        showWarningMessage(nullptr, QStringLiteral("Warning"), tr("Failed to load config file"));
+        showWarningMessage(nullptr, tr("Warning"), tr("Failed to load config file"), failure.sentence);
     }
 }
 
@@ -559,8 +559,8 @@ void NrvnConfigToolForm::showParseReport(const ConfigParseReport& report)
             keys << QString::fromStdString(result.key);
     }
     showWarningMessage(this, tr("parsing from JSON"),
-                       tr("There may be some problem(s) in the following node(s) when parsing from JSON object:\n") +
-                           keys.join(QStringLiteral(", ")) + QStringLiteral("."));
+                       tr("There may be some problem(s) in the following node(s) when parsing from JSON object:\n%1.")
+                           .arg(keys.join(QStringLiteral(", "))));
 }
 
 // ---- helpers -------------------------------------------------------------

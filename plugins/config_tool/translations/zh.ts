@@ -419,6 +419,33 @@ Config Tool</source>
     </message>
 </context>
 <context>
+    <name>vemo::kairon::pilot_deck::ConfigFileFailure</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large.</source>
+        <translation>文件 %1 过大。</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short.</source>
+        <translation>文件 %1 不完整。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not JSON.</source>
+        <translation>文件 %1 不是 JSON 格式。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no robot configuration.</source>
+        <translation>文件 %1 不包含机器人配置。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+</context>
+<context>
     <name>vemo::kairon::pilot_deck::NrvnConfigToolForm</name>
     <message>
         <source>&lt;default&gt;</source>
@@ -501,12 +528,6 @@ Config Tool</source>
         <translation>从 JSON 解析</translation>
     </message>
     <message>
-        <source>There may be some problem(s) in the following node(s) when parsing from JSON object:
-</source>
-        <translation>从 JSON 对象解析时，以下节点可能有问题：
-</translation>
-    </message>
-    <message>
         <source>sensor id %1 duplicated</source>
         <translation>传感器 ID %1 重复</translation>
     </message>
@@ -578,6 +599,16 @@ Config Tool</source>
         <source>The configuration cannot be encoded for the robot.</source>
         <translation>无法为机器人编码该配置。</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>There may be some problem(s) in the following node(s) when parsing from JSON object:
+%1.</source>
+        <translation>从 JSON 对象解析时，以下节点可能有问题：
+%1。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnGetRobotConfigTaskWorker</name>
@@ -624,6 +655,10 @@ Config Tool</source>
     <message>
         <source>operation timeout</source>
         <translation>操作超时</translation>
+    </message>
+    <message>
+        <source>The configuration robot %1 sent is not JSON.</source>
+        <translation>机器人 %1 发送的配置不是 JSON 格式。</translation>
     </message>
 </context>
 </TS>

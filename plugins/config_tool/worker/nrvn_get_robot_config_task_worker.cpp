@@ -2,6 +2,7 @@
 
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "host_api/controller/controller.h"
+#include "host_api/services/i_robot.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/json_text.h"
 #include "system/util/logger.h"
@@ -65,6 +66,8 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
 {
     emitReport_(tr("Getting..."), 20);
     controller_ = plugin_->getCurrentRobotController();
+    if (const auto robot = plugin_->getCurrentRobot())
+        robotName_ = QString::fromStdString(robot->getName());
     if (!controller_ || !controller_->isConnected()) {
         emitError_(QStringLiteral("robot disconnected"), tr("Robot disconnected."));
         return;
@@ -76,7 +79,7 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     }
     QString message;
     if (!waitForResult(message, timing_.waitCount, timing_.waitMilliseconds)) {
-        QString log = message;
+        QString log = parseErrors_.isEmpty() ? message : message + QStringLiteral(" ") + parseErrors_;
         emitError_(std::move(log), std::move(message));
         return;
     }
@@ -130,7 +133,8 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
                 Json::Value document;
                 std::string errors;
                 if (!system::util::parseJsonText(text, document, &errors, {/*keepComments=*/true})) {
-                    message = QString::fromStdString(errors);
+                    parseErrors_ = QString::fromStdString(errors).trimmed();
+                    message = tr("The configuration robot %1 sent is not JSON.").arg(robotName_);
                     return false;
                 }
                 emitResult_(document);

@@ -81,6 +81,10 @@ private:
     // Shared with the panel's cancel action, which may outlive the worker.
     const std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<IRobotController> controller_;
+    // The robot asked, for the words of a failure; the reader's own text of an
+    // answer that was not JSON, for the log. The run's thread only.
+    QString robotName_;
+    QString parseErrors_;
     boost::shared_ptr<ConfigToolPlugin> plugin_;
     boost::shared_future<std::string> pendingResult_;
     bool succeeded_ = false;

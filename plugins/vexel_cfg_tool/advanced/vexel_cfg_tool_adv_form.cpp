@@ -322,8 +322,10 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
         PromptRunner::current().chooseSaveFile(homeFilePrompt(this, tr("Save to file"), vexelToolFileFilter())).path;
     if (chosen.isEmpty())
         return;
-    const QString toolPath = QFileInfo(chosen).absoluteFilePath();
     const QString suffix = QString(".") + vexelToolFileExtension;
+    QString toolPath = QFileInfo(chosen).absoluteFilePath();
+    if (!toolPath.endsWith(suffix, Qt::CaseInsensitive))
+        toolPath += suffix;
     const QString basePath = toolPath.left(toolPath.size() - suffix.size());
 
     const auto output = generateOutput();
@@ -339,9 +341,10 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
     file.kaironCustomizedCfg = output->kaironCustomizedCfg;
     file.agentCfg = helper.agentCfg;
     file.selectedModelType = helper.selectedModel ? helper.selectedModel->type : -1;
-    const QString error = saveVexelToolFile(file, toolPath);
+    QString reason;
+    const QString error = saveVexelToolFile(file, toolPath, &reason);
     if (!error.isEmpty()) {
-        showCriticalMessage(this, tr("Error"), error);
+        showFileFailure(this, tr("Error"), error, toolPath, reason);
         return;
     }
     const struct {

@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 
+#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/query_string.h"
 
 #include "system/util/https_client.h"
@@ -118,7 +119,7 @@ bool VexelCfgDeviceAgent::prepareOperation(bool requireHost, QWidget* parent, bo
     if (worker_.joinable())
         stop();
     cancel_ = false;
-    setFailureReason({});
+    setFailure({}, {});
     showProgress_ = showProgress;
     if (requireHost && !hasHost_) {
         showCriticalMessage(parent, tr("Error"), tr("vexel device not found!"));
@@ -202,10 +203,16 @@ void VexelCfgDeviceAgent::reportFailure(const char* what, const std::string& hos
                                         const response_t& response, int result)
 {
     const char* text = result == 2 ? canceledText : failedText;
-    if (result == 1)
-        setFailureReason(response.error.empty() ? tr("HTTP status %1").arg(response.status).toStdString()
-                                                : response.error);
-    showProgressError(tr(text).toStdString());
+    QString shown = tr(text);
+    if (result == 1) {
+        const QString sentence = deviceFailureReason(host, curlCode, response.status);
+        setFailure(response.error.empty() ? tr("HTTP status %1").arg(response.status).toStdString() : response.error,
+                   sentence);
+        shown = resultWithReason(shown, sentence);
+        if (!response.error.empty())
+            logger().error("transfer to %s failed: %s", host.c_str(), response.error.c_str());
+    }
+    showProgressError(shown.toStdString());
     logger().error("failed to %s, host = %s, iRes = %d, respCode = %ld, strErr = %s, respBody:\n%s", what,
                    host.c_str(), curlCode, response.status, text, bodyForLog(response.body).c_str());
 }
@@ -216,10 +223,17 @@ std::string VexelCfgDeviceAgent::failureReason() const
     return failureReason_;
 }
 
-void VexelCfgDeviceAgent::setFailureReason(std::string reason)
+QString VexelCfgDeviceAgent::failureSentence() const
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return failureSentence_;
+}
+
+void VexelCfgDeviceAgent::setFailure(std::string reason, QString sentence)
 {
     std::lock_guard<std::mutex> lock(failureMutex_);
     failureReason_ = std::move(reason);
+    failureSentence_ = std::move(sentence);
 }
 
 void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
@@ -262,8 +276,9 @@ void VexelCfgDeviceAgent::runGetConfig()
     }
     logger().error("failed to parse vexel config, host = %s, strErr = %s, respBody:\n%s", host_.c_str(),
                    errors.c_str(), bodyForLog(response.body).c_str());
-    setFailureReason(errors);
-    showProgressError(errors);
+    const QString sentence = deviceNotJsonReason(host_);
+    setFailure(errors, sentence);
+    showProgressError(resultWithReason(tr(failedText), sentence).toStdString());
     emit signalResultGetConfig(1, configuration);
 }
 

@@ -77,9 +77,12 @@ public:
     // Closes the progress panel if this agent opened it and it is still open.
     void hideProgress();
 
-    // Why the last operation failed, for the user: libcurl's text, the HTTP
+    // Why the last operation failed, for the details: libcurl's text, the HTTP
     // status or the parser's messages; empty after a success or a cancel. Any thread.
     std::string failureReason() const;
+    // The same in the operator's language, naming the device's address:
+    // "Nothing is listening at http://10.0.0.5:8080." Any thread.
+    QString failureSentence() const;
 
     bool hasHost() const { return hasHost_; }
     // Valid once hasHost() is true.
@@ -99,7 +102,7 @@ private:
     int resultOf(int curlCode, const response_t& response) const;
     void reportFailure(const char* what, const std::string& host, int curlCode, const response_t& response,
                        int result);
-    void setFailureReason(std::string reason);
+    void setFailure(std::string reason, QString sentence);
 
     void runGetHostInfo(const std::string& host);
     void runGetConfig();
@@ -124,6 +127,7 @@ private:
     boost::thread worker_;
     mutable std::mutex failureMutex_;
     std::string failureReason_;  // under failureMutex_
+    QString failureSentence_;    // under failureMutex_
 };
 
 } // namespace vemo::kairon::pilot_deck

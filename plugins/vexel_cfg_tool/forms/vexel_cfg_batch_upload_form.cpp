@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 
+#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
@@ -34,6 +35,8 @@ VexelCfgBatchUploadForm::VexelCfgBatchUploadForm(boost::shared_ptr<VexelCfgToolC
         edit->setAlignment(Qt::AlignCenter);
     for (QLabel* label : {status_, elapsed_})
         label->setAlignment(Qt::AlignCenter);
+    // A failure names the device and says why: more than one line.
+    status_->setWordWrap(true);
     for (QPushButton* button : {cancelButton_, formCloseButton_}) {
         button->setMinimumSize(148, 52);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -105,9 +108,9 @@ void VexelCfgBatchUploadForm::onBtnSelCfgFileClicked()
     uploadButton_->setEnabled(false);
     status_->setText(tr("Loading config file."));
     VexelCfgUiHelper& helper = *controller_->uiHelper();
-    const QString error = helper.loadFromToolFile(path);
-    if (!error.isEmpty()) {
-        showCriticalMessage(this, tr("Error"), error);
+    const FailureText failure = helper.loadFromToolFile(path);
+    if (!failure.sentence.isEmpty()) {
+        showCriticalMessage(this, tr("Error"), failure.sentence, failure.details);
         return;
     }
     loadedPath_ = path;
@@ -158,13 +161,16 @@ void VexelCfgBatchUploadForm::onSigResultUploadConfig(int result)
 
 void VexelCfgBatchUploadForm::report(int result, const QString& canceled, const QString& failed)
 {
-    const QString& text = result == 2 ? canceled : failed;
+    const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
+    const QString text = result == 2 ? canceled : resultWithReason(failed, agent.failureSentence());
     status_->setText(text);
     MessageBoxPrompt prompt;
     prompt.icon = result == 2 ? QMessageBox::Warning : QMessageBox::Critical;
     prompt.title = result == 2 ? tr("Warning") : tr("Error");
     prompt.text = text;
     prompt.parent = this;
+    if (result != 2)
+        prompt.detailedText = QString::fromStdString(agent.failureReason());
     PromptRunner::current().askMessageBox(prompt);
 }
 

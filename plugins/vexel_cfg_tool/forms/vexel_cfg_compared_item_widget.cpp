@@ -1,9 +1,11 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_compared_item_widget.h"
 
+#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/compare/config_compare_html.h"
 #include "vexel_cfg_tool/helpers/json_file.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "host_api/widgets/prompt_runner.h"
@@ -95,7 +97,7 @@ void VexelCfgComparedItemWidget::onSigResultGetHostInfo_(int iRes, const QString
                            }, Qt::QueuedConnection);
         agent->getConfig(this, false);
     } else if (iRes == 1) {
-        showCriticalMessage(this, tr("Warning"), tr("Failed to get vexel host info (%1).").arg(host));
+        showAgentFailure(tr("Failed to get vexel host info (%1).").arg(host));
     }
 }
 
@@ -107,8 +109,15 @@ void VexelCfgComparedItemWidget::onSigResultGetConfig_(int iRes, const Json::Val
         setConfiguration(jsnCfg);
     } else if (iRes == 1) {
         const QString host = QString::fromStdString(controller_->deviceAgent()->host());
-        showCriticalMessage(this, tr("Warning"), tr("Failed to get config from device (%1).").arg(host));
+        showAgentFailure(tr("Failed to get config from device (%1).").arg(host));
     }
+}
+
+void VexelCfgComparedItemWidget::showAgentFailure(const QString& text)
+{
+    const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
+    showCriticalMessage(this, tr("Warning"), resultWithReason(text, agent.failureSentence()),
+                        QString::fromStdString(agent.failureReason()));
 }
 
 void VexelCfgComparedItemWidget::onBtnLoadFileClicked_()
@@ -121,31 +130,31 @@ void VexelCfgComparedItemWidget::onBtnLoadFileClicked_()
     pathEdit_->clear();
     load_->setEnabled(false);
     Json::Value configuration;
-    const QString error = readFile(path, configuration);
+    const FailureText failure = readFile(path, configuration);
     load_->setEnabled(true);
-    if (!error.isEmpty()) {
-        showCriticalMessage(this, tr("Error"), error);
+    if (!failure.sentence.isEmpty()) {
+        showCriticalMessage(this, tr("Error"), failure.sentence, failure.details);
         return;
     }
     pathEdit_->setText(path);
     setConfiguration(std::move(configuration));
 }
 
-QString VexelCfgComparedItemWidget::readFile(const QString& path, Json::Value& configuration) const
+FailureText VexelCfgComparedItemWidget::readFile(const QString& path, Json::Value& configuration) const
 {
     if (path.endsWith(vexelToolFileExtension)) {
         VexelCfgUiHelper& helper = *controller_->uiHelper();
-        const QString error = helper.loadFromToolFile(path);
-        if (error.isEmpty()) {
+        FailureText failure = helper.loadFromToolFile(path);
+        if (failure.sentence.isEmpty()) {
             configuration["base"]["user"] = helper.baseUserCfg;
             configuration["kairond"] = helper.kaironCustomizedCfg;
         }
-        return error;
+        return failure;
     }
-    QString error;
-    if (readJsonFile(error, configuration, path))
+    JsonFileFailure failure;
+    if (readJsonFile(failure, configuration, path))
         return {};
-    return error == "failed to open file" || error == "file too large" ? error : tr("failed to load json file");
+    return vexelFileFailure(failure, path);
 }
 
 void VexelCfgComparedItemWidget::onBtnSwitchClicked_()

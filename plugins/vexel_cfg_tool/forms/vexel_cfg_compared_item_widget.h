@@ -4,6 +4,8 @@
 // agent; a side acts only on results of its own latest request. GUI thread.
 #pragma once
 
+#include "host_api/commands/failure_text.h"
+
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
@@ -49,8 +51,10 @@ public slots:
     void onSigResultGetHostInfo_(int iRes, const QString& host);
 
 private:
+    // The Part's text, the agent's reason after it and its raw text as details.
+    void showAgentFailure(const QString& text);
     // The configuration of a tool file or a JSON file; empty on success.
-    QString readFile(const QString& path, Json::Value& configuration) const;
+    FailureText readFile(const QString& path, Json::Value& configuration) const;
     void setConfiguration(Json::Value configuration);
 
     boost::shared_ptr<VexelCfgToolCtrl> controller_;

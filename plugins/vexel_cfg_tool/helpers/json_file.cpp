@@ -5,7 +5,6 @@
 #include "system/util/json_text.h"
 #include "host_api/widgets/atomic_file_save.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -14,13 +13,32 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-bool parseJsonBytes(QString& error, Json::Value& out, const std::string& bytes)
+bool fail(JsonFileFailure& failure, JsonFileProblem problem, const QString& raw)
+{
+    failure = JsonFileFailure{problem, raw};
+    return false;
+}
+
+JsonFileProblem problemOf(system::util::FileRead read)
+{
+    switch (read) {
+    case system::util::FileRead::notAFile:
+        return JsonFileProblem::notAFile;
+    case system::util::FileRead::tooLarge:
+        return JsonFileProblem::tooLarge;
+    case system::util::FileRead::shortRead:
+        return JsonFileProblem::cutShort;
+    default:
+        return JsonFileProblem::cannotOpen;
+    }
+}
+
+bool parseJsonBytes(JsonFileFailure& failure, Json::Value& out, const std::string& bytes)
 {
     std::string messages;
     if (system::util::parseJsonText(bytes, out, &messages, {/*keepComments=*/true, /*skipByteOrderMark=*/true}))
         return true;
-    error = QString::fromStdString(messages);
-    return false;
+    return fail(failure, JsonFileProblem::notJson, QString::fromStdString(messages).trimmed());
 }
 
 std::string jsonText(const Json::Value& value, bool compact)
@@ -45,28 +63,23 @@ system::util::FileRead readJsonBytes(const QString& path, std::string& bytes)
 
 } // namespace
 
-bool readJsonFile(QString& error, Json::Value& out, const QString& path)
+bool readJsonFile(JsonFileFailure& failure, Json::Value& out, const QString& path)
 {
     try {
         std::string bytes;
         const auto read = readJsonBytes(path, bytes);
-        if (read != system::util::FileRead::read) {
-            error = QString::fromUtf8(system::util::fileReadError(read));
-            return false;
-        }
-        if (bytes.empty()) {
-            error = QCoreApplication::translate("QObject", "file content is empty");
-            return false;
-        }
-        return parseJsonBytes(error, out, bytes);
+        if (read != system::util::FileRead::read)
+            return fail(failure, problemOf(read), QString::fromUtf8(system::util::fileReadError(read)));
+        if (bytes.empty())
+            return fail(failure, JsonFileProblem::notJson, QStringLiteral("file content is empty"));
+        return parseJsonBytes(failure, out, bytes);
     } catch (const system::detail::ExceptionBase& e) {
-        error = QString::fromStdString(e.message());
+        return fail(failure, JsonFileProblem::cannotOpen, QString::fromStdString(e.message()));
     } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
+        return fail(failure, JsonFileProblem::cannotOpen, QString::fromUtf8(e.what()));
     } catch (...) {
-        error = QCoreApplication::translate("QObject", "unknown exception");
+        return fail(failure, JsonFileProblem::cannotOpen, QStringLiteral("unknown exception"));
     }
-    return false;
 }
 
 bool writeJsonFile(const QString& path, const Json::Value& value, bool compact, QString* reason)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vexel_cfg_tool/helpers/json_file.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
 
 #include "system/config/config_parsers.h"
 
@@ -17,21 +18,30 @@ namespace vemo::kairon::pilot_deck::detail {
 // missing folder has none.
 QStringList metadataFiles(const QString& folder);
 
-// False when the file cannot be read (error: the reader's text) or its record
-// is refused (error left empty; the reasons are in the log).
+// False when the file cannot be read or its record is refused (the record's
+// reasons are in the log); failure then says which, naming the file.
 template <typename Record>
-bool readMetadataFile(const QString& path, Record& out, QString& error)
+bool readMetadataFile(const QString& path, Record& out, FailureText& failure)
 {
-    error.clear();
+    failure = FailureText();
+    JsonFileFailure unread;
     Json::Value root;
-    if (!readJsonFile(error, root, path))
+    if (!readJsonFile(unread, root, path)) {
+        failure = vexelFileFailure(unread, path);
         return false;
+    }
+    bool taken = false;
+    QString raw = QStringLiteral("refused by the metadata reader");
     try {
-        return system::config::ConfigNodeParser{}(root, out);
+        taken = system::config::ConfigNodeParser{}(root, out);
     } catch (const std::exception& e) {
         // A name or number of the wrong JSON kind.
-        return system::config::reportParseError(root, "Failed to parse metadata: %s", e.what());
+        taken = system::config::reportParseError(root, "Failed to parse metadata: %s", e.what());
+        raw = QString::fromUtf8(e.what());
     }
+    if (!taken)
+        failure = vexelFileFailure({JsonFileProblem::noConfiguration, raw}, path);
+    return taken;
 }
 
 } // namespace vemo::kairon::pilot_deck::detail

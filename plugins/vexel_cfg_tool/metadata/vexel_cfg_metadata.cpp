@@ -14,9 +14,9 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-void showLoadError(const QString& text)
+void showLoadError(const QString& text, const FailureText& failure)
 {
-    showCriticalMessage(nullptr, VexelCfgMetadata::tr("Error"), text);
+    showCriticalMessage(nullptr, VexelCfgMetadata::tr("Error"), text, failure.details);
 }
 
 template <typename List>
@@ -82,10 +82,10 @@ bool VexelCfgMetadata::loadFolder(const QString& folder)
 
 bool VexelCfgMetadata::readComponents(const QString& folder)
 {
-    QString error;
+    FailureText error;
     if (detail::readMetadataFile(folder + "components.json", components_, error))
         return true;
-    showLoadError(tr("Load components.json failed: %1").arg(error));
+    showLoadError(tr("Load components.json failed: %1").arg(error.sentence), error);
     return false;
 }
 
@@ -93,9 +93,9 @@ bool VexelCfgMetadata::readModels(const QString& folder)
 {
     for (const QString& path : detail::metadataFiles(folder + "vexel_models")) {
         VexelModelMetadata model;
-        QString error;
+        FailureText error;
         if (!detail::readMetadataFile(path, model, error)) {
-            showLoadError(tr("Load Vexel Model failed: %1,\n%2").arg(error, path));
+            showLoadError(tr("Load Vexel Model failed: %1,\n%2").arg(error.sentence, path), error);
             return false;
         }
         models_.push_back(std::move(model));
@@ -109,9 +109,9 @@ bool VexelCfgMetadata::readGroups(const QString& folder)
 {
     for (const QString& path : detail::metadataFiles(folder + "config_group")) {
         ConfigGroupMetadata group;
-        QString error;
+        FailureText error;
         if (!detail::readMetadataFile(path, group, error)) {
-            showLoadError(tr("Load ConfigGroupMetadata failed: %1,\n%2").arg(error, path));
+            showLoadError(tr("Load ConfigGroupMetadata failed: %1,\n%2").arg(error.sentence, path), error);
             return false;
         }
         configGroups_.push_back(std::move(group));
@@ -128,9 +128,9 @@ bool VexelCfgMetadata::readBuiltins(const QString& groupPath, ConfigGroupMetadat
     const QString builtinFolder = info.path() + info.completeBaseName();
     for (const QString& path : detail::metadataFiles(builtinFolder)) {
         BuiltinConfigMetadata builtin;
-        QString error;
+        FailureText error;
         if (!detail::readMetadataFile(path, builtin, error)) {
-            showLoadError(tr("Load builtin config of %1 failed: %2").arg(groupPath, error));
+            showLoadError(tr("Load builtin config of %1 failed: %2").arg(groupPath, error.sentence), error);
             return false;
         }
         group.builtins.push_back(std::move(builtin));

@@ -31,7 +31,7 @@ Field keepLowBits(const char* key, long long value)
 } // namespace detail
 
 // Signed (asInt) or unsigned (asUInt) reading. A list field takes the first
-// elements of an array (or members of an object); other kinds have none.
+// elements of an array; an object with members throws, other kinds have none.
 template <bool isUnsigned>
 struct DeviceBits {
     static long long number(const Json::Value& json)
@@ -52,11 +52,18 @@ struct DeviceBits {
     template <typename E, std::size_t N>
     bool read(const Json::Value& record, const char* key, E (&field)[N]) const
     {
-        if (const Json::Value* found = core::findMember(record, key)) {
-            std::size_t taken = 0;
-            for (auto it = found->begin(); it != found->end() && taken < N; ++it, ++taken)
-                field[taken] = detail::keepLowBits<E>(key, number(*it));
-        }
+        const Json::Value* found = core::findMember(record, key);
+        if (found == nullptr)
+            return true;
+        // Iterating would take an object's members as if they were a list: read
+        // as a number, it throws as every value of the wrong kind does.
+        if (found->isObject() && !found->empty())
+            number(*found);
+        if (!found->isArray())
+            return true;
+        std::size_t taken = 0;
+        for (auto it = found->begin(); it != found->end() && taken < N; ++it, ++taken)
+            field[taken] = detail::keepLowBits<E>(key, number(*it));
         return true;
     }
     template <typename F>

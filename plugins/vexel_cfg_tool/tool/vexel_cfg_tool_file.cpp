@@ -2,6 +2,7 @@
 
 #include "vexel_cfg_tool/helpers/config_any_node.h"
 #include "vexel_cfg_tool/helpers/json_file.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
 
 #include "system/config/config_parsers.h"
 
@@ -71,18 +72,21 @@ QString VexelCfgToolFile::fromJsonValue(const Json::Value& root)
     return QObject::tr("failed to parse json object of vexel config data.");
 }
 
-QString loadVexelToolFile(VexelCfgToolFile& file, const QString& path)
+FailureText loadVexelToolFile(VexelCfgToolFile& file, const QString& path)
 {
-    QString error;
+    JsonFileFailure failure;
     Json::Value root;
-    if (!readJsonFile(error, root, path))
-        return error;
-    return file.fromJsonValue(root);
+    if (!readJsonFile(failure, root, path))
+        return vexelFileFailure(failure, path);
+    const QString refused = file.fromJsonValue(root);
+    if (refused.isEmpty())
+        return {};
+    return vexelFileFailure({JsonFileProblem::noConfiguration, refused}, path);
 }
 
-QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path)
+QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path, QString* reason)
 {
-    if (writeJsonFile(path, file.toJson(), false))
+    if (writeJsonFile(path, file.toJson(), false, reason))
         return QString();
     return QObject::tr("failed to save to file.");
 }

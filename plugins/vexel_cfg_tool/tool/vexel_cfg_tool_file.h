@@ -3,6 +3,8 @@
 // made for. Written in JsonCpp's styled form (members sorted by key). GUI thread.
 #pragma once
 
+#include "host_api/commands/failure_text.h"
+
 #include <QString>
 
 #include <json/json.h>
@@ -33,9 +35,10 @@ extern const char* const vexelToolFileExtension;
 // The one filter text of every file dialog that opens or saves a tool file.
 const QString& vexelToolFileFilter();
 
-// Empty on success, else the file reader's or the record's error text.
-QString loadVexelToolFile(VexelCfgToolFile& file, const QString& path);
-// Replaces the file as a whole; a failed save leaves the previous one.
-QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path);
+// An empty sentence on success; else the box's words, naming the file.
+FailureText loadVexelToolFile(VexelCfgToolFile& file, const QString& path);
+// Replaces the file as a whole; a failed save leaves the previous one and puts
+// the system's reason in reason, when given.
+QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path, QString* reason = nullptr);
 
 } // namespace vemo::kairon::pilot_deck

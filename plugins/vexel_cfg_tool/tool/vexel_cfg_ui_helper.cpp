@@ -3,6 +3,7 @@
 #include "vexel_cfg_tool/merge/config_merge.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/model/device_config_readers.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 
 #include <QObject>
@@ -89,12 +90,20 @@ QString VexelCfgUiHelper::loadFromDevice(const Json::Value& document)
     return QString();
 }
 
-QString VexelCfgUiHelper::loadFromToolFile(const QString& path)
+FailureText VexelCfgUiHelper::loadFromToolFile(const QString& path)
 {
     VexelCfgToolFile file;
-    const QString error = loadVexelToolFile(file, path);
-    if (!error.isEmpty())
-        return error;
+    const FailureText unread = loadVexelToolFile(file, path);
+    if (!unread.sentence.isEmpty())
+        return unread;
+    const QString refused = takeToolFile(file);
+    if (refused.isEmpty())
+        return {};
+    return vexelFileFailure({JsonFileProblem::noConfiguration, refused}, path);
+}
+
+QString VexelCfgUiHelper::takeToolFile(const VexelCfgToolFile& file)
+{
     baseSystemCfg = file.baseSystemCfg;
     baseUserCfg = file.baseUserCfg;
     baseSystemRecord.reset();

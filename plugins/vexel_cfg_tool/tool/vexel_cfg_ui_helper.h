@@ -9,6 +9,8 @@
 #include "vexel_cfg_tool/metadata/component_metadata.h"
 #include "vexel_cfg_tool/model/device_config_records.h"
 
+#include "host_api/commands/failure_text.h"
+
 #include <QString>
 
 #include <boost/optional.hpp>
@@ -17,6 +19,7 @@
 namespace vemo::kairon::pilot_deck {
 
 class VexelCfgMetadata;
+struct VexelCfgToolFile;
 
 class VexelCfgUiHelper {
 public:
@@ -30,8 +33,9 @@ public:
     // The device's document: "base" ("system", "user"), "kairond", "agent". Empty
     // base documents are not read back; the model is the one of "mode_type", 0 without.
     QString loadFromDevice(const Json::Value& document);
-    // Nothing changes when the file cannot be read.
-    QString loadFromToolFile(const QString& path);
+    // Nothing changes when the file cannot be read. An empty sentence on
+    // success; else the box's words, naming the file.
+    FailureText loadFromToolFile(const QString& path);
     // As the destructor empties it; the agent document stays.
     void clear();
 
@@ -46,6 +50,8 @@ public:
     boost::optional<VexelModelMetadata> selectedModel;
 
 private:
+    // Empty, or why the file's documents are no configuration of a known model.
+    QString takeToolFile(const VexelCfgToolFile& file);
     bool parseBackSystem();
     bool parseBackUser();
     void mergeKairon();

@@ -50,14 +50,6 @@ Config Tool</source>
         <translation>&lt;默认&gt;</translation>
     </message>
     <message>
-        <source>file content is empty</source>
-        <translation>文件内容为空</translation>
-    </message>
-    <message>
-        <source>unknown exception</source>
-        <translation>未知异常</translation>
-    </message>
-    <message>
         <source>Norvane Vexel Config Data File (*.%1)</source>
         <translation>Norvane Vexel 配置数据文件 (*.%1)</translation>
     </message>
@@ -267,10 +259,6 @@ Config Tool</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
-    <message>
-        <source>failed to load json file</source>
-        <translation>加载 json 文件失败</translation>
-    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgConnectingWidget</name>
@@ -364,6 +352,61 @@ Config Tool</source>
     <message>
         <source>Resetting Config of %1</source>
         <translation>正在重置 %1 的配置</translation>
+    </message>
+    <message>
+        <source>Nothing is listening at %1.</source>
+        <translation>%1 处没有服务在监听。</translation>
+    </message>
+    <message>
+        <source>The device at %1 closed the connection.</source>
+        <translation>%1 处的设备关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The device at %1 did not answer in time.</source>
+        <translation>%1 处的设备未及时响应。</translation>
+    </message>
+    <message>
+        <source>The address %1 cannot be reached.</source>
+        <translation>无法访问地址 %1。</translation>
+    </message>
+    <message>
+        <source>The transfer to the device at %1 failed.</source>
+        <translation>与 %1 处设备的传输失败。</translation>
+    </message>
+    <message>
+        <source>The device at %1 answered with HTTP status %2.</source>
+        <translation>%1 处的设备返回了 HTTP 状态 %2。</translation>
+    </message>
+    <message>
+        <source>The configuration the device at %1 sent is not JSON.</source>
+        <translation>%1 处的设备发送的配置不是 JSON 格式。</translation>
+    </message>
+</context>
+<context>
+    <name>vemo::kairon::pilot_deck::VexelCfgFileFailure</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large.</source>
+        <translation>文件 %1 过大。</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short.</source>
+        <translation>文件 %1 不完整。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not JSON.</source>
+        <translation>文件 %1 不是 JSON 格式。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no configuration.</source>
+        <translation>文件 %1 不包含配置。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened.</source>
+        <translation>无法打开文件 %1。</translation>
     </message>
 </context>
 <context>

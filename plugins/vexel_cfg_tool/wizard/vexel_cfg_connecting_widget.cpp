@@ -1,5 +1,6 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 
+#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
@@ -119,9 +120,9 @@ void VexelCfgConnectingWidget::showFailure(const QString& host)
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
     prompt.title = tr("Error");
-    prompt.text = tr("Failed.");
-    prompt.detailedText =
-        host + ": " + QString::fromStdString(controller_->deviceAgent()->failureReason());
+    const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
+    prompt.text = resultWithReason(tr("Failed."), agent.failureSentence());
+    prompt.detailedText = host + ": " + QString::fromStdString(agent.failureReason());
     prompt.parent = this;
     PromptRunner::current().askMessageBox(prompt);
 }

@@ -37,9 +37,9 @@ void VexelCfgReferenceLoadWidget::onBtnLoadFromFileClicked_()
         PromptRunner::current().chooseOpenFile(homeFilePrompt(this, tr("Load from file"), vexelToolFileFilter())).path;
     if (path.isEmpty())
         return;
-    const QString error = controller_->uiHelper()->loadFromToolFile(path);
-    if (!error.isEmpty()) {
-        showCriticalMessage(this, tr("Error"), error);
+    const FailureText failure = controller_->uiHelper()->loadFromToolFile(path);
+    if (!failure.sentence.isEmpty()) {
+        showCriticalMessage(this, tr("Error"), failure.sentence, failure.details);
         return;
     }
     loaded = true;

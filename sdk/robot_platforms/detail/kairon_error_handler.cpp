@@ -47,7 +47,7 @@ bool isRobotCategory(const boost::system::error_category& category) {
     system::util::toNarrowString(wide, utf8);
     static const system::util::Logger logger(LOG_SOURCE);
     logger.warn("Unknown error, value:%d, message: %s", error.value(), utf8.c_str());
-    throw ConnectionFailException(message);
+    throw ConnectionFailException(message, connectionFailureOf(error));
 }
 
 } // namespace

@@ -42,8 +42,9 @@ public:
     using ImpactSensorInfo = features::ImpactSensor::ImpactSensorInfo;
     using ImpactSensorValue = features::ImpactSensor::ImpactSensorValue;
 
-    // Stops the client's worker: later requests fail at once with
-    // ConnectionLostException; the handle stays an object.
+    // Closes the client's connection: later requests fail at once as the client
+    // fails them on a closed connection, with ConnectionFailException ("Operation
+    // canceled"); the handle stays an object.
     void disconnect() const { impl()->disconnect(); }
 
     features::ArtifactProvider getArtifactProvider() const { return impl()->getArtifactProvider(); }

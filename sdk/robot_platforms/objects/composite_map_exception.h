@@ -20,4 +20,4 @@ public:
 
 // Throws the code word with the throw site.
 #define VEMO_THROW_COMPOSITE_MAP(word) \
-    throw ::vemo::robot_platforms::objects::CompositeMapException((word), __FILE__, __func__, __LINE__)
+    throw ::vemo::robot_platforms::objects::CompositeMapException((word), __FILE__, VEMO_FUNCTION_NAME, __LINE__)

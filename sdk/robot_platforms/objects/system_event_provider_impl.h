@@ -33,6 +33,8 @@ public:
     // held stays). A failed read is retried once over a new subscription; false
     // when that fails too or no subscription can be made.
     bool readEvents(std::vector<int32_t>& events);
+    // The provider it reads through: its own, not shared with another reader.
+    const boost::shared_ptr<features::DiagnosisProvider>& diagnosisProvider() const { return provider_; }
 
 private:
     bool appendEvents(std::vector<int32_t>& events);

@@ -34,12 +34,21 @@ private:
     mutable std::string fullText_;
 };
 
+// The qualified name of the function a compiler's signature text names:
+// "int a::B::f(int) const" gives "a::B::f", "void a::g(T) [with T = int]" gives
+// "a::g"; text it cannot read comes back whole. The characters live as long as
+// the program. Any thread.
+const char* qualifiedFunctionName(const char* signature);
+
+// The qualified name of the enclosing function (GCC and clang).
+#define VEMO_FUNCTION_NAME ::vemo::system::detail::qualifiedFunctionName(__PRETTY_FUNCTION__)
+
 // Throws an exception of the given type with the throw site recorded.
-#define VEMO_THROW(Type, ...)                                \
-    do {                                                     \
-        Type vemoThrown_(__VA_ARGS__);                       \
-        vemoThrown_.setLocation(__FILE__, __func__, __LINE__); \
-        throw vemoThrown_;                                   \
+#define VEMO_THROW(Type, ...)                                            \
+    do {                                                                 \
+        Type vemoThrown_(__VA_ARGS__);                                   \
+        vemoThrown_.setLocation(__FILE__, VEMO_FUNCTION_NAME, __LINE__); \
+        throw vemoThrown_;                                               \
     } while (false)
 
 } // namespace vemo::system::detail

@@ -10,9 +10,9 @@ class ITimeProvider {
 public:
     virtual int64_t elapsedMilliseconds() = 0;
     virtual int64_t elapsedMicroseconds() = 0;
-    virtual int64_t elapsedNanoseconds() = 0;
     // An interruption point of boost::thread; a duration of 0 or less returns at once.
     virtual void sleepMilliseconds(int64_t milliseconds) = 0;
+    virtual int64_t elapsedNanoseconds() = 0;
 
 protected:
     // Not deleted through this interface; the registry owns the service.

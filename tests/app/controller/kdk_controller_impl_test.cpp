@@ -119,15 +119,16 @@ TEST(KdkControllerImpl, connect_attempt_reports_its_outcome_and_ends_in_a_final_
         ControllerState state;
         uint32_t health;
         std::vector<std::string> events;
+        ConnectionFailure failure;
     };
     const Case cases[] = {
-        {"robot answers", robot.port(), 0, "", "", ControllerState::connected, 0, {}},
+        {"robot answers", robot.port(), 0, "", "", ControllerState::connected, 0, {}, ConnectionFailure::unknown},
         {"port refused", FakeRobot::unusedPort(), 1, "Connect closed by the server : ", "Connection refused",
          ControllerState::disconnected, Controller::HealthStatusDisconnected,
-         {"health 0 -> 0x80000008 (state 1)"}},
+         {"health 0 -> 0x80000008 (state 1)"}, ConnectionFailure::nothingListening},
         {"listener never answers", silent.port(), 1, "ExceptionBase in controller thread : ", "connection timeout",
          ControllerState::disconnected, Controller::HealthStatusDisconnected,
-         {"health 0 -> 0x80000008 (state 1)"}},
+         {"health 0 -> 0x80000008 (state 1)"}, ConnectionFailure::noAnswer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -142,6 +143,7 @@ TEST(KdkControllerImpl, connect_attempt_reports_its_outcome_and_ends_in_a_final_
         EXPECT_EQ(result.code, c.code);
         EXPECT_TRUE(startsWith(result.message, c.messageStart)) << result.message;
         EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
+        EXPECT_EQ(static_cast<int>(result.failure), static_cast<int>(c.failure));
         EXPECT_EQ(controller->state(), c.state);
         EXPECT_EQ(controller->isConnected(), c.code == 0);
         EXPECT_EQ(controller->getHealthStatus(), c.health);
@@ -298,6 +300,44 @@ TEST(KdkControllerImpl, silent_robot_still_connects_with_an_unknown_version_and_
     EXPECT_EQ(info.kdkMinorVersion, 0);
     EXPECT_FALSE(info.isRtmVersion);
     EXPECT_TRUE(isTemporaryId(info.robotId)) << info.robotId;
+    controller->disconnect();
+}
+
+TEST(KdkControllerImpl, a_robot_that_keeps_its_impact_sensors_to_itself_is_not_connected)
+{
+    DefaultLogCapture log;
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("getsensors", FakeRobot::never());
+    const auto controller = makeController();
+    ControllerSignalRecorder recorder(*controller);
+    const auto result = connectTo(*controller, robot.port());
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.message, "Failed to get sensors info.");
+    EXPECT_EQ(static_cast<int>(result.failure), static_cast<int>(ConnectionFailure::noAnswer));
+    EXPECT_FALSE(controller->isConnected());
+    // Cleaned up: nothing more goes out; no health bits for this one.
+    EXPECT_FALSE(controller->getPlatformClient());
+    EXPECT_EQ(controller->getHealthStatus(), 0u);
+    EXPECT_TRUE(recorder.events().empty()) << testing::PrintToString(recorder.events());
+    const auto logged = log.textsFrom("vemo.robot_platforms.kairon.ctrl.ControllerImpl");
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "wait for response timeout, UpdateInfo:9"), logged.end())
+        << testing::PrintToString(logged);
+    controller->disconnect();
+}
+
+TEST(KdkControllerImpl, an_initial_request_that_times_out_is_logged_and_the_connect_still_succeeds)
+{
+    DefaultLogCapture log;
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("getpose", FakeRobot::never());
+    const auto controller = makeController();
+    ASSERT_TRUE(connects(*controller, robot.port()));
+    EXPECT_TRUE(controller->isConnected());
+    const auto logged = log.textsFrom("vemo.robot_platforms.kairon.ctrl.ControllerImpl");
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "wait for response timeout, UpdateInfo:0"), logged.end())
+        << testing::PrintToString(logged);
     controller->disconnect();
 }
 

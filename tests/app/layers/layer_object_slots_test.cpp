@@ -2,13 +2,16 @@
 // a reordered or inserted member breaks every plug-in built before it.
 #include "host_api/layers/i_layer_manager.h"
 
-#include "virtual_slot.h"
+#include "support/virtual_slot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+using pilotdeck::test::consecutiveSlots;
+using pilotdeck::test::virtualSlots;
 
 TEST(LayerSlotsTest, the_layer_manager_keeps_its_twenty_four_slots_in_order)
 {

@@ -73,10 +73,12 @@ TEST_F(EditorFiles, a_chosen_file_that_cannot_be_handled_is_refused_in_a_box_wit
         QString reason;
     };
     const Case cases[] = {
-        {"unknown kind saved", "map.txt", "Text files (*.txt)", true, "Unknown file type."},
-        {"unknown kind loaded", "map.txt", "Text files (*.txt)", false, "Unknown file type."},
+        {"unknown kind saved", "map.txt", "Text files (*.txt)", true,
+         "Could not save the map file map.txt. Unknown file type."},
+        {"unknown kind loaded", "map.txt", "Text files (*.txt)", false,
+         "Could not read the map file map.txt. Unknown file type."},
         {"composite without the track check", "map.nvcm", "NorVane Composite Map (*.nvcm)", true,
-         "Service GreyMagic not found."},
+         "Could not save the map file map.nvcm. Service GreyMagic not found."},
     };
     for (const Case& c : cases) {
         QString error;
@@ -199,7 +201,8 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
         files.saveToChosenFile();
         ASSERT_EQ(prompts->boxes().size(), size_t(i + 1)) << suffixes[i];
         EXPECT_EQ(prompts->boxes().back().title, "Error");
-        EXPECT_EQ(prompts->boxes().back().text, "failed to open output file") << suffixes[i];
+        EXPECT_EQ(prompts->boxes().back().text,
+                  QString("Could not save the map file map%1. The file cannot be created there.").arg(suffixes[i]));
         EXPECT_EQ(prompts->boxes().back().detailedText, folderless + suffixes[i] + ": No such file or directory");
         EXPECT_TRUE(log.contains("Saving " + folderless.toStdString() + suffixes[i] + " failed: No such file"))
             << ::testing::PrintToString(log.texts());
@@ -209,7 +212,7 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
     model->data().exploreMap.clear();
     prompts->chooseFile({path("empty"), filters[2]});
     files.saveToChosenFile();
-    EXPECT_EQ(prompts->boxes().back().text, "failed to create image");
+    EXPECT_EQ(prompts->boxes().back().text, "Could not save the map file empty.png. failed to create image");
     EXPECT_TRUE(prompts->boxes().back().detailedText.startsWith(path("empty.png") + ": image width or height"))
         << prompts->boxes().back().detailedText.toStdString();
     EXPECT_FALSE(QFile::exists(path("empty.png")));
@@ -230,7 +233,7 @@ TEST_F(EditorFiles, a_failed_load_names_the_file_and_keeps_the_readers_text_for_
     const MessageBoxPrompt& box = prompts->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text.toStdString(), "Could not read the map file floor.png.");
+    EXPECT_EQ(box.text.toStdString(), "The file floor.png is not a composite map file.");
     const std::string details = box.detailedText.toStdString();
     EXPECT_THAT(details, ::testing::StartsWith(picture.toStdString() +
                                                ": sdk/robot_platforms/objects/composite_map_reader_impl.cpp("));

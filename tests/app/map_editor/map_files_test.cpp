@@ -194,7 +194,7 @@ TEST_F(MapFiles, a_composite_save_that_fails_names_the_file_and_keeps_the_writer
     openLive();
     saveAs(path("no such folder/map"), composite);
     ASSERT_EQ(errorTexts().size(), 1u);
-    EXPECT_EQ(errorTexts()[0], "Could not save the map file map.nvcm.");
+    EXPECT_EQ(errorTexts()[0], "Could not save the map file map.nvcm. The file cannot be created there.");
     const std::string why = "failed to open output file: No such file or directory";
     EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(),
               path("no such folder/map.nvcm").toStdString() + ": " + why);
@@ -255,7 +255,7 @@ TEST_F(MapFiles, images_show_grey_cells_north_up_and_read_back_centred)
 
     loadFrom(path("missing.png"), "PNG files (*.png)");
     ASSERT_FALSE(prompts->boxes().empty());
-    EXPECT_EQ(prompts->boxes().back().text, "failed to load file");
+    EXPECT_EQ(prompts->boxes().back().text, "The file missing.png cannot be opened.");
 }
 
 TEST_F(MapFiles, a_composite_file_that_fails_leaves_the_edits_and_repeated_ids_are_renumbered)

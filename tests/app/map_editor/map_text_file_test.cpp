@@ -195,17 +195,17 @@ TEST_F(MapTextForm, a_refused_file_leaves_the_edits_and_a_failed_save_leaves_the
     const size_t walls = data.virtualWalls.size();
     QString error;
     EXPECT_FALSE(form->readMapTextFile(path("missing.krmap"), error));
-    EXPECT_EQ(error, "Cannot open the file : " + path("missing.krmap"));
+    EXPECT_EQ(error, "The file missing.krmap cannot be opened.");
     {
         std::ofstream(folder.file("bad.krmap")) << replaced(threeByTwo, "3, 2", "3, 3");
     }
     EXPECT_FALSE(form->readMapTextFile(path("bad.krmap"), error));
-    EXPECT_EQ(error, "Inconsistent map data.");
+    EXPECT_EQ(error, "The file bad.krmap is not a map text file. Inconsistent map data.");
     EXPECT_EQ(data.virtualWalls.size(), walls);
     EXPECT_TRUE(prompts->journal().empty()) << "no reservation asked before the checks pass";
 
     EXPECT_FALSE(form->writeMapTextFile(path("no such folder/map.krmap"), error));
-    EXPECT_EQ(error, "failed to open output file");
+    EXPECT_EQ(error, "Could not save the map file map.krmap. The file cannot be created there.");
     EXPECT_TRUE(form->writeMapTextFile(path("bad.krmap"), error));
     std::ifstream written(folder.file("bad.krmap"));
     std::string first;

@@ -48,6 +48,7 @@ TEST_F(FloorAlignmentRun, elevator_ids_are_set_by_the_first_floor_and_shared_by_
     EXPECT_FALSE(editor->checkElevatorIds({elevator("Z")}, known));
     EXPECT_FALSE(editor->checkElevatorIds({elevator(nullptr)}, known));
     EXPECT_THAT(boxTexts(), ElementsAre("Failed to find the same elevator.", "No elevator exists."));
+    EXPECT_EQ(prompts->boxes()[0].detailedText, "elevators of this floor: Z; of the default floor: A, ");
     EXPECT_EQ(known, (QStringList{"A", ""}));
 }
 
@@ -74,12 +75,18 @@ TEST_F(FloorAlignmentRun, tool_failures_report_and_give_no_transform)
         const char* name;
         const char* script;  // null: no program at all
         const char* box;
+        // After the tool's path.
+        const char* details;
     } const cases[] = {
-        {"missing program", nullptr, "The tool of calculating map transform does not exist."},
-        {"a last line without numbers", "echo '[0.9] (1, 2, 3)'\necho 'done'", "Failed to parse the transform result."},
-        {"two numbers", "echo '[0.9] (1, 2)'", "Failed to parse the transform result."},
-        {"no complete line", "printf '[0.9] (1, 2, 3)'", "Failed to parse the transform result."},
-        {"killed at the deadline", "sleep 5\necho '[0.9] (1, 2, 3)'", "Failed to parse the transform result."},
+        {"missing program", nullptr, "The tool of calculating map transform does not exist.", ""},
+        {"a last line without numbers", "echo '[0.9] (1, 2, 3)'\necho 'done'", "Failed to parse the transform result.",
+         ": its last line: done"},
+        {"two numbers", "echo '[0.9] (1, 2)'", "Failed to parse the transform result.",
+         ": its last line: [0.9] (1, 2)"},
+        {"no complete line", "printf '[0.9] (1, 2, 3)'", "Failed to parse the transform result.",
+         ": it did not start, did not finish in time or printed no line"},
+        {"killed at the deadline", "sleep 5\necho '[0.9] (1, 2, 3)'", "Failed to parse the transform result.",
+         ": it did not start, did not finish in time or printed no line"},
     };
     for (const auto& c : cases) {
         QFile::remove(programFolder() + "/tools/calc_map_transform/calc_map_transform.exe");
@@ -91,6 +98,9 @@ TEST_F(FloorAlignmentRun, tool_failures_report_and_give_no_transform)
         EXPECT_FLOAT_EQ(out.x, 7) << c.name;
         ASSERT_FALSE(prompts->boxes().empty()) << c.name;
         EXPECT_EQ(prompts->boxes().back().text.toStdString(), c.box) << c.name;
+        EXPECT_EQ(prompts->boxes().back().detailedText,
+                  programFolder() + "/tools/calc_map_transform/calc_map_transform.exe" + c.details)
+            << c.name;
         EXPECT_FALSE(editor->isToolRunning()) << c.name;
     }
 }
@@ -185,6 +195,14 @@ TEST_F(MultiFloorAlignerAlone, a_floor_is_prepared_only_with_an_elevator_the_set
     EXPECT_EQ(error, "Failed to find the same elevator.");
     EXPECT_THAT(boxTexts(), ElementsAre("Failed to find the same elevator."));
     EXPECT_EQ(reference.knownIds, QStringList{"E1"});
+
+    // Layers the data model refuses: its own words are the reason, never the sentence.
+    auto multi = floorMap(elevatorNamed("E1"));
+    multi->metadata()["default"] = "0";
+    QString reason;
+    EXPECT_FALSE(aligner.prepareFloorMap(error, reason, multi, *NrvnRobotClientDataModel::create(), poses, reference));
+    EXPECT_EQ(error, "Failed to load map layers.");
+    EXPECT_EQ(reason, "Can not load from multi floor map.");
 }
 
 TEST_F(MultiFloorAlignerAlone, a_transform_is_taken_only_when_the_shared_elevators_meet)

@@ -134,13 +134,15 @@ TEST_F(MultiFloorFiles, add_refuses_a_multi_floor_file_and_an_existing_floor_bef
     FloorScene stranger;
     stranger.elevatorId = "Z";
     addFloor(writeFloorFile("same.nvcm", stranger), "1", "A");
-    EXPECT_THAT(boxTexts(), ElementsAre("Please add the default map first.", "Only single floor map can be added.",
-                                        "The floor map already exists."));
+    EXPECT_THAT(boxTexts(),
+                ElementsAre("Please add the default map first.",
+                            "The map file multi.nvcm cannot be used as a floor. Only single floor map can be added.",
+                            "The floor A-1 cannot be added. The floor map already exists."));
     EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"});
 
     prompts->chooseFile({path("one.nvcm"), "Something else (*.x)"});
     editor->ui().btnAddFloorMap->click();
-    EXPECT_EQ(boxTexts().back(), "Unknown file type.");
+    EXPECT_EQ(boxTexts().back(), "Could not read the map file one.nvcm. Unknown file type.");
 }
 
 TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
@@ -154,17 +156,19 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
         // The reason behind the details button.
         bool details = false;
     } const cases[] = {
-        {"not a composite file", path("junk.nvcmx"), "Could not read the map file junk.nvcmx.", true},
-        {"a single floor", path("one.nvcm"), "No multiple floors."},
+        {"not a composite file", path("junk.nvcmx"), "The file junk.nvcmx is not a multi-floor map file.", true},
+        {"a single floor", path("one.nvcm"), "The file one.nvcm is not a multi-floor map file. No multiple floors."},
         {"default matches no floor", handMadeSet("nine.nvcmx", "9", [](objects::MapLayer&, size_t) {}),
-         "No default floor."},
-        {"orders that are no numbers", handMadeSet("x.nvcmx", "0", noOrder), "No default floor."},
+         "The file nine.nvcmx is not a multi-floor map file. No default floor."},
+        {"orders that are no numbers", handMadeSet("x.nvcmx", "0", noOrder),
+         "The file x.nvcmx is not a multi-floor map file. No default floor."},
         {"a floor without elevators",
          handMadeSet("bare.nvcmx", "0",
                      [](objects::MapLayer& layer, size_t floor) {
                          if (floor == 1 && layer.getName() == "rectangle_area") layer.metadata()["floor"] = "gone";
                      }),
-         "Failed to load map layers.", true},
+         "The map file bare.nvcmx cannot be used as a floor. Failed to load map layers. No elevator in this composite "
+         "map"},
     };
     QFile junk(path("junk.nvcmx"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -208,7 +212,7 @@ TEST_F(MultiFloorFiles, a_failed_save_leaves_no_entries_and_save_floor_writes_no
     floors.at("A-1").floor.clear();
     for (const auto& layer : floors.at("A-2").layers) layer->metadata().erase("order");
     saveAll(path("broken.nvcmx"));
-    EXPECT_EQ(boxTexts().back(), "Floor can not by empty");
+    EXPECT_EQ(boxTexts().back(), "Could not save the map file broken.nvcmx. Floor can not by empty");
     EXPECT_FALSE(QFile::exists(path("broken.nvcmx")));
     for (const auto& layer : floors.at("A-2").layers) EXPECT_EQ(layer->metadata().count("order"), 0u);
 
@@ -238,8 +242,8 @@ TEST_F(MultiFloorFiles, a_floor_without_an_elevator_is_refused_with_the_reason_a
     const MessageBoxPrompt& box = prompts->boxes().back();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text, "Failed to load map layers.");
-    EXPECT_EQ(box.detailedText, "No elevator in this composite map");
+    EXPECT_EQ(box.text, "The map file bare.nvcm cannot be used as a floor. Failed to load map layers. No elevator in "
+                        "this composite map");
     EXPECT_TRUE(editor->floorKeys().isEmpty());
 }
 
@@ -266,7 +270,7 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMultiFloorMapEditor");
     saveAll(path("none.nvcmx"));
-    EXPECT_THAT(boxTexts(), ElementsAre("No default floor."));
+    EXPECT_THAT(boxTexts(), ElementsAre("Could not save the map file none.nvcmx. No default floor."));
     addFloor(writeFloorFile("one.nvcm"), "1");
     saveAll(path("set.nvcm"), singleFloorFilter);
     saveAll(path("missing/dir/set.nvcmx"));
@@ -274,12 +278,14 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     editor->ui().btnSaveFloorMap->click();
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[2], "Unknown file type.");
-    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx.");
+    EXPECT_EQ(texts[2], "Could not save the map file set.nvcm. Unknown file type.");
+    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx. The file cannot be created there.");
+    EXPECT_EQ(prompts->boxes()[3].detailedText,
+              path("missing/dir/set.nvcmx") + ": failed to open output file: No such file or directory");
     EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
                              + " failed: failed to open output file: No such file or directory"))
         << ::testing::PrintToString(log.texts());
-    EXPECT_EQ(texts[4], "Unknown file type.");
+    EXPECT_EQ(texts[4], "Could not save the map file floor.nvcmx. Unknown file type.");
 }
 
 TEST_F(MultiFloorFiles, replace_keeps_the_floor_and_swaps_its_map)
@@ -314,9 +320,13 @@ TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
         QString file;
         std::vector<std::string> errors;
     } const cases[] = {
-        {"a multi-floor file", path("multi.nvcm"), {"Only one floor map can be added."}},
-        {"no shared elevator", writeFloorFile("stranger.nvcm", stranger),
-         {"Failed to find the same elevator.", "Failed to find the same elevator."}},
+        {"a multi-floor file",
+         path("multi.nvcm"),
+         {"The map file multi.nvcm cannot be used as a floor. Only one floor map can be added."}},
+        {"no shared elevator",
+         writeFloorFile("stranger.nvcm", stranger),
+         {"Failed to find the same elevator.",
+          "The map file stranger.nvcm cannot be used as a floor. Failed to find the same elevator."}},
     };
     const auto model = editor->floors().at("A-1").dataModel;
     for (const auto& c : cases) {

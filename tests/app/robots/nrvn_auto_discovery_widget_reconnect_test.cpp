@@ -1,6 +1,7 @@
 // The robot list while the robot manager reconnects a lost robot: a real
 // controller over a socket to the fake robot, which then stops (connects are
-// refused) or falls silent (connects hang), and the user disconnects.
+// refused), falls silent (connects hang) or drops every connection, and the
+// user disconnects, the robot comes back, or the manager gives up.
 #include "robots/nrvn_auto_discovery_widget.h"
 
 #include "app/robots/robot_manager_fixture.h"
@@ -99,8 +100,8 @@ TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, DisconnectingWhileReconnectingEndsT
         const int port = robot->port();
         ScriptedPromptRunner::Scope prompts;
         ASSERT_NO_FATAL_FAILURE(loseTheConnectedRobot(away.away));
-        // The list keeps the robot while the manager retries.
-        EXPECT_EQ(cardState(), "Connected");
+        // The list keeps the robot while the manager retries, and says so.
+        EXPECT_EQ(cardState(), "Reconnecting");
         EXPECT_EQ(list->currentEntry(), card());
 
         journal.clear();
@@ -122,6 +123,48 @@ TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, DisconnectingWhileReconnectingEndsT
         pilotdeck::test::answerConnectRequests(*robot, "3.1.0-rtm", "SN-0042");
         journal.clear();
     }
+}
+
+TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, ARobotBackWhileRetriedIsConnectedAgainWithoutAWord)
+{
+    ASSERT_TRUE(setReconnectLimit("1000"));
+    makeList(std::chrono::milliseconds(10));
+    ScriptedPromptRunner::Scope prompts;
+    pressCard();
+    ASSERT_TRUE(waitFor("connectedEvent SN-0042", std::chrono::seconds(10)));
+    robot->setHangUpOnAccept(true);
+    robot->closeAll();
+    ASSERT_TRUE(waitFor("showReconnectingStatus 2", std::chrono::seconds(10)));
+    EXPECT_EQ(cardState(), "Reconnecting");
+
+    journal.clear();
+    robot->setHangUpOnAccept(false);
+    ASSERT_TRUE(waitFor("connectedEvent SN-0042", std::chrono::seconds(10))) << testing::PrintToString(journal);
+    EXPECT_EQ(cardState(), "Connected");
+    EXPECT_THAT(prompts->journal(), IsEmpty());
+}
+
+TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, ARobotLostForGoodIsSaidOnceNamingIt)
+{
+    ASSERT_TRUE(setReconnectLimit("3"));
+    makeList(std::chrono::milliseconds(10));
+    ScriptedPromptRunner::Scope prompts;
+    pressCard();
+    ASSERT_TRUE(waitFor("connectedEvent SN-0042", std::chrono::seconds(10)));
+    const std::size_t connections = robot->connectionCount();
+    robot->setHangUpOnAccept(true);
+    robot->closeAll();
+    ASSERT_TRUE(waitFor("stateDisconnected SN-0042", std::chrono::seconds(20))) << testing::PrintToString(journal);
+    QCoreApplication::processEvents();
+    // Every attempt was made, and only the end is said.
+    EXPECT_THAT(journal, testing::Contains("showReconnectingStatus 3"));
+    EXPECT_EQ(connections, robot->connectionCount());
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Lost: The connection to robot 127.0.0.1:" +
+                                                std::to_string(robot->port()) +
+                                                " (SN-0042) was lost and could not be restored."));
+    EXPECT_EQ(prompts->boxes().at(0).icon, QMessageBox::Warning);
+    EXPECT_EQ(cardState(), "Disconnected");
+    EXPECT_EQ(list->currentEntry(), nullptr);
 }
 
 } // namespace

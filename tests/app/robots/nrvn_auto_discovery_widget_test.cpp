@@ -243,7 +243,10 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, AFailedConnectionSaysSoAndEnablesTheWindow)
     controllers->script({1, "refused", "SN-1"});
     press(list->localCategory(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->journal().empty() && mainWindow.isEnabled(); }, 5000));
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Failed: Could not connect to Robot <A>"));
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Failed: Could not connect to Robot <A> (10.0.0.7:1445)\n"
+                                                "The connection could not be set up."));
+    // The controller's own words stay in the details.
+    EXPECT_TRUE(prompts->boxes().at(0).detailedText.startsWith("10.0.0.7:1445: ")) << prompts->boxes().at(0).detailedText;
     EXPECT_EQ(list->currentEntry(), nullptr);
     EXPECT_EQ(state(entry(list->localCategory(), 0)), "Disconnected");
     EXPECT_TRUE(list->menuActions().at(0)->isEnabled());
@@ -387,12 +390,14 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, ALostRobotStaysCurrentWhileReconnectedAndIsL
     ASSERT_TRUE(waitForRows(list->localCategory(), 1));
     ASSERT_NO_FATAL_FAILURE(connectFirstLocalRobot());
     NrvnDeviceEntryView* robotA = entry(list->localCategory(), 0);
+    ScriptedPromptRunner::Scope prompts;
 
     controllers->script({0, "", "SN-1"});
     controllers->controller(0)->loseConnection();
     ASSERT_TRUE(waitFor("robotConnected SN-1 SN-1"));
     EXPECT_EQ(list->currentEntry(), robotA);
     EXPECT_EQ(state(robotA), "Connected");
+    EXPECT_THAT(prompts->journal(), IsEmpty());
 
     controllers->script({1, "refused", "SN-1"});
     controllers->controller(1)->loseConnection();
@@ -400,6 +405,8 @@ TEST_F(NrvnAutoDiscoveryWidgetTest, ALostRobotStaysCurrentWhileReconnectedAndIsL
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentEntry() == nullptr; }, 2000));
     EXPECT_EQ(state(robotA), "Disconnected");
     EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Connection Lost: The connection to robot Robot A (SN-1) was lost "
+                                                "and could not be restored."));
 }
 
 TEST_F(NrvnAutoDiscoveryWidgetTest, TheMenuOpensTheConnectDialogOverTheMainWindow)

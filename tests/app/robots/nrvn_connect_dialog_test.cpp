@@ -99,13 +99,13 @@ TEST_F(NrvnConnectDialogTest, a_failed_connect_shows_the_address_with_port_and_r
         const char* picture;
     } cases[] = {
         {"a port that is not a number", "10.0.0.9", "x1445", "10.0.0.9:0",
-         "box Connection Failed: Could not connect to 10.0.0.9", "refused", "10.0.0.9:0: refused", nullptr},
-        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to ", "refused",
+         "box Connection Failed: Could not connect to 10.0.0.9:0\nThe connection could not be set up.", "refused", "10.0.0.9:0: refused", nullptr},
+        {"an empty address", "", "1445", ":1445", "box Connection Failed: Could not connect to :1445\nThe connection could not be set up.", "refused",
          ":1445: refused", nullptr},
-        {"an IPv6 address", "::1", "1446", "::1:1446", "box Connection Failed: Could not connect to ::1", "refused",
+        {"an IPv6 address", "::1", "1446", "::1:1446", "box Connection Failed: Could not connect to [::1]:1446\nThe connection could not be set up.", "refused",
          "[::1]:1446: refused", nullptr},
         {"a robot that refuses the connection", "127.0.0.1", "17803", "127.0.0.1:17803",
-         "box Connection Failed: Could not connect to 127.0.0.1",
+         "box Connection Failed: Could not connect to 127.0.0.1:17803\nThe connection could not be set up.",
          "Connect closed by the server : : ConnectionFailException: Connection refused",
          "127.0.0.1:17803: Connect closed by the server : : ConnectionFailException: Connection refused",
          "connect_failure_box"},

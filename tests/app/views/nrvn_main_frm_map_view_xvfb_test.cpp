@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vemo::robot_platforms::kairon::gui {
 namespace {
 
@@ -222,13 +224,30 @@ float framesUntilLookingAt(NrvnMainFrmMapView& view, irr::core::vector2df point,
     return left;
 }
 
+// Renders until the camera's yaw is the given one, at most the given frames;
+// the degrees left between them.
+float framesUntilYaw(NrvnMainFrmMapView& view, float yaw, int frames = 200)
+{
+    float left = 0;
+    for (int i = 0; i < frames; ++i) {
+        view.renderFrame();
+        left = std::abs(view.frontEnd()->cameraAnimator()->currentYaw() - yaw);
+        if (left < 1e-3f)
+            break;
+    }
+    return left;
+}
+
 // The operator's way back to the robot: the button in the view's corner sets
 // the follow modes, and in them the camera comes back to the robot after the
-// room was dragged away and after the robot reconnected elsewhere.
+// room was dragged away and after the robot reconnected elsewhere. Mode 1
+// leaves the camera's yaw as it was; mode 2 turns the camera with the robot,
+// to 180 degrees less its heading, and looks straight down.
 TEST_F(MainFrameView, the_tracking_button_brings_the_robot_back_to_the_centre_after_a_drag_and_a_reconnect)
 {
+    constexpr double sixtyDegrees = 3.141592653589793 / 3;
     layers->addLayer(::vemo::kairon::pilot_deck::RobotLayer::create());
-    model->data().pose = core::Pose{2, 1, 0, 0, 0, 0};
+    model->data().pose = core::Pose{2, 1, 0, sixtyDegrees, 0, 0};
     ASSERT_EQ(view->initialize(model.get()), 0);
     view->renderFrame();
     const QPoint button = trackingButtonCentre(*view);
@@ -247,12 +266,27 @@ TEST_F(MainFrameView, the_tracking_button_brings_the_robot_back_to_the_centre_af
     EXPECT_EQ(view->trackingMode(), 0);
     const auto beside = workmode->journal();
     EXPECT_NE(std::find(beside.begin(), beside.end(), "A press"), beside.end());
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    const auto* camera = view->frontEnd()->cameraAnimator();
+    struct Follow {
+        int mode;
+        float pitch;
+        float distance;
+        bool headingLocked;
+    };
+    for (const Follow& follow : {Follow{1, 45, 4, false}, Follow{2, 90, 3, true}}) {
+        SCOPED_TRACE(follow.mode);
+        const float yawBefore = camera->targetYaw();
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, button);
-        ASSERT_EQ(view->trackingMode(), mode);
+        ASSERT_EQ(view->trackingMode(), follow.mode);
         EXPECT_EQ(workmode->journal(), beside) << "the button's click reached the workmodes";
         EXPECT_LT(framesUntilLookingAt(*view, {2, 1}), 1e-3f);
+        EXPECT_EQ(camera->targetPitch(), follow.pitch);
+        EXPECT_EQ(camera->targetDistance(), follow.distance);
+        EXPECT_NEAR(framesUntilYaw(*view, follow.headingLocked ? 120 : yawBefore), 0, 1e-3);
+        // The robot turns to face 60 degrees the other side of the map's x axis.
+        model->data().pose.yaw = -sixtyDegrees;
+        EXPECT_NEAR(framesUntilYaw(*view, follow.headingLocked ? 240 : yawBefore), 0, 1e-3) << "after the turn";
+        model->data().pose.yaw = sixtyDegrees;
         view->translateCamera(320, 240, 120, 140);
         const irr::core::vector3df dragged = view->frontEnd()->cameraAnimator()->camera()->getTarget();
         EXPECT_GT(irr::core::vector2df(dragged.X, dragged.Z).getDistanceFrom({2, 1}), 0.5f) << "the drag moved nothing";

@@ -104,6 +104,24 @@ TEST_F(MapEditorViewTest, an_area_becomes_its_four_corners_in_view_units)
     for (const Case& c : cases) EXPECT_EQ(service_->areaToPolygon(&c.area), c.corners) << c.label;
 }
 
+// A service whose view is twice as fine: every conversion follows its length.
+class FinerViewService : public MapEditorViewService {
+public:
+    double scaleLength(double length) override { return 2 * MapEditorViewService::scaleLength(length); }
+};
+
+TEST(MapEditorViewConversions, every_conversion_scales_through_scale_length)
+{
+    FinerViewService service;
+    const core::Vector2f point(1.5f, -2.0f);
+    EXPECT_EQ(service.mapPointToView(&point), QPointF(150, -200));
+    EXPECT_EQ(service.mapQPointToView(QPointF(-0.1, 0.2)), QPointF(-10, 20));
+    const core::RectangleF rect(1, 2, 0.5f, 4);
+    EXPECT_EQ(service.mapRectToView(&rect), QRectF(100, 200, 50, 400));
+    const core::OrientedRect area(0, 0, 2, 0, 0.5f);
+    EXPECT_EQ(service.areaToPolygon(&area), QPolygonF({{0, -50}, {200, -50}, {200, 50}, {0, 50}}));
+}
+
 TEST_F(MapEditorViewTest, passes_visit_editors_in_ascending_key_order)
 {
     registerBoth();

@@ -1,6 +1,7 @@
 #include "context/steady_time_provider.h"
 
 #include "context/application_context.h"
+#include "support/virtual_slot.h"
 #include "system/util/clocks.h"
 
 #include <boost/pointer_cast.hpp>
@@ -9,6 +10,16 @@
 
 namespace vemo::system::util {
 namespace {
+
+// Services bound to the interface by position keep working: no destructor
+// entry, then the milliseconds, the microseconds and the sleep.
+TEST(SteadyTimeProvider, the_interface_keeps_its_slots_in_order)
+{
+    using T = ITimeProvider;
+    EXPECT_EQ(pilotdeck::test::vtableEntries(&T::elapsedMilliseconds, &T::elapsedMicroseconds, &T::sleepMilliseconds,
+                                             &T::elapsedNanoseconds),
+              (std::vector<int>{0, 1, 2, 3}));
+}
 
 TEST(SteadyTimeProvider, never_started_counts_from_the_clock_origin)
 {

@@ -75,8 +75,15 @@ TEST(FlattenDepthCameraPoints, pack_as_records_and_drop_partial_ones) {
     ASSERT_EQ(2u, back.size());
     EXPECT_EQ(8.0f, back[1].safe_distance);
     EXPECT_EQ(5.0f, pointV2FromPackedJson(toPackedJson(points[1])).dist);
-    const Json::Value short15 = encodeByteBlob(std::vector<uint8_t>(15, 0));
-    EXPECT_THROW(pointV2FromPackedJson(short15), std::runtime_error);
+    // Too short for one record, a single point is refused as invalid data.
+    for (const std::size_t size : {0u, 15u}) {
+        try {
+            pointV2FromPackedJson(encodeByteBlob(std::vector<uint8_t>(size, 0)));
+            ADD_FAILURE() << size << " bytes decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "invalid_data") << size << " bytes";
+        }
+    }
     const auto v1 = pointsFromPackedJson(toPackedJson(std::vector<FlattenDepthCameraPoint>{{0.5f, -1}}));
     ASSERT_EQ(1u, v1.size());
     EXPECT_EQ(-1.0f, v1[0].angle);

@@ -184,7 +184,11 @@ TEST_F(KaironCorePlatformTest, every_object_made_on_demand_is_a_new_one)
     EXPECT_NE(impl.createMovementController(), impl.createMovementController());
     EXPECT_NE(platform.createCustomerLogReceiver(), platform.createCustomerLogReceiver());
     EXPECT_TRUE(platform.createCustomerLogReceiver());
-    EXPECT_NE(platform.createSystemEventProvider(10), platform.createSystemEventProvider(10));
+    const auto events = platform.createSystemEventProvider(10);
+    const auto moreEvents = platform.createSystemEventProvider(10);
+    ASSERT_NE(events, moreEvents);
+    ASSERT_TRUE(events->getImpl()->diagnosisProvider());
+    EXPECT_NE(events->getImpl()->diagnosisProvider(), moreEvents->getImpl()->diagnosisProvider());
     EXPECT_TRUE(robot.requests().empty());
 }
 

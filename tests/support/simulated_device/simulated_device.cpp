@@ -19,6 +19,15 @@ FakeRestReply ok(std::string body = "ok")
     return reply;
 }
 
+// What a device that went away gives: the request taken, the connection closed without a word.
+FakeRestReply noAnswer()
+{
+    FakeRestReply reply;
+    reply.raw = std::string();
+    reply.close = true;
+    return reply;
+}
+
 } // namespace
 
 const std::string& simulatedDeviceConfiguration()
@@ -50,24 +59,36 @@ const std::string& simulatedDeviceConfiguration()
     return text;
 }
 
-void serveSimulatedDevice(FakeRestRobot& device)
+std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& device)
 {
     const auto state = std::make_shared<DeviceState>();
-    device.on("GET", "/?", [](const FakeRestRequest&) { return ok("<html><body>simulated device</body></html>"); });
-    device.on("GET", "/service/system/components/vexel.config?", [state](const FakeRestRequest&) {
+    const auto presence = std::make_shared<SimulatedDevicePresence>();
+    // Each route answers only while the device is there.
+    const auto route = [&device, presence](const std::string& method, const std::string& target,
+                                           FakeRestRobot::Responder answer) {
+        device.on(method, target, [presence, answer = std::move(answer)](const FakeRestRequest& request) {
+            return presence->gone() ? noAnswer() : answer(request);
+        });
+    };
+    route("GET", "/?", [](const FakeRestRequest&) { return ok("<html><body>simulated device</body></html>"); });
+    route("GET", "/service/system/components/vexel.config?", [state](const FakeRestRequest&) {
         std::lock_guard<std::mutex> lock(state->mutex);
         return ok(state->configuration);
     });
-    device.on("PUT", "/service/system/vexel/config", [state](const FakeRestRequest& request) {
+    device.on("PUT", "/service/system/vexel/config", [state, presence](const FakeRestRequest& request) {
+        presence->uploadArrives();
+        if (presence->gone())
+            return noAnswer();
         std::lock_guard<std::mutex> lock(state->mutex);
         state->configuration = request.body;
         return ok();
     });
-    device.on("GET", "/service/system/vexel/config/:reset?", [state](const FakeRestRequest&) {
+    route("GET", "/service/system/vexel/config/:reset?", [state](const FakeRestRequest&) {
         std::lock_guard<std::mutex> lock(state->mutex);
         state->configuration = simulatedDeviceConfiguration();
         return ok();
     });
+    return presence;
 }
 
 } // namespace pilotdeck::test

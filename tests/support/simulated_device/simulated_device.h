@@ -9,6 +9,8 @@
 
 #include "support/fake_rest_robot.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 namespace pilotdeck::test {
@@ -16,7 +18,29 @@ namespace pilotdeck::test {
 // The configuration the device starts with, as JSON text.
 const std::string& simulatedDeviceConfiguration();
 
-// Scripts the device's routes on the stand-in.
-void serveSimulatedDevice(FakeRestRobot& device);
+// Whether the device is there. Gone, it takes each request and closes the
+// connection without an answer, as a device switched off mid-request does,
+// and changes nothing it holds. Any thread.
+class SimulatedDevicePresence {
+public:
+    void goAway() { gone_ = true; }
+    // Goes away as the next upload arrives, before it takes it.
+    void goAwayOnUpload() { leavesOnUpload_ = true; }
+    void comeBack() { gone_ = leavesOnUpload_ = false; }
+    bool gone() const { return gone_; }
+    // The device's side of an upload's arrival.
+    void uploadArrives()
+    {
+        if (leavesOnUpload_.exchange(false))
+            gone_ = true;
+    }
+
+private:
+    std::atomic<bool> gone_{false};
+    std::atomic<bool> leavesOnUpload_{false};
+};
+
+// Scripts the device's routes on the stand-in; the device is there at first.
+std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& device);
 
 } // namespace pilotdeck::test

@@ -9,7 +9,7 @@ namespace pilotdeck::test {
 
 void answer(FakeRobot& robot, const char* word, SimulatedHandler handler)
 {
-    robot.on(word, [handler = std::move(handler)](const Json::Value& request, FakeRobotPeer& peer) {
+    robot.on(word, [&robot, handler = std::move(handler)](const Json::Value& request, FakeRobotPeer& peer) {
         Json::Value result;
         try {
             const Json::Value args = request.isObject() ? request["args"] : Json::Value();
@@ -17,7 +17,7 @@ void answer(FakeRobot& robot, const char* word, SimulatedHandler handler)
         } catch (const std::exception&) {
             result = robotError("invalid_arguments");
         }
-        peer.send(FakeRobot::replyFrame(request, result));
+        robot.replyTo(peer, request, result);
     });
 }
 

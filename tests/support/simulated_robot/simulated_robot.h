@@ -46,6 +46,17 @@ public:
     void setRecording(bool recording) { robot_.setRecording(recording); }
     // The requests taken while recording, in arrival order, from any thread.
     std::vector<Json::Value> requests() const { return robot_.requests(); }
+    // What its state answered while recording ({"request_id", "result"}), in
+    // order; the words answered with a default of their type are not among them.
+    std::vector<Json::Value> replies() const { return robot_.replies(); }
+    // The robot goes off the network: its connections close and every new one
+    // is closed at once, until it comes back.
+    void dropConnections()
+    {
+        robot_.setHangUpOnAccept(true);
+        robot_.closeAll();
+    }
+    void acceptConnections() { robot_.setHangUpOnAccept(false); }
     // While held, the area map answers what it last answered; its areas are
     // still changed, read and answered directly as sent. Any thread.
     void holdAreaMap(bool held) { maps_.holdAreaMap(held); }

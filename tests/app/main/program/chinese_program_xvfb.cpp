@@ -293,6 +293,56 @@ std::vector<std::string> readFailureBoxes(NrvnPilotDeckMainWindow& window, Scrip
     return english;
 }
 
+// What each command of the sweep did, in the order they run: the boxes with
+// their titles and texts, the dialogs, windows and panels it opened, and the
+// requests the robot applied. A failure prints the rows as they ran, in this
+// form, ready to take in here once the change is meant.
+const std::vector<SweepStep> expectedSweep{
+    {"com.norvane.kairon.pilot_deck.command_connect_robots", {"panel 机器人"}},
+    {"com.norvane.kairon.pilot_deck.command_displaysetting", {"panel 图层"}},
+    {"com.norvane.kairon.pilot_deck.command_motion_strategy", {"panel 运动策略"}},
+    {"pilotdeck.plugin.audit_log.audit_log", {"panel 审计日志"}},
+    {"pilotdeck.plugin.config_tool.kairon_config_tool", {"window NrvnConfigToolForm"}},
+    {"pilotdeck.plugin.coverage_area.command_draw_coverage_area", {"dialog addCoverageAreaDlg", "workmode"}},
+    {"pilotdeck.plugin.dangerous_area.command_drawdangerousarea", {"dialog addDangerousAreaDlg", "workmode"}},
+    {"pilotdeck.plugin.elevator_area.command_drawelevatorarea", {"dialog addElevatorAreaDlg", "workmode"}},
+    {"pilotdeck.plugin.forbidden_area.command_drawforbiddenarea", {"dialog addForbiddenAreaDlg", "workmode"}},
+    {"pilotdeck.plugin.forbidden_area.command_quickdrawforbiddenarea", {"workmode", "robot addrectanglearea"}},
+    {"pilotdeck.plugin.forbidden_area.command_selectforbiddenarea", {"workmode"}},
+    {"pilotdeck.plugin.forbidden_area.command_editforbiddenarea", {"dialog addForbiddenAreaDlg"}},
+    {"pilotdeck.plugin.forbidden_area.command_moveforbiddenarea", {"workmode", "robot editrectanglearea"}},
+    {"pilotdeck.plugin.forbidden_area.command_eraseforbiddenarea", {"workmode", "robot removerectangleareabyids"}},
+    {"pilotdeck.plugin.framegrabber.command_lidars", {"panel 雷达"}},
+    {"pilotdeck.plugin.maintenance_area.command_drawmaintenanceareamap", {"workmode", "robot addrectanglearea"}},
+    {"pilotdeck.plugin.maintenance_area.command_selectmaintenancearea", {"workmode"}},
+    {"pilotdeck.plugin.maintenance_area.command_erasemaintenanceareamap", {"robot removerectangleareabyids"}},
+    {"pilotdeck.plugin.measure.measure_tool_cmd", {"panel 测量工具"}},
+    {"pilotdeck.plugin.poi.create_poi", {"workmode"}},
+    {"pilotdeck.plugin.poi.create_poi_by_current_position", {"dialog vemo::kairon::pilot_deck::NrvnPoiInfoDlg"}},
+    {"pilotdeck.plugin.poi.select_poi", {"workmode"}},
+    {"pilotdeck.plugin.poi.clear_poi", {"box 警告: 确定要清除全部 POI 吗？"}},
+    {"pilotdeck.plugin.poi.edit_poi", {"workmode"}},
+    {"pilotdeck.plugin.poi.edit_poi_by_current_position", {"workmode"}},
+    {"pilotdeck.plugin.poi.create_tag", {"box 警告: 相机故障，获取标签位姿失败"}},
+    {"pilotdeck.plugin.poi.adjust_poi", {"robot adjustpois"}},
+    {"pilotdeck.plugin.poi.poi_manager", {"panel POI"}},
+    {"pilotdeck.plugin.patrol.add_to_list", {"workmode"}},
+    {"pilotdeck.plugin.patrol.clear_list", {}},
+    {"pilotdeck.plugin.patrol.toggle", {}},
+    {"pilotdeck.plugin.patrol.via_vtrack", {"workmode"}},
+    {"pilotdeck.plugin.peer_log.peer_log", {"panel 对端日志"}},
+    {"pilotdeck.plugin.relocation.recover_localization", {"workmode", "robot recoverlocalization"}},
+    {"pilotdeck.plugin.schedule_area.command_drawschedulearea", {"dialog addRestrictedAreaDlg", "workmode"}},
+    {"pilotdeck.plugin.schedule_area.command_setmapid", {"dialog NrvnSetMapIdForm", "dialog addRestrictedAreaDlg"}},
+    {"pilotdeck.plugin.virtualtrack.command_drawlinetrack", {"box 警告: 虚拟轨道穿过或靠近障碍物", "workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_drawcurvetrack", {"workmode", "robot addlines"}},
+    {"pilotdeck.plugin.virtualtrack.command_selecttrack", {"workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_cleartracks", {"workmode", "robot clearlines"}},
+    {"pilotdeck.plugin.virtualtrack.command_toggle_virtualtrack_with_oa", {"workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_movebytrack", {"workmode"}},
+    {"pilotdeck.plugin.vexel_cfg_tool.vexel_cfg_tool", {"window VexelCfgInitForm"}},
+};
+
 // Chosen in the Language dialog, Chinese is the whole program's at the next
 // start: the host's window and map editor, what each plug-in's commands open,
 // and Qt's own dialogs through Qt's translation.
@@ -391,6 +441,8 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                                                        "virtualtrack"}))
         << plugins.commands << " commands ran";
     EXPECT_EQ(plugins.commands, 43) << printed(plugins.steps);
+    EXPECT_TRUE(printed(plugins.steps) == printed(expectedSweep))
+        << "rows that differ:" << differingRows(plugins.steps, expectedSweep) << "\nthe sweep ran:" << printed(plugins.steps);
     // Patrolling and clearing an empty patrol list have nothing to show or send.
     EXPECT_THAT(idleCommands(plugins.steps),
                 testing::ElementsAre("pilotdeck.plugin.patrol.clear_list", "pilotdeck.plugin.patrol.toggle"))

@@ -20,60 +20,91 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
+boost::shared_ptr<IWorkspace> theWorkspace()
+{
+    return boost::dynamic_pointer_cast<IWorkspace>(
+        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
+}
+
 boost::shared_ptr<IWorkmode> currentWorkmode()
 {
-    const auto workspace = boost::dynamic_pointer_cast<IWorkspace>(
-        context::getApplicationContext()->findServiceByType(typeid(IWorkspace)));
+    const auto workspace = theWorkspace();
     return workspace ? workspace->currentWorkmode() : nullptr;
 }
 
 // A left-button drag across the room's free part, handed to the current
 // workmode as the map view would: a drawing mode then asks for its area's
-// details, a POI mode for its point's.
+// details, a POI mode for its point's, and a move takes what lies where the
+// drag starts.
 void dragAcrossTheMap()
 {
+    const auto workspace = theWorkspace();
     const auto mode = currentWorkmode();
-    if (!mode) return;
-    WorkmodeMouseEvent from;
+    if (!mode || !workspace) return;
+    const auto at = [&workspace](float mapX, float mapY) {
+        WorkmodeMouseEvent event;
+        MapPoint map;
+        map.x = mapX;
+        map.y = mapY;
+        QPoint screen;
+        if (!workspace->mapToScreen(map, screen)) return event;
+        event.x = screen.x();
+        event.y = screen.y();
+        event.mapX = mapX;
+        event.mapY = mapY;
+        event.mapValid = true;
+        return event;
+    };
+    WorkmodeMouseEvent from = at(-3.2f, 1.0f);
     from.button = from.buttons = WorkmodeMouseButton::Left;
-    from.x = 100;
-    from.y = 100;
-    from.mapX = -3.2f;
-    from.mapY = 1.0f;
-    from.mapValid = true;
-    WorkmodeMouseEvent to = from;
-    to.button = WorkmodeMouseButton::None;
+    // The trail's copies are taken before the drag's button is set.
+    WorkmodeMouseEvent to = at(-1.2f, 2.0f);
+    to.buttons = WorkmodeMouseButton::Left;
     to.previousX = from.x;
     to.previousY = from.y;
-    to.x = 200;
-    to.y = 160;
-    to.mapX = -1.2f;
-    to.mapY = 2.0f;
+    const WorkmodeDragTrail trail{from, to};
     mode->onMousePress(from);
-    mode->onMouseMove(to);
-    mode->onMouseDrag(to, {from, to});
     to.button = WorkmodeMouseButton::Left;
+    if (!mode->onMouseDrag(to, trail)) mode->onMouseMove(to);
     to.buttons = WorkmodeMouseButton::None;
     mode->onMouseRelease(to);
     QApplication::processEvents();
 }
 
-// The words of the requests the robot took from index `from` on that ask nothing.
-std::vector<std::string> robotChanges(const pilotdeck::test::SimulatedRobot& robot, std::size_t from)
+// Neither the robot's error nor its refusal.
+bool taken(const Json::Value& result)
+{
+    return !(result.isBool() && !result.asBool()) && !(result.isObject() && result.isMember("codestr"));
+}
+
+// The words of the requests from index `from` on that ask nothing and that the
+// robot applied: it took them and holds their change, the action it answered
+// with or its artifacts changed over the step.
+std::vector<std::string> robotChanges(const pilotdeck::test::SimulatedRobot& robot, std::size_t from,
+                                      bool artifactsChanged)
 {
     const auto asks = [](const std::string& word) {
         return word.rfind("get", 0) == 0 || word.rfind("enum", 0) == 0 || word == "diagnosis";
     };
+    std::map<std::string, Json::Value> results;
+    for (const Json::Value& reply : robot.replies()) results[reply["request_id"].toStyledString()] = reply["result"];
     std::vector<std::string> words;
     const std::vector<Json::Value> requests = robot.requests();
     for (std::size_t i = from; i < requests.size(); ++i) {
-        const std::string word = requests[i].isObject() ? requests[i]["command"].asString() : std::string();
-        if (!word.empty() && !asks(word)) words.push_back("robot " + word);
+        if (!requests[i].isObject()) continue;
+        const std::string word = requests[i]["command"].asString();
+        const auto result = results.find(requests[i]["request_id"].toStyledString());
+        if (word.empty() || asks(word) || result == results.end() || !taken(result->second)) continue;
+        const bool action = result->second.isObject() && result->second.isMember("action_name");
+        if (action || artifactsChanged) words.push_back("robot " + word);
     }
     return words;
 }
@@ -127,11 +158,34 @@ void saveWindow(QWidget& window, const QString& name)
 
 std::string printed(const std::vector<SweepStep>& steps)
 {
+    const auto quoted = [](const std::string& text) {
+        std::string out = "\"";
+        for (const char c : text)
+            out += c == '\n' ? std::string("\\n") : c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+        return out + "\"";
+    };
     std::string out;
     for (const SweepStep& step : steps) {
-        out += "\n  " + step.command + ":";
-        for (const std::string& effect : step.effects) out += " [" + effect + "]";
+        out += "\n    {" + quoted(step.command) + ", {";
+        for (std::size_t i = 0; i < step.effects.size(); ++i) out += (i ? ", " : "") + quoted(step.effects[i]);
+        out += "}},";
     }
+    return out;
+}
+
+std::string differingRows(const std::vector<SweepStep>& ran, const std::vector<SweepStep>& expected)
+{
+    const auto rows = [](const std::vector<SweepStep>& steps) {
+        std::vector<std::string> each;
+        for (const SweepStep& step : steps) each.push_back(printed({step}));
+        return each;
+    };
+    const std::vector<std::string> ranRows = rows(ran), expectedRows = rows(expected);
+    std::string out;
+    for (const std::string& row : expectedRows)
+        if (std::find(ranRows.begin(), ranRows.end(), row) == ranRows.end()) out += "\n  expected:" + row;
+    for (const std::string& row : ranRows)
+        if (std::find(expectedRows.begin(), expectedRows.end(), row) == expectedRows.end()) out += "\n  ran:     " + row;
     return out;
 }
 
@@ -154,7 +208,7 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
     robot.setRecording(true);
     std::vector<std::string> effects;
     prompts.onBox([&visit, &effects](const MessageBoxPrompt& box) {
-        effects.push_back("box " + box.title.toStdString());
+        effects.push_back("box " + box.title.toStdString() + ": " + box.text.toStdString());
         if (visit.box) visit.box(box);
     });
     // One visit stays queued for the next dialog asked, whichever command asks it.
@@ -169,6 +223,24 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
         return int(QDialog::Rejected);
     };
     const QWidgetList before = QApplication::topLevelWidgets();
+    const auto controller = connected.getController();
+    const auto data = connected.getRobotData();
+    const auto readRobot = [&controller] {
+        RobotArtifacts held;
+        held.failure = "no robot";
+        return controller ? readRobotArtifacts(*controller, 10000) : held;
+    };
+    // One point of interest against a wall, so adjusting has one to move.
+    if (controller) {
+        core::PoseEntry byTheWall;
+        byTheWall.name = "By the wall";
+        byTheWall.metadata["display_name"] = byTheWall.name;
+        byTheWall.pose.x = -3.95;
+        const auto added = controller->addPoi(byTheWall);
+        EXPECT_TRUE(added.valid() && added.wait_for(boost::chrono::seconds(10)) == boost::future_status::ready &&
+                    !added.has_exception() && added.get().result);
+    }
+    RobotArtifacts held = readRobot();
     for (const auto& command : allCommands()) {
         const std::string id = command->getId();
         const bool hostDock = hostDocks.count(id) > 0;
@@ -209,12 +281,12 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
             opened->close();
         }
         robot.holdAreaMap(false);
-        const auto controller = connected.getController();
-        const std::string lag = controller && connected.getRobotData()
-                                    ? waitUntilDataHasCaughtUp(*controller, *connected.getRobotData(), 10000)
-                                    : std::string("no robot");
+        RobotArtifacts after = readRobot();
+        const std::string lag = data ? waitUntilDataHasCaughtUp(after, *data, 10000) : std::string("no robot data");
         if (!lag.empty()) run.lagging.push_back(id + ": " + lag);
-        for (std::string& change : robotChanges(robot, requestsBefore)) effects.push_back(std::move(change));
+        for (std::string& change : robotChanges(robot, requestsBefore, after.placed != held.placed))
+            effects.push_back(std::move(change));
+        held = std::move(after);
         run.steps.push_back({id, effects});
     }
     prompts.onBox({});

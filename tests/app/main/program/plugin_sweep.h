@@ -59,9 +59,10 @@ struct CommandSweepVisitor {
     std::function<void(QWidget&, const QString&)> window;
 };
 
-// One command of the sweep and what it did: "box 提示", "dialog addForbiddenAreaDlg",
-// "window …", "panel …" (a dock it showed), "workmode" (its own on the map),
-// "robot addpoi" (a request that is no question).
+// One command of the sweep and what it did: "box 提示: <its text>", "dialog
+// addForbiddenAreaDlg", "window …", "panel …" (a dock it showed), "workmode"
+// (its own on the map), "robot addpoi" (a request that is no question, which
+// the robot took and holds the change of).
 struct SweepStep {
     std::string command;
     std::vector<std::string> effects;
@@ -76,13 +77,17 @@ struct CommandSweepRun {
     std::vector<std::string> lagging;
 };
 
+// One row a step, as the rows of a table in C++: `{"command", {"effect", …}},`.
 std::string printed(const std::vector<SweepStep>& steps);
+// The rows of either that the other lacks, printed.
+std::string differingRows(const std::vector<SweepStep>& ran, const std::vector<SweepStep>& expected);
 
 // The commands that opened nothing and changed nothing on the robot.
 std::vector<std::string> idleCommands(const std::vector<SweepStep>& steps);
 
 // Runs every enabled plug-in command once (and the host's docks, whose layer
-// panel lists the plug-ins' layers), each followed by a drag across the map.
+// panel lists the plug-ins' layers), each followed by a drag across the map;
+// first it gives the robot a point of interest against a wall.
 // Each command starts once the program's robot data shows what the last one
 // changed on the robot, so its enabled rule reads the same on a loaded
 // machine as on a quiet one.

@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include <chrono>
-#include <set>
 #include <sstream>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -15,7 +14,6 @@ constexpr ArtifactUsage areaUsages[] = {ArtifactUsage::MaintenanceArea, Artifact
                                         ArtifactUsage::ElevatorArea,    ArtifactUsage::DangerousArea,
                                         ArtifactUsage::CoverageArea,    ArtifactUsage::RestrictedArea};
 
-// Every artifact by kind and id (POIs by name), as one comparable set.
 using Artifacts = std::set<std::string>;
 
 template <class T>
@@ -25,9 +23,20 @@ bool answered(const boost::shared_future<T>& future, std::chrono::milliseconds w
            !future.has_exception();
 }
 
-void addLines(Artifacts& into, const char* kind, const std::vector<core::Line>& lines)
+std::string at(std::initializer_list<double> values)
 {
-    for (const core::Line& line : lines) into.insert(std::string(kind) + " " + std::to_string(line.id));
+    std::ostringstream out;
+    for (const double value : values) out << ' ' << value;
+    return out.str();
+}
+
+void addLines(RobotArtifacts& into, const char* kind, const std::vector<core::Line>& lines)
+{
+    for (const core::Line& line : lines) {
+        const std::string id = std::string(kind) + " " + std::to_string(line.id);
+        into.ids.insert(id);
+        into.placed.insert(id + at({line.startX, line.startY, line.endX, line.endY}));
+    }
 }
 
 Artifacts heldByData(const IRobotData& data)
@@ -37,8 +46,8 @@ Artifacts heldByData(const IRobotData& data)
         for (const auto& area : data.getRectangleAreas(int(usage)))
             held.insert("area " + std::to_string(int(usage)) + " " + std::to_string(area.id));
     for (const auto& poi : data.getPois()) held.insert("poi " + poi.first);
-    addLines(held, "track", data.getVirtualTracks());
-    addLines(held, "wall", data.getVirtualWalls());
+    for (const core::Line& line : data.getVirtualTracks()) held.insert("track " + std::to_string(line.id));
+    for (const core::Line& line : data.getVirtualWalls()) held.insert("wall " + std::to_string(line.id));
     return held;
 }
 
@@ -54,26 +63,45 @@ std::string differences(const Artifacts& robot, const Artifacts& data)
 
 } // namespace
 
-std::string waitUntilDataHasCaughtUp(IRobotController& controller, const IRobotData& data, int deadlineMs)
+RobotArtifacts readRobotArtifacts(IRobotController& controller, int deadlineMs)
 {
     const std::chrono::milliseconds wait(deadlineMs);
-    Artifacts robot;
+    RobotArtifacts robot;
     for (const ArtifactUsage usage : areaUsages) {
         const auto areas = controller.getRectangleAreas(usage);
-        if (!answered(areas, wait)) return "no answer to the areas of usage " + std::to_string(int(usage));
-        for (const auto& area : areas.get())
-            robot.insert("area " + std::to_string(int(usage)) + " " + std::to_string(area.id));
+        if (!answered(areas, wait)) {
+            robot.failure = "no answer to the areas of usage " + std::to_string(int(usage));
+            return robot;
+        }
+        for (const auto& area : areas.get()) {
+            const std::string id = "area " + std::to_string(int(usage)) + " " + std::to_string(area.id);
+            robot.ids.insert(id);
+            const core::OrientedRect& rect = area.rect;
+            robot.placed.insert(id + at({rect.startX, rect.startY, rect.endX, rect.endY, rect.halfWidth}));
+        }
     }
     const auto pois = controller.getPois();
     const auto tracks = controller.getLines(ArtifactUsage::VirtualTrack);
     const auto walls = controller.getLines(ArtifactUsage::VirtualWall);
-    if (!answered(pois, wait) || !answered(tracks, wait) || !answered(walls, wait))
-        return "no answer to the POIs, tracks or walls";
-    for (const auto& poi : pois.get()) robot.insert("poi " + poi.first);
+    if (!answered(pois, wait) || !answered(tracks, wait) || !answered(walls, wait)) {
+        robot.failure = "no answer to the POIs, tracks or walls";
+        return robot;
+    }
+    for (const auto& poi : pois.get()) {
+        robot.ids.insert("poi " + poi.first);
+        const core::Pose& pose = poi.second.pose;
+        robot.placed.insert("poi " + poi.first + at({pose.x, pose.y, pose.yaw}));
+    }
     addLines(robot, "track", tracks.get());
     addLines(robot, "wall", walls.get());
-    if (QTest::qWaitFor([&] { return heldByData(data) == robot; }, deadlineMs)) return {};
-    return differences(robot, heldByData(data));
+    return robot;
+}
+
+std::string waitUntilDataHasCaughtUp(const RobotArtifacts& robot, const IRobotData& data, int deadlineMs)
+{
+    if (!robot.failure.empty()) return robot.failure;
+    if (QTest::qWaitFor([&] { return heldByData(data) == robot.ids; }, deadlineMs)) return {};
+    return differences(robot.ids, heldByData(data));
 }
 
 } // namespace vemo::kairon::pilot_deck::test

@@ -193,11 +193,20 @@ std::vector<WindowPlacement> openHostWindows(NrvnPilotDeckMainWindow& window, Sc
         [&] { window.runPluginManagerDialog(); }, [&] { window.runReleaseNotesDialog(); },
         [&] { window.runHomeDockDialog(); }};
     for (const auto& open : openings) {
-        prompts.actOnDialog([&look](QDialog& dialog) {
+        bool asked = false;
+        prompts.actOnDialog([&look, &asked](QDialog& dialog) {
+            asked = true;
             look(dialog);
             return int(QDialog::Rejected);
         });
         open();
+        // An opening that asks nothing leaves its act queued; a stand-in takes
+        // it here and shows in the names as "asked nothing".
+        if (!asked) {
+            QDialog nothing;
+            nothing.setObjectName("asked nothing");
+            prompts.runDialog(nothing);
+        }
     }
     NrvnConnectDialog connect(&window, context::getApplicationContext());
     NrvnMoveOptionDlg move;
@@ -227,6 +236,58 @@ void chooseChineseForTheNextStart(NrvnPilotDeckMainWindow& window)
     languages->setCurrentIndex(languages->findData("zh"));
     dialog.findChild<QAbstractButton*>("btnOK")->click();
 }
+
+// Every window the test looks at, in the order it opens them: the main
+// window, the host's, the frame grabber's lidar windows, what the plug-ins'
+// commands open, the device tool's work windows, and its pages in English and
+// in Chinese.
+const std::vector<std::string> placedExpected{
+    "main window",
+    "NrvnAboutDlg",
+    "NrvnLanguageDlg",
+    "NrvnPluginManagerWidget",
+    "NrvnReleaseNoteDlg",
+    "NrvnHomedockDlg",
+    "NrvnConnectDialog",
+    "NrvnMoveOptionDlg",
+    "InputPoint",
+    "NrvnMapDescriptionDlg",
+    "vemo::kairon::pilot_deck::NrvnResetMapLayersDialog",
+    "NrvnCloudLoginDlg",
+    "NrvnMapEditorForm",
+    "NrvnMultiFloorMapEditor",
+    "NrvnBaseHealthInfoForm",
+    "ManualConnectLidarDlg: USB",
+    "ManualConnectLidarDlg: Tcp Server",
+    "ManualConnectLidarDlg: Udp Server",
+    "ManualConnectLidarDlg: Terrox",
+    "AutoDiscoverLidarDlg",
+    "DeviceInfoDlg",
+    "LidarIPConfigDlg",
+    "Reset: QMessageBox",
+    "Dump Data: QFileDialog",
+    "Peer Scan: ScanViewWidget",
+    "config_tool.kairon_config_tool: NrvnConfigToolForm",
+    "addCoverageAreaDlg",
+    "addDangerousAreaDlg",
+    "addElevatorAreaDlg",
+    "addForbiddenAreaDlg",
+    "addForbiddenAreaDlg",
+    "vemo::kairon::pilot_deck::NrvnPoiInfoDlg",
+    "addRestrictedAreaDlg",
+    "NrvnSetMapIdForm",
+    "addRestrictedAreaDlg",
+    "vexel_cfg_tool.vexel_cfg_tool: VexelCfgInitForm",
+    "VexelCfgBatchUploadForm",
+    "VexelCfgCompareForm",
+    "VexelCfgToolAdvForm",
+    "device tool: VexelCfgLoadingWidget",
+    "device tool: VexelCfgModeSelectionWidget",
+    "device tool: VexelCfgHostWidget",
+    "device tool: VexelCfgLoadingWidget",
+    "device tool: VexelCfgModeSelectionWidget",
+    "device tool: VexelCfgHostWidget",
+};
 
 TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its_close_button_inside_it)
 {
@@ -300,6 +361,11 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
         for (const WindowPlacement& page : walk.pages) EXPECT_EQ(page.frame.width(), 1024) << page.name;
         placements.insert(placements.end(), walk.pages.begin(), walk.pages.end());
     }
+    std::vector<std::string> placed;
+    for (const WindowPlacement& each : placements) placed.push_back(each.name);
+    std::string rows;
+    for (const std::string& name : placed) rows += "\n    \"" + name + "\",";
+    EXPECT_EQ(placed, placedExpected) << "placed, one a row:" << rows;
     for (const WindowPlacement& placed : placements) {
         EXPECT_TRUE(available.contains(placed.frame)) << placed.name << " at " << placed.frame;
         if (placed.frameless) {

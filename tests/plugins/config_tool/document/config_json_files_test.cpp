@@ -27,14 +27,15 @@ TEST(ConfigJsonFiles, load_outcomes)
         const char* label;
         const char* bytes;  // null: no file
         bool ok;
-        const char* result;  // the document, or the start of the error text
+        const char* result;  // the document, or the start of the raw text
+        const char* sentence;  // %1: the file
     };
     const Row rows[] = {
-        {"byte order mark and an empty object", "\xEF\xBB\xBF{}", true, "{}"},
-        {"comments", "// robot\n{\"base\": {/* id */ \"model_id\": 1}}\n", true, R"({"base":{"model_id":1}})"},
-        {"empty file", "", false, "file content is empty"},
-        {"missing file", nullptr, false, "failed to open file"},
-        {"bad JSON", "{\"base\": }", false, "* Line 1, Column 10"},
+        {"byte order mark and an empty object", "\xEF\xBB\xBF{}", true, "{}", nullptr},
+        {"comments", "// robot\n{\"base\": {/* id */ \"model_id\": 1}}\n", true, R"({"base":{"model_id":1}})", nullptr},
+        {"empty file", "", false, "file content is empty", "The file %1 is not JSON."},
+        {"missing file", nullptr, false, "failed to open file", "The file %1 cannot be opened."},
+        {"bad JSON", "{\"base\": }", false, "* Line 1, Column 10", "The file %1 is not JSON."},
     };
     const TempFolder folder;
     for (const Row& row : rows) {
@@ -42,14 +43,15 @@ TEST(ConfigJsonFiles, load_outcomes)
         const std::string path = folder.file(std::string(row.label) + ".krconf");
         if (row.bytes)
             writeFileBytes(path, row.bytes);
-        QString error = "untouched";
+        vemo::kairon::pilot_deck::FailureText failure{"untouched", {}};
         Json::Value out("kept");
-        EXPECT_EQ(loadJsonFile(error, out, QString::fromStdString(path)), row.ok);
+        EXPECT_EQ(loadJsonFile(failure, out, QString::fromStdString(path)), row.ok);
         if (row.ok) {
             EXPECT_EQ(out, parseJson(row.result));
-            EXPECT_EQ(error, "untouched");
+            EXPECT_EQ(failure.sentence, "untouched");
         } else {
-            EXPECT_EQ(error.toStdString().rfind(row.result, 0), 0u) << error.toStdString();
+            EXPECT_EQ(failure.sentence, QString(row.sentence).arg(QString::fromStdString(path)));
+            EXPECT_TRUE(failure.details.startsWith(row.result)) << failure.details.toStdString();
             EXPECT_EQ(out, Json::Value("kept"));
         }
     }

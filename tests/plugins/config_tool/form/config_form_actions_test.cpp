@@ -2,6 +2,10 @@
 // save, export, the robot's documents and the hand-over to the facade.
 #include "config_tool/binary/config_binary.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
+#include "support/app/box_picture.h"
+#include "support/app/plugin_library_fixture.h"
+#include "support/app/screen_picture.h"
+#include "support/app/screenshot.h"
 #include "support/file_bytes.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
@@ -13,6 +17,8 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -63,34 +69,75 @@ TEST_F(ConfigFormActionsTest, load_reports_what_it_cannot_read)
     open();
     struct Row {
         const char* label;
-        std::string bytes;
-        std::vector<std::string> boxes;
+        const char* bytes;  // null: the path names a folder
+        std::vector<std::string> boxes;  // "title: text | details", %1 the file
         QString modelId;
     };
     const Row rows[] = {
         {"byte order mark", "\xEF\xBB\xBF{\"base\": {\"model_id\": 7}}\n", {}, "7"},
-        {"empty", "", {"box failed to load config file: file content is empty"}, "<default>"},
+        {"empty", "", {"failed to load config file: The file %1 is not JSON. | file content is empty"}, "5"},
+        {"not JSON", "{\"base\": ",
+         {"failed to load config file: The file %1 is not JSON. | * Line 1, Column 10\n"
+          "  Syntax error: value, object or array expected."},
+         "5"},
+        {"a folder", nullptr, {"failed to load config file: %1 is not a regular file. | not a regular file"}, "5"},
+        {"JSON of something else", R"({"map": {"name": "office"}})",
+         {"failed to load config file: The file %1 holds no robot configuration. | none of the items found"}, "5"},
         {"string as number", R"({"base": {"model_id": 8, "robot_size": "wide"}})",
-         {"box parsing from JSON: There may be some problem(s) in the following node(s) when parsing from JSON "
+         {"parsing from JSON: There may be some problem(s) in the following node(s) when parsing from JSON "
           "object:\nbase.robot_size."},
          "8"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        showEmpty();
-        const size_t before = boxes().size();
-        choose(write("in.krconf", row.bytes));
+        form->showConfigDocument(parsed(R"({"base": {"model_id": 5}})"), true);
+        const size_t before = prompts->boxes().size();
+        const std::string path = row.bytes ? write("in.krconf", row.bytes) : folder.path();
+        choose(path);
         press("btnLoadFromFile");
-        const std::vector<std::string> all = boxes();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), row.boxes);
+        std::vector<std::string> shown;
+        for (size_t box = before; box < prompts->boxes().size(); ++box) {
+            const auto& prompt = prompts->boxes()[box];
+            QString words = prompt.title + ": " + prompt.text;
+            if (!prompt.detailedText.isEmpty())
+                words += " | " + prompt.detailedText;
+            shown.push_back(words.replace(QString::fromStdString(path), "%1").toStdString());
+        }
+        EXPECT_EQ(shown, row.boxes);
         EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), row.modelId);
     }
+}
 
-    const size_t before = boxes().size();
-    choose(write("bad.krconf", "{\"base\": "));
+// Under 中文 with the tool's own catalogue alone, as when the device tool is
+// not loaded: the load failure reads Chinese and names the file.
+TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_catalogue)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool/res/lang/plugin_zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    // Qt's own buttons, as the program loads them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    open();
+    const std::string path = write("empty.krconf", "");
+    choose(path);
     press("btnLoadFromFile");
-    ASSERT_EQ(boxes().size(), before + 1);
-    EXPECT_EQ(boxes().back().rfind("box failed to load config file: ", 0), 0u);
+    ASSERT_FALSE(prompts->boxes().empty());
+    const auto& box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "加载配置文件失败");
+    EXPECT_EQ(box.text.toStdString(), "文件 " + path + " 不是 JSON 格式。");
+    EXPECT_EQ(box.detailedText.toStdString(), "file content is empty");
+    EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_load_not_json_box").empty());
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{form.get(), QRect(0, 0, 1024, 768)}},
+                                   "config_tool_zh_load_not_json_1024x768")
+                     .empty());
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&chinese);
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
@@ -250,6 +297,21 @@ TEST_F(ConfigFormActionsTest, an_encoding_refusal_is_a_sentence_with_the_encoder
     EXPECT_NE(prompts->boxes()[0].detailedText.indexOf("base.model_name"), -1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.file("robot.c.bin"))));
+}
+
+TEST_F(ConfigFormActionsTest, a_bin_file_that_cannot_be_written_has_its_path_and_the_systems_reason_as_details)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    QDir().mkpath(QString::fromStdString(folder.file("robot.c.bin")));
+    choose(folder.file("robot.c"));
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].title, "Error");
+    EXPECT_EQ(prompts->boxes()[0].text, "failed to open .bin file");
+    EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(folder.file("robot.c.bin") + ": ")))
+        << prompts->boxes()[0].detailedText.toStdString();
+    EXPECT_GT(prompts->boxes()[0].detailedText.size(), static_cast<int>(folder.file("robot.c.bin").size()) + 2);
 }
 
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)

@@ -133,9 +133,9 @@ TEST_F(ConfigGetRobotConfigTest, text_that_is_no_json_shows_the_reader_message)
     press();
     ASSERT_TRUE(settleUntil([&] { return !main->journalOf("setProgressError").empty(); }));
     const std::string line = main->journalOf("setProgressError").front();
-    EXPECT_NE(line.find("Line 1"), std::string::npos) << line;
+    EXPECT_EQ(line, "setProgressError The configuration robot " + robots->getSelectedRobot()->getName() + " sent is not JSON.");
     EXPECT_EQ(modelId(), "<default>");
-    EXPECT_TRUE(log.contains("Line 1"));
+    EXPECT_TRUE(log.contains("sent is not JSON. * Line 1"));
 }
 
 TEST_F(ConfigGetRobotConfigTest, a_disconnection_during_the_wait_ends_it)

@@ -1,5 +1,6 @@
 // The advanced form of work mode 1, opened through the wizard from a tool file,
 // with a parts catalogue and two configuration groups, against the fake device.
+#include "plugins/vexel_cfg_tool/failure_words.h"
 #include "plugins/vexel_cfg_tool/device_targets.h"
 #include "plugins/vexel_cfg_tool/sensor_catalogue.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
@@ -370,7 +371,7 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     form->exportButton().click();
     EXPECT_TRUE(prompts->boxes().empty());
     VexelCfgToolFile saved;
-    ASSERT_EQ(loadVexelToolFile(saved, QString::fromStdString(base + ".VEXEL_CFG_DAT")), "");
+    ASSERT_EQ(test::failureWords(loadVexelToolFile(saved, QString::fromStdString(base + ".VEXEL_CFG_DAT"))), "");
     const VexelCfgUiHelper& helper = *controller()->uiHelper();
     EXPECT_EQ(saved.kaironCustomizedCfg["lidar"], helper.kaironCustomizedCfg["lidar"]);
     EXPECT_EQ(saved.kaironCommonCfg, helper.kaironCommonCfg);
@@ -380,9 +381,9 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
                                                          {".vexel_agent_custom_cfg", helper.agentCfg}};
     for (const auto& [suffix, expected] : sides) {
         SCOPED_TRACE(suffix);
-        QString error;
+        JsonFileFailure failure;
         Json::Value side;
-        ASSERT_TRUE(readJsonFile(error, side, QString::fromStdString(base + suffix)));
+        ASSERT_TRUE(readJsonFile(failure, side, QString::fromStdString(base + suffix)));
         EXPECT_EQ(side, expected);
     }
     // Every number as its shortest text: an aperture's start is "-2.0944", a bumper's x "0.32".
@@ -409,6 +410,45 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_cfg_dat"));
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_base_user_cfg"));
     EXPECT_FALSE(boost::filesystem::exists(other + ".vexel_agent_custom_cfg"));
+
+    // A tool file that cannot be written: the same, with its path.
+    const std::string third = folder.path() + "/third";
+    boost::filesystem::create_directories(third + ".vexel_cfg_dat");
+    prompts->chooseFile({QString::fromStdString(third + ".vexel_cfg_dat"), {}});
+    form->exportButton().click();
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes()[1].text, "failed to save to file.");
+    EXPECT_TRUE(prompts->boxes()[1].detailedText.startsWith(QString::fromStdString(third + ".vexel_cfg_dat: ")))
+        << prompts->boxes()[1].detailedText.toStdString();
+}
+
+// A chooser may hand back a name without the tool file's extension (no filter
+// reported): the form adds it, and never cuts the name's own end.
+TEST_F(VexelCfgToolAdvFormTest, export_adds_the_extension_only_where_it_is_missing)
+{
+    ASSERT_NE(form, nullptr);
+    struct Row {
+        const char* chosen;
+        const char* toolFile;
+        const char* sideBase;
+    };
+    const Row rows[] = {
+        {"lab", "lab.vexel_cfg_dat", "lab"},
+        {"lab.json", "lab.json.vexel_cfg_dat", "lab.json"},
+        {"lab.Vexel_Cfg_Dat", "lab.Vexel_Cfg_Dat", "lab"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        pilotdeck::test::TempFolder into;
+        const std::string at = into.path() + "/";
+        prompts->chooseFile({QString::fromStdString(at + row.chosen), {}});
+        form->exportButton().click();
+        EXPECT_TRUE(prompts->boxes().empty());
+        VexelCfgToolFile saved;
+        EXPECT_EQ(test::failureWords(loadVexelToolFile(saved, QString::fromStdString(at + row.toolFile))), "");
+        for (const char* side : {".vexel_base_user_cfg", ".vexel_kr_custom_cfg", ".vexel_agent_custom_cfg"})
+            EXPECT_TRUE(boost::filesystem::exists(at + row.sideBase + side)) << side;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "support/default_log_capture.h"
 #include "support/fake_rest_robot.h"
+#include "support/fake_robot.h"
+#include "support/simulated_device/simulated_device.h"
 #include "support/json_text.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace vemo::kairon::pilot_deck {
@@ -118,7 +121,8 @@ TEST_F(VexelCfgDeviceAgentTest, host_info_fails_on_404_and_leaves_no_host)
     ASSERT_TRUE(results.waitFor(2));
     EXPECT_EQ(results.lines[1], "host 1 " + host());
     EXPECT_FALSE(agent->hasHost());
-    EXPECT_EQ(main->journal().back(), "setProgressError Failed.");
+    EXPECT_EQ(main->journal().back(),
+              "setProgressError Failed.\nThe device at " + host() + " answered with HTTP status 404.");
 }
 
 TEST_F(VexelCfgDeviceAgentTest, requests_are_exactly_those_of_the_device)
@@ -183,11 +187,79 @@ TEST_F(VexelCfgDeviceAgentTest, configuration_bodies)
     EXPECT_EQ(results.lines[2].substr(0, 9), "config 1 ");
     const auto errors = main->journalOf("setProgressError");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], ::testing::HasSubstr("Syntax error"));
+    EXPECT_EQ(errors[0], "setProgressError Failed.\nThe configuration the device at " + host() + " sent is not JSON.");
+    EXPECT_THAT(agent->failureReason(), ::testing::HasSubstr("Syntax error"));
     robot.on("GET", configTarget, FakeRestRobot::reply(500, "{}"));
     agent->getConfig(nullptr, false);
     ASSERT_TRUE(results.waitFor(4));
     EXPECT_EQ(results.lines[3], "config 1 null");
+}
+
+// Each way a device fails: the progress panel keeps "Failed." and says after it
+// what happened, naming the device; libcurl's or the parser's text is the reason.
+TEST_F(VexelCfgDeviceAgentTest, failures_say_what_happened_at_which_device)
+{
+    enum class Step { hostInfo, read, upload };
+    struct Row {
+        const char* label;
+        Step step;
+        std::function<void(FakeRestRobot&, pilotdeck::test::SimulatedDevicePresence&)> fail;
+        const char* sentence;  // %1: the device's address
+        const char* reason;    // the start of the raw text
+    };
+    const Row rows[] = {
+        {"nothing listening", Step::hostInfo, {}, "Nothing is listening at %1.", "Couldn't connect to server"},
+        {"gone while reading", Step::read,
+         [](FakeRestRobot&, pilotdeck::test::SimulatedDevicePresence& presence) { presence.goAway(); },
+         "The device at %1 closed the connection.", "Server returned nothing"},
+        {"gone while uploading", Step::upload,
+         [](FakeRestRobot&, pilotdeck::test::SimulatedDevicePresence& presence) { presence.goAwayOnUpload(); },
+         "The device at %1 closed the connection.", "Server returned nothing"},
+        {"refused", Step::upload,
+         [](FakeRestRobot& device, pilotdeck::test::SimulatedDevicePresence&) {
+             device.on("PUT", uploadTarget, FakeRestRobot::reply(503));
+         },
+         "The device at %1 answered with HTTP status 503.", "HTTP status 503"},
+        {"no JSON", Step::read,
+         [](FakeRestRobot& device, pilotdeck::test::SimulatedDevicePresence&) {
+             device.on("GET", configTarget, FakeRestRobot::reply(200, "<html>"));
+         },
+         "The configuration the device at %1 sent is not JSON.", "* Line 1, Column 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        FakeRestRobot device;
+        const auto presence = pilotdeck::test::serveSimulatedDevice(device);
+        const std::string address =
+            row.step == Step::hostInfo ? "http://127.0.0.1:" + std::to_string(pilotdeck::test::FakeRobot::unusedPort())
+                                       : "http://127.0.0.1:" + std::to_string(device.port());
+        const std::size_t before = results.lines.size();
+        agent->getHostInfo(nullptr, QString::fromStdString(address), true);
+        ASSERT_TRUE(results.waitFor(before + 1));
+        if (row.step != Step::hostInfo) {
+            ASSERT_TRUE(agent->hasHost());
+            row.fail(device, *presence);
+            if (row.step == Step::read)
+                agent->getConfig(nullptr, true);
+            else
+                agent->uploadConfig(nullptr, parseJson(R"({"kairond": {"motion": {"max_speed": 0.2}}})"), true);
+            ASSERT_TRUE(results.waitFor(before + 2));
+        }
+        const char* const failed[] = {"host 1 ", "config 1 null", "upload 1"};
+        EXPECT_THAT(results.lines.back(), ::testing::StartsWith(failed[static_cast<int>(row.step)]));
+        const std::string sentence = QString(row.sentence).arg(QString::fromStdString(address)).toStdString();
+        EXPECT_EQ(agent->failureSentence().toStdString(), sentence);
+        EXPECT_EQ(main->journal().back(), "setProgressError Failed.\n" + sentence);
+        EXPECT_EQ(agent->failureReason().rfind(row.reason, 0), 0u) << agent->failureReason();
+        if (row.step == Step::upload) {
+            // A device that went away took nothing.
+            presence->comeBack();
+            agent->getConfig(nullptr, false);
+            ASSERT_TRUE(results.waitFor(before + 3));
+            EXPECT_EQ(pilotdeck::test::compactJson(parseJson(results.lines.back().substr(9))),
+                      pilotdeck::test::compactJson(parseJson(pilotdeck::test::simulatedDeviceConfiguration())));
+        }
+    }
 }
 
 TEST_F(VexelCfgDeviceAgentTest, a_slow_reply_is_waited_for)

@@ -185,15 +185,20 @@ TEST_F(VexelCfgBatchUploadFormTest, failures_are_reported_as_errors)
     robot.on("GET", "/?", FakeRestRobot::reply(404));
     form->uploadButton().click();
     ASSERT_TRUE(waitForIdle());
-    EXPECT_EQ(form->statusText(), "connect to " + host + ", failed.");
+    EXPECT_EQ(form->statusText(), "connect to " + host + ", failed.\nThe device at " + host +
+                                      " answered with HTTP status 404.");
     robot.on("GET", "/?", FakeRestRobot::reply(200));
-    robot.on("PUT", uploadTarget, FakeRestRobot::reply(500));
+    robot.on("PUT", uploadTarget, FakeRestRobot::replyRaw({}));
     form->uploadButton().click();
     ASSERT_TRUE(waitForIdle());
-    EXPECT_EQ(form->statusText(), "upload to " + host + ", failed.");
+    const QString closed = "upload to " + host + ", failed.\nThe device at " + host + " closed the connection.";
+    EXPECT_EQ(form->statusText(), closed);
     ASSERT_EQ(prompts->boxes().size(), 2u);
     EXPECT_EQ(prompts->boxes()[1].title, "Error");
     EXPECT_EQ(prompts->boxes()[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts->boxes()[1].text, closed);
+    EXPECT_TRUE(prompts->boxes()[1].detailedText.startsWith("Server returned nothing"))
+        << prompts->boxes()[1].detailedText.toStdString();
 }
 
 TEST_F(VexelCfgBatchUploadFormTest, closing_during_an_upload_cancels_it_before_the_agent_goes)

@@ -1,5 +1,6 @@
 // The compare form of work mode 3 with the fake device on the left and files
 // on the right.
+#include "plugins/vexel_cfg_tool/failure_words.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "support/app/screenshot.h"
@@ -125,13 +126,17 @@ TEST_F(VexelCfgCompareFormTest, failures_show_their_own_warning)
     connectLeft();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
     EXPECT_EQ(prompts->boxes().back().title, "Warning");
-    EXPECT_EQ(prompts->boxes().back().text, "Failed to get vexel host info (" + QString::fromStdString(deviceAddress()) + ").");
+    const QString address = QString::fromStdString(deviceAddress());
+    EXPECT_EQ(prompts->boxes().back().text, "Failed to get vexel host info (" + address + ").\nThe device at " + address +
+                                                " answered with HTTP status 404.");
+    EXPECT_EQ(prompts->boxes().back().detailedText, "HTTP status 404");
 
     robot.on("GET", "/?", FakeRestRobot::reply(200));
     robot.on("GET", "/service/system/components/vexel.config?", FakeRestRobot::reply(500));
     connectLeft();
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() == 2; }, waitMs));
-    EXPECT_EQ(prompts->boxes().back().text, "Failed to get config from device (" + QString::fromStdString(deviceAddress()) + ").");
+    EXPECT_EQ(prompts->boxes().back().text, "Failed to get config from device (" + address + ").\nThe device at " +
+                                                address + " answered with HTTP status 500.");
     EXPECT_TRUE(form->left().connectButton().isEnabled());
     EXPECT_TRUE(form->left().configuration().isNull());
 }
@@ -158,18 +163,24 @@ TEST_F(VexelCfgCompareFormTest, file_errors_and_tool_files)
     struct Row {
         const char* label;
         std::string path;
-        const char* error;
+        const char* words;  // the box's text | its details, %1 the file
     };
     const Row rows[] = {
-        {"missing", folder.path() + "/missing.json", "failed to open file"},
-        {"not json", writeFile("bad.json", "{ nope"), "failed to load json file"},
+        {"missing", folder.path() + "/missing.json", "The file %1 cannot be opened. | failed to open file"},
+        {"a folder", folder.path(), "%1 is not a regular file. | not a regular file"},
+        {"empty", writeFile("empty.json", ""), "The file %1 is not JSON. | file content is empty"},
+        {"not json", writeFile("bad.json", "{ nope"),
+         "The file %1 is not JSON. | * Line 1, Column 3\n  Missing '}' or object member name"},
+        {"a tool file of no known model", writeFile("odd.vexel_cfg_dat", R"({"selected_vexel_model_type": 77})"),
+         "The file %1 holds no configuration. | the selected model type id is invalid."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         loadRight(row.path);
         ASSERT_FALSE(prompts->boxes().empty());
         EXPECT_EQ(prompts->boxes().back().title, "Error");
-        EXPECT_EQ(prompts->boxes().back().text, row.error);
+        const FailureText shown{prompts->boxes().back().text, prompts->boxes().back().detailedText};
+        EXPECT_EQ(test::failureWords(shown, QString::fromStdString(row.path)), row.words);
         EXPECT_TRUE(form->right().loadButton().isEnabled());
         EXPECT_TRUE(form->right().configuration().isNull());
     }

@@ -29,34 +29,35 @@ TEST(JsonFile, reads)
     struct Case {
         const char* label;
         std::string bytes;
-        bool ok;
-        const char* value;  // or the error text
+        JsonFileProblem problem;  // none: read
+        const char* value;        // or the start of the raw text
     };
     const Case cases[] = {
-        {"plain", R"({"a": 1})", true, R"({"a":1})"},
-        {"after a byte-order mark", "\xEF\xBB\xBF{}", true, "{}"},
-        {"with a comment", "// note\n[1]", true, "[1]"},
-        {"only a byte-order mark", "\xEF\xBB\xBF", false, nullptr},
-        {"empty", "", false, "file content is empty"},
-        {"not JSON", "{", false, nullptr},
+        {"plain", R"({"a": 1})", JsonFileProblem::none, R"({"a":1})"},
+        {"after a byte-order mark", "\xEF\xBB\xBF{}", JsonFileProblem::none, "{}"},
+        {"with a comment", "// note\n[1]", JsonFileProblem::none, "[1]"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", JsonFileProblem::notJson, "* Line 1, Column 1"},
+        {"empty", "", JsonFileProblem::notJson, "file content is empty"},
+        {"not JSON", "{", JsonFileProblem::notJson, "* Line 1, Column 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         writeFileBytes(folder.file("f.json"), c.bytes);
-        QString error;
+        JsonFileFailure failure;
         Json::Value value;
-        EXPECT_EQ(readJsonFile(error, value, QString::fromStdString(folder.file("f.json"))), c.ok);
-        if (c.ok)
+        EXPECT_EQ(readJsonFile(failure, value, QString::fromStdString(folder.file("f.json"))),
+                  c.problem == JsonFileProblem::none);
+        EXPECT_EQ(failure.problem, c.problem);
+        if (c.problem == JsonFileProblem::none)
             EXPECT_EQ(value, pilotdeck::test::parseJson(c.value));
-        else if (c.value)
-            EXPECT_EQ(error.toStdString(), c.value);
         else
-            EXPECT_FALSE(error.isEmpty());
+            EXPECT_TRUE(failure.raw.startsWith(c.value)) << failure.raw.toStdString();
     }
-    QString error;
+    JsonFileFailure failure;
     Json::Value value;
-    EXPECT_FALSE(readJsonFile(error, value, QString::fromStdString(folder.file("missing.json"))));
-    EXPECT_EQ(error.toStdString(), "failed to open file");
+    EXPECT_FALSE(readJsonFile(failure, value, QString::fromStdString(folder.file("missing.json"))));
+    EXPECT_EQ(failure.problem, JsonFileProblem::cannotOpen);
+    EXPECT_EQ(failure.raw.toStdString(), "failed to open file");
 }
 
 TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
@@ -66,10 +67,11 @@ TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(maxJsonFileBytes + 1));  // sparse
     file.close();
-    QString error;
+    JsonFileFailure failure;
     Json::Value value;
-    EXPECT_FALSE(readJsonFile(error, value, file.fileName()));
-    EXPECT_EQ(error.toStdString(), "file too large");
+    EXPECT_FALSE(readJsonFile(failure, value, file.fileName()));
+    EXPECT_EQ(failure.problem, JsonFileProblem::tooLarge);
+    EXPECT_EQ(failure.raw.toStdString(), "file too large");
 }
 
 TEST(JsonFile, a_pipe_or_a_folder_is_refused_by_its_type_without_waiting_for_a_writer)
@@ -78,10 +80,11 @@ TEST(JsonFile, a_pipe_or_a_folder_is_refused_by_its_type_without_waiting_for_a_w
     const std::string pipe = folder.file("stream.json");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path : {pipe, folder.path()}) {
-        QString error;
+        JsonFileFailure failure;
         Json::Value value;
-        EXPECT_FALSE(readJsonFile(error, value, QString::fromStdString(path)));
-        EXPECT_EQ(error.toStdString(), "not a regular file");
+        EXPECT_FALSE(readJsonFile(failure, value, QString::fromStdString(path)));
+        EXPECT_EQ(failure.problem, JsonFileProblem::notAFile);
+        EXPECT_EQ(failure.raw.toStdString(), "not a regular file");
     }
 }
 

@@ -141,7 +141,11 @@ TEST_F(VexelCfgMetadataTest, bad_files_fail_the_load_with_a_box)
     };
     // The box's text, given the metadata folder.
     using Box = std::function<std::string(const std::string& metadata)>;
-    auto groupBox = [](const std::string& m) { return "box Error: Load ConfigGroupMetadata failed: ,\n" + m + "/config_group/g.json"; };
+    auto refused = [](const std::string& file) { return "The file " + file + " holds no configuration."; };
+    auto groupBox = [refused](const std::string& m) {
+        const std::string file = m + "/config_group/g.json";
+        return "box Error: Load ConfigGroupMetadata failed: " + refused(file) + ",\n" + file;
+    };
     struct Case {
         const char* label;
         const char* file;
@@ -156,14 +160,23 @@ TEST_F(VexelCfgMetadataTest, bad_files_fail_the_load_with_a_box)
         {"name of the wrong kind", "config_group/g.json",
          group(R"({"name": [1], "display_type": "textbox", "data_type": "float"})"), groupBox},
         {"lidar typed by a number", "components.json", R"({"lidars": [{"type": 1, "name": "L", "max_distance": 10}]})",
-         [](const std::string&) { return std::string("box Error: Load components.json failed: "); }},
+         [refused](const std::string& m) {
+             return "box Error: Load components.json failed: " + refused(m + "/components.json");
+         }},
         {"model without manufacture_name", "vexel_models/m.json", R"({"type": 1, "name": "M"})",
-         [](const std::string& m) { return "box Error: Load Vexel Model failed: ,\n" + m + "/vexel_models/m.json"; }},
+         [refused](const std::string& m) {
+             const std::string file = m + "/vexel_models/m.json";
+             return "box Error: Load Vexel Model failed: " + refused(file) + ",\n" + file;
+         }},
         {"bad built-in", "config_grouplidar/b.json", R"({"config": 1})",
-         [](const std::string& m) { return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: "; }},
+         [refused](const std::string& m) {
+             return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: " +
+                    refused(m + "/config_grouplidar/b.json");
+         }},
         {"built-in that is no JSON", "config_grouplidar/b.json", "",
          [](const std::string& m) {
-             return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: file content is empty";
+             return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: The file " + m +
+                    "/config_grouplidar/b.json is not JSON.";
          }},
     };
     for (const auto& c : cases) {
@@ -184,7 +197,9 @@ TEST_F(VexelCfgMetadataTest, bad_files_fail_the_load_with_a_box)
 TEST_F(VexelCfgMetadataTest, a_missing_catalogue_fails_with_the_reader_text)
 {
     EXPECT_FALSE(load());
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Error: Load components.json failed: failed to open file"));
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Error: Load components.json failed: The file " +
+                                                folder.metadata() + "/components.json cannot be opened."));
+    EXPECT_EQ(prompts->boxes().at(0).detailedText, "failed to open file");
 }
 
 TEST_F(VexelCfgMetadataTest, sensor_tables_and_lookups)

@@ -111,6 +111,14 @@ TEST_F(DeviceConfigReaders, base_user_cases)
              EXPECT_EQ(c.sensor_hub.sensor1.RFID_com.id[0], 2);
              EXPECT_EQ(c.sensor_hub.sensor1.RFID_com.id[1], 0);
          }},
+        {"RFID id given as an object throws", R"({"sensor_hub": {"sensor1": {"RFID_com": {"id": {"a": 5}}}}})",
+         Outcome::throws, {}, {}},
+        {"RFID id that is no array gives none", R"({"sensor_hub": {"sensor1": {"RFID_com": {"id": 5, "mask": 3}}}})",
+         Outcome::accepted, {},
+         [](const BaseUserConfig& c) {
+             EXPECT_EQ(c.sensor_hub.sensor1.RFID_com.id[0], 0);
+             EXPECT_EQ(c.sensor_hub.sensor1.RFID_com.mask, 3);
+         }},
         {"a group given as a number throws", R"({"sensor_hub": {"sensor1": {"ultra": 5}}})", Outcome::throws, {}, {}},
         {"a text in a number field throws", R"({"pmu_enable": "x"})", Outcome::throws, {}, {}},
         {"periphery and its led", R"({"periphery": {"is_enable": 1, "led": {"type": 4}}})", Outcome::accepted, {},

@@ -1,5 +1,6 @@
 // The setup wizard of the device configuration tool, step by step, through the
 // plug-in's command and against the fake device.
+#include "plugins/vexel_cfg_tool/failure_words.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "support/app/plugin_library_fixture.h"
@@ -392,7 +393,7 @@ TEST_F(SimulatedDeviceTest, is_read_with_parts_the_tool_knows_and_exported_witho
     advanced.exportButton().click();
     EXPECT_THAT(boxTexts(), IsEmpty());
     VexelCfgToolFile saved;
-    ASSERT_EQ(loadVexelToolFile(saved, QString::fromStdString(base + ".vexel_cfg_dat")), "");
+    ASSERT_EQ(test::failureWords(loadVexelToolFile(saved, QString::fromStdString(base + ".vexel_cfg_dat"))), "");
     // Every number is written as its shortest text, and each file reads back as the tool holds it.
     const std::pair<const char*, Json::Value> files[] = {{".vexel_cfg_dat", saved.toJson()},
                                                          {".vexel_base_user_cfg", saved.baseUserCfg},
@@ -422,10 +423,14 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_t
         const char* reason;  // after the address in the details; null: no details
     };
     const Row rows[] = {
-        {"no device", FakeRestRobot::reply(404), FakeRestRobot::reply(200, "{}"), "Failed.", ": HTTP status 404"},
-        {"download fails", FakeRestRobot::reply(200), FakeRestRobot::reply(500), "Failed.", ": HTTP status 500"},
-        {"not a configuration", FakeRestRobot::reply(200), FakeRestRobot::reply(200, "{ not json"), "Failed.",
-         ": * Line 1, Column 3"},
+        {"no device", FakeRestRobot::reply(404), FakeRestRobot::reply(200, "{}"),
+         "Failed.\nThe device at %1 answered with HTTP status 404.", ": HTTP status 404"},
+        {"download fails", FakeRestRobot::reply(200), FakeRestRobot::reply(500),
+         "Failed.\nThe device at %1 answered with HTTP status 500.", ": HTTP status 500"},
+        {"gone while reading", FakeRestRobot::reply(200), FakeRestRobot::replyRaw({}),
+         "Failed.\nThe device at %1 closed the connection.", ": Server returned nothing"},
+        {"not a configuration", FakeRestRobot::reply(200), FakeRestRobot::reply(200, "{ not json"),
+         "Failed.\nThe configuration the device at %1 sent is not JSON.", ": * Line 1, Column 3"},
         {"unknown model", FakeRestRobot::reply(200), FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 9}}})"),
          "the model type id of the device is not found.", nullptr},
     };
@@ -443,7 +448,7 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_t
         ASSERT_EQ(prompts->boxes().size(), boxes + 1);
         EXPECT_EQ(prompts->boxes().back().title, "Error");
         EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical);
-        EXPECT_EQ(prompts->boxes().back().text, row.text);
+        EXPECT_EQ(prompts->boxes().back().text, QString(row.text).arg(QString::fromStdString(deviceAddress())));
         const std::string details = prompts->boxes().back().detailedText.toStdString();
         if (row.reason) {
             EXPECT_EQ(details.substr(0, deviceAddress().size() + std::strlen(row.reason)), deviceAddress() + row.reason);
@@ -452,12 +457,13 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_t
         }
     }
 
-    // Nothing listening: libcurl's reason.
-    form.host().addressEdit().setText(
-        QString::fromStdString("http://127.0.0.1:" + std::to_string(pilotdeck::test::FakeRobot::unusedPort())));
+    // Nothing listening: the device's address, and libcurl's reason in the details.
+    const std::string nobody = "http://127.0.0.1:" + std::to_string(pilotdeck::test::FakeRobot::unusedPort());
+    form.host().addressEdit().setText(QString::fromStdString(nobody));
     connect(form);
     ASSERT_FALSE(prompts->boxes().empty());
-    EXPECT_THAT(prompts->boxes().back().detailedText.toStdString(), ::testing::EndsWith(": Couldn't connect to server"));
+    EXPECT_EQ(prompts->boxes().back().text.toStdString(), "Failed.\nNothing is listening at " + nobody + ".");
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), nobody + ": Couldn't connect to server");
 }
 
 TEST_F(VexelCfgInitFormTest, cancel_while_connecting_keeps_the_address)

@@ -1,9 +1,11 @@
 #include "robot_platforms/detail/kairon_error_handler.h"
 
+#include "robot_platforms/connection_failure.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/default_log_capture.h"
 
+#include <boost/asio/error.hpp>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -113,6 +115,39 @@ TEST(KaironErrorHandler, other_foreign_codes_log_a_warning_and_carry_their_messa
     EXPECT_EQ(error.message(), thrown.message);
     EXPECT_EQ(std::vector<std::string>{"Unknown error, value:2, message: " + error.message()},
               capture.textsFrom(SOURCE));
+}
+
+// What the program tells the operator rests on this: the failure travels with the exception.
+TEST(KaironErrorHandler, connection_errors_carry_what_went_wrong_with_the_connection) {
+    pilotdeck::test::DefaultLogCapture capture;
+    using F = ConnectionFailure;
+    const struct {
+        boost::system::error_code error;
+        ConnectionFailure failure;
+    } cases[] = {
+        {{ECONNREFUSED, boost::system::system_category()}, F::nothingListening},
+        {boost::asio::error::eof, F::closedByPeer},
+        {{ECONNRESET, boost::system::system_category()}, F::closedByPeer},
+        {{EPIPE, boost::system::system_category()}, F::closedByPeer},
+        {{ETIMEDOUT, boost::system::system_category()}, F::noAnswer},
+        {kairon::kaironError(kairon::KaironErrorValue::requestTimeOut), F::noAnswer},
+        {{ENETUNREACH, boost::system::system_category()}, F::unreachable},
+        {{EHOSTUNREACH, boost::system::system_category()}, F::unreachable},
+        {{EADDRNOTAVAIL, boost::system::system_category()}, F::unreachable},
+        {boost::asio::error::host_not_found, F::unreachable},
+        {{ENOENT, boost::system::system_category()}, F::unknown},
+        {kairon::kaironError(kairon::KaironErrorValue::connectionFail), F::unknown},
+        {kairon::kaironError(kairon::KaironErrorValue::unsupportedCommand), F::unknown},
+    };
+    for (const auto& c : cases) {
+        try {
+            KaironErrorHandler::throwOnError(c.error);
+            ADD_FAILURE() << "nothing thrown for " << c.error.message();
+        } catch (const vemo::system::detail::ExceptionBase& e) {
+            EXPECT_EQ(static_cast<int>(c.failure), static_cast<int>(connectionFailureOf(e)))
+                << c.error.message() << " as " << e.name();
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "robot_platforms/detail/kairon_reply_decoder.h"
 
+#include "core/action_status.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +53,19 @@ TEST(ReplyDecoding, bool_is_a_boolean_or_an_object_code)
                          {R"("true")", refused},
                          {"[true]", refused},
                          {"null", refused}});
+}
+
+// Null never arrives as a result from the wire, so only the decoder's own
+// check tells it from an object without "code".
+TEST(ReplyDecoding, an_action_status_is_the_code_of_an_object)
+{
+    using core::ActionStatus;
+    expectDecodes<ActionStatus>({{R"({"code": 4})", ActionStatus(4)},
+                                 {"{}", ActionStatus(0)},
+                                 {"null", refused},
+                                 {"4", refused},
+                                 {R"("4")", refused},
+                                 {"[4]", refused}});
 }
 
 TEST(ReplyDecoding, scalars_follow_the_json_library_conversions)

@@ -45,6 +45,17 @@ TEST(CompositeMapReaderTest, missing_file_throws_open_failure_from_a_line_per_pa
     EXPECT_NE(narrow.line(), wide.line());
 }
 
+// Thrown by the format's macro deep in the reader, the failure still names its function in full.
+TEST(CompositeMapReaderTest, a_format_failure_names_the_qualified_function_that_threw_it)
+{
+    pilotdeck::test::TempFolder folder;
+    writeBytes(folder.file("bad.nvcm"), {'X', 'V', 'C', 'M', 18, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    CompositeMapReader reader;
+    const auto e = loadFailure([&] { reader.loadFile(folder.file("bad.nvcm")); });
+    EXPECT_EQ(e.message(), "NvcmFileHeaderWrongSignature");
+    EXPECT_STREQ(e.function(), "vemo::robot_platforms::objects::CompositeMapReaderImpl::doLoadFileHeader_");
+}
+
 TEST(CompositeMapReaderTest, try_load_reports_open_and_format_failures_and_empties_the_text_on_success)
 {
     pilotdeck::test::TempFolder folder;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace vemo::system::detail {
 namespace {
@@ -12,6 +13,21 @@ public:
     using ExceptionBase::ExceptionBase;
     std::string name() const override { return "NamedException"; }
 };
+
+} // namespace
+
+namespace throw_site {
+struct Thrower {
+    // Throws, with the line of the throw in `line`.
+    void throwIt(int& line) const
+    {
+        line = __LINE__ + 1;
+        VEMO_THROW(NamedException, "boom");
+    }
+};
+} // namespace throw_site
+
+namespace {
 
 TEST(ExceptionBase, text_without_location_has_no_file_part)
 {
@@ -45,14 +61,34 @@ TEST(ExceptionBase, text_is_built_once_and_copied_with_the_exception)
     EXPECT_STREQ(copy.what(), ": ExceptionBase: m");
 }
 
-TEST(ExceptionBase, throw_macro_records_the_site)
+TEST(ExceptionBase, throw_macro_records_the_site_with_the_qualified_function_name)
 {
+    int line = 0;
     try {
-        VEMO_THROW(NamedException, "boom");
-    } catch (const ExceptionBase& e) {
-        EXPECT_GT(e.line(), 0);
+        throw_site::Thrower().throwIt(line);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const NamedException& e) {
+        EXPECT_STREQ(e.function(), "vemo::system::detail::throw_site::Thrower::throwIt");
+        EXPECT_EQ(e.line(), line);
+        EXPECT_NE(std::string(e.file()).find("exception_base_test.cpp"), std::string::npos) << e.file();
         EXPECT_NE(std::string(e.what()).find("NamedException: boom"), std::string::npos);
     }
+}
+
+TEST(ExceptionBase, the_qualified_name_is_read_from_the_compilers_signature_text)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"int a::B::f(int) const", "a::B::f"},
+        {"a::B::B(const std::string&)", "a::B::B"},
+        {"void a::g(T) [with T = int]", "a::g"},  // GCC
+        {"void a::g(T) [T = int]", "a::g"},       // clang
+        {"std::map<int, int> a::h(std::pair<int, int>)", "a::h"},
+        {"bool a::C<T>::operator()(int) const [with T = char]", "a::C<T>::operator()"},
+        {"void a::{anonymous}::k()", "a::{anonymous}::k"},
+        {"void a::(anonymous namespace)::k()", "a::(anonymous namespace)::k"},
+        {"main", "main"},
+    };
+    for (const auto& [signature, name] : cases) EXPECT_STREQ(qualifiedFunctionName(signature), name) << signature;
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+#include "map_editor/map_file_failure.h"
+
+#include "host_api/widgets/prompt_runner.h"
+#include "system/util/file_helpers.h"
+#include "system/util/logger.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vemo::kairon::pilot_deck {
+
+namespace {
+
+QString fileSentence(const char* sentence, const QString& path)
+{
+    return QCoreApplication::translate("MapFileFailure", sentence).arg(QFileInfo(path).fileName());
+}
+
+QString readReason(const char* what, int code)
+{
+    const QString text = QString::fromLatin1(what);
+    return code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text;
+}
+
+const char* notOfKindSentence(MapFileKind kind)
+{
+    switch (kind) {
+    case MapFileKind::composite:
+        return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not a composite map file.");
+    case MapFileKind::multiFloor:
+        return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not a multi-floor map file.");
+    case MapFileKind::text:
+        return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not a map text file.");
+    case MapFileKind::image:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not an image the map editor can read.");
+}
+
+} // namespace
+
+QString joinedSentences(const QString& sentence, const QString& why)
+{
+    if (why.isEmpty()) return sentence;
+    return QCoreApplication::translate("MapFileFailure", "%1 %2").arg(sentence, why.trimmed());
+}
+
+bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& bytes, FailureText& failure)
+{
+    using system::util::FileRead;
+    errno = 0;
+    const FileRead outcome = system::util::readFileUpTo(QFile::encodeName(path).toStdString(), limit, bytes);
+    const int code = errno;
+    const char* raw = system::util::fileReadError(outcome);
+    switch (outcome) {
+    case FileRead::read:
+        return true;
+    case FileRead::cannotOpen:
+        failure = {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 cannot be opened."), path),
+                   readReason(raw, code)};
+        break;
+    case FileRead::notAFile:
+        failure = {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "%1 is not a regular file."), path),
+                   QString::fromLatin1(raw)};
+        break;
+    case FileRead::tooLarge:
+        failure = {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is too large for a map."), path),
+                   QString::fromLatin1(raw)};
+        break;
+    case FileRead::shortRead:
+        failure = cutShort(path, readReason(raw, code));
+        break;
+    }
+    return false;
+}
+
+FailureText cutShort(const QString& path, const QString& reason)
+{
+    return {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is cut short."), path), reason};
+}
+
+FailureText notAMapFile(const QString& path, MapFileKind kind, const QString& refusal, const QString& reason)
+{
+    return {joinedSentences(fileSentence(notOfKindSentence(kind), path), refusal), reason};
+}
+
+FailureText readFailure(const QString& path, const QString& why, const QString& reason)
+{
+    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not read the map file %1."), path),
+                            why),
+            reason};
+}
+
+FailureText imageTooLarge(const QString& path, const QString& reason)
+{
+    return {
+        fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The image %1 has more pixels than a map can hold."), path),
+        reason};
+}
+
+FailureText compositeReadFailure(const QString& path, MapFileKind kind, const std::string& readerText)
+{
+    const QString reader = QString::fromStdString(readerText);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "%1 is not a regular file."), path), reader};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 cannot be opened."), path),
+                reader + QStringLiteral(": ") + file.errorString()};
+    if (file.size() == 0)
+        return notAMapFile(path, kind, QCoreApplication::translate("MapFileFailure", "The file is empty."), reader);
+    return notAMapFile(path, kind, {}, reader);
+}
+
+FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason)
+{
+    return saveFailure(path,
+                       outcome == FileSave::notOpened
+                           ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
+                           : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end."),
+                       reason);
+}
+
+FailureText saveFailure(const QString& path, const QString& why, const QString& reason)
+{
+    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path),
+                            why),
+            reason};
+}
+
+FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
+{
+    const QString text = QString::fromStdString(writerText);
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    // What stands in the way tells why; the writer's own words are for the details.
+    const bool noPlace = target.isDir() || !folder.isDir();
+    return saveFailure(
+        path, noPlace ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.") : QString(),
+        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
+}
+
+void logMapFileFailure(const system::util::Logger& log, const char* action, const QString& path,
+                       const FailureText& failure)
+{
+    const QString why = failure.details.isEmpty() ? failure.sentence : failure.details;
+    log.warn("%s %s failed: %s", action, path.toUtf8().constData(), why.toUtf8().constData());
+}
+
+void showMapFileFailure(QWidget* parent, const QString& title, const QString& path, const FailureText& failure)
+{
+    if (failure.details.isEmpty())
+        showCriticalMessage(parent, title, failure.sentence);
+    else
+        showFileFailure(parent, title, failure.sentence, path, failure.details);
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,92 @@
+// A typed connect that fails over a real socket says where it went and what
+// went wrong: nothing listening on a free port, a peer that closes at once, and
+// one that never answers. Real controllers with short deadlines.
+#include "robots/nrvn_connect_dialog.h"
+
+#include "app/robots/robot_manager_fixture.h"
+#include "host_api/controller/controller.h"
+#include "support/app/box_picture.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/fake_robot.h"
+#include "support/silent_listener.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class RobotConnectFailureTest : public RobotManagerFixture {
+protected:
+    RobotConnectFailureTest()
+    {
+        RobotManagerOptions options = quickOptions();
+        options.createController = [] {
+            robot_platforms::kairon::ctrl::ControllerOptions controller;
+            controller.connectDeadline = std::chrono::milliseconds(300);
+            controller.deviceInfoWait = std::chrono::milliseconds(300);
+            return robot_platforms::kairon::ctrl::Controller::create(controller);
+        };
+        makeManager(std::move(options));
+        dialog = std::make_unique<NrvnConnectDialog>(nullptr, context);
+        dialog->show();
+    }
+
+    // The box of a typed connect to 127.0.0.1 at the port.
+    MessageBoxPrompt failedConnectTo(uint16_t port)
+    {
+        ScriptedPromptRunner::Scope prompts;
+        dialog->findChild<QLineEdit*>("txtEditIp")->setText("127.0.0.1");
+        dialog->findChild<QLineEdit*>("txtEditPort")->setText(QString::number(port));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, 10000))
+            return {};
+        return prompts->boxes().front();
+    }
+
+    std::unique_ptr<NrvnConnectDialog> dialog;
+};
+
+TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_address_and_port)
+{
+    pilotdeck::test::FakeRobot closing;
+    closing.setHangUpOnAccept(true);
+    pilotdeck::test::SilentListener silent;
+    const struct {
+        const char* name;
+        uint16_t port;
+        const char* reason;
+        // In the details only: the controller's own text.
+        const char* raw;
+    } cases[] = {
+        {"nothing listening on a free port", pilotdeck::test::FakeRobot::unusedPort(),
+         "Nothing is listening at this address and port.", "Connection refused"},
+        // End of file or a reset, as the close meets the first request.
+        {"a peer that closes at once", closing.port(), "The other side closed the connection.", "Exception: "},
+        {"a peer that never answers", silent.port(), "No answer came in time.", "connection timeout"},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        const MessageBoxPrompt box = failedConnectTo(failure.port);
+        const QString where = "127.0.0.1:" + QString::number(failure.port);
+        EXPECT_EQ(box.title.toStdString(), "Connection Failed");
+        EXPECT_EQ(box.text.toStdString(), ("Could not connect to " + where + "\n" + failure.reason).toStdString());
+        EXPECT_THAT(box.detailedText.toStdString(), StartsWith((where + ": ").toStdString()));
+        EXPECT_THAT(box.detailedText.toStdString(), HasSubstr(failure.raw));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+    }
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test

@@ -1,0 +1,202 @@
+// The device tool as a 中文 operator on a 1024 x 768 screen meets its
+// failures: the device gone while the wizard reads it and while the batch
+// form uploads, a tool file that is not JSON, and Qt's open dialog over the
+// wizard beside the program's other file dialogs. Pictures: vexelcfg_zh_*.png.
+#include "plugins/vexel_cfg_tool/tool_run_fixture.h"
+
+#include "host_api/widgets/file_chooser_dialog.h"
+#include "host_api/widgets/qt_prompt_runner.h"
+#include "support/app/box_picture.h"
+#include "support/app/plugin_library_fixture.h"
+#include "support/app/screen_picture.h"
+#include "support/app/screenshot.h"
+#include "support/fake_robot.h"
+#include "support/simulated_device/simulated_device.h"
+#include "support/temp_folder.h"
+#include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
+#include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+
+#include <boost/make_shared.hpp>
+
+#include <fstream>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+const QSize smallScreen(1024, 768);
+
+class VexelCfgChineseFailuresTest : public test::ToolRunFixture {
+protected:
+    VexelCfgChineseFailuresTest()
+    {
+        EXPECT_TRUE(tool_.load(QString::fromStdString(pilotdeck::test::fixtureRoot() +
+                                                      "/pilotdeck.plugin.vexel_cfg_tool/res/lang/plugin_zh.qm")));
+        QCoreApplication::installTranslator(&tool_);
+        // Qt's own buttons and dialog texts, as the program loads them.
+        if (qt_.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt_);
+    }
+    ~VexelCfgChineseFailuresTest() override
+    {
+        QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&tool_);
+    }
+
+    // The window as the small screen shows it, from its top left corner.
+    static void pictureOnSmallScreen(QWidget& window, const std::string& name)
+    {
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(test::saveScreenPicture(smallScreen, {{&window, QRect(QPoint(0, 0), window.size())}}, name).empty());
+    }
+    const MessageBoxPrompt& lastBox() const { return prompts->boxes().back(); }
+
+    test::ProgramStyleSheet style;
+    QTranslator tool_;
+    QTranslator qt_;
+};
+
+TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_wizard_reads_it)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.referenceLoad().onBtnLoadFromDeviceClicked_();
+    const std::string gone = "http://127.0.0.1:" + std::to_string(pilotdeck::test::FakeRobot::unusedPort());
+    form.host().addressEdit().setText(QString::fromStdString(gone));
+    form.host().onBtnConfirmClicked_();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(), "失败。\n" + gone + " 处没有服务在监听。");
+    EXPECT_EQ(lastBox().detailedText.toStdString(), gone + ": Couldn't connect to server");
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_device_gone_box").empty());
+    pictureOnSmallScreen(form, "vexelcfg_zh_device_gone_wizard_1024x768");
+}
+
+TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_batch_form_uploads)
+{
+    const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
+    openAtModeStep().modeSelection().onBtnCfgWorkModeUploadClicked_();
+    VexelCfgBatchUploadForm& form = *controller()->batchUploadForm();
+    pilotdeck::test::TempFolder folder;
+    VexelCfgToolFile file;
+    file.baseSystemCfg["mode_type"] = 0;
+    file.kaironCustomizedCfg["motion"]["max_speed"] = 0.4;
+    file.selectedModelType = 0;
+    const QString path = QString::fromStdString(folder.path() + "/lab.vexel_cfg_dat");
+    ASSERT_EQ(saveVexelToolFile(file, path), "");
+    prompts->chooseFile({path, {}});
+    form.onBtnSelCfgFileClicked();
+    ASSERT_TRUE(prompts->boxes().empty()) << lastBox().text.toStdString();
+    const QString address = QString::fromStdString(deviceAddress());
+    form.addressEdit().setText(address);
+    presence->goAwayOnUpload();
+    form.uploadButton().click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    const QString said = QString::fromUtf8("上传到 %1，失败。\n%1 处的设备关闭了连接。").arg(address);
+    EXPECT_EQ(lastBox().text, said);
+    EXPECT_EQ(form.statusText(), said);
+    EXPECT_TRUE(lastBox().detailedText.startsWith("Server returned nothing")) << lastBox().detailedText.toStdString();
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_upload_gone_box").empty());
+    pictureOnSmallScreen(form, "vexelcfg_zh_upload_gone_form_1024x768");
+}
+
+TEST_F(VexelCfgChineseFailuresTest, a_tool_file_that_is_not_json_is_named)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string bad = folder.path() + "/bad.vexel_cfg_dat";
+    std::ofstream(bad) << "{ not json";
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    prompts->chooseFile({QString::fromStdString(bad), {}});
+    form.referenceLoad().onBtnLoadFromFileClicked_();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(lastBox().text.toStdString(), "文件 " + bad + " 不是 JSON 格式。");
+    EXPECT_TRUE(lastBox().detailedText.startsWith("* Line 1, Column 3")) << lastBox().detailedText.toStdString();
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_tool_file_not_json_box").empty());
+}
+
+// What a file dialog shows of its texts: the labels' font, and whether the
+// file type reads whole.
+struct DialogLook {
+    QString labelFamily;
+    qreal labelPoints = 0;
+    QString fileType;
+    int fileTypeNeeds = 0;
+    int fileTypeHas = 0;
+};
+
+DialogLook lookOf(QFileDialog& dialog)
+{
+    DialogLook look;
+    if (const auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))) {
+        look.labelFamily = label->font().family();
+        look.labelPoints = label->font().pointSizeF();
+    }
+    if (const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        look.fileType = types->currentText();
+        look.fileTypeNeeds = types->sizeHint().width();
+        look.fileTypeHas = types->width();
+    }
+    return look;
+}
+
+TEST_F(VexelCfgChineseFailuresTest, the_load_dialog_looks_like_the_programs_other_file_dialogs)
+{
+    // Another file dialog of the program, over a window of the program's own look.
+    QWidget programWindow;
+    programWindow.show();
+    FileChooserDialog other(homeFilePrompt(&programWindow, QStringLiteral("Open Map"), QStringLiteral("Maps (*.nvcm)")),
+                            QFileDialog::AcceptOpen);
+    other.show();
+    QCoreApplication::processEvents();
+    const DialogLook expected = lookOf(other);
+    other.hide();
+    ASSERT_GT(expected.labelPoints, 0);
+
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.show();
+    const auto previous = PromptRunner::install(boost::make_shared<QtPromptRunner>());
+    bool shown = false;
+    DialogLook seen;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || shown)
+            return;
+        shown = true;
+        QCoreApplication::processEvents();
+        seen = lookOf(*dialog);
+        const QRect frame((smallScreen.width() - dialog->width()) / 2, (smallScreen.height() - dialog->height()) / 2,
+                          dialog->width(), dialog->height());
+        EXPECT_FALSE(test::saveScreenPicture(smallScreen, {{&form, QRect(QPoint(0, 0), form.size())}, {dialog, frame}},
+                                             "vexelcfg_zh_load_dialog_1024x768")
+                         .empty());
+        dialog->reject();
+    });
+    user.start(10);
+    form.referenceLoad().onBtnLoadFromFileClicked_();
+    PromptRunner::install(previous);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(seen.labelFamily, expected.labelFamily);
+    EXPECT_EQ(seen.labelPoints, expected.labelPoints);
+    EXPECT_EQ(seen.fileType, vexelToolFileFilter());
+    EXPECT_GE(seen.fileTypeHas, seen.fileTypeNeeds) << seen.fileType.toStdString();
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
