@@ -64,8 +64,6 @@ public:
     // release they are, in arrival order, as the robot would have. Any thread.
     void holdWord(const std::string& word);
     void releaseWord(const std::string& word);
-    // Every connection closes as if the robot went away; it still listens. Any thread.
-    void dropConnections() { robot_.closeAll(); }
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 
