@@ -45,6 +45,8 @@ int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
         warn("Unsupported Command", translatedText("Required minimum firmware version is 4.3.2").c_str());
     } catch (const robot_platforms::OperationFailException&) {
         warn("Operation Fail", translatedText("Home dock already exists in the current position").c_str());
+    } catch (const RobotAnswerTimeout& error) {
+        warn("Warning", changeFailureText(error).sentence);
     } catch (const std::exception& error) {
         const FailureText failure = failureText(error);
         warn("Unknown Error", failure.sentence, failure.details);

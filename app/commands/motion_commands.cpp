@@ -1,7 +1,11 @@
 #include "commands/motion_commands.h"
 
 #include "actions/move_action.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/controller/i_robot_controller.h"
+#include "host_api/widgets/prompt_runner.h"
+
+#include <QCoreApplication>
 #include "host_api/workmodes/workmode_mouse_event.h"
 
 namespace vemo::kairon::pilot_deck {
@@ -68,7 +72,17 @@ GoHomeCommand::GoHomeCommand(CommandContextPtr context) : RowCommand(goHomeRow, 
 
 int GoHomeCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    return environment().withController([](IRobotController& robot) { robot.backHome(); }) ? 0 : 1;
+    return environment().withController([](IRobotController& robot) {
+        sayWhenRequestFails(robot.backHome(), [](const std::exception& error) {
+            const FailureText failure = requestFailureText(error);
+            showWarningMessage(nullptr, QCoreApplication::translate("GoHomeCommand", "Go Home"),
+                               QCoreApplication::translate("GoHomeCommand", "The robot did not go home: %1")
+                                   .arg(failure.sentence),
+                               failure.details);
+        });
+    })
+               ? 0
+               : 1;
 }
 
 CancelActionCommand::CancelActionCommand(CommandContextPtr context) : RowCommand(cancelActionRow, std::move(context))

@@ -183,7 +183,7 @@ void MoveWallCommand::onWallsMoved(const std::vector<core::Line>& walls)
         } catch (const robot_platforms::UnsupportedCommandException&) {
             moveLinesSupported_ = false;
         } catch (const std::exception& error) {
-            reportMoveFailure(failureText(error));
+            reportMoveFailure(changeFailureText(error));
             return;
         }
     }
@@ -201,7 +201,7 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             // A wall the robot keeps stays where it is, and so do the ones after it.
             if (!removed.result) return;
         } catch (const std::exception& error) {
-            reportMoveFailure(failureText(error));
+            reportMoveFailure(changeFailureText(error));
             return;
         }
         FailureText failure;
@@ -210,7 +210,7 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             if (added.result) continue;
             failure.sentence = QCoreApplication::translate("QObject", "The robot refused the moved wall");
         } catch (const std::exception& error) {
-            failure = failureText(error);
+            failure = changeFailureText(error);
         }
         // The removed wall comes back as it was.
         try {

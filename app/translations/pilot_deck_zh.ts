@@ -35,6 +35,17 @@ The connection could not be set up.</source>
     </message>
 </context>
 <context>
+    <name>GoHomeCommand</name>
+    <message>
+        <source>Go Home</source>
+        <translation>返回充电桩</translation>
+    </message>
+    <message>
+        <source>The robot did not go home: %1</source>
+        <translation>机器人未能返回充电桩：%1</translation>
+    </message>
+</context>
+<context>
     <name>InputPoint</name>
     <message>
         <source>Input Pose</source>
@@ -1395,6 +1406,10 @@ White</source>
     <message>
         <source>Unknown Error</source>
         <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The robot did not answer in time. The change may still take effect.</source>
+        <translation>机器人未及时响应，更改可能仍会生效。</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,18 @@ void FakeRobot::on(const std::string& command, Responder responder)
     responders_[command] = std::move(responder);
 }
 
+FakeRobot::Responder FakeRobot::responderOf(const std::string& command) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = responders_.find(command);
+    return found != responders_.end() ? found->second : Responder();
+}
+
+void FakeRobot::post(std::function<void()> work)
+{
+    boost::asio::post(io_, std::move(work));
+}
+
 void FakeRobot::onOther(Responder responder)
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -43,6 +43,10 @@ public:
     // fallback, which by default answers nothing.
     void on(const std::string& command, Responder responder);
     void onOther(Responder responder);
+    // The command's responder; empty when it has none.
+    Responder responderOf(const std::string& command) const;
+    // Runs work on the robot's thread, where responders run.
+    void post(std::function<void()> work);
     // Off: nothing is recorded (long benchmark runs).
     void setRecording(bool recording);
     // The receive buffer of connections accepted from now on, in bytes (the kernel

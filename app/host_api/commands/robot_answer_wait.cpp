@@ -11,6 +11,15 @@ RobotAnswerTimeout::RobotAnswerTimeout()
 {
 }
 
+FailureText changeFailureText(const std::exception& error)
+{
+    if (dynamic_cast<const RobotAnswerTimeout*>(&error))
+        return {QCoreApplication::translate("QObject",
+                                            "The robot did not answer in time. The change may still take effect."),
+                {}};
+    return failureText(error);
+}
+
 WaitCursor::WaitCursor()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -18,6 +18,10 @@ public:
     RobotAnswerTimeout();
 };
 
+// What a box says of a changing request that failed: a time-out is no failure
+// of the change, which the robot may still make; any other failure as failureText.
+FailureText changeFailureText(const std::exception& error);
+
 // How long a command waits for one answer unless told otherwise.
 constexpr std::chrono::milliseconds defaultAnswerWait{10000};
 

@@ -19,6 +19,11 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
 
 void showAreaFailure(const char* kindText, const std::exception& error)
 {
+    // The change may still take effect: not said as a failure of it.
+    if (dynamic_cast<const RobotAnswerTimeout*>(&error)) {
+        showAreaWarning(areaText("Warning"), changeFailureText(error).sentence);
+        return;
+    }
     const FailureText failure = failureText(error);
     showAreaWarning(areaText("Error"), *kindText ? areaText(kindText).arg(failure.sentence) : failure.sentence,
                     failure.details);

@@ -29,7 +29,8 @@ namespace vemo::kairon::pilot_deck {
 // the caller) and the untranslated details, if any, behind its details button.
 void showAreaWarning(const QString& title, const QString& text, const QString& details = {});
 // The "Error" warning of a failed change: the kind's text with the failure in
-// it, or the failure alone for a kind that has no text of its own.
+// it, or the failure alone for a kind that has no text of its own; an answer
+// that did not come in time is a warning that the change may still take effect.
 void showAreaFailure(const char* kindText, const std::exception& error);
 // The selected areas of the usage, first rebound to the robot's current ones.
 std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);

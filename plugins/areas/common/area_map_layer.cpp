@@ -121,21 +121,28 @@ void AreaMapLayerBase::attachWith(ILayerManager* manager, const std::string& plu
     }
     if (icon_)
         iconSize_ = icon_->size();
+    // The drawn line is made first whatever its place among the held objects.
+    boost::shared_ptr<ILineLayerObject> line;
+    if (std::any_of(values_.roles.begin(), values_.roles.end(),
+                    [](const AreaLayerRole& role) { return role.contents == AreaRoleContents::drawnLine; }))
+        line = manager->createLine3DObject(frontEnd, drawnLineColour, 0.05f, 0.015f);
+    std::vector<RoleObject> made;
     for (const AreaLayerRole& role : values_.roles) {
-        RoleObject made{frontEnd, &role, nullptr, nullptr};
-        boost::shared_ptr<ILayerObject> held;
-        if (role.contents == AreaRoleContents::drawnLine) {
-            made.line = manager->createLine3DObject(frontEnd, drawnLineColour, 0.05f, 0.015f);
-            held = made.line;
-        } else {
-            made.areas = manager->createRectangleAreaMapObject(
+        RoleObject object{frontEnd, &role, nullptr, nullptr};
+        if (role.contents == AreaRoleContents::drawnLine)
+            object.line = line;
+        else
+            object.areas = manager->createRectangleAreaMapObject(
                 frontEnd, {areaObjectHeight, role.fill, role.edgeHalfHeight, role.edgeHalfWidth, role.edgeColour});
-            held = made.areas;
-        }
+        made.push_back(object);
+    }
+    for (const RoleObject& object : made) {
+        const boost::shared_ptr<ILayerObject> held =
+            object.line ? boost::shared_ptr<ILayerObject>(object.line) : boost::shared_ptr<ILayerObject>(object.areas);
         if (!held)
             continue;
         holdObject(held);
-        roles_.push_back(made);
+        roles_.push_back(object);
     }
 }
 

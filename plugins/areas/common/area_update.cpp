@@ -32,6 +32,9 @@ void AreaUpdate::send(IRobotController& controller, const RectangleArea& changed
     awaitDone(controller.removeRectangleAreaByIds(changed.usage, {changed.id}), wait_);
     try {
         awaitDone(controller.addRectangleArea(changed.usage, changed), wait_);
+    } catch (const RobotAnswerTimeout&) {
+        // The add may still arrive: the original put back beside it would make two.
+        throw;
     } catch (...) {
         if (original)
             controller.addRectangleArea(original->usage, *original);

@@ -1,7 +1,8 @@
 // How Edit and Move send a changed area with its own id: an edit request, or,
 // once the robot has answered that it has none, the removal of the old area
 // and then, only after the removal was answered, the add of the changed one;
-// a failed add puts the original back. Every wait is bounded. Failures other
+// a failed add puts the original back, one unanswered in time does not (it may
+// still arrive). Every wait is bounded. Failures other
 // than the missing edit request come out as exceptions for the caller to
 // show. GUI thread.
 #pragma once

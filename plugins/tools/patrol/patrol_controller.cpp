@@ -4,11 +4,13 @@
 
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/controller/ready_within.h"
 #include "features/motion_planner/move_option_flag.h"
 #include "features/motion_planner/move_options.h"
 #include "framework/wide_path.h"
 
 #include <exception>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -20,6 +22,9 @@ constexpr int32_t underWay = 1;
 const std::chrono::milliseconds cycle(1000);
 const std::chrono::milliseconds poll(100);
 const std::chrono::milliseconds previousWorkerWait(500);
+// How long an answer that came after a stop is still waited for, to cancel what it started.
+const std::chrono::milliseconds lateAnswerWait(PatrolWaitPolicy::requestWait.count *
+                                               PatrolWaitPolicy::requestWait.length.count());
 
 bool isUnderWay(const core::Action& action)
 {
@@ -95,6 +100,7 @@ bool PatrolController::start()
         worker_.join();
     }
     config_ = *config;
+    takeEnding();
     running_ = true;
     workerActive_ = true;
     ++workerGeneration_;
@@ -104,17 +110,41 @@ bool PatrolController::start()
 
 bool PatrolController::stop()
 {
+    return stopWith(boost::none);
+}
+
+bool PatrolController::stopForLostConnection()
+{
+    return stopWith(Ending{Ending::Cause::connectionLost, nullptr});
+}
+
+bool PatrolController::stopWith(boost::optional<Ending> ending)
+{
     bool wasRunning = false;
     actions::MoveAction own;
     {
-        // Under the lock a route is sent under, so none goes out after this.
         std::lock_guard<std::mutex> lock(actionMutex_);
         wasRunning = running_.exchange(false);
         own = goHomeAction_.isEmpty() ? moveAction_ : goHomeAction_;
     }
+    if (wasRunning && ending) setEnding(std::move(*ending));
     clock_->wakeAll();
     if (wasRunning) cancelQuietly(own);
     return owner_ && owner_->getRobotController() != nullptr;
+}
+
+void PatrolController::setEnding(Ending ending)
+{
+    std::lock_guard<std::mutex> lock(endingMutex_);
+    if (!ending_) ending_ = std::move(ending);
+}
+
+boost::optional<PatrolController::Ending> PatrolController::takeEnding()
+{
+    std::lock_guard<std::mutex> lock(endingMutex_);
+    boost::optional<Ending> taken;
+    taken.swap(ending_);
+    return taken;
 }
 
 void PatrolController::waitWorker()
@@ -188,6 +218,7 @@ void PatrolController::patrolWorkerLoop()
             // A stop while the first route was on its way is no failure.
             if (running_.exchange(false)) {
                 logger_.error("worker, failed to start.");
+                endAfterFailedPush();
             } else {
                 logger_.info("worker, end.");
             }
@@ -207,10 +238,11 @@ void PatrolController::patrolWorkerLoop()
             logger_.info("worker, end.");
         }
     } catch (const std::exception& e) {
-        running_ = false;
+        // A failure after a stop is the stop's ending, not the robot's.
+        if (running_.exchange(false)) setEnding(Ending{Ending::Cause::failed, std::current_exception()});
         logger_.error("worker, state: %d, exception: %s.", workerState_.load(), e.what());
     } catch (...) {
-        running_ = false;
+        if (running_.exchange(false)) setEnding(Ending{Ending::Cause::failed, std::current_exception()});
         logger_.error("worker, state: %d, unknown exception.", workerState_.load());
     }
     workerActive_ = false;
@@ -233,7 +265,10 @@ void PatrolController::workerStatePatrolFun_()
         }
         if (moveActionEnded() && (isListEmpty() || !pushPositions())) {
             // A stop during the push is no failure.
-            if (running_.exchange(false)) logger_.error("workerStatePatrolFun_(), failed to push positions.");
+            if (running_.exchange(false)) {
+                logger_.error("workerStatePatrolFun_(), failed to push positions.");
+                endAfterFailedPush();
+            }
             return;
         }
     }
@@ -253,8 +288,13 @@ void PatrolController::lowBatteryState()
     }
     const auto controller = owner_->getRobotController();
     if (!controller) return;
-    const auto result = waitResult(controller->backHome());
-    if (!result || result->result.isEmpty()) return;
+    const auto request = controller->backHome();
+    const auto result = waitResult(request);
+    if (!result) {
+        cancelOnceAnswered(request);
+        return;
+    }
+    if (result->result.isEmpty()) return;
     const actions::MoveAction goHome = result->result;
     setOwnAction(&goHomeAction_, goHome);
     while (isUnderWay(goHome)) {
@@ -305,11 +345,21 @@ bool PatrolController::moveActionEnded() const
     return action.isEmpty() || !isUnderWay(action);
 }
 
+void PatrolController::endAfterFailedPush()
+{
+    // A route that could not be built is the list's doing, not the robot's.
+    if (pushFailure_) setEnding(Ending{*pushFailure_, nullptr});
+}
+
 template <typename X>
 boost::optional<X> PatrolController::waitResult(const boost::shared_future<X>& future)
 {
-    if (waitPolicy_.wait(future, PatrolWaitPolicy::requestWait, [this] { return running_.load(); }) !=
-        plugin::WaitOutcome::ready) {
+    pushFailure_ = boost::none;
+    const auto outcome = waitPolicy_.wait(future, PatrolWaitPolicy::requestWait, [this] { return running_.load(); });
+    if (outcome != plugin::WaitOutcome::ready) {
+        // Nothing sent: the controller is not running, so its connection is gone.
+        if (!future.valid()) pushFailure_ = Ending::Cause::connectionLost;
+        if (outcome == plugin::WaitOutcome::timedOut) pushFailure_ = Ending::Cause::unanswered;
         return boost::none;
     }
     // A failed request rethrows its SDK exception here.
@@ -326,10 +376,26 @@ void PatrolController::setOwnAction(actions::MoveAction* slot, const actions::Mo
     if (!running_) cancelQuietly(action);
 }
 
+void PatrolController::cancelOnceAnswered(const IRobotController::RequestFuture<actions::MoveAction>& request)
+{
+    if (running_ || !request.valid() ||
+        !robot_platforms::kairon::ctrl::readyWithin(request, lateAnswerWait))
+        return;
+    try {
+        cancelQuietly(request.get().result);
+    } catch (...) {
+        // A failed request started nothing.
+    }
+}
+
 bool PatrolController::pushPositions()
 {
+    pushFailure_ = boost::none;
     const auto controller = owner_->getRobotController();
-    if (!controller) return false;
+    if (!controller) {
+        pushFailure_ = Ending::Cause::connectionLost;
+        return false;
+    }
     motion::MoveOptions options(0, motion::MOVE_OPTION_APPENDING | motion::MOVE_OPTION_MILESTONE |
                                        motion::MOVE_OPTION_PRECISE);
     PatrolList list;
@@ -359,15 +425,15 @@ bool PatrolController::pushPositions()
         cancelQuietly(own);
         return false;
     }
-    IRobotController::RequestFuture<actions::MoveAction> request;
-    {
-        // A stop that came while the last route's end was being read sends no new one.
-        std::lock_guard<std::mutex> lock(actionMutex_);
-        if (!running_) return false;
-        request = controller->moveTo(*route, options);
-    }
+    // A stop that came while the last route's end was being read sends no new one;
+    // one that comes while this route is on its way cancels it once answered.
+    if (!running_) return false;
+    const auto request = controller->moveTo(*route, options);
     const auto result = waitResult(request);
-    if (!result) return false;
+    if (!result) {
+        cancelOnceAnswered(request);
+        return false;
+    }
     setOwnAction(&moveAction_, result->result);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "tools/patrol/patrol_list.h"
 #include "tools/patrol/patrol_wait_policy.h"
 
+#include "host_api/controller/i_robot_controller.h"
 #include "actions/move_action.h"
 #include "core/pose_entry.h"
 #include "system/util/logger.h"
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -54,9 +56,22 @@ public:
     // False for an empty list, a refused configuration or a previous worker
     // still ending after 500 ms; the worker sends the first route.
     bool start();
+    // Why a patrol ended without the operator's Stop.
+    struct Ending {
+        enum class Cause { connectionLost, unanswered, failed };
+        Cause cause = Cause::connectionLost;
+        // The failed request's exception.
+        std::exception_ptr failure;
+    };
+
     // Ends the patrol; cancels only the patrol's own action, and only when a
-    // patrol was running. False when no robot controller was found.
+    // patrol was running; a route or go-home still unanswered is cancelled by
+    // the worker once its answer names it. False when no robot controller was found.
     bool stop();
+    // The same, for a robot that went away: a running patrol leaves that ending.
+    bool stopForLostConnection();
+    // The ending of the last patrol, once; none after a Stop.
+    boost::optional<Ending> takeEnding();
     void waitWorker();
     bool isRunning() const { return running_; }
     // 0 patrolling, 1 low battery, 2 charging.
@@ -80,6 +95,13 @@ private:
     bool isLowBattery() const;
     bool moveActionEnded() const;
     bool pushPositions();
+    bool stopWith(boost::optional<Ending> ending);
+    // The worker's ending when the last push failed because of the robot.
+    void endAfterFailedPush();
+    // The first ending of a patrol stays.
+    void setEnding(Ending ending);
+    // After a stop, waits for the request's answer and cancels the action it started.
+    void cancelOnceAnswered(const IRobotController::RequestFuture<actions::MoveAction>& request);
     void listSyncLoop();
     uint64_t workerGeneration();
     // Joins the worker only while it is still the one of that start.
@@ -98,6 +120,8 @@ private:
     system::util::Logger logger_{"vemo.kairon.pilot_deck.PatrolController"};
     // Written by start while no worker runs, read by the worker.
     PatrolConfig config_;
+    // Worker only: why the last request got no answer, when the robot is why.
+    boost::optional<Ending::Cause> pushFailure_;
 
     std::atomic<bool> running_{false};
     std::atomic<bool> listSyncRunning_{true};
@@ -114,6 +138,9 @@ private:
     mutable std::mutex actionMutex_;
     actions::MoveAction moveAction_;
     actions::MoveAction goHomeAction_;
+
+    mutable std::mutex endingMutex_;
+    boost::optional<Ending> ending_;
 
     // start and waitWorker never join one thread twice.
     std::mutex workerMutex_;

@@ -2,6 +2,7 @@
 
 #include "tools/patrol/patrol_commands.h"
 #include "tools/patrol/patrol_controller.h"
+#include "tools/patrol/patrol_ending.h"
 #include "tools/patrol/patrol_layer.h"
 
 #include "host_api/commands/i_command_manager.h"
@@ -16,6 +17,10 @@
 #include "host_api/workspace/main_update_event.h"
 
 #include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -107,7 +112,8 @@ void RobotPatrolPlugin::subscribeRobotEvents()
         [self](const boost::shared_ptr<IRobot>&) { self->tabRuleHeld_ = false; });
     const auto disconnected = manager->robotDisconnectedEvent().connect([self](const boost::shared_ptr<IRobot>&) {
         system::util::guardedCall(self->logger(), "robot disconnected", [&] {
-            if (self->controller_) self->controller_->stop();
+            if (self->controller_) self->controller_->stopForLostConnection();
+            self->sayEndingSoon();
         });
     });
     addUndoStep("unsubscribe robot events", [manager, connected, disconnected] {
@@ -126,9 +132,23 @@ void RobotPatrolPlugin::subscribeFrames()
         system::util::guardedCall(self->logger(), "frame", [&] {
             if (self->controller_) self->controller_->updateRobotSnapshot(self->getRobotData());
             self->followTabRule();
+            self->sayEndingSoon();
         });
     });
     addUndoStep("unsubscribe frames", [main, frame] { main->updateEvent().disconnect(frame.id); });
+}
+
+// Taken at once, so it is said once; said from the event loop, not inside the
+// robot manager's or the frame's call, as the box is modal.
+void RobotPatrolPlugin::sayEndingSoon()
+{
+    const auto ending = controller_ ? controller_->takeEnding() : boost::none;
+    if (!ending) return;
+    // Not after unload.
+    const boost::weak_ptr<PatrolController> patrol = controller_;
+    QTimer::singleShot(0, QCoreApplication::instance(), [patrol, ending = *ending] {
+        if (patrol.lock()) sayPatrolEnded(ending);
+    });
 }
 
 void RobotPatrolPlugin::addCommands()

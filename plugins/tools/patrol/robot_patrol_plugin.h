@@ -1,8 +1,9 @@
 // The patrol plug-in object: needs the POI plug-in's visitor, then registers
 // the four patrol commands, the patrol layer and the patrol controller, feeds
 // the controller a snapshot of the robot's data every frame, has the tabs
-// rebuilt when its own tab's rule changes its answer, and stops the
-// patrol when a robot disconnects and on unload. Its accessors are the other
+// rebuilt when its own tab's rule changes its answer, says a patrol that
+// ended on its own at the next frame, and stops the patrol when a robot
+// disconnects (which it says too) and on unload. Its accessors are the other
 // patrol parts' route to the host. GUI thread; the controller's threads call
 // only getPluginDirectory and getRobotController, whose links initialize sets
 // before the controller exists and finalize clears after its threads ended.
@@ -67,6 +68,7 @@ private:
     void subscribeFrames();
     void addCommands();
     void followTabRule();
+    void sayEndingSoon();
 
     boost::shared_ptr<IPatrolClock> clock_ = createPatrolClock();
     boost::shared_ptr<PatrolController> controller_;

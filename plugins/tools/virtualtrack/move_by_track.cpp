@@ -3,10 +3,13 @@
 #include "actions/move_action.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_options.h"
+#include "host_api/commands/request_follower.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_workspace.h"
 
 #include <boost/make_shared.hpp>
 
+#include <QCoreApplication>
 #include <QPoint>
 
 namespace vemo::kairon::pilot_deck {
@@ -38,7 +41,13 @@ bool MoveByTrackWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     }
     const auto controller = plugin_->robotController();
     if (!controller) return false;
-    controller->moveTo({core::Location{point.x, point.y, 0}}, options);
+    const auto request = controller->moveTo({core::Location{point.x, point.y, 0}}, options);
+    sayWhenRequestFails(request, [](const std::exception& error) {
+        const FailureText failure = requestFailureText(error);
+        const QString text = QCoreApplication::translate("MoveByTrack", "The robot did not move along its tracks: %1");
+        showWarningMessage(nullptr, QCoreApplication::translate("MoveByTrack", "Navigate by Track"),
+                           text.arg(failure.sentence), failure.details);
+    });
     return true;
 }
 

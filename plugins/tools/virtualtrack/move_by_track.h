@@ -2,8 +2,9 @@
 // workmode in which a click (press and release on the same pixel) sends the
 // robot to the clicked point along its tracks; the tab's toggle decides
 // whether such moves may leave the tracks around obstacles. That flag lives in
-// the robot data model and reaches the robot only inside move requests. The
-// moves are not followed. GUI thread.
+// the robot data model and reaches the robot only inside move requests. A
+// move the robot refuses, or one whose connection goes before the answer, is
+// said; the move itself is the robot's to follow. GUI thread.
 #pragma once
 
 #include "tools/virtualtrack/track_command.h"

@@ -101,7 +101,8 @@ TEST_F(RegisterHomeDockTest, each_failure_has_its_warning_box)
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Unsupported Command: Required minimum firmware version is 4.3.2",
                                                  "Operation Fail: Home dock already exists in the current position",
                                                  "Unknown Error: Could not connect to the robot. [connection fail]",
-                                                 "Unknown Error: The robot did not answer in time"}));
+                                                 "Warning: The robot did not answer in time. The change may "
+                                                 "still take effect."}));
 }
 
 } // namespace

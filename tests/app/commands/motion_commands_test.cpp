@@ -4,6 +4,7 @@
 #include "host_command_fixture.h"
 #include "commands/menu_button.h"
 #include "support/app/recording_workmode.h"
+#include "support/app/scripted_prompt_runner.h"
 #include "workmodes/default_workmode.h"
 #include "workmodes/set_way_point_workmode.h"
 
@@ -116,6 +117,38 @@ TEST_F(MotionCommandsTest, go_home_and_cancel_action_reach_the_controller_and_ne
     EXPECT_EQ(run(*home), 1);
     EXPECT_EQ(run(*cancel), 1);
     EXPECT_EQ(sent(motion).size(), 2u);
+}
+
+TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_said_with_why)
+{
+    const struct {
+        const char* label;
+        Answer answer;
+        std::string box;
+        std::string details;
+    } rows[] = {
+        {"connection dropped", Answer::Failed,
+         "box Go Home: The robot did not go home: The connection to the robot was lost.", "connection fail"},
+        {"robot refused", Answer::Broken,
+         "box Go Home: The robot did not go home: The robot could not carry out the operation.", "operation fail"},
+        {"controller no longer running", Answer::Empty,
+         "box Go Home: The robot did not go home: The connection to the robot was lost.", ""},
+    };
+    ScriptedPromptRunner::Scope prompts;
+    const auto home = make<GoHomeCommand>();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        controller().answer("backHome", row.answer);
+        const size_t before = prompts->boxes().size();
+        EXPECT_EQ(run(*home), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000));
+        EXPECT_EQ(prompts->journal().back(), row.box);
+        EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), row.details);
+    }
+    // An answer already there is read at once: a done one shows nothing.
+    controller().answer("backHome", Answer::Done);
+    EXPECT_EQ(run(*home), 0);
+    EXPECT_EQ(prompts->boxes().size(), 3u);
 }
 
 TEST_F(MotionCommandsTest, set_way_point_pushes_its_workmode_and_a_second_click_leaves_what_was_below)

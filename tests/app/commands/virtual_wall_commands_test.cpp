@@ -180,7 +180,8 @@ TEST_F(MoveWallTest, another_failure_is_shown_and_leaves_the_walls_as_the_robot_
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "moveLines 0 1"}));
     EXPECT_TRUE(move->moveLinesSupported());
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: Could not connect to the robot. [connection fail]",
-                                                 "Move Wall: The robot did not answer in time"}))
+                                                 "Move Wall: The robot did not answer in time. The change may "
+                                                 "still take effect."}))
         << "a held answer ends at the deadline";
 }
 

@@ -577,17 +577,35 @@ TEST_F(AreaCommandsTest, a_move_the_robot_refuses_is_named_in_the_kinds_sentence
     EXPECT_FALSE(saveBoxPicture(box, "area_move_refused_box").empty());
 }
 
-TEST_F(AreaCommandsTest, an_unanswered_update_ends_at_its_deadline_with_the_error_shown)
+TEST_F(AreaCommandsTest, an_unanswered_update_is_said_as_a_change_that_may_still_take_effect)
 {
     using Move = AreaMoveCommand<MoveDangerousAreaCommand, DangerousAreaPlugin>;
     auto& move = dynamic_cast<Move&>(command("pilotdeck.plugin.dangerous_area.command_movedangerousarea"));
     move.update().setAnswerWait(std::chrono::milliseconds(20));
     robot().answer("editRectangleArea", Answer::Held);
     move.onAreaMoved(area(2, ArtifactUsage::DangerousArea, 0, 0, 1, 0, 0.5f));
-    ASSERT_FALSE(prompts_->boxes().empty());
-    EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to update dangerous area:"));
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    EXPECT_EQ(prompts_->journal().back(),
+              "box Warning: The robot did not answer in time. The change may still take effect.");
     // Only an unsupported answer switches to remove and add.
     EXPECT_TRUE(move.update().editSupported());
+}
+
+TEST_F(AreaCommandsTest, an_add_unanswered_in_time_puts_no_original_back_beside_it)
+{
+    using Move = AreaMoveCommand<MoveForbiddenAreaCommand, ForbiddenAreaPlugin>;
+    auto& move = dynamic_cast<Move&>(command(forbidden + "moveforbiddenarea"));
+    move.update().setAnswerWait(std::chrono::milliseconds(20));
+    data().areas = {area(8, ArtifactUsage::ForbiddenArea, 0, 0, 2, 0, 0.5f)};
+    robot().answer("editRectangleArea", Answer::Unsupported);
+    robot().answer("addRectangleArea", Answer::Held);
+    move.onAreaMoved(area(8, ArtifactUsage::ForbiddenArea, 0, 1, 2, 1, 0.5f));
+    EXPECT_THAT(sent({"addRectangleArea", "removeRectangleAreaByIds", "editRectangleArea"}),
+                ElementsAre("editRectangleArea 4 8 0 1 2 1 0.5", "removeRectangleAreaByIds 4 8",
+                            "addRectangleArea 4 8 0 1 2 1 0.5"))
+        << "the original went back beside an add that may still arrive";
+    EXPECT_EQ(prompts_->journal().back(),
+              "box Warning: The robot did not answer in time. The change may still take effect.");
 }
 
 TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself)
@@ -599,9 +617,7 @@ TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself
     auto& dangerous = dynamic_cast<Dangerous&>(command("pilotdeck.plugin.dangerous_area.command_movedangerousarea"));
     auto& maintenance =
         dynamic_cast<Maintenance&>(command("pilotdeck.plugin.maintenance_area.command_movemaintenancearea"));
-    dangerous.update().setAnswerWait(std::chrono::milliseconds(20));
-    maintenance.update().setAnswerWait(std::chrono::milliseconds(20));
-    robot().answer("editRectangleArea", Answer::Held);
+    robot().answer("editRectangleArea", Answer::Broken);
     dangerous.onAreaMoved(area(2, ArtifactUsage::DangerousArea, 0, 0, 1, 0, 0.5f));
     maintenance.onAreaMoved(area(3, ArtifactUsage::MaintenanceArea, 0, 0, 1, 0, 0.5f));
     ASSERT_EQ(prompts_->boxes().size(), 2u);

@@ -117,9 +117,13 @@ TEST_F(AreaMapLayerTest, each_member_makes_its_roles_with_their_values_in_holdin
         std::string id;
         std::string name;
         std::vector<std::string> made;
+        // Empty: held in the order made.
+        std::vector<std::string> held;
     } rows[] = {
         {"restricted", [this]() -> ILayer& { return start<ScheduleAreaPlugin>(); },
          "pilotdeck.plugin.schedule_area.layer_schedule_area", "Restricted Area",
+         {"line ff3cb371 0.05 0.015", "areas 64ffc055 0.01 0.02 0000008b at 0.05",
+          "areas 00709200 0.01 0.02 28aa32aa at 0.05"},
          {"areas 64ffc055 0.01 0.02 0000008b at 0.05", "areas 00709200 0.01 0.02 28aa32aa at 0.05",
           "line ff3cb371 0.05 0.015"}},
         {"elevator", [this]() -> ILayer& { return start<ElevatorAreaPlugin>(); },
@@ -127,22 +131,22 @@ TEST_F(AreaMapLayerTest, each_member_makes_its_roles_with_their_values_in_holdin
          {"line ff3cb371 0.05 0.015", "areas 6400ddaa 0.01 0.02 2800ddaa at 0.05",
           "areas 88ff4242 0.01 0.02 28ff0000 at 0.05", "areas 88ff4242 0.01 0.02 00000cda at 0.05",
           "areas 0000ddaa 0.01 0.02 28aa32aa at 0.05", "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05",
-          "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05"}},
+          "areas 28aa32aa 0.01 0.02 28aa32aa at 0.05"}, {}},
         {"forbidden", [this]() -> ILayer& { return start<ForbiddenAreaPlugin>(); },
          "pilotdeck.plugin.forbidden_area.layer_forbidden_area", "Forbidden Area",
          {"line ff3cb371 0.05 0.015", "areas 64b34d61 0.01 0.01 28ff0000 at 0.05",
           "areas 88ff4242 0.01 0.01 28ff0000 at 0.05", "areas 00709200 0.01 0.01 28aa32aa at 0.05",
-          "areas 28aa32aa 0.01 0.01 28aa32aa at 0.05"}},
+          "areas 28aa32aa 0.01 0.01 28aa32aa at 0.05"}, {}},
         {"dangerous", [this]() -> ILayer& { return start<DangerousAreaPlugin>(); },
          "pilotdeck.plugin.dangerous_area.layer_dangerous_area", "Dangerous Area",
-         {"areas 64ffff00 0.02 0.02 ffff0000 at 0.05", "areas 00ffff00 0.02 0.02 28aa32aa at 0.05"}},
+         {"areas 64ffff00 0.02 0.02 ffff0000 at 0.05", "areas 00ffff00 0.02 0.02 28aa32aa at 0.05"}, {}},
         {"coverage", [this]() -> ILayer& { return start<CoverageAreaPlugin>(); },
          "pilotdeck.plugin.coverage_area.layer_coverage_area", "Coverage Area",
          {"line ff3cb371 0.05 0.015", "areas 64b34d61 0.01 0.02 008800ff at 0.05",
-          "areas 00709200 0.01 0.02 28aa32aa at 0.05"}},
+          "areas 00709200 0.01 0.02 28aa32aa at 0.05"}, {}},
         {"maintenance", [this]() -> ILayer& { return start<MaintenanceAreaPlugin>(); },
          "pilotdeck.plugin.maintenance_area.layer_maintenance_area", "Maintenance Area",
-         {"areas 647092be 0.02 0.02 ff4958a9 at 0.05", "areas 00709200 0.02 0.02 28aa32aa at 0.05"}},
+         {"areas 647092be 0.02 0.02 ff4958a9 at 0.05", "areas 00709200 0.02 0.02 28aa32aa at 0.05"}, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
@@ -160,7 +164,7 @@ TEST_F(AreaMapLayerTest, each_member_makes_its_roles_with_their_values_in_holdin
             const auto note = layers_->madeOf(object);
             held.push_back(note ? values(*note) : "unknown");
         }
-        EXPECT_EQ(held, row.made);
+        EXPECT_EQ(held, row.held.empty() ? row.made : row.held);
         layer.setVisible(false);
         EXPECT_THAT(layer.objects(view_.frontEnd()), IsEmpty());
     }

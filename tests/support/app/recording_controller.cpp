@@ -68,6 +68,16 @@ void RecordingController::answerNext(const std::string& request, std::vector<Ans
     queue.insert(queue.end(), answers.begin(), answers.end());
 }
 
+void RecordingController::releaseHeld()
+{
+    std::vector<std::function<void()>> held;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held.swap(held_);
+    }
+    for (auto& answer : held) answer();
+}
+
 void RecordingController::setCallHook(CallHook hook)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -153,7 +163,7 @@ bool RecordingController::settle(const std::shared_ptr<Promise>& promise, Answer
     case Answer::Empty: return false;
     case Answer::Held: {
         std::lock_guard<std::mutex> lock(mutex_);
-        held_.push_back(promise);
+        held_.push_back([promise, done]() mutable { promise->set_value(std::move(done)); });
         break;
     }
     }
@@ -182,7 +192,7 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::act
 {
     const Answer scripted = scriptedAnswer(line);
     actions::MoveAction action;
-    if (scripted == Answer::Done) {
+    if (scripted == Answer::Done || scripted == Answer::Held) {
         std::lock_guard<std::mutex> lock(mutex_);
         auto& queue = actions_[firstWord(line)];
         if (!queue.empty()) {

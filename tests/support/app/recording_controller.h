@@ -3,8 +3,8 @@
 // "setLoopClosure false", "requestFullMapSync",
 // "moveToLocation 1.5 2 0x12" with the options' flags, "moveByTheta 0.785398",
 // "recoverLocalization 1 1 2 1") and answers
-// each at once from a per-request script: done, refused, held (never
-// answered), failed with ConnectionFailException, UnsupportedCommandException
+// each at once from a per-request script: done, refused, held (unanswered
+// until released), failed with ConnectionFailException, UnsupportedCommandException
 // or OperationFailException (Broken), or not sent at all (Empty: the empty
 // future of a controller that is not running). The POI requests journal
 // "addPoi p1", "editPoi p1 1.5 -2 0.3" (x, y, yaw), "erasePoi p1", "clearPois"
@@ -56,6 +56,9 @@ public:
     // The next requests of that name get these answers in turn, before the standing one.
     void answerNext(const std::string& request, std::vector<Answer> answers);
     void setCallHook(CallHook hook);
+    // Answers every held request as a done one, in the order they came; a held
+    // move or go-home request carries the action queued for it.
+    void releaseHeld();
     // The actions the next done requests of that name carry, in turn.
     void queueActions(const std::string& request, std::vector<boost::shared_ptr<core::detail::ActionImpl>> actions);
     std::vector<std::string> journal() const;
@@ -177,8 +180,8 @@ private:
     Map map_;
     std::map<std::string, std::deque<Answer>> nextAnswers_;
     std::map<std::string, std::deque<boost::shared_ptr<core::detail::ActionImpl>>> actions_;
-    // Promises of held requests, of any result type: kept unanswered.
-    std::vector<std::shared_ptr<void>> held_;
+    // The done answers of held requests, of any result type, kept until released.
+    std::vector<std::function<void()>> held_;
     std::vector<MapKind> kinds_;
     std::vector<features::system_resource::OperationAuditLog> auditLogs_;
     std::vector<Location> wayPoints_;

@@ -36,6 +36,31 @@ SimulatedRobot::SimulatedRobot(uint16_t port, const std::string& serial, Simulat
     health_.serve(robot_);
 }
 
+void SimulatedRobot::holdWord(const std::string& word)
+{
+    robot_.post([this, word] {
+        if (held_.count(word) != 0) return;
+        held_[word].original = robot_.responderOf(word);
+        // The peers live as long as the robot.
+        robot_.on(word, [this, word](const Json::Value& request, FakeRobotPeer& peer) {
+            held_[word].requests.push_back({request, &peer});
+        });
+    });
+}
+
+void SimulatedRobot::releaseWord(const std::string& word)
+{
+    robot_.post([this, word] {
+        const auto found = held_.find(word);
+        if (found == held_.end()) return;
+        const HeldWord held = found->second;
+        held_.erase(found);
+        robot_.on(word, held.original);
+        if (!held.original) return;
+        for (const HeldRequest& request : held.requests) held.original(request.request, *request.peer);
+    });
+}
+
 uint64_t SimulatedRobot::milliseconds() const
 {
     return static_cast<uint64_t>(std::llround(clock_() * 1000));

@@ -22,6 +22,7 @@
 #include "support/simulated_robot/simulated_track.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,10 +60,23 @@ public:
     // While held, the area map answers what it last answered; its areas are
     // still changed, read and answered directly as sent. Any thread.
     void holdAreaMap(bool held) { maps_.holdAreaMap(held); }
+    // While held, the word's requests are neither applied nor answered; at
+    // release they are, in arrival order, as the robot would have. Any thread.
+    void holdWord(const std::string& word);
+    void releaseWord(const std::string& word);
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 
 private:
+    struct HeldRequest {
+        Json::Value request;
+        FakeRobotPeer* peer;
+    };
+    struct HeldWord {
+        FakeRobot::Responder original;
+        std::vector<HeldRequest> requests;
+    };
+
     uint64_t milliseconds() const;
 
     const SimulatedRoom room_;
@@ -78,6 +92,8 @@ private:
     SimulatedTrack track_;
     SimulatedHealth health_;
     std::set<std::string> cannedWords_;
+    // The robot's thread only.
+    std::map<std::string, HeldWord> held_;
     FakeRobot robot_;  // last: its thread stops before the rest goes
 };
 

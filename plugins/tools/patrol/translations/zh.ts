@@ -29,6 +29,29 @@ List</source>
     </message>
 </context>
 <context>
+    <name>PatrolEnding</name>
+    <message>
+        <source>The connection to the robot was lost.</source>
+        <translation>与机器人的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The robot did not answer in time.</source>
+        <translation>机器人未及时响应。</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s request failed.</source>
+        <translation>机器人请求失败。</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡逻</translation>
+    </message>
+    <message>
+        <source>The patrol stopped: %1</source>
+        <translation>巡逻已停止：%1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Patrol</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>MoveByTrack</name>
+    <message>
+        <source>Navigate by Track</source>
+        <translation>沿轨道导航</translation>
+    </message>
+    <message>
+        <source>The robot did not move along its tracks: %1</source>
+        <translation>机器人未能沿轨道移动：%1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Draw

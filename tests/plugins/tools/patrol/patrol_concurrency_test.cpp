@@ -8,6 +8,7 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_poi_plugin_visitor.h"
+#include "support/app/scripted_prompt_runner.h"
 #include "support/app/workspace_host.h"
 #include "support/temp_folder.h"
 
@@ -73,6 +74,8 @@ protected:
     }
 
     pilotdeck::test::TempFolder folder_;
+    // A patrol the race ends is said in a box.
+    ScriptedPromptRunner::Scope prompts_;
     WorkspaceHost host_;
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<FakePoiPluginVisitor> visitor_ = boost::make_shared<FakePoiPluginVisitor>();

@@ -274,15 +274,40 @@ TEST_F(PatrolControllerTest, start_gives_up_after_half_a_second_on_a_worker_stil
     endPatrol();
 }
 
-TEST_F(PatrolControllerTest, a_stop_while_the_first_route_is_unanswered_ends_the_worker_without_a_failure)
+TEST_F(PatrolControllerTest, a_stop_while_the_first_route_is_unanswered_cancels_it_once_answered_and_sends_no_other)
 {
     listPois({"A"});
     robot().answerNext("moveTo", {Answer::Held});
+    const auto route = scripted("moveTo");
     startPatrol();
     step(300);
     patrol().stop();
+    robot().releaseHeld();
     patrol().waitWorker();
+    EXPECT_EQ(route->cancels(), 1) << "the route the late answer started is left running";
+    EXPECT_EQ(routes(), (Lines{"moveTo 1 0x13"}));
     EXPECT_THAT(patrolLog(), ElementsAre("worker, begin.", "worker, end."));
+    EXPECT_FALSE(patrol().takeEnding()) << "a Stop is no ending to say";
+}
+
+TEST_F(PatrolControllerTest, a_stop_while_going_home_is_unanswered_cancels_the_go_home_once_answered)
+{
+    writeConfig(R"({"automaticallyCharging": true})");
+    listPois({"A", "B"});
+    move_ = scripted("moveTo");
+    robot().answerNext("backHome", {Answer::Held});
+    home_ = scripted("backHome");
+    setBattery(80, false);
+    startPatrol();
+    setBattery(20, false);
+    step(1000 + 100 + 1000);
+    ASSERT_EQ(robot().journalOf({"backHome"}).size(), 1u);
+    patrol().stop();
+    robot().releaseHeld();
+    patrol().waitWorker();
+    EXPECT_EQ(home_->cancels(), 1) << "the go-home the late answer started is left running";
+    EXPECT_EQ(move_->cancels(), 1);
+    EXPECT_EQ(routes().size(), 1u);
 }
 
 TEST_F(PatrolControllerTest, a_stop_while_the_routes_status_is_read_sends_no_route_after_it)

@@ -19,6 +19,8 @@
 #include "support/thread_count.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTest>
 #include <QTabWidget>
 
 #include <boost/filesystem.hpp>
@@ -263,6 +265,55 @@ TEST_F(PatrolPluginTest, a_disconnection_while_patrolling_stops_the_patrol)
     EXPECT_FALSE(patrol().isRunning());
     EXPECT_EQ(route->cancels(), 1);
     EXPECT_EQ(command(ToggleCmd::commandId).getText(""), "Start");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts_->boxes().empty(); }, 10000));
+    frame();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(prompts_->journal(), ElementsAre("box Patrol: The patrol stopped: The connection to the robot was lost."));
+}
+
+TEST_F(PatrolPluginTest, a_patrol_the_robot_ends_is_said_once_with_why_and_a_stop_is_not)
+{
+    const struct {
+        const char* label;
+        std::vector<Answer> answers;
+        std::string box;
+        std::string details;
+    } rows[] = {
+        {"connection dropped", {Answer::Failed},
+         "box Patrol: The patrol stopped: The connection to the robot was lost.", "connection fail"},
+        {"robot refused", {Answer::Broken},
+         "box Patrol: The patrol stopped: The robot could not carry out the operation.", "operation fail"},
+        {"nothing sent", {Answer::Empty}, "box Patrol: The patrol stopped: The connection to the robot was lost.", ""},
+        {"a later route failed", {Answer::Done, Answer::Failed},
+         "box Patrol: The patrol stopped: The connection to the robot was lost.", "connection fail"},
+    };
+    placePois();
+    patrol().addToList(data().pois.at("desk"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const size_t before = prompts_->boxes().size();
+        robot().answerNext("moveTo", row.answers);
+        command(ToggleCmd::commandId).execute(nullptr);
+        ASSERT_TRUE(settle());
+        step(1000 + 100);
+        patrol().waitWorker();
+        frame();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts_->boxes().size() > before; }, 10000));
+        frame();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompts_->boxes().size(), before + 1);
+        EXPECT_EQ(prompts_->journal().back(), row.box);
+        EXPECT_EQ(prompts_->boxes().back().detailedText.toStdString(), row.details);
+        EXPECT_EQ(prompts_->boxes().back().icon, QMessageBox::Warning);
+    }
+    const size_t before = prompts_->boxes().size();
+    command(ToggleCmd::commandId).execute(nullptr);
+    ASSERT_TRUE(settle());
+    command(ToggleCmd::commandId).execute(nullptr);
+    patrol().waitWorker();
+    frame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts_->boxes().size(), before) << "the operator's Stop was said";
 }
 
 TEST_F(PatrolPluginTest, screenshot_of_the_patrol_tab_while_patrolling_via_the_tracks)

@@ -6,6 +6,10 @@
 #include "tools/virtualtrack/move_by_track.h"
 #include "workmodes/line_drawing_workmodes.h"
 
+#include "support/app/scripted_prompt_runner.h"
+
+#include <QTest>
+
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
@@ -54,6 +58,33 @@ TEST_F(VirtualTrackFixture, clicks_send_the_robot_along_its_tracks)
         EXPECT_NEAR(robot().lastWayPoints()[0].x, 2, 1e-6);
         EXPECT_NEAR(robot().lastWayPoints()[0].y, 3, 1e-6);
         EXPECT_EQ(robot().lastWayPoints()[0].z, 0);
+    }
+}
+
+TEST_F(VirtualTrackFixture, a_track_move_the_robot_refuses_or_loses_is_said_with_why)
+{
+    const struct {
+        const char* label;
+        Answer answer;
+        std::string box;
+    } rows[] = {
+        {"connection dropped", Answer::Failed,
+         "box Navigate by Track: The robot did not move along its tracks: The connection to the robot was lost."},
+        {"robot refused", Answer::Broken,
+         "box Navigate by Track: The robot did not move along its tracks: The robot could not carry out the "
+         "operation."},
+    };
+    ScriptedPromptRunner::Scope prompts;
+    ASSERT_EQ(command("movebytrack")->execute(nullptr), 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        robot().answer("moveTo", row.answer);
+        const size_t before = prompts->boxes().size();
+        host.press(Qt::LeftButton, at(2, 3), Qt::NoModifier);
+        ASSERT_TRUE(host.release(Qt::LeftButton, at(2, 3), Qt::NoModifier));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000));
+        EXPECT_EQ(prompts->journal().back(), row.box);
+        EXPECT_FALSE(prompts->boxes().back().detailedText.isEmpty());
     }
 }
 

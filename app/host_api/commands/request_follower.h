@@ -1,0 +1,51 @@
+// Follows a robot request that a command sends without waiting: its answer is
+// looked for on the event loop, never blocking it, and a failed one (the robot
+// refused, the connection went before it answered, or nothing was sent as the
+// controller no longer runs) is handed to the caller. An answer that has not
+// come by the deadline is let go. GUI thread.
+#pragma once
+
+#include "host_api/commands/failure_text.h"
+
+#include <boost/thread/future.hpp>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+
+namespace vemo::kairon::pilot_deck {
+
+using RequestFailed = std::function<void(const std::exception& error)>;
+
+// The words of a failed request: a connection that failed under a sent
+// request was lost; any other failure as failureText.
+FailureText requestFailureText(const std::exception& error);
+
+namespace detail {
+// Hands failed the failure of a request that was never sent.
+void sayNotSent(const RequestFailed& failed);
+// Asks ready every 50 ms until it holds, then runs answered; gives up at the deadline.
+void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline);
+} // namespace detail
+
+// Nothing happens for a request that succeeds.
+template <class T>
+void sayWhenRequestFails(const boost::shared_future<T>& future, RequestFailed failed,
+                         std::chrono::milliseconds deadline = std::chrono::seconds(30))
+{
+    if (!future.valid()) {
+        detail::sayNotSent(failed);
+        return;
+    }
+    detail::followUntilReady([future] { return future.is_ready(); },
+                             [future, failed] {
+                                 try {
+                                     future.get();
+                                 } catch (const std::exception& error) {
+                                     failed(error);
+                                 }
+                             },
+                             deadline);
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,312 @@
+// What the Chinese program says, on a 1024 x 768 screen, when the simulated
+// robot answers a forbidden-area move too late (and what it shows once the
+// robot has answered), and when the robot goes away in the middle of a patrol,
+// or before it answered a go-home or a track move.
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "plugin_sweep.h"
+#include "small_screen_fixture.h"
+
+#include "context/application_context.h"
+#include "features/artifact_provider/rectangle_area.h"
+#include "host_api/commands/i_command.h"
+#include "host_api/commands/i_command_manager.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/workmodes/i_workmode.h"
+#include "host_api/workmodes/workmode_mouse_event.h"
+#include "host_api/widgets/qt_prompt_runner.h"
+#include "host_api/workspace/i_workspace.h"
+#include "main/find_service.h"
+#include "robots/robot_manager.h"
+#include "support/app/qt_printers.h"
+#include "support/app/screenshot.h"
+#include "support/simulated_robot/simulated_robot.h"
+#include "workspace/pilot_deck_main_service.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using features::artifact_provider::ArtifactUsage;
+using features::artifact_provider::RectangleArea;
+
+const int forbiddenUsage = static_cast<int>(ArtifactUsage::ForbiddenArea);
+
+boost::shared_ptr<IWorkspace> shownWorkspace()
+{
+    return findService<IWorkspace>(*context::getApplicationContext());
+}
+
+boost::shared_ptr<RobotManager> programRobots()
+{
+    return boost::dynamic_pointer_cast<RobotManager>(
+        context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+}
+
+IRobotData* selectedRobotData()
+{
+    const auto manager = programRobots();
+    const auto robot = manager ? manager->getSelectedRobot() : nullptr;
+    return robot ? robot->getRobotData() : nullptr;
+}
+
+// The whole screen with the box the program asked for on it.
+std::string screenWithBox(const MessageBoxPrompt& prompt, const std::string& name)
+{
+    std::string saved;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box == nullptr || !box->isVisible()) continue;
+            look.stop();
+            QApplication::processEvents();
+            const QString path = screenshotPath(QString::fromStdString(name));
+            if (QGuiApplication::primaryScreen()->grabWindow(0).save(path)) saved = path.toStdString();
+            box->done(QMessageBox::Ok);
+            return;
+        }
+    });
+    look.start(10);
+    QtPromptRunner().askMessageBox(prompt);
+    return saved;
+}
+
+void saveWholeScreen(const std::string& name, std::vector<std::string>& pictures)
+{
+    const QString path = screenshotPath(QString::fromStdString(name));
+    if (QGuiApplication::primaryScreen()->grabWindow(0).save(path)) pictures.push_back(path.toStdString());
+}
+
+void clickAt(IWorkmode& mode, const QPoint& at)
+{
+    WorkmodeMouseEvent event;
+    event.button = event.buttons = WorkmodeMouseButton::Left;
+    event.x = at.x();
+    event.y = at.y();
+    mode.onMousePress(event);
+    event.buttons = WorkmodeMouseButton::None;
+    mode.onMouseRelease(event);
+}
+
+class MotionFailuresTest : public SmallScreenTest {
+protected:
+    void SetUp() override
+    {
+        SmallScreenTest::SetUp();
+        ASSERT_GT(linkShippedPlugins(QString::fromStdString(folder.path()) + "/plugins"), 0);
+        hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+            const auto config = findService<IConfigManager>(*context::getApplicationContext());
+            ASSERT_TRUE(config);
+            config->setValue("language", QString("zh"));
+            QTimer::singleShot(0, &window, &QWidget::close);
+        };
+        ASSERT_EQ(run(), 0);
+        prompts->onBox([this](const MessageBoxPrompt& box) {
+            if (!pictureOfNextBox.empty()) pictures.push_back(screenWithBox(box, pictureOfNextBox));
+            pictureOfNextBox.clear();
+        });
+    }
+    // Connected, the map and the robot's areas and POIs in the data model.
+    bool connect(pilotdeck::test::SimulatedRobot& robot)
+    {
+        const auto manager = programRobots();
+        if (!manager) return false;
+        manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+        const bool ready = QTest::qWaitFor(
+            [] {
+                const auto draw = commandById("pilotdeck.plugin.forbidden_area.command_drawforbiddenarea");
+                const IRobotData* data = selectedRobotData();
+                return draw && draw->isEnabled() && data && !data->getPois().empty();
+            },
+            30000);
+        if (!ready) {
+            const auto draw = commandById("pilotdeck.plugin.forbidden_area.command_drawforbiddenarea");
+            const IRobotData* data = selectedRobotData();
+            ADD_FAILURE() << "draw " << (draw ? (draw->isEnabled() ? "enabled" : "disabled") : "missing") << ", data "
+                          << (data ? std::to_string(data->getPois().size()) + " POIs" : "missing") << ", "
+                          << allCommands().size() << " commands";
+        }
+        return ready;
+    }
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxPrompt& box : prompts->boxes())
+            texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+        return texts;
+    }
+
+    std::string pictureOfNextBox;
+    std::vector<std::string> pictures;
+};
+
+TEST_F(MotionFailuresTest, an_area_move_answered_late_is_said_as_such_and_then_shown_where_the_robot_holds_it)
+{
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-AREA-LATE");
+    bool connected = false;
+    bool late = false;
+    RectangleArea moved;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        connected = connect(robot);
+        if (connected && selectedRobotData()->getRectangleAreas(forbiddenUsage).empty()) {
+            // The operator's strip, drawn before.
+            RectangleArea strip;
+            strip.usage = ArtifactUsage::ForbiddenArea;
+            strip.rect = core::OrientedRect(-3, 1, -1, 1, 0.1f);
+            programRobots()->getSelectedRobot()->getController()->addRectangleArea(strip.usage, strip);
+            static_cast<void>(QTest::qWaitFor(
+                [] { return !selectedRobotData()->getRectangleAreas(forbiddenUsage).empty(); }, 20000));
+        }
+        const auto areas =
+            connected ? selectedRobotData()->getRectangleAreas(forbiddenUsage) : std::vector<RectangleArea>{};
+        const auto move = commandById("pilotdeck.plugin.forbidden_area.command_moveforbiddenarea");
+        if (areas.empty() || !move || !shownWorkspace()) {
+            ADD_FAILURE() << areas.size() << " forbidden areas";
+            QTimer::singleShot(0, &window, &QWidget::close);
+            return;
+        }
+        moved = areas.front();
+        moved.rect = core::OrientedRect(moved.rect.startX + 0.5f, moved.rect.startY, moved.rect.endX + 0.5f,
+                                        moved.rect.endY, moved.rect.halfWidth);
+        robot.holdWord("editrectanglearea");
+        move->execute(nullptr);
+        shownWorkspace()->clearAreaItems();
+        shownWorkspace()->addAreaItem(forbiddenUsage, moved);
+        pictureOfNextBox = "motion_zh_area_move_answered_late.png";
+        WorkmodeMouseEvent release;
+        release.button = WorkmodeMouseButton::Left;
+        if (const auto mode = shownWorkspace()->currentWorkmode()) mode->onMouseRelease(release);
+        robot.releaseWord("editrectanglearea");
+        late = QTest::qWaitFor(
+            [&] {
+                for (const RectangleArea& area : selectedRobotData()->getRectangleAreas(forbiddenUsage))
+                    if (area.id == moved.id) return std::abs(area.rect.startX - moved.rect.startX) < 1e-3f;
+                return false;
+            },
+            20000);
+        // Drawn by the frames after it came.
+        int frames = 0;
+        const auto facade = boost::dynamic_pointer_cast<PilotDeckMainService>(
+            context::getApplicationContext()->findServiceByType(typeid(IPilotDeckMain)));
+        if (facade) QObject::connect(facade.get(), &PilotDeckMainService::signalPDMainUpdate, [&frames] { ++frames; });
+        static_cast<void>(QTest::qWaitFor([&] { return frames >= 10; }, 10000));
+        saveWholeScreen("motion_zh_area_shown_after_the_late_answer.png", pictures);
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    EXPECT_EQ(run(), 0);
+    ASSERT_TRUE(connected);
+    EXPECT_THAT(boxes(), testing::Contains("警告: 机器人未及时响应，更改可能仍会生效。"))
+        << testing::PrintToString(boxes());
+    EXPECT_TRUE(late) << "the robot's late answer did not reach the map";
+    EXPECT_EQ(pictures.size(), 2u) << testing::PrintToString(pictures);
+}
+
+TEST_F(MotionFailuresTest, a_patrol_the_robot_leaves_by_going_away_is_said_in_the_patrol)
+{
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-PATROL-LOST");
+    bool connected = false;
+    bool patrolling = false;
+    bool said = false;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        connected = connect(robot);
+        const auto add = commandById("pilotdeck.plugin.patrol.add_to_list");
+        const auto toggle = commandById("pilotdeck.plugin.patrol.toggle");
+        if (!connected || !add || !toggle || !shownWorkspace()) {
+            QTimer::singleShot(0, &window, &QWidget::close);
+            return;
+        }
+        add->execute(nullptr);
+        const auto pois = selectedRobotData()->getPois();
+        for (const auto& poi : pois) {
+            QPoint at;
+            const auto mode = shownWorkspace()->currentWorkmode();
+            if (mode && shownWorkspace()->mapToScreen(MapPoint{float(poi.second.pose.x), float(poi.second.pose.y)}, at))
+                clickAt(*mode, at - QPoint(0, 4));  // on its icon, which stands on the point
+        }
+        add->execute(nullptr);
+        toggle->execute(nullptr);
+        patrolling = QTest::qWaitFor([&] { return toggle->isChecked(); }, 10000);
+        pictureOfNextBox = "motion_zh_patrol_ended_by_a_lost_robot.png";
+        const size_t before = prompts->boxes().size();
+        robot.dropConnections();
+        said = QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000);
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    EXPECT_EQ(run(), 0);
+    ASSERT_TRUE(connected);
+    EXPECT_TRUE(patrolling) << "the patrol did not start";
+    EXPECT_TRUE(said);
+    EXPECT_THAT(boxes(), testing::Contains("巡逻: 巡逻已停止：与机器人的连接已断开。"))
+        << testing::PrintToString(boxes());
+    EXPECT_EQ(pictures.size(), 1u);
+}
+
+// The robot goes while the request is unanswered: the SDK fails it as a lost connection.
+TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_answering_are_said)
+{
+    const struct {
+        const char* label;
+        const char* word;
+        const char* picture;
+        std::string box;
+    } rows[] = {
+        {"go home", "backhome", "motion_zh_go_home_ended_by_a_lost_robot.png",
+         "返回充电桩: 机器人未能返回充电桩：与机器人的连接已断开。"},
+        {"track move", "moveto", "motion_zh_track_move_ended_by_a_lost_robot.png",
+         "沿轨道导航: 机器人未能沿轨道移动：与机器人的连接已断开。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        pilotdeck::test::SimulatedRobot robot(0, std::string("SIM-LOST-") + row.word);
+        bool connected = false;
+        bool sent = false;
+        bool said = false;
+        const size_t before = prompts->boxes().size();
+        hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+            connected = connect(robot);
+            robot.holdWord(row.word);
+            if (connected && row.word == std::string("backhome")) {
+                const auto commands = findService<ICommandManager>(*context::getApplicationContext());
+                const auto home =
+                    commands ? commands->command("com.norvane.kairon.pilot_deck.command_gohome") : nullptr;
+                sent = home && home->execute(nullptr) == 0;
+            } else if (const auto track = commandById("pilotdeck.plugin.virtualtrack.command_movebytrack");
+                       connected && track && track->execute(nullptr) == 0) {
+                const auto poi = selectedRobotData()->getPois().begin()->second;
+                QPoint at;
+                const auto mode = shownWorkspace()->currentWorkmode();
+                if (mode && shownWorkspace()->mapToScreen(MapPoint{float(poi.pose.x), float(poi.pose.y)}, at)) {
+                    clickAt(*mode, at);
+                    sent = true;
+                }
+            }
+            pictureOfNextBox = row.picture;
+            robot.dropConnections();
+            said = sent && QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000);
+            QTimer::singleShot(0, &window, &QWidget::close);
+        };
+        EXPECT_EQ(run(), 0);
+        ASSERT_TRUE(connected);
+        EXPECT_TRUE(sent);
+        EXPECT_TRUE(said);
+        EXPECT_THAT(boxes(), testing::Contains(row.box)) << testing::PrintToString(boxes());
+    }
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
