@@ -130,8 +130,13 @@ TEST_F(SmallScreenTest, under_chinese_a_map_position_without_room_ends_in_an_ell
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         ASSERT_TRUE(connectToRobot(robot.port()));
         const QLabel& mapSize = *window.statusLabels()[9];
+        // The robot's own words fill the bar one report after the other: until its
+        // temperature and dock state are there, the position has room to spare.
+        const QLabel& temperature = *window.statusLabels()[4];
+        const QLabel& dock = *window.statusLabels()[8];
         static_cast<void>(QTest::qWaitFor([&] {
-            return window.connectionLabel()->text() == "已连接" && !mapSize.text().startsWith("0.000x0.000");
+            return window.connectionLabel()->text() == "已连接" && !mapSize.text().startsWith("0.000x0.000")
+                && temperature.text().endsWith(QChar(0x2103)) && dock.text() != "---";
         }, 20000));
         static_cast<void>(QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000));
         connection = window.connectionLabel()->text();
