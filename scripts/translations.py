@@ -14,13 +14,16 @@ hands to its own translating helpers (mapEditorText("..."), a form's page(...,
 context) and the button texts and tabs of the command rows are handed to
 lupdate from here, in the helper's context. Texts lupdate still does not find
 but the code translates from a table (an area kind's name, a panel member) are
-kept finished, so an update never drops a translation in use; "kept" counts them.
+kept finished, so an update never drops a translation in use; "kept" counts them,
+and each names the code that still shows it: one no code shows, or shown only as
+QString::fromLatin1("...") and the like, fails.
 A translation equal to its source counts as unfinished unless the text reads the
 same in every language (scripts/same_in_every_language.txt). Data the program
 never shows (a .ui file's style sheets and dynamic properties) is not marked for
 translation at all: notr="true".
 check also fails on a text thrown in app/ or plugins/ that a box could show
-untranslated (scripts/untranslated_throws.txt lists the reviewed exceptions),
+untranslated, and on a TranslatedError made of one anywhere else (a subclass's
+base, a variable) (scripts/untranslated_throws.txt lists the reviewed exceptions),
 and on a robot SDK exception class that failureText has no sentence for.
 """
 import os
@@ -183,6 +186,72 @@ def lupdate(ts, folders, scratch):
                     "-target-language", "zh"] + includes + inputs + ["-ts", ts], check=True, stderr=subprocess.DEVNULL)
 
 
+def vanished(ts):
+    """(context, source) of each text lupdate no longer found."""
+    found = []
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            if message.find("translation").get("type") in ("vanished", "obsolete"):
+                found.append((context.findtext("name"), message.findtext("source")))
+    return found
+
+
+# A string literal, adjacent ones joined, or a character literal to step over.
+LITERALS = re.compile(r"'(?:[^'\\\n]|\\.)'|\"(?:[^\"\\\n]|\\.)*\"(?:\s*\"(?:[^\"\\\n]|\\.)*\")*")
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "'": "'", "\\": "\\"}
+# A literal made a text without translation.
+UNTRANSLATED = re.compile(r"(?:fromLatin1|fromUtf8|fromStdString|fromLocal8Bit|QStringLiteral|QLatin1String|QString|"
+                          r"std::string)\s*\(\s*$")
+
+
+def literal_value(literal):
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', literal)
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), "".join(parts))
+
+
+def literal_sites(folders, text):
+    """(path:line, shown untranslated) of each literal of the folders that reads text."""
+    sites = []
+    for folder in folders:
+        for directory, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(directory, name)
+                with open(path, encoding="utf-8") as source:
+                    code = source.read()
+                if text.split("\n")[0][:40].replace("\\", "") not in code.replace("\\", ""):
+                    continue
+                for match in LITERALS.finditer(code):
+                    line_start = code.rfind("\n", 0, match.start()) + 1
+                    if "//" in code[line_start:match.start()]:
+                        continue
+                    if match.group(0).startswith('"') and literal_value(match.group(0)) == text:
+                        sites.append(("%s:%d" % (os.path.relpath(path, ROOT), code.count("\n", 0, match.start()) + 1),
+                                      bool(UNTRANSLATED.search(code[max(0, match.start() - 40):match.start()]))))
+    return sites
+
+
+def kept_problems(folders, kept):
+    """A line for each text kept though lupdate no longer finds it: the code that
+    still shows it, or why none does; and whether that fails the check."""
+    lines, failed = [], False
+    for context, text in kept:
+        sites = literal_sites(folders + [folder for folder in ["app/host_api"] if folder not in folders and
+                                         not any(folder.startswith(own + "/") for own in folders)], text)
+        shown = [site for site, untranslated in sites if not untranslated]
+        if shown:
+            lines.append("    kept [%s] %r: shown by %s" % (context, text, ", ".join(shown)))
+            continue
+        failed = True
+        if sites:
+            lines.append("    kept [%s] %r: shown untranslated at %s" % (context, text, ", ".join(s for s, _ in sites)))
+        else:
+            lines.append("    kept [%s] %r: no code shows it any more (remove it from the translation)"
+                         % (context, text))
+    return lines, failed
+
+
 def keep_vanished(ts):
     """Marks what lupdate no longer found as finished again; returns how many."""
     with open(ts, encoding="utf-8") as file:
@@ -231,6 +300,8 @@ def unfinished(ts):
 # thrown or listed in scripts/untranslated_throws.txt with the reason it never
 # reaches a box's main text.
 THROW = re.compile(r"\bthrow\s+([\w:]+)\s*[({]")
+# A TranslatedError made anywhere else: a subclass's base, a variable, an argument.
+OWN_ERROR = re.compile(r"(?<!throw )(?<!::)(?<!explicit )\bTranslatedError\s*[({]")
 STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 TRANSLATING = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
 # A definition, a class's member included: "void RobotManager::refuse(const std::string& message) {".
@@ -272,7 +343,8 @@ def allowed_throws():
 
 
 def untranslated_throws():
-    """"path:line: text" of each text thrown untranslated and not allowed."""
+    """"thrown text path:line: text" of each text thrown untranslated and not
+    allowed, "TranslatedError text ..." of each TranslatedError made elsewhere of one."""
     folders = ["app", "plugins"]
     files = []
     for folder in folders:
@@ -291,6 +363,7 @@ def untranslated_throws():
         for match in THROW.finditer(code):
             if match.group(1).split("::")[-1] not in sdk:
                 thrown.append((match.start(), code[match.end():call_end(code, match.end())]))
+        made = [(match.start(), code[match.end():call_end(code, match.end())]) for match in OWN_ERROR.finditer(code)]
         # A function of the file that throws a text it is given: its callers throw that text.
         for match in MEMBER_DEFINITION.finditer(code):
             name, text = match.group(1), body(code, match.end() - 1)
@@ -304,10 +377,11 @@ def untranslated_throws():
                     given = arguments(code, call.end())
                     if len(given) > index:
                         thrown.append((call.start(), given[index]))
-        for at, expression in thrown:
-            texts = [text for text in STRING.findall(without_translated(expression, translating)) if text != '""']
-            if texts and "%s: %s" % (path, texts[0]) not in allowed:
-                found.append("%s:%d: %s" % (path, code.count("\n", 0, at) + 1, texts[0]))
+        for kind, expressions in (("thrown text", thrown), ("TranslatedError text", made)):
+            for at, expression in expressions:
+                texts = [text for text in STRING.findall(without_translated(expression, translating)) if text != '""']
+                if texts and "%s: %s" % (path, texts[0]) not in allowed:
+                    found.append("%s %s:%d: %s" % (kind, path, code.count("\n", 0, at) + 1, texts[0]))
     return found
 
 
@@ -339,18 +413,22 @@ def main():
             if target != source:
                 shutil.copyfile(source, target)
             lupdate(target, folders, scratch)
+            gone = vanished(target)
             kept = keep_vanished(target)
             total, missing = unfinished(target)
             print("%-48s %4d texts, %3d unfinished, %3d kept though lupdate no longer finds them"
                   % (ts, total, len(missing), kept))
             for context, text in missing:
                 print("    unfinished [%s] %r" % (context, text))
-            failed = failed or bool(missing)
+            lines, unshown = kept_problems(folders, gone)
+            for line in lines:
+                print(line)
+            failed = failed or bool(missing) or unshown
     for name in classes_without_sentence():
         print("no failure sentence for the robot SDK's %s" % name)
         failed = True
     for thrown in untranslated_throws():
-        print("untranslated thrown text %s" % thrown)
+        print("untranslated %s" % thrown)
         failed = True
     sys.exit(1 if failed and mode == "check" else 0)
 
