@@ -11,12 +11,13 @@ A component is a translation file and the folders whose texts it carries.
 lupdate reads tr() and translate() with literal texts only. The texts the code
 hands to its own translating helpers (mapEditorText("..."), a form's page(...,
 "Operation"), namedButton<NrvnAuditLogForm>("Get Log") in the named form's
-context) and the button texts and tabs of the command rows are handed to
-lupdate from here, in the helper's context. Texts lupdate still does not find
-but the code translates from a table (an area kind's name, a panel member) are
-kept finished, so an update never drops a translation in use; "kept" counts them,
-and each names the code that still shows it: one no code shows, or shown only as
-QString::fromLatin1("...") and the like, fails.
+context, a member that hands its parameter to its class's tr(): error("..."),
+map_.warn("...") in its class's) and the button texts and tabs of the command
+rows are handed to lupdate from here, in the helper's context. Texts lupdate
+still does not find but the code translates from a table (an area kind's name,
+a panel member) are kept finished, so an update never drops a translation in
+use; "kept" counts them, and each names the code that still shows it: one no
+code shows, or shown only as QString::fromLatin1("...") and the like, fails.
 A translation equal to its source counts as unfinished unless the text reads the
 same in every language (scripts/same_in_every_language.txt). Data the program
 never shows (a .ui file's style sheets and dynamic properties) is not marked for
@@ -98,22 +99,29 @@ def body(code, brace):
     return ""
 
 
-DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
+DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+((?:\w+::)*)(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
-TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
+TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)(?:\.c_str\(\))?\s*\)')
 # A template helper translates in the context of the class its call names: namedButton<Form>("Get Log").
 TEMPLATE_TR = re.compile(r'\b[A-Z]\w*::tr\(\s*(\w+)\s*\)')
+# A member hands its parameter to its class's own tr(): NrvnAuditLogForm::error(text) { ... tr(text.c_str()) }.
+MEMBER_TR = re.compile(r'(?<![\w.>:])tr\(\s*(\w+)(?:\.c_str\(\))?\s*\)')
 NAMESPACE = re.compile(r'^namespace ([\w:]+) \{', re.M)
 
 
 def definitions(code):
-    """(name, parameter names, body) of each function the code defines."""
+    """(name, parameter names, body, context of its class's tr() or None) of each function the code defines."""
     found = []
+    namespace = NAMESPACE.search(code)
     for match in DEFINITION.finditer(code):
-        if match.group(1) in KEYWORDS:
+        if match.group(2) in KEYWORDS:
             continue
-        parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
-        found.append((match.group(1), parameters, body(code, match.end() - 1)))
+        parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(3).split(",")]
+        owner = match.group(1).rstrip(":").split("::")[-1] if match.group(1) else ""
+        context = None
+        if owner and owner != match.group(2):
+            context = (namespace.group(1) + "::" + owner) if namespace else owner
+        found.append((match.group(2), parameters, body(code, match.end() - 1), context))
     return found
 
 
@@ -122,21 +130,24 @@ def helpers(defined, known=None):
     argument in a fixed context, directly or by handing it on to another one;
     known holds those found before, among other definitions."""
     found = dict(known or {})
-    for name, parameters, text in defined:
+    for name, parameters, text, owner in defined:
         for translate in TRANSLATE.finditer(text):
             if translate.group(2) in parameters:
                 found[name] = (parameters.index(translate.group(2)), translate.group(1))
         for translate in TEMPLATE_TR.finditer(text):
             if translate.group(1) in parameters:
                 found[name] = (parameters.index(translate.group(1)), None)
+        for translate in MEMBER_TR.finditer(text):
+            if owner and translate.group(1) in parameters:
+                found[name] = (parameters.index(translate.group(1)), owner)
     changed = True
     while changed:
         changed = False
-        for name, parameters, text in defined:
+        for name, parameters, text, _ in defined:
             if name in found:
                 continue
             for helper, (index, context) in list(found.items()):
-                for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, text):
+                for call in re.finditer(r"(?<![\w>:])(?:\w+\.)?%s\(" % helper, text):
                     passed = arguments(text, call.end())
                     if len(passed) > index and passed[index] in parameters:
                         found[name] = (parameters.index(passed[index]), context)
@@ -150,16 +161,37 @@ def constant(code, name):
     return match.group(1).strip() if match else None
 
 
+def member_call(code, at):
+    """Whether the call starting at at is a plain one or a member helper's on an
+    object of its class ("map_.warn(...)"); a logger's own warn() and error() are none."""
+    before = code[:at]
+    receiver = re.search(r"(\w+)\s*(?:\.|->)$", before)
+    if receiver:
+        return "log" not in receiver.group(1).lower()
+    return not re.search(r"(?:[\w:)\]]|\.|->)$", before)
+
+
 def helper_texts(folders, shared):
     """(context, C literal) of each text handed to a translating helper or a command row."""
-    # The headers' helpers serve every file, a source file's own that file only.
+    # The headers' helpers serve every file, a source file's own that file only;
+    # a class's members that translate serve every file of the component.
     shared_helpers = helpers([found for code in sources(folders + shared, (".h",)) for found in definitions(code)])
+    codes = list(sources(folders))
+    members = {}
+    for code in codes:
+        defined = [found for found in definitions(code) if found[3]]
+        members.update({name: value for name, value in helpers(defined, shared_helpers).items()
+                        if name not in shared_helpers})
     texts = []
-    for code in sources(folders):
-        known = helpers(definitions(code), shared_helpers)
+    for code in codes:
+        known = helpers(definitions(code), dict(shared_helpers, **members))
         namespace = NAMESPACE.search(code)
         for helper, (index, context) in known.items():
-            for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper, code):
+            member = helper in members
+            for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper if not member
+                                    else r"(?<![\w:])%s(?:<(\w+)>)?\(" % helper, code):
+                if member and not member_call(code, call.start()):
+                    continue
                 passed = arguments(code, call.end())
                 named = context or (call.group(1) and namespace and namespace.group(1) + "::" + call.group(1))
                 if named and len(passed) > index and LITERAL.match(passed[index]) and passed[index] != '""':

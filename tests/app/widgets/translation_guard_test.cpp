@@ -1,11 +1,15 @@
 #include "support/app/translation_guard.h"
 
+#include "host_api/widgets/failure_label.h"
+#include "support/app/scripted_prompt_runner.h"
 #include "support/test_executable.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTranslator>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +18,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -53,6 +58,8 @@ const ShownCase shownCases[] = {
      "never passed through translation and no catalog holds it"},
     {"a template with an id",
      [] { return translated(mainWindow, "Plugin version incompatible: %1.").arg("Fixture fixture.newer_a"); }, ""},
+    {"a template with a file name of several words",
+     [] { return translated(mainWindow, "Plugin loaded failure: %1.").arg("cut in its header.nvcm"); }, ""},
     {"a template with the reader's message",
      [] { return translated(mainWindow, "Plugin stopped failure: %1.").arg("Syntax error: value expected"); },
      "its argument «Syntax error: value expected» of the translated «Plugin stopped failure: %1.» is raw text"},
@@ -117,6 +124,37 @@ TEST(TranslationGuard, under_a_chinese_translator_only_chinese_passes)
                                           "Chinese translator"));
     // The measure plug-in's catalog is not loaded: its text reads English under Chinese.
     EXPECT_THAT(pluginProblem, HasSubstr("reads English under the Chinese translator"));
+}
+
+// The failures the guard reports through the running test.
+std::vector<std::string> reported(const std::function<void()>& show)
+{
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        show();
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < results.size(); ++index) messages.push_back(results.GetTestPartResult(index).message());
+    return messages;
+}
+
+TEST(TranslationGuard, watches_every_box_of_the_scripted_runner_and_every_failure_label)
+{
+    test::ScriptedPromptRunner::Scope prompts;
+    QLabel label;
+    const QString sentence = translated("QObject", "The robot did not answer in time");
+
+    const QString error = translated("QObject", "Error");
+    EXPECT_THAT(reported([&] { showCriticalMessage(nullptr, error, sentence, "End of file"); }), IsEmpty());
+    EXPECT_THAT(reported([&] { showWarningMessage(nullptr, "Warn", sentence); }),
+                ElementsAre(HasSubstr("untranslated box title «Warn»")));
+    EXPECT_THAT(reported([&] { showCriticalMessage(nullptr, error, "End of file"); }),
+                ElementsAre(HasSubstr("untranslated box text «End of file»: is raw text")));
+    EXPECT_THAT(reported([&] { showFailureLabel(label, sentence, "End of file"); }), IsEmpty());
+    EXPECT_THAT(reported([&] { showFailureLabel(label, "Connection reset by peer"); }),
+                ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
 }
 
 } // namespace

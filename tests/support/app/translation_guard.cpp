@@ -1,5 +1,6 @@
 #include "support/app/translation_guard.h"
 
+#include "host_api/widgets/failure_label.h"
 #include "support/app/recording_translator.h"
 
 #include <QHash>
@@ -17,6 +18,8 @@ const QRegularExpression englishWords("[A-Za-z][A-Za-z']+[ \\t]+[A-Za-z][A-Za-z'
 // cut by its dots, digits or brackets ("Fixture fixture.good", "Robot <A>").
 const QRegularExpression sentence("[A-Za-z][A-Za-z']+(?:[ \\t]*[:,;]?[ \\t]+[A-Za-z][A-Za-z']+){2,}");
 const QRegularExpression placeholder("%(L?\\d+|n)");
+// A file's name, however many words it has: "cut in its header.nvcm".
+const QRegularExpression fileName("^[^:\\n]*\\.[A-Za-z0-9]{1,8}$");
 
 struct Verdict {
     bool passes = true;
@@ -48,7 +51,7 @@ bool hasLetter(const QString& text)
 // The template as an anchored pattern, each placeholder a capture: lazy and greedy.
 const std::pair<QRegularExpression, QRegularExpression>& patterns(const QString& shape)
 {
-    static QHash<QString, std::pair<QRegularExpression, QRegularExpression>> cache;
+    thread_local QHash<QString, std::pair<QRegularExpression, QRegularExpression>> cache;
     auto it = cache.find(shape);
     if (it != cache.end()) return *it;
     QString lazy = "^", greedy = "^";
@@ -155,7 +158,7 @@ private:
     {
         for (int index = 1; index <= match.lastCapturedIndex(); ++index) {
             const QString argument = match.captured(index);
-            if (!argument.contains(sentence)) continue;
+            if (!argument.contains(sentence) || argument.contains(fileName)) continue;
             const Verdict verdict = text(argument, depth + 1);
             if (!verdict.passes)
                 return failing("its argument " + quoted(argument) + " of the translated " + quoted(shape) + " " +
@@ -241,20 +244,33 @@ QString untranslatedText(const QString& part, const QString& text)
     return "untranslated " + part + " " + quoted(text) + ": " + verdict.why;
 }
 
-void checkShownBox(const MessageBoxPrompt& prompt)
+// The boxes the program shows before it can read its language setting (the
+// usage of a bad command line, a program folder it cannot enter): English.
+bool beforeLanguage(const QString& title, const QString& text)
 {
-    report(untranslatedText("box title", prompt.title));
-    report(untranslatedText("box text", prompt.text));
+    return (title == "Help" && text.contains("\nCommand Line Option Usage:")) ||
+           (title == "Error" && text.startsWith("failed to set working directory to:\n"));
+}
+
+void checkShownBox(const QString& title, const QString& text)
+{
+    if (beforeLanguage(title, text)) return;
+    report(untranslatedText("box title", title));
+    report(untranslatedText("box text", text));
 }
 
 TranslationGuard::TranslationGuard(const QString& sourceFolder, std::function<void(const std::string&)> report)
     : translator_(std::make_unique<RecordingTranslator>(sourceFolder))
 {
     reporter = std::move(report);
+    watchFailureLabels([](const QString& sentence) {
+        vemo::kairon::pilot_deck::test::report(untranslatedText("failure label", sentence));
+    });
 }
 
 TranslationGuard::~TranslationGuard()
 {
+    watchFailureLabels({});
     reporter = {};
 }
 

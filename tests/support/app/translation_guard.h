@@ -7,10 +7,10 @@
 // text that never passed through translation, one translated in a context with
 // no finished entry, and raw text (an exception's what(), a reader's, parser's
 // or system's message: a run of English words no translation gave). Under a
-// real Chinese translator only Chinese translations pass. GUI thread.
+// real Chinese translator only Chinese translations pass. Watched: the scripted
+// prompt runner, the fake main service's boxes asked from workers, and
+// showFailureLabel.
 #pragma once
-
-#include "host_api/widgets/prompt_runner.h"
 
 #include <QString>
 
@@ -26,8 +26,8 @@ class RecordingTranslator;
 // naming the text; empty when it does.
 QString untranslatedText(const QString& part, const QString& text);
 
-// Checks a box's title and main text; the installed guard reports what is wrong.
-void checkShownBox(const MessageBoxPrompt& prompt);
+// Checks a box's title and main text; the installed guard reports what is wrong. Any thread.
+void checkShownBox(const QString& title, const QString& text);
 
 // Installed for a test program's length by its main: the recording translator
 // over the source tree's catalogs, the failure labels watched, and report
