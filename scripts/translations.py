@@ -11,16 +11,20 @@ A component is a translation file and the folders whose texts it carries.
 lupdate reads tr() and translate() with literal texts only. The texts the code
 hands to its own translating helpers (mapEditorText("..."), a form's page(...,
 "Operation"), namedButton<NrvnAuditLogForm>("Get Log") in the named form's
-context) and the button texts and tabs of the command rows are handed to
-lupdate from here, in the helper's context. Texts lupdate still does not find
-but the code translates from a table (an area kind's name, a panel member) are
-kept finished, so an update never drops a translation in use; "kept" counts them.
+context, a member that hands its parameter to its class's tr(): error("..."),
+map_.warn("...") in its class's) and the button texts and tabs of the command
+rows are handed to lupdate from here, in the helper's context. Texts lupdate
+still does not find but the code translates from a table (an area kind's name,
+a panel member) are kept finished, so an update never drops a translation in
+use; "kept" counts them, and each names the code that still shows it: one no
+code shows, or shown only as QString::fromLatin1("...") and the like, fails.
 A translation equal to its source counts as unfinished unless the text reads the
 same in every language (scripts/same_in_every_language.txt). Data the program
 never shows (a .ui file's style sheets and dynamic properties) is not marked for
 translation at all: notr="true".
 check also fails on a text thrown in app/ or plugins/ that a box could show
-untranslated (scripts/untranslated_throws.txt lists the reviewed exceptions),
+untranslated, and on a TranslatedError made of one anywhere else (a subclass's
+base, a variable) (scripts/untranslated_throws.txt lists the reviewed exceptions),
 and on a robot SDK exception class that failureText has no sentence for.
 """
 import os
@@ -95,22 +99,29 @@ def body(code, brace):
     return ""
 
 
-DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
+DEFINITION = re.compile(r'\b[\w:<>]+[\s*&]+((?:\w+::)*)(\w+)\(([^()]*)\)\s*(?:const\s*)?\{')
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return"}
-TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)\s*\)')
+TRANSLATE = re.compile(r'QCoreApplication::translate\(\s*"([^"]*)"\s*,\s*(\w+)(?:\.c_str\(\))?\s*\)')
 # A template helper translates in the context of the class its call names: namedButton<Form>("Get Log").
 TEMPLATE_TR = re.compile(r'\b[A-Z]\w*::tr\(\s*(\w+)\s*\)')
+# A member hands its parameter to its class's own tr(): NrvnAuditLogForm::error(text) { ... tr(text.c_str()) }.
+MEMBER_TR = re.compile(r'(?<![\w.>:])tr\(\s*(\w+)(?:\.c_str\(\))?\s*\)')
 NAMESPACE = re.compile(r'^namespace ([\w:]+) \{', re.M)
 
 
 def definitions(code):
-    """(name, parameter names, body) of each function the code defines."""
+    """(name, parameter names, body, context of its class's tr() or None) of each function the code defines."""
     found = []
+    namespace = NAMESPACE.search(code)
     for match in DEFINITION.finditer(code):
-        if match.group(1) in KEYWORDS:
+        if match.group(2) in KEYWORDS:
             continue
-        parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(2).split(",")]
-        found.append((match.group(1), parameters, body(code, match.end() - 1)))
+        parameters = [re.sub(r".*[\s*&]", "", p.strip()) for p in match.group(3).split(",")]
+        owner = match.group(1).rstrip(":").split("::")[-1] if match.group(1) else ""
+        context = None
+        if owner and owner != match.group(2):
+            context = (namespace.group(1) + "::" + owner) if namespace else owner
+        found.append((match.group(2), parameters, body(code, match.end() - 1), context))
     return found
 
 
@@ -119,21 +130,24 @@ def helpers(defined, known=None):
     argument in a fixed context, directly or by handing it on to another one;
     known holds those found before, among other definitions."""
     found = dict(known or {})
-    for name, parameters, text in defined:
+    for name, parameters, text, owner in defined:
         for translate in TRANSLATE.finditer(text):
             if translate.group(2) in parameters:
                 found[name] = (parameters.index(translate.group(2)), translate.group(1))
         for translate in TEMPLATE_TR.finditer(text):
             if translate.group(1) in parameters:
                 found[name] = (parameters.index(translate.group(1)), None)
+        for translate in MEMBER_TR.finditer(text):
+            if owner and translate.group(1) in parameters:
+                found[name] = (parameters.index(translate.group(1)), owner)
     changed = True
     while changed:
         changed = False
-        for name, parameters, text in defined:
+        for name, parameters, text, _ in defined:
             if name in found:
                 continue
             for helper, (index, context) in list(found.items()):
-                for call in re.finditer(r"(?<![\w.>:])%s\(" % helper, text):
+                for call in re.finditer(r"(?<![\w>:])(?:\w+\.)?%s\(" % helper, text):
                     passed = arguments(text, call.end())
                     if len(passed) > index and passed[index] in parameters:
                         found[name] = (parameters.index(passed[index]), context)
@@ -147,16 +161,37 @@ def constant(code, name):
     return match.group(1).strip() if match else None
 
 
+def member_call(code, at):
+    """Whether the call starting at at is a plain one or a member helper's on an
+    object of its class ("map_.warn(...)"); a logger's own warn() and error() are none."""
+    before = code[:at]
+    receiver = re.search(r"(\w+)\s*(?:\.|->)$", before)
+    if receiver:
+        return "log" not in receiver.group(1).lower()
+    return not re.search(r"(?:[\w:)\]]|\.|->)$", before)
+
+
 def helper_texts(folders, shared):
     """(context, C literal) of each text handed to a translating helper or a command row."""
-    # The headers' helpers serve every file, a source file's own that file only.
+    # The headers' helpers serve every file, a source file's own that file only;
+    # a class's members that translate serve every file of the component.
     shared_helpers = helpers([found for code in sources(folders + shared, (".h",)) for found in definitions(code)])
+    codes = list(sources(folders))
+    members = {}
+    for code in codes:
+        defined = [found for found in definitions(code) if found[3]]
+        members.update({name: value for name, value in helpers(defined, shared_helpers).items()
+                        if name not in shared_helpers})
     texts = []
-    for code in sources(folders):
-        known = helpers(definitions(code), shared_helpers)
+    for code in codes:
+        known = helpers(definitions(code), dict(shared_helpers, **members))
         namespace = NAMESPACE.search(code)
         for helper, (index, context) in known.items():
-            for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper, code):
+            member = helper in members
+            for call in re.finditer(r"(?<![\w.>:])%s(?:<(\w+)>)?\(" % helper if not member
+                                    else r"(?<![\w:])%s(?:<(\w+)>)?\(" % helper, code):
+                if member and not member_call(code, call.start()):
+                    continue
                 passed = arguments(code, call.end())
                 named = context or (call.group(1) and namespace and namespace.group(1) + "::" + call.group(1))
                 if named and len(passed) > index and LITERAL.match(passed[index]) and passed[index] != '""':
@@ -181,6 +216,72 @@ def lupdate(ts, folders, scratch):
     inputs = [os.path.join(ROOT, folder) for folder in folders] + [handed]
     subprocess.run([os.environ.get("LUPDATE", "lupdate"), "-silent", "-locations", "none", "-no-ui-lines",
                     "-target-language", "zh"] + includes + inputs + ["-ts", ts], check=True, stderr=subprocess.DEVNULL)
+
+
+def vanished(ts):
+    """(context, source) of each text lupdate no longer found."""
+    found = []
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            if message.find("translation").get("type") in ("vanished", "obsolete"):
+                found.append((context.findtext("name"), message.findtext("source")))
+    return found
+
+
+# A string literal, adjacent ones joined, or a character literal to step over.
+LITERALS = re.compile(r"'(?:[^'\\\n]|\\.)'|\"(?:[^\"\\\n]|\\.)*\"(?:\s*\"(?:[^\"\\\n]|\\.)*\")*")
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "'": "'", "\\": "\\"}
+# A literal made a text without translation.
+UNTRANSLATED = re.compile(r"(?:fromLatin1|fromUtf8|fromStdString|fromLocal8Bit|QStringLiteral|QLatin1String|QString|"
+                          r"std::string)\s*\(\s*$")
+
+
+def literal_value(literal):
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', literal)
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), "".join(parts))
+
+
+def literal_sites(folders, text):
+    """(path:line, shown untranslated) of each literal of the folders that reads text."""
+    sites = []
+    for folder in folders:
+        for directory, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(directory, name)
+                with open(path, encoding="utf-8") as source:
+                    code = source.read()
+                if text.split("\n")[0][:40].replace("\\", "") not in code.replace("\\", ""):
+                    continue
+                for match in LITERALS.finditer(code):
+                    line_start = code.rfind("\n", 0, match.start()) + 1
+                    if "//" in code[line_start:match.start()]:
+                        continue
+                    if match.group(0).startswith('"') and literal_value(match.group(0)) == text:
+                        sites.append(("%s:%d" % (os.path.relpath(path, ROOT), code.count("\n", 0, match.start()) + 1),
+                                      bool(UNTRANSLATED.search(code[max(0, match.start() - 40):match.start()]))))
+    return sites
+
+
+def kept_problems(folders, kept):
+    """A line for each text kept though lupdate no longer finds it: the code that
+    still shows it, or why none does; and whether that fails the check."""
+    lines, failed = [], False
+    for context, text in kept:
+        sites = literal_sites(folders + [folder for folder in ["app/host_api"] if folder not in folders and
+                                         not any(folder.startswith(own + "/") for own in folders)], text)
+        shown = [site for site, untranslated in sites if not untranslated]
+        if shown:
+            lines.append("    kept [%s] %r: shown by %s" % (context, text, ", ".join(shown)))
+            continue
+        failed = True
+        if sites:
+            lines.append("    kept [%s] %r: shown untranslated at %s" % (context, text, ", ".join(s for s, _ in sites)))
+        else:
+            lines.append("    kept [%s] %r: no code shows it any more (remove it from the translation)"
+                         % (context, text))
+    return lines, failed
 
 
 def keep_vanished(ts):
@@ -231,6 +332,8 @@ def unfinished(ts):
 # thrown or listed in scripts/untranslated_throws.txt with the reason it never
 # reaches a box's main text.
 THROW = re.compile(r"\bthrow\s+([\w:]+)\s*[({]")
+# A TranslatedError made anywhere else: a subclass's base, a variable, an argument.
+OWN_ERROR = re.compile(r"(?<!throw )(?<!::)(?<!explicit )\bTranslatedError\s*[({]")
 STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 TRANSLATING = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
 # A definition, a class's member included: "void RobotManager::refuse(const std::string& message) {".
@@ -272,7 +375,8 @@ def allowed_throws():
 
 
 def untranslated_throws():
-    """"path:line: text" of each text thrown untranslated and not allowed."""
+    """"thrown text path:line: text" of each text thrown untranslated and not
+    allowed, "TranslatedError text ..." of each TranslatedError made elsewhere of one."""
     folders = ["app", "plugins"]
     files = []
     for folder in folders:
@@ -291,6 +395,7 @@ def untranslated_throws():
         for match in THROW.finditer(code):
             if match.group(1).split("::")[-1] not in sdk:
                 thrown.append((match.start(), code[match.end():call_end(code, match.end())]))
+        made = [(match.start(), code[match.end():call_end(code, match.end())]) for match in OWN_ERROR.finditer(code)]
         # A function of the file that throws a text it is given: its callers throw that text.
         for match in MEMBER_DEFINITION.finditer(code):
             name, text = match.group(1), body(code, match.end() - 1)
@@ -304,10 +409,11 @@ def untranslated_throws():
                     given = arguments(code, call.end())
                     if len(given) > index:
                         thrown.append((call.start(), given[index]))
-        for at, expression in thrown:
-            texts = [text for text in STRING.findall(without_translated(expression, translating)) if text != '""']
-            if texts and "%s: %s" % (path, texts[0]) not in allowed:
-                found.append("%s:%d: %s" % (path, code.count("\n", 0, at) + 1, texts[0]))
+        for kind, expressions in (("thrown text", thrown), ("TranslatedError text", made)):
+            for at, expression in expressions:
+                texts = [text for text in STRING.findall(without_translated(expression, translating)) if text != '""']
+                if texts and "%s: %s" % (path, texts[0]) not in allowed:
+                    found.append("%s %s:%d: %s" % (kind, path, code.count("\n", 0, at) + 1, texts[0]))
     return found
 
 
@@ -339,18 +445,22 @@ def main():
             if target != source:
                 shutil.copyfile(source, target)
             lupdate(target, folders, scratch)
+            gone = vanished(target)
             kept = keep_vanished(target)
             total, missing = unfinished(target)
             print("%-48s %4d texts, %3d unfinished, %3d kept though lupdate no longer finds them"
                   % (ts, total, len(missing), kept))
             for context, text in missing:
                 print("    unfinished [%s] %r" % (context, text))
-            failed = failed or bool(missing)
+            lines, unshown = kept_problems(folders, gone)
+            for line in lines:
+                print(line)
+            failed = failed or bool(missing) or unshown
     for name in classes_without_sentence():
         print("no failure sentence for the robot SDK's %s" % name)
         failed = True
     for thrown in untranslated_throws():
-        print("untranslated thrown text %s" % thrown)
+        print("untranslated %s" % thrown)
         failed = True
     sys.exit(1 if failed and mode == "check" else 0)
 

@@ -533,9 +533,9 @@ void NrvnPilotDeckMainWindow::handleConnectResult(const QString& error)
         MessageBoxPrompt box;
         box.icon = QMessageBox::Critical;
         box.title = tr("Error");
-        // The real cause below the hint, so it is not lost.
-        box.text = tr("Failed to start AP mode. \nPlease check the connection to the KAIRON wifi network.") +
-                   "\n\n" + error;
+        box.text = tr("Failed to start AP mode. \nPlease check the connection to the KAIRON wifi network.");
+        // The real cause, in the connection's own words, behind the details button.
+        box.detailedText = error;
         box.buttons = QMessageBox::Ok;
         box.buttonTexts[QMessageBox::Ok] = QObject::tr("Ok");
         PromptRunner::current().askMessageBox(box);

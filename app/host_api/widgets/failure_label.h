@@ -6,10 +6,16 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 namespace vemo::kairon::pilot_deck {
 
 void showFailureLabel(QLabel& label, const QString& sentence, const QString& details = {});
+
+// Hands every sentence shown from now on to watcher first (tests check its
+// words); an empty watcher stops watching.
+void watchFailureLabels(std::function<void(const QString& sentence)> watcher);
 
 } // namespace vemo::kairon::pilot_deck

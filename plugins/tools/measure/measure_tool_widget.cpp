@@ -206,7 +206,7 @@ bool MeasureToolWidget::checkInputs(std::initializer_list<Named> inputs)
 {
     for (const Named& input : inputs) {
         if (*input.value) continue;
-        showCriticalMessage(this, tr("Error"), tr(input.name) + tr(" has not been input."));
+        showCriticalMessage(this, tr("Error"), tr("%1 has not been input.").arg(tr(input.name)));
         return false;
     }
     return true;

@@ -2,10 +2,20 @@
 #include "commands/map_eraser_commands.h"
 
 #include "host_command_fixture.h"
+#include "robot_platforms/sdk_exceptions.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/test_executable.h"
 #include "workmodes/default_workmode.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <boost/exception_ptr.hpp>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -103,6 +113,55 @@ TEST_F(RegisterHomeDockTest, each_failure_has_its_warning_box)
                                                  "Unknown Error: Could not connect to the robot. [connection fail]",
                                                  "Warning: The robot did not answer in time. The change may "
                                                  "still take effect."}));
+}
+
+template <class... Failure>
+std::vector<boost::exception_ptr> failuresOf()
+{
+    return {boost::copy_exception(Failure("robot says no"))...};
+}
+
+bool readsChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
+}
+
+// One box shows every failure the robot SDK reports, each in a sentence of its
+// own, the robot's words behind details; the guard reads each in both languages.
+TEST_F(RegisterHomeDockTest, every_robot_failure_has_a_sentence_of_its_own_in_english_and_in_chinese)
+{
+    using namespace robot_platforms;
+    const auto failures =
+        failuresOf<ConnectionTimeOutException, AlreadyConnectedException, ConnectionLostException,
+                   UnauthorizedRequestException, RequestTimeOutException, PathFindFailException,
+                   UnsupportedCommandException, ConnectionFailException, ParseInvalidException,
+                   InvalidArgumentsException, OutOfResourceException, OperationFailException, HttpBadRequestException,
+                   HttpUnauthorizedException, HttpForbiddenException, HttpNotFoundException,
+                   HttpInternalServerErrorException, HttpGatewayTimeoutException>();
+    host.shell.answerHomeDockName(QString("Dock"));
+    QTranslator chinese;
+    const std::string catalog = pilotdeck::test::besideTestExecutable("media/info/lang/pilot_deck_zh.qm");
+    ASSERT_TRUE(chinese.load(QString::fromStdString(catalog)));
+    for (const bool underChinese : {false, true}) {
+        SCOPED_TRACE(underChinese ? "Chinese" : "English");
+        if (underChinese) QCoreApplication::installTranslator(&chinese);
+        const size_t before = runner->boxes().size();
+        for (const auto& failure : failures) {
+            controller().failNext("registerHomeDock", failure);
+            EXPECT_EQ(run(*command), 0);
+        }
+        if (underChinese) QCoreApplication::removeTranslator(&chinese);
+        ASSERT_EQ(runner->boxes().size() - before, failures.size());
+        std::set<QString> sentences;
+        for (size_t index = before; index < runner->boxes().size(); ++index) {
+            const MessageBoxPrompt& box = runner->boxes()[index];
+            sentences.insert(box.text);
+            EXPECT_EQ(readsChinese(box.title) && readsChinese(box.text), underChinese) << box.text.toStdString();
+            EXPECT_NE(box.text, "The operation failed.");
+        }
+        EXPECT_EQ(sentences.size(), failures.size());
+    }
 }
 
 } // namespace

@@ -173,7 +173,8 @@ TEST_F(ConnectionTest, TheConnectResultReEnablesTheWindowAndShowsTheCause)
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes()[0], "Error: Failed to start AP mode. \nPlease check the connection to the KAIRON wifi "
-                          "network.\n\nconnection refused");
+                          "network.");
+    EXPECT_EQ(prompts->boxes()[0].detailedText, "connection refused");
 }
 
 TEST_F(ConnectionTest, HeldKeysAreBookkeptAndADeactivationWithKeysHeldClearsThem)

@@ -2,6 +2,7 @@
 #include "support/app/message_box_closer.h"
 #include "support/app/scripted_prompt_runner.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <boost/thread/barrier.hpp>
@@ -18,11 +19,12 @@ using testing::ElementsAre;
 
 using MainMessageBoxTest = MainServiceFixture;
 
+// Asked in the operator's language, as a worker asks.
 MessageBoxRequest overwriteRequest()
 {
     MessageBoxRequest request;
-    request.title = "Upload Map";
-    request.text = "The robot has a map. Overwrite it?";
+    request.title = QCoreApplication::translate("vemo::kairon::pilot_deck::MapHandlerService", "Upload Map").toStdString();
+    request.text = QCoreApplication::translate("QObject", "Do you wish to clear the existing map data?").toStdString();
     return request;
 }
 
@@ -45,7 +47,7 @@ TEST_F(MainMessageBoxTest, two_threads_asking_at_once_get_one_box_and_one_future
     const boost::shared_future<int>& answer = futures[0].valid() ? futures[0] : futures[1];
     ASSERT_TRUE(processUntil([&] { return answer.is_ready(); }));
     EXPECT_EQ(answer.get(), QMessageBox::Yes);
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Upload Map: The robot has a map. Overwrite it?"));
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Upload Map: Do you wish to clear the existing map data?"));
 }
 
 TEST_F(MainMessageBoxTest, buttons_get_their_own_or_the_translated_default_text)

@@ -1,5 +1,7 @@
 #include "fake_pilot_deck_main.h"
 
+#include "support/app/translation_guard.h"
+
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -146,6 +148,7 @@ boost::shared_future<int> FakePilotDeckMain::popUpMessageBox(const MessageBoxReq
         }
     }
     note("popUpMessageBox " + request.title);
+    checkShownBox(QString::fromStdString(request.title), QString::fromStdString(request.text));
     if (!answer) return {};
     boost::promise<int> promise;
     promise.set_value(*answer);

@@ -146,9 +146,17 @@ Answer RecordingController::scriptedAnswer(const std::string& line)
 
 // Settles the promise as scripted; false when the request is to get an empty future.
 template <typename Promise, typename Value>
-bool RecordingController::settle(const std::shared_ptr<Promise>& promise, Answer scripted, Value done, Value refused)
+bool RecordingController::settle(const std::shared_ptr<Promise>& promise, const std::string& line, Answer scripted,
+                                 Value done, Value refused)
 {
     switch (scripted) {
+    case Answer::Thrown: {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto& failures = failures_[firstWord(line)];
+        promise->set_exception(failures.front());
+        failures.pop_front();
+        break;
+    }
     case Answer::Done: promise->set_value(std::move(done)); break;
     case Answer::Refused: promise->set_value(std::move(refused)); break;
     case Answer::Failed:
@@ -175,7 +183,7 @@ RecordingController::Future<T> RecordingController::plainReply(const std::string
 {
     auto promise = std::make_shared<boost::promise<T>>();
     Future<T> future = promise->get_future().share();
-    const bool settled = settle(promise, scriptedAnswer(line), std::move(value), T{});
+    const bool settled = settle(promise, line, scriptedAnswer(line), std::move(value), T{});
     record(line);
     return settled ? future : Future<T>{};
 }
@@ -186,6 +194,13 @@ void RecordingController::queueActions(const std::string& request,
     std::lock_guard<std::mutex> lock(mutex_);
     auto& queue = actions_[request];
     queue.insert(queue.end(), actions.begin(), actions.end());
+}
+
+void RecordingController::failNext(const std::string& request, boost::exception_ptr failure)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    nextAnswers_[request].push_back(Answer::Thrown);
+    failures_[request].push_back(std::move(failure));
 }
 
 RecordingController::RequestFuture<actions::MoveAction> RecordingController::actionReply(const std::string& line)
@@ -203,7 +218,7 @@ RecordingController::RequestFuture<actions::MoveAction> RecordingController::act
     using Result = RobotAsyncRequestPromiseResult<actions::MoveAction>;
     auto promise = std::make_shared<boost::promise<Result>>();
     RequestFuture<actions::MoveAction> future = promise->get_future().share();
-    const bool settled = settle(promise, scripted, Result{action, 0}, Result{{}, 7});
+    const bool settled = settle(promise, line, scripted, Result{action, 0}, Result{{}, 7});
     record(line);
     return settled ? future : RequestFuture<actions::MoveAction>{};
 }
@@ -213,7 +228,7 @@ RecordingController::RequestFuture<X> RecordingController::reply(const std::stri
 {
     auto promise = std::make_shared<boost::promise<RobotAsyncRequestPromiseResult<X>>>();
     RequestFuture<X> future = promise->get_future().share();
-    const bool settled = settle(promise, scriptedAnswer(line), RobotAsyncRequestPromiseResult<X>{doneValue<X>(), 0},
+    const bool settled = settle(promise, line, scriptedAnswer(line), RobotAsyncRequestPromiseResult<X>{doneValue<X>(), 0},
                                 RobotAsyncRequestPromiseResult<X>{X{}, 7});
     record(line);
     return settled ? future : RequestFuture<X>{};

@@ -28,6 +28,7 @@
 
 #include "core/detail/action_impl.h"
 
+#include <boost/exception_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
@@ -41,7 +42,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
-enum class Answer { Done, Refused, Held, Failed, Unsupported, Broken, Empty };
+// Thrown: the exception failNext gave for the request.
+enum class Answer { Done, Refused, Held, Failed, Unsupported, Broken, Empty, Thrown };
 
 class RecordingController : public FakeController {
 public:
@@ -61,6 +63,8 @@ public:
     void releaseHeld();
     // The actions the next done requests of that name carry, in turn.
     void queueActions(const std::string& request, std::vector<boost::shared_ptr<core::detail::ActionImpl>> actions);
+    // The next request of that name fails with this exception (any robot SDK class).
+    void failNext(const std::string& request, boost::exception_ptr failure);
     std::vector<std::string> journal() const;
     // Only the lines whose first word is one of names.
     std::vector<std::string> journalOf(const std::vector<std::string>& names) const;
@@ -169,11 +173,14 @@ private:
     template <typename T>
     Future<T> plainReply(const std::string& line, T value);
     template <typename Promise, typename Value>
-    bool settle(const std::shared_ptr<Promise>& promise, Answer scripted, Value done, Value refused);
+    bool settle(const std::shared_ptr<Promise>& promise, const std::string& line, Answer scripted, Value done,
+                Value refused);
     Answer scriptedAnswer(const std::string& line);
 
     mutable std::mutex mutex_;
     std::vector<std::string> journal_;
+    // The exceptions failNext gave, by request.
+    std::map<std::string, std::deque<boost::exception_ptr>> failures_;
     std::map<std::string, Answer> answers_;
     std::vector<Line> lines_;
     RectangleArea area_;

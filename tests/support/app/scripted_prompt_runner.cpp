@@ -1,5 +1,7 @@
 #include "support/app/scripted_prompt_runner.h"
 
+#include "support/app/translation_guard.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
@@ -34,6 +36,7 @@ QMessageBox::StandardButton ScriptedPromptRunner::askMessageBox(const MessageBox
 {
     journal_.push_back("box " + prompt.title.toStdString() + ": " + prompt.text.toStdString());
     boxes_.push_back(prompt);
+    checkShownBox(prompt.title, prompt.text);
     if (boxHook_) boxHook_(prompt);
     return takeFront(boxAnswers_, QMessageBox::NoButton);
 }

@@ -5,7 +5,8 @@
 // who cancels (no button, no file, Rejected, no action). A scripted save name
 // gets the chosen filter's extension as under the Qt runner, when the prompt
 // asks for it, and a bare open name opens the file it names with that
-// extension, as there. Install it for a test's length with a Scope. GUI thread.
+// extension, as there. Every box's title and main text go past the translation
+// guard (translation_guard.h). Install it for a test's length with a Scope. GUI thread.
 #pragma once
 
 #include "host_api/widgets/prompt_runner.h"

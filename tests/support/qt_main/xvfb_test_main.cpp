@@ -6,6 +6,8 @@
 #include "support/qt_main/private_config_home.h"
 #include "support/xvfb_server.h"
 
+#include "support/app/translation_guard.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ int main(int argc, char** argv)
     int result = 1;
     {
         QApplication app(argc, argv);
+        const vemo::kairon::pilot_deck::test::TranslationGuard guard(
+            PILOTDECK_SOURCE_DIR, [](const std::string& problem) { ADD_FAILURE() << problem; });
         // Qt takes the user's locale on Unix; numbers in the 3D view's texts are C-formatted.
         std::setlocale(LC_NUMERIC, "C");
         testing::InitGoogleTest(&argc, argv);

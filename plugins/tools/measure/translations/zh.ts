@@ -66,10 +66,6 @@ and End</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source> has not been input.</source>
-        <translation> 尚未输入。</translation>
-    </message>
-    <message>
         <source>endX</source>
         <translation>终点 X</translation>
     </message>
@@ -92,6 +88,10 @@ and End</source>
     <message>
         <source>startY</source>
         <translation>起点 Y</translation>
+    </message>
+    <message>
+        <source>%1 has not been input.</source>
+        <translation>%1 尚未输入。</translation>
     </message>
 </context>
 </TS>

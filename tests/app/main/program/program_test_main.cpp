@@ -1,6 +1,8 @@
 // Entry point of the program tests: a private Xvfb for the whole run and no
 // Qt application object, since the program's entry function makes its own
-// (and every test that needs one makes it for its own length).
+// (and every test that needs one makes it for its own length); the translation
+// guard joins each one.
+#include "support/app/translation_guard.h"
 #include "support/held_gl_driver.h"
 #include "support/xvfb_server.h"
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
         return 1;
     }
     pilotdeck::test::holdSoftwareGlDriver();
+    const vemo::kairon::pilot_deck::test::TranslationGuard guard(
+        PILOTDECK_SOURCE_DIR, [](const std::string& problem) { ADD_FAILURE() << problem; });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,161 @@
+#include "support/app/translation_guard.h"
+
+#include "host_api/widgets/failure_label.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/test_executable.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTranslator>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+QString translated(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+struct ShownCase {
+    const char* name;
+    std::function<QString()> shown;
+    // Empty: the text passes.
+    const char* why;
+};
+
+// Each case a text of its own: the guard remembers every text that passed
+// through translation for the program's length.
+const char* const mainWindow = "vemo::kairon::pilot_deck::NrvnPilotDeckMainWindow";
+
+const ShownCase shownCases[] = {
+    {"a translated text", [] { return translated("QObject", "The robot did not answer in time"); }, ""},
+    {"a catalog's text shown without translation",
+     [] { return QString::fromLatin1("Measure Tool"); },
+     "never passed through translation, though the catalogs hold it (context «"},
+    {"a translated text with no Chinese entry",
+     [] { return translated("QObject", "No catalog holds this sentence"); },
+     "passed through translation in context «QObject», which has no finished Chinese entry"},
+    {"a catalog's text translated in another context",
+     [] { return translated("NoSuchForm", "Plugin loaded failure: %1.").arg("fixture.a"); },
+     "its template «Plugin loaded failure: %1.» passed through translation in context «NoSuchForm», which has no "
+     "finished Chinese entry"},
+    {"an exception's what()",
+     [] { return QString::fromStdString(std::runtime_error("End of file").what()); },
+     "is raw text"},
+    {"a single English word never translated",
+     [] { return QString::fromLatin1("Achtung"); },
+     "never passed through translation and no catalog holds it"},
+    {"a template with an id",
+     [] { return translated(mainWindow, "Plugin version incompatible: %1.").arg("Fixture fixture.newer_a"); }, ""},
+    {"a template with a file name of several words",
+     [] { return translated(mainWindow, "Plugin loaded failure: %1.").arg("cut in its header.nvcm"); }, ""},
+    {"a template with the reader's message",
+     [] { return translated(mainWindow, "Plugin stopped failure: %1.").arg("Syntax error: value expected"); },
+     "its argument «Syntax error: value expected» of the translated «Plugin stopped failure: %1.» is raw text"},
+    {"a template with a translated reason",
+     [] {
+         return translated(mainWindow, "Plugin loaded failure: %1.")
+             .arg(translated("QObject", "The robot did not answer in time"));
+     },
+     ""},
+    {"translated lines",
+     [] {
+         return translated(mainWindow, "Plugin loaded failure: %1.").arg("a") + "\n" +
+                translated("QObject", "The robot did not answer in time");
+     },
+     ""},
+    {"translated sentences one after the other",
+     [] {
+         return translated(mainWindow, "Plugin loaded failure: %1.").arg("a") + " " +
+                translated("QObject", "The robot found no path.");
+     },
+     ""},
+    {"a translated line and a raw one",
+     [] { return translated(mainWindow, "Plugin loaded failure: %1.").arg("a") + "\nEnd of file"; },
+     "its part «End of file» is raw text"},
+    {"numbers and punctuation", [] { return QString("42 / 7.5%"); }, ""},
+};
+
+TEST(TranslationGuard, reads_each_text_as_translated_data_or_what_is_untranslated_and_why)
+{
+    for (const ShownCase& shownCase : shownCases) {
+        SCOPED_TRACE(shownCase.name);
+        const QString shown = shownCase.shown();
+        const std::string problem = test::untranslatedText("box text", shown).toStdString();
+        if (*shownCase.why == '\0') {
+            EXPECT_THAT(problem, IsEmpty());
+        } else {
+            EXPECT_THAT(problem, HasSubstr("untranslated box text «" + shown.toStdString() + "»"));
+            EXPECT_THAT(problem, HasSubstr(shownCase.why));
+        }
+    }
+}
+
+TEST(TranslationGuard, under_a_chinese_translator_only_chinese_passes)
+{
+    // Translated in English before the program's Chinese is loaded.
+    const QString english = translated("QObject", "The robot did not answer the request in time.");
+    QTranslator chinese;
+    const std::string catalog = pilotdeck::test::besideTestExecutable("media/info/lang/pilot_deck_zh.qm");
+    ASSERT_TRUE(chinese.load(QString::fromStdString(catalog)));
+    QCoreApplication::installTranslator(&chinese);
+    const QString timeout = translated("QObject", "The robot did not answer in time");
+    const QString plugin = translated("vemo::kairon::pilot_deck::MeasureToolWidget", "Pick Start\nand End");
+    const std::string passing = test::untranslatedText("text", timeout).toStdString();
+    const std::string englishProblem = test::untranslatedText("text", english).toStdString();
+    const std::string pluginProblem = test::untranslatedText("text", plugin).toStdString();
+    QCoreApplication::removeTranslator(&chinese);
+
+    EXPECT_EQ(timeout, QString::fromUtf8("机器人未及时响应"));
+    EXPECT_THAT(passing, IsEmpty());
+    EXPECT_THAT(englishProblem, HasSubstr("untranslated text «The robot did not answer the request in time.»: passed "
+                                          "through translation in context «QObject» but reads English under the "
+                                          "Chinese translator"));
+    // The measure plug-in's catalog is not loaded: its text reads English under Chinese.
+    EXPECT_THAT(pluginProblem, HasSubstr("reads English under the Chinese translator"));
+}
+
+// The failures the guard reports through the running test.
+std::vector<std::string> reported(const std::function<void()>& show)
+{
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        show();
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < results.size(); ++index) messages.push_back(results.GetTestPartResult(index).message());
+    return messages;
+}
+
+TEST(TranslationGuard, watches_every_box_of_the_scripted_runner_and_every_failure_label)
+{
+    test::ScriptedPromptRunner::Scope prompts;
+    QLabel label;
+    const QString sentence = translated("QObject", "The robot did not answer in time");
+
+    const QString error = translated("QObject", "Error");
+    EXPECT_THAT(reported([&] { showCriticalMessage(nullptr, error, sentence, "End of file"); }), IsEmpty());
+    EXPECT_THAT(reported([&] { showWarningMessage(nullptr, "Warn", sentence); }),
+                ElementsAre(HasSubstr("untranslated box title «Warn»")));
+    EXPECT_THAT(reported([&] { showCriticalMessage(nullptr, error, "End of file"); }),
+                ElementsAre(HasSubstr("untranslated box text «End of file»: is raw text")));
+    EXPECT_THAT(reported([&] { showFailureLabel(label, sentence, "End of file"); }), IsEmpty());
+    EXPECT_THAT(reported([&] { showFailureLabel(label, "Connection reset by peer"); }),
+                ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck
