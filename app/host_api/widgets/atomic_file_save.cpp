@@ -3,6 +3,18 @@
 #include <QSaveFile>
 
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+bool flushed(QSaveFile& file)
+{
+    if (file.flush()) return true;
+    // A flush the disk cut short sets no reason of its own ("Unknown error");
+    // flushing the rest meets the refusal, which names it.
+    file.flush();
+    return false;
+}
+
+} // namespace
 
 FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write,
                             QString* reason)
@@ -15,7 +27,7 @@ FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODev
     if (!file.open(QIODevice::WriteOnly)) return failed(FileSave::notOpened);
     // A write that fits the buffer fails only at the flush, and commit alone
     // would not notice: it would put the cut file in place of the old one.
-    if (!write(file) || !file.flush()) {
+    if (!write(file) || !flushed(file)) {
         const FileSave outcome = failed(FileSave::notWritten);
         file.cancelWriting();
         return outcome;

@@ -76,5 +76,18 @@ TEST(AtomicFileSave, a_failed_save_leaves_the_old_file_and_no_temporary_one)
     }
 }
 
+TEST(AtomicFileSave, a_disk_that_fills_under_the_last_flush_gives_the_systems_reason)
+{
+    TempFolder folder;
+    QString reason;
+    {
+        // Small enough to sit in the buffer: only the flush meets the full disk, part-way.
+        const pilotdeck::test::FileSizeLimit limit(16);
+        EXPECT_EQ(saveFileAtomically(qPath(folder.file("x.log")), std::string(100, 'x'), &reason), FileSave::notWritten);
+    }
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_TRUE(QDir(qPath(folder.path())).entryList(QDir::Files).isEmpty());
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck
