@@ -191,6 +191,35 @@ TEST_F(RobotSpeedWidgetTest, a_customized_speed_is_sent_only_as_a_positive_numbe
     EXPECT_EQ(status(), "Failed to set Max Moving Speed to medium: the robot refused it.");
 }
 
+TEST_F(RobotSpeedWidgetTest, a_speed_write_the_robot_leaves_unanswered_or_fails_names_the_speed_and_stops)
+{
+    connect();
+    panel = makePanel();
+    struct Case {
+        Answer answer;
+        QString text;
+        // The robot's own message, only in the tool tip.
+        QString toolTip;
+    };
+    for (const Case& c :
+         {Case{Answer::Held, "The robot did not answer in time: Max Moving Speed may still be set to medium.", ""},
+          Case{Answer::Failed, "Failed to set Max Moving Speed to medium: Could not connect to the robot.",
+               "connection fail"},
+          Case{Answer::Unsupported,
+               "Failed to set Max Moving Speed to medium: The robot does not support this command.",
+               "unsupported command"}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        controller().answerNext("setSystemParameter", {c.answer});
+        click("btnSpeedSet");
+        EXPECT_EQ(status(), c.text);
+        EXPECT_TRUE(statusIsRed());
+        EXPECT_EQ(panel->statusLabel()->toolTip(), c.toolTip);
+    }
+    // Each failed write stopped before the angular speed.
+    EXPECT_EQ(controller().journalOf({"setSystemParameter"}),
+              std::vector<std::string>(3, "setSystemParameter base.max_moving_speed=medium"));
+}
+
 TEST_F(RobotSpeedWidgetTest, without_a_robot_each_button_says_so)
 {
     panel = makePanel();

@@ -290,6 +290,8 @@ TEST_F(EditorPanels, a_renamed_poi_replaces_the_old_one_and_a_taken_name_is_refu
     EXPECT_EQ(changed.count(), 0);
     ASSERT_EQ(runner->boxes().size(), 1u);
     EXPECT_EQ(runner->boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(runner->boxes()[0].title + ": " + runner->boxes()[0].text,
+              "Edit POI: A point of interest named \"lobby\" exists already.");
     EXPECT_EQ(edited().pois.size(), 2u);
 
     poiEditor->edit = [](core::PoseEntry& poi) {

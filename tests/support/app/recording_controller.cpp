@@ -587,6 +587,13 @@ RecordingController::Future<bool> RecordingController::setPrivateConfig(
     return plainReply("setPrivateConfig " + std::to_string(int(config.type)) + " " + config.id, true);
 }
 
+RecordingController::Future<bool> RecordingController::setSystemParameter(const std::string& param,
+                                                                          const std::string& value)
+{
+    const bool accepted = FakeController::setSystemParameter(param, value).get();
+    return plainReply("setSystemParameter " + param + "=" + value, accepted);
+}
+
 RecordingController::RectangleArea RecordingController::lastArea() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

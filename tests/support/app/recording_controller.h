@@ -159,6 +159,9 @@ public:
     Future<features::system_resource::KaironPrivateConfig> getPrivateConfig(
         features::system_resource::PrivateConfigType type) override;
     Future<bool> setPrivateConfig(const features::system_resource::KaironPrivateConfig& config) override;
+    // "setSystemParameter base.max_moving_speed=low": kept among the fake's writes,
+    // and answered from the script; a write done there is answered as the fake would.
+    Future<bool> setSystemParameter(const std::string& param, const std::string& value) override;
     void setMotionStrategies(std::vector<std::string> names);
     // The id the private configuration of any type answers with.
     void setCurrentStrategy(std::string id);

@@ -11,6 +11,7 @@
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include "context/application_context.h"
@@ -18,6 +19,7 @@
 #include "tools/audit_log/audit_log_file.h"
 #include "tools/audit_log/audit_log_plugin.h"
 #include "tools/audit_log/nrvn_audit_log_form.h"
+#include "tools/log_widgets/log_file_bytes.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,8 @@
 #include <boost/make_shared.hpp>
 #include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <iterator>
 #include <string>
@@ -234,8 +238,26 @@ TEST_F(AuditLogTest, loading_reports_each_kind_of_bad_file_naming_it_and_leaves_
             EXPECT_TRUE(details.startsWith(QString::fromStdString(path + ": ") + row.details)) << details.toStdString();
         EXPECT_EQ(form().tabWidget()->count(), 1);
     }
-    load(folder.file("missing.log"));
-    EXPECT_EQ(boxTexts().back(), "Error: failed to open file\nFile: " + folder.file("missing.log"));
+    // Files refused before they are parsed.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.file("logs.log"))));
+    const std::string huge = folder.file("huge.log");
+    pilotdeck::test::writeFileBytes(huge, "");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(log_view::defaultMaxLogFileBytes + 1)), 0);
+    const struct {
+        std::string path;
+        const char* box;
+    } refused[] = {
+        {folder.file("missing.log"), "Error: failed to open file"},
+        {folder.file("logs.log"), "Error: not a regular file"},
+        {huge, "Error: file too large"},
+        // A /sys file says 4096 bytes and holds a few: the read comes up short.
+        {"/sys/devices/system/cpu/online", "Error: failed to read file"},
+    };
+    for (const auto& row : refused) {
+        load(row.path);
+        EXPECT_EQ(boxTexts().back(), std::string(row.box) + "\nFile: " + row.path);
+    }
+    EXPECT_EQ(form().tabWidget()->count(), 1);
     // A record without "level" is Critical; comments are allowed.
     const std::string good = folder.file("good.log");
     pilotdeck::test::writeFileBytes(good, "// saved\n[{\"content\": \"ä\"}]");
@@ -308,6 +330,18 @@ TEST_F(AuditLogTest, save_failures_name_the_file_and_put_the_system_reason_behin
         EXPECT_EQ(boxTexts().back(), std::string(row.box) + "\nFile: " + row.path);
         EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), row.path + ": " + row.reason);
     }
+    // The disk fills up under the save.
+    const std::string full = folder.file("full.log");
+    prompts->chooseFile({QString::fromStdString(full), {}});
+    const std::size_t boxes = prompts->boxes().size();
+    {
+        const pilotdeck::test::FileSizeLimit limit(16);
+        form().onBtnSaveLogClicked();
+    }
+    ASSERT_EQ(prompts->boxes().size(), boxes + 1);
+    EXPECT_EQ(boxTexts().back(), "Error: failed to write file\nFile: " + full);
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), full + ": File too large");
+    EXPECT_FALSE(QDir().exists(QString::fromStdString(full)));
 }
 
 TEST_F(AuditLogTest, the_command_toggles_one_form_and_a_closed_form_is_rebuilt_empty)

@@ -6,6 +6,7 @@
 #include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "tools/log_widgets/nrvn_tab_widget.h"
 #include "tools/peer_log/peer_log_auto_save.h"
 #include "host_api/widgets/text_contrast.h"
@@ -221,17 +222,34 @@ TEST_F(PeerLogViewerTest, save_writes_every_local_row_and_a_load_gives_the_same_
 
 TEST_F(PeerLogViewerTest, file_errors_are_boxed_and_a_cancelled_chooser_does_nothing)
 {
+    const std::string shortFile = "/sys/devices/system/cpu/online";
     auto& form = viewer();
     form.onBtnSaveLogClicked();
     form.onBtnLoadLogClicked();
     load(folder.file("missing.log"));
+    // A /sys file says 4096 bytes and holds a few: the read comes up short.
+    load(shortFile);
     prompts->chooseFile({QString::fromStdString(folder.file("no/such/dir/x.log")), {}});
     form.onBtnSaveLogClicked();
     EXPECT_EQ(boxTexts(), (Strings{"Error: failed to open file\nFile: " + folder.file("missing.log"),
+                                   "Error: failed to read file\nFile: " + shortFile,
                                    "Error: failed to open file\nFile: " + folder.file("no/such/dir/x.log")}));
     EXPECT_EQ(prompts->boxes().back().detailedText,
               QString::fromStdString(folder.file("no/such/dir/x.log")) + ": No such file or directory");
     EXPECT_EQ(form.tabWidget()->count(), 1);
+    // The disk fills up under the save.
+    form.appendRecords({record("a", 1, "a line longer than the disk has room for")});
+    const std::string full = folder.file("full.log");
+    prompts->chooseFile({QString::fromStdString(full), {}});
+    const std::size_t boxes = prompts->boxes().size();
+    {
+        const pilotdeck::test::FileSizeLimit limit(8);
+        form.onBtnSaveLogClicked();
+    }
+    ASSERT_EQ(prompts->boxes().size(), boxes + 1);
+    EXPECT_EQ(boxTexts().back(), "Error: failed to write file\nFile: " + full);
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), full + ": File too large");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(full)));
 }
 
 TEST_F(PeerLogViewerTest, auto_save_writes_each_record_once_to_the_dated_file_and_restarts_after_a_disconnect)

@@ -267,6 +267,21 @@ TEST_F(VexelCfgInitFormTest, an_empty_model_list_returns_to_the_reference_step)
     EXPECT_TRUE(prompts->boxes().empty());
 }
 
+TEST_F(VexelCfgInitFormTest, a_listed_model_the_metadata_no_longer_holds_is_refused_with_a_box)
+{
+    VexelCfgInitForm& form = openAtReferenceStep();
+    form.referenceLoad().onBtnLoadByVexelTypeClicked_();
+    // As if the metadata were read again with fewer models while the list was open.
+    QComboBox& models = form.modelSelect().models();
+    models.addItem("Gone", models.count());
+    models.setCurrentIndex(models.count() - 1);
+    form.modelSelect().onBtnConfirmClicked_();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].title + ": " + prompts->boxes()[0].text, "Error: no vexel model selected.");
+    EXPECT_EQ(form.currentStep(), &form.modelSelect());
+    EXPECT_FALSE(controller()->uiHelper()->selectedModel);
+}
+
 TEST_F(VexelCfgInitFormTest, tool_files_load_or_show_their_error)
 {
     pilotdeck::test::TempFolder folder;
