@@ -134,18 +134,18 @@ QString RecordingTranslator::translate(const char* context, const char* source, 
                                        int) const
 {
     if (silent || source == nullptr) return {};
+    // Workers translate too. The locals share their text with the records, so
+    // they end under the lock, and a record, once made, is never replaced: no
+    // thread frees a text another one still holds.
+    const std::lock_guard<std::mutex> lock(mutex_);
     const QString text = QString::fromUtf8(source);
     const QString contextName = QString::fromUtf8(context ? context : "");
     const QString comment = QString::fromUtf8(disambiguation ? disambiguation : "");
     const bool found =
         entries_.contains(key(contextName, text, comment)) || entries_.contains(key(contextName, text, {}));
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (found) {
-        answered_.insert(text, contextName);
-        return text;
-    }
-    missed_.insert(text, contextName);
-    return {};
+    QHash<QString, QString>& records = found ? answered_ : missed_;
+    if (!records.contains(text)) records.insert(text, contextName);
+    return found ? text : QString();
 }
 
 std::optional<QString> RecordingTranslator::answeredContext(const QString& text) const
