@@ -9,9 +9,7 @@ void TourFixture::SetUp()
     ASSERT_NO_FATAL_FAILURE(startConnected());
     probe_.emplace(robot.port());
     // A loaded machine draws the first frames late; every step works on the map.
-    std::optional<RoomOnScreen> room;
-    waitUntil([&] { return bool(room = findRoom()); }, 60s);
-    ASSERT_TRUE(room) << shoot("no_room").toStdString();
+    ASSERT_TRUE(findRoom(60s)) << shoot("no_room").toStdString();
 }
 
 QString TourFixture::shoot(const QString& step, const QRect& area) const
@@ -19,11 +17,31 @@ QString TourFixture::shoot(const QString& step, const QRect& area) const
     return saveScreen("e2e_tour_" + step, area.isEmpty() ? mainWindow.geometry : area);
 }
 
-std::optional<RoomOnScreen> TourFixture::findRoom() const
+std::optional<RoomOnScreen> TourFixture::roomShown() const
 {
     const QRect view = liveView();
     if (view.isEmpty()) return std::nullopt;
     return RoomOnScreen::find(grabScreen(view), view.topLeft());
+}
+
+std::optional<RoomOnScreen> TourFixture::findRoom(std::chrono::milliseconds deadline) const
+{
+    // The camera eases into place over several frames after the robot connects,
+    // and a loaded machine draws them slowly: a room read on the way maps drawn
+    // points several pixels off. It counts once it stands in the same place over
+    // a few frames; each sync lets the program draw one at least.
+    constexpr int steadyReads = 3;
+    std::optional<RoomOnScreen> room;
+    int reads = 0;
+    waitUntil([&] {
+        program.widgets().sync();
+        const auto now = roomShown();
+        reads = now && room && now->walls() == room->walls() ? reads + 1 : 1;
+        room = now;
+        return now && reads >= steadyReads;
+    }, deadline);
+    if (reads < steadyReads) return std::nullopt;
+    return room;
 }
 
 void TourFixture::connectLidarByHand(int port, const QString& step)

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -26,13 +27,15 @@ protected:
     // The main window, or the area of the screen, as the step's picture; its path.
     QString shoot(const QString& step, const QRect& area = QRect()) const;
     RobotProbe& robotSide() { return *probe_; }
-    // The simulated robot's room in the live view as it stands now.
-    std::optional<RoomOnScreen> findRoom() const;
+    // The simulated robot's room in the live view once the view holds still.
+    std::optional<RoomOnScreen> findRoom(std::chrono::milliseconds deadline = std::chrono::seconds(30)) const;
     // The Lidars panel's Manual Connect, Tcp Server at 127.0.0.1 and the port,
     // as an operator adds a lidar by hand; the dialog's picture as <step>_connect.
     void connectLidarByHand(int port, const QString& step);
 
 private:
+    std::optional<RoomOnScreen> roomShown() const;
+
     std::optional<RobotProbe> probe_;
 };
 
