@@ -35,6 +35,15 @@ The connection could not be set up.</source>
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1
+File: %2</source>
+        <translation>%1
+文件：%2</translation>
+    </message>
+</context>
+<context>
     <name>GoHomeCommand</name>
     <message>
         <source>Go Home</source>

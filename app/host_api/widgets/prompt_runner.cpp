@@ -2,6 +2,7 @@
 
 #include "host_api/widgets/qt_prompt_runner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -113,7 +114,12 @@ QString fileFailureDetails(const QString& path, const QString& reason)
 void showFileFailure(QWidget* parent, const QString& title, const QString& text, const QString& path,
                      const QString& reason)
 {
-    showOkMessage(QMessageBox::Critical, parent, title, text, fileFailureDetails(path, reason));
+    // The box names the file, unless its text does already.
+    const QString named = text.contains(QFileInfo(path).fileName())
+                              ? text
+                              : QCoreApplication::translate("FileFailure", "%1\nFile: %2")
+                                    .arg(text, QDir::toNativeSeparators(path));
+    showOkMessage(QMessageBox::Critical, parent, title, named, fileFailureDetails(path, reason));
 }
 
 } // namespace vemo::kairon::pilot_deck

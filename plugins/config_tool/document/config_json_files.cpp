@@ -1,43 +1,26 @@
 #include "config_tool/document/config_json_files.h"
 
-#include "system/util/logger.h"
-
 #include <QCoreApplication>
-#include <QDir>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-// The tool's own context: the device tool's catalogue may not be loaded.
-const char* const context = "vemo::kairon::pilot_deck::ConfigFileFailure";
-
-const char* sentenceOf(JsonFileProblem problem)
-{
-    switch (problem) {
-    case JsonFileProblem::notAFile:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "%1 is not a regular file.");
-    case JsonFileProblem::tooLarge:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 is too large.");
-    case JsonFileProblem::cutShort:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 is cut short.");
-    case JsonFileProblem::notJson:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 is not JSON.");
-    case JsonFileProblem::noConfiguration:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure",
-                                 "The file %1 holds no robot configuration.");
-    default:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 cannot be opened.");
-    }
-}
+// The tool's own catalogue: the device tool's may not be loaded.
+const JsonFileSentences configSentences = {
+    "vemo::kairon::pilot_deck::ConfigFileFailure",
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 cannot be opened."),
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "%1 is not a regular file."),
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 is too large."),
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 is cut short."),
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 is not JSON."),
+    QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::ConfigFileFailure", "The file %1 holds no robot configuration."),
+};
 
 } // namespace
 
 FailureText configFileFailure(const JsonFileFailure& failure, const QString& path)
 {
-    static const system::util::Logger logger("vemo.kairon.pilot_deck.ConfigFileFailure");
-    const QString shown = QDir::toNativeSeparators(path);
-    logger.error("failed to load %s: %s", shown.toStdString().c_str(), failure.raw.toStdString().c_str());
-    return FailureText{QCoreApplication::translate(context, sentenceOf(failure.problem)).arg(shown), failure.raw};
+    return jsonFileFailure(configSentences, failure, path);
 }
 
 bool loadJsonFile(FailureText& failure, Json::Value& out, const QString& path)

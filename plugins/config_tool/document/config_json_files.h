@@ -5,8 +5,7 @@
 #pragma once
 
 #include "vexel_cfg_tool/helpers/json_file.h"
-
-#include "host_api/commands/failure_text.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 
 #include <QString>
 

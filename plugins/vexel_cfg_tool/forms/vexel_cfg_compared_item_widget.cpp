@@ -5,7 +5,7 @@
 #include "vexel_cfg_tool/compare/config_compare_html.h"
 #include "vexel_cfg_tool/helpers/json_file.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
-#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "host_api/widgets/prompt_runner.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vexel_cfg_tool/helpers/json_file.h"
-#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 
 #include "system/config/config_parsers.h"
 

@@ -2,7 +2,7 @@
 
 #include "vexel_cfg_tool/helpers/config_any_node.h"
 #include "vexel_cfg_tool/helpers/json_file.h"
-#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 
 #include "system/config/config_parsers.h"
 

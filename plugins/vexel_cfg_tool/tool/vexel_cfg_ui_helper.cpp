@@ -3,7 +3,7 @@
 #include "vexel_cfg_tool/merge/config_merge.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/model/device_config_readers.h"
-#include "vexel_cfg_tool/tool/vexel_cfg_file_failure.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 
 #include <QObject>

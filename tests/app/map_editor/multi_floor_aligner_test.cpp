@@ -74,6 +74,7 @@ TEST_F(FloorAlignmentRun, tool_failures_report_and_give_no_transform)
     struct Case {
         const char* name;
         const char* script;  // null: no program at all
+        // Followed by the tool's path, when the tool ran.
         const char* box;
         // After the tool's path.
         const char* details;
@@ -97,10 +98,9 @@ TEST_F(FloorAlignmentRun, tool_failures_report_and_give_no_transform)
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << c.name;
         EXPECT_FLOAT_EQ(out.x, 7) << c.name;
         ASSERT_FALSE(prompts->boxes().empty()) << c.name;
-        EXPECT_EQ(prompts->boxes().back().text.toStdString(), c.box) << c.name;
-        EXPECT_EQ(prompts->boxes().back().detailedText,
-                  programFolder() + "/tools/calc_map_transform/calc_map_transform.exe" + c.details)
-            << c.name;
+        const QString tool = programFolder() + "/tools/calc_map_transform/calc_map_transform.exe";
+        EXPECT_EQ(prompts->boxes().back().text, c.script ? c.box + QString("\nFile: ") + tool : QString(c.box)) << c.name;
+        EXPECT_EQ(prompts->boxes().back().detailedText, tool + c.details) << c.name;
         EXPECT_FALSE(editor->isToolRunning()) << c.name;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QTest>
@@ -231,6 +232,24 @@ TEST(PromptRunner, the_qt_chooser_asks_before_replacing_the_file_a_bare_name_bec
     EXPECT_EQ(choice.selectedFilter, "Bitmap Files (*.bmp)");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_THAT(asked[0], HasSubstr("office.bmp already exists"));
+}
+
+TEST(PromptRunner, a_file_failure_names_its_file_once_and_gives_the_reason_as_details)
+{
+    test::ScriptedPromptRunner::Scope prompts;
+    const QString title = QCoreApplication::translate("NrvnMapEditorForm", "Error");
+    // A text that names no file, and one that names it by its name.
+    showFileFailure(nullptr, title, QCoreApplication::translate("MapFileFailure", "The file cannot be created there."),
+                    "/maps/floor1.nvcm", "Permission denied");
+    showFileFailure(nullptr, title,
+                    QCoreApplication::translate("MapFileFailure", "Could not save the map file %1.").arg("floor1.nvcm"),
+                    "/maps/floor1.nvcm", "Permission denied");
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts->boxes()[0].text, "The file cannot be created there.\nFile: /maps/floor1.nvcm");
+    EXPECT_EQ(prompts->boxes()[1].text, "Could not save the map file floor1.nvcm.");
+    for (const MessageBoxPrompt& box : prompts->boxes())
+        EXPECT_EQ(box.detailedText, "/maps/floor1.nvcm: Permission denied");
 }
 
 TEST(PromptRunner, the_qt_box_keeps_the_detail_text_behind_its_button)

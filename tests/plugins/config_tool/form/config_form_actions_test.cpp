@@ -235,7 +235,7 @@ TEST_F(ConfigFilesAtHomeTest, a_failed_save_keeps_its_text_and_gives_the_path_an
     const MessageBoxPrompt& box = prompts->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text, "failed to save config file");
+    EXPECT_EQ(box.text, "failed to save config file\nFile: " + home() + "/gone/cfg1.krconf");
     EXPECT_EQ(box.detailedText, home() + "/gone/cfg1.krconf: No such file or directory");
 }
 
@@ -319,7 +319,7 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
         ASSERT_EQ(prompts->boxes().size(), ++shown);
         const MessageBoxPrompt& box = prompts->boxes().back();
         EXPECT_EQ(box.title, "Error");
-        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.text, QString(c.text) + "\nFile: " + QString::fromStdString(blocked));
         EXPECT_TRUE(box.detailedText.startsWith(QString::fromStdString(blocked + ": "))) << box.detailedText.toStdString();
         EXPECT_GT(box.detailedText.size(), static_cast<int>(blocked.size()) + 2);
     }

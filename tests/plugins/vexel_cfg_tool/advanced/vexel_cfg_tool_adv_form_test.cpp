@@ -404,7 +404,8 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     form->exportButton().click();
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes()[0].title, "Error");
-    EXPECT_EQ(prompts->boxes()[0].text, "failed to save kairon customized config file.");
+    EXPECT_EQ(prompts->boxes()[0].text,
+              QString::fromStdString("failed to save kairon customized config file.\nFile: " + other + ".vexel_kr_custom_cfg"));
     EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(other + ".vexel_kr_custom_cfg: ")))
         << prompts->boxes()[0].detailedText.toStdString();
     EXPECT_TRUE(boost::filesystem::exists(other + ".vexel_cfg_dat"));
@@ -417,7 +418,7 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     prompts->chooseFile({QString::fromStdString(third + ".vexel_cfg_dat"), {}});
     form->exportButton().click();
     ASSERT_EQ(prompts->boxes().size(), 2u);
-    EXPECT_EQ(prompts->boxes()[1].text, "failed to save to file.");
+    EXPECT_EQ(prompts->boxes()[1].text, QString::fromStdString("failed to save to file.\nFile: " + third + ".vexel_cfg_dat"));
     EXPECT_TRUE(prompts->boxes()[1].detailedText.startsWith(QString::fromStdString(third + ".vexel_cfg_dat: ")))
         << prompts->boxes()[1].detailedText.toStdString();
 }
