@@ -111,14 +111,16 @@ QString fileFailureDetails(const QString& path, const QString& reason)
     return path + QStringLiteral(": ") + reason;
 }
 
+QString fileFailureText(const QString& text, const QString& path)
+{
+    return QCoreApplication::translate("FileFailure", "%1\nFile: %2").arg(text, QDir::toNativeSeparators(path));
+}
+
 void showFileFailure(QWidget* parent, const QString& title, const QString& text, const QString& path,
                      const QString& reason)
 {
     // The box names the file, unless its text does already.
-    const QString named = text.contains(QFileInfo(path).fileName())
-                              ? text
-                              : QCoreApplication::translate("FileFailure", "%1\nFile: %2")
-                                    .arg(text, QDir::toNativeSeparators(path));
+    const QString named = text.contains(QFileInfo(path).fileName()) ? text : fileFailureText(text, path);
     showOkMessage(QMessageBox::Critical, parent, title, named, fileFailureDetails(path, reason));
 }
 

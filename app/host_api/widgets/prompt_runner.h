@@ -111,6 +111,8 @@ void showCriticalMessage(QWidget* parent, const QString& title, const QString& t
 void showWarningMessage(QWidget* parent, const QString& title, const QString& text, const QString& details = {});
 // The details of a failed file action: "/home/op/map.nvcm: Permission denied".
 QString fileFailureDetails(const QString& path, const QString& reason);
+// A failure's main text, then the file: "failed to open file\nFile: /home/op/a.log".
+QString fileFailureText(const QString& text, const QString& path);
 // A file action that failed: a critical box that keeps the action's own text,
 // followed by "File: <path>" unless the text names the file, and has
 // the path and the system's reason as its details.

@@ -13,11 +13,6 @@ QString translated(const char* text)
 
 } // namespace
 
-QString fileFailureText(const QString& sentence, const QString& path)
-{
-    return QCoreApplication::translate("LogFile", "%1\nFile: %2").arg(sentence, QDir::toNativeSeparators(path));
-}
-
 QString folderFailureText(const QString& sentence, const QString& path)
 {
     return QCoreApplication::translate("LogFile", "%1\nFolder: %2").arg(sentence, QDir::toNativeSeparators(path));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host_api/widgets/atomic_file_save.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "system/util/file_helpers.h"
 
 #include <QString>
@@ -15,9 +16,8 @@ namespace vemo::kairon::pilot_deck::log_view {
 // Of a log file "Load Log" opens, unless a viewer is set otherwise.
 inline constexpr std::uint64_t defaultMaxLogFileBytes = 256 * 1024 * 1024;
 
-// A box's main text: the viewer's sentence, already translated, then the file.
-QString fileFailureText(const QString& sentence, const QString& path);
-// The same for a folder.
+// A box's main text: the viewer's sentence, already translated, then the
+// folder; a file's is the host's fileFailureText.
 QString folderFailureText(const QString& sentence, const QString& path);
 // "failed to open file" or "failed to write file", then the file; empty once saved.
 QString saveFailureText(FileSave save, const QString& path);

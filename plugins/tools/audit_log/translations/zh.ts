@@ -14,12 +14,6 @@ Log</source>
     <name>LogFile</name>
     <message>
         <source>%1
-File: %2</source>
-        <translation>%1
-文件：%2</translation>
-    </message>
-    <message>
-        <source>%1
 Folder: %2</source>
         <translation>%1
 文件夹：%2</translation>

@@ -5,12 +5,6 @@
     <name>LogFile</name>
     <message>
         <source>%1
-File: %2</source>
-        <translation>%1
-文件：%2</translation>
-    </message>
-    <message>
-        <source>%1
 Folder: %2</source>
         <translation>%1
 文件夹：%2</translation>
