@@ -1,6 +1,7 @@
 #include "poi/dialog/nrvn_poi_info_dlg.h"
 
 #include "poi/plugin/poi_plugin.h"
+#include "poi/records/poi_id.h"
 #include "host_api/widgets/dialog_frame.h"
 #include "host_api/widgets/prompt_runner.h"
 

@@ -357,12 +357,14 @@ void FakeLidar::acceptConnection()
         close(fd);
         return;
     }
+    connected_ = true;
+    // Returning from the served branch, not joining after both: GCC 12 at -O3
+    // takes the joined form for a pointer to fd kept past its scope.
     if (connection_ < 0) {
         connection_ = fd;
-    } else {
-        waiting_.push_back(fd);
+        return;
     }
-    connected_ = true;
+    waiting_.push_back(fd);
 }
 
 // A waiting connection that writes is a lidar that connected again and let go

@@ -4,6 +4,7 @@
 #include "robot_caught_up.h"
 
 #include "context/application_context.h"
+#include "host_api/controller/controller.h"
 #include "host_api/services/i_robot.h"
 #include "host_api/workmodes/i_workmode.h"
 #include "host_api/workmodes/workmode_mouse_event.h"
