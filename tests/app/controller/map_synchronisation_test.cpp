@@ -19,6 +19,7 @@ namespace vemo::robot_platforms::kairon::ctrl {
 namespace {
 
 namespace lp = features::location_provider;
+namespace pilot_deck = ::vemo::kairon::pilot_deck;
 using core::RectangleF;
 using Item = UpdateInfoItem;
 

@@ -1,6 +1,7 @@
 #include "main/window_settings.h"
 
 #include "support/app/fake_config_manager.h"
+#include "support/app/qt_printers.h"
 
 #include <QMainWindow>
 
