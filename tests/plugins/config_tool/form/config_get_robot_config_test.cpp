@@ -105,9 +105,6 @@ TEST_F(ConfigGetRobotConfigTest, each_failure_reaches_the_panel_and_the_log_and_
         {"time-out", [this](boost::promise<std::string>& answer) { answerWith(answer); }, "operation timeout"},
         {"invalid future",
          [this](boost::promise<std::string>&) { robots->controller()->setRobotConfigFuture({}); }, "Get robot config failure."},
-        {"not connected",
-         [this](boost::promise<std::string>&) { robots->controller()->setConnected(false); }, "Robot disconnected."},
-        {"no robot", [this](boost::promise<std::string>&) { robots->setSelectedRobot(nullptr); }, "Robot disconnected."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -121,8 +118,35 @@ TEST_F(ConfigGetRobotConfigTest, each_failure_reaches_the_panel_and_the_log_and_
         EXPECT_EQ(modelId(), "<default>");
     }
     for (const char* line : {"command not supported", "operation failed", "exception when performing",
-                             "operation timeout", "future invalid", "robot disconnected"})
+                             "operation timeout", "future invalid"})
         EXPECT_TRUE(log.contains(line)) << line;
+}
+
+// A robot never connected is not a disconnected one: the editor says what to
+// do and starts no request, and no panel waits for one.
+TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_starts_nothing)
+{
+    const std::function<void()> arrangements[] = {
+        [this] { robots->setSelectedRobot(nullptr); },
+        [this] { robots->controller()->setConnected(false); },
+    };
+    for (const auto& arrange : arrangements) {
+        robots->connectRobot();
+        arrange();
+        const size_t before = prompts->boxes().size();
+        const size_t panelLines = main->journal().size();
+        press();
+        settle();
+        ASSERT_EQ(prompts->boxes().size(), before + 1);
+        const auto& box = prompts->boxes().back();
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.title, "Get Robot Config");
+        EXPECT_EQ(box.text, "No robot is connected.\nConnect a robot from the robot list first, then try again.");
+        EXPECT_EQ(box.parent, form.get());
+        EXPECT_EQ(main->journal().size(), panelLines);
+        EXPECT_EQ(modelId(), "<default>");
+    }
+    EXPECT_FALSE(log.contains("robot disconnected"));
 }
 
 TEST_F(ConfigGetRobotConfigTest, text_that_is_no_json_shows_the_reader_message)
