@@ -137,7 +137,7 @@ TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_ca
     form->resize(1024, 768);
     form->show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{form.get(), QRect(0, 0, 1024, 768)}},
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
                                    "config_tool_zh_load_not_json_1024x768")
                      .empty());
     QCoreApplication::removeTranslator(&qt);
@@ -342,8 +342,14 @@ TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_mai
                                                           folder.file("gone") + " does not exist.");
     EXPECT_EQ(prompts->boxes()[0].detailedText.toStdString(), path + ": No such file or directory");
 
+    // The editor as a 中文 operator opens it, Qt's buttons included.
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    open();
+    form->showConfigDocument(realisticConfig(), true);
     choose(path);
     press("btnExportConfig");
     ASSERT_EQ(prompts->boxes().size(), 2u);
@@ -351,7 +357,14 @@ TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_mai
     EXPECT_EQ(box.title.toStdString(), "错误");
     EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + path + "\n文件夹 " + folder.file("gone") + " 不存在。");
     EXPECT_EQ(box.detailedText.toStdString(), path + ": No such file or directory");
-    EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_export_missing_folder_box").empty());
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
+                                   "config_tool_zh_export_missing_folder_1024x768")
+                     .empty());
+    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)

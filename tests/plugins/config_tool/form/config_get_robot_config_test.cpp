@@ -2,9 +2,15 @@
 // the host's progress panel; short injected waits stand for the 30 s limit.
 #include "plugins/config_tool/form/config_form_fixture.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/plugin_library_fixture.h"
+#include "support/app/screenshot.h"
 #include "support/source_log_capture.h"
 
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <boost/thread/future.hpp>
@@ -147,6 +153,26 @@ TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_start
         EXPECT_EQ(modelId(), "<default>");
     }
     EXPECT_FALSE(log.contains("robot disconnected"));
+
+    // The editor as a 中文 operator opens it, Qt's buttons included.
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    open();
+    press();
+    const auto& box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "获取机器人配置");
+    EXPECT_EQ(box.text.toStdString(), "未连接机器人。\n请先从机器人列表连接机器人，然后重试。");
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    settle();
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
+                                   "config_tool_zh_get_without_robot_1024x768")
+                     .empty());
+    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(ConfigGetRobotConfigTest, text_that_is_no_json_shows_the_reader_message)
