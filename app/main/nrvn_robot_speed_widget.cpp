@@ -404,7 +404,8 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
         try {
             const auto accepted = controller->setSystemParameter(write.key, write.value.toStdString());
             if (!waitForFuture(accepted, requestWait)) {
-                showFailure(tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.shown));
+                showFailure(
+                    tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.shown));
                 return;
             }
             if (!accepted.get()) {

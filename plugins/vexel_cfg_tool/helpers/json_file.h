@@ -17,7 +17,18 @@ inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;
 // (the JSON reader's messages, an exception's). The reader never gives the last
 // two: a caller does, for a file it read but refuses, refused with its own
 // translated sentence as the text, noConfiguration with a raw one.
-enum class JsonFileProblem { none, cannotOpen, notAFile, tooLarge, cutShort, empty, notJson, raised, refused, noConfiguration };
+enum class JsonFileProblem {
+    none,
+    cannotOpen,
+    notAFile,
+    tooLarge,
+    cutShort,
+    empty,
+    notJson,
+    raised,
+    refused,
+    noConfiguration
+};
 
 // Regular files only: a folder, a device or a file above the limit fails as
 // unopened. A leading UTF-8 byte-order mark is skipped. On failure error holds

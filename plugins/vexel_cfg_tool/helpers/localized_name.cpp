@@ -15,7 +15,8 @@ bool readLocalizedName(const Json::Value& node, std::string& out)
         if (const Json::Value* value = node.find(key.data(), key.data() + key.size())) {
             // asString would throw for these; a name is text, a number or a bool.
             if (value->isObject() || value->isArray())
-                return system::config::reportParseError(*value, "Failed to parse localized name: config node is not a string");
+                return system::config::reportParseError(
+                    *value, "Failed to parse localized name: config node is not a string");
             out = value->asString();
             return true;
         }

@@ -131,8 +131,8 @@ bool VexelCfgMetadata::readBuiltins(const QString& groupPath, ConfigGroupMetadat
         FailureText error;
         if (!detail::readMetadataFile(path, builtin, error)) {
             // The text names only the group's file.
-            showLoadError(fileFailureText(tr("Load builtin config of %1 failed: %2").arg(groupPath, error.sentence), path),
-                          error);
+            const QString text = tr("Load builtin config of %1 failed: %2").arg(groupPath, error.sentence);
+            showLoadError(fileFailureText(text, path), error);
             return false;
         }
         group.builtins.push_back(std::move(builtin));
