@@ -285,8 +285,7 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
     } catch (const system::detail::ExceptionBase& e) {
         const FailureText reason = failureText(e);
         log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
-        showFailure(tr("Error:") + QLatin1Char(' ') + tr("Failed to get motion strategy: %1").arg(reason.sentence),
-                    reason.details);
+        showFailure(tr("Error: %1").arg(tr("Failed to get motion strategy: %1").arg(reason.sentence)), reason.details);
     } catch (const std::exception& e) {
         showFailure(tr("Operation failed"), QString::fromUtf8(e.what()));
     } catch (...) {

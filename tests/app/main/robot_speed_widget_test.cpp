@@ -345,6 +345,17 @@ TEST_F(RobotSpeedWidgetTest, under_chinese_a_refused_speed_is_named_as_the_list_
         EXPECT_THAT(status().toStdString(), testing::HasSubstr("设为 中"));
         EXPECT_THAT(status().toStdString(), testing::Not(testing::HasSubstr("medium")));
     }
+    // A failed strategy read, as the label shows it beside the lists in 中文.
+    controller().answer("getPrivateConfig", Answer::Failed);
+    click("btnStrategyGet");
+    EXPECT_EQ(status().toStdString(), "错误：获取运动策略失败：无法连接到机器人。");
+    panel->setStyleSheet(panel->styleSheet() + "QWidget { background-color: rgb(45, 45, 45); color: white; }");
+    const QRect frame(1024 - 360, 80, 360, 330);
+    panel->resize(frame.size());
+    panel->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{panel.get(), frame}}, "speed_panel_error_zh_1024").empty());
+    EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
 }
 
 } // namespace

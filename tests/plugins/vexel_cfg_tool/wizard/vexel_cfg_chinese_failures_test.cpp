@@ -14,7 +14,9 @@
 #include "support/fake_robot.h"
 #include "support/simulated_device/simulated_device.h"
 #include "support/temp_folder.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
+#include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
@@ -149,6 +151,35 @@ TEST_F(VexelCfgChineseFailuresTest, a_tool_file_that_does_not_load_is_named_unde
     QCoreApplication::processEvents();
     EXPECT_FALSE(test::saveBoxOverWindow(prompts->boxes()[0], &form, QRect(QPoint(0, 0), form.size()), smallScreen,
                                          "vexelcfg_zh_tool_file_missing_1024x768")
+                     .empty());
+}
+
+// A save that fails keeps the operation's sentence first, then the file, then
+// what the operator can do about it; the system's words behind the details.
+TEST_F(VexelCfgChineseFailuresTest, a_tool_file_saved_into_a_missing_folder_says_so)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string good = folder.path() + "/lab.vexel_cfg_dat";
+    std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
+    VexelCfgInitForm& wizard = openAtModeStep();
+    wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    prompts->chooseFile({QString::fromStdString(good), {}});
+    wizard.referenceLoad().onBtnLoadFromFileClicked_();
+    VexelCfgToolAdvForm* form = controller() ? controller()->advForm() : nullptr;
+    ASSERT_NE(form, nullptr);
+    const std::string target = folder.path() + "/gone/lab.vexel_cfg_dat";
+    prompts->chooseFile({QString::fromStdString(target), {}});
+    form->exportButton().click();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(),
+              "保存到文件失败。\n文件：" + target + "\n文件夹 " + folder.path() + "/gone 不存在。");
+    EXPECT_EQ(lastBox().detailedText.toStdString(), target + ": No such file or directory");
+    form->resize(smallScreen);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                         "vexelcfg_zh_tool_file_save_missing_folder_1024x768")
                      .empty());
 }
 
