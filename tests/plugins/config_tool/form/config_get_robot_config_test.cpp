@@ -10,6 +10,7 @@
 
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTranslator>
 #include <QToolButton>
 
@@ -173,6 +174,23 @@ TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_start
                                    "config_tool_zh_get_without_robot_1024x768")
                      .empty());
     QCoreApplication::removeTranslator(&qt);
+}
+
+// The robot lost between the click and the worker's start: the worker's own
+// check says so in its panel.
+TEST_F(ConfigGetRobotConfigTest, a_worker_whose_robot_is_gone_when_it_runs_says_so_in_its_panel)
+{
+    robots->controller()->setConnected(false);
+    QPointer<NrvnGetRobotConfigTaskWorker> worker = new NrvnGetRobotConfigTaskWorker(plugin, {5, 20, 0});
+    ASSERT_TRUE(worker->startTask(form.get()));
+    EXPECT_TRUE(panelEnded("setProgressError Robot disconnected."));
+    EXPECT_TRUE(settleUntil([&] { return log.contains("robot disconnected"); }));
+    EXPECT_TRUE(robots->controller()->journalOf({"getRobotConfig"}).empty());
+    // It deletes itself once its thread ended.
+    EXPECT_TRUE(settleUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return worker.isNull();
+    }));
 }
 
 TEST_F(ConfigGetRobotConfigTest, text_that_is_no_json_shows_the_reader_message)
