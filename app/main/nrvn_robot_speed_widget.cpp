@@ -282,10 +282,14 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
         const int index = strategies_->findText(QString::fromStdString(id));
         if (index >= 0) strategies_->setCurrentIndex(index);
         showStatus(tr("Get motion strategy successfully: ") + QString::fromStdString(id), false);
-    } catch (const std::exception& e) {
+    } catch (const system::detail::ExceptionBase& e) {
         const FailureText reason = failureText(e);
         log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
-        showFailure(tr("Failed to get motion strategy: %1").arg(reason.sentence), reason.details);
+        showFailure(tr("Error: %1").arg(tr("Failed to get motion strategy: %1").arg(reason.sentence)), reason.details);
+    } catch (const std::exception& e) {
+        showFailure(tr("Operation failed"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        showFailure(tr("Operation failed"));
     }
 }
 
@@ -377,35 +381,40 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
         // The section's own label: which speed.
         QString name;
         QString value;
+        QString shown;
     };
     std::vector<Write> writes;
     for (const Section& section : sections()) {
         if (!*section.supported) continue;
         QString value = section.list->currentData().toString();
+        // A preset is named as the list shows it, in the operator's language.
+        QString shown = section.list->currentText();
         if (value == customized) {
             if (!isPositiveDecimal(section.edit->text())) {
                 showFailure(tr("Invalid value for %1: %2").arg(section.label->text(), section.edit->text()));
                 return;
             }
             value = section.edit->text().trimmed();
+            shown = value;
         }
-        writes.push_back({section.key, section.label->text(), value});
+        writes.push_back({section.key, section.label->text(), value, shown});
     }
     for (const Write& write : writes) {
         try {
             const auto accepted = controller->setSystemParameter(write.key, write.value.toStdString());
             if (!waitForFuture(accepted, requestWait)) {
-                showFailure(tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.value));
+                showFailure(
+                    tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.shown));
                 return;
             }
             if (!accepted.get()) {
-                showFailure(tr("Failed to set %1 to %2: the robot refused it.").arg(write.name, write.value));
+                showFailure(tr("Failed to set %1 to %2: the robot refused it.").arg(write.name, write.shown));
                 return;
             }
         } catch (const std::exception& e) {
             const FailureText reason = failureText(e);
             log_.warn("setSystemParameter %s failed:%s", write.key, reason.details.toStdString().c_str());
-            showFailure(tr("Failed to set %1 to %2: %3").arg(write.name, write.value, reason.sentence), reason.details);
+            showFailure(tr("Failed to set %1 to %2: %3").arg(write.name, write.shown, reason.sentence), reason.details);
             return;
         }
     }

@@ -42,6 +42,18 @@ File: %2</source>
         <translation>%1
 文件：%2</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Writing into the folder %1 is not allowed.</source>
+        <translation>不允许写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The disk holding %1 is full.</source>
+        <translation>%1 所在的磁盘已满。</translation>
+    </message>
 </context>
 <context>
     <name>GoHomeCommand</name>
@@ -2286,6 +2298,14 @@ Please check the connection to the KAIRON wifi network.</source>
     <message>
         <source>Failed to set %1 to %2: %3</source>
         <translation>将%1设为 %2 失败：%3</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
     </message>
 </context>
 <context>

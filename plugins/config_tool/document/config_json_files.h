@@ -13,12 +13,15 @@
 
 namespace vemo::kairon::pilot_deck {
 
-// A file that was not loaded as the box says it: a sentence per kind naming
-// the file, the reader's own text as details. Also logs both.
-FailureText configFileFailure(const JsonFileFailure& failure, const QString& path);
+// The load box's words for loadJsonFile's error text and kind: its own
+// sentence first, then the file and the kind; the English text as details.
+// Also logs both.
+FailureText configFileFailure(const QString& error, JsonFileProblem problem, const QString& path);
 // A leading byte-order mark and comments are accepted. On failure out is left
-// as it was and failure holds the box's words.
-bool loadJsonFile(FailureText& failure, Json::Value& out, const QString& path);
+// as it was, error holds the English text ("failed to open file", "file
+// content is empty", the JSON reader's messages, ...) and problem, when
+// given, its kind.
+bool loadJsonFile(QString& error, Json::Value& out, const QString& path, JsonFileProblem* problem = nullptr);
 // Compact: one line ending in a single "\n"; else the styled form. The old
 // file stays as it was unless every byte was written; a failure puts the
 // system's reason in reason, when given.

@@ -8,9 +8,11 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"
 #include "config_tool/plugin/nrvn_show_config_form.h"
+#include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/services/i_config_internal_plugin_facade.h"
 #include "host_api/services/i_robot.h"
+#include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "system/util/json_text.h"
 
@@ -73,8 +75,22 @@ void ConfigFormActions::showBinaryConfig()
     form_.showConfigDocument(data->getBinaryConfig(), false);
 }
 
+bool ConfigFormActions::robotConnected(const QString& action) const
+{
+    const auto controller = plugin_->getCurrentRobotController();
+    if (controller && controller->isConnected())
+        return true;
+    // Never connected is not disconnected: say what to do instead of starting.
+    showWarningMessage(&form_, action,
+                       NrvnConfigToolForm::tr("No robot is connected.") + QLatin1Char('\n') +
+                           NrvnConfigToolForm::tr("Connect a robot from the robot list first, then try again."));
+    return false;
+}
+
 void ConfigFormActions::startRetrieval(const std::function<void(NrvnGetRobotConfigTaskWorker&)>& connectCompletion)
 {
+    if (!robotConnected(NrvnConfigToolForm::tr("Get Robot Config")))
+        return;
     auto* worker = new NrvnGetRobotConfigTaskWorker(plugin_, workerTiming_);
     connectCompletion(*worker);
     if (!worker->startTask(&form_)) {
@@ -102,7 +118,7 @@ void ConfigFormActions::stopWorkers()
 void ConfigFormActions::updateRobotConfig()
 {
     const auto facade = plugin_->getConfigInternalFacade();
-    if (!facade)
+    if (!facade || !robotConnected(NrvnConfigToolForm::tr("Update Robot Config")))
         return;
     RobotConfig config;
     form_.readConfigFromForm(config);
@@ -131,21 +147,23 @@ void ConfigFormActions::loadFile()
     const QString path = chooseFile(&form_, false, NrvnConfigToolForm::tr("Load File"), configFileFilter());
     if (path.isEmpty())
         return;
-    FailureText failure;
+    QString error;
+    JsonFileProblem problem = JsonFileProblem::none;
     Json::Value document;
-    if (!loadJsonFile(failure, document, path)) {
+    if (!loadJsonFile(error, document, path, &problem)) {
+        const FailureText failure = configFileFailure(error, problem, path);
         showCriticalMessage(&form_, NrvnConfigToolForm::tr("failed to load config file"), failure.sentence,
                             failure.details);
         return;
     }
     // JSON of anything else would leave every field as it was, without a word.
     if (!holdsConfigItems(document)) {
-        failure = configFileFailure({JsonFileProblem::noConfiguration, QStringLiteral("none of the items found")}, path);
+        const FailureText failure =
+            configFileFailure(QStringLiteral("none of the items found"), JsonFileProblem::noConfiguration, path);
         showCriticalMessage(&form_, NrvnConfigToolForm::tr("failed to load config file"), failure.sentence,
                             failure.details);
         return;
     }
-    QString error;
     if (!form_.checkConfig(error, document))
         showWarningMessage(&form_, NrvnConfigToolForm::tr("check config"), error);
     form_.showConfigDocument(document, false);
@@ -161,8 +179,8 @@ void ConfigFormActions::saveFile()
         return;
     QString reason;
     if (!saveJsonFile(path, document, true, &reason))
-        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), NrvnConfigToolForm::tr("failed to save config file"),
-                        path, reason);
+        showFileSaveFailure(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("failed to save config file"), path, reason);
 }
 
 void ConfigFormActions::exportCSource()
@@ -184,14 +202,14 @@ void ConfigFormActions::exportCSource()
     }
     QString reason;
     if (!writeConfigCSource(path, document, encoded, &reason)) {
-        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), NrvnConfigToolForm::tr("failed to save C source file"),
-                        path, reason);
+        showFileSaveFailure(&form_, NrvnConfigToolForm::tr("Error"),
+                            NrvnConfigToolForm::tr("failed to save C source file"), path, reason);
         return;
     }
     QString error;
     const QString binaryPath = configBinaryPath(path);
     if (!writeConfigBinaryFile(error, binaryPath, encoded, &reason))
-        showFileFailure(&form_, NrvnConfigToolForm::tr("Error"), error, binaryPath, reason);
+        showFileSaveFailure(&form_, NrvnConfigToolForm::tr("Error"), error, binaryPath, reason);
 }
 
 } // namespace vemo::kairon::pilot_deck

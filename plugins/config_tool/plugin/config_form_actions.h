@@ -47,6 +47,8 @@ private:
     Json::Value fileDocument();
     // false after the critical "check config" box when the document fails the form's check.
     bool passesCheck(const Json::Value& document);
+    // false after a box naming the action when no robot is connected.
+    bool robotConnected(const QString& action) const;
     // Null without a selected robot or its data.
     IRobotData* currentRobotData() const;
 

@@ -79,10 +79,10 @@ void NrvnConfigToolForm::loadStyleSheet()
 
 void NrvnConfigToolForm::loadPublicConfig()
 {
-    FailureText failure;
-    if (!loadJsonFile(failure, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
+    QString error;
+    if (!loadJsonFile(error, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
         publicConfig_ = Json::Value(Json::objectValue);
-        showWarningMessage(nullptr, tr("Warning"), tr("Failed to load config file"), failure.sentence);
+        showWarningMessage(nullptr, tr("Warning"), tr("Failed to load config file"), error.trimmed());
     }
 }
 

@@ -87,22 +87,25 @@ bool VexelCfgSensorsStkPageWidget::saveConfig(config::TargetConfigType type, Jso
         return true;
     const SensorHubReport report = writeSensorHub(list_->sensors(), document, metadata_);
     const QString title = tr("Sensor Configuration");
-    for (const QString& board : report.unknownBoards)
-        showCriticalMessage(this, title, tr("unknown sensor board: %1").arg(board));
     const QString kindNames[hubKindCount] = {tr("Bumper"), tr("Dropper"), tr("Magnetic Tape"), tr("Ultra")};
     const QString boardNames[2] = {tr("Sensor Board 1"), tr("Sensor Board 2")};
-    for (int kind = 0; kind < hubKindCount; ++kind) {
-        const int board = report.overflowBoard[kind];
-        if (board == 0)
-            continue;
-        showCriticalMessage(this, title,
-                            tr("%1 sensors exceed the limit (%2) for %3, the extra sensors will be ignored.")
-                                .arg(kindNames[kind])
-                                .arg(maxSensorPorts)
-                                .arg(boardNames[board - 1]));
+    for (const SensorHubProblem& problem : report.problems) {
+        switch (problem.kind) {
+        case SensorHubProblem::unknownBoard:
+            showCriticalMessage(this, title, tr("unknown sensor board: %1").arg(problem.board));
+            break;
+        case SensorHubProblem::overflow:
+            showCriticalMessage(this, title,
+                                tr("%1 sensors exceed the limit (%2) for %3, the extra sensors will be ignored.")
+                                    .arg(kindNames[problem.hubKind])
+                                    .arg(maxSensorPorts)
+                                    .arg(boardNames[problem.boardNumber - 1]));
+            break;
+        case SensorHubProblem::idOutOfRange:
+            showCriticalMessage(this, title, tr("Sensor ID %1 does not fit the sensor hub (0-255).").arg(problem.id));
+            break;
+        }
     }
-    for (const int32_t id : report.idsOutOfRange)
-        showCriticalMessage(this, title, tr("Sensor ID %1 does not fit the sensor hub (0-255).").arg(id));
     return true;
 }
 

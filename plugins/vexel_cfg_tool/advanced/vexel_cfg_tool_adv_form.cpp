@@ -11,6 +11,7 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/widgets/config_widget_factory.h"
+#include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QCloseEvent>
@@ -344,7 +345,7 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
     QString reason;
     const QString error = saveVexelToolFile(file, toolPath, &reason);
     if (!error.isEmpty()) {
-        showFileFailure(this, tr("Error"), error, toolPath, reason);
+        showFileSaveFailure(this, tr("Error"), error, toolPath, reason);
         return;
     }
     const struct {
@@ -359,7 +360,7 @@ void VexelCfgToolAdvForm::onBtnExportClicked()
     for (const auto& side : sideFiles) {
         QString reason;
         if (!writeJsonFile(basePath + side.suffix, side.document, false, &reason)) {
-            showFileFailure(this, tr("Error"), side.failure, basePath + side.suffix, reason);
+            showFileSaveFailure(this, tr("Error"), side.failure, basePath + side.suffix, reason);
             return;
         }
     }

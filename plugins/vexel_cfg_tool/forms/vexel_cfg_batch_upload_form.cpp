@@ -5,6 +5,7 @@
 #include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "host_api/widgets/prompt_runner.h"
 
@@ -108,8 +109,10 @@ void VexelCfgBatchUploadForm::onBtnSelCfgFileClicked()
     uploadButton_->setEnabled(false);
     status_->setText(tr("Loading config file."));
     VexelCfgUiHelper& helper = *controller_->uiHelper();
-    const FailureText failure = helper.loadFromToolFile(path);
-    if (!failure.sentence.isEmpty()) {
+    JsonFileProblem problem = JsonFileProblem::none;
+    const QString error = helper.loadFromToolFile(path, &problem);
+    if (!error.isEmpty()) {
+        const FailureText failure = vexelFileFailure(error, problem, path);
         showCriticalMessage(this, tr("Error"), failure.sentence, failure.details);
         return;
     }

@@ -142,19 +142,23 @@ void VexelCfgComparedItemWidget::onBtnLoadFileClicked_()
 
 FailureText VexelCfgComparedItemWidget::readFile(const QString& path, Json::Value& configuration) const
 {
+    JsonFileProblem problem = JsonFileProblem::none;
     if (path.endsWith(vexelToolFileExtension)) {
         VexelCfgUiHelper& helper = *controller_->uiHelper();
-        FailureText failure = helper.loadFromToolFile(path);
-        if (failure.sentence.isEmpty()) {
-            configuration["base"]["user"] = helper.baseUserCfg;
-            configuration["kairond"] = helper.kaironCustomizedCfg;
-        }
-        return failure;
-    }
-    JsonFileFailure failure;
-    if (readJsonFile(failure, configuration, path))
+        const QString error = helper.loadFromToolFile(path, &problem);
+        if (!error.isEmpty())
+            return vexelFileFailure(error, problem, path);
+        configuration["base"]["user"] = helper.baseUserCfg;
+        configuration["kairond"] = helper.kaironCustomizedCfg;
         return {};
-    return vexelFileFailure(failure, path);
+    }
+    QString error;
+    if (readJsonFile(error, configuration, path, &problem))
+        return {};
+    const bool unopened = problem == JsonFileProblem::cannotOpen || problem == JsonFileProblem::notAFile ||
+                          problem == JsonFileProblem::tooLarge;
+    return vexelFileFailure(unopened ? tr("failed to open file") : tr("failed to load json file"), error, problem,
+                            path);
 }
 
 void VexelCfgComparedItemWidget::onBtnSwitchClicked_()

@@ -13,9 +13,11 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-bool fail(JsonFileFailure& failure, JsonFileProblem problem, const QString& raw)
+bool fail(QString& error, JsonFileProblem* problem, JsonFileProblem kind, const QString& text)
 {
-    failure = JsonFileFailure{problem, raw};
+    error = text;
+    if (problem != nullptr)
+        *problem = kind;
     return false;
 }
 
@@ -33,12 +35,11 @@ JsonFileProblem problemOf(system::util::FileRead read)
     }
 }
 
-bool parseJsonBytes(JsonFileFailure& failure, Json::Value& out, const std::string& bytes)
+// A file refused by its type or size is one that could not be opened.
+QString readError(system::util::FileRead read)
 {
-    std::string messages;
-    if (system::util::parseJsonText(bytes, out, &messages, {/*keepComments=*/true, /*skipByteOrderMark=*/true}))
-        return true;
-    return fail(failure, JsonFileProblem::notJson, QString::fromStdString(messages).trimmed());
+    return read == system::util::FileRead::shortRead ? QString::fromUtf8(system::util::fileReadError(read))
+                                                      : QStringLiteral("failed to open file");
 }
 
 std::string jsonText(const Json::Value& value, bool compact)
@@ -63,22 +64,27 @@ system::util::FileRead readJsonBytes(const QString& path, std::string& bytes)
 
 } // namespace
 
-bool readJsonFile(JsonFileFailure& failure, Json::Value& out, const QString& path)
+bool readJsonFile(QString& error, Json::Value& out, const QString& path, JsonFileProblem* problem)
 {
     try {
         std::string bytes;
         const auto read = readJsonBytes(path, bytes);
         if (read != system::util::FileRead::read)
-            return fail(failure, problemOf(read), QString::fromUtf8(system::util::fileReadError(read)));
+            return fail(error, problem, problemOf(read), readError(read));
         if (bytes.empty())
-            return fail(failure, JsonFileProblem::notJson, QStringLiteral("file content is empty"));
-        return parseJsonBytes(failure, out, bytes);
+            return fail(error, problem, JsonFileProblem::empty, QStringLiteral("file content is empty"));
+        std::string messages;
+        Json::Value parsed;
+        if (!system::util::parseJsonText(bytes, parsed, &messages, {/*keepComments=*/true, /*skipByteOrderMark=*/true}))
+            return fail(error, problem, JsonFileProblem::notJson, QString::fromStdString(messages));
+        out.swap(parsed);
+        return true;
     } catch (const system::detail::ExceptionBase& e) {
-        return fail(failure, JsonFileProblem::cannotOpen, QString::fromStdString(e.message()));
+        return fail(error, problem, JsonFileProblem::raised, QString::fromStdString(e.message()));
     } catch (const std::exception& e) {
-        return fail(failure, JsonFileProblem::cannotOpen, QString::fromUtf8(e.what()));
+        return fail(error, problem, JsonFileProblem::raised, QString::fromUtf8(e.what()));
     } catch (...) {
-        return fail(failure, JsonFileProblem::cannotOpen, QStringLiteral("unknown exception"));
+        return fail(error, problem, JsonFileProblem::raised, QStringLiteral("unknown exception"));
     }
 }
 

@@ -11,21 +11,30 @@ namespace vemo::kairon::pilot_deck {
 // Files above this size are refused unread ("file too large").
 inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;
 
-// Why a JSON file was not read, by kind; each tool words the kind in its own
-// language and keeps the raw text for the details and the log. The reader
-// never gives noConfiguration: a caller does, for JSON that is not its file.
-enum class JsonFileProblem { none, cannotOpen, notAFile, tooLarge, cutShort, notJson, noConfiguration };
-
-struct JsonFileFailure {
-    JsonFileProblem problem = JsonFileProblem::none;
-    // English, as the reader or parser gave it: "failed to open file",
-    // "file content is empty", "* Line 1, Column 1 Syntax error: ...".
-    QString raw;
+// Which kind of failure the error text of readJsonFile is, for the box that
+// words it: the reader's own texts ("failed to open file", "file content is
+// empty", "failed to read file", "unknown exception") or a text from elsewhere
+// (the JSON reader's messages, an exception's). The reader never gives the last
+// two: a caller does, for a file it read but refuses, refused with its own
+// translated sentence as the text, noConfiguration with a raw one.
+enum class JsonFileProblem {
+    none,
+    cannotOpen,
+    notAFile,
+    tooLarge,
+    cutShort,
+    empty,
+    notJson,
+    raised,
+    refused,
+    noConfiguration
 };
 
-// Regular files only. A leading UTF-8 byte-order mark is skipped. An empty
-// file is not JSON. On success failure is left as it was.
-bool readJsonFile(JsonFileFailure& failure, Json::Value& out, const QString& path);
+// Regular files only: a folder, a device or a file above the limit fails as
+// unopened. A leading UTF-8 byte-order mark is skipped. On failure error holds
+// the reader's English text and problem, when given, its kind; on success
+// neither changes.
+bool readJsonFile(QString& error, Json::Value& out, const QString& path, JsonFileProblem* problem = nullptr);
 // Compact: one line ending in "\n"; else the styled form (three-space indent).
 // Saved atomically: a failed write leaves the previous file as it was, and
 // puts the system's reason in reason, when given.

@@ -130,7 +130,9 @@ bool VexelCfgMetadata::readBuiltins(const QString& groupPath, ConfigGroupMetadat
         BuiltinConfigMetadata builtin;
         FailureText error;
         if (!detail::readMetadataFile(path, builtin, error)) {
-            showLoadError(tr("Load builtin config of %1 failed: %2").arg(groupPath, error.sentence), error);
+            // The text names only the group's file.
+            const QString text = tr("Load builtin config of %1 failed: %2").arg(groupPath, error.sentence);
+            showLoadError(fileFailureText(text, path), error);
             return false;
         }
         group.builtins.push_back(std::move(builtin));

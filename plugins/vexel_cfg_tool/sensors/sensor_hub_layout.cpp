@@ -86,13 +86,15 @@ bool fitsHubId(int32_t id)
 Placement place(const std::vector<VexelCfgSensorEditData>& records)
 {
     Placement placement;
+    std::array<bool, hubKindCount> overflowed{};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const VexelCfgSensorEditData& record = records[i];
         const int kind = hubKindOf(record.type);
         const int board = hubBoardOf(record.board);
-        // Only the hub kinds need a board; the others never had one on load.
-        if (board == 0 && kind >= 0)
-            placement.report.unknownBoards.push_back(record.board);
+        // A load gives boards to the hub kinds only: an empty one elsewhere was never set.
+        const bool neverHadBoard = kind < 0 && record.board.isEmpty();
+        if (board == 0 && record.type != QLatin1String("depth_camera") && !neverHadBoard)
+            placement.report.problems.push_back({SensorHubProblem::unknownBoard, record.board});
         if (kind < 0) {
             placement.others.push_back(i);
             continue;
@@ -102,14 +104,15 @@ Placement place(const std::vector<VexelCfgSensorEditData>& records)
             continue;
         }
         if (!fitsHubId(record.id)) {
-            placement.report.idsOutOfRange.push_back(record.id);
+            placement.report.problems.push_back({SensorHubProblem::idOutOfRange, {}, -1, 0, record.id});
             placement.unplaced.push_back(i);
             continue;
         }
         std::vector<std::size_t>& ports = placement.ports[board - 1][kind];
         if (ports.size() >= static_cast<std::size_t>(maxSensorPorts)) {
-            if (placement.report.overflowBoard[kind] == 0)
-                placement.report.overflowBoard[kind] = board;
+            if (!overflowed[kind])
+                placement.report.problems.push_back({SensorHubProblem::overflow, {}, kind, board});
+            overflowed[kind] = true;
             continue;
         }
         ports.push_back(i);

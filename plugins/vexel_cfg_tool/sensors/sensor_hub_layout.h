@@ -33,14 +33,24 @@ extern const char* const sensorBoardKeys[2];
 // disabled. Records beyond the ports keep their board and model.
 void assignHubBoards(std::vector<VexelCfgSensorEditData>& records, const SensorHubConfig& hub);
 
-// What a save of the sensor hub could not write.
+// One thing a save of the sensor hub could not write.
+struct SensorHubProblem {
+    enum Kind { unknownBoard, overflow, idOutOfRange };
+    Kind kind = unknownBoard;
+    // unknownBoard: the record's board text.
+    QString board;
+    // overflow: the kind and the first board (1 or 2) that had a seventh sensor of it.
+    int hubKind = -1;
+    int boardNumber = 0;
+    // idOutOfRange: the ID outside the hub's 8 bits.
+    int32_t id = 0;
+};
+
+// In the order the records meet them; each kind overflows once at most. A
+// board text that is neither key is one only on a sensor that can have a
+// board: not a depth camera, nor one outside the hub that never had one.
 struct SensorHubReport {
-    // The board text of each hub-kind record whose board is neither key.
-    std::vector<QString> unknownBoards;
-    // Per kind, the first board (1 or 2) that had a seventh sensor of it; 0: none.
-    std::array<int, hubKindCount> overflowBoard{};
-    // IDs outside the hub's 8 bits, one per record.
-    std::vector<int32_t> idsOutOfRange;
+    std::vector<SensorHubProblem> problems;
 };
 
 // The sensor hub of the base document: channel, and the four groups of both

@@ -2,7 +2,6 @@
 
 #include "vexel_cfg_tool/helpers/config_any_node.h"
 #include "vexel_cfg_tool/helpers/json_file.h"
-#include "vexel_cfg_tool/tool/json_file_failure.h"
 
 #include "system/config/config_parsers.h"
 
@@ -72,16 +71,16 @@ QString VexelCfgToolFile::fromJsonValue(const Json::Value& root)
     return QObject::tr("failed to parse json object of vexel config data.");
 }
 
-FailureText loadVexelToolFile(VexelCfgToolFile& file, const QString& path)
+QString loadVexelToolFile(VexelCfgToolFile& file, const QString& path, JsonFileProblem* problem)
 {
-    JsonFileFailure failure;
+    QString error;
     Json::Value root;
-    if (!readJsonFile(failure, root, path))
-        return vexelFileFailure(failure, path);
-    const QString refused = file.fromJsonValue(root);
-    if (refused.isEmpty())
-        return {};
-    return vexelFileFailure({JsonFileProblem::noConfiguration, refused}, path);
+    if (!readJsonFile(error, root, path, problem))
+        return error;
+    error = file.fromJsonValue(root);
+    if (!error.isEmpty() && problem != nullptr)
+        *problem = JsonFileProblem::refused;
+    return error;
 }
 
 QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path, QString* reason)

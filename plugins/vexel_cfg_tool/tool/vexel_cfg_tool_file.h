@@ -3,7 +3,7 @@
 // made for. Written in JsonCpp's styled form (members sorted by key). GUI thread.
 #pragma once
 
-#include "host_api/commands/failure_text.h"
+#include "vexel_cfg_tool/helpers/json_file.h"
 
 #include <QString>
 
@@ -35,8 +35,9 @@ extern const char* const vexelToolFileExtension;
 // The one filter text of every file dialog that opens or saves a tool file.
 const QString& vexelToolFileFilter();
 
-// An empty sentence on success; else the box's words, naming the file.
-FailureText loadVexelToolFile(VexelCfgToolFile& file, const QString& path);
+// Empty on success; else readJsonFile's English text, or the translated
+// refusal of the record (problem, when given, then refused).
+QString loadVexelToolFile(VexelCfgToolFile& file, const QString& path, JsonFileProblem* problem = nullptr);
 // Replaces the file as a whole; a failed save leaves the previous one and puts
 // the system's reason in reason, when given.
 QString saveVexelToolFile(const VexelCfgToolFile& file, const QString& path, QString* reason = nullptr);

@@ -3,7 +3,6 @@
 #include "vexel_cfg_tool/merge/config_merge.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/model/device_config_readers.h"
-#include "vexel_cfg_tool/tool/json_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 
 #include <QObject>
@@ -90,16 +89,16 @@ QString VexelCfgUiHelper::loadFromDevice(const Json::Value& document)
     return QString();
 }
 
-FailureText VexelCfgUiHelper::loadFromToolFile(const QString& path)
+QString VexelCfgUiHelper::loadFromToolFile(const QString& path, JsonFileProblem* problem)
 {
     VexelCfgToolFile file;
-    const FailureText unread = loadVexelToolFile(file, path);
-    if (!unread.sentence.isEmpty())
+    const QString unread = loadVexelToolFile(file, path, problem);
+    if (!unread.isEmpty())
         return unread;
     const QString refused = takeToolFile(file);
-    if (refused.isEmpty())
-        return {};
-    return vexelFileFailure({JsonFileProblem::noConfiguration, refused}, path);
+    if (!refused.isEmpty() && problem != nullptr)
+        *problem = JsonFileProblem::refused;
+    return refused;
 }
 
 QString VexelCfgUiHelper::takeToolFile(const VexelCfgToolFile& file)

@@ -9,7 +9,7 @@
 #include "vexel_cfg_tool/metadata/component_metadata.h"
 #include "vexel_cfg_tool/model/device_config_records.h"
 
-#include "host_api/commands/failure_text.h"
+#include "vexel_cfg_tool/helpers/json_file.h"
 
 #include <QString>
 
@@ -33,9 +33,10 @@ public:
     // The device's document: "base" ("system", "user"), "kairond", "agent". Empty
     // base documents are not read back; the model is the one of "mode_type", 0 without.
     QString loadFromDevice(const Json::Value& document);
-    // Nothing changes when the file cannot be read. An empty sentence on
-    // success; else the box's words, naming the file.
-    FailureText loadFromToolFile(const QString& path);
+    // Nothing changes when the file cannot be read. The error texts are
+    // loadVexelToolFile's and this operation's own; problem, when given, says
+    // which kind (refused for a file read but not taken).
+    QString loadFromToolFile(const QString& path, JsonFileProblem* problem = nullptr);
     // As the destructor empties it; the agent document stays.
     void clear();
 

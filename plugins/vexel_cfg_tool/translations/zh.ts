@@ -259,6 +259,14 @@ Config Tool</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>failed to open file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>failed to load json file</source>
+        <translation>无法加载 JSON 文件</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgConnectingWidget</name>
@@ -385,28 +393,48 @@ Config Tool</source>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgFileFailure</name>
     <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 不是普通文件。</translation>
+        <source>failed to open file</source>
+        <translation>无法打开文件</translation>
     </message>
     <message>
-        <source>The file %1 is too large.</source>
-        <translation>文件 %1 过大。</translation>
+        <source>file content is empty</source>
+        <translation>文件内容为空</translation>
     </message>
     <message>
-        <source>The file %1 is cut short.</source>
-        <translation>文件 %1 不完整。</translation>
+        <source>failed to read file</source>
+        <translation>无法读取文件</translation>
     </message>
     <message>
-        <source>The file %1 is not JSON.</source>
-        <translation>文件 %1 不是 JSON 格式。</translation>
+        <source>unknown exception</source>
+        <translation>未知异常</translation>
     </message>
     <message>
-        <source>The file %1 holds no configuration.</source>
-        <translation>文件 %1 不包含配置。</translation>
+        <source>The file is not valid JSON.</source>
+        <translation>文件内容不是有效的 JSON。</translation>
     </message>
     <message>
-        <source>The file %1 cannot be opened.</source>
-        <translation>无法打开文件 %1。</translation>
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file holds no configuration the tool can use.</source>
+        <translation>该文件不含本工具可用的配置。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>该文件不存在。</translation>
+    </message>
+    <message>
+        <source>This user may not read it.</source>
+        <translation>当前用户无权读取该文件。</translation>
+    </message>
+    <message>
+        <source>It is a folder or a device, not a file.</source>
+        <translation>这是文件夹或设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is larger than a configuration file can be.</source>
+        <translation>它超出了配置文件的大小上限。</translation>
     </message>
 </context>
 <context>

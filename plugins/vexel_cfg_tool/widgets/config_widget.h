@@ -12,6 +12,9 @@ namespace vemo::kairon::pilot_deck {
 template <class QtBase>
 class ConfigWidget : public QtBase, public WidgetBase {
 public:
+    void reservedA(int32_t) override {}
+    bool reservedB() override { return false; }
+    bool reservedC() override { return false; }
     void setHidden(bool hidden) override
     {
         WidgetBase::setHidden(hidden);

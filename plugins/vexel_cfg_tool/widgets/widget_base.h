@@ -33,8 +33,12 @@ public:
     explicit WidgetBase(const ConfigItemMetadata& item);
     virtual ~WidgetBase();
 
+    // Reserved slots, kept so the operations after them keep their places.
+    virtual void reservedA(int32_t value) = 0;
+    virtual bool reservedB() = 0;
     virtual void setHidden(bool hidden) { hidden_ = hidden; }
     virtual bool isHidden() const { return hidden_; }
+    virtual bool reservedC() = 0;
     // False when the stored value cannot be shown (the widget then shows its
     // default state and keeps the value for the save).
     virtual bool loadConfig(config::TargetConfigType type, const Json::Value& document, VexelCfgUiHelper* helper) = 0;

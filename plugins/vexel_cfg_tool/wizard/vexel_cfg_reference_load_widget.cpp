@@ -2,6 +2,7 @@
 
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
+#include "vexel_cfg_tool/tool/json_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 #include "vexel_cfg_tool/wizard/choice_buttons.h"
 #include "host_api/widgets/prompt_runner.h"
@@ -37,8 +38,10 @@ void VexelCfgReferenceLoadWidget::onBtnLoadFromFileClicked_()
         PromptRunner::current().chooseOpenFile(homeFilePrompt(this, tr("Load from file"), vexelToolFileFilter())).path;
     if (path.isEmpty())
         return;
-    const FailureText failure = controller_->uiHelper()->loadFromToolFile(path);
-    if (!failure.sentence.isEmpty()) {
+    JsonFileProblem problem = JsonFileProblem::none;
+    const QString error = controller_->uiHelper()->loadFromToolFile(path, &problem);
+    if (!error.isEmpty()) {
+        const FailureText failure = vexelFileFailure(error, problem, path);
         showCriticalMessage(this, tr("Error"), failure.sentence, failure.details);
         return;
     }

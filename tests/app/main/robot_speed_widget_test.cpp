@@ -120,11 +120,16 @@ TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_
                "Failed to set motion strategy fast: The robot does not support this command.", true,
                "unsupported command"},
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Failed,
-               "Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
+               "Error: Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
+          // Not the robot's SDK: the panel's own words, the text behind them as tool tip.
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Thrown, "Operation failed", true, "bad reply"},
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Done, "Get motion strategy successfully: default", false,
                ""}}) {
         SCOPED_TRACE(c.text.toStdString());
-        controller().answer(c.request, c.answer);
+        if (c.answer == Answer::Thrown)
+            controller().failNext(c.request, boost::copy_exception(std::logic_error("bad reply")));
+        else
+            controller().answer(c.request, c.answer);
         click(c.button);
         EXPECT_EQ(status(), c.text);
         EXPECT_EQ(statusIsRed(), c.red);
@@ -323,6 +328,33 @@ TEST_F(RobotSpeedWidgetTest, under_chinese_a_refused_strategy_says_which_and_why
     EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{panel.get(), frame}, {&tip, QRect(label + QPoint(12, 4), tip.size())}},
                                    "speed_panel_failure_zh_1024")
                      .empty());
+    EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
+}
+
+// The list shows 中 for the robot's "medium": the sentence names the speed so too.
+TEST_F(RobotSpeedWidgetTest, under_chinese_a_refused_speed_is_named_as_the_list_shows_it)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    connect();
+    panel = makePanel();
+    ASSERT_EQ(child<QComboBox>("cbxMovingSpeed")->currentText().toStdString(), "中");
+    for (const Answer answer : {Answer::Refused, Answer::Held, Answer::Unsupported}) {
+        controller().answerNext("setSystemParameter", {answer});
+        click("btnSpeedSet");
+        EXPECT_THAT(status().toStdString(), testing::HasSubstr("设为 中"));
+        EXPECT_THAT(status().toStdString(), testing::Not(testing::HasSubstr("medium")));
+    }
+    // A failed strategy read, as the label shows it beside the lists in 中文.
+    controller().answer("getPrivateConfig", Answer::Failed);
+    click("btnStrategyGet");
+    EXPECT_EQ(status().toStdString(), "错误：获取运动策略失败：无法连接到机器人。");
+    panel->setStyleSheet(panel->styleSheet() + "QWidget { background-color: rgb(45, 45, 45); color: white; }");
+    const QRect frame(1024 - 360, 80, 360, 330);
+    panel->resize(frame.size());
+    panel->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{panel.get(), frame}}, "speed_panel_error_zh_1024").empty());
     EXPECT_THAT(cutTexts(*panel), testing::IsEmpty());
 }
 

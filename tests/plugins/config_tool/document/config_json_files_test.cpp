@@ -18,6 +18,8 @@ using pilotdeck::test::readFileBytes;
 using pilotdeck::test::writeFileBytes;
 using pilotdeck::test::parseJson;
 using pilotdeck::test::TempFolder;
+using vemo::kairon::pilot_deck::configFileFailure;
+using vemo::kairon::pilot_deck::JsonFileProblem;
 using vemo::kairon::pilot_deck::loadJsonFile;
 using vemo::kairon::pilot_deck::saveJsonFile;
 
@@ -27,15 +29,16 @@ TEST(ConfigJsonFiles, load_outcomes)
         const char* label;
         const char* bytes;  // null: no file
         bool ok;
-        const char* result;  // the document, or the start of the raw text
-        const char* sentence;  // %1: the file
+        const char* result;  // the document, or the error text (the JSON reader's: its start)
+        JsonFileProblem problem;
     };
     const Row rows[] = {
-        {"byte order mark and an empty object", "\xEF\xBB\xBF{}", true, "{}", nullptr},
-        {"comments", "// robot\n{\"base\": {/* id */ \"model_id\": 1}}\n", true, R"({"base":{"model_id":1}})", nullptr},
-        {"empty file", "", false, "file content is empty", "The file %1 is not JSON."},
-        {"missing file", nullptr, false, "failed to open file", "The file %1 cannot be opened."},
-        {"bad JSON", "{\"base\": }", false, "* Line 1, Column 10", "The file %1 is not JSON."},
+        {"byte order mark and an empty object", "\xEF\xBB\xBF{}", true, "{}", JsonFileProblem::none},
+        {"comments", "// robot\n{\"base\": {/* id */ \"model_id\": 1}}\n", true, R"({"base":{"model_id":1}})",
+         JsonFileProblem::none},
+        {"empty file", "", false, "file content is empty", JsonFileProblem::empty},
+        {"missing file", nullptr, false, "failed to open file", JsonFileProblem::cannotOpen},
+        {"bad JSON", "{\"base\": }", false, "* Line 1, Column 10", JsonFileProblem::notJson},
     };
     const TempFolder folder;
     for (const Row& row : rows) {
@@ -43,17 +46,50 @@ TEST(ConfigJsonFiles, load_outcomes)
         const std::string path = folder.file(std::string(row.label) + ".krconf");
         if (row.bytes)
             writeFileBytes(path, row.bytes);
-        vemo::kairon::pilot_deck::FailureText failure{"untouched", {}};
+        QString error = "untouched";
+        JsonFileProblem problem = JsonFileProblem::none;
         Json::Value out("kept");
-        EXPECT_EQ(loadJsonFile(failure, out, QString::fromStdString(path)), row.ok);
+        EXPECT_EQ(loadJsonFile(error, out, QString::fromStdString(path), &problem), row.ok);
+        EXPECT_EQ(problem, row.problem);
         if (row.ok) {
             EXPECT_EQ(out, parseJson(row.result));
-            EXPECT_EQ(failure.sentence, "untouched");
+            EXPECT_EQ(error, "untouched");
         } else {
-            EXPECT_EQ(failure.sentence, QString(row.sentence).arg(QString::fromStdString(path)));
-            EXPECT_TRUE(failure.details.startsWith(row.result)) << failure.details.toStdString();
+            if (row.problem == JsonFileProblem::notJson)
+                EXPECT_TRUE(error.startsWith(row.result)) << error.toStdString();
+            else
+                EXPECT_EQ(error.toStdString(), row.result);
             EXPECT_EQ(out, Json::Value("kept"));
         }
+    }
+}
+
+// The load box: the loader's own text translated as its first line, then the
+// file and the kind; the English text behind the details.
+TEST(ConfigJsonFiles, the_load_box_keeps_the_loaders_text_first)
+{
+    const TempFolder folder;
+    const QString missing = QString::fromStdString(folder.file("gone.krconf"));
+    struct Row {
+        QString error;
+        JsonFileProblem problem;
+        QString text;
+        QString details;
+    };
+    const Row rows[] = {
+        {"failed to open file", JsonFileProblem::cannotOpen, "failed to open file\nFile: %1\nThere is no such file.",
+         "%1: failed to open file"},
+        {"file content is empty", JsonFileProblem::empty, "file content is empty\nFile: %1", "%1: file content is empty"},
+        {"unknown exception", JsonFileProblem::raised, "unknown exception\nFile: %1", "%1: unknown exception"},
+        {"bad_alloc", JsonFileProblem::raised, "The file could not be read.\nFile: %1", "%1: bad_alloc"},
+        {"* Line 1, Column 1\n  Syntax error\n", JsonFileProblem::notJson, "The file is not valid JSON.\nFile: %1",
+         "%1: * Line 1, Column 1\n  Syntax error"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.error.toStdString());
+        const vemo::kairon::pilot_deck::FailureText box = configFileFailure(row.error, row.problem, missing);
+        EXPECT_EQ(box.sentence, row.text.arg(missing));
+        EXPECT_EQ(box.details, row.details.arg(missing));
     }
 }
 

@@ -23,10 +23,10 @@ const Json::Value& shippedPublicItems()
 {
     static const Json::Value items = [] {
         vemo::kairon::pilot_deck::initConfigToolResources();
-        vemo::kairon::pilot_deck::FailureText failure;
+        QString error;
         Json::Value value;
-        if (!vemo::kairon::pilot_deck::loadJsonFile(failure, value, ":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))
-            ADD_FAILURE() << failure.sentence.toStdString();
+        if (!vemo::kairon::pilot_deck::loadJsonFile(error, value, ":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))
+            ADD_FAILURE() << error.toStdString();
         return value;
     }();
     return items;

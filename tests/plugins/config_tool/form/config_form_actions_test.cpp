@@ -3,6 +3,7 @@
 #include "config_tool/binary/config_binary.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
 #include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/plugin_library_fixture.h"
 #include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
@@ -75,14 +76,18 @@ TEST_F(ConfigFormActionsTest, load_reports_what_it_cannot_read)
     };
     const Row rows[] = {
         {"byte order mark", "\xEF\xBB\xBF{\"base\": {\"model_id\": 7}}\n", {}, "7"},
-        {"empty", "", {"failed to load config file: The file %1 is not JSON. | file content is empty"}, "5"},
+        {"empty", "", {"failed to load config file: file content is empty\nFile: %1 | %1: file content is empty"}, "5"},
         {"not JSON", "{\"base\": ",
-         {"failed to load config file: The file %1 is not JSON. | * Line 1, Column 10\n"
+         {"failed to load config file: The file is not valid JSON.\nFile: %1 | %1: * Line 1, Column 10\n"
           "  Syntax error: value, object or array expected."},
          "5"},
-        {"a folder", nullptr, {"failed to load config file: %1 is not a regular file. | not a regular file"}, "5"},
+        {"a folder", nullptr,
+         {"failed to load config file: failed to open file\nFile: %1\nIt is a folder or a device, not a file. | "
+          "%1: failed to open file"},
+         "5"},
         {"JSON of something else", R"({"map": {"name": "office"}})",
-         {"failed to load config file: The file %1 holds no robot configuration. | none of the items found"}, "5"},
+         {"failed to load config file: The file holds no robot configuration.\nFile: %1 | %1: none of the items found"},
+         "5"},
         {"string as number", R"({"base": {"model_id": 8, "robot_size": "wide"}})",
          {"parsing from JSON: There may be some problem(s) in the following node(s) when parsing from JSON "
           "object:\nbase.robot_size."},
@@ -108,13 +113,12 @@ TEST_F(ConfigFormActionsTest, load_reports_what_it_cannot_read)
     }
 }
 
-// Under 中文 with the tool's own catalogue alone, as when the device tool is
-// not loaded: the load failure reads Chinese and names the file.
+// Under 中文 with the program's and the tool's own catalogue, as when the
+// device tool is not loaded: the load failure reads Chinese and names the file.
 TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_catalogue)
 {
-    QTranslator chinese;
-    ASSERT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool/res/lang/plugin_zh.qm")));
-    QCoreApplication::installTranslator(&chinese);
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
     // Qt's own buttons, as the program loads them.
     QTranslator qt;
     if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
@@ -126,18 +130,17 @@ TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_ca
     ASSERT_FALSE(prompts->boxes().empty());
     const auto& box = prompts->boxes().back();
     EXPECT_EQ(box.title.toStdString(), "加载配置文件失败");
-    EXPECT_EQ(box.text.toStdString(), "文件 " + path + " 不是 JSON 格式。");
-    EXPECT_EQ(box.detailedText.toStdString(), "file content is empty");
+    EXPECT_EQ(box.text.toStdString(), "文件内容为空\n文件：" + path);
+    EXPECT_EQ(box.detailedText.toStdString(), path + ": file content is empty");
     EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_load_not_json_box").empty());
     const ProgramStyleSheet look;
     form->resize(1024, 768);
     form->show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(saveScreenPicture(QSize(1024, 768), {{form.get(), QRect(0, 0, 1024, 768)}},
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
                                    "config_tool_zh_load_not_json_1024x768")
                      .empty());
     QCoreApplication::removeTranslator(&qt);
-    QCoreApplication::removeTranslator(&chinese);
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
@@ -235,7 +238,8 @@ TEST_F(ConfigFilesAtHomeTest, a_failed_save_keeps_its_text_and_gives_the_path_an
     const MessageBoxPrompt& box = prompts->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text, "failed to save config file\nFile: " + home() + "/gone/cfg1.krconf");
+    EXPECT_EQ(box.text, "failed to save config file\nFile: " + home() + "/gone/cfg1.krconf\nThe folder " + home() +
+                            "/gone does not exist.");
     EXPECT_EQ(box.detailedText, home() + "/gone/cfg1.krconf: No such file or directory");
 }
 
@@ -325,6 +329,44 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
     }
 }
 
+// What the operator can do about it is in the main text; the system's words stay in the details.
+TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_main_text_in_chinese_too)
+{
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    const std::string path = folder.file("gone/robot.c");
+    choose(path);
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].text.toStdString(), "failed to save C source file\nFile: " + path + "\nThe folder " +
+                                                          folder.file("gone") + " does not exist.");
+    EXPECT_EQ(prompts->boxes()[0].detailedText.toStdString(), path + ": No such file or directory");
+
+    // The editor as a 中文 operator opens it, Qt's buttons included.
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    choose(path);
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    const MessageBoxPrompt& box = prompts->boxes()[1];
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + path + "\n文件夹 " + folder.file("gone") + " 不存在。");
+    EXPECT_EQ(box.detailedText.toStdString(), path + ": No such file or directory");
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
+                                   "config_tool_zh_export_missing_folder_1024x768")
+                     .empty());
+    QCoreApplication::removeTranslator(&qt);
+}
+
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
 {
     open();
@@ -371,6 +413,7 @@ TEST_F(ConfigFormActionsTest, the_robot_documents_are_shown)
 TEST_F(ConfigFormActionsTest, update_checks_first_and_keeps_what_the_form_cannot_show)
 {
     addFacade();
+    addRobotHost();
     open();
     Json::Value shown = realisticConfig();
     shown["base"]["serial_number"] = "SN-1";
@@ -394,6 +437,19 @@ TEST_F(ConfigFormActionsTest, update_checks_first_and_keeps_what_the_form_cannot
     press("btnUpdateRobotConfig");
     EXPECT_EQ(facade->calls().size(), 1u);
     EXPECT_EQ(boxes(), std::vector<std::string>{"box check config: sensor id 3 duplicated"});
+}
+
+
+TEST_F(ConfigFormActionsTest, update_without_a_connected_robot_says_so_and_hands_nothing_over)
+{
+    addFacade();
+    context->addService(robots);
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    press("btnUpdateRobotConfig");
+    EXPECT_TRUE(facade->calls().empty());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"box Update Robot Config: No robot is connected.\n"
+                                                "Connect a robot from the robot list first, then try again."});
 }
 
 } // namespace

@@ -245,7 +245,8 @@ TEST_F(ConfigFileDialogScreenshotTest, a_failed_save_shows_its_text_with_the_pat
     whenModal<QMessageBox>(
         [](QMessageBox&) { return true; },
         [this](QMessageBox& box) {
-            EXPECT_EQ(box.text(), "failed to save config file\nFile: " + qt->homePath() + "/gone/cfg1.krconf");
+            EXPECT_EQ(box.text(), "failed to save config file\nFile: " + qt->homePath() + "/gone/cfg1.krconf\nThe folder " +
+                                      qt->homePath() + "/gone does not exist.");
             EXPECT_EQ(box.detailedText(), qt->homePath() + "/gone/cfg1.krconf: No such file or directory");
             for (QPushButton* button : box.findChildren<QPushButton*>()) {
                 if (button->text().startsWith("Show Details")) button->click();

@@ -2,9 +2,16 @@
 // the host's progress panel; short injected waits stand for the 30 s limit.
 #include "plugins/config_tool/form/config_form_fixture.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/plugin_library_fixture.h"
+#include "support/app/screenshot.h"
 #include "support/source_log_capture.h"
 
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <boost/thread/future.hpp>
@@ -105,9 +112,6 @@ TEST_F(ConfigGetRobotConfigTest, each_failure_reaches_the_panel_and_the_log_and_
         {"time-out", [this](boost::promise<std::string>& answer) { answerWith(answer); }, "operation timeout"},
         {"invalid future",
          [this](boost::promise<std::string>&) { robots->controller()->setRobotConfigFuture({}); }, "Get robot config failure."},
-        {"not connected",
-         [this](boost::promise<std::string>&) { robots->controller()->setConnected(false); }, "Robot disconnected."},
-        {"no robot", [this](boost::promise<std::string>&) { robots->setSelectedRobot(nullptr); }, "Robot disconnected."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -121,8 +125,72 @@ TEST_F(ConfigGetRobotConfigTest, each_failure_reaches_the_panel_and_the_log_and_
         EXPECT_EQ(modelId(), "<default>");
     }
     for (const char* line : {"command not supported", "operation failed", "exception when performing",
-                             "operation timeout", "future invalid", "robot disconnected"})
+                             "operation timeout", "future invalid"})
         EXPECT_TRUE(log.contains(line)) << line;
+}
+
+// A robot never connected is not a disconnected one: the editor says what to
+// do and starts no request, and no panel waits for one.
+TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_starts_nothing)
+{
+    const std::function<void()> arrangements[] = {
+        [this] { robots->setSelectedRobot(nullptr); },
+        [this] { robots->controller()->setConnected(false); },
+    };
+    for (const auto& arrange : arrangements) {
+        robots->connectRobot();
+        arrange();
+        const size_t before = prompts->boxes().size();
+        const size_t panelLines = main->journal().size();
+        press();
+        settle();
+        ASSERT_EQ(prompts->boxes().size(), before + 1);
+        const auto& box = prompts->boxes().back();
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.title, "Get Robot Config");
+        EXPECT_EQ(box.text, "No robot is connected.\nConnect a robot from the robot list first, then try again.");
+        EXPECT_EQ(box.parent, form.get());
+        EXPECT_EQ(main->journal().size(), panelLines);
+        EXPECT_EQ(modelId(), "<default>");
+    }
+    EXPECT_FALSE(log.contains("robot disconnected"));
+
+    // The editor as a 中文 operator opens it, Qt's buttons included.
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    open();
+    press();
+    const auto& box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "获取机器人配置");
+    EXPECT_EQ(box.text.toStdString(), "未连接机器人。\n请先从机器人列表连接机器人，然后重试。");
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    settle();
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
+                                   "config_tool_zh_get_without_robot_1024x768")
+                     .empty());
+    QCoreApplication::removeTranslator(&qt);
+}
+
+// The robot lost between the click and the worker's start: the worker's own
+// check says so in its panel.
+TEST_F(ConfigGetRobotConfigTest, a_worker_whose_robot_is_gone_when_it_runs_says_so_in_its_panel)
+{
+    robots->controller()->setConnected(false);
+    QPointer<NrvnGetRobotConfigTaskWorker> worker = new NrvnGetRobotConfigTaskWorker(plugin, {5, 20, 0});
+    ASSERT_TRUE(worker->startTask(form.get()));
+    EXPECT_TRUE(panelEnded("setProgressError Robot disconnected."));
+    EXPECT_TRUE(settleUntil([&] { return log.contains("robot disconnected"); }));
+    EXPECT_TRUE(robots->controller()->journalOf({"getRobotConfig"}).empty());
+    // It deletes itself once its thread ended.
+    EXPECT_TRUE(settleUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return worker.isNull();
+    }));
 }
 
 TEST_F(ConfigGetRobotConfigTest, text_that_is_no_json_shows_the_reader_message)

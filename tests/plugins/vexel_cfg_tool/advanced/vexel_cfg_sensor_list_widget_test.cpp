@@ -220,6 +220,7 @@ TEST_F(VexelCfgSensorListWidgetTest, the_page_reports_once_per_save)
     VexelCfgSensorListWidget& rows = page.sensorList();
     for (int id = 1; id <= 7; ++id)
         rows.appendSensor(sensorRecord("bumper", id));
+    rows.appendSensor(sensorRecord("sonar", 8, "sensor_board_3", 7));
     rows.appendSensor(sensorRecord("cliff", 300, "sensor_board_2", 5));
     rows.appendSensor(sensorRecord("sonar", 3, "sensor_board_1", 7));  // a duplicate ID
     Json::Value base;
@@ -231,13 +232,15 @@ TEST_F(VexelCfgSensorListWidgetTest, the_page_reports_once_per_save)
         texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
     EXPECT_THAT(texts, ElementsAre(
         "add Sensor: Sensor ID duplicated: 3",
+        // In the order the sensors meet them, not grouped by kind.
         "Sensor Configuration: Bumper sensors exceed the limit (6) for Sensor Board 1, the extra sensors will be "
         "ignored.",
+        "Sensor Configuration: unknown sensor board: sensor_board_3",
         "Sensor Configuration: Sensor ID 300 does not fit the sensor hub (0-255).",
         "add Sensor: Sensor ID duplicated: 3"));
     EXPECT_EQ(base["sensor_hub"]["channel"].asInt(), 1);
-    EXPECT_EQ(kairon["base"]["sensors"].size(), 7u);
-    EXPECT_EQ(kairon["base"]["sensors"][6]["id"].asInt(), 300);
+    EXPECT_EQ(kairon["base"]["sensors"].size(), 8u);
+    EXPECT_EQ(kairon["base"]["sensors"][7]["id"].asInt(), 300);
 }
 
 TEST_F(VexelCfgSensorListWidgetTest, a_sensor_on_a_board_the_tool_does_not_know_is_reported_by_its_board_text)
@@ -248,13 +251,16 @@ TEST_F(VexelCfgSensorListWidgetTest, a_sensor_on_a_board_the_tool_does_not_know_
     rows.appendSensor(sensorRecord("sonar", 2, "sensor_board_3", 7));
     rows.appendSensor(sensorRecord("cliff", 3, "", 5));
     rows.appendSensor(sensorRecord("depth_camera", 4, "sensor_board_3", 11));  // needs no board: no word
+    rows.appendSensor(sensorRecord("wall_sensor", 5, "", 1));                 // never had one: no word
+    rows.appendSensor(sensorRecord("wall_sensor", 6, "sensor_board_7", 1));
     Json::Value base;
     EXPECT_TRUE(page.saveConfig(config::Base, base, nullptr));
     std::vector<std::string> texts;
     for (const auto& box : prompts->boxes())
         texts.push_back(box.title.toStdString() + ": " + box.text.toStdString());
     EXPECT_THAT(texts, ElementsAre("Sensor Configuration: unknown sensor board: sensor_board_3",
-                                   "Sensor Configuration: unknown sensor board: "));
+                                   "Sensor Configuration: unknown sensor board: ",
+                                   "Sensor Configuration: unknown sensor board: sensor_board_7"));
     EXPECT_EQ(base["sensor_hub"]["sensor1"]["bumper"]["number"].asInt(), 1);
     EXPECT_EQ(base["sensor_hub"]["sensor1"]["ultra"]["number"].asInt(), 0);
 }

@@ -371,7 +371,7 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
     form->exportButton().click();
     EXPECT_TRUE(prompts->boxes().empty());
     VexelCfgToolFile saved;
-    ASSERT_EQ(test::failureWords(loadVexelToolFile(saved, QString::fromStdString(base + ".VEXEL_CFG_DAT"))), "");
+    ASSERT_EQ(loadVexelToolFile(saved, QString::fromStdString(base + ".VEXEL_CFG_DAT")).toStdString(), "");
     const VexelCfgUiHelper& helper = *controller()->uiHelper();
     EXPECT_EQ(saved.kaironCustomizedCfg["lidar"], helper.kaironCustomizedCfg["lidar"]);
     EXPECT_EQ(saved.kaironCommonCfg, helper.kaironCommonCfg);
@@ -381,9 +381,9 @@ TEST_F(VexelCfgToolAdvFormTest, export_writes_the_tool_file_and_three_side_files
                                                          {".vexel_agent_custom_cfg", helper.agentCfg}};
     for (const auto& [suffix, expected] : sides) {
         SCOPED_TRACE(suffix);
-        JsonFileFailure failure;
+        QString error;
         Json::Value side;
-        ASSERT_TRUE(readJsonFile(failure, side, QString::fromStdString(base + suffix)));
+        ASSERT_TRUE(readJsonFile(error, side, QString::fromStdString(base + suffix)));
         EXPECT_EQ(side, expected);
     }
     // Every number as its shortest text: an aperture's start is "-2.0944", a bumper's x "0.32".
@@ -446,7 +446,7 @@ TEST_F(VexelCfgToolAdvFormTest, export_adds_the_extension_only_where_it_is_missi
         form->exportButton().click();
         EXPECT_TRUE(prompts->boxes().empty());
         VexelCfgToolFile saved;
-        EXPECT_EQ(test::failureWords(loadVexelToolFile(saved, QString::fromStdString(at + row.toolFile))), "");
+        EXPECT_EQ(loadVexelToolFile(saved, QString::fromStdString(at + row.toolFile)).toStdString(), "");
         for (const char* side : {".vexel_base_user_cfg", ".vexel_kr_custom_cfg", ".vexel_agent_custom_cfg"})
             EXPECT_TRUE(boost::filesystem::exists(at + row.sideBase + side)) << side;
     }

@@ -166,13 +166,16 @@ TEST_F(VexelCfgCompareFormTest, file_errors_and_tool_files)
         const char* words;  // the box's text | its details, %1 the file
     };
     const Row rows[] = {
-        {"missing", folder.path() + "/missing.json", "The file %1 cannot be opened. | failed to open file"},
-        {"a folder", folder.path(), "%1 is not a regular file. | not a regular file"},
-        {"empty", writeFile("empty.json", ""), "The file %1 is not JSON. | file content is empty"},
+        {"missing", folder.path() + "/missing.json",
+         "failed to open file\nFile: %1\nThere is no such file. | %1: failed to open file"},
+        {"a folder", folder.path(),
+         "failed to open file\nFile: %1\nIt is a folder or a device, not a file. | %1: failed to open file"},
+        {"empty", writeFile("empty.json", ""), "failed to load json file\nFile: %1 | %1: file content is empty"},
         {"not json", writeFile("bad.json", "{ nope"),
-         "The file %1 is not JSON. | * Line 1, Column 3\n  Missing '}' or object member name"},
+         "failed to load json file\nFile: %1\nThe file is not valid JSON. | %1: * Line 1, Column 3\n"
+         "  Missing '}' or object member name"},
         {"a tool file of no known model", writeFile("odd.vexel_cfg_dat", R"({"selected_vexel_model_type": 77})"),
-         "The file %1 holds no configuration. | the selected model type id is invalid."},
+         "the selected model type id is invalid.\nFile: %1 | %1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -23,41 +23,48 @@ using pilotdeck::test::writeFileBytes;
 
 using pilotdeck::test::TempFolder;
 
-TEST(JsonFile, reads)
+TEST(JsonFile, reads_or_gives_the_readers_own_text_and_its_kind)
 {
     TempFolder folder;
     struct Case {
         const char* label;
         std::string bytes;
         JsonFileProblem problem;  // none: read
-        const char* value;        // or the start of the raw text
+        const char* value;        // or the error text, whole (the JSON reader's: its start)
     };
     const Case cases[] = {
         {"plain", R"({"a": 1})", JsonFileProblem::none, R"({"a":1})"},
         {"after a byte-order mark", "\xEF\xBB\xBF{}", JsonFileProblem::none, "{}"},
         {"with a comment", "// note\n[1]", JsonFileProblem::none, "[1]"},
         {"only a byte-order mark", "\xEF\xBB\xBF", JsonFileProblem::notJson, "* Line 1, Column 1"},
-        {"empty", "", JsonFileProblem::notJson, "file content is empty"},
+        {"empty", "", JsonFileProblem::empty, "file content is empty"},
         {"not JSON", "{", JsonFileProblem::notJson, "* Line 1, Column 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         writeFileBytes(folder.file("f.json"), c.bytes);
-        JsonFileFailure failure;
-        Json::Value value;
-        EXPECT_EQ(readJsonFile(failure, value, QString::fromStdString(folder.file("f.json"))),
+        QString error;
+        JsonFileProblem problem = JsonFileProblem::none;
+        Json::Value value("kept");
+        EXPECT_EQ(readJsonFile(error, value, QString::fromStdString(folder.file("f.json")), &problem),
                   c.problem == JsonFileProblem::none);
-        EXPECT_EQ(failure.problem, c.problem);
-        if (c.problem == JsonFileProblem::none)
+        EXPECT_EQ(problem, c.problem);
+        if (c.problem == JsonFileProblem::none) {
             EXPECT_EQ(value, pilotdeck::test::parseJson(c.value));
-        else
-            EXPECT_TRUE(failure.raw.startsWith(c.value)) << failure.raw.toStdString();
+            EXPECT_EQ(error, "");
+        } else if (c.problem == JsonFileProblem::notJson) {
+            EXPECT_TRUE(error.startsWith(c.value)) << error.toStdString();
+            // The reader's formatted messages as it gives them, line feed included.
+            EXPECT_TRUE(error.endsWith('\n')) << error.toStdString();
+        } else {
+            EXPECT_EQ(error.toStdString(), c.value);
+        }
     }
-    JsonFileFailure failure;
+    // The text alone, as the operation gives it.
+    QString error;
     Json::Value value;
-    EXPECT_FALSE(readJsonFile(failure, value, QString::fromStdString(folder.file("missing.json"))));
-    EXPECT_EQ(failure.problem, JsonFileProblem::cannotOpen);
-    EXPECT_EQ(failure.raw.toStdString(), "failed to open file");
+    EXPECT_FALSE(readJsonFile(error, value, QString::fromStdString(folder.file("missing.json"))));
+    EXPECT_EQ(error.toStdString(), "failed to open file");
 }
 
 TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
@@ -67,11 +74,12 @@ TEST(JsonFile, a_file_above_the_limit_is_refused_unread)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(maxJsonFileBytes + 1));  // sparse
     file.close();
-    JsonFileFailure failure;
+    QString error;
+    JsonFileProblem problem = JsonFileProblem::none;
     Json::Value value;
-    EXPECT_FALSE(readJsonFile(failure, value, file.fileName()));
-    EXPECT_EQ(failure.problem, JsonFileProblem::tooLarge);
-    EXPECT_EQ(failure.raw.toStdString(), "file too large");
+    EXPECT_FALSE(readJsonFile(error, value, file.fileName(), &problem));
+    EXPECT_EQ(problem, JsonFileProblem::tooLarge);
+    EXPECT_EQ(error.toStdString(), "failed to open file");
 }
 
 TEST(JsonFile, a_pipe_or_a_folder_is_refused_by_its_type_without_waiting_for_a_writer)
@@ -80,11 +88,12 @@ TEST(JsonFile, a_pipe_or_a_folder_is_refused_by_its_type_without_waiting_for_a_w
     const std::string pipe = folder.file("stream.json");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path : {pipe, folder.path()}) {
-        JsonFileFailure failure;
+        QString error;
+        JsonFileProblem problem = JsonFileProblem::none;
         Json::Value value;
-        EXPECT_FALSE(readJsonFile(failure, value, QString::fromStdString(path)));
-        EXPECT_EQ(failure.problem, JsonFileProblem::notAFile);
-        EXPECT_EQ(failure.raw.toStdString(), "not a regular file");
+        EXPECT_FALSE(readJsonFile(error, value, QString::fromStdString(path), &problem));
+        EXPECT_EQ(problem, JsonFileProblem::notAFile);
+        EXPECT_EQ(error.toStdString(), "failed to open file");
     }
 }
 

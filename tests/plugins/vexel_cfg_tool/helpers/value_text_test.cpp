@@ -100,5 +100,23 @@ TEST(LocalizedName, takes_the_first_key_present)
     EXPECT_FALSE(capture.textsFrom("vemo.system.config").empty());
 }
 
+TEST(LocalizedName, a_name_holding_an_object_or_an_array_is_refused_without_throwing)
+{
+    pilotdeck::test::DefaultLogCapture capture;
+    for (const char* node : {R"({"name_en": {"text": "Lidar"}, "name": "x"})", R"({"name": ["Lidar"]})"}) {
+        SCOPED_TRACE(node);
+        std::string name = "kept";
+        bool read = true;
+        EXPECT_NO_THROW(read = readLocalizedName(parseJson(node), name));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(name, "kept");
+    }
+    EXPECT_FALSE(capture.textsFrom("vemo.system.config").empty());
+    // A number or a bool is read as its text, as the JSON library gives it.
+    std::string name;
+    EXPECT_TRUE(readLocalizedName(parseJson(R"({"name": 7})"), name));
+    EXPECT_EQ(name, "7");
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck

@@ -141,7 +141,7 @@ TEST_F(VexelCfgMetadataTest, bad_files_fail_the_load_with_a_box)
     };
     // The box's text, given the metadata folder.
     using Box = std::function<std::string(const std::string& metadata)>;
-    auto refused = [](const std::string& file) { return "The file " + file + " holds no configuration."; };
+    auto refused = [](const std::string&) { return std::string("The file holds no configuration the tool can use."); };
     auto groupBox = [refused](const std::string& m) {
         const std::string file = m + "/config_group/g.json";
         return "box Error: Load ConfigGroupMetadata failed: " + refused(file) + ",\n" + file;
@@ -171,12 +171,12 @@ TEST_F(VexelCfgMetadataTest, bad_files_fail_the_load_with_a_box)
         {"bad built-in", "config_grouplidar/b.json", R"({"config": 1})",
          [refused](const std::string& m) {
              return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: " +
-                    refused(m + "/config_grouplidar/b.json");
+                    refused(m) + "\nFile: " + m + "/config_grouplidar/b.json";
          }},
         {"built-in that is no JSON", "config_grouplidar/b.json", "",
          [](const std::string& m) {
-             return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: The file " + m +
-                    "/config_grouplidar/b.json is not JSON.";
+             return "box Error: Load builtin config of " + m + "/config_group/lidar.json failed: file content is empty"
+                    "\nFile: " + m + "/config_grouplidar/b.json";
          }},
     };
     for (const auto& c : cases) {
@@ -197,9 +197,8 @@ TEST_F(VexelCfgMetadataTest, bad_files_fail_the_load_with_a_box)
 TEST_F(VexelCfgMetadataTest, a_missing_catalogue_fails_with_the_reader_text)
 {
     EXPECT_FALSE(load());
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Error: Load components.json failed: The file " +
-                                                folder.metadata() + "/components.json cannot be opened."));
-    EXPECT_EQ(prompts->boxes().at(0).detailedText, "failed to open file");
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Error: Load components.json failed: failed to open file"));
+    EXPECT_EQ(prompts->boxes().at(0).detailedText.toStdString(), folder.metadata() + "/components.json: failed to open file");
 }
 
 TEST_F(VexelCfgMetadataTest, sensor_tables_and_lookups)

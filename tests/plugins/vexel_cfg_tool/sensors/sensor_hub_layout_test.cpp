@@ -15,6 +15,27 @@ namespace {
 
 using pilotdeck::test::parseJson;
 
+std::vector<std::string> problemWords(const SensorHubReport& report)
+{
+    const char* const kinds[hubKindCount] = {"bumper", "cliff", "magnetic tape detector", "sonar"};
+    std::vector<std::string> words;
+    for (const SensorHubProblem& problem : report.problems) {
+        switch (problem.kind) {
+        case SensorHubProblem::unknownBoard:
+            words.push_back("board '" + problem.board.toStdString() + "'");
+            break;
+        case SensorHubProblem::overflow:
+            words.push_back(std::string(kinds[problem.hubKind]) + " beyond six on board " +
+                            std::to_string(problem.boardNumber));
+            break;
+        case SensorHubProblem::idOutOfRange:
+            words.push_back("id " + std::to_string(problem.id));
+            break;
+        }
+    }
+    return words;
+}
+
 VexelCfgSensorEditData sensor(const char* type, int32_t id, const char* board = "", int32_t model = 0,
                               bool disabled = false)
 {
@@ -97,28 +118,41 @@ TEST_F(SensorHubLayoutTest, saves_follow_the_hub_limits_and_the_grouped_order)
         std::vector<VexelCfgSensorEditData> records;
         int channel;
         std::vector<int32_t> sensorIds;
-        std::array<int, hubKindCount> overflow;
-        std::size_t unknownBoards;
-        Json::ArrayIndex hubPorts;  // over both boards
+        std::vector<std::string> problems;  // in the order of the save's boxes
+        Json::ArrayIndex hubPorts;          // over both boards
     };
     std::vector<VexelCfgSensorEditData> seven;
     for (int id = 1; id <= 7; ++id)
         seven.push_back(sensor("bumper", id, "sensor_board_1", 1));
     const Row rows[] = {
-        {"seven bumpers give six ports and one box", seven, 1, {1, 2, 3, 4, 5, 6}, {1, 0, 0, 0}, 0, 6},
+        {"seven bumpers give six ports and one box", seven, 1, {1, 2, 3, 4, 5, 6}, {"bumper beyond six on board 1"}, 6},
         {"a depth camera and a wall sensor alone",
-         {sensor("depth_camera", 1, "sensor_board_1"), sensor("wall_sensor", 2, "sensor_board_1")}, 1, {1, 2},
-         {}, 0, 0},
+         {sensor("depth_camera", 1, "sensor_board_1"), sensor("wall_sensor", 2, "sensor_board_1")}, 1, {1, 2}, {}, 0},
         {"grouped by kind and board, others after the hub kinds",
          {sensor("sonar", 1, "sensor_board_2", 7), sensor("wall_sensor", 2, "sensor_board_1"),
           sensor("bumper", 3, "sensor_board_2", 2), sensor("cliff", 4, "sensor_board_1", 5),
           sensor("bumper", 5, "sensor_board_1", 1), sensor("magnetic_tape_detector", 6, "sensor_board_1", 9)},
-         3, {5, 3, 4, 6, 1, 2}, {}, 0, 5},
-        {"only board 2", {sensor("sonar", 1, "sensor_board_2", 7)}, 2, {1}, {}, 0, 1},
+         3, {5, 3, 4, 6, 1, 2}, {}, 5},
+        {"only board 2", {sensor("sonar", 1, "sensor_board_2", 7)}, 2, {1}, {}, 1},
         // Mended: kept in "base.sensors" after the others instead of dropped.
         {"an unplaced bumper stays at the end",
          {sensor("bumper", 1, ""), sensor("depth_camera", 2, ""), sensor("cliff", 3, "sensor_board_1", 5)}, 1,
-         {3, 2, 1}, {}, 1, 1},
+         {3, 2, 1}, {"board ''"}, 1},
+        // A wall sensor read from a device never had a board; one given a board the tool does not know is told.
+        {"a sensor outside the hub is told only of a board it was given",
+         {sensor("wall_sensor", 1, ""), sensor("wall_sensor", 2, "sensor_board_3"),
+          sensor("depth_camera", 3, "sensor_board_3")},
+         1, {1, 2, 3}, {"board 'sensor_board_3'"}, 0},
+        {"problems in the order the sensors meet them",
+         [&seven] {
+             std::vector<VexelCfgSensorEditData> records = seven;
+             records.push_back(sensor("sonar", 8, "sensor_board_9", 7));
+             records.push_back(sensor("cliff", 300, "sensor_board_2", 5));
+             records.push_back(sensor("bumper", 9, "sensor_board_1", 1));
+             return records;
+         }(),
+         1, {1, 2, 3, 4, 5, 6, 8, 300},
+         {"bumper beyond six on board 1", "board 'sensor_board_9'", "id 300"}, 6},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -127,8 +161,7 @@ TEST_F(SensorHubLayoutTest, saves_follow_the_hub_limits_and_the_grouped_order)
         EXPECT_EQ(base["sensor_hub"]["channel"], Json::Value(row.channel));
         EXPECT_EQ(base["sensor_hub"]["channel_1_baudrate"].asInt(), 115200);
         EXPECT_EQ(base["pmu_enable"].asInt(), 1);
-        EXPECT_EQ(report.overflowBoard, row.overflow);
-        EXPECT_EQ(report.unknownBoards.size(), row.unknownBoards);
+        EXPECT_EQ(problemWords(report), row.problems);
         Json::ArrayIndex ports = 0;
         for (const char* board : {"sensor1", "sensor2"}) {
             for (const char* group : {"bumper", "droper", "magnetic", "ultra"}) {
@@ -173,7 +206,7 @@ TEST_F(SensorHubLayoutTest, an_id_beyond_8_bits_is_reported_and_kept_out_of_the_
                                                          sensor("bumper", 4, "sensor_board_1", 2)};
     Json::Value base;
     const SensorHubReport report = writeSensorHub(records, base, metadata);
-    EXPECT_EQ(report.idsOutOfRange, std::vector<int32_t>{300});
+    EXPECT_EQ(problemWords(report), std::vector<std::string>{"id 300"});
     const Json::Value& bumper = base["sensor_hub"]["sensor1"]["bumper"];
     EXPECT_EQ(bumper["number"].asInt(), 1);
     EXPECT_EQ(bumper["port"][0]["id"].asInt(), 4);

@@ -1,7 +1,5 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 
-#include "plugins/vexel_cfg_tool/failure_words.h"
-
 #include "plugins/vexel_cfg_tool/config_log_lines.h"
 #include "support/json_text.h"
 #include "support/temp_folder.h"
@@ -31,7 +29,7 @@ TEST(VexelCfgToolFile, round_trip)
     VexelCfgToolFile fresh;
     ASSERT_EQ(saveVexelToolFile(fresh, path), "");
     VexelCfgToolFile loaded;
-    ASSERT_EQ(test::failureWords(loadVexelToolFile(loaded, path)), "");
+    ASSERT_EQ(loadVexelToolFile(loaded, path).toStdString(), "");
     EXPECT_EQ(loaded.toJson(), parseJson(R"({"base_sys_cfg": null, "base_user_cfg": null, "kairon_common_cfg": null,
         "kairon_customized_cfg": null, "agent_customized_cfg": null, "selected_vexel_model_type": -1})"));
 
@@ -43,7 +41,7 @@ TEST(VexelCfgToolFile, round_trip)
     full.agentCfg = parseJson(R"({"token": "device-defined"})");
     full.selectedModelType = 3;
     ASSERT_EQ(saveVexelToolFile(full, path), "");
-    ASSERT_EQ(test::failureWords(loadVexelToolFile(loaded, path)), "");
+    ASSERT_EQ(loadVexelToolFile(loaded, path).toStdString(), "");
     EXPECT_EQ(loaded.toJson(), full.toJson());
     EXPECT_EQ(vexelToolFileFilter(), "Norvane Vexel Config Data File (*.vexel_cfg_dat)");
 }
@@ -56,30 +54,33 @@ TEST(VexelCfgToolFile, loads)
         const char* label;
         std::string bytes;
         const char* error;
+        JsonFileProblem problem;
         int modelType;
     };
+    const char* const refused = "failed to parse json object of vexel config data.";
     const Case cases[] = {
-        {"array root", "[]", "The file %1 holds no configuration. | failed to parse json object of vexel config data.", -1},
-        {"null root", "null", "", -1},
-        {"only a user document", R"({"base_user_cfg": {"a": 1}})", "", -1},
-        {"model type as text", R"({"selected_vexel_model_type": "3"})", "", 3},
-        {"model type as boolean", R"({"selected_vexel_model_type": true})",
-         "The file %1 holds no configuration. | failed to parse json object of vexel config data.", -1},
-        {"byte-order mark", "\xEF\xBB\xBF{\"selected_vexel_model_type\": 4}", "", 4},
-        {"empty", "", "The file %1 is not JSON. | file content is empty", -1},
+        {"array root", "[]", refused, JsonFileProblem::refused, -1},
+        {"null root", "null", "", JsonFileProblem::none, -1},
+        {"only a user document", R"({"base_user_cfg": {"a": 1}})", "", JsonFileProblem::none, -1},
+        {"model type as text", R"({"selected_vexel_model_type": "3"})", "", JsonFileProblem::none, 3},
+        {"model type as boolean", R"({"selected_vexel_model_type": true})", refused, JsonFileProblem::refused, -1},
+        {"byte-order mark", "\xEF\xBB\xBF{\"selected_vexel_model_type\": 4}", "", JsonFileProblem::none, 4},
+        {"empty", "", "file content is empty", JsonFileProblem::empty, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         VexelCfgToolFile file;
         file.selectedModelType = 9;
-        const QString path = fileIn(folder, "f.vexel_cfg_dat", c.bytes);
-        EXPECT_EQ(test::failureWords(loadVexelToolFile(file, path), path), c.error);
-        if (std::string(c.label) != "empty") {
-            EXPECT_EQ(file.selectedModelType, c.modelType);
-        }
+        JsonFileProblem problem = JsonFileProblem::none;
+        EXPECT_EQ(loadVexelToolFile(file, fileIn(folder, "f.vexel_cfg_dat", c.bytes), &problem).toStdString(), c.error);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(file.selectedModelType, c.modelType);
     }
+    VexelCfgToolFile untouched;
+    EXPECT_EQ(loadVexelToolFile(untouched, QString::fromStdString(folder.file("none"))).toStdString(),
+              "failed to open file");
     VexelCfgToolFile file;
-    ASSERT_EQ(test::failureWords(loadVexelToolFile(file, fileIn(folder, "u.vexel_cfg_dat", R"({"base_user_cfg": {"a": 1}})"))), "");
+    ASSERT_EQ(loadVexelToolFile(file, fileIn(folder, "u.vexel_cfg_dat", R"({"base_user_cfg": {"a": 1}})")).toStdString(), "");
     EXPECT_EQ(file.baseUserCfg, parseJson(R"({"a": 1})"));
     EXPECT_TRUE(file.baseSystemCfg.isNull());
     EXPECT_TRUE(file.agentCfg.isNull());

@@ -1,6 +1,5 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
 
-#include "plugins/vexel_cfg_tool/failure_words.h"
 
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
@@ -102,11 +101,11 @@ TEST_F(VexelCfgUiHelperTest, device_documents_that_do_not_read_back)
 TEST_F(VexelCfgUiHelperTest, kairon_documents_merge_and_a_clash_leaves_none)
 {
     VexelCfgUiHelper helper(metadata);
-    ASSERT_EQ(test::failureWords(helper.loadFromToolFile(toolFile(R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3,
-        "kairon_common_cfg": {"a": 1, "b": {"c": 2}}, "kairon_customized_cfg": {"b": {"c": 5}}})"))), "");
+    ASSERT_EQ(helper.loadFromToolFile(toolFile(R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3,
+        "kairon_common_cfg": {"a": 1, "b": {"c": 2}}, "kairon_customized_cfg": {"b": {"c": 5}}})")).toStdString(), "");
     EXPECT_EQ(helper.kaironMergedCfg, parseJson(R"({"a": 1, "b": {"c": 5}})"));
-    ASSERT_EQ(test::failureWords(helper.loadFromToolFile(toolFile(R"({"selected_vexel_model_type": 4,
-        "kairon_common_cfg": {"a": [1]}, "kairon_customized_cfg": {"a": {"b": 1}}})"))), "");
+    ASSERT_EQ(helper.loadFromToolFile(toolFile(R"({"selected_vexel_model_type": 4,
+        "kairon_common_cfg": {"a": [1]}, "kairon_customized_cfg": {"a": {"b": 1}}})")).toStdString(), "");
     EXPECT_TRUE(helper.kaironMergedCfg.isNull());
 }
 
@@ -120,18 +119,20 @@ TEST_F(VexelCfgUiHelperTest, tool_files)
     const Case cases[] = {
         {"consistent", R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})", ""},
         {"model types differ", R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 4})",
-         "The file %1 holds no configuration. | the model type IDs is not consistent."},
-        {"no model", R"({"selected_vexel_model_type": -1})",
-         "The file %1 holds no configuration. | the selected model type id is invalid."},
+         "the model type IDs is not consistent."},
+        {"no model", R"({"selected_vexel_model_type": -1})", "the selected model type id is invalid."},
         {"an empty system document is read", R"({"base_sys_cfg": {}, "selected_vexel_model_type": 3})",
-         "The file %1 holds no configuration. | failed to parse back base system config data."},
+         "failed to parse back base system config data."},
+        {"a user document of the wrong kind", R"({"base_user_cfg": {"pmu_enable": []}, "selected_vexel_model_type": 4})",
+         "failed to parse back base user config data."},
         {"model alone", R"({"selected_vexel_model_type": 4})", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         VexelCfgUiHelper helper(metadata);
-        const QString path = toolFile(c.json);
-        EXPECT_EQ(test::failureWords(helper.loadFromToolFile(path), path), c.error);
+        JsonFileProblem problem = JsonFileProblem::none;
+        EXPECT_EQ(helper.loadFromToolFile(toolFile(c.json), &problem).toStdString(), c.error);
+        EXPECT_EQ(problem, *c.error ? JsonFileProblem::refused : JsonFileProblem::none);
     }
 }
 
@@ -139,9 +140,10 @@ TEST_F(VexelCfgUiHelperTest, an_unreadable_tool_file_changes_nothing)
 {
     VexelCfgUiHelper helper(metadata);
     loadFullDevice(helper);
-    const QString missing = QString::fromStdString(folder.file("none"));
-    EXPECT_EQ(test::failureWords(helper.loadFromToolFile(missing), missing),
-              "The file %1 cannot be opened. | failed to open file");
+    JsonFileProblem problem = JsonFileProblem::none;
+    EXPECT_EQ(helper.loadFromToolFile(QString::fromStdString(folder.file("none")), &problem).toStdString(),
+              "failed to open file");
+    EXPECT_EQ(problem, JsonFileProblem::cannotOpen);
     EXPECT_EQ(helper.selectedModel->type, 4);
     EXPECT_EQ(helper.agentCfg, parseJson(R"({"a": 1})"));
     EXPECT_TRUE(helper.baseUserRecord);

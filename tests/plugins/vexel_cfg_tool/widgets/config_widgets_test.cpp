@@ -11,6 +11,7 @@
 #include "vexel_cfg_tool/widgets/vexel_cfg_page_widget.h"
 
 #include "support/json_text.h"
+#include "support/virtual_slot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -217,6 +218,24 @@ TEST_F(ConfigWidgetsTest, empty_paths_and_invalid_types)
     EXPECT_EQ(compactJson(document), R"({"a":1})");
     EXPECT_THROW(plain.configPath(static_cast<config::TargetConfigType>(2)), std::runtime_error);
     EXPECT_THROW(plain.loadConfig(static_cast<config::TargetConfigType>(-1), document, nullptr), std::runtime_error);
+}
+
+// Pages and widgets are called through these slots: the reserved ones keep
+// the operations after them in place.
+TEST_F(ConfigWidgetsTest, the_widget_interface_keeps_its_reserved_slots_which_do_nothing)
+{
+    using W = WidgetBase;
+    EXPECT_EQ(pilotdeck::test::virtualSlots(&W::reservedA, &W::reservedB, &W::setHidden, &W::isHidden, &W::reservedC,
+                                            &W::loadConfig, &W::saveConfig, &W::isDefault),
+              pilotdeck::test::consecutiveSlots(1, 8));
+    TextBoxWidget text(nullptr);
+    CombinedConfigWidget combined(nullptr);
+    for (WidgetBase* widget : std::initializer_list<WidgetBase*>{&text, &combined}) {
+        widget->reservedA(7);
+        EXPECT_FALSE(widget->reservedB());
+        EXPECT_FALSE(widget->reservedC());
+        EXPECT_TRUE(widget->isDefault());
+    }
 }
 
 TEST_F(ConfigWidgetsTest, combined_widgets_ask_every_child)

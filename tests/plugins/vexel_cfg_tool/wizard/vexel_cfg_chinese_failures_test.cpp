@@ -7,13 +7,16 @@
 #include "host_api/widgets/file_chooser_dialog.h"
 #include "host_api/widgets/qt_prompt_runner.h"
 #include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/plugin_library_fixture.h"
 #include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
 #include "support/fake_robot.h"
 #include "support/simulated_device/simulated_device.h"
 #include "support/temp_folder.h"
+#include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
+#include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
@@ -43,9 +46,7 @@ class VexelCfgChineseFailuresTest : public test::ToolRunFixture {
 protected:
     VexelCfgChineseFailuresTest()
     {
-        EXPECT_TRUE(tool_.load(QString::fromStdString(pilotdeck::test::fixtureRoot() +
-                                                      "/pilotdeck.plugin.vexel_cfg_tool/res/lang/plugin_zh.qm")));
-        QCoreApplication::installTranslator(&tool_);
+        EXPECT_TRUE(chinese_.loaded());
         // Qt's own buttons and dialog texts, as the program loads them.
         if (qt_.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qt_);
@@ -53,7 +54,6 @@ protected:
     ~VexelCfgChineseFailuresTest() override
     {
         QCoreApplication::removeTranslator(&qt_);
-        QCoreApplication::removeTranslator(&tool_);
     }
 
     // The window as the small screen shows it, from its top left corner.
@@ -66,7 +66,8 @@ protected:
     const MessageBoxPrompt& lastBox() const { return prompts->boxes().back(); }
 
     test::ProgramStyleSheet style;
-    QTranslator tool_;
+    // The program's own and the tool's, as the program loads them.
+    test::ChineseTranslators chinese_{pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.vexel_cfg_tool"};
     QTranslator qt_;
 };
 
@@ -114,19 +115,72 @@ TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_batch_form_uploads
     pictureOnSmallScreen(form, "vexelcfg_zh_upload_gone_form_1024x768");
 }
 
-TEST_F(VexelCfgChineseFailuresTest, a_tool_file_that_is_not_json_is_named)
+// The operation's own sentence first, then the file, then which kind; the
+// reader's words behind the details.
+TEST_F(VexelCfgChineseFailuresTest, a_tool_file_that_does_not_load_is_named_under_its_own_sentence)
 {
     pilotdeck::test::TempFolder folder;
     const std::string bad = folder.path() + "/bad.vexel_cfg_dat";
     std::ofstream(bad) << "{ not json";
+    const std::string odd = folder.path() + "/odd.vexel_cfg_dat";
+    std::ofstream(odd) << R"({"selected_vexel_model_type": 77})";
+    const std::string missing = folder.path() + "/gone.vexel_cfg_dat";
+    const struct {
+        std::string path;
+        std::string text;
+        std::string details;
+    } rows[] = {
+        {missing, "无法打开文件\n文件：" + missing + "\n该文件不存在。", missing + ": failed to open file"},
+        {bad, "文件内容不是有效的 JSON。\n文件：" + bad, bad + ": * Line 1, Column 3"},
+        {odd, "所选型号类型 ID 无效。\n文件：" + odd, odd},
+    };
     VexelCfgInitForm& form = openAtModeStep();
     form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
-    prompts->chooseFile({QString::fromStdString(bad), {}});
-    form.referenceLoad().onBtnLoadFromFileClicked_();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        prompts->chooseFile({QString::fromStdString(row.path), {}});
+        form.referenceLoad().onBtnLoadFromFileClicked_();
+        ASSERT_FALSE(prompts->boxes().empty());
+        EXPECT_EQ(lastBox().title.toStdString(), "错误");
+        EXPECT_EQ(lastBox().text.toStdString(), row.text);
+        EXPECT_TRUE(lastBox().detailedText.startsWith(QString::fromStdString(row.details)))
+            << lastBox().detailedText.toStdString();
+    }
+    EXPECT_FALSE(test::saveBoxPicture(prompts->boxes()[1], "vexelcfg_zh_tool_file_not_json_box").empty());
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveBoxOverWindow(prompts->boxes()[0], &form, QRect(QPoint(0, 0), form.size()), smallScreen,
+                                         "vexelcfg_zh_tool_file_missing_1024x768")
+                     .empty());
+}
+
+// A save that fails keeps the operation's sentence first, then the file, then
+// what the operator can do about it; the system's words behind the details.
+TEST_F(VexelCfgChineseFailuresTest, a_tool_file_saved_into_a_missing_folder_says_so)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string good = folder.path() + "/lab.vexel_cfg_dat";
+    std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
+    VexelCfgInitForm& wizard = openAtModeStep();
+    wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    prompts->chooseFile({QString::fromStdString(good), {}});
+    wizard.referenceLoad().onBtnLoadFromFileClicked_();
+    VexelCfgToolAdvForm* form = controller() ? controller()->advForm() : nullptr;
+    ASSERT_NE(form, nullptr);
+    const std::string target = folder.path() + "/gone/lab.vexel_cfg_dat";
+    prompts->chooseFile({QString::fromStdString(target), {}});
+    form->exportButton().click();
     ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(lastBox().text.toStdString(), "文件 " + bad + " 不是 JSON 格式。");
-    EXPECT_TRUE(lastBox().detailedText.startsWith("* Line 1, Column 3")) << lastBox().detailedText.toStdString();
-    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_tool_file_not_json_box").empty());
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(),
+              "保存到文件失败。\n文件：" + target + "\n文件夹 " + folder.path() + "/gone 不存在。");
+    EXPECT_EQ(lastBox().detailedText.toStdString(), target + ": No such file or directory");
+    form->resize(smallScreen);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                         "vexelcfg_zh_tool_file_save_missing_folder_1024x768")
+                     .empty());
 }
 
 // What a file dialog shows of its texts: the labels' font, and whether the

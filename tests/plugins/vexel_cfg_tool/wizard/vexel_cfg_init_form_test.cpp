@@ -408,7 +408,7 @@ TEST_F(SimulatedDeviceTest, is_read_with_parts_the_tool_knows_and_exported_witho
     advanced.exportButton().click();
     EXPECT_THAT(boxTexts(), IsEmpty());
     VexelCfgToolFile saved;
-    ASSERT_EQ(test::failureWords(loadVexelToolFile(saved, QString::fromStdString(base + ".vexel_cfg_dat"))), "");
+    ASSERT_EQ(loadVexelToolFile(saved, QString::fromStdString(base + ".vexel_cfg_dat")).toStdString(), "");
     // Every number is written as its shortest text, and each file reads back as the tool holds it.
     const std::pair<const char*, Json::Value> files[] = {{".vexel_cfg_dat", saved.toJson()},
                                                          {".vexel_base_user_cfg", saved.baseUserCfg},
