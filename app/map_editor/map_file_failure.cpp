@@ -58,7 +58,15 @@ QString joinedSentences(const QString& sentence, const QString& why)
     return QCoreApplication::translate("MapFileFailure", "%1 %2").arg(sentence, why.trimmed());
 }
 
-bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& bytes, FailureText& failure)
+FailureText operationFailure(const QString& error, const QString& what, const QString& reason)
+{
+    QString first = error;
+    if (first.endsWith(QLatin1Char('\n'))) first.chop(1);
+    return {what.isEmpty() ? first : first + QLatin1Char('\n') + what, reason};
+}
+
+system::util::FileRead readMapFileBytes(const QString& path, std::uint64_t limit, std::string& bytes,
+                                        FailureText& failure)
 {
     using system::util::FileRead;
     errno = 0;
@@ -67,7 +75,7 @@ bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& byt
     const char* raw = system::util::fileReadError(outcome);
     switch (outcome) {
     case FileRead::read:
-        return true;
+        break;
     case FileRead::cannotOpen:
         failure = {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 cannot be opened."), path),
                    readReason(raw, code)};
@@ -84,7 +92,7 @@ bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& byt
         failure = cutShort(path, readReason(raw, code));
         break;
     }
-    return false;
+    return outcome;
 }
 
 FailureText cutShort(const QString& path, const QString& reason)
@@ -143,16 +151,35 @@ FailureText saveFailure(const QString& path, const QString& why, const QString& 
             reason};
 }
 
+QString saveObstacle(const QString& path, int code)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    // What stands in the place tells first: the code of a missing folder and of a file in its way is the same.
+    if (target.isDir() || (folder.exists() && !folder.isDir()))
+        return QCoreApplication::translate("MapFileFailure", "The file cannot be created there.");
+    if (!folder.exists()) return QCoreApplication::translate("MapFileFailure", "The folder does not exist.");
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    // A file-size limit refuses the write as a full disk would.
+    case EFBIG:
+        return QCoreApplication::translate("MapFileFailure", "The disk is full.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QCoreApplication::translate("MapFileFailure", "Writing there is not allowed.");
+    default:
+        return {};
+    }
+}
+
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
 {
     const QString text = QString::fromStdString(writerText);
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    // What stands in the way tells why; the writer's own words are for the details.
-    const bool noPlace = target.isDir() || !folder.isDir();
-    return saveFailure(
-        path, noPlace ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.") : QString(),
-        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
+    // The writer's own words are for the details.
+    return saveFailure(path, saveObstacle(path, code),
+                       code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
 }
 
 void logMapFileFailure(const system::util::Logger& log, const char* action, const QString& path,
@@ -164,10 +191,13 @@ void logMapFileFailure(const system::util::Logger& log, const char* action, cons
 
 void showMapFileFailure(QWidget* parent, const QString& title, const QString& path, const FailureText& failure)
 {
-    if (failure.details.isEmpty())
-        showCriticalMessage(parent, title, failure.sentence);
-    else
+    if (!failure.details.isEmpty()) {
         showFileFailure(parent, title, failure.sentence, path, failure.details);
+        return;
+    }
+    // Nothing for the details: the file is named in the text alone.
+    const bool named = failure.sentence.contains(QFileInfo(path).fileName());
+    showCriticalMessage(parent, title, named ? failure.sentence : fileFailureText(failure.sentence, path));
 }
 
 } // namespace vemo::kairon::pilot_deck

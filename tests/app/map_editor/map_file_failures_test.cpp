@@ -45,8 +45,8 @@ struct Kind {
     QString suffix;
 };
 
-// A failure and what its box says: the sentence with %1 for the file's name,
-// and a piece of the reason the details give after the path.
+// A failure and what its box says: the sentence with %1 for the file's name
+// and %2 for its path, and a piece of the reason the details give after the path.
 struct Expected {
     const char* state;
     const char* sentence;
@@ -104,6 +104,12 @@ QString saveTarget(const QString& folder, const char* state, const QString& suff
     return folder + "/taken" + suffix;
 }
 
+QString expectedText(const char* sentence, const QString& path)
+{
+    QString text = QString(sentence).replace("%2", path);
+    return text.contains("%1") ? text.arg(QFileInfo(path).fileName()) : text;
+}
+
 // The one box the action showed is the failure, naming the file, with the reason as its details and in the log.
 void expectFailureBox(const std::vector<MessageBoxPrompt>& boxes, size_t before, const QString& path,
                       const Expected& expected, pilotdeck::test::SourceLogCapture& log, const char* action,
@@ -113,7 +119,7 @@ void expectFailureBox(const std::vector<MessageBoxPrompt>& boxes, size_t before,
     const MessageBoxPrompt& box = boxes.back();
     EXPECT_EQ(box.icon, QMessageBox::Critical) << label;
     EXPECT_EQ(box.title, "Error") << label;
-    EXPECT_EQ(box.text, QString(expected.sentence).arg(QFileInfo(path).fileName())) << label;
+    EXPECT_EQ(box.text.toStdString(), expectedText(expected.sentence, path).toStdString()) << label;
     const std::string details = box.detailedText.toStdString();
     ASSERT_THAT(details, ::testing::StartsWith(path.toStdString() + ": ")) << label;
     EXPECT_THAT(details, HasSubstr(expected.reason)) << label;
@@ -177,6 +183,7 @@ private:
 void expectChinese(const MessageBoxPrompt& box, const QString& path, const std::string& label)
 {
     QString text = box.text;
+    text.remove(path);
     text.remove(QFileInfo(path).fileName());
     EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << label << ": " << box.text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("[\\x{4e00}-\\x{9fff}]"))) << label << ": " << box.text.toStdString();
@@ -190,8 +197,12 @@ const Kind compositeKind{"composite", "NorVane Composite Map (*.nvcm)", ".nvcm"}
 
 const Expected cannotOpen{"missing", "The file %1 cannot be opened.", "failed to open file: No such file or directory"};
 const Expected notAFile{"folder", "%1 is not a regular file.", "not a regular file"};
-const Expected tooLarge{"huge", "The file %1 is too large for a map.", "file too large"};
-const Expected notAnImage{"", "The file %1 is not an image the map editor can read.", "Unsupported image format"};
+// The image loads: the one error text first, then which kind of failure it was.
+const Expected imageCannotOpen{"missing", "failed to load file\nThe file %1 cannot be opened.", cannotOpen.reason};
+const Expected imageNotAFile{"folder", "failed to load file\n%1 is not a regular file.", notAFile.reason};
+const Expected imageTooLarge{"huge", "failed to load file\nThe file %1 is too large for a map.", "file too large"};
+const Expected notAnImage{"", "failed to load file\nThe file %1 is not an image the map editor can read.",
+                          "Unsupported image format"};
 const Expected noPlace{"under a file", "Could not save the map file %1. The file cannot be created there.",
                        "Not a directory"};
 
@@ -205,28 +216,29 @@ const std::vector<KindCases>& mapEditorCases()
 {
     static const std::vector<KindCases> cases = {
         {&textKind,
-         {cannotOpen,
-          {"empty", "The file %1 is not a map text file. The file is empty.", "Area section not found."},
-          {"cut", "The file %1 is cut short.", mapTextCutShort},
-          {"foreign", "The file %1 is not a map text file. Area section not found.", "Area section not found."},
-          notAFile,
-          tooLarge},
+         {{"missing", "Cannot open the file : %2", cannotOpen.reason},
+          {"empty", "Area section not found.\nThe file %1 is not a map text file. The file is empty.",
+           "Area section not found."},
+          {"cut", "Inconsistent map data.\nThe file %1 is cut short.", "Inconsistent map data."},
+          {"foreign", "Area section not found.\nThe file %1 is not a map text file.", "Area section not found."},
+          {"folder", "Cannot open the file : %2\n%1 is not a regular file.", notAFile.reason},
+          {"huge", "Cannot open the file : %2\nThe file %1 is too large for a map.", "file too large"}},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&bitmapKind,
-         {cannotOpen,
+         {imageCannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
-          {"cut", "The file %1 is cut short.", " of the "},
+          {"cut", "failed to load file\nThe file %1 is cut short.", " of the "},
           {"foreign", notAnImage.sentence, notAnImage.reason},
-          notAFile,
-          tooLarge},
+          imageNotAFile,
+          imageTooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&pngKind,
-         {cannotOpen,
+         {imageCannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
-          {"cut", "The file %1 is cut short.", "Unable to read image data"},
+          {"cut", "failed to load file\nThe file %1 is cut short.", "Unable to read image data"},
           {"foreign", notAnImage.sentence, notAnImage.reason},
-          notAFile,
-          tooLarge},
+          imageNotAFile,
+          imageTooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
