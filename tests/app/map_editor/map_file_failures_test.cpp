@@ -14,6 +14,8 @@
 #include "services/grey_magic_service.h"
 #include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
+#include "support/file_size_limit.h"
+#include "support/permissions_enforced.h"
 #include "support/source_log_capture.h"
 #include "support/test_executable.h"
 
@@ -356,6 +358,43 @@ TEST_F(ChineseMapEditorFileFailures, each_kinds_failed_load_and_save_box_reads_c
                 << label;
         }
     }
+
+    // A text file that is not there, and composite saves that the disk or the folder refuse.
+    const QString locked = path("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString composite = QCoreApplication::translate("NrvnMapEditorForm", compositeKind.filter.toUtf8().constData());
+    struct Refused {
+        const char* name;
+        QString file;
+        std::function<void()> run;
+    };
+    for (const Refused& refused :
+         {Refused{"load_missing_text", path("missing.krmap"),
+                  [&] {
+                      loadFrom(path("missing.krmap"),
+                               QCoreApplication::translate("NrvnMapEditorForm", textKind.filter.toUtf8().constData()));
+                  }},
+          Refused{"save_full_disk", path("full.nvcm"),
+                  [&] {
+                      const pilotdeck::test::FileSizeLimit full(16);
+                      saveAs(path("full.nvcm"), composite);
+                  }},
+          Refused{"save_read_only_folder", locked + "/map.nvcm", [&] {
+                      const pilotdeck::test::PermissionsEnforced asUser;
+                      saveAs(locked + "/map.nvcm", composite);
+                  }}}) {
+        const size_t before = prompts->boxes().size();
+        refused.run();
+        ASSERT_EQ(prompts->boxes().size(), before + 1) << refused.name;
+        const MessageBoxPrompt& box = prompts->boxes().back();
+        expectChinese(box, refused.file, refused.name);
+        EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(refused.file.toStdString() + ": "))
+            << refused.name;
+        EXPECT_FALSE(saveBoxOverWindow(box, *form, std::string("zh_map_editor_failed_") + refused.name).empty())
+            << refused.name;
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 const std::vector<Expected> floorLoads = {
