@@ -522,19 +522,24 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
     struct Shown {
         const char* action;
         QString file;
+        const char* picture;
     };
-    for (const Shown& shown : {Shown{"load", loadTarget(path("sets/good.nvcmx"), QString(), "cut")},
-                               Shown{"save", saveTarget(path("sets"), "under a file", ".nvcmx")}}) {
+    for (const Shown& shown :
+         {Shown{"load", loadTarget(path("sets/good.nvcmx"), QString(), "cut"), "load"},
+          Shown{"save", saveTarget(path("sets"), "under a file", ".nvcmx"), "save"},
+          Shown{"load", path("one.nvcm"), "load_single_floor"}}) {
         const size_t before = prompts->boxes().size();
         prompts->chooseFile({shown.file, multi});
         (std::string(shown.action) == "load" ? editor->ui().btnLoadFile : editor->ui().btnSaveFile)->click();
-        ASSERT_EQ(prompts->boxes().size(), before + 1) << shown.action;
+        ASSERT_EQ(prompts->boxes().size(), before + 1) << shown.picture;
         const MessageBoxPrompt& box = prompts->boxes().back();
-        expectChinese(box, shown.file, shown.action);
-        EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "));
+        expectChinese(box, shown.file, shown.picture);
+        // The editor's own refusal has no reason from elsewhere for the details.
+        if (!box.detailedText.isEmpty())
+            EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "));
         editor->show();
         EXPECT_FALSE(
-            saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.action).empty());
+            saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.picture).empty());
     }
 }
 
