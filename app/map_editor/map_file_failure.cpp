@@ -41,6 +41,21 @@ const char* notOfKindSentence(MapFileKind kind)
     return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not an image the map editor can read.");
 }
 
+// A sentence and the one that says why, as the language joins them.
+QString joinedSentences(const QString& sentence, const QString& why)
+{
+    if (why.isEmpty()) return sentence;
+    return QCoreApplication::translate("MapFileFailure", "%1 %2").arg(sentence, why.trimmed());
+}
+
+// "Could not save the map file m.nvcm.", then why (translated).
+FailureText savedNot(const QString& path, const QString& why, const QString& reason)
+{
+    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path),
+                            why),
+            reason};
+}
+
 // The reader's words for a stream that ended before a part it had begun.
 bool endedEarly(const std::string& readerText)
 {
@@ -51,12 +66,6 @@ bool endedEarly(const std::string& readerText)
 }
 
 } // namespace
-
-QString joinedSentences(const QString& sentence, const QString& why)
-{
-    if (why.isEmpty()) return sentence;
-    return QCoreApplication::translate("MapFileFailure", "%1 %2").arg(sentence, why.trimmed());
-}
 
 FailureText operationFailure(const QString& error, const QString& what, const QString& reason)
 {
@@ -137,18 +146,11 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
 
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason)
 {
-    return saveFailure(path,
-                       outcome == FileSave::notOpened
-                           ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
-                           : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end."),
-                       reason);
-}
-
-FailureText saveFailure(const QString& path, const QString& why, const QString& reason)
-{
-    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path),
-                            why),
-            reason};
+    return savedNot(path,
+                    outcome == FileSave::notOpened
+                        ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
+                        : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end."),
+                    reason);
 }
 
 QString saveObstacle(const QString& path, int code)
@@ -178,8 +180,8 @@ FailureText compositeSaveFailure(const QString& path, const std::string& writerT
 {
     const QString text = QString::fromStdString(writerText);
     // The writer's own words are for the details.
-    return saveFailure(path, saveObstacle(path, code),
-                       code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
+    return savedNot(path, saveObstacle(path, code),
+                    code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
 }
 
 void logMapFileFailure(const system::util::Logger& log, const char* action, const QString& path,

@@ -1,8 +1,9 @@
 // A map file that could not be read or saved, in the words of both map
-// editors' error boxes: a sentence in the operator's language that names the
-// file and says what went wrong (it cannot be opened, is not a regular file,
-// is too large, was cut short, is not a map of the kind chosen, cannot be
-// created or written), and the untranslated reason (the system's, the
+// editors' error boxes: the editor's own error text first where it has one,
+// and a sentence in the operator's language that names the file and says what
+// went wrong (it cannot be opened, is not a regular file, is too large, was
+// cut short, is not a map of the kind chosen, cannot be created or written,
+// and what stood in the way), and the untranslated reason (the system's, the
 // reader's or the writer's text) for the box's details and the log. GUI thread.
 #pragma once
 
@@ -24,9 +25,6 @@ class Logger;
 namespace vemo::kairon::pilot_deck {
 
 enum class MapFileKind { composite, multiFloor, text, image };
-
-// A sentence and the one that says why, as the language joins them.
-QString joinedSentences(const QString& sentence, const QString& why);
 
 // The box of an operation that gave its own error text: that text as the
 // first line (without its closing line feed), then what, a sentence saying
@@ -51,8 +49,6 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
 
 // "Could not save the map file m.png.", then why: the file cannot be created, or not written to its end.
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason);
-// The same with a reason of our own (a translated sentence) in place of the outcome's.
-FailureText saveFailure(const QString& path, const QString& why, const QString& reason);
 // What stops a file being written at path, said so that an operator can act
 // on it (the disk is full, writing there is not allowed, the folder does not
 // exist, a folder or file is in the way), from the place and the system's
