@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -298,7 +299,9 @@ bool MapEditorFiles::exportMapImage(const QString& path, QString& error, QImage:
     const auto write = [&image, fileFormat, &writerReason](QIODevice& device) {
         QImageWriter writer(&device, fileFormat);
         if (writer.write(image)) return true;
-        writerReason = writer.errorString();
+        // A file that refused the bytes is the save's failure, which it names.
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        if (file == nullptr || file->error() == QFileDevice::NoError) writerReason = writer.errorString();
         return false;
     };
     QString fileReason;

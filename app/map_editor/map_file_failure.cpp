@@ -56,6 +56,15 @@ FailureText savedNot(const QString& path, const QString& why, const QString& rea
             reason};
 }
 
+// The system's code behind a file's error text, which Qt words as strerror
+// does, for the codes an operator can act on; 0 for any other.
+int codeOfReason(const QString& reason)
+{
+    for (const int code : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS})
+        if (reason == QString::fromLocal8Bit(std::strerror(code))) return code;
+    return 0;
+}
+
 // The reader's words for a stream that ended before a part it had begun.
 bool endedEarly(const std::string& readerText)
 {
@@ -146,11 +155,12 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
 
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason)
 {
-    return savedNot(path,
-                    outcome == FileSave::notOpened
-                        ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
-                        : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end."),
-                    reason);
+    QString why = saveObstacle(path, codeOfReason(reason));
+    if (why.isEmpty())
+        why = outcome == FileSave::notOpened
+                  ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
+                  : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end.");
+    return savedNot(path, why, reason);
 }
 
 QString saveObstacle(const QString& path, int code)

@@ -47,7 +47,9 @@ FailureText imageTooLarge(const QString& path, const QString& reason);
 // The composite map reader gave no map: the file's state decides the sentence.
 FailureText compositeReadFailure(const QString& path, MapFileKind kind, const std::string& readerText);
 
-// "Could not save the map file m.png.", then why: the file cannot be created, or not written to its end.
+// "Could not save the map file m.png.", then why: what stood in the way, when
+// the place or the system's reason ("No space left on device") tells it, else
+// that the file cannot be created or was not written to its end.
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason);
 // What stops a file being written at path, said so that an operator can act
 // on it (the disk is full, writing there is not allowed, the folder does not

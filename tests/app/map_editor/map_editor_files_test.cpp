@@ -197,14 +197,21 @@ TEST_F(EditorFiles, each_operation_gives_its_own_error_text_and_its_box_begins_w
         EXPECT_EQ(error.toStdString(), c.error.toStdString()) << c.name;
         EXPECT_EQ(boxError, error) << c.name;
         const QString first = c.error.endsWith('\n') ? c.error.chopped(1) : c.error;
-        const QString then = QString(c.then).arg(c.file);
+        const QString then = c.then.isEmpty() ? c.then : c.then.arg(c.file);
         EXPECT_EQ(box.sentence.toStdString(), (then.isEmpty() ? first : first + "\n" + then).toStdString()) << c.name;
         EXPECT_FALSE(box.details.isEmpty()) << c.name;
     }
 
-    // The composite save without its track check, and an image of no cells.
+    // The composite load gives the reader's message as it stands, its box a sentence in its place.
     QString error;
     FailureText box;
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(path("foreign.nvcm"), "PNG"));
+    EXPECT_FALSE(files.loadCompositeMapFile(path("foreign.nvcm"), error, box));
+    EXPECT_THAT(error.toStdString(), ::testing::EndsWith("ExceptionBase: NvcmFileHeaderWrongSignature"));
+    EXPECT_EQ(box.sentence.toStdString(), "The file foreign.nvcm is not a composite map file.");
+    EXPECT_EQ(box.details, error);
+
+    // The composite save without its track check, and an image of no cells.
     EXPECT_FALSE(files.saveCompositeMapFile(path("map.nvcm"), error));
     EXPECT_EQ(error.toStdString(), "Service GreyMagic not found.");
     model->data().exploreMap.clear();
@@ -295,7 +302,7 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
         ASSERT_EQ(prompts->boxes().size(), size_t(i + 1)) << suffixes[i];
         EXPECT_EQ(prompts->boxes().back().title, "Error");
         EXPECT_EQ(prompts->boxes().back().text,
-                  QString("Could not save the map file map%1. The file cannot be created there.").arg(suffixes[i]));
+                  QString("Could not save the map file map%1. The folder does not exist.").arg(suffixes[i]));
         EXPECT_EQ(prompts->boxes().back().detailedText, folderless + suffixes[i] + ": No such file or directory");
         EXPECT_TRUE(log.contains("Saving " + folderless.toStdString() + suffixes[i] + " failed: No such file"))
             << ::testing::PrintToString(log.texts());

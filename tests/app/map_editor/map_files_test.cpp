@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -193,47 +194,54 @@ TEST_F(MapFiles, both_choosers_start_at_home_and_then_stay_in_the_last_folder)
     EXPECT_EQ(prompts->filePrompts()[5].directory, QString::fromStdString(folder.path()));
 }
 
-// What stood in the way is said in words an operator can act on; the
-// writer's and the system's own text is for the details and the log.
-TEST_F(MapFiles, a_composite_save_that_fails_says_why_and_keeps_the_writers_text_for_the_details_and_log)
+// What stood in the way is said in words an operator can act on, for every
+// kind of file; the writer's and the system's own text is for the details and the log.
+TEST_F(MapFiles, a_save_that_fails_says_why_and_keeps_the_writers_text_for_the_details_and_log)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
     live->data().virtualTracks.clear();
     openLive();
     const QString locked = path("locked");
     ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QDir().mkpath(path("full")));
     ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     struct Case {
         const char* name;
-        QString file;
+        QString folder;
         const char* why;
-        const char* reason;
+        const char* system;
         std::function<std::shared_ptr<void>()> arrange;
     } const cases[] = {
-        {"missing folder", path("no such folder/map.nvcm"), "The folder does not exist.",
-         "failed to open output file: No such file or directory", [] { return nullptr; }},
-        {"full disk", path("full.nvcm"), "The disk is full.", "failed to write output file: File too large",
+        {"missing folder", path("no such folder"), "The folder does not exist.", "No such file or directory",
+         [] { return nullptr; }},
+        {"full disk", path("full"), "The disk is full.", "File too large",
          [] { return std::make_shared<pilotdeck::test::FileSizeLimit>(16); }},
-        {"read-only folder", locked + "/map.nvcm", "Writing there is not allowed.",
-         "failed to open output file: Permission denied",
+        {"read-only folder", locked, "Writing there is not allowed.", "Permission denied",
          [] { return std::make_shared<pilotdeck::test::PermissionsEnforced>(); }},
     };
+    const std::pair<QString, const char*> kinds[] = {{composite, ".nvcm"},
+                                                     {"Kairon Map Files (*.krmap)", ".krmap"},
+                                                     {"Bitmap Files (*.bmp)", ".bmp"},
+                                                     {"PNG files (*.png)", ".png"}};
     for (const Case& c : cases) {
-        const size_t before = errorTexts().size();
-        {
-            const auto held = c.arrange();
-            saveAs(c.file, composite);
+        for (const auto& [filter, suffix] : kinds) {
+            const std::string label = std::string(c.name) + ", " + suffix;
+            const QString file = c.folder + "/map" + suffix;
+            const size_t before = errorTexts().size();
+            {
+                const auto held = c.arrange();
+                saveAs(file, filter);
+            }
+            ASSERT_EQ(errorTexts().size(), before + 1) << label;
+            EXPECT_EQ(errorTexts().back(), std::string("Could not save the map file map") + suffix + ". " + c.why)
+                << label;
+            const std::string details = prompts->boxes().back().detailedText.toStdString();
+            EXPECT_THAT(details, ::testing::StartsWith(file.toStdString() + ": ")) << label;
+            EXPECT_THAT(details, ::testing::EndsWith(c.system)) << label;
+            EXPECT_TRUE(log.contains("Saving " + file.toStdString() + " failed: " + details.substr(file.size() + 2)))
+                << label << ::testing::PrintToString(log.texts());
+            EXPECT_FALSE(QFile::exists(file)) << label;
         }
-        ASSERT_EQ(errorTexts().size(), before + 1) << c.name;
-        EXPECT_EQ(errorTexts().back(),
-                  "Could not save the map file " + QFileInfo(c.file).fileName().toStdString() + ". " + c.why)
-            << c.name;
-        const std::string details = prompts->boxes().back().detailedText.toStdString();
-        EXPECT_THAT(details, ::testing::StartsWith(c.file.toStdString() + ": ")) << c.name;
-        EXPECT_THAT(details, ::testing::EndsWith(c.reason)) << c.name;
-        EXPECT_TRUE(log.contains("Saving " + c.file.toStdString() + " failed: " + details.substr(c.file.size() + 2)))
-            << c.name << ::testing::PrintToString(log.texts());
-        EXPECT_FALSE(QFile::exists(c.file)) << c.name;
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
