@@ -119,6 +119,21 @@ uint64_t bitmapBytesNeeded(const std::string& bytes)
     return pixelsAt + rowBytes * static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
 }
 
+// Which kind of failure a refused map text file is, naming the file: empty,
+// cut short, or no map text file at all when its header lacks what every one
+// has; none when the refusal says it whole.
+QString textRefusalKind(const QString& path, std::string_view refusal, bool empty, bool cellsEndEarly)
+{
+    if (empty)
+        return notAMapFile(path, MapFileKind::text, QCoreApplication::translate("MapFileFailure", "The file is empty."),
+                           {})
+            .sentence;
+    if (cellsEndEarly) return cutShort(path, {}).sentence;
+    if (refusal == "Unrecognized map format." || refusal == "Area section not found." || refusal == "Cell Resolution.")
+        return notAMapFile(path, MapFileKind::text, {}, {}).sentence;
+    return {};
+}
+
 // An image file's bytes are held whole while it decodes: a 16384 x 16384 grid as a bitmap is 768 MiB.
 constexpr uint64_t maxMapImageBytes = uint64_t{1} << 30;
 
@@ -176,17 +191,8 @@ bool MapEditorFiles::readMapTextFile(const QString& path, QString& error, Failur
     bool cellsEndEarly = false;
     if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid, cellsEndEarly)) {
         error = mapEditorText(refusal);
-        const std::string_view text = refusal;
-        QString what;
-        if (bytes.empty())
-            what = notAMapFile(path, MapFileKind::text,
-                               QCoreApplication::translate("MapFileFailure", "The file is empty."), {})
-                       .sentence;
-        else if (cellsEndEarly)
-            what = cutShort(path, {}).sentence;
-        else if (text == "Unrecognized map format." || text == "Area section not found." || text == "Cell Resolution.")
-            what = notAMapFile(path, MapFileKind::text, {}, {}).sentence;
-        box = operationFailure(error, what, QString::fromLatin1(refusal).trimmed());
+        box = operationFailure(error, textRefusalKind(path, refusal, bytes.empty(), cellsEndEarly),
+                               QString::fromLatin1(refusal).trimmed());
         return false;
     }
     bytes = std::string();
