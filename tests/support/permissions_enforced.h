@@ -18,7 +18,7 @@ public:
     {
         if (syscall(SYS_capget, &header_, saved_) != 0) return;
         __user_cap_data_struct held[2] = {saved_[0], saved_[1]};
-        constexpr std::uint32_t overrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER;
+        constexpr std::uint32_t overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
         held[0].effective &= ~overrides;
         active_ = syscall(SYS_capset, &header_, held) == 0;
     }

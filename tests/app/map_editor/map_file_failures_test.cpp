@@ -535,8 +535,9 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
         const MessageBoxPrompt& box = prompts->boxes().back();
         expectChinese(box, shown.file, shown.picture);
         // The editor's own refusal has no reason from elsewhere for the details.
-        if (!box.detailedText.isEmpty())
+        if (!box.detailedText.isEmpty()) {
             EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "));
+        }
         editor->show();
         EXPECT_FALSE(
             saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.picture).empty());
