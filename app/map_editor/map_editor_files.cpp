@@ -23,12 +23,14 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -117,6 +119,21 @@ uint64_t bitmapBytesNeeded(const std::string& bytes)
     return pixelsAt + rowBytes * static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
 }
 
+// Which kind of failure a refused map text file is, naming the file: empty,
+// cut short, or no map text file at all when its header lacks what every one
+// has; none when the refusal says it whole.
+QString textRefusalKind(const QString& path, std::string_view refusal, bool empty, bool cellsEndEarly)
+{
+    if (empty)
+        return notAMapFile(path, MapFileKind::text, QCoreApplication::translate("MapFileFailure", "The file is empty."),
+                           {})
+            .sentence;
+    if (cellsEndEarly) return cutShort(path, {}).sentence;
+    if (refusal == "Unrecognized map format." || refusal == "Area section not found." || refusal == "Cell Resolution.")
+        return notAMapFile(path, MapFileKind::text, {}, {}).sentence;
+    return {};
+}
+
 // An image file's bytes are held whole while it decodes: a 16384 x 16384 grid as a bitmap is 768 MiB.
 constexpr uint64_t maxMapImageBytes = uint64_t{1} << 30;
 
@@ -134,33 +151,49 @@ MapEditorFiles::MapEditorFiles(QWidget& window, NrvnRobotClientDataModel& model,
 {
 }
 
-bool MapEditorFiles::fail(const FailureText& failure, QString& error)
+bool MapEditorFiles::writeMapTextFile(const QString& path)
 {
-    error = failure.sentence;
-    failureReason_ = failure.details;
-    return false;
+    FailureText box;
+    return writeMapTextFile(path, box);
 }
 
-bool MapEditorFiles::writeMapTextFile(const QString& path, QString& error)
+bool MapEditorFiles::writeMapTextFile(const QString& path, FailureText& box)
 {
     QString reason;
     const FileSave outcome = saveFileAtomically(path, formatMapText(model_.data().exploreMap), &reason);
-    return outcome == FileSave::saved || fail(saveFailure(path, outcome, reason), error);
+    if (outcome == FileSave::saved) return true;
+    box = saveFailure(path, outcome, reason);
+    return false;
 }
 
 bool MapEditorFiles::readMapTextFile(const QString& path, QString& error)
 {
+    FailureText box;
+    return readMapTextFile(path, error, box);
+}
+
+bool MapEditorFiles::readMapTextFile(const QString& path, QString& error, FailureText& box)
+{
+    using system::util::FileRead;
     error.clear();
     std::string bytes;
     FailureText failure;
-    if (!readMapFileBytes(path, maxMapTextBytes, bytes, failure)) return fail(failure, error);
+    const FileRead outcome = readMapFileBytes(path, maxMapTextBytes, bytes, failure);
+    if (outcome != FileRead::read) {
+        // A file that changed while it was read holds other cells than its header gives.
+        error = outcome == FileRead::shortRead ? mapEditorText("Inconsistent map data.")
+                                               : mapEditorText("Cannot open the file : %1").arg(path);
+        box = operationFailure(error, outcome == FileRead::cannotOpen ? QString() : failure.sentence,
+                               failure.details);
+        return false;
+    }
     MapTextGrid grid;
-    if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid)) {
-        const QString reason = QString::fromLatin1(refusal).trimmed();
-        if (refusal == mapTextCutShort) return fail(cutShort(path, reason), error);
-        const QString why = bytes.empty() ? QCoreApplication::translate("MapFileFailure", "The file is empty.")
-                                          : mapEditorText(refusal);
-        return fail(notAMapFile(path, MapFileKind::text, why, reason), error);
+    bool cellsEndEarly = false;
+    if (const char* refusal = parseMapText(bytes.data(), bytes.size(), grid, cellsEndEarly)) {
+        error = mapEditorText(refusal);
+        box = operationFailure(error, textRefusalKind(path, refusal, bytes.empty(), cellsEndEarly),
+                               QString::fromLatin1(refusal).trimmed());
+        return false;
     }
     bytes = std::string();
 
@@ -192,8 +225,18 @@ boost::shared_ptr<robot_platforms::objects::CompositeMap> MapEditorFiles::buildC
 
 bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
 {
+    FailureText box;
+    return saveCompositeMapFile(path, error, box);
+}
+
+bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error, FailureText& box)
+{
     const auto greyMagic = boost::dynamic_pointer_cast<IGreyMagic>(context_.findServiceByType(typeid(IGreyMagic)));
-    if (!greyMagic) return fail(saveFailure(path, mapEditorText("Service GreyMagic not found."), {}), error);
+    if (!greyMagic) {
+        error = mapEditorText("Service GreyMagic not found.");
+        box = operationFailure(error, {}, {});
+        return false;
+    }
     if (!greyMagic->areLinesConnected(model_.data().virtualTracks)) {
         MessageBoxPrompt prompt;
         prompt.icon = QMessageBox::Warning;
@@ -208,51 +251,92 @@ bool MapEditorFiles::saveCompositeMapFile(const QString& path, QString& error)
     const bool saved = robot_platforms::objects::CompositeMapWriter().trySaveFile(message, path.toStdWString(),
                                                                                   *buildCompositeMap());
     const int code = errno;
-    return saved || fail(compositeSaveFailure(path, message, code), error);
+    if (saved) return true;
+    // The writer's message is no sentence for an operator: the box says what stood in the way.
+    error = QString::fromStdString(message);
+    box = compositeSaveFailure(path, message, code);
+    return false;
 }
 
 bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error)
 {
+    FailureText box;
+    return loadCompositeMapFile(path, error, box);
+}
+
+bool MapEditorFiles::loadCompositeMapFile(const QString& path, QString& error, FailureText& box)
+{
     std::string message;
     const auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(message, path.toStdWString());
-    if (!map) return fail(compositeReadFailure(path, MapFileKind::composite, message), error);
-    if (!model_.loadCompositeMapLayers(map, message))
-        return fail(readFailure(path, mapEditorText("Failed to load map layers."), QString::fromStdString(message)),
-                    error);
+    if (!map) {
+        error = QString::fromStdString(message);
+        box = compositeReadFailure(path, MapFileKind::composite, message);
+        return false;
+    }
+    if (!model_.loadCompositeMapLayers(map, message)) {
+        error = QString::fromStdString(message);
+        box = readFailure(path, mapEditorText("Failed to load map layers."), error);
+        return false;
+    }
     showReplacedMap_();
     return true;
 }
 
-bool MapEditorFiles::exportMapImage(const QString& path, QString& error, bool withAlpha)
+bool MapEditorFiles::exportMapImage(const QString& path, QString& error, QImage::Format format)
 {
+    FailureText box;
+    return exportMapImage(path, error, format, box);
+}
+
+bool MapEditorFiles::exportMapImage(const QString& path, QString& error, QImage::Format format, FailureText& box)
+{
+    const bool withAlpha = format == QImage::Format_ARGB32;
     std::wstring reason;
     const QImage image = makeGreyImage(knownAreaMap(model_.data().exploreMap),
                                        withAlpha ? GreyImageKind::GreyWithAlpha : GreyImageKind::Grey, reason);
-    if (image.isNull())
-        return fail(saveFailure(path, mapEditorText("failed to create image"), QString::fromStdWString(reason)), error);
+    if (image.isNull()) {
+        error = mapEditorText("failed to create image");
+        box = operationFailure(error, {}, QString::fromStdWString(reason));
+        return false;
+    }
     // The kind, not the name, decides the file format.
-    const char* format = withAlpha ? "PNG" : "BMP";
+    const char* fileFormat = withAlpha ? "PNG" : "BMP";
     QString writerReason;
-    const auto write = [&image, format, &writerReason](QIODevice& device) {
-        QImageWriter writer(&device, format);
+    const auto write = [&image, fileFormat, &writerReason](QIODevice& device) {
+        QImageWriter writer(&device, fileFormat);
         if (writer.write(image)) return true;
-        writerReason = writer.errorString();
+        // A file that refused the bytes is the save's failure, which it names.
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        if (file == nullptr || file->error() == QFileDevice::NoError) writerReason = writer.errorString();
         return false;
     };
     QString fileReason;
     const FileSave outcome = saveFileAtomically(path, write, &fileReason);
-    return outcome == FileSave::saved
-           || fail(saveFailure(path, outcome, writerReason.isEmpty() ? fileReason : writerReason), error);
+    if (outcome == FileSave::saved) return true;
+    box = saveFailure(path, outcome, writerReason.isEmpty() ? fileReason : writerReason);
+    return false;
 }
 
 bool MapEditorFiles::importMapImage(const QString& path, QString& error, double metresPerPixel)
 {
+    FailureText box;
+    return importMapImage(path, error, metresPerPixel, box);
+}
+
+bool MapEditorFiles::importMapImage(const QString& path, QString& error, double metresPerPixel, FailureText& box)
+{
+    // Every way the image fails to load has the one error text; the box says which it was.
+    const auto fail = [&](const FailureText& why) {
+        error = mapEditorText("failed to load file");
+        box = operationFailure(error, why.sentence, why.details);
+        return false;
+    };
     std::string bytes;
     FailureText failure;
-    if (!readMapFileBytes(path, maxMapImageBytes, bytes, failure)) return fail(failure, error);
+    if (readMapFileBytes(path, maxMapImageBytes, bytes, failure) != system::util::FileRead::read)
+        return fail(failure);
     if (const uint64_t needed = bitmapBytesNeeded(bytes); needed > bytes.size())
-        return fail(cutShort(path, QStringLiteral("%1 of the %2 bytes its header gives").arg(bytes.size()).arg(needed)),
-                    error);
+        return fail(cutShort(path, QStringLiteral("%1 of the %2 bytes its header gives").arg(bytes.size()).arg(needed)));
     QByteArray held = QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size()));
     QBuffer device(&held);
     device.open(QIODevice::ReadOnly);
@@ -265,12 +349,12 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
         return QStringLiteral("%1 x %2 pixels").arg(pixels.width()).arg(pixels.height());
     };
     const QSize size = reader.size();
-    if (size.isValid() && tooMany(size)) return fail(imageTooLarge(path, pixelsText(size)), error);
+    if (size.isValid() && tooMany(size)) return fail(imageTooLarge(path, pixelsText(size)));
     const QImage image = reader.read();
     // A header that gives a size names an image of a kind the editor reads; its pixels then end early.
-    if (image.isNull() && size.isValid()) return fail(cutShort(path, reader.errorString()), error);
-    if (image.isNull()) return fail(notAMapFile(path, MapFileKind::image, {}, reader.errorString()), error);
-    if (tooMany(image.size())) return fail(imageTooLarge(path, pixelsText(image.size())), error);
+    if (image.isNull() && size.isValid()) return fail(cutShort(path, reader.errorString()));
+    if (image.isNull()) return fail(notAMapFile(path, MapFileKind::image, {}, reader.errorString()));
+    if (tooMany(image.size())) return fail(imageTooLarge(path, pixelsText(image.size())));
     const int width = image.width();
     const int height = image.height();
     std::vector<int8_t> cells;
@@ -290,22 +374,26 @@ bool MapEditorFiles::importMapImage(const QString& path, QString& error, double 
     return true;
 }
 
-bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, QString& error, bool save)
+bool MapEditorFiles::runFileKind(const QString& filter, const QString& path, FailureText& box, bool save)
 {
+    QString error;
     if (filter == compositeFilter())
-        return save ? saveCompositeMapFile(path, error) : loadCompositeMapFile(path, error);
-    if (filter == textFilter()) return save ? writeMapTextFile(path, error) : readMapTextFile(path, error);
-    if (filter == bitmapFilter() || filter == pngFilter())
-        return save ? exportMapImage(path, error, filter == pngFilter()) : importMapImage(path, error, 0.05);
-    const QString unknown = mapEditorText("Unknown file type.");
-    return fail(save ? saveFailure(path, unknown, {}) : readFailure(path, unknown, {}), error);
+        return save ? saveCompositeMapFile(path, error, box) : loadCompositeMapFile(path, error, box);
+    if (filter == textFilter()) return save ? writeMapTextFile(path, box) : readMapTextFile(path, error, box);
+    if (filter == bitmapFilter() || filter == pngFilter()) {
+        if (save)
+            return exportMapImage(path, error, filter == pngFilter() ? QImage::Format_ARGB32 : QImage::Format_RGB888,
+                                  box);
+        return importMapImage(path, error, 0.05, box);
+    }
+    box = operationFailure(mapEditorText("Unknown file type."), {}, {});
+    return false;
 }
 
-void MapEditorFiles::showFailure(const char* action, const QString& error, const QString& path) const
+void MapEditorFiles::showFailure(const char* action, const FailureText& box, const QString& path) const
 {
-    const FailureText failure{error, failureReason_};
-    logMapFileFailure(mapEditorLog(), action, path, failure);
-    showMapFileFailure(&window_, mapEditorText("Error"), path, failure);
+    logMapFileFailure(mapEditorLog(), action, path, box);
+    showMapFileFailure(&window_, mapEditorText("Error"), path, box);
 }
 
 void MapEditorFiles::saveToChosenFile()
@@ -314,10 +402,9 @@ void MapEditorFiles::saveToChosenFile()
         PromptRunner::current().chooseSaveFile(mapFilePrompt(&window_, "Save to file", saveDir_, true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    QString error;
-    failureReason_.clear();
-    if (runFileKind(choice.selectedFilter, choice.path, error, true) || error.isEmpty()) return;
-    showFailure("Saving", error, choice.path);
+    FailureText box;
+    if (runFileKind(choice.selectedFilter, choice.path, box, true) || box.sentence.isEmpty()) return;
+    showFailure("Saving", box, choice.path);
 }
 
 void MapEditorFiles::loadFromChosenFile()
@@ -326,10 +413,9 @@ void MapEditorFiles::loadFromChosenFile()
         PromptRunner::current().chooseOpenFile(mapFilePrompt(&window_, "Load from file", loadDir_, false));
     if (choice.path.isEmpty()) return;
     loadDir_ = QFileInfo(choice.path).absolutePath();
-    QString error;
-    failureReason_.clear();
-    if (runFileKind(choice.selectedFilter, choice.path, error, false)) return;
-    showFailure("Loading", error, choice.path);
+    FailureText box;
+    if (runFileKind(choice.selectedFilter, choice.path, box, false)) return;
+    showFailure("Loading", box, choice.path);
 }
 
 } // namespace vemo::kairon::pilot_deck

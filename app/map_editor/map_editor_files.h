@@ -9,6 +9,7 @@
 #include "host_api/commands/failure_text.h"
 
 #include <boost/shared_ptr.hpp>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -40,26 +41,35 @@ public:
     void saveToChosenFile();
     void loadFromChosenFile();
 
-    // Each kind's save and load: a failure sets error to the box's text, which
-    // names the file and says why, and keeps the untranslated reason for the
-    // details and the log. The text file holds the explore grid only.
-    bool writeMapTextFile(const QString& path, QString& error);
-    // On failure the edited data is unchanged and error tells why.
+    // Each kind's save and load with the editor's own error texts ("Cannot
+    // open the file : /maps/m.krmap", "Area section not found.", the writer's
+    // message); a text file or image that cannot be written has none. A failed
+    // load leaves the edited data unchanged. The text file holds the explore grid only.
+    bool writeMapTextFile(const QString& path);
     bool readMapTextFile(const QString& path, QString& error);
     boost::shared_ptr<robot_platforms::objects::CompositeMap> buildCompositeMap() const;
     bool saveCompositeMapFile(const QString& path, QString& error);
     bool loadCompositeMapFile(const QString& path, QString& error);
-    // Grey RGB888 in a bitmap file, ARGB32 with alpha in a PNG file, whatever the name.
-    bool exportMapImage(const QString& path, QString& error, bool withAlpha);
+    // QImage::Format_RGB888 makes a grey bitmap file, QImage::Format_ARGB32 a
+    // PNG file with alpha, whatever the name.
+    bool exportMapImage(const QString& path, QString& error, QImage::Format format);
     bool importMapImage(const QString& path, QString& error, double metresPerPixel);
 
+    // The same, each with box, what its failure box shows: the error text as
+    // its first line (or, for a write that has none, a sentence naming the
+    // file), then which kind of failure it was, and the untranslated reason
+    // for the details and the log. A failure without error text leaves box empty.
+    bool writeMapTextFile(const QString& path, FailureText& box);
+    bool readMapTextFile(const QString& path, QString& error, FailureText& box);
+    bool saveCompositeMapFile(const QString& path, QString& error, FailureText& box);
+    bool loadCompositeMapFile(const QString& path, QString& error, FailureText& box);
+    bool exportMapImage(const QString& path, QString& error, QImage::Format format, FailureText& box);
+    bool importMapImage(const QString& path, QString& error, double metresPerPixel, FailureText& box);
+
 private:
-    bool runFileKind(const QString& filter, const QString& path, QString& error, bool save);
-    // False, with the failure's sentence in error and its reason kept for the box's details.
-    bool fail(const FailureText& failure, QString& error);
-    // The "Error" box of a failed save or load ("Saving", "Loading"): error, with
-    // the path and the kept reason as details; the log line says the same.
-    void showFailure(const char* action, const QString& error, const QString& path) const;
+    bool runFileKind(const QString& filter, const QString& path, FailureText& box, bool save);
+    // The "Error" box of a failed save or load ("Saving", "Loading"), and its log line.
+    void showFailure(const char* action, const FailureText& box, const QString& path) const;
     // After the grid was replaced from a file: the robot at the origin, the map shown anew.
     void showLoadedGrid();
 
@@ -70,8 +80,6 @@ private:
     const std::function<void()> showReplacedMap_;
     QString saveDir_;
     QString loadDir_;
-    // The untranslated reason of the last failed save or load, empty when it failed without one.
-    QString failureReason_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -41,6 +41,30 @@ const char* notOfKindSentence(MapFileKind kind)
     return QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 is not an image the map editor can read.");
 }
 
+// A sentence and the one that says why, as the language joins them.
+QString joinedSentences(const QString& sentence, const QString& why)
+{
+    if (why.isEmpty()) return sentence;
+    return QCoreApplication::translate("MapFileFailure", "%1 %2").arg(sentence, why.trimmed());
+}
+
+// "Could not save the map file m.nvcm.", then why (translated).
+FailureText savedNot(const QString& path, const QString& why, const QString& reason)
+{
+    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path),
+                            why),
+            reason};
+}
+
+// The system's code behind a file's error text, which Qt words as strerror
+// does, for the codes an operator can act on; 0 for any other.
+int codeOfReason(const QString& reason)
+{
+    for (const int code : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS})
+        if (reason == QString::fromLocal8Bit(std::strerror(code))) return code;
+    return 0;
+}
+
 // The reader's words for a stream that ended before a part it had begun.
 bool endedEarly(const std::string& readerText)
 {
@@ -52,13 +76,15 @@ bool endedEarly(const std::string& readerText)
 
 } // namespace
 
-QString joinedSentences(const QString& sentence, const QString& why)
+FailureText operationFailure(const QString& error, const QString& what, const QString& reason)
 {
-    if (why.isEmpty()) return sentence;
-    return QCoreApplication::translate("MapFileFailure", "%1 %2").arg(sentence, why.trimmed());
+    QString first = error;
+    if (first.endsWith(QLatin1Char('\n'))) first.chop(1);
+    return {what.isEmpty() ? first : first + QLatin1Char('\n') + what, reason};
 }
 
-bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& bytes, FailureText& failure)
+system::util::FileRead readMapFileBytes(const QString& path, std::uint64_t limit, std::string& bytes,
+                                        FailureText& failure)
 {
     using system::util::FileRead;
     errno = 0;
@@ -67,7 +93,7 @@ bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& byt
     const char* raw = system::util::fileReadError(outcome);
     switch (outcome) {
     case FileRead::read:
-        return true;
+        break;
     case FileRead::cannotOpen:
         failure = {fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "The file %1 cannot be opened."), path),
                    readReason(raw, code)};
@@ -84,7 +110,7 @@ bool readMapFileBytes(const QString& path, std::uint64_t limit, std::string& byt
         failure = cutShort(path, readReason(raw, code));
         break;
     }
-    return false;
+    return outcome;
 }
 
 FailureText cutShort(const QString& path, const QString& reason)
@@ -129,30 +155,43 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
 
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason)
 {
-    return saveFailure(path,
-                       outcome == FileSave::notOpened
-                           ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
-                           : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end."),
-                       reason);
+    QString why = saveObstacle(path, codeOfReason(reason));
+    if (why.isEmpty())
+        why = outcome == FileSave::notOpened
+                  ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
+                  : QCoreApplication::translate("MapFileFailure", "The file could not be written to its end.");
+    return savedNot(path, why, reason);
 }
 
-FailureText saveFailure(const QString& path, const QString& why, const QString& reason)
+QString saveObstacle(const QString& path, int code)
 {
-    return {joinedSentences(fileSentence(QT_TRANSLATE_NOOP("MapFileFailure", "Could not save the map file %1."), path),
-                            why),
-            reason};
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    // What stands in the place tells first: the code of a missing folder and of a file in its way is the same.
+    if (target.isDir() || (folder.exists() && !folder.isDir()))
+        return QCoreApplication::translate("MapFileFailure", "The file cannot be created there.");
+    if (!folder.exists()) return QCoreApplication::translate("MapFileFailure", "The folder does not exist.");
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    // A file-size limit refuses the write as a full disk would.
+    case EFBIG:
+        return QCoreApplication::translate("MapFileFailure", "The disk is full.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QCoreApplication::translate("MapFileFailure", "Writing there is not allowed.");
+    default:
+        return {};
+    }
 }
 
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
 {
     const QString text = QString::fromStdString(writerText);
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    // What stands in the way tells why; the writer's own words are for the details.
-    const bool noPlace = target.isDir() || !folder.isDir();
-    return saveFailure(
-        path, noPlace ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.") : QString(),
-        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
+    // The writer's own words are for the details.
+    return savedNot(path, saveObstacle(path, code),
+                    code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
 }
 
 void logMapFileFailure(const system::util::Logger& log, const char* action, const QString& path,
@@ -164,10 +203,13 @@ void logMapFileFailure(const system::util::Logger& log, const char* action, cons
 
 void showMapFileFailure(QWidget* parent, const QString& title, const QString& path, const FailureText& failure)
 {
-    if (failure.details.isEmpty())
-        showCriticalMessage(parent, title, failure.sentence);
-    else
+    if (!failure.details.isEmpty()) {
         showFileFailure(parent, title, failure.sentence, path, failure.details);
+        return;
+    }
+    // Nothing for the details: the file is named in the text alone.
+    const bool named = failure.sentence.contains(QFileInfo(path).fileName());
+    showCriticalMessage(parent, title, named ? failure.sentence : fileFailureText(failure.sentence, path));
 }
 
 } // namespace vemo::kairon::pilot_deck

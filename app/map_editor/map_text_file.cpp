@@ -206,10 +206,9 @@ std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid)
     return out;
 }
 
-const char mapTextCutShort[] = "the cells end before the header's count";
-
-const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
+const char* parseMapText(const char* data, size_t size, MapTextGrid& out, bool& cellsEndEarly)
 {
+    cellsEndEarly = false;
     std::string_view rest(data, size);
     MapTextGrid grid;
     bool areaFound = false;
@@ -268,7 +267,10 @@ const char* parseMapText(const char* data, size_t size, MapTextGrid& out)
         if (++count > expected) return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
         grid.cells.push_back(cellOf(first, last));
     }
-    if (count != expected) return mapTextCutShort;
+    if (count != expected) {
+        cellsEndEarly = true;
+        return QT_TRANSLATE_NOOP("NrvnMapEditorForm", "Inconsistent map data.");
+    }
     out = std::move(grid);
     return nullptr;
 }

@@ -37,11 +37,9 @@ std::string formatMapText(const robot_platforms::kairon::data::MapManager& grid)
 
 // Null on success; otherwise the reason, one of the editor's own texts
 // ("Unrecognized map format.", "Area section not found.", …) marked for
-// translation in the editor's context, and out is unchanged.
-const char* parseMapText(const char* data, size_t size, MapTextGrid& out);
-
-// The refusal of a file whose cells end before its header's count: the file is
-// cut short rather than of another kind. Raw text, for the details only.
-extern const char mapTextCutShort[];
+// translation in the editor's context, and out is unchanged. cellsEndEarly
+// tells an "Inconsistent map data." of cells that end before the header's
+// count, as in a file cut short, from one of too many cells.
+const char* parseMapText(const char* data, size_t size, MapTextGrid& out, bool& cellsEndEarly);
 
 } // namespace vemo::kairon::pilot_deck

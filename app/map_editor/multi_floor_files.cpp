@@ -63,20 +63,18 @@ void showFailure(QWidget* parent, const char* action, const QString& path, const
     showMapFileFailure(parent, multiFloorText("Error"), path, failure);
 }
 
-// The file named, then why it makes no floor.
-FailureText floorRefused(const QString& path, const QString& why, const QString& reason = {})
-{
-    return {joinedSentences(
-                multiFloorText("The map file %1 cannot be used as a floor.").arg(QFileInfo(path).fileName()), why),
-            reason};
-}
-
-// A floor that could not be prepared: error is the preparation's sentence, reason its untranslated cause.
+// A floor that could not be prepared, said in its own words: error is the
+// preparation's sentence, reason its untranslated cause.
 void showFloorNotPrepared(QWidget* parent, const QString& path, const QString& error, const QString& reason)
 {
     const QString layers = multiFloorText("Failed to load map layers.");
-    showFailure(parent, "Loading", path,
-                floorRefused(path, error == layers ? layers : joinedSentences(layers, error), reason));
+    showFailure(parent, "Loading", path, operationFailure(layers, error == layers ? QString() : error, reason));
+}
+
+// The file was read, but holds no set of floors: the editor's text, then the kind.
+FailureText notAFloorSet(const QString& path, const QString& text)
+{
+    return operationFailure(text, notAMapFile(path, MapFileKind::multiFloor, {}, {}).sentence, {});
 }
 
 // Null with the failure shown: the file named, the reader's text as the details.
@@ -141,8 +139,7 @@ QString MultiFloorFiles::askOpenFile(const QString& filter)
                                                           filter));
     if (choice.path.isEmpty()) return {};
     if (choice.selectedFilter != filter) {
-        showFailure(&window_, "Loading", choice.path,
-                    readFailure(choice.path, multiFloorText("Unknown file type."), {}));
+        showFailure(&window_, "Loading", choice.path, operationFailure(multiFloorText("Unknown file type."), {}, {}));
         return {};
     }
     return choice.path;
@@ -170,15 +167,16 @@ bool MultiFloorFiles::addFloorMap(bool isDefault)
     if (!map) return false;
     if (map->hasDefault()) {
         showFailure(&window_, "Loading", path,
-                    floorRefused(path, multiFloorText("Only single floor map can be added.")));
+                    operationFailure(multiFloorText("Only single floor map can be added."), {}, {}));
         return false;
     }
     SetMapDescriptionDlg dialog(nullptr);
     if (PromptRunner::current().runDialog(dialog) != QDialog::Accepted) return false;
     const QString key = floorKeyOf(dialog.building(), dialog.floor());
     if (set_.floors.count(key) != 0) {
-        showError(&window_, joinedSentences(multiFloorText("The floor %1 cannot be added.").arg(key),
-                                            multiFloorText("The floor map already exists.")));
+        showError(&window_, operationFailure(multiFloorText("The floor map already exists."),
+                                             multiFloorText("The floor %1 cannot be added.").arg(key), {})
+                                .sentence);
         return false;
     }
     FloorMapEntry entry;
@@ -232,7 +230,8 @@ void MultiFloorFiles::replaceCurrentFloor()
     const auto map = readMap(&window_, path, MapFileKind::composite);
     if (!map) return;
     if (map->hasDefault()) {
-        showFailure(&window_, "Loading", path, floorRefused(path, multiFloorText("Only one floor map can be added.")));
+        showFailure(&window_, "Loading", path,
+                    operationFailure(multiFloorText("Only one floor map can be added."), {}, {}));
         return;
     }
     auto model = NrvnRobotClientDataModel::create();
@@ -240,7 +239,7 @@ void MultiFloorFiles::replaceCurrentFloor()
     QString error;
     QString reason;
     if (!aligner_.prepareFloorMap(error, reason, map, *model, poses, set_.reference)) {
-        if (!error.isEmpty()) showFailure(&window_, "Loading", path, floorRefused(path, error, reason));
+        if (!error.isEmpty()) showFailure(&window_, "Loading", path, operationFailure(error, {}, reason));
         return;
     }
     FloorMapEntry& floor = found->second;
@@ -267,11 +266,12 @@ void MultiFloorFiles::saveCurrentFloor()
         filePrompt(&window_, multiFloorText("Save to file"), saveDir_, singleFloorFilter(), true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    FailureText failure = saveFailure(choice.path, multiFloorText("Unknown file type."), {});
+    FailureText box = operationFailure(multiFloorText("Unknown file type."), {}, {});
+    QString error;
     if (choice.selectedFilter == singleFloorFilter()
-        && writeCompositeMap(choice.path, *floorOnlyMap(found->second), failure))
+        && saveCompositeMap(error, choice.path, *floorOnlyMap(found->second), box))
         return;
-    showFailure(&window_, "Saving", choice.path, failure);
+    showFailure(&window_, "Saving", choice.path, box);
 }
 
 void MultiFloorFiles::saveAllFloors()
@@ -280,43 +280,46 @@ void MultiFloorFiles::saveAllFloors()
         filePrompt(&window_, multiFloorText("Save to file"), saveDir_, multiFloorFilter(), true));
     if (choice.path.isEmpty()) return;
     saveDir_ = QFileInfo(choice.path).absolutePath();
-    FailureText failure = saveFailure(choice.path, multiFloorText("Unknown file type."), {});
-    if (choice.selectedFilter == multiFloorFilter() && writeMultiFloorMap(choice.path, failure)) return;
-    showFailure(&window_, "Saving", choice.path, failure);
+    FailureText box = operationFailure(multiFloorText("Unknown file type."), {}, {});
+    QString error;
+    if (choice.selectedFilter == multiFloorFilter() && saveMultiFloorMap(error, choice.path, box)) return;
+    showFailure(&window_, "Saving", choice.path, box);
 }
 
 bool MultiFloorFiles::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map)
 {
-    FailureText failure;
-    const bool saved = writeCompositeMap(path, map, failure);
-    if (!saved) logMapFileFailure(multiFloorLog(), "Saving", path, failure);
-    error = failure.sentence;
+    FailureText box;
+    const bool saved = saveCompositeMap(error, path, map, box);
+    if (!saved) logMapFileFailure(multiFloorLog(), "Saving", path, box);
     return saved;
 }
 
-bool MultiFloorFiles::writeCompositeMap(const QString& path, const objects::CompositeMap& map, FailureText& failure)
+bool MultiFloorFiles::saveCompositeMap(QString& error, const QString& path, const objects::CompositeMap& map,
+                                       FailureText& box)
 {
     std::string text;
     errno = 0;
     const bool saved = objects::CompositeMapWriter().trySaveFile(text, path.toStdWString(), map);
     const int code = errno;
-    failure = saved ? FailureText() : compositeSaveFailure(path, text, code);
-    return saved;
+    if (saved) return true;
+    error = QString::fromStdString(text);
+    box = compositeSaveFailure(path, text, code);
+    return false;
 }
 
 bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
 {
-    FailureText failure;
-    const bool saved = writeMultiFloorMap(path, failure);
-    if (!saved) logMapFileFailure(multiFloorLog(), "Saving", path, failure);
-    error = failure.sentence;
+    FailureText box;
+    const bool saved = saveMultiFloorMap(error, path, box);
+    if (!saved) logMapFileFailure(multiFloorLog(), "Saving", path, box);
     return saved;
 }
 
-bool MultiFloorFiles::writeMultiFloorMap(const QString& path, FailureText& failure)
+bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path, FailureText& box)
 {
-    const auto refused = [&](const QString& why) {
-        failure = saveFailure(path, why, {});
+    const auto refused = [&](const QString& text) {
+        error = text;
+        box = operationFailure(error, {}, {});
         return false;
     };
     if (!set_.hasDefault) return refused(multiFloorText("No default floor."));
@@ -342,7 +345,7 @@ bool MultiFloorFiles::writeMultiFloorMap(const QString& path, FailureText& failu
             map.maps().push_back(layer);
         }
     }
-    return writeCompositeMap(path, map, failure);
+    return saveCompositeMap(error, path, map, box);
 }
 
 void MultiFloorFiles::loadMultiFloorMap()
@@ -353,8 +356,7 @@ void MultiFloorFiles::loadMultiFloorMap()
     if (!map) return;
     std::string defaultOrder;
     if (!map->getDefault(defaultOrder)) {
-        showFailure(&window_, "Loading", path,
-                    notAMapFile(path, MapFileKind::multiFloor, multiFloorText("No multiple floors."), {}));
+        showFailure(&window_, "Loading", path, notAFloorSet(path, multiFloorText("No multiple floors.")));
         return;
     }
 
@@ -392,8 +394,7 @@ void MultiFloorFiles::loadMultiFloorMap()
         readTransform(metadata, keys::transform, floor.transform);
     }
     if (defaultKey.isEmpty()) {
-        showFailure(&window_, "Loading", path,
-                    notAMapFile(path, MapFileKind::multiFloor, multiFloorText("No default floor."), {}));
+        showFailure(&window_, "Loading", path, notAFloorSet(path, multiFloorText("No default floor.")));
         return;
     }
 
@@ -412,7 +413,7 @@ void MultiFloorFiles::loadMultiFloorMap()
             if (!aligner_.prepareFloorMap(error, reason, floorOnlyMap(floor), *floor.dataModel, poses, reference)) {
                 if (error.isEmpty()) return;
                 if (defaultPass)
-                    showFailure(&window_, "Loading", path, floorRefused(path, error, reason));
+                    showFailure(&window_, "Loading", path, operationFailure(error, {}, reason));
                 else
                     showFloorNotPrepared(&window_, path, error, reason);
                 return;

@@ -53,14 +53,17 @@ public:
     bool addFloorMap(bool isDefault);
     // Builds the file's set aside: the current set stays unless the whole file loads.
     void loadMultiFloorMap();
-    // Stamps the floor entries on the layers for the write only.
+    // Stamps the floor entries on the layers for the write only. error is the
+    // editor's own text ("No default floor.", …) or the writer's message.
     bool saveMultiFloorMap(QString& error, const QString& path);
     static bool saveCompositeMap(QString& error, const QString& path,
                                  const robot_platforms::objects::CompositeMap& map);
-    // The same two writes with the writer's untranslated reason kept for a box's details.
-    static bool writeCompositeMap(const QString& path, const robot_platforms::objects::CompositeMap& map,
-                                  FailureText& failure);
-    bool writeMultiFloorMap(const QString& path, FailureText& failure);
+    // The same two writes with box, what their failure box shows: error as
+    // its first line, or for the writer's message a sentence naming the file
+    // and what stood in the way, with the untranslated reason for the details.
+    bool saveMultiFloorMap(QString& error, const QString& path, FailureText& box);
+    static bool saveCompositeMap(QString& error, const QString& path,
+                                 const robot_platforms::objects::CompositeMap& map, FailureText& box);
 
     const QString& saveDirectory() const { return saveDir_; }
     const QString& openDirectory() const { return openDir_; }

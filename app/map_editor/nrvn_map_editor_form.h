@@ -74,9 +74,8 @@ public:
     static QString areaTypeName(int usage) { return MapEditorPanels::areaTypeName(usage); }
 
     // The map files (MapEditorFiles). The text file holds the explore grid
-    // only; the write replaces the file whole or leaves it, and on failure
-    // error holds the box's text.
-    bool writeMapTextFile(const QString& path, QString& error) { return files_.writeMapTextFile(path, error); }
+    // only; the write replaces the file whole or leaves it.
+    bool writeMapTextFile(const QString& path) { return files_.writeMapTextFile(path); }
     // On failure the edited data is unchanged and error tells why.
     bool readMapTextFile(const QString& path, QString& error) { return files_.readMapTextFile(path, error); }
     // Adds the layers the operator keeps to the reserved ones.
@@ -88,9 +87,9 @@ public:
     bool saveCompositeMapFile(const QString& path, QString& error) { return files_.saveCompositeMapFile(path, error); }
     bool loadCompositeMapFile(const QString& path, QString& error) { return files_.loadCompositeMapFile(path, error); }
     // Grey RGB888 in a bitmap file, ARGB32 with alpha in a PNG file, whatever the name.
-    bool exportMapImage(const QString& path, QString& error, bool withAlpha)
+    bool exportMapImage(const QString& path, QString& error, QImage::Format format)
     {
-        return files_.exportMapImage(path, error, withAlpha);
+        return files_.exportMapImage(path, error, format);
     }
     bool importMapImage(const QString& path, QString& error, double metresPerPixel)
     {

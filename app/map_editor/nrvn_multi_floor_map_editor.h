@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -78,6 +79,12 @@ public:
     bool saveCompositeMap(QString& error, const QString& path, const robot_platforms::objects::CompositeMap& map)
     {
         return MultiFloorFiles::saveCompositeMap(error, path, map);
+    }
+    // The floor transform in the layer's metadata under key; t stays as it was when there is none.
+    static bool readTransform(const robot_platforms::objects::MapLayer& layer, const std::string& key,
+                              FloorTransform& t)
+    {
+        return pilot_deck::readTransform(layer.metadata(), key, t);
     }
 
     // The alignment, each over the reference it is given so that a load can

@@ -155,6 +155,18 @@ File: %2</source>
         <source>The file %1 is cut short.</source>
         <translation>文件 %1 不完整。</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Writing there is not allowed.</source>
+        <translation>不允许在该位置写入。</translation>
+    </message>
 </context>
 <context>
     <name>NrvnCloudLoginDlg</name>
@@ -686,6 +698,14 @@ Points</source>
         <source>Virtual lines can not be moved outside the map area</source>
         <translation>虚拟线不能移出地图范围</translation>
     </message>
+    <message>
+        <source>Cannot open the file : %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>failed to load file</source>
+        <translation>加载文件失败</translation>
+    </message>
 </context>
 <context>
     <name>NrvnMultiFloorMapEditor</name>
@@ -850,10 +870,6 @@ Floor</source>
     <message>
         <source>Floor can not by empty</source>
         <translation>楼层不能为空</translation>
-    </message>
-    <message>
-        <source>The map file %1 cannot be used as a floor.</source>
-        <translation>地图文件 %1 不能用作楼层。</translation>
     </message>
     <message>
         <source>Notice</source>

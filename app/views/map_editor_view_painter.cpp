@@ -235,7 +235,11 @@ void MapEditorViewPainter::paintHomeDocks(QPainter& painter, const MapEditorPain
     for (const auto& dock : state.homeDocks) {
         paintDockBody(painter, dock.pose, kit_.dockBrush, baseScale_);
         handle(dock.pose, kit_.dockHandleBrush);
-        if (state.selectedHomeDock == nullptr || dock.name != state.selectedHomeDock->name) continue;
+    }
+    if (state.selectedHomeDock == nullptr) return;
+    // Over every dock, so that a later one overlapping it does not hide the highlight.
+    for (const auto& dock : state.homeDocks) {
+        if (dock.name != state.selectedHomeDock->name) continue;
         if (inEdit) {
             const auto& pose = state.tools->homeDockInEdit().pose;
             paintDockBody(painter, pose, kit_.dockHighlightBrush, baseScale_);

@@ -26,8 +26,10 @@ FileSave saveFileAtomically(const QString& path, const std::function<bool(QIODev
     };
     if (!file.open(QIODevice::WriteOnly)) return failed(FileSave::notOpened);
     // A write that fits the buffer fails only at the flush, and commit alone
-    // would not notice: it would put the cut file in place of the old one.
-    if (!write(file) || !flushed(file)) {
+    // would not notice: it would put the cut file in place of the old one. A
+    // write the disk cut short is flushed too: the flush names the refusal.
+    const bool written = write(file);
+    if (!flushed(file) || !written) {
         const FileSave outcome = failed(FileSave::notWritten);
         file.cancelWriting();
         return outcome;

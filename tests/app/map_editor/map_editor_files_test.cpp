@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 
 #include <boost/make_shared.hpp>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
@@ -46,7 +47,7 @@ TEST_F(EditorFiles, a_load_shows_the_replaced_map_once_with_the_robot_at_the_ori
 {
     ASSERT_NE(model->data().pose.x, 0);
     QString error;
-    ASSERT_TRUE(files.writeMapTextFile(path("grid.krmap"), error));
+    ASSERT_TRUE(files.writeMapTextFile(path("grid.krmap")));
     ASSERT_TRUE(files.readMapTextFile(path("grid.krmap"), error)) << error.toStdString();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(model->data().pose.x, 0);
@@ -73,17 +74,14 @@ TEST_F(EditorFiles, a_chosen_file_that_cannot_be_handled_is_refused_in_a_box_wit
         QString reason;
     };
     const Case cases[] = {
-        {"unknown kind saved", "map.txt", "Text files (*.txt)", true,
-         "Could not save the map file map.txt. Unknown file type."},
-        {"unknown kind loaded", "map.txt", "Text files (*.txt)", false,
-         "Could not read the map file map.txt. Unknown file type."},
+        {"unknown kind saved", "map.txt", "Text files (*.txt)", true, "Unknown file type.\nFile: " + path("map.txt")},
+        {"unknown kind loaded", "map.txt", "Text files (*.txt)", false, "Unknown file type.\nFile: " + path("map.txt")},
         {"composite without the track check", "map.nvcm", "NorVane Composite Map (*.nvcm)", true,
-         "Could not save the map file map.nvcm. Service GreyMagic not found."},
+         "Service GreyMagic not found.\nFile: " + path("map.nvcm")},
     };
     for (const Case& c : cases) {
-        QString error;
         if (!c.save) {
-            ASSERT_TRUE(files.writeMapTextFile(path(c.file), error));
+            ASSERT_TRUE(files.writeMapTextFile(path(c.file)));
         }
         const size_t boxes = prompts->boxes().size();
         prompts->chooseFile({path(c.file), c.filter});
@@ -121,6 +119,106 @@ TEST_F(EditorFiles, a_map_saved_as_m1_loads_back_as_m1)
     EXPECT_TRUE(prompts->boxes().empty()) << prompts->boxes().front().text.toStdString();
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(model->data().exploreMap.getWholeBitmap().getMapData().empty());
+}
+
+// Each operation's own error text, word for word, is its box's first line;
+// the box goes on to say which kind of failure it was, naming the file, and
+// keeps the system's or reader's text for the details.
+TEST_F(EditorFiles, each_operation_gives_its_own_error_text_and_its_box_begins_with_it)
+{
+    const std::string header = "# KAIRON MAP FILE\nVersion: 1\nArea: -0.0500, 0.0000, 0.1500, 0.1000\n"
+                               "Cell Resolution: 0.0500, 0.0500\nCell Dimension: 3, 2\nData Begin:\n";
+    const std::string cells = "127, 0, -128, \n5, -5, 0, \n";
+    const auto without = [&](const std::string& line) {
+        std::string text = header + cells;
+        return text.erase(text.find(line), line.size());
+    };
+    enum class Op { readText, importImage };
+    struct Case {
+        const char* name;
+        Op op;
+        const char* file;
+        // Null: no file there; "/": a folder in its place.
+        const char* bytes;
+        QString error;
+        // What follows the error text in the box, %1 the file's name.
+        QString then;
+    };
+    const std::string noArea = without("Area: -0.0500, 0.0000, 0.1500, 0.1000\n");
+    const std::string noResolution = without("Cell Resolution: 0.0500, 0.0500\n");
+    const std::string blankLine = without("Version: 1");
+    const std::string noDimension = without("Cell Dimension: 3, 2\n");
+    const std::string unequal = header.substr(0, header.find("0.0500, 0.0500")) + "0.05, 0.1\nCell Dimension: 3, 2\n"
+                                + "Data Begin:\n" + cells;
+    const std::string oneShort = header + "127, 0, -128, \n5, -5, \n";
+    const std::string oneOver = header + cells + "1, ";
+    const Case cases[] = {
+        {"missing", Op::readText, "missing.krmap", nullptr, "Cannot open the file : " + path("missing.krmap"), ""},
+        {"a folder", Op::readText, "folder.krmap", "/", "Cannot open the file : " + path("folder.krmap"),
+         "%1 is not a regular file."},
+        {"empty", Op::readText, "empty.krmap", "", "Area section not found.",
+         "The file %1 is not a map text file. The file is empty."},
+        {"no area", Op::readText, "area.krmap", noArea.c_str(), "Area section not found.",
+         "The file %1 is not a map text file."},
+        {"a blank header line", Op::readText, "blank.krmap", blankLine.c_str(), "Unrecognized map format.",
+         "The file %1 is not a map text file."},
+        {"no resolution", Op::readText, "resolution.krmap", noResolution.c_str(), "Cell Resolution.",
+         "The file %1 is not a map text file."},
+        {"cells of two sizes", Op::readText, "unequal.krmap", unequal.c_str(),
+         "The grid cell must have the identical width and height.\n", ""},
+        {"no dimension", Op::readText, "dimension.krmap", noDimension.c_str(), "the map is empty\n", ""},
+        {"a cell short", Op::readText, "short.krmap", oneShort.c_str(), "Inconsistent map data.",
+         "The file %1 is cut short."},
+        {"a cell over", Op::readText, "over.krmap", oneOver.c_str(), "Inconsistent map data.", ""},
+        {"missing image", Op::importImage, "missing.png", nullptr, "failed to load file",
+         "The file %1 cannot be opened."},
+        {"text as an image", Op::importImage, "text.png", cells.c_str(), "failed to load file",
+         "The file %1 is not an image the map editor can read."},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(c.file);
+        if (c.bytes != nullptr && std::string(c.bytes) == "/") {
+            ASSERT_TRUE(QDir().mkpath(file));
+        } else if (c.bytes != nullptr) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.bytes);
+        }
+        QString error = "stale";
+        QString boxError = "stale";
+        FailureText box;
+        if (c.op == Op::readText) {
+            EXPECT_FALSE(files.readMapTextFile(file, error)) << c.name;
+            EXPECT_FALSE(files.readMapTextFile(file, boxError, box)) << c.name;
+        } else {
+            EXPECT_FALSE(files.importMapImage(file, error, 0.05)) << c.name;
+            EXPECT_FALSE(files.importMapImage(file, boxError, 0.05, box)) << c.name;
+        }
+        EXPECT_EQ(error.toStdString(), c.error.toStdString()) << c.name;
+        EXPECT_EQ(boxError, error) << c.name;
+        const QString first = c.error.endsWith('\n') ? c.error.chopped(1) : c.error;
+        const QString then = c.then.isEmpty() ? c.then : c.then.arg(c.file);
+        EXPECT_EQ(box.sentence.toStdString(), (then.isEmpty() ? first : first + "\n" + then).toStdString()) << c.name;
+        EXPECT_FALSE(box.details.isEmpty()) << c.name;
+    }
+
+    // The composite load gives the reader's message as it stands, its box a sentence in its place.
+    QString error;
+    FailureText box;
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(path("foreign.nvcm"), "PNG"));
+    EXPECT_FALSE(files.loadCompositeMapFile(path("foreign.nvcm"), error, box));
+    EXPECT_THAT(error.toStdString(), ::testing::EndsWith("ExceptionBase: NvcmFileHeaderWrongSignature"));
+    EXPECT_EQ(box.sentence.toStdString(), "The file foreign.nvcm is not a composite map file.");
+    EXPECT_EQ(box.details, error);
+
+    // The composite save without its track check, and an image of no cells.
+    EXPECT_FALSE(files.saveCompositeMapFile(path("map.nvcm"), error));
+    EXPECT_EQ(error.toStdString(), "Service GreyMagic not found.");
+    model->data().exploreMap.clear();
+    EXPECT_FALSE(files.exportMapImage(path("empty.png"), error, QImage::Format_ARGB32, box));
+    EXPECT_EQ(error.toStdString(), "failed to create image");
+    EXPECT_EQ(box.sentence.toStdString(), "failed to create image");
+    EXPECT_EQ(shown, 0);
 }
 
 // Every cell value but -128, no two neighbours alike: a lost or shifted row or column shows.
@@ -163,7 +261,8 @@ TEST_F(EditorFiles, images_and_the_text_file_hold_every_known_cell_at_any_origin
 
             const std::string text = formatMapText(grid);
             MapTextGrid read;
-            ASSERT_EQ(parseMapText(text.data(), text.size(), read), nullptr) << label;
+            bool cellsEndEarly = false;
+            ASSERT_EQ(parseMapText(text.data(), text.size(), read, cellsEndEarly), nullptr) << label;
             EXPECT_EQ(read.columns, uint64_t(columns)) << label;
             EXPECT_EQ(read.rows, uint64_t(rows)) << label;
             EXPECT_EQ(read.cells, cells) << label;
@@ -171,7 +270,8 @@ TEST_F(EditorFiles, images_and_the_text_file_hold_every_known_cell_at_any_origin
             for (const bool withAlpha : {false, true}) {
                 const QString file = path(withAlpha ? "grid.png" : "grid.bmp");
                 QString error;
-                ASSERT_TRUE(files.exportMapImage(file, error, withAlpha)) << label << ": " << error.toStdString();
+                ASSERT_TRUE(files.exportMapImage(file, error, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888))
+                    << label << ": " << error.toStdString();
                 const QImage image(file);
                 ASSERT_EQ(image.width(), columns) << label;
                 ASSERT_EQ(image.height(), rows) << label;
@@ -202,7 +302,7 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
         ASSERT_EQ(prompts->boxes().size(), size_t(i + 1)) << suffixes[i];
         EXPECT_EQ(prompts->boxes().back().title, "Error");
         EXPECT_EQ(prompts->boxes().back().text,
-                  QString("Could not save the map file map%1. The file cannot be created there.").arg(suffixes[i]));
+                  QString("Could not save the map file map%1. The folder does not exist.").arg(suffixes[i]));
         EXPECT_EQ(prompts->boxes().back().detailedText, folderless + suffixes[i] + ": No such file or directory");
         EXPECT_TRUE(log.contains("Saving " + folderless.toStdString() + suffixes[i] + " failed: No such file"))
             << ::testing::PrintToString(log.texts());
@@ -212,7 +312,7 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
     model->data().exploreMap.clear();
     prompts->chooseFile({path("empty"), filters[2]});
     files.saveToChosenFile();
-    EXPECT_EQ(prompts->boxes().back().text, "Could not save the map file empty.png. failed to create image");
+    EXPECT_EQ(prompts->boxes().back().text, "failed to create image\nFile: " + path("empty.png"));
     EXPECT_TRUE(prompts->boxes().back().detailedText.startsWith(path("empty.png") + ": image width or height"))
         << prompts->boxes().back().detailedText.toStdString();
     EXPECT_FALSE(QFile::exists(path("empty.png")));

@@ -14,6 +14,8 @@
 #include "services/grey_magic_service.h"
 #include "support/app/screen_picture.h"
 #include "support/app/screenshot.h"
+#include "support/file_size_limit.h"
+#include "support/permissions_enforced.h"
 #include "support/source_log_capture.h"
 #include "support/test_executable.h"
 
@@ -45,8 +47,8 @@ struct Kind {
     QString suffix;
 };
 
-// A failure and what its box says: the sentence with %1 for the file's name,
-// and a piece of the reason the details give after the path.
+// A failure and what its box says: the sentence with %1 for the file's name
+// and %2 for its path, and a piece of the reason the details give after the path.
 struct Expected {
     const char* state;
     const char* sentence;
@@ -104,6 +106,12 @@ QString saveTarget(const QString& folder, const char* state, const QString& suff
     return folder + "/taken" + suffix;
 }
 
+QString expectedText(const char* sentence, const QString& path)
+{
+    QString text = QString(sentence).replace("%2", path);
+    return text.contains("%1") ? text.arg(QFileInfo(path).fileName()) : text;
+}
+
 // The one box the action showed is the failure, naming the file, with the reason as its details and in the log.
 void expectFailureBox(const std::vector<MessageBoxPrompt>& boxes, size_t before, const QString& path,
                       const Expected& expected, pilotdeck::test::SourceLogCapture& log, const char* action,
@@ -113,7 +121,7 @@ void expectFailureBox(const std::vector<MessageBoxPrompt>& boxes, size_t before,
     const MessageBoxPrompt& box = boxes.back();
     EXPECT_EQ(box.icon, QMessageBox::Critical) << label;
     EXPECT_EQ(box.title, "Error") << label;
-    EXPECT_EQ(box.text, QString(expected.sentence).arg(QFileInfo(path).fileName())) << label;
+    EXPECT_EQ(box.text.toStdString(), expectedText(expected.sentence, path).toStdString()) << label;
     const std::string details = box.detailedText.toStdString();
     ASSERT_THAT(details, ::testing::StartsWith(path.toStdString() + ": ")) << label;
     EXPECT_THAT(details, HasSubstr(expected.reason)) << label;
@@ -177,6 +185,7 @@ private:
 void expectChinese(const MessageBoxPrompt& box, const QString& path, const std::string& label)
 {
     QString text = box.text;
+    text.remove(path);
     text.remove(QFileInfo(path).fileName());
     EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << label << ": " << box.text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("[\\x{4e00}-\\x{9fff}]"))) << label << ": " << box.text.toStdString();
@@ -190,8 +199,12 @@ const Kind compositeKind{"composite", "NorVane Composite Map (*.nvcm)", ".nvcm"}
 
 const Expected cannotOpen{"missing", "The file %1 cannot be opened.", "failed to open file: No such file or directory"};
 const Expected notAFile{"folder", "%1 is not a regular file.", "not a regular file"};
-const Expected tooLarge{"huge", "The file %1 is too large for a map.", "file too large"};
-const Expected notAnImage{"", "The file %1 is not an image the map editor can read.", "Unsupported image format"};
+// The image loads: the one error text first, then which kind of failure it was.
+const Expected imageCannotOpen{"missing", "failed to load file\nThe file %1 cannot be opened.", cannotOpen.reason};
+const Expected imageNotAFile{"folder", "failed to load file\n%1 is not a regular file.", notAFile.reason};
+const Expected imageTooLarge{"huge", "failed to load file\nThe file %1 is too large for a map.", "file too large"};
+const Expected notAnImage{"", "failed to load file\nThe file %1 is not an image the map editor can read.",
+                          "Unsupported image format"};
 const Expected noPlace{"under a file", "Could not save the map file %1. The file cannot be created there.",
                        "Not a directory"};
 
@@ -205,28 +218,29 @@ const std::vector<KindCases>& mapEditorCases()
 {
     static const std::vector<KindCases> cases = {
         {&textKind,
-         {cannotOpen,
-          {"empty", "The file %1 is not a map text file. The file is empty.", "Area section not found."},
-          {"cut", "The file %1 is cut short.", mapTextCutShort},
-          {"foreign", "The file %1 is not a map text file. Area section not found.", "Area section not found."},
-          notAFile,
-          tooLarge},
+         {{"missing", "Cannot open the file : %2", cannotOpen.reason},
+          {"empty", "Area section not found.\nThe file %1 is not a map text file. The file is empty.",
+           "Area section not found."},
+          {"cut", "Inconsistent map data.\nThe file %1 is cut short.", "Inconsistent map data."},
+          {"foreign", "Area section not found.\nThe file %1 is not a map text file.", "Area section not found."},
+          {"folder", "Cannot open the file : %2\n%1 is not a regular file.", notAFile.reason},
+          {"huge", "Cannot open the file : %2\nThe file %1 is too large for a map.", "file too large"}},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&bitmapKind,
-         {cannotOpen,
+         {imageCannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
-          {"cut", "The file %1 is cut short.", " of the "},
+          {"cut", "failed to load file\nThe file %1 is cut short.", " of the "},
           {"foreign", notAnImage.sentence, notAnImage.reason},
-          notAFile,
-          tooLarge},
+          imageNotAFile,
+          imageTooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&pngKind,
-         {cannotOpen,
+         {imageCannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
-          {"cut", "The file %1 is cut short.", "Unable to read image data"},
+          {"cut", "failed to load file\nThe file %1 is cut short.", "Unable to read image data"},
           {"foreign", notAnImage.sentence, notAnImage.reason},
-          notAFile,
-          tooLarge},
+          imageNotAFile,
+          imageTooLarge},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
@@ -344,6 +358,43 @@ TEST_F(ChineseMapEditorFileFailures, each_kinds_failed_load_and_save_box_reads_c
                 << label;
         }
     }
+
+    // A text file that is not there, and composite saves that the disk or the folder refuse.
+    const QString locked = path("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString composite = QCoreApplication::translate("NrvnMapEditorForm", compositeKind.filter.toUtf8().constData());
+    struct Refused {
+        const char* name;
+        QString file;
+        std::function<void()> run;
+    };
+    for (const Refused& refused :
+         {Refused{"load_missing_text", path("missing.krmap"),
+                  [&] {
+                      loadFrom(path("missing.krmap"),
+                               QCoreApplication::translate("NrvnMapEditorForm", textKind.filter.toUtf8().constData()));
+                  }},
+          Refused{"save_full_disk", path("full.nvcm"),
+                  [&] {
+                      const pilotdeck::test::FileSizeLimit full(16);
+                      saveAs(path("full.nvcm"), composite);
+                  }},
+          Refused{"save_read_only_folder", locked + "/map.nvcm", [&] {
+                      const pilotdeck::test::PermissionsEnforced asUser;
+                      saveAs(locked + "/map.nvcm", composite);
+                  }}}) {
+        const size_t before = prompts->boxes().size();
+        refused.run();
+        ASSERT_EQ(prompts->boxes().size(), before + 1) << refused.name;
+        const MessageBoxPrompt& box = prompts->boxes().back();
+        expectChinese(box, refused.file, refused.name);
+        EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(refused.file.toStdString() + ": "))
+            << refused.name;
+        EXPECT_FALSE(saveBoxOverWindow(box, *form, std::string("zh_map_editor_failed_") + refused.name).empty())
+            << refused.name;
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 const std::vector<Expected> floorLoads = {
@@ -471,19 +522,25 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
     struct Shown {
         const char* action;
         QString file;
+        const char* picture;
     };
-    for (const Shown& shown : {Shown{"load", loadTarget(path("sets/good.nvcmx"), QString(), "cut")},
-                               Shown{"save", saveTarget(path("sets"), "under a file", ".nvcmx")}}) {
+    for (const Shown& shown :
+         {Shown{"load", loadTarget(path("sets/good.nvcmx"), QString(), "cut"), "load"},
+          Shown{"save", saveTarget(path("sets"), "under a file", ".nvcmx"), "save"},
+          Shown{"load", path("one.nvcm"), "load_single_floor"}}) {
         const size_t before = prompts->boxes().size();
         prompts->chooseFile({shown.file, multi});
         (std::string(shown.action) == "load" ? editor->ui().btnLoadFile : editor->ui().btnSaveFile)->click();
-        ASSERT_EQ(prompts->boxes().size(), before + 1) << shown.action;
+        ASSERT_EQ(prompts->boxes().size(), before + 1) << shown.picture;
         const MessageBoxPrompt& box = prompts->boxes().back();
-        expectChinese(box, shown.file, shown.action);
-        EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "));
+        expectChinese(box, shown.file, shown.picture);
+        // The editor's own refusal has no reason from elsewhere for the details.
+        if (!box.detailedText.isEmpty()) {
+            EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "));
+        }
         editor->show();
         EXPECT_FALSE(
-            saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.action).empty());
+            saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.picture).empty());
     }
 }
 

@@ -8,17 +8,24 @@
 #include "controller/grid_map/cell_value_tables.h"
 #include "services/grey_magic_service.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/file_size_limit.h"
+#include "support/permissions_enforced.h"
 #include "support/source_log_capture.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -187,19 +194,56 @@ TEST_F(MapFiles, both_choosers_start_at_home_and_then_stay_in_the_last_folder)
     EXPECT_EQ(prompts->filePrompts()[5].directory, QString::fromStdString(folder.path()));
 }
 
-TEST_F(MapFiles, a_composite_save_that_fails_names_the_file_and_keeps_the_writers_text_for_the_details_and_log)
+// What stood in the way is said in words an operator can act on, for every
+// kind of file; the writer's and the system's own text is for the details and the log.
+TEST_F(MapFiles, a_save_that_fails_says_why_and_keeps_the_writers_text_for_the_details_and_log)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
     live->data().virtualTracks.clear();
     openLive();
-    saveAs(path("no such folder/map"), composite);
-    ASSERT_EQ(errorTexts().size(), 1u);
-    EXPECT_EQ(errorTexts()[0], "Could not save the map file map.nvcm. The file cannot be created there.");
-    const std::string why = "failed to open output file: No such file or directory";
-    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(),
-              path("no such folder/map.nvcm").toStdString() + ": " + why);
-    EXPECT_TRUE(log.contains("Saving " + path("no such folder/map.nvcm").toStdString() + " failed: " + why))
-        << ::testing::PrintToString(log.texts());
+    const QString locked = path("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QDir().mkpath(path("full")));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    struct Case {
+        const char* name;
+        QString folder;
+        const char* why;
+        const char* system;
+        std::function<std::shared_ptr<void>()> arrange;
+    } const cases[] = {
+        {"missing folder", path("no such folder"), "The folder does not exist.", "No such file or directory",
+         [] { return nullptr; }},
+        {"full disk", path("full"), "The disk is full.", "File too large",
+         [] { return std::make_shared<pilotdeck::test::FileSizeLimit>(16); }},
+        {"read-only folder", locked, "Writing there is not allowed.", "Permission denied",
+         [] { return std::make_shared<pilotdeck::test::PermissionsEnforced>(); }},
+    };
+    const std::pair<QString, const char*> kinds[] = {{composite, ".nvcm"},
+                                                     {"Kairon Map Files (*.krmap)", ".krmap"},
+                                                     {"Bitmap Files (*.bmp)", ".bmp"},
+                                                     {"PNG files (*.png)", ".png"}};
+    for (const Case& c : cases) {
+        for (const auto& [filter, suffix] : kinds) {
+            const std::string label = std::string(c.name) + ", " + suffix;
+            const QString file = c.folder + "/map" + suffix;
+            const size_t before = errorTexts().size();
+            {
+                const auto held = c.arrange();
+                saveAs(file, filter);
+            }
+            ASSERT_EQ(errorTexts().size(), before + 1) << label;
+            EXPECT_EQ(errorTexts().back(), std::string("Could not save the map file map") + suffix + ". " + c.why)
+                << label;
+            const std::string details = prompts->boxes().back().detailedText.toStdString();
+            EXPECT_THAT(details, ::testing::StartsWith(file.toStdString() + ": ")) << label;
+            EXPECT_THAT(details, ::testing::EndsWith(c.system)) << label;
+            EXPECT_TRUE(log.contains("Saving " + file.toStdString() + " failed: " + details.substr(file.size() + 2)))
+                << label << ::testing::PrintToString(log.texts());
+            EXPECT_FALSE(QFile::exists(file)) << label;
+        }
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(MapFiles, offline_save_hands_the_map_back_and_closes)
@@ -255,7 +299,7 @@ TEST_F(MapFiles, images_show_grey_cells_north_up_and_read_back_centred)
 
     loadFrom(path("missing.png"), "PNG files (*.png)");
     ASSERT_FALSE(prompts->boxes().empty());
-    EXPECT_EQ(prompts->boxes().back().text, "The file missing.png cannot be opened.");
+    EXPECT_EQ(prompts->boxes().back().text, "failed to load file\nThe file missing.png cannot be opened.");
 }
 
 TEST_F(MapFiles, a_composite_file_that_fails_leaves_the_edits_and_repeated_ids_are_renumbered)

@@ -38,9 +38,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+const char* parse(const std::string& text, MapTextGrid& grid, bool& cellsEndEarly)
+{
+    return parseMapText(text.data(), text.size(), grid, cellsEndEarly);
+}
+
 const char* parse(const std::string& text, MapTextGrid& grid)
 {
-    return parseMapText(text.data(), text.size(), grid);
+    bool cellsEndEarly = false;
+    return parse(text, grid, cellsEndEarly);
 }
 
 TEST(MapTextFile, the_three_by_two_grid_is_written_bottom_row_first)
@@ -102,6 +108,7 @@ TEST(MapTextFile, each_refusal_has_its_text_and_oversized_grids_are_refused_befo
     struct Case {
         std::string text;
         const char* error;
+        bool cellsEndEarly = false;
     };
     const Case cases[] = {
         {replaced(lf, "Version: 1\n", "\n"), "Unrecognized map format."},
@@ -111,8 +118,8 @@ TEST(MapTextFile, each_refusal_has_its_text_and_oversized_grids_are_refused_befo
         {replaced(lf, "0.0500, 0.0500", "0.05, 0.1"), "The grid cell must have the identical width and height.\n"},
         {replaced(lf, "Cell Dimension: 3, 2\n", ""), "the map is empty\n"},
         {replaced(lf, "Cell Dimension: 3, 2", "Cell Dimension: 0, 2"), "the map is empty\n"},
-        {replaced(lf, "5, -5, 0, ", "5, -5, "), mapTextCutShort},
-        {lf.substr(0, lf.size() - 8), mapTextCutShort},
+        {replaced(lf, "5, -5, 0, ", "5, -5, "), "Inconsistent map data.", true},
+        {lf.substr(0, lf.size() - 8), "Inconsistent map data.", true},
         {replaced(lf, "5, -5, 0, ", "5, -5, 0, 1"), "Inconsistent map data."},
         {replaced(lf, "3, 2", "4294967296, 4294967296"), "Inconsistent map data."},
         {replaced(lf, "3, 2", "16384, 16385"), "Inconsistent map data."},
@@ -124,9 +131,11 @@ TEST(MapTextFile, each_refusal_has_its_text_and_oversized_grids_are_refused_befo
     for (const auto& c : cases) {
         MapTextGrid grid;
         grid.columns = 99;
-        const char* error = parse(c.text, grid);
+        bool cellsEndEarly = !c.cellsEndEarly;
+        const char* error = parse(c.text, grid, cellsEndEarly);
         ASSERT_NE(error, nullptr) << c.text;
         EXPECT_STREQ(error, c.error) << c.text;
+        EXPECT_EQ(cellsEndEarly, c.cellsEndEarly) << c.text;
         EXPECT_EQ(grid.columns, 99u) << "the output stays as it was";
     }
 }
@@ -162,7 +171,7 @@ TEST_F(MapTextForm, a_written_grid_reads_back_keeping_the_checked_layers)
     ASSERT_FALSE(data.virtualTracks.empty());
     const QString file = path("office ä.krmap");
     QString error;
-    ASSERT_TRUE(form->writeMapTextFile(file, error));
+    ASSERT_TRUE(form->writeMapTextFile(file));
     prompts->actOnDialog([](QDialog& dialog) {
         check(dialog, {"Virtual Walls", "POIs"});
         return confirm(dialog);
@@ -183,7 +192,7 @@ TEST_F(MapTextForm, a_written_grid_reads_back_keeping_the_checked_layers)
     EXPECT_FLOAT_EQ(data.exploreMap.getWholeArea().x, known.x);
 
     // Closed with the title bar: nothing is reserved, and the codes of the last reset are gone.
-    ASSERT_TRUE(form->writeMapTextFile(file, error));
+    ASSERT_TRUE(form->writeMapTextFile(file));
     ASSERT_TRUE(form->readMapTextFile(file, error));
     EXPECT_TRUE(data.virtualWalls.empty());
     EXPECT_TRUE(data.pois.empty());
@@ -196,18 +205,17 @@ TEST_F(MapTextForm, a_refused_file_leaves_the_edits_and_a_failed_save_leaves_the
     const size_t walls = data.virtualWalls.size();
     QString error;
     EXPECT_FALSE(form->readMapTextFile(path("missing.krmap"), error));
-    EXPECT_EQ(error, "The file missing.krmap cannot be opened.");
+    EXPECT_EQ(error, "Cannot open the file : " + path("missing.krmap"));
     {
         std::ofstream(folder.file("bad.krmap")) << replaced(threeByTwo, "3, 2", "3, 3");
     }
     EXPECT_FALSE(form->readMapTextFile(path("bad.krmap"), error));
-    EXPECT_EQ(error, "The file bad.krmap is cut short.");
+    EXPECT_EQ(error, "Inconsistent map data.");
     EXPECT_EQ(data.virtualWalls.size(), walls);
     EXPECT_TRUE(prompts->journal().empty()) << "no reservation asked before the checks pass";
 
-    EXPECT_FALSE(form->writeMapTextFile(path("no such folder/map.krmap"), error));
-    EXPECT_EQ(error, "Could not save the map file map.krmap. The file cannot be created there.");
-    EXPECT_TRUE(form->writeMapTextFile(path("bad.krmap"), error));
+    EXPECT_FALSE(form->writeMapTextFile(path("no such folder/map.krmap")));
+    EXPECT_TRUE(form->writeMapTextFile(path("bad.krmap")));
     std::ifstream written(folder.file("bad.krmap"));
     std::string first;
     std::getline(written, first);

@@ -7,6 +7,8 @@
 #include "system/util/json_text.h"
 #include "views/nrvn_map_editor_map_view.h"
 
+#include <boost/make_shared.hpp>
+#include <QDir>
 #include <QWidget>
 
 #include <gmock/gmock.h>
@@ -136,13 +138,13 @@ TEST_F(MultiFloorFiles, add_refuses_a_multi_floor_file_and_an_existing_floor_bef
     addFloor(writeFloorFile("same.nvcm", stranger), "1", "A");
     EXPECT_THAT(boxTexts(),
                 ElementsAre("Please add the default map first.",
-                            "The map file multi.nvcm cannot be used as a floor. Only single floor map can be added.",
-                            "The floor A-1 cannot be added. The floor map already exists."));
+                            "Only single floor map can be added.\nFile: " + path("multi.nvcm").toStdString(),
+                            "The floor map already exists.\nThe floor A-1 cannot be added."));
     EXPECT_EQ(editor->floorKeys(), QStringList{"A-1"});
 
     prompts->chooseFile({path("one.nvcm"), "Something else (*.x)"});
     editor->ui().btnAddFloorMap->click();
-    EXPECT_EQ(boxTexts().back(), "Could not read the map file one.nvcm. Unknown file type.");
+    EXPECT_EQ(boxTexts().back(), "Unknown file type.\nFile: " + path("one.nvcm").toStdString());
 }
 
 TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
@@ -152,23 +154,22 @@ TEST_F(MultiFloorFiles, load_failures_report_and_keep_the_current_floors)
     struct Case {
         const char* name;
         QString file;
-        const char* box;
+        std::string box;
         // The reason behind the details button.
         bool details = false;
     } const cases[] = {
         {"not a composite file", path("junk.nvcmx"), "The file junk.nvcmx is not a multi-floor map file.", true},
-        {"a single floor", path("one.nvcm"), "The file one.nvcm is not a multi-floor map file. No multiple floors."},
+        {"a single floor", path("one.nvcm"), "No multiple floors.\nThe file one.nvcm is not a multi-floor map file."},
         {"default matches no floor", handMadeSet("nine.nvcmx", "9", [](objects::MapLayer&, size_t) {}),
-         "The file nine.nvcmx is not a multi-floor map file. No default floor."},
+         "No default floor.\nThe file nine.nvcmx is not a multi-floor map file."},
         {"orders that are no numbers", handMadeSet("x.nvcmx", "0", noOrder),
-         "The file x.nvcmx is not a multi-floor map file. No default floor."},
+         "No default floor.\nThe file x.nvcmx is not a multi-floor map file."},
         {"a floor without elevators",
          handMadeSet("bare.nvcmx", "0",
                      [](objects::MapLayer& layer, size_t floor) {
                          if (floor == 1 && layer.getName() == "rectangle_area") layer.metadata()["floor"] = "gone";
                      }),
-         "The map file bare.nvcmx cannot be used as a floor. Failed to load map layers. No elevator in this composite "
-         "map"},
+         "Failed to load map layers.\nNo elevator in this composite map\nFile: " + path("bare.nvcmx").toStdString()},
     };
     QFile junk(path("junk.nvcmx"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -212,7 +213,7 @@ TEST_F(MultiFloorFiles, a_failed_save_leaves_no_entries_and_save_floor_writes_no
     floors.at("A-1").floor.clear();
     for (const auto& layer : floors.at("A-2").layers) layer->metadata().erase("order");
     saveAll(path("broken.nvcmx"));
-    EXPECT_EQ(boxTexts().back(), "Could not save the map file broken.nvcmx. Floor can not by empty");
+    EXPECT_EQ(boxTexts().back(), "Floor can not by empty\nFile: " + path("broken.nvcmx").toStdString());
     EXPECT_FALSE(QFile::exists(path("broken.nvcmx")));
     for (const auto& layer : floors.at("A-2").layers) EXPECT_EQ(layer->metadata().count("order"), 0u);
 
@@ -242,8 +243,7 @@ TEST_F(MultiFloorFiles, a_floor_without_an_elevator_is_refused_with_the_reason_a
     const MessageBoxPrompt& box = prompts->boxes().back();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text, "The map file bare.nvcm cannot be used as a floor. Failed to load map layers. No elevator in "
-                        "this composite map");
+    EXPECT_EQ(box.text, "Failed to load map layers.\nNo elevator in this composite map\nFile: " + path("bare.nvcm"));
     EXPECT_TRUE(editor->floorKeys().isEmpty());
 }
 
@@ -270,7 +270,7 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMultiFloorMapEditor");
     saveAll(path("none.nvcmx"));
-    EXPECT_THAT(boxTexts(), ElementsAre("Could not save the map file none.nvcmx. No default floor."));
+    EXPECT_THAT(boxTexts(), ElementsAre("No default floor.\nFile: " + path("none.nvcmx").toStdString()));
     addFloor(writeFloorFile("one.nvcm"), "1");
     saveAll(path("set.nvcm"), singleFloorFilter);
     saveAll(path("missing/dir/set.nvcmx"));
@@ -278,14 +278,14 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     editor->ui().btnSaveFloorMap->click();
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[2], "Could not save the map file set.nvcm. Unknown file type.");
-    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx. The file cannot be created there.");
+    EXPECT_EQ(texts[2], "Unknown file type.\nFile: " + path("set.nvcm").toStdString());
+    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx. The folder does not exist.");
     EXPECT_EQ(prompts->boxes()[3].detailedText,
               path("missing/dir/set.nvcmx") + ": failed to open output file: No such file or directory");
     EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
                              + " failed: failed to open output file: No such file or directory"))
         << ::testing::PrintToString(log.texts());
-    EXPECT_EQ(texts[4], "Could not save the map file floor.nvcmx. Unknown file type.");
+    EXPECT_EQ(texts[4], "Unknown file type.\nFile: " + path("floor.nvcmx").toStdString());
 }
 
 TEST_F(MultiFloorFiles, replace_keeps_the_floor_and_swaps_its_map)
@@ -322,11 +322,11 @@ TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
     } const cases[] = {
         {"a multi-floor file",
          path("multi.nvcm"),
-         {"The map file multi.nvcm cannot be used as a floor. Only one floor map can be added."}},
+         {"Only one floor map can be added.\nFile: " + path("multi.nvcm").toStdString()}},
         {"no shared elevator",
          writeFloorFile("stranger.nvcm", stranger),
          {"Failed to find the same elevator.",
-          "The map file stranger.nvcm cannot be used as a floor. Failed to find the same elevator."}},
+          "Failed to find the same elevator.\nFile: " + path("stranger.nvcm").toStdString()}},
     };
     const auto model = editor->floors().at("A-1").dataModel;
     for (const auto& c : cases) {
@@ -406,6 +406,39 @@ TEST_F(MultiFloorFilesAlone, a_load_clears_the_window_once_and_shows_the_default
     EXPECT_FLOAT_EQ(set.floors.at("A-2").transform.x, 1);
     EXPECT_EQ(set.reference.mapFile, path("set.nvcmx"));
     EXPECT_EQ(files.openDirectory(), QString::fromStdString(folder.path())) << "from the adds, not the load";
+}
+
+// The two saves' own error texts, word for word, and the writer's message as
+// it stands; the box beside them starts with the text, or for the writer's
+// message says what stood in the way.
+TEST_F(MultiFloorFilesAlone, each_save_gives_its_own_error_text_and_the_writers_message_as_it_stands)
+{
+    QString error;
+    FailureText box;
+    EXPECT_FALSE(files.saveMultiFloorMap(error, path("set.nvcmx"), box));
+    EXPECT_EQ(error.toStdString(), "No default floor.");
+    EXPECT_EQ(box.sentence.toStdString(), "No default floor.");
+
+    addThroughFiles(writeFloorFile("one.nvcm"), "1", true);
+    tabs = QStringList{"A-1", "gone"};
+    EXPECT_FALSE(files.saveMultiFloorMap(error, path("set.nvcmx")));
+    EXPECT_EQ(error.toStdString(), "The map corresponding to the current index does not exist");
+    tabs = QStringList{"A-1"};
+    std::string floorName;
+    std::swap(floorName, set.floors.at("A-1").floor);
+    EXPECT_FALSE(files.saveMultiFloorMap(error, path("set.nvcmx")));
+    EXPECT_EQ(error.toStdString(), "Floor can not by empty");
+    std::swap(floorName, set.floors.at("A-1").floor);
+
+    EXPECT_FALSE(files.saveMultiFloorMap(error, path("gone/set.nvcmx"), box));
+    EXPECT_EQ(error.toStdString(), "failed to open output file");
+    EXPECT_EQ(box.sentence.toStdString(), "Could not save the map file set.nvcmx. The folder does not exist.");
+    EXPECT_EQ(box.details.toStdString(), "failed to open output file: No such file or directory");
+    const auto floor = boost::make_shared<objects::CompositeMap>(core::Metadata(), set.floors.at("A-1").layers);
+    ASSERT_TRUE(QDir().mkpath(path("taken.nvcm")));
+    EXPECT_FALSE(pilot_deck::MultiFloorFiles::saveCompositeMap(error, path("taken.nvcm"), *floor));
+    EXPECT_THAT(error.toStdString(), ::testing::EndsWith("ExceptionBase: failed to open output file"));
+    EXPECT_TRUE(files.saveMultiFloorMap(error, path("set.nvcmx")));
 }
 
 TEST_F(MultiFloorFilesAlone, replace_shows_the_new_model_before_the_old_one_goes)

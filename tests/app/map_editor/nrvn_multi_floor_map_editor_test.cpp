@@ -1,5 +1,6 @@
 #include "multi_floor_fixture.h"
 
+#include "robot_platforms/objects/unknown_map_layer.h"
 #include "support/source_log_capture.h"
 #include "views/nrvn_map_editor_map_view.h"
 
@@ -164,6 +165,19 @@ TEST_F(MultiFloorEditor, an_edit_of_a_floor_or_editor_gone_is_dropped)
     editor->ui().btnEditFloorMap->click();
     editor.reset();
     EXPECT_TRUE(shell.finishFloorEdit(NrvnRobotClientDataModel::create(), nullptr)) << "no call into a deleted editor";
+}
+
+TEST_F(MultiFloorEditor, reads_a_layers_transform_and_leaves_it_without_one)
+{
+    robot_platforms::objects::UnknownMapLayer layer;
+    FloorTransform t{7, 8, 9};
+    EXPECT_FALSE(NrvnMultiFloorMapEditor::readTransform(layer, "transform", t));
+    EXPECT_FLOAT_EQ(t.x, 7);
+    layer.metadata()["transform"] = "{\"x\":1.5,\"y\":-2,\"z\":0.25}\n";
+    EXPECT_TRUE(NrvnMultiFloorMapEditor::readTransform(layer, "transform", t));
+    EXPECT_FLOAT_EQ(t.x, 1.5f);
+    EXPECT_FLOAT_EQ(t.y, -2);
+    EXPECT_FLOAT_EQ(t.z, 0.25f);
 }
 
 TEST_F(MultiFloorEditor, closing_tells_the_main_window)

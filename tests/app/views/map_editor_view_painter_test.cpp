@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -96,6 +97,20 @@ TEST_F(ViewPainter, each_hover_lights_up_its_own_handle_and_only_on_the_selected
             EXPECT_EQ(differsNear(lit, rest, sample.x, sample.y), sample.litBy == hover.litBy)
                 << sample.what << " while the " << hover.what << " is hovered";
     }
+}
+
+TEST_F(ViewPainter, the_selected_docks_highlight_lies_over_a_later_dock_that_overlaps_it)
+{
+    // The same two overlapping docks in both orders: the highlight is on top either way.
+    const auto overlapPixel = [this](bool selectedFirst) {
+        state.homeDocks = {dockAt("chosen", -3, -2), dockAt("over", -3, -1.9)};
+        if (!selectedFirst) std::swap(state.homeDocks[0], state.homeDocks[1]);
+        state.selectedHomeDock = &state.homeDocks[selectedFirst ? 0 : 1];
+        return QColor(render(Hit::HomeDockBody).pixel(pixelOf(-3, -1.95)));
+    };
+    const QColor selectedLast = overlapPixel(false);
+    EXPECT_EQ(overlapPixel(true).name().toStdString(), selectedLast.name().toStdString());
+    EXPECT_GT(selectedLast.blue(), 100) << "the highlight's purple, not the dock's red";
 }
 
 TEST_F(ViewPainter, elevator_marks_go_over_the_content)

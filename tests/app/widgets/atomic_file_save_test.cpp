@@ -89,5 +89,23 @@ TEST(AtomicFileSave, a_disk_that_fills_under_the_last_flush_gives_the_systems_re
     EXPECT_TRUE(QDir(qPath(folder.path())).entryList(QDir::Files).isEmpty());
 }
 
+TEST(AtomicFileSave, a_disk_that_fills_under_a_writer_of_small_pieces_gives_the_systems_reason)
+{
+    TempFolder folder;
+    QString reason;
+    {
+        // The buffer's own flush meets the full disk in the middle of a write, as an image writer's does.
+        const pilotdeck::test::FileSizeLimit limit(16);
+        const auto pieces = [](QIODevice& device) {
+            for (int i = 0; i < 10000; ++i)
+                if (device.write("0123456789", 10) != 10) return false;
+            return true;
+        };
+        EXPECT_EQ(saveFileAtomically(qPath(folder.file("x.log")), pieces, &reason), FileSave::notWritten);
+    }
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_TRUE(QDir(qPath(folder.path())).entryList(QDir::Files).isEmpty());
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck
