@@ -632,6 +632,10 @@ void NrvnPilotDeckMainWindow::saveWindowSettings()
 
 void NrvnPilotDeckMainWindow::shutdown()
 {
+    // Each ends its own 3D view and reads its services as it goes, so before both do.
+    delete mapEditor_.data();
+    delete multiFloorEditor_.data();
+    delete healthForm_.data();
     const auto context = context::getApplicationContext();
     if (IRobotConnections* manager = findRobotConnections(*context)) {
         manager->disconnectCurrentRobot();
