@@ -242,9 +242,10 @@ void NrvnPilotDeckMainWindow::toggleFullScreen()
         // The platform's answer to the new state arrives as a window-system event.
         QGuiApplication::sync();
         // Without a window manager that grants it: step out and back in a pixel smaller.
-        if (screen() != nullptr && geometry() != screen()->geometry()) {
+        const QRect fullScreen = geometry();
+        if (screen() != nullptr && fullScreen != screen()->geometry()) {
             showNormal();
-            QRect base = savedGeometry_.isValid() ? savedGeometry_ : geometry();
+            QRect base = savedGeometry_.isValid() ? savedGeometry_ : fullScreen;
             if (base.height() > 1) base.setBottom(base.bottom() - 1);
             if (base.height() > 1) base.setTop(base.top() + 1);
             if (base.width() > 1) base.setRight(base.right() - 1);
