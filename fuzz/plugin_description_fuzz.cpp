@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const auto& record = *description.record;
     (void)vemo::kairon::pilot_deck::isValidPluginId(record.id);
-    (void)vemo::kairon::pilot_deck::isApiCompatible(*record.installedRevision);
-    const std::string& version = record.installedRevision->version;
+    (void)vemo::kairon::pilot_deck::isApiCompatible(*record.version);
+    const std::string& version = record.version->version;
     (void)vemo::kairon::pilot_deck::isNewerVersion(version, "1.0 20240101");
     (void)vemo::kairon::pilot_deck::isNewerVersion("1.0", version);
     return 0;

@@ -17,6 +17,8 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace vemo::kairon::pilot_deck {
@@ -32,7 +34,9 @@ const char* const builtInCategories[] = {
     QT_TRANSLATE_NOOP("QObject", "Debug"),         QT_TRANSLATE_NOOP("QObject", "Diagnosis"),
 };
 
-constexpr int maxToolbarRows = 5;
+constexpr std::size_t maxToolbarRows = 5;
+// The sort key of a command whose key threw: it goes after every other.
+constexpr int unreadableKey = std::numeric_limits<int>::max();
 constexpr int toolbarSpacing = 10;
 const QRect toolbarGeometry(10, 37, 500, 500);
 
@@ -223,7 +227,10 @@ std::vector<const CommandManagerService::CommandEntry*> CommandManagerService::s
 {
     std::vector<std::pair<int, const CommandEntry*>> keyed;
     for (const CommandEntry& entry : entries_) {
-        if (entry.menuButton) keyed.emplace_back(entry.command->getMenuOrder(), &entry);
+        if (!entry.menuButton) continue;
+        int order = unreadableKey;
+        callGuarded(entry.commandId, "getMenuOrder", [&] { order = entry.command->getMenuOrder(); });
+        keyed.emplace_back(order, &entry);
     }
     exchangeSort(keyed, [](const auto& k, const auto& i) { return k.first < i.first; });
     std::vector<const CommandEntry*> sorted;
@@ -231,23 +238,28 @@ std::vector<const CommandManagerService::CommandEntry*> CommandManagerService::s
     return sorted;
 }
 
-std::vector<const CommandManagerService::CommandEntry*> CommandManagerService::sortedMapEntries() const
+std::vector<std::pair<int, const CommandManagerService::CommandEntry*>> CommandManagerService::sortedMapEntries() const
 {
     std::vector<std::pair<std::pair<int, int>, const CommandEntry*>> keyed;
     for (const CommandEntry& entry : entries_) {
-        if (entry.mapButton)
-            keyed.push_back({{entry.command->getMapGroup(), entry.command->getMapOrder()}, &entry});
+        if (!entry.mapButton) continue;
+        std::pair<int, int> key{unreadableKey, unreadableKey};
+        callGuarded(entry.commandId, "getMapGroup/getMapOrder",
+                    [&] { key = {entry.command->getMapGroup(), entry.command->getMapOrder()}; });
+        keyed.push_back({key, &entry});
     }
     exchangeSort(keyed, [](const auto& k, const auto& i) { return k.first < i.first; });
-    std::vector<const CommandEntry*> sorted;
-    for (const auto& [order, entry] : keyed) sorted.push_back(entry);
+    std::vector<std::pair<int, const CommandEntry*>> sorted;
+    for (const auto& [key, entry] : keyed) sorted.emplace_back(key.first, entry);
     return sorted;
 }
 
 void CommandManagerService::layoutMenuButtons()
 {
     for (const CommandEntry* entry : sortedMenuEntries()) {
-        QWidget* page = categoryPage(QString::fromStdString(entry->command->getCategory()));
+        std::string category;
+        if (!callGuarded(entry->commandId, "getCategory", [&] { category = entry->command->getCategory(); })) continue;
+        QWidget* page = categoryPage(QString::fromStdString(category));
         if (page != nullptr && page->layout() != nullptr) page->layout()->addWidget(entry->menuButton);
     }
 }
@@ -256,10 +268,10 @@ void CommandManagerService::layoutMapButtons()
 {
     int current = -1;
     std::vector<QHBoxLayout*> rows;
-    for (const CommandEntry* entry : sortedMapEntries()) {
-        const int group = entry->command->getMapGroup();
-        if (group > current && rows.size() < maxToolbarRows) {
-            current = group;
+    for (const auto& [group, entry] : sortedMapEntries()) {
+        // A group below 0 shares the first row; from 0 on each group opens one.
+        if ((group > current || rows.empty()) && rows.size() < maxToolbarRows) {
+            current = std::max(current, group);
             rows.push_back(new QHBoxLayout);
         }
         rows.back()->addWidget(entry->mapButton);

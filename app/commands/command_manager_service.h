@@ -16,6 +16,7 @@
 #include <boost/enable_shared_from_this.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -69,7 +70,8 @@ private:
     void registerCommand(const boost::shared_ptr<ICommand>& command);
     void collectCommands();
     std::vector<const CommandEntry*> sortedMenuEntries() const;
-    std::vector<const CommandEntry*> sortedMapEntries() const;
+    // With each entry its map group; a command whose key throws goes last.
+    std::vector<std::pair<int, const CommandEntry*>> sortedMapEntries() const;
     void layoutMenuButtons();
     void layoutMapButtons();
     // Also after a map button appeared or vanished: the toolbar is no widget's

@@ -54,7 +54,11 @@ ControllerImpl::ControllerImpl(ControllerOptions options)
                                       [this](MapType type, const RectangleF& tile, MapKind kind) {
                                           return getMap(type, tile, kind);
                                       },
-                                      [this] { return cache_.pose(); }, [this] { return running_.load(); }},
+                                      [this] { return cache_.pose(); }, [this] { return running_.load(); },
+                                      [this](MapType type, const RectangleF& area, MapKind kind, float blockSize) {
+                                          return syncMapArea(type, area, kind, blockSize);
+                                      },
+                                      [this](float x, float y, float size) { fillFailedMapTile(x, y, size); }},
             updateInfo_, signalAgent_, statusTime_),
       poller_(StatusPoller::Robot{[this] { return running_.load(); }, [this] { return getCurrentAction(); },
                                   [this] { updateDiagnosisProxy(); },
@@ -554,6 +558,16 @@ bool ControllerImpl::refreshBinaryConfig()
     const bool parsed = readJsonText(getBinaryConfig(), "getBinaryConfig", "failed to parse binary config: %s", config);
     cache_.setBinaryConfig(config);
     return parsed;
+}
+
+bool ControllerImpl::syncMapArea(MapType type, RectangleF area, MapKind kind, float blockSize)
+{
+    return maps_.syncMapArea(type, area, kind, blockSize);
+}
+
+void ControllerImpl::fillFailedMapTile(float x, float y, float size)
+{
+    maps_.fillFailedMapTile(x, y, size);
 }
 
 bool ControllerImpl::refreshRobotFeaturesInfo()

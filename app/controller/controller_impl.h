@@ -136,6 +136,26 @@ public:
     Future<features::system_resource::BaseHealthInfo> getRobotHealth() override { return requestGetRobotHealth({}); }
     Future<int> getLocalizationQuality() override { return requestGetLocalizationQuality({}); }
 
+protected:
+    // Connection steps, called on the work thread in this order.
+    // Opens a new client to the stored address; the future reports the outcome.
+    virtual boost::shared_future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() = 0;
+    virtual void attachDiagnosisProxy() = 0;
+    virtual ControllerDeviceInfo collectDeviceInfo() = 0;
+    // Closes the connection; also after a failed attempt.
+    virtual void cleanup() = 0;
+    // Read while connecting; true when the robot's text parsed.
+    virtual bool refreshBinaryConfig();
+    virtual bool refreshRobotFeaturesInfo();
+    // Once per status cycle.
+    virtual void updateDiagnosisProxy() {}
+    // The full synchronisation of one kind over the area, on the status thread:
+    // announces the clearing, then each tile; always true.
+    virtual bool syncMapArea(MapType type, RectangleF area, MapKind kind, float blockSize);
+    // The placeholder for an explorer tile the robot did not give, cut to the area being synchronised.
+    virtual void fillFailedMapTile(float x, float y, float size);
+
+public:
     // The status requests, one per polled value. The handler (may be empty)
     // takes the value on the robot client's IO thread before the future wakes;
     // the polling tasks pass their item's handler, the getters above none.
@@ -171,16 +191,6 @@ public:
     virtual Future<PoseEntryMap> requestGetPois(const ResultHandler<PoseEntryMap>& handler) = 0;
 
 protected:
-    // Connection steps, called on the work thread in this order.
-    // Opens a new client to the stored address; the future reports the outcome.
-    virtual boost::shared_future<pilot_deck::RobotAsyncRequestPromiseResult<void>> connect() = 0;
-    virtual void attachDiagnosisProxy() = 0;
-    virtual ControllerDeviceInfo collectDeviceInfo() = 0;
-    // Closes the connection; also after a failed attempt.
-    virtual void cleanup() = 0;
-    // Once per status cycle.
-    virtual void updateDiagnosisProxy() {}
-
     // Waits while running, up to wait; false at the deadline or when stopped.
     template <typename T>
     bool readyWhileRunning(const boost::shared_future<T>& future, std::chrono::milliseconds wait)
@@ -189,10 +199,6 @@ protected:
     }
     // Cleanup, on the work thread: the robot's impact sensors are forgotten.
     void dropCachedImpactSensorsInfo() { cache_.dropImpactSensorsInfo(); }
-    // Read while connecting; true when the robot's text parsed.
-    bool refreshBinaryConfig();
-    bool refreshRobotFeaturesInfo();
-
     // A full synchronisation falls due once the status clock has run on by delay, not before.
     void requestFullMapSyncAfter(std::chrono::nanoseconds delay);
 

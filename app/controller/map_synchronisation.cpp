@@ -132,7 +132,8 @@ bool MapSynchronisation::runFullMapSync(RectangleF& knownArea, bool& knownAreaRe
     if (!(knownArea.width > areaEpsilon && knownArea.height > areaEpsilon))
         return false;
     for (const MapKind kind : {MapKind::Explorer, MapKind::Sweep, MapKind::Hidden})
-        if (!syncMapArea(MapType::Bitmap, knownArea, kind, fullSyncBlock))
+        if (!(robot_.syncArea ? robot_.syncArea(MapType::Bitmap, knownArea, kind, fullSyncBlock)
+                              : syncMapArea(MapType::Bitmap, knownArea, kind, fullSyncBlock)))
             return false;
     table_.tryRequest(Item::MakerMap);
     fullMapSyncRequested_ = false;
@@ -168,8 +169,10 @@ bool MapSynchronisation::syncMapArea(MapType type, const RectangleF& area, MapKi
     for (const RectangleF& tile : mapSyncTiles(area, block)) {
         if (!robot_.running())
             break;
-        if (!fetchMapTile(type, tile, kind) && kind == MapKind::Explorer)
-            fillFailedMapTile(tile, block);
+        if (fetchMapTile(type, tile, kind) || kind != MapKind::Explorer)
+            continue;
+        failedTile_ = tile;
+        robot_.fillFailedTile ? robot_.fillFailedTile(tile.x, tile.y, block) : fillFailedMapTile(tile.x, tile.y, block);
     }
     return true;
 }
@@ -204,12 +207,13 @@ bool MapSynchronisation::fetchMapTile(MapType type, const RectangleF& tile, MapK
     return false;
 }
 
-void MapSynchronisation::fillFailedMapTile(const RectangleF& tile, float blockSize)
+void MapSynchronisation::fillFailedMapTile(float x, float y, float size)
 {
     const float resolution = gridResolution(MapKind::Explorer).x();
     if (resolution == 0.0f)
         return;
-    const Map placeholder = makeFailedMapTile(tile, blockSize, resolution);
+    const RectangleF tile = failedTile_.x == x && failedTile_.y == y ? failedTile_ : RectangleF(x, y, size, size);
+    const Map placeholder = makeFailedMapTile(tile, size, resolution);
     if (!placeholder.isNull())
         emit signals_.signalMapUpdated(MapType::Bitmap, MapKind::Explorer, placeholder, true);
 }

@@ -44,6 +44,10 @@ public:
         std::function<core::Pose()> pose;
         // Waits on the robot end once this answers false.
         std::function<bool()> running;
+        // The controller's own steps of the full synchronisation, which it may
+        // override; empty: those of this class.
+        std::function<bool(MapType, const RectangleF&, MapKind, float)> syncArea;
+        std::function<void(float, float, float)> fillFailedTile;
     };
 
     // The step issues the map items of the table; clock: the status clock.
@@ -64,6 +68,9 @@ public:
     // announces each; failed explorer tiles get the placeholder. Connection
     // errors pass to the caller.
     bool syncMapArea(MapType type, const RectangleF& area, MapKind kind, float blockSize);
+    // The explorer placeholder at (x, y), size wide and high; the tile the
+    // synchronisation could not fetch keeps its own size (edge tiles are narrower).
+    void fillFailedMapTile(float x, float y, float size);
 
     // The area the next map request asks for.
     RectangleF mapRequestWindow() const;
@@ -77,7 +84,6 @@ private:
     void setMapRequestWindow(const RectangleF& window);
     bool getKnownAreaNow(RectangleF& area);
     bool fetchMapTile(MapType type, const RectangleF& tile, MapKind kind);
-    void fillFailedMapTile(const RectangleF& tile, float blockSize);
 
     const Robot robot_;
     const UpdateInfoTable& table_;
@@ -88,6 +94,8 @@ private:
     // Status-clock ns at which a full synchronisation falls due; 0 none.
     std::atomic<int64_t> fullMapSyncDue_{0};
     std::atomic<bool> uwbMapPolling_{false};
+    // The tile being filled in: status thread only.
+    RectangleF failedTile_;
     mutable std::mutex mapWindowMutex_;
     RectangleF mapRequestWindow_;
     // Kinds 0, 10, and one for 30 and 40.

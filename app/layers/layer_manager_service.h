@@ -33,8 +33,8 @@ public:
     LayerPtr layerById(const std::string& id) override;
     const std::vector<LayerPtr>& layers() override { return layers_; }
     boost::shared_ptr<IMapManager> createMapManager() override;
-    // No typed layer-object kind is built into the host yet: each of these
-    // factories gives an empty pointer, which callers check as for a lookup.
+    // Plug-ins cannot construct the executable's classes: each factory builds its
+    // typed object for the front end, set up, and leaves it to the calling layer.
     boost::shared_ptr<IPointLayerObject> createPoint3DObject(FrontEnd* frontEnd, uint32_t argb, float radius,
                                                              float height) override;
     boost::shared_ptr<ILineLayerObject> createLine3DObject(FrontEnd* frontEnd, uint32_t argb, float width,

@@ -60,7 +60,13 @@ public:
     // Reaches every model present, of every view; frontAreas are the zones ahead
     // of the robot (slow-down first, then stop).
     void setRobotShape(float size, const boost::optional<Extents>& footprint,
-                       const boost::optional<std::vector<Extents>>& frontAreas) override;
+                       const boost::optional<std::vector<Extents>>& frontAreas);
+    // The data model's holder pushes the robot's geometry here; it is the shape above.
+    void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
+                          const boost::optional<std::vector<Extents>>& frontAreas) override
+    {
+        setRobotShape(size, footprint, frontAreas);
+    }
     // The disc colour of every model present, ARGB.
     void setRobotColor(uint32_t argb) override;
 

@@ -3,6 +3,9 @@
 #include "host_api/services/i_config_manager.h"
 #include "host_api/widgets/prompt_runner.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,29 @@ void storeFramesPerSecond(IConfigManager& config, const char* value)
     const long fps = std::strtol(value, nullptr, 10);
     config.setValue("display.frames_per_second",
                     int(std::clamp<long>(fps, minimumFramesPerSecond, maximumFramesPerSecond)));
+}
+
+// The usage with the program's name (%1) and the frame rates (%2 to %4) left out.
+const char* const usageTemplate = QT_TRANSLATE_NOOP("CommandLine",
+                                                    "Norvane Pilot Deck\n\n"
+                                                    "Command Line Option Usage:\n"
+                                                    "   %1 [options] [targetAddress]\n"
+                                                    "\n"
+                                                    "Options:\n"
+                                                    "  -h                           show this help. \n"
+                                                    "  --fullscreen                 enable full screen mode.\n"
+                                                    "  --autofollow                 enable auto follow mode.\n"
+                                                    "  --autofollow-headinglocked   enable auto follow mode with "
+                                                    "heading locked.\n"
+                                                    "  --size  WxH                  specify the display size.\n"
+                                                    "  --fps  FPS                   specify the Frames per second "
+                                                    "(range: [%2, %3], default: %4).\n"
+                                                    "\n");
+
+QString usageText(const QString& shape)
+{
+    return shape.arg(QStringLiteral("pilot_deck"), QString::number(minimumFramesPerSecond),
+                     QString::number(maximumFramesPerSecond), QString::number(defaultFramesPerSecond));
 }
 
 } // namespace
@@ -57,21 +83,7 @@ bool parseCommandLine(int* argc, char** argv, context::IContext& context)
 
 void writeUsage(std::ostream& out)
 {
-    out << "Norvane Pilot Deck\n\n"
-        << "Command Line Option Usage:\n"
-        << "   "
-        << "pilot_deck"
-        << " [options] [targetAddress]\n"
-        << std::endl
-        << "Options:\n"
-        << "  -h                           show this help. \n"
-        << "  --fullscreen                 enable full screen mode.\n"
-        << "  --autofollow                 enable auto follow mode.\n"
-        << "  --autofollow-headinglocked   enable auto follow mode with heading locked.\n"
-        << "  --size  WxH                  specify the display size.\n"
-        << "  --fps  FPS                   specify the Frames per second (range: [" << minimumFramesPerSecond
-        << ", " << maximumFramesPerSecond << "], default: " << defaultFramesPerSecond << ").\n"
-        << std::endl;
+    out << usageText(QString::fromLatin1(usageTemplate)).toStdString() << std::flush;
 }
 
 void showUsage()
@@ -81,8 +93,9 @@ void showUsage()
     std::cout << usage.str() << std::flush;
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Information;
-    prompt.title = "Help";
-    prompt.text = QString::fromStdString(usage.str());
+    prompt.title = QCoreApplication::translate("CommandLine", "Help");
+    // The terminal keeps the English above; the operator reads the box in the chosen language.
+    prompt.text = usageText(QCoreApplication::translate("CommandLine", usageTemplate));
     PromptRunner::current().askMessageBox(prompt);
 }
 

@@ -242,9 +242,10 @@ void NrvnPilotDeckMainWindow::toggleFullScreen()
         // The platform's answer to the new state arrives as a window-system event.
         QGuiApplication::sync();
         // Without a window manager that grants it: step out and back in a pixel smaller.
-        if (screen() != nullptr && geometry() != screen()->geometry()) {
+        const QRect fullScreen = geometry();
+        if (screen() != nullptr && fullScreen != screen()->geometry()) {
             showNormal();
-            QRect base = savedGeometry_.isValid() ? savedGeometry_ : geometry();
+            QRect base = savedGeometry_.isValid() ? savedGeometry_ : fullScreen;
             if (base.height() > 1) base.setBottom(base.bottom() - 1);
             if (base.height() > 1) base.setTop(base.top() + 1);
             if (base.width() > 1) base.setRight(base.right() - 1);
@@ -632,6 +633,10 @@ void NrvnPilotDeckMainWindow::saveWindowSettings()
 
 void NrvnPilotDeckMainWindow::shutdown()
 {
+    // Each ends its own 3D view and reads its services as it goes, so before both do.
+    delete mapEditor_.data();
+    delete multiFloorEditor_.data();
+    delete healthForm_.data();
     const auto context = context::getApplicationContext();
     if (IRobotConnections* manager = findRobotConnections(*context)) {
         manager->disconnectCurrentRobot();

@@ -15,6 +15,7 @@
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStackedLayout>
@@ -76,8 +77,10 @@ NrvnPluginManagerWidget::NrvnPluginManagerWidget(QWidget* parent, boost::shared_
     : QDialog(parent), context_(context ? std::move(context) : context::getApplicationContext()),
       installer_(std::make_unique<CataloguePluginInstaller>(*this, [this] { return host(); }, apiVersion))
 {
-    for (const char* key : {"Debug", "Diagnosis", "Extension", "Tool", "Other"})
-        categoryNames_.insert(key, QObject::tr(key));
+    for (const char* key : {QT_TRANSLATE_NOOP("QObject", "Debug"), QT_TRANSLATE_NOOP("QObject", "Diagnosis"),
+                            QT_TRANSLATE_NOOP("QObject", "Extension"), QT_TRANSLATE_NOOP("QObject", "Tool"),
+                            QT_TRANSLATE_NOOP("QObject", "Other")})
+        categoryNames_.insert(key, QCoreApplication::translate("QObject", key));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Plugin Manager"));
     setMinimumSize(500, 300);

@@ -47,7 +47,7 @@ QString linksOrNone(const QString& links)
 // The installed revision of an installed plug-in, else the catalogue's latest.
 boost::shared_ptr<VersionInfo> shownRevision(const PluginInfo& entry)
 {
-    return entry.loader ? entry.installedRevision : entry.latestRevision;
+    return entry.loader ? entry.version : entry.latestRevision;
 }
 
 } // namespace

@@ -115,15 +115,17 @@ int runApplication(QApplication& app, ShutdownSignals& terminationSignals, char*
     app.setStyleSheet(readStyleSheet());
     const auto context = context::getApplicationContext();
     startCoreServices(*context, paths.dataFolder, readDatabaseCredentials(paths.dataFolder));
-    if (!parseCommandLine(&argc, argv, *context)) {
+    const bool optionsRead = parseCommandLine(&argc, argv, *context);
+    const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
+
+    // Before the usage box, which reads in the chosen language too.
+    const ProgramTranslators translators(uiLanguage(config ? config->getValue("language") : boost::none, log));
+    if (!optionsRead) {
         showUsage();
         context->stopAllServices();
         context->removeAllServices();
         return 0;
     }
-    const auto config = boost::dynamic_pointer_cast<IConfigManager>(context->findServiceByType(typeid(IConfigManager)));
-
-    const ProgramTranslators translators(uiLanguage(config ? config->getValue("language") : boost::none, log));
 
     int result = 0;
     {

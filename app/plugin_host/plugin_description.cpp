@@ -17,7 +17,7 @@ PluginDescription parsePluginDescription(const char* begin, const char* end)
     auto record = parsePluginInfo(json);
     auto revision = parseVersionInfo(json);
     if (record && revision) {
-        record->installedRevision = revision;
+        record->version = revision;
         description.record = record;
     }
     return description;

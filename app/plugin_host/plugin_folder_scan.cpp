@@ -12,7 +12,7 @@ namespace {
 
 std::string versionOf(const PluginInfo& record)
 {
-    return record.installedRevision ? record.installedRevision->version : std::string();
+    return record.version ? record.version->version : std::string();
 }
 
 } // namespace
@@ -58,11 +58,11 @@ boost::shared_ptr<PluginInfo> PluginFolderScan::readFolder(const QFileInfo& fold
         logger_.warn("plugin id %s of %s refused, not fit for a file name", record->id.c_str(), path.c_str());
         return nullptr;
     }
-    if (!isApiCompatible(*record->installedRevision)) {
+    if (!isApiCompatible(*record->version)) {
         logger_.warn("the latest version of plugin (id: %s) does not compatible", record->id.c_str());
         return nullptr;
     }
-    record->directory = path;
+    record->localPath = path;
     return record;
 }
 
@@ -93,14 +93,14 @@ void PluginFolderScan::admit(const boost::shared_ptr<PluginInfo>& record)
         return;
     }
     const auto& registered = found->second;
-    if (registered->directory == record->directory) {
+    if (registered->localPath == record->localPath) {
         return;
     }
     // A loaded plug-in is never swapped behind its dependants' backs.
     const bool replaces = !registered->loader &&
                           isNewerVersion(versionOf(*record), versionOf(*registered));
     const PluginInfo& loser = replaces ? *registered : *record;
-    logger_.warn("plugin id %s of %s duplicated", loser.id.c_str(), loser.directory.c_str());
+    logger_.warn("plugin id %s of %s duplicated", loser.id.c_str(), loser.localPath.c_str());
     if (replaces) {
         found->second = record;
     }

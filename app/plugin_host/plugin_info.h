@@ -1,5 +1,5 @@
 // One plug-in: an installed plug-in read from its plugin.json, or an entry of
-// the cloud catalogue. The host fills directory, installedRevision and loader.
+// the cloud catalogue. The host fills localPath, version and loader.
 // Records carry no lock; the host and the catalogue use them on the GUI thread.
 #pragma once
 
@@ -21,13 +21,14 @@ struct PluginInfo {
     std::string id;
     std::string name;
     // Canonical path (UTF-8) of an installed plug-in's folder; empty in the catalogue.
-    std::string directory;
+    std::string localPath;
     std::string author;
     std::string email;
     std::string category;
     bool isPublic = false;
     std::string description;
-    boost::shared_ptr<VersionInfo> installedRevision;
+    // The installed revision, read from the same plugin.json.
+    boost::shared_ptr<VersionInfo> version;
     // The newest revision of a catalogue entry.
     boost::shared_ptr<VersionInfo> latestRevision;
     boost::shared_ptr<vemo::plugin::IPluginLoader> loader;

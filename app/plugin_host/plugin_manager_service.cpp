@@ -130,7 +130,7 @@ void PluginManagerService::loadPlugins()
             auto loader = createLoader(record);
             if (!loader || loader->getIdentifier() != it->first) {
                 logger().warn("plugin id %s of %s create plugin loader failure", it->first.c_str(),
-                           record.directory.c_str());
+                           record.localPath.c_str());
                 it = registry_.erase(it);
                 continue;
             }
@@ -140,9 +140,9 @@ void PluginManagerService::loadPlugins()
     }
     for (const auto& [id, record] : registry_) {
         if (record->loader->getOrCreatePlugin()) {
-            logger().info("plugin %s in %s loaded", id.c_str(), record->directory.c_str());
+            logger().info("plugin %s in %s loaded", id.c_str(), record->localPath.c_str());
         } else {
-            logger().warn("failed to load plugin %s in %s", id.c_str(), record->directory.c_str());
+            logger().warn("failed to load plugin %s in %s", id.c_str(), record->localPath.c_str());
         }
     }
 }
@@ -150,10 +150,10 @@ void PluginManagerService::loadPlugins()
 boost::shared_ptr<plugin::IPluginLoader> PluginManagerService::createLoader(const PluginInfo& record)
 {
     try {
-        auto loader = boost::make_shared<PluginLoader>(shared_from_this(), boost::filesystem::path(record.directory),
+        auto loader = boost::make_shared<PluginLoader>(shared_from_this(), boost::filesystem::path(record.localPath),
                                                        boost::filesystem::path(record.id));
         if (loader->getIdentifier().empty()) {
-            logger().warn("empty plugin id found in %s", record.directory.c_str());
+            logger().warn("empty plugin id found in %s", record.localPath.c_str());
             return nullptr;
         }
         return loader;

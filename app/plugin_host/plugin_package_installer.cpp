@@ -125,20 +125,20 @@ bool PluginPackageInstaller::upgrade(const boost::shared_ptr<PluginInfo>& instal
         return false;
     }
     const VersionInfo& latest = *catalogueRecord->latestRevision;
-    if (installedRecord->installedRevision &&
-        !isNewerVersion(latest.version, installedRecord->installedRevision->version)) {
+    if (installedRecord->version &&
+        !isNewerVersion(latest.version, installedRecord->version->version)) {
         return false;
     }
     if (!isApiCompatible(latest) || !acceptsId(installedRecord->id, catalogueRecord->id)) {
         return false;
     }
     const std::string& id = installedRecord->id;
-    const QString folder = QString::fromStdString(installedRecord->directory);
+    const QString folder = QString::fromStdString(installedRecord->localPath);
     // An empty or relative folder would move the working directory's files.
     if (!QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir()) {
         return false;
     }
-    const std::string subject = id + " of " + installedRecord->directory;
+    const std::string subject = id + " of " + installedRecord->localPath;
     const QString working = temp_ + "/" + QString::fromStdString(id);
     if (!makeWorkingFolder(working)) {
         host_.logger().warn("plugin id %s create temp dir failure", subject.c_str());
@@ -284,8 +284,8 @@ bool PluginPackageInstaller::replaceInstalled(const boost::shared_ptr<PluginInfo
     boost::lock_guard<boost::recursive_mutex> lock(host_.hostMutex_);
     const auto found = host_.registry_.find(id);
     const boost::shared_ptr<PluginInfo> old = found != host_.registry_.end() ? found->second : nullptr;
-    if (old && old->installedRevision &&
-        !isNewerVersion(record->installedRevision->version, old->installedRevision->version)) {
+    if (old && old->version &&
+        !isNewerVersion(record->version->version, old->version->version)) {
         host_.logger().warn("plugin id %s of %s duplicated", id.c_str(), stdText(target).c_str());
         return false;
     }
@@ -297,7 +297,7 @@ bool PluginPackageInstaller::replaceInstalled(const boost::shared_ptr<PluginInfo
     if (old) {
         takeOut(id, *old);
         // Only an installed copy goes; a folder the program ships stays for the scan to skip.
-        const QString oldFolder = QString::fromStdString(old->directory);
+        const QString oldFolder = QString::fromStdString(old->localPath);
         if (isPathInside(oldFolder, plugins_)) {
             removeDirectoryRecursively(oldFolder);
         }

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Norvane Pilot Deck
+
+Command Line Option Usage:
+   %1 [options] [targetAddress]
+
+Options:
+  -h                           show this help. 
+  --fullscreen                 enable full screen mode.
+  --autofollow                 enable auto follow mode.
+  --autofollow-headinglocked   enable auto follow mode with heading locked.
+  --size  WxH                  specify the display size.
+  --fps  FPS                   specify the Frames per second (range: [%2, %3], default: %4).
+
+</source>
+        <translation>Norvane Pilot Deck
+
+命令行选项用法：
+   %1 [选项] [目标地址]
+
+选项：
+  -h                           显示本帮助。
+  --fullscreen                 启用全屏模式。
+  --autofollow                 启用自动跟随模式。
+  --autofollow-headinglocked   启用锁定朝向的自动跟随模式。
+  --size  WxH                  指定显示尺寸。
+  --fps  FPS                   指定每秒帧数（范围：[%2, %3]，默认：%4）。
+
+</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
     <name>ConnectFailure</name>
     <message>
         <source>Could not connect to %1
@@ -1447,6 +1484,14 @@ White</source>
     <message>
         <source>The robot did not answer in time. The change may still take effect.</source>
         <translation>机器人未及时响应，更改可能仍会生效。</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,8 @@ public:
     virtual ~IRobotShapeLayer();
 
     // frontAreas are the zones ahead of the robot (slow-down first, then stop).
-    virtual void setRobotShape(float size, const boost::optional<Extents>& footprint,
-                               const boost::optional<std::vector<Extents>>& frontAreas) = 0;
+    virtual void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
+                                  const boost::optional<std::vector<Extents>>& frontAreas) = 0;
     // ARGB.
     virtual void setRobotColor(uint32_t argb) = 0;
 };

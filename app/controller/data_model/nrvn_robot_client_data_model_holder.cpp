@@ -482,9 +482,11 @@ void NrvnRobotClientDataModelHolder::refreshRobotLayer()
     if (!layers) return;
     const auto layer = boost::dynamic_pointer_cast<IRobotShapeLayer>(layers->layerById(IRobotShapeLayer::layerId));
     if (!layer) return;
+    const auto footprint = model_.getRobotFootprint();
+    const auto frontAreas = model_.getCollisionMonitorShapes();
     float size = 0;
     const bool configured = model_.getRobotSize(size);
-    layer->setRobotShape(size, model_.getRobotFootprint(), model_.getCollisionMonitorShapes());
+    layer->setRobotGeometry(size, footprint, frontAreas);
     layer->setRobotColor(configured ? configuredRobotColor : estimatedRobotColor);
 }
 

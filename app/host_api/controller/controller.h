@@ -51,8 +51,12 @@ public:
 
     // Valid for the controller's whole life.
     virtual pilot_deck::NrvnRobotControllerSignalAgent* getSignalAgent() = 0;
+    // The concrete controller always is.
+    virtual bool isAvailable() const = 0;
     // Marks the controller initialised, which lets the work thread start its loop.
     virtual void setPollIntervals() = 0;
+    // The same as disconnect.
+    virtual void close() = 0;
     // Ends a running connection first. The connect thread waits on the future.
     virtual boost::shared_future<AsyncConnectResult> asyncConnect(const char* host, int port) = 0;
     // Returns when the work thread has ended. Not from the work thread itself.
@@ -61,11 +65,8 @@ public:
     // Replaces the word by bits, or ORs them in; a change emits signalHealthStatusChanged.
     virtual void setHealthStatus(uint32_t bits, bool replace) = 0;
     virtual void clearHealthStatus(uint32_t bits) = 0;
+    virtual bool isLoopClosureSupported() const = 0;
     virtual std::string getSdkVersionString() const = 0;
-    // The concrete controller always is.
-    virtual bool isAvailable() const = 0;
-    // The same as disconnect.
-    virtual void close() = 0;
 
     // Device and system requests.
     virtual Future<robot_platforms::detail::objects::KaironKdkVersionInfo> getKdkVersion() = 0;
@@ -89,6 +90,9 @@ public:
     virtual Future<bool> getMapUpdate(MapKind kind) = 0;
     virtual Future<bool> getMapLocalization() = 0;
     virtual Future<bool> getLoopClosure() = 0;
+    // CtrlFlagEnum bits as last polled.
+    virtual uint32_t getCtrlFlags() const = 0;
+    virtual void setUwbMapPolling(bool enable) = 0;
     virtual Future<robot_platforms::detail::objects::SystemResourceInfo> getSystemResource() = 0;
     virtual Future<features::system_resource::PowerStatus> getPowerStatus() = 0;
     // The TCP robot has no word for these three: they fail at once with
@@ -100,11 +104,6 @@ public:
     virtual Future<int> getLocalizationQuality() = 0;
     // errorId: one health error of the robot health information.
     virtual RequestFuture<void> clearRobotHealth(int errorId) = 0;
-
-    virtual bool isLoopClosureSupported() const = 0;
-    // CtrlFlagEnum bits as last polled.
-    virtual uint32_t getCtrlFlags() const = 0;
-    virtual void setUwbMapPolling(bool enable) = 0;
 
     // Copies of what the controller caches; null, empty or zero before the first answer.
     // Read while connecting.

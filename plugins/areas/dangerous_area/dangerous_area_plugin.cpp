@@ -27,4 +27,9 @@ DangerousAreaPlugin::DangerousAreaPlugin()
 {
 }
 
+void DangerousAreaPlugin::onRobotConnectionChanged(const boost::shared_ptr<IRobot>&)
+{
+    rebuildCategoryTabs();
+}
+
 } // namespace vemo::kairon::pilot_deck

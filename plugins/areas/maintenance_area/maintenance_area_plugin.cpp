@@ -24,4 +24,9 @@ MaintenanceAreaPlugin::MaintenanceAreaPlugin()
 {
 }
 
+void MaintenanceAreaPlugin::onRobotConnectionChanged(const boost::shared_ptr<IRobot>&)
+{
+    rebuildCategoryTabs();
+}
+
 } // namespace vemo::kairon::pilot_deck

@@ -10,6 +10,12 @@ public:
     MaintenanceAreaPlugin();
 
     static const AreaKindValues& values();
+
+protected:
+    // Both connection signals come here; the robot is not used.
+    void onRobotConnectionChanged(const boost::shared_ptr<IRobot>& robot);
+    void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override { onRobotConnectionChanged(robot); }
+    void onRobotDisconnected(const boost::shared_ptr<IRobot>& robot) override { onRobotConnectionChanged(robot); }
 };
 
 } // namespace vemo::kairon::pilot_deck

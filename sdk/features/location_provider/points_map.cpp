@@ -35,10 +35,11 @@ void readPoint(IStream& stream, PointPDF& point)
 // False for more tags or longer tags than the body can carry.
 bool writePoint(IStream& stream, const PointPDF& point)
 {
-    if (point.tags.size() > maximumTags) return false;
     system::io::exactWriteRun(stream, point.id, static_cast<float>(point.location.x),
-                              static_cast<float>(point.location.y), point.circular_error_probability,
-                              static_cast<uint16_t>(point.tags.size()));
+                              static_cast<float>(point.location.y), point.circular_error_probability);
+    // The point is on the stream before its count refuses it.
+    if (point.tags.size() > maximumTags) return false;
+    exactWrite(stream, static_cast<uint16_t>(point.tags.size()));
     for (const std::string& tag : point.tags) {
         if (tag.size() > 65535) return false;
         detail::writeShortText(stream, tag);

@@ -294,5 +294,35 @@ TEST_F(CommandManagerTest, a_command_that_throws_in_the_refresh_changes_nothing_
     EXPECT_THAT(tabTitles(), IsEmpty());
 }
 
+// Plug-in commands come through the context, as a loaded plug-in's do.
+TEST_F(CommandManagerTest, map_groups_below_zero_share_the_first_row_before_the_groups_from_zero)
+{
+    for (const auto& [id, group] : std::vector<std::pair<std::string, int>>{
+             {"plugin.minus_one", -1}, {"plugin.eleven", 11}, {"plugin.minus_five", -5}, {"plugin.zero", 0}})
+        context->addService(make(id, map(group, 1)));
+    manager->reloadCommands();
+    EXPECT_THAT(toolbarRows(), ElementsAre(ElementsAre("plugin.minus_five", "plugin.minus_one"),
+                                           ElementsAre("plugin.zero"), ElementsAre("plugin.eleven")));
+}
+
+TEST_F(CommandManagerTest, a_command_whose_sort_keys_throw_goes_last_and_the_reload_lays_out_the_rest)
+{
+    RecordingCommand::State both = menu("Tool", 10);
+    both.onMap = true;
+    both.mapGroup = 11;
+    const auto faulty = make("plugin.faulty", both);
+    faulty->throwFrom() = {"getMenuOrder", "getMapGroup"};
+    context->addService(faulty);
+    context->addService(make("plugin.sound", menu("Tool", 20)));
+    context->addService(make("plugin.map", map(21, 1)));
+    ASSERT_NO_THROW(manager->reloadCommands());
+    EXPECT_THAT(pageIds("Tool"), ElementsAre("plugin.sound", "plugin.faulty"));
+    EXPECT_THAT(toolbarRows(), ElementsAre(ElementsAre("plugin.map"), ElementsAre("plugin.faulty")));
+    faulty->throwFrom() = {"getMapOrder", "getCategory"};
+    ASSERT_NO_THROW(manager->addCommand(make("plugin.later", map(11, 1))));
+    EXPECT_THAT(toolbarRows(), ElementsAre(ElementsAre("plugin.later"), ElementsAre("plugin.map"),
+                                           ElementsAre("plugin.faulty")));
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck::test

@@ -82,7 +82,7 @@ struct MapRobot {
                                                       [this](lp::MapType, const RectangleF& area, lp::MapKind kind) {
                                                           return ready(tile(kind, area));
                                                       },
-                                                      [this] { return pose; }, [] { return true; }},
+                                                      [this] { return pose; }, [] { return true; }, {}, {}},
                             recording.table, agent, clock};
 };
 

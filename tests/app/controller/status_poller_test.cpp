@@ -68,7 +68,7 @@ struct Poller {
                                                       [](auto, const auto&, auto) {
                                                           return boost::shared_future<features::location_provider::Map>();
                                                       },
-                                                      [] { return core::Pose(); }, [] { return true; }},
+                                                      [] { return core::Pose(); }, [] { return true; }, {}, {}},
                             recording.table, agent, clock};
     std::atomic<bool> running{true};
     std::atomic<int> diagnosisUpdates{0};

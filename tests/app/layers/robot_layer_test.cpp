@@ -161,7 +161,8 @@ TEST_F(RobotLayerTest, shape_and_colour_reach_every_model_present)
         EXPECT_EQ(model->zones().sizes.size(), 2u);
         EXPECT_EQ(model->discColor(), 0x668A2BE2u);
     }
-    layer_->setRobotShape(0, boost::none, boost::none);
+    // As the data model's holder gives it.
+    static_cast<IRobotShapeLayer&>(*layer_).setRobotGeometry(0, boost::none, boost::none);
     EXPECT_EQ(modelOf(a_)->size(), 0.36f);
     EXPECT_FALSE(modelOf(a_)->footprint().show);
     EXPECT_FALSE(modelOf(a_)->zones().show);

@@ -18,8 +18,11 @@
 
 #include <boost/make_shared.hpp>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,47 @@ TEST_F(ShutdownTest, TheRobotConnectionEndsBeforeAnyServiceStops)
     window->close();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "probe stopped after the hang-up"), journal.end());
 }
+
+// Each secondary window open at the close, alone: it reads services and ends
+// its own 3D view as it goes, so it goes first.
+struct OpenWindow {
+    const char* name;
+    void (*open)(NrvnPilotDeckMainWindow&);
+};
+
+void PrintTo(const OpenWindow& open, std::ostream* out) { *out << open.name; }
+
+class ShutdownWithWindowTest : public ShutdownTest, public testing::WithParamInterface<OpenWindow> {
+protected:
+    std::string openWindows() const
+    {
+        std::string open;
+        if (window->mapEditor() != nullptr) open += " map editor";
+        if (window->multiFloorMapEditor() != nullptr) open += " multi-floor editor";
+        if (window->healthForm() != nullptr) open += " health form";
+        return open.empty() ? "none open" : open;
+    }
+};
+
+TEST_P(ShutdownWithWindowTest, an_open_secondary_window_is_deleted_before_any_service_stops)
+{
+    window->show();
+    GetParam().open(*window);
+    ASSERT_TRUE(spinUntil([&] { return openWindows() != "none open"; }));
+    atProbeStop = [this] { return openWindows(); };
+    window->close();
+    EXPECT_THAT(journal, testing::Contains("probe stopped none open"));
+    EXPECT_TRUE(context->getAllServices().empty());
+    window.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWindow, ShutdownWithWindowTest,
+    testing::Values(OpenWindow{"map_editor", [](NrvnPilotDeckMainWindow& w) { w.showMapEditor(); }},
+                    OpenWindow{"multi_floor_editor", [](NrvnPilotDeckMainWindow& w) { w.showMultiFloorMapEditor(); }},
+                    OpenWindow{"health_form", [](NrvnPilotDeckMainWindow& w) { w.showBaseHealthInfoForm(); }}),
+    [](const testing::TestParamInfo<OpenWindow>& info) { return std::string(info.param.name); });
+
 
 using StuckRobotTest = MainWindowFixture;
 

@@ -142,7 +142,7 @@ TEST_F(CatalogueInstallTest, a_catalogue_plugin_is_downloaded_checked_unpacked_a
     ASSERT_FALSE(prompts->boxes().empty());
     EXPECT_EQ(prompts->boxes().back().text.toStdString(), "Plugin download sucess: Fixture fixture.good");
     ASSERT_EQ(dialog->installedList()->count(), 1);
-    EXPECT_EQ(host->getPluginRecords().at("fixture.good")->installedRevision->version, "2.0.0");
+    EXPECT_EQ(host->getPluginRecords().at("fixture.good")->version->version, "2.0.0");
     EXPECT_TRUE(row->downloadButton()->isHidden());
 }
 

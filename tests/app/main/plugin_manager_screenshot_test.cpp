@@ -4,6 +4,7 @@
 #include "plugin_manager_fixture.h"
 
 #include "main_window_fixture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 #include "main/nrvn_top_menu_widget.h"
 
@@ -109,6 +110,30 @@ TEST_F(PluginManagerScreens, the_store_while_signed_in)
     EXPECT_FALSE(offered("store.sweeper")->downloadButton()->isHidden());
     EXPECT_TRUE(offered("fixture.good")->downloadButton()->isHidden());
     EXPECT_FALSE(saveScreenshot(*dialog, "plugin_manager_store").empty());
+}
+
+// Under 中文 every category the shipped plug-ins name reads Chinese in the tree.
+TEST_F(PluginManagerScreens, the_categories_read_in_chinese)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    place("fixture.good", R"(, "name": "Lidar Inspector", "category": "Tool")");
+    place("fixture.chain_c", R"(, "name": "Map Tiles", "category": "Extension")");
+    place("fixture.chain_b", R"(, "name": "Route Planner", "category": "Other")");
+    place("fixture.failing_init", R"(, "name": "Battery Monitor", "category": "Diagnosis")");
+    load();
+    open();
+    show();
+    QTreeWidgetItem* local = categoryItem(QString::fromUtf8("本地"), "");
+    ASSERT_NE(local, nullptr);
+    std::vector<QString> children;
+    for (int i = 0; i < local->childCount(); ++i) children.push_back(local->child(i)->text(0));
+    EXPECT_THAT(children, testing::UnorderedElementsAre(QString::fromUtf8("全部"), QString::fromUtf8("工具"),
+                                                        QString::fromUtf8("扩展"), QString::fromUtf8("其他"),
+                                                        QString::fromUtf8("诊断")));
+    dialog->categoryTree()->setCurrentItem(categoryItem(QString::fromUtf8("本地"), QString::fromUtf8("扩展")));
+    EXPECT_EQ(shown(dialog->installedList()), std::vector<std::string>{"fixture.chain_c"});
+    EXPECT_FALSE(saveScreenshot(*dialog, "plugin_manager_categories_zh").empty());
 }
 
 class MainWindowPluginManager : public MainWindowFixture {};

@@ -9,7 +9,10 @@
 
 #include "context/application_context.h"
 #include "host_api/services/i_config_manager.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/qt_printers.h"
+#include "support/app/scripted_prompt_runner.h"
 #include "support/default_log_capture.h"
 #include "system/util/log_data.h"
 #include "support/temp_folder.h"
@@ -33,6 +36,9 @@ namespace vemo::kairon::pilot_deck {
 namespace {
 
 using Settings = std::map<QString, QString>;
+using test::ChineseTranslators;
+using test::saveBoxPicture;
+using test::ScriptedPromptRunner;
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -150,6 +156,25 @@ TEST(UsageTest, IsTheProgramsHelpText)
                            "  --fps  FPS                   specify the Frames per second (range: [10, 100], "
                            "default: 30).\n"
                            "\n");
+}
+
+// Under 中文 the box reads Chinese, with the program's name and the rates as the terminal has them.
+TEST(UsageTest, the_help_box_reads_in_the_chosen_language_and_the_terminal_in_english)
+{
+    const ScriptedPromptRunner::Scope prompts;
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    std::ostringstream english;
+    writeUsage(english);
+    EXPECT_TRUE(QString::fromStdString(english.str()).startsWith("Norvane Pilot Deck\n\nCommand Line Option Usage:\n"));
+    showUsage();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts->boxes().front();
+    EXPECT_EQ(box.title, QString::fromUtf8("帮助"));
+    EXPECT_TRUE(box.text.startsWith(QString::fromUtf8("Norvane Pilot Deck\n\n命令行选项用法：\n   pilot_deck [选项] [目标地址]\n")))
+        << box.text;
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8("指定每秒帧数（范围：[10, 100]，默认：30）。\n"))) << box.text;
+    EXPECT_FALSE(saveBoxPicture(box, "command_line_help_box_zh").empty());
 }
 
 TEST(LogFilesTest, PrunesDayFoldersOlderThanTheKeptDays)

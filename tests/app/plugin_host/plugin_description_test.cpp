@@ -43,10 +43,10 @@ TEST(PluginDescriptionTest, full_description_fills_the_record_and_its_revision)
     EXPECT_EQ(record.category, "maps");
     EXPECT_TRUE(record.isPublic);
     EXPECT_EQ(record.description, "d");
-    EXPECT_TRUE(record.directory.empty());
+    EXPECT_TRUE(record.localPath.empty());
     EXPECT_EQ(record.loader, nullptr);
-    ASSERT_NE(record.installedRevision, nullptr);
-    const auto& revision = *record.installedRevision;
+    ASSERT_NE(record.version, nullptr);
+    const auto& revision = *record.version;
     EXPECT_EQ(revision.id, "pilotdeck.plugin.poi");
     EXPECT_EQ(revision.version, "1.2 20240101");
     EXPECT_EQ(revision.releaseNote, "r");
@@ -69,8 +69,8 @@ TEST(PluginDescriptionTest, members_of_the_wrong_type_count_as_absent)
     EXPECT_FALSE(read.record->isPublic);
     EXPECT_TRUE(read.record->author.empty());
     EXPECT_TRUE(read.record->category.empty());
-    EXPECT_EQ(read.record->installedRevision->minApiVersion, 0);
-    EXPECT_EQ(read.record->installedRevision->maxApiVersion, 0);
+    EXPECT_EQ(read.record->version->minApiVersion, 0);
+    EXPECT_EQ(read.record->version->maxApiVersion, 0);
 }
 
 TEST(PluginDescriptionTest, api_bounds_outside_the_int_range_admit_no_host)
@@ -78,8 +78,8 @@ TEST(PluginDescriptionTest, api_bounds_outside_the_int_range_admit_no_host)
     const auto read = parse(R"({"id": "x", "name": "X", "version": "1", "minApiVersion": -1e12,
                                "maxApiVersion": 4294967296})");
     ASSERT_NE(read.record, nullptr);
-    EXPECT_EQ(read.record->installedRevision->minApiVersion, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(read.record->installedRevision->maxApiVersion, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(read.record->version->minApiVersion, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(read.record->version->maxApiVersion, std::numeric_limits<int32_t>::min());
 }
 
 TEST(PluginDescriptionTest, texts_that_describe_no_plugin)

@@ -61,8 +61,8 @@ TEST_F(PluginFolderScanTest, plugin_folders_are_found_at_any_depth_but_not_insid
     writeFile(temp.file("plugin/bin/readme.txt"), "not a folder");
     scan();
     EXPECT_THAT(ids(), ElementsAre("inner", "plugin"));
-    EXPECT_EQ(registry.at("inner")->directory, canonical("outer/inner"));
-    EXPECT_EQ(registry.at("plugin")->installedRevision->version, "1.0");
+    EXPECT_EQ(registry.at("inner")->localPath, canonical("outer/inner"));
+    EXPECT_EQ(registry.at("plugin")->version->version, "1.0");
 }
 
 TEST_F(PluginFolderScanTest, api_bounds_decide_compatibility)
@@ -146,7 +146,7 @@ TEST_F(PluginFolderScanTest, duplicate_ids_keep_the_newer_and_delete_nothing)
         PluginFolderScan(registry, logger).scanTree(QDir(QString::fromStdString(root.path())));
         const std::string first = boost::filesystem::canonical(root.file("a")).string();
         const std::string second = boost::filesystem::canonical(root.file("B")).string();
-        EXPECT_EQ(registry.at("x")->directory, c.secondWins ? second : first);
+        EXPECT_EQ(registry.at("x")->localPath, c.secondWins ? second : first);
         EXPECT_THAT(capture.textsFrom(scanLog),
                     ElementsAre("plugin id x of " + (c.secondWins ? first : second) + " duplicated"));
         EXPECT_TRUE(boost::filesystem::exists(root.file("a/plugin.json")));
@@ -165,11 +165,11 @@ TEST_F(PluginFolderScanTest, folders_already_registered_or_loaded_are_never_repl
     // A loaded record stays even against a newer copy.
     pilotdeck::test::PluginHostHarness harness;
     registry.at("x")->loader = boost::make_shared<vemo::kairon::pilot_deck::PluginLoader>(
-        harness.host, registry.at("x")->directory, "x");
+        harness.host, registry.at("x")->localPath, "x");
     describe("y", "x", "2.0");
     capture.clear();
     scan();
-    EXPECT_EQ(registry.at("x")->directory, canonical("x"));
+    EXPECT_EQ(registry.at("x")->localPath, canonical("x"));
     EXPECT_THAT(capture.textsFrom(scanLog), ElementsAre("plugin id x of " + canonical("y") + " duplicated"));
 }
 

@@ -71,7 +71,7 @@ TEST_F(PluginManagerServiceTest, load_creates_the_objects_drops_unloadable_recor
 
     const auto records = harness.host->getPluginRecords();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records.at("fixture.good")->directory, canonical("plugins/fixture.good"));
+    EXPECT_EQ(records.at("fixture.good")->localPath, canonical("plugins/fixture.good"));
     EXPECT_EQ(harness.stateOf("fixture.good"), PluginState::created);
     EXPECT_EQ(harness.host->getPlugins().size(), 1u);
     EXPECT_THAT(harness.host->getRunningPlugins(), IsEmpty());

@@ -104,7 +104,7 @@ protected:
         ASSERT_NE(harness.host->initializePlugin(pluginId), nullptr);
         installed = harness.host->getPluginRecords().at(pluginId);
         installedLoader = installed->loader;
-        installedFiles = pilotdeck::test::folderContents(installed->directory);
+        installedFiles = pilotdeck::test::folderContents(installed->localPath);
         capture.clear();
     }
 
@@ -247,7 +247,7 @@ protected:
         EXPECT_EQ(harness.host->getPluginRecords().at(pluginId), installed);
         EXPECT_EQ(installed->loader, installedLoader);
         EXPECT_EQ(harness.stateOf(pluginId), PluginState::running);
-        EXPECT_EQ(pilotdeck::test::folderContents(installed->directory), installedFiles);
+        EXPECT_EQ(pilotdeck::test::folderContents(installed->localPath), installedFiles);
     }
 
     std::vector<std::string> pluginFolders()
@@ -275,7 +275,7 @@ TEST_F(PluginPackagesTest, install_of_a_newer_revision_replaces_the_installed_co
     const auto record = harness.host->installPlugin(catalogue);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(harness.host->getPluginRecords().at(pluginId), record);
-    EXPECT_EQ(record->installedRevision->version, "2.0.0");
+    EXPECT_EQ(record->version->version, "2.0.0");
     ASSERT_NE(record->loader, nullptr);
     EXPECT_NE(record->loader->getOrCreatePlugin(), nullptr);
     EXPECT_EQ(oldPlugin->getState(), PluginState::finalized);
@@ -284,7 +284,7 @@ TEST_F(PluginPackagesTest, install_of_a_newer_revision_replaces_the_installed_co
     const auto folders = pluginFolders();
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_THAT(folders[0], testing::MatchesRegex("fixture\\.good_[0-9]{9}"));
-    EXPECT_EQ(record->directory, boost::filesystem::canonical(harness.folder("plugins/" + folders[0])).string());
+    EXPECT_EQ(record->localPath, boost::filesystem::canonical(harness.folder("plugins/" + folders[0])).string());
     EXPECT_THAT(harness.cloud->requests(), ElementsAre(std::make_pair(pluginId, std::string("rev2"))));
     expectNothingLeftBehind();
 }
@@ -352,8 +352,8 @@ TEST_F(PluginPackagesTest, upgrade_replaces_the_files_in_place_and_loads_at_the_
     EXPECT_TRUE(harness.host->upgradePlugin(installed, offer(packageEntries(pluginId, "2.0.0"))));
     EXPECT_EQ(oldPlugin->getState(), PluginState::finalized);
     EXPECT_EQ(installed->loader, nullptr);
-    EXPECT_EQ(installed->installedRevision->version, "1.0.0") << "nothing is reloaded before the next load";
-    EXPECT_EQ(pilotdeck::test::readFileBytes(installed->directory + "/plugin.json"),
+    EXPECT_EQ(installed->version->version, "1.0.0") << "nothing is reloaded before the next load";
+    EXPECT_EQ(pilotdeck::test::readFileBytes(installed->localPath + "/plugin.json"),
               pilotdeck::test::descriptionText(pluginId, "2.0.0"));
     expectNothingLeftBehind();
 
@@ -373,9 +373,9 @@ TEST_F(PluginPackagesTest, upgrade_failures_restore_the_old_files_and_report_fai
     forEachBadPackage([&](const BadPackage& bad, const boost::shared_ptr<PluginInfo>& catalogue) {
         EXPECT_FALSE(harness.host->upgradePlugin(installed, catalogue));
         EXPECT_THAT(capture.textsFrom(hostLogSource),
-                    Contains(warning(bad.warning, pluginId + " of " + installed->directory)));
-        EXPECT_EQ(pilotdeck::test::folderContents(installed->directory), installedFiles);
-        EXPECT_EQ(installed->installedRevision->version, "1.0.0");
+                    Contains(warning(bad.warning, pluginId + " of " + installed->localPath)));
+        EXPECT_EQ(pilotdeck::test::folderContents(installed->localPath), installedFiles);
+        EXPECT_EQ(installed->version->version, "1.0.0");
         expectNothingLeftBehind();
         if (bad.takenOut) {
             // Stopped and unloaded for the upgrade; the next load brings the old files back.

@@ -18,6 +18,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -155,6 +156,26 @@ TEST(TranslationGuard, watches_every_box_of_the_scripted_runner_and_every_failur
     EXPECT_THAT(reported([&] { showFailureLabel(label, sentence, "End of file"); }), IsEmpty());
     EXPECT_THAT(reported([&] { showFailureLabel(label, "Connection reset by peer"); }),
                 ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
+}
+
+// Only the box shown before any setting can be read is English by right, and
+// only with its own folder; the usage box reads in the chosen language like any other.
+TEST(TranslationGuard, exempts_only_the_working_folder_box_by_its_exact_title_and_text)
+{
+    test::ScriptedPromptRunner::Scope prompts;
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_THAT(reported([&] {
+                    showCriticalMessage(nullptr, "Error", "failed to set working directory to:\n" + folder);
+                }),
+                IsEmpty());
+    EXPECT_THAT(reported([&] {
+                    showCriticalMessage(nullptr, "Error", "failed to set working directory to:\n" + folder + "/other");
+                }),
+                Contains(HasSubstr("untranslated box text")));
+    EXPECT_THAT(reported([&] {
+                    showWarningMessage(nullptr, "Help", "Norvane Pilot Deck\n\nCommand Line Option Usage:\n");
+                }),
+                Contains(HasSubstr("untranslated box text")));
 }
 
 } // namespace

@@ -302,5 +302,23 @@ TEST_F(AreaPluginTest, robot_events_rebuild_the_tabs_of_the_members_that_follow_
     }
 }
 
+// The two members whose own class takes both connection signals, as shipped.
+TEST_F(AreaPluginTest, the_dangerous_and_maintenance_plugins_rebuild_the_tabs_on_both_connection_signals)
+{
+    provide(all);
+    const boost::shared_ptr<plugin::IPlugin> plugins[] = {boost::make_shared<DangerousAreaPlugin>(),
+                                                          boost::make_shared<MaintenanceAreaPlugin>()};
+    for (const auto& plugin : plugins) {
+        SCOPED_TRACE(plugin->getIdentifier());
+        ASSERT_TRUE(plugin->initialize(host));
+        const int before = tabRebuilds();
+        robots->robotConnectedEvent().fire(robots->connectRobot());
+        EXPECT_EQ(tabRebuilds() - before, 1);
+        robots->robotDisconnectedEvent().fire(robots->connectRobot());
+        EXPECT_EQ(tabRebuilds() - before, 2);
+        plugin->finalize();
+    }
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck

@@ -89,10 +89,10 @@ TEST(ShippedPluginFolders, every_one_gives_the_host_a_record_of_its_own_id)
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->id, id);
         // The details pane shows it in place of "unknown".
-        EXPECT_FALSE(record->installedRevision->releaseNote.empty());
+        EXPECT_FALSE(record->version->releaseNote.empty());
         Shipped& shipped = described[record->id];
         shipped.name = record->name;
-        for (const auto& dependency : record->installedRevision->dependencies) {
+        for (const auto& dependency : record->version->dependencies) {
             shipped.dependencies.push_back(dependency.first);
         }
     }

@@ -3,6 +3,7 @@
 #include "host_api/widgets/failure_label.h"
 #include "support/app/recording_translator.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -244,12 +245,11 @@ QString untranslatedText(const QString& part, const QString& text)
     return "untranslated " + part + " " + quoted(text) + ": " + verdict.why;
 }
 
-// The boxes the program shows before it can read its language setting (the
-// usage of a bad command line, a program folder it cannot enter): English.
+// The one box the program shows before it can read its language setting at
+// all, the program folder it cannot enter: English.
 bool beforeLanguage(const QString& title, const QString& text)
 {
-    return (title == "Help" && text.contains("\nCommand Line Option Usage:")) ||
-           (title == "Error" && text.startsWith("failed to set working directory to:\n"));
+    return title == "Error" && text == "failed to set working directory to:\n" + QCoreApplication::applicationDirPath();
 }
 
 void checkShownBox(const QString& title, const QString& text)

@@ -28,8 +28,8 @@ public:
         boost::optional<Extents> footprint;
         boost::optional<std::vector<Extents>> frontAreas;
     };
-    void setRobotShape(float size, const boost::optional<Extents>& footprint,
-                       const boost::optional<std::vector<Extents>>& frontAreas) override
+    void setRobotGeometry(float size, const boost::optional<Extents>& footprint,
+                          const boost::optional<std::vector<Extents>>& frontAreas) override
     {
         shape = Shape{size, footprint, frontAreas};
     }

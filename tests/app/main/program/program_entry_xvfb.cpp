@@ -214,6 +214,27 @@ TEST_F(ProgramEntryTest, HelpAfterAnOptionStoresTheOptionShowsTheUsageAndEnds)
     EXPECT_TRUE(context::getApplicationContext()->getAllServices().empty());
 }
 
+// The usage box comes after the language is read: under 中文 it reads Chinese.
+TEST_F(ProgramEntryTest, the_help_box_reads_in_the_language_chosen_at_an_earlier_start)
+{
+    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+        const auto config = boost::dynamic_pointer_cast<IConfigManager>(
+            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
+        ASSERT_TRUE(config);
+        config->setValue("language", QString("zh"));
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(storedSetting(data, "language"), "zh");
+    hooks.windowShown = {};
+    const std::size_t before = prompts->boxes().size();
+    EXPECT_EQ(run({"-h"}), 0);
+    ASSERT_EQ(prompts->boxes().size(), before + 1);
+    const MessageBoxPrompt& box = prompts->boxes().back();
+    EXPECT_EQ(box.title, QString::fromUtf8("帮助"));
+    EXPECT_TRUE(box.text.startsWith(QString::fromUtf8("Norvane Pilot Deck\n\n命令行选项用法：\n"))) << box.text;
+}
+
 // A service already holding the plug-in host's id makes the context refuse
 // the host: the start-up fails with code 1 and leaves no window behind.
 class IdTaker : public context::BaseService<IdTaker> {

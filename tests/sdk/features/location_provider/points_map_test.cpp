@@ -158,8 +158,10 @@ TEST(PointsMap, more_than_255_tags_fail_to_write)
     PointsMap read;
     ASSERT_TRUE(read.deserialize(stream));
     EXPECT_EQ(read.pointAt(0).tags.size(), 255u);
-    map.pointAt(0).tags.push_back("t");
-    serializedBytes(map, &ok);
+    // The refused point's id, x, y and radius are written before its count refuses it.
+    map.pointAt(0) = PointPDF{9, core::Location{1.5, -2.25, 0}, 0.125f, std::vector<std::string>(256, "t")};
+    EXPECT_EQ(serializedBytes(map, &ok),
+              Bytes().u64(0).f32(0.05f).u32(1).u32(9).f32(1.5f).f32(-2.25f).f32(0.125f).get());
     EXPECT_FALSE(ok);
     map.pointAt(0).tags.assign(1, std::string(65536, 'x'));
     serializedBytes(map, &ok);
