@@ -81,7 +81,9 @@ void BM_MapTextRead(benchmark::State& state)
         text.resize(std::fread(text.data(), 1, text.size(), file));
         std::fclose(file);
         vemo::kairon::pilot_deck::MapTextGrid read;
-        if (vemo::kairon::pilot_deck::parseMapText(text.data(), text.size(), read) != nullptr) state.SkipWithError("refused");
+        bool cellsEndEarly = false;
+        if (vemo::kairon::pilot_deck::parseMapText(text.data(), text.size(), read, cellsEndEarly) != nullptr)
+            state.SkipWithError("refused");
         benchmark::DoNotOptimize(read.cells.data());
         bytes = text.size();
     }

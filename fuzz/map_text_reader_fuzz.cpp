@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vemo::kairon::pilot_deck;
     MapTextGrid grid;
-    if (parseMapText(reinterpret_cast<const char*>(data), size, grid) != nullptr) return 0;
+    bool cellsEndEarly = false;
+    if (parseMapText(reinterpret_cast<const char*>(data), size, grid, cellsEndEarly) != nullptr) return 0;
     if (grid.columns * grid.rows != grid.cells.size() || grid.cells.size() > maxMapTextCells) std::abort();
     return 0;
 }
