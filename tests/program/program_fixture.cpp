@@ -132,7 +132,8 @@ std::string ProgramFixture::tail(const QString& file)
 void ProgramFixture::startProgram()
 {
     ASSERT_TRUE(program.start()) << InstalledProgram::folder().toStdString();
-    ASSERT_TRUE(program.waitForLog("main window shown", 120s)) << tail(data + ".out");
+    ASSERT_TRUE(program.waitForLog("main window shown", 120s))
+        << "no window: " << program.ending().toStdString() << "\n" << tail(data + ".out");
     ASSERT_TRUE(program.widgets().sync()) << "the widget probe does not answer:\n" << tail(data + ".out");
     setInputHandled([this] {
         if (!program.widgets().sync())

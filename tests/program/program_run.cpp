@@ -48,7 +48,25 @@ bool InstalledProgram::start()
 
 bool InstalledProgram::waitForLog(const QString& text, std::chrono::milliseconds deadline) const
 {
-    return test::waitForLog(data_, text, deadline);
+    // In slices, so a program that ended is seen at once instead of at the deadline.
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!test::waitForLog(data_, text, std::chrono::milliseconds(500))) {
+        if (!running() || std::chrono::steady_clock::now() > end) return log().contains(text);
+    }
+    return true;
+}
+
+bool InstalledProgram::running() const
+{
+    process_.waitForFinished(0);
+    return process_.state() != QProcess::NotRunning;
+}
+
+QString InstalledProgram::ending() const
+{
+    if (running()) return "the program is still running";
+    if (process_.exitStatus() == QProcess::CrashExit) return "the program crashed";
+    return QString("the program ended with exit code %1").arg(process_.exitCode());
 }
 
 QString InstalledProgram::log() const

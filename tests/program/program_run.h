@@ -28,8 +28,11 @@ public:
 
     static QString folder();
     bool start();
-    // Waits for the log to hold the text.
+    // Waits for the log to hold the text, while the program runs.
     bool waitForLog(const QString& text, std::chrono::milliseconds deadline = std::chrono::seconds(60)) const;
+    bool running() const;
+    // How the process stands: running, crashed or ended with its exit code.
+    QString ending() const;
     QString log() const;
     // The ids of the plug-ins the log reports initialised.
     QStringList initializedPlugins() const;
@@ -41,7 +44,7 @@ public:
 
 private:
     QString data_;
-    QProcess process_;
+    mutable QProcess process_;
     ProgramWidgets widgets_;
 };
 
