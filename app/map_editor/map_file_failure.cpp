@@ -1,5 +1,6 @@
 #include "map_editor/map_file_failure.h"
 
+#include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "system/util/file_helpers.h"
 #include "system/util/logger.h"
@@ -56,13 +57,16 @@ FailureText savedNot(const QString& path, const QString& why, const QString& rea
             reason};
 }
 
-// The system's code behind a file's error text, which Qt words as strerror
-// does, for the codes an operator can act on; 0 for any other.
-int codeOfReason(const QString& reason)
+// What stopped the file being written at path, said so that an operator can
+// act on it; empty when neither the place nor the system's reason tells.
+QString saveObstacle(const QString& path, const QString& reason)
 {
-    for (const int code : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS})
-        if (reason == QString::fromLocal8Bit(std::strerror(code))) return code;
-    return 0;
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    // What stands in the place tells first: the system words a file in the folder's way as a missing folder.
+    if (target.isDir() || (folder.exists() && !folder.isDir()))
+        return QCoreApplication::translate("MapFileFailure", "The file cannot be created there.");
+    return fileSaveReasonSentence(path, reason);
 }
 
 // The reader's words for a stream that ended before a part it had begun.
@@ -155,7 +159,7 @@ FailureText compositeReadFailure(const QString& path, MapFileKind kind, const st
 
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason)
 {
-    QString why = saveObstacle(path, codeOfReason(reason));
+    QString why = saveObstacle(path, reason);
     if (why.isEmpty())
         why = outcome == FileSave::notOpened
                   ? QCoreApplication::translate("MapFileFailure", "The file cannot be created there.")
@@ -163,35 +167,13 @@ FailureText saveFailure(const QString& path, FileSave outcome, const QString& re
     return savedNot(path, why, reason);
 }
 
-QString saveObstacle(const QString& path, int code)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    // What stands in the place tells first: the code of a missing folder and of a file in its way is the same.
-    if (target.isDir() || (folder.exists() && !folder.isDir()))
-        return QCoreApplication::translate("MapFileFailure", "The file cannot be created there.");
-    if (!folder.exists()) return QCoreApplication::translate("MapFileFailure", "The folder does not exist.");
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-    // A file-size limit refuses the write as a full disk would.
-    case EFBIG:
-        return QCoreApplication::translate("MapFileFailure", "The disk is full.");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QCoreApplication::translate("MapFileFailure", "Writing there is not allowed.");
-    default:
-        return {};
-    }
-}
-
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
 {
     const QString text = QString::fromStdString(writerText);
     // The writer's own words are for the details.
-    return savedNot(path, saveObstacle(path, code),
-                    code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text);
+    const QString reason =
+        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text;
+    return savedNot(path, saveObstacle(path, reason), reason);
 }
 
 void logMapFileFailure(const system::util::Logger& log, const char* action, const QString& path,

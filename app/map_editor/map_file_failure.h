@@ -47,18 +47,15 @@ FailureText imageTooLarge(const QString& path, const QString& reason);
 // The composite map reader gave no map: the file's state decides the sentence.
 FailureText compositeReadFailure(const QString& path, MapFileKind kind, const std::string& readerText);
 
-// "Could not save the map file m.png.", then why: what stood in the way, when
-// the place or the system's reason ("No space left on device") tells it, else
-// that the file cannot be created or was not written to its end.
+// "Could not save the map file m.png.", then why: a folder or file standing in
+// the way, else what fileSaveReasonSentence reads from the place and the
+// system's reason ("No space left on device"), else that the file cannot be
+// created or was not written to its end.
 FailureText saveFailure(const QString& path, FileSave outcome, const QString& reason);
-// What stops a file being written at path, said so that an operator can act
-// on it (the disk is full, writing there is not allowed, the folder does not
-// exist, a folder or file is in the way), from the place and the system's
-// error code; empty when neither tells.
-QString saveObstacle(const QString& path, int code);
-// "Could not save the map file m.nvcm.", then the obstacle; the writer's text
-// and the system's reason ("failed to open output file: No such file or
-// directory") for the details.
+// "Could not save the map file m.nvcm.", then what stood in the way as above,
+// from the place and the system's error code; the writer's text and the
+// system's reason ("failed to open output file: No such file or directory")
+// for the details.
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code);
 
 // "Loading /maps/m.krmap failed: Area section not found." (action "Loading" or "Saving").

@@ -192,18 +192,6 @@ File: %2</source>
         <source>The file %1 is cut short.</source>
         <translation>文件 %1 不完整。</translation>
     </message>
-    <message>
-        <source>The folder does not exist.</source>
-        <translation>文件夹不存在。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>磁盘已满。</translation>
-    </message>
-    <message>
-        <source>Writing there is not allowed.</source>
-        <translation>不允许在该位置写入。</translation>
-    </message>
 </context>
 <context>
     <name>NrvnCloudLoginDlg</name>

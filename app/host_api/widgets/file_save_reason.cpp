@@ -41,7 +41,8 @@ QString fileSaveReasonSentence(const QString& path, const QString& reason)
     if (saysAnyOf(reason, {"Permission denied", "Operation not permitted", "Read-only file system"}) ||
         !QFileInfo(folder).isWritable() || (file.exists() && !file.isWritable()))
         return QCoreApplication::translate("FileFailure", "Writing into the folder %1 is not allowed.").arg(shown);
-    if (saysAnyOf(reason, {"No space left on device", "Disk quota exceeded"}) || diskFull(folder))
+    // A file-size limit refuses the write as a full disk would.
+    if (saysAnyOf(reason, {"No space left on device", "Disk quota exceeded", "File too large"}) || diskFull(folder))
         return QCoreApplication::translate("FileFailure", "The disk holding %1 is full.").arg(shown);
     return {};
 }

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace vemo::kairon::pilot_deck {
 
-// Empty when the reason is none of these.
+// Empty when neither the reason nor the place tells one of these.
 QString fileSaveReasonSentence(const QString& path, const QString& reason);
 // showFileFailure's box, with the reason's sentence after the file when there is one.
 void showFileSaveFailure(QWidget* parent, const QString& title, const QString& text, const QString& path,

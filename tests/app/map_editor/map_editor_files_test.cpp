@@ -293,7 +293,7 @@ TEST_F(EditorFiles, images_and_the_text_file_hold_every_known_cell_at_any_origin
 TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
 {
     pilotdeck::test::SourceLogCapture log("vemo.kairon.pilot_deck.NrvnMapEditorForm");
-    const QString folderless = path("no such folder/map");
+    const QString folderless = path("gone/map");
     const QString filters[] = {"Kairon Map Files (*.krmap)", "Bitmap Files (*.bmp)", "PNG files (*.png)"};
     const char* const suffixes[] = {".krmap", ".bmp", ".png"};
     for (int i = 0; i < 3; ++i) {
@@ -302,7 +302,8 @@ TEST_F(EditorFiles, a_save_that_fails_says_so_and_logs_the_path_and_the_reason)
         ASSERT_EQ(prompts->boxes().size(), size_t(i + 1)) << suffixes[i];
         EXPECT_EQ(prompts->boxes().back().title, "Error");
         EXPECT_EQ(prompts->boxes().back().text,
-                  QString("Could not save the map file map%1. The folder does not exist.").arg(suffixes[i]));
+                  QString("Could not save the map file map%1. The folder %2 does not exist.")
+                      .arg(suffixes[i], path("gone")));
         EXPECT_EQ(prompts->boxes().back().detailedText, folderless + suffixes[i] + ": No such file or directory");
         EXPECT_TRUE(log.contains("Saving " + folderless.toStdString() + suffixes[i] + " failed: No such file"))
             << ::testing::PrintToString(log.texts());

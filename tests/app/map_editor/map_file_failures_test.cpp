@@ -181,11 +181,12 @@ private:
     std::unique_ptr<ProgramTranslators> translators_;
 };
 
-// Chinese throughout: no Latin letter outside the file's name, and some Chinese.
+// Chinese throughout: no Latin letter outside the file's name and folder, and some Chinese.
 void expectChinese(const MessageBoxPrompt& box, const QString& path, const std::string& label)
 {
     QString text = box.text;
     text.remove(path);
+    text.remove(QFileInfo(path).absolutePath());
     text.remove(QFileInfo(path).fileName());
     EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << label << ": " << box.text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("[\\x{4e00}-\\x{9fff}]"))) << label << ": " << box.text.toStdString();

@@ -208,15 +208,15 @@ TEST_F(MapFiles, a_save_that_fails_says_why_and_keeps_the_writers_text_for_the_d
     struct Case {
         const char* name;
         QString folder;
-        const char* why;
+        QString why;
         const char* system;
         std::function<std::shared_ptr<void>()> arrange;
     } const cases[] = {
-        {"missing folder", path("no such folder"), "The folder does not exist.", "No such file or directory",
-         [] { return nullptr; }},
-        {"full disk", path("full"), "The disk is full.", "File too large",
+        {"missing folder", path("gone"), "The folder " + path("gone") + " does not exist.",
+         "No such file or directory", [] { return nullptr; }},
+        {"full disk", path("full"), "The disk holding " + path("full") + " is full.", "File too large",
          [] { return std::make_shared<pilotdeck::test::FileSizeLimit>(16); }},
-        {"read-only folder", locked, "Writing there is not allowed.", "Permission denied",
+        {"read-only folder", locked, "Writing into the folder " + locked + " is not allowed.", "Permission denied",
          [] { return std::make_shared<pilotdeck::test::PermissionsEnforced>(); }},
     };
     const std::pair<QString, const char*> kinds[] = {{composite, ".nvcm"},
@@ -233,7 +233,8 @@ TEST_F(MapFiles, a_save_that_fails_says_why_and_keeps_the_writers_text_for_the_d
                 saveAs(file, filter);
             }
             ASSERT_EQ(errorTexts().size(), before + 1) << label;
-            EXPECT_EQ(errorTexts().back(), std::string("Could not save the map file map") + suffix + ". " + c.why)
+            EXPECT_EQ(errorTexts().back(),
+                      std::string("Could not save the map file map") + suffix + ". " + c.why.toStdString())
                 << label;
             const std::string details = prompts->boxes().back().detailedText.toStdString();
             EXPECT_THAT(details, ::testing::StartsWith(file.toStdString() + ": ")) << label;

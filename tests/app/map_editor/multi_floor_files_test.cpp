@@ -279,7 +279,8 @@ TEST_F(MultiFloorFiles, save_errors_are_shown)
     const auto texts = boxTexts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[2], "Unknown file type.\nFile: " + path("set.nvcm").toStdString());
-    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx. The folder does not exist.");
+    EXPECT_EQ(texts[3], "Could not save the map file set.nvcmx. The folder " + path("missing/dir").toStdString() +
+                            " does not exist.");
     EXPECT_EQ(prompts->boxes()[3].detailedText,
               path("missing/dir/set.nvcmx") + ": failed to open output file: No such file or directory");
     EXPECT_TRUE(log.contains("Saving " + path("missing/dir/set.nvcmx").toStdString()
@@ -432,7 +433,8 @@ TEST_F(MultiFloorFilesAlone, each_save_gives_its_own_error_text_and_the_writers_
 
     EXPECT_FALSE(files.saveMultiFloorMap(error, path("gone/set.nvcmx"), box));
     EXPECT_EQ(error.toStdString(), "failed to open output file");
-    EXPECT_EQ(box.sentence.toStdString(), "Could not save the map file set.nvcmx. The folder does not exist.");
+    EXPECT_EQ(box.sentence.toStdString(),
+              "Could not save the map file set.nvcmx. The folder " + path("gone").toStdString() + " does not exist.");
     EXPECT_EQ(box.details.toStdString(), "failed to open output file: No such file or directory");
     const auto floor = boost::make_shared<objects::CompositeMap>(core::Metadata(), set.floors.at("A-1").layers);
     ASSERT_TRUE(QDir().mkpath(path("taken.nvcm")));

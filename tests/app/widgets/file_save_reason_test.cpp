@@ -29,6 +29,8 @@ TEST(FileSaveReason, names_what_the_operator_can_act_on_and_nothing_else)
         {"read-only file system", here + "/robot.c", "Read-only file system",
          "Writing into the folder " + here + " is not allowed."},
         {"disk full", here + "/old.c", "No space left on device", "The disk holding " + here + " is full."},
+        {"file-size limit", here + "/robot.c", "failed to open output file: File too large",
+         "The disk holding " + here + " is full."},
         {"anything else", here + "/robot.c", "Is a directory", ""},
     };
     for (const Row& row : rows) {
