@@ -13,6 +13,7 @@
 #include "framegrabber/plugin/frame_grabber_plugin.h"
 #include "framegrabber/scanview/scan_view_widget.h"
 
+#include "../lidar/lidar_test_helpers.h"
 #include "../panel/scripted_lidar.h"
 
 #include "context/application_context.h"

@@ -1,6 +1,7 @@
 #include "robot_platforms/detail/action_factory.h"
 
 #include "robot_platforms/detail/kairon_empty_action_impl.h"
+#include "robot_platforms/detail/kairon_https_client.h"
 #include "robot_platforms/detail/kairon_move_action_impl.h"
 #include "robot_platforms/detail/kairon_sweep_action_impl.h"
 #include "robot_platforms/detail/kairon_velocity_control_move_action_impl.h"
