@@ -5,6 +5,12 @@
     <name>ConnectFailure</name>
     <message>
         <source>Could not connect to %1
+Something answers at this address and port, but not as a robot.</source>
+        <translation>无法连接到 %1
+该地址和端口上有程序应答，但不是机器人。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
 Nothing is listening at this address and port.</source>
         <translation>无法连接到 %1
 该地址和端口上没有程序在监听。</translation>
