@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <type_traits>
 
@@ -190,6 +191,43 @@ TEST_F(MapHandlerUploadTest, a_failed_step_ends_the_transfer_with_its_text)
     }
 }
 
+TEST_F(MapHandlerUploadTest, a_refused_pose_track_or_area_map_after_the_clear_names_its_step_and_the_robot)
+{
+    const std::string refused = " Robot robot (SN-1) refused the request. The robot's map was cleared.";
+    const struct {
+        const char* step;
+        std::function<void(RecordingController&)> script;
+        std::string shown;
+    } cases[] = {
+        {"the pose after the combined request",
+         [](RecordingController& robot) {
+             robot.answer("setMapAndPose", Answer::Refused);
+             robot.answer("setPose", Answer::Refused);
+         },
+         "Failed to set pose." + refused},
+        // Walls go out first, then the tracks.
+        {"virtual tracks", [](RecordingController& robot) { robot.answerNext("addLines", {Answer::Done, Answer::Refused}); },
+         "Failed to set virtual tracks." + refused},
+        // The UWB map and the image features go out before the area map.
+        {"rectangle area map",
+         [](RecordingController& robot) {
+             robot.answerNext("setMapData", {Answer::Done, Answer::Done, Answer::Refused});
+         },
+         "Failed to set rectangle area map." + refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        controller = std::make_shared<RecordingController>();
+        controller->setMapKinds({MapKind::Kind50});
+        c.script(*controller);
+        manager->removeAllRobots();
+        selectRobot();
+        upload();
+        ASSERT_FALSE(errorsShown().empty());
+        EXPECT_EQ(errorsShown().back(), "setProgressError " + c.shown);
+    }
+}
+
 TEST_F(MapHandlerUploadTest, the_combined_request_failing_sends_map_and_pose_apart)
 {
     controller->answer("setMapAndPose", Answer::Refused);
@@ -338,6 +376,10 @@ TEST_F(MapHandlerUploadTest, pose_and_home_dock_pose_go_out_on_their_own)
     handler->uploadRobotPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set pose."});
+    controller->answer("setHomePose", Answer::Refused);
+    handler->uploadHomeDockPose(pose, nullptr);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(errorsShown().back(), "setProgressError Failed to set home dock pose.");
 }
 
 TEST_F(MapHandlerUploadTest, the_start_operations_send_the_loaded_set_and_keep_it)
