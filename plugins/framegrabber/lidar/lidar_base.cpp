@@ -19,6 +19,11 @@ constexpr uint16_t motorSpeedLowestC = 900;
 constexpr uint16_t motorSpeedHighestC = 2400;
 constexpr int motorPowerHighest = 1024;
 
+LidarLinkFailure otherProtocolFailure()
+{
+    return {LidarLinkFailure::otherProtocol, QStringLiteral("no lidar answer among the bytes received")};
+}
+
 } // namespace
 
 LidarBase::LidarBase(LidarTaskHostPtr host, int linkType) : LidarTaskBase(std::move(host)), linkType_(linkType)
@@ -116,7 +121,7 @@ bool LidarBase::heardOtherProtocol(const kx::net::Channel& link) const
 void LidarBase::loseLink(const kx::net::Channel& link)
 {
     if (heardOtherProtocol(link))
-        setLinkFailure({LidarLinkFailure::otherProtocol, QStringLiteral("no lidar answer among the bytes received")});
+        setLinkFailure(otherProtocolFailure());
     else
         setLinkFailure(lostLinkFailure());
     {
@@ -150,7 +155,7 @@ bool LidarBase::probe()
         // A lost link said why already.
         if (getStatus() == statusLinkLost) return false;
         if (heardOtherProtocol(*link_))
-            setLinkFailure({LidarLinkFailure::otherProtocol, QStringLiteral("no lidar answer among the bytes received")});
+            setLinkFailure(otherProtocolFailure());
         else
             setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("no device information answered")});
         return false;

@@ -74,8 +74,10 @@ protected:
     {
         available = 0;
         const Result waited = socket_->waitReadable(readableWaitMs);
-        if (waited == ResultOk) available = readSize_;
-        if (waited == ResultOk) return ResultOk;
+        if (waited == ResultOk) {
+            available = readSize_;
+            return ResultOk;
+        }
         if (waited != ResultTimeout) return ResultFailed;
         if (!watching_ || std::chrono::steady_clock::now() - lastHeard_.load() < silenceTimeout_) return ResultTimeout;
         fellSilent_ = true;
