@@ -19,6 +19,9 @@ const char* sentenceOf(robot_platforms::ConnectionFailure failure)
         return QT_TRANSLATE_NOOP("ConnectFailure", "Could not connect to %1\nNo answer came in time.");
     case ConnectionFailure::unreachable:
         return QT_TRANSLATE_NOOP("ConnectFailure", "Could not connect to %1\nThe address cannot be reached.");
+    case ConnectionFailure::otherProtocol:
+        return QT_TRANSLATE_NOOP("ConnectFailure",
+                                 "Could not connect to %1\nSomething answers at this address and port, but not as a robot.");
     case ConnectionFailure::unknown:
         break;
     }

@@ -317,7 +317,15 @@ MapUploader MapHandlerService::uploader_()
     MapUploader::Reports reports;
     reports.report = [this](const QString& status, int progress) { emit report(status, progress); };
     reports.error = [this](const QString& log, const QString& warning) { emit errorOccurs(log, warning); };
-    return MapUploader(options_, running_, controller_, *robotData_, data_, std::move(reports), log_);
+    return MapUploader(options_, running_, controller_, *robotData_, data_, robotName_(), std::move(reports), log_);
+}
+
+QString MapHandlerService::robotName_() const
+{
+    if (!robot_) return {};
+    const QString id = QString::fromStdString(robot_->getId());
+    const QString name = QString::fromStdString(robot_->getName());
+    return name.isEmpty() || name == id ? id : QStringLiteral("%1 (%2)").arg(name, id);
 }
 
 bool MapHandlerService::ensureRobotConnected_()
@@ -413,7 +421,11 @@ void MapHandlerService::onErrorOccurs_(const QString& log, const QString& warnin
     log_.error("%s", log.toStdString().c_str());
     if (!warning.isEmpty()) {
         running_ = false;
-        if (IPilotDeckMain* main = mainService_.get()) main->setProgressError(warning.toStdString());
+        if (IPilotDeckMain* main = mainService_.get()) {
+            // The step's text would read as still running above the failure.
+            main->setProgressStatus(tr("The upload stopped.").toStdString());
+            main->setProgressError(warning.toStdString());
+        }
     }
     boost::lock_guard<boost::mutex> lock(statusMutex_);
     status_.status = warning;

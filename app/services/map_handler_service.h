@@ -127,6 +127,8 @@ private:
     bool uploadMapElements_(int progressFrom, int progressTo, bool withPose);
     // The transfer over the robot handles held now.
     MapUploader uploader_();
+    // The selected robot as failure texts name it: "name (id)", or the id.
+    QString robotName_() const;
     // Asks the user to retry while the robot is away; false once they give up.
     bool ensureRobotConnected_();
     void waitProcessingEvents_(std::chrono::milliseconds duration, std::chrono::milliseconds step);

@@ -2,6 +2,7 @@
 
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/data_model/i_robot_data.h"
+#include "robot_platforms/connection_failure.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <QCoreApplication>
@@ -25,16 +26,25 @@ QString uploadText(const char* text)
     return QCoreApplication::translate("vemo::kairon::pilot_deck::MapHandlerService", text);
 }
 
+// One sentence after another, as the language writes them (Chinese without a space).
+QString followedBy(const QString& first, const QString& next)
+{
+    if (next.isEmpty()) return first;
+    //: Two sentences in a row.
+    return uploadText("%1 %2").arg(first, next);
+}
+
 } // namespace
 
 MapUploader::MapUploader(const MapHandlerOptions& options, const std::atomic<bool>& running,
                          std::shared_ptr<Controller> controller, IRobotData& robotData, const MapUploadData& data,
-                         Reports reports, const system::util::Logger& log)
+                         QString robotName, Reports reports, const system::util::Logger& log)
     : options_(options),
       running_(running),
       controller_(std::move(controller)),
       robotData_(robotData),
       data_(data),
+      robotName_(std::move(robotName)),
       reports_(std::move(reports)),
       log_(log)
 {
@@ -45,40 +55,70 @@ bool MapUploader::connected() const
     return controller_->isConnected();
 }
 
+bool MapUploader::gone() const
+{
+    // A lost connection stays lost: the controller may not have noticed yet.
+    return lost_ || !connected();
+}
+
+void MapUploader::ended(WaitEnd end)
+{
+    lastWait_ = end;
+    if (end == WaitEnd::connectionLost) lost_ = true;
+}
+
 template <typename T, typename Ready>
 bool MapUploader::waitResult(const std::string& name, const boost::shared_future<T>& pending, bool required,
                              Ready onReady)
 {
-    // A request that was never made counts as done only when it was optional.
-    if (!pending.valid()) return !required;
+    // A request that was never made counts as done only when it was optional;
+    // a required one was not made because the robot cannot be asked.
+    if (!pending.valid()) {
+        ended(required ? (gone() ? WaitEnd::connectionLost : WaitEnd::refused) : WaitEnd::done);
+        return !required;
+    }
     try {
         for (int pass = 0; pass < options_.resultPolls; ++pass) {
             if (pending.wait_for(boost::chrono::milliseconds(options_.resultPoll.count())) ==
                 boost::future_status::ready) {
-                if (onReady(pending.get())) return true;
+                if (onReady(pending.get())) {
+                    ended(WaitEnd::done);
+                    return true;
+                }
                 log_.warn("task %s failed", name.c_str());
+                ended(WaitEnd::refused);
                 return false;
             }
             if (!running_) {
                 log_.info("canceled while waiting task %s", name.c_str());
+                ended(WaitEnd::cancelled);
                 return false;
             }
             if (!connected()) {
                 log_.info("robot disconnected while waiting task %s", name.c_str());
+                ended(WaitEnd::connectionLost);
                 return false;
             }
         }
     } catch (const robot_platforms::UnsupportedCommandException&) {
         log_.warn("task %s failed with unsupported command", name.c_str());
+        ended(WaitEnd::unsupported);
         return false;
-    } catch (const robot_platforms::ConnectionFailException&) {
+    } catch (const robot_platforms::ConnectionFailException& e) {
         log_.warn("task %s failed with connection fail", name.c_str());
+        ended(endOf(robot_platforms::connectionFailureOf(e)));
+        return false;
+    } catch (const system::detail::ExceptionBase& e) {
+        log_.warn("task %s failed with unknown exception", name.c_str());
+        ended(endOf(robot_platforms::connectionFailureOf(e)));
         return false;
     } catch (...) {
         log_.warn("task %s failed with unknown exception", name.c_str());
+        ended(gone() ? WaitEnd::connectionLost : WaitEnd::refused);
         return false;
     }
     log_.warn("task %s timeout", name.c_str());
+    ended(WaitEnd::timedOut);
     return false;
 }
 
@@ -106,7 +146,7 @@ bool MapUploader::watchPeriods(milliseconds period, int periods, const std::func
     timer.start();
     for (int passed = 0; passed < periods;) {
         if (!connected()) {
-            failAfterClear("robot disconnected", uploadText("Robot disconnected."));
+            fail("robot disconnected", uploadText("Robot disconnected."), WaitEnd::connectionLost);
             return false;
         }
         if (!running_) return false;
@@ -122,9 +162,53 @@ bool MapUploader::watchPeriods(milliseconds period, int periods, const std::func
     return true;
 }
 
-void MapUploader::failAfterClear(const char* log, const QString& warning)
+MapUploader::WaitEnd MapUploader::endOf(robot_platforms::ConnectionFailure failure) const
 {
-    reports_.error(log, warning + " " + uploadText("The robot's map was cleared."));
+    switch (failure) {
+    case robot_platforms::ConnectionFailure::noAnswer:
+        return WaitEnd::timedOut;
+    case robot_platforms::ConnectionFailure::unknown:
+        // The robot's own error, unless the connection went with it.
+        return gone() ? WaitEnd::connectionLost : WaitEnd::refused;
+    default:
+        return WaitEnd::connectionLost;
+    }
+}
+
+void MapUploader::fail(const char* log, const QString& stepText)
+{
+    fail(log, stepText, lastWait_);
+}
+
+void MapUploader::fail(const char* log, const QString& stepText, WaitEnd end)
+{
+    QString holds;
+    if (cleared_)
+        holds = uploadText("The robot's map was cleared.");
+    else if (end == WaitEnd::refused || end == WaitEnd::unsupported)
+        holds = uploadText("The robot keeps its old map.");
+    else
+        holds = uploadText("The robot may have cleared its map.");
+    reports_.error(log, followedBy(followedBy(stepText, reasonText(end)), holds));
+}
+
+QString MapUploader::reasonText(WaitEnd end) const
+{
+    switch (end) {
+    case WaitEnd::refused:
+        return uploadText("Robot %1 refused the request.").arg(robotName_);
+    case WaitEnd::unsupported:
+        return uploadText("Robot %1 does not support the request.").arg(robotName_);
+    case WaitEnd::connectionLost:
+        return uploadText("The connection to robot %1 was lost.").arg(robotName_);
+    case WaitEnd::timedOut:
+        return uploadText("Robot %1 did not answer in time.").arg(robotName_);
+    case WaitEnd::cancelled:
+        return uploadText("The upload to robot %1 was cancelled.").arg(robotName_);
+    case WaitEnd::done:
+        break;
+    }
+    return {};
 }
 
 bool MapUploader::sendMapElements(int progressFrom, int progressTo, bool withPose)
@@ -138,9 +222,10 @@ bool MapUploader::sendMapElements(int progressFrom, int progressTo, bool withPos
     log_.info("clear map");
     int errorCode = 0;
     if (!waitTask("clear map", errorCode, controller_->clearMap(MapKind::Explorer), true)) {
-        reports_.error("clear map error", uploadText("Failed to clear map."));
+        fail("clear map error", uploadText("Failed to clear map."));
         return false;
     }
+    cleared_ = true;
     log_.info("wait 2 secs");
     if (!watchPeriods(options_.clearPeriod, options_.clearPeriods, [] { return false; })) return false;
 
@@ -169,11 +254,11 @@ bool MapUploader::sendMap(bool withPose)
     const Future map = controller_->setMapData(data_.exploreMap, location::MapType::Bitmap, MapKind::Explorer, false);
     const Future pose = withPose ? controller_->setPose(data_.robotPose) : Future();
     if (!waitTask("set map", errorCode, map, true)) {
-        failAfterClear("failed to set map", uploadText("Failed to set map."));
+        fail("failed to set map", uploadText("Failed to set map."));
         return false;
     }
     if (withPose && !waitTask("set pose", errorCode, pose, true)) {
-        failAfterClear("failed to set pose", uploadText("Failed to set pose."));
+        fail("failed to set pose", uploadText("Failed to set pose."));
         return false;
     }
     return true;
@@ -227,23 +312,23 @@ bool MapUploader::sendElements(std::vector<MapKind> robotKinds)
 
     int errorCode = 0;
     if (sendDocks && !waitTask("set home docks", errorCode, docks, false)) {
-        failAfterClear("failed to set home docks", uploadText("Failed to set home docks."));
+        fail("failed to set home docks", uploadText("Failed to set home docks."));
         return false;
     }
     if (data_.homeDockPose && !waitTask("set home dock", errorCode, dockPose, false)) {
-        failAfterClear("failed to set home dock pose", uploadText("Failed to set home dock pose."));
+        fail("failed to set home dock pose", uploadText("Failed to set home dock pose."));
         return false;
     }
     if (!waitTask("set virtual walls", errorCode, walls, true)) {
-        failAfterClear("failed to set virtual walls", uploadText("Failed to set virtual walls."));
+        fail("failed to set virtual walls", uploadText("Failed to set virtual walls."));
         return false;
     }
     if (sendTracks && !waitTask("set virtual tracks", errorCode, tracks, true)) {
-        failAfterClear("failed to set virtual tracks", uploadText("Failed to set virtual tracks."));
+        fail("failed to set virtual tracks", uploadText("Failed to set virtual tracks."));
         return false;
     }
     if (sendUwb && !waitTask("set uwb map", errorCode, uwb, true)) {
-        failAfterClear("failed to set UWB map", uploadText("Failed to set UWB map."));
+        fail("failed to set UWB map", uploadText("Failed to set UWB map."));
         return false;
     }
     for (const Future& feature : features) {
@@ -252,7 +337,7 @@ bool MapUploader::sendElements(std::vector<MapKind> robotKinds)
             log_.warn("Failed to set image features map.");
     }
     if (sendAreas && !waitTask("set rectangle area map", errorCode, areas, true)) {
-        failAfterClear("failed to set rectangle area map", uploadText("Failed to set rectangle area map."));
+        fail("failed to set rectangle area map", uploadText("Failed to set rectangle area map."));
         return false;
     }
     return true;
@@ -266,7 +351,7 @@ bool MapUploader::syncMap(int progress)
     const auto synced = [this] { return !controller_->isFullMapSyncPending(); };
     if (!watchPeriods(options_.syncPeriod, options_.syncPeriods, synced)) return false;
     if (synced()) return true;
-    failAfterClear("sync map timeout", uploadText("Sync map timeout."));
+    fail("sync map timeout", uploadText("Sync map timeout."), WaitEnd::timedOut);
     return false;
 }
 
@@ -278,7 +363,7 @@ bool MapUploader::sendPois()
     if (!info.keepsOwnPois()) {
         int errorCode = 0;
         if (!waitTask("set POIs", errorCode, controller_->setPois(data_.pois), true)) {
-            failAfterClear("failed to set POIs", uploadText("Failed to set POIs."));
+            fail("failed to set POIs", uploadText("Failed to set POIs."));
             return false;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "host_api/controller/controller.h"
 #include "host_api/controller/robot_async_request_promise_result.h"
+#include "robot_platforms/connection_failure.h"
 #include "services/map_handler_options.h"
 #include "services/map_upload_data.h"
 #include "system/util/logger.h"
@@ -40,10 +41,11 @@ public:
     };
 
     // running: clearing it is the cancel request. The handles and data stay
-    // the handler's and outlive the transfer.
+    // the handler's and outlive the transfer. robotName: the robot as the
+    // failure texts name it.
     MapUploader(const MapHandlerOptions& options, const std::atomic<bool>& running,
                 std::shared_ptr<Controller> controller, IRobotData& robotData, const MapUploadData& data,
-                Reports reports, const system::util::Logger& log);
+                QString robotName, Reports reports, const system::util::Logger& log);
 
     // Everything after the connection check: the robot's map is cleared, then
     // the map, the elements, the synchronisation and the points of interest go
@@ -58,12 +60,19 @@ public:
                       const boost::shared_future<std::vector<MapKind>>& pending, bool required);
 
 private:
+    // How the last wait ended, for the failure's reason.
+    enum class WaitEnd { done, refused, unsupported, connectionLost, timedOut, cancelled };
+
     bool sendMap(bool withPose);
     bool sendElements(std::vector<MapKind> robotKinds);
     bool syncMap(int progress);
     bool sendPois();
-    // A failure after the robot's map was cleared: the user learns that too.
-    void failAfterClear(const char* log, const QString& warning);
+    // A failed step: its own text, then why (from the last wait) and what the
+    // robot now holds.
+    void fail(const char* log, const QString& stepText);
+    void fail(const char* log, const QString& stepText, WaitEnd end);
+    QString reasonText(WaitEnd end) const;
+    WaitEnd endOf(robot_platforms::ConnectionFailure failure) const;
     // The wait loop of both waits: onReady takes the ready future's value.
     template <typename T, typename Ready>
     bool waitResult(const std::string& name, const boost::shared_future<T>& pending, bool required, Ready onReady);
@@ -72,14 +81,22 @@ private:
     // cancelled (silent).
     bool watchPeriods(std::chrono::milliseconds period, int periods, const std::function<bool()>& done);
     bool connected() const;
+    // The connection was lost during this transfer, or is down now.
+    bool gone() const;
+    void ended(WaitEnd end);
 
     const MapHandlerOptions& options_;
     const std::atomic<bool>& running_;
     const std::shared_ptr<Controller> controller_;
     IRobotData& robotData_;
     const MapUploadData& data_;
+    const QString robotName_;
     const Reports reports_;
     const system::util::Logger& log_;
+    WaitEnd lastWait_ = WaitEnd::done;
+    bool lost_ = false;
+    // From a cleared map on, a failure leaves the robot without its old one.
+    bool cleared_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

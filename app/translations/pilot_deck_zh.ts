@@ -42,6 +42,12 @@ Options:
     <name>ConnectFailure</name>
     <message>
         <source>Could not connect to %1
+Something answers at this address and port, but not as a robot.</source>
+        <translation>无法连接到 %1
+该地址和端口上有程序应答，但不是机器人。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1
 Nothing is listening at this address and port.</source>
         <translation>无法连接到 %1
 该地址和端口上没有程序在监听。</translation>
@@ -1518,6 +1524,42 @@ White</source>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::MapHandlerService</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>The upload stopped.</source>
+        <translation>上传已停止。</translation>
+    </message>
+    <message>
+        <source>The upload to robot %1 was cancelled.</source>
+        <translation>向机器人 %1 的上传已取消。</translation>
+    </message>
+    <message>
+        <source>Robot %1 did not answer in time.</source>
+        <translation>机器人 %1 未及时应答。</translation>
+    </message>
+    <message>
+        <source>The connection to robot %1 was lost.</source>
+        <translation>与机器人 %1 的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Robot %1 does not support the request.</source>
+        <translation>机器人 %1 不支持该请求。</translation>
+    </message>
+    <message>
+        <source>Robot %1 refused the request.</source>
+        <translation>机器人 %1 拒绝了该请求。</translation>
+    </message>
+    <message>
+        <source>The robot may have cleared its map.</source>
+        <translation>机器人可能已清除其地图。</translation>
+    </message>
+    <message>
+        <source>The robot keeps its old map.</source>
+        <translation>机器人保留其原有地图。</translation>
+    </message>
     <message>
         <source>Upload Map</source>
         <translation>上传地图</translation>

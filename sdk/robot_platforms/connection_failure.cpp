@@ -17,6 +17,8 @@ ConnectionFailure connectionFailureOf(const boost::system::error_code& error)
         return ConnectionFailure::closedByPeer;
     if (error == errc::timed_out)
         return ConnectionFailure::noAnswer;
+    if (error == errc::protocol_error)
+        return ConnectionFailure::otherProtocol;
     if (error == errc::network_unreachable || error == errc::host_unreachable ||
         error == errc::address_not_available || error == errc::network_down ||
         error == boost::asio::error::host_not_found)

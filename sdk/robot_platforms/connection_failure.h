@@ -20,6 +20,8 @@ enum class ConnectionFailure {
     noAnswer,
     // No route to the address, or the address is not there.
     unreachable,
+    // Something answered, but not in the robot protocol.
+    otherProtocol,
 };
 
 ConnectionFailure connectionFailureOf(const boost::system::error_code& error);

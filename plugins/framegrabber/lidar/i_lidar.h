@@ -5,7 +5,6 @@
 #pragma once
 
 #include "lidar/applet/kx_lidar_records.h"
-#include "framegrabber/lidar/lidar_link_failure.h"
 #include "framegrabber/lidar/lidar_scan_point.h"
 
 #include <QObject>
@@ -87,9 +86,6 @@ public:
     virtual void setOptionValue(int value) = 0;
     virtual float getTypicalRange() = 0;
     virtual bool setIpConfig(const LidarIpConfig& config) = 0;
-    // Why the last connect or probe failed, or why the link was lost (set
-    // before the status says so); kind none since the last connect that worked.
-    virtual LidarLinkFailure linkFailure() = 0;
 
 signals:
     void sigLidarStatusChanged();

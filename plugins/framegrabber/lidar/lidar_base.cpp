@@ -19,6 +19,11 @@ constexpr uint16_t motorSpeedLowestC = 900;
 constexpr uint16_t motorSpeedHighestC = 2400;
 constexpr int motorPowerHighest = 1024;
 
+LidarLinkFailure otherProtocolFailure()
+{
+    return {LidarLinkFailure::otherProtocol, QStringLiteral("no lidar answer among the bytes received")};
+}
+
 } // namespace
 
 LidarBase::LidarBase(LidarTaskHostPtr host, int linkType) : LidarTaskBase(std::move(host)), linkType_(linkType)
@@ -60,13 +65,14 @@ bool LidarBase::openDevice()
 {
     Guard guard(deviceLock_);
     if (isConnected()) return true;
+    takenAtOpen_ = protocol_.takenAnswers();
     kx::net::Channel* channel = openLink();
     if (!channel) return false;
     link_ = channel;
     driver_ = std::make_unique<KXLidar>(*channel, protocol_, taskHost()->leastAnswerWait());
     setStatus(statusConnected);
     // A link lost while it opened was not yet ours to heed (the flag is set before the event).
-    if (channel->stateFlags() & kx::net::Channel::linkLostFlag) loseLink();
+    if (channel->stateFlags() & kx::net::Channel::linkLostFlag) loseLink(*channel);
     return true;
 }
 
@@ -98,15 +104,26 @@ void LidarBase::watchLinkLoss(kx::net::Channel& channel)
     if (!channel.subscribe(handler)) delete handler;
 }
 
-int LidarBase::onLinkEvent(uint32_t id, kx::net::MessageEvents&, kx::net::MessagePtr&)
+int LidarBase::onLinkEvent(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr&)
 {
-    if (id == kx::net::Channel::linkLost && isConnected()) loseLink();
+    // The channel itself reports event 4.
+    const auto* link = dynamic_cast<const kx::net::Channel*>(&source);
+    if (id == kx::net::Channel::linkLost && link && isConnected()) loseLink(*link);
     return 0;
 }
 
-void LidarBase::loseLink()
+bool LidarBase::heardOtherProtocol(const kx::net::Channel& link) const
 {
-    setLinkFailure(lostLinkFailure());
+    // Each open makes a new channel, whose count starts at 0.
+    return link.receivedBytes() > 0 && protocol_.takenAnswers() == takenAtOpen_;
+}
+
+void LidarBase::loseLink(const kx::net::Channel& link)
+{
+    if (heardOtherProtocol(link))
+        setLinkFailure(otherProtocolFailure());
+    else
+        setLinkFailure(lostLinkFailure());
     {
         // A lost lidar measures no rate.
         std::lock_guard<std::mutex> guard(dataLock_);
@@ -136,7 +153,10 @@ bool LidarBase::probe()
     if (!openDevice()) return false;
     if (!readDeviceInfo()) {
         // A lost link said why already.
-        if (getStatus() != statusLinkLost)
+        if (getStatus() == statusLinkLost) return false;
+        if (heardOtherProtocol(*link_))
+            setLinkFailure(otherProtocolFailure());
+        else
             setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("no device information answered")});
         return false;
     }

@@ -115,13 +115,18 @@ private:
     int onLinkEvent(uint32_t id, kx::net::MessageEvents& source, kx::net::MessagePtr& message);
     // Receive thread (or the opening one): marks the lidar lost and tells the
     // manager, never waiting for the tasks.
-    void loseLink();
+    void loseLink(const kx::net::Channel& link);
+    // Bytes came on the link and none made an answer the driver took: the
+    // peer speaks another protocol. Any thread.
+    bool heardOtherProtocol(const kx::net::Channel& link) const;
     // Before the driver: the driver and the link's channel use it.
     kx::applet::kxlidar::net::KXLidarProtocol protocol_;
     std::mutex dataLock_;
     std::recursive_mutex deviceLock_;
     std::unique_ptr<KXLidar> driver_;
     kx::net::Channel* link_ = nullptr;
+    // The answers the driver had taken when the link last opened.
+    std::atomic<uint64_t> takenAtOpen_{0};
     LidarDeviceInfo device_;
     bool optionFlag_ = false;
     bool forceScan_ = false;

@@ -16,6 +16,8 @@ struct LidarLinkFailure {
         noAnswer,
         unreachable,
         badAddress,
+        // Bytes came, but none in the lidar protocol.
+        otherProtocol,
         // Serial ports and USB.
         noSuchDevice,
         cannotOpen,

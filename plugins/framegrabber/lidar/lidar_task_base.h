@@ -11,6 +11,7 @@
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
+#include "framegrabber/lidar/i_lidar_link_report.h"
 #include "framegrabber/lidar/i_lidar_task_host.h"
 
 #include <boost/enable_shared_from_this.hpp>
@@ -24,7 +25,9 @@
 
 namespace vemo::kairon::pilot_deck {
 
-class LidarTaskBase : public ILidar, public boost::enable_shared_from_this<LidarTaskBase> {
+class LidarTaskBase : public ILidar,
+                      public ILidarLinkReport,
+                      public boost::enable_shared_from_this<LidarTaskBase> {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds connectWait{5000};
@@ -38,7 +41,6 @@ public:
 
     int getStatus() override { return status_; }
     bool isConnected() override;
-    LidarLinkFailure linkFailure() override;
     bool connect() override;
     void disconnect() override;
 
@@ -51,6 +53,9 @@ public:
     virtual bool closeDevice() = 0;
     virtual void workTask(uint64_t generation);
     virtual void statusTask();
+    // Declared after the four above: an overrider of the second interface
+    // takes a slot of its own in this class's table.
+    LidarLinkFailure linkFailure() override;
 
 protected:
     // One round of the status task.

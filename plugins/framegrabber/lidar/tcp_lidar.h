@@ -1,4 +1,5 @@
-// A lidar on a TCP connection; a lost connection makes it unusable (status 1).
+// A lidar on a TCP connection; a lost connection, or one whose lidar fell
+// silent while it should send, makes it unusable (status 1).
 // Created by the lidar manager; GUI thread and the lidar's tasks.
 #pragma once
 

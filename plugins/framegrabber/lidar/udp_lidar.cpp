@@ -12,17 +12,6 @@ UDPLidar::~UDPLidar()
     closeDevice();
 }
 
-void UDPLidar::setSilenceTimeout(std::chrono::milliseconds timeout)
-{
-    std::lock_guard<std::recursive_mutex> guard(deviceLock());
-    silenceTimeout_ = timeout;
-}
-
-void UDPLidar::prepareChannel(kx::net::UDPChannel& channel)
-{
-    channel.setSilenceTimeout(silenceTimeout_);
-}
-
 kx::Result UDPLidar::connectSocket(kx::net::DGramSocket& socket)
 {
     return socket.setPeer(&address());

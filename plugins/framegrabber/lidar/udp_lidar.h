@@ -1,17 +1,14 @@
 // A lidar reached by UDP datagrams. Opening only sets the peer, so it succeeds
 // with no lidar there (the probe then fails) and the lidar is always
-// available. A failed receive, or a peer silent for the channel's silence
-// time-out while a scan runs or a request waits for its answer, is a lost
-// link, as on the other links; an idle lidar stays connected however long
-// it is silent.
+// available. A failed receive, or a peer silent for the silence time-out
+// while a scan runs or a request waits for its answer, is a lost link, as on
+// the other links; an idle lidar stays connected however long it is silent.
 #pragma once
 
 #include "framegrabber/lidar/socket_lidar.h"
 
 #include "lidar/net/dgram_socket.h"
 #include "lidar/net/udp_channel.h"
-
-#include <chrono>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -21,17 +18,11 @@ public:
     ~UDPLidar() override;
 
     bool isAvailable() override { return true; }
-    // For the channels of later opens (UDPChannel::defaultSilenceTimeout unless set).
-    void setSilenceTimeout(std::chrono::milliseconds timeout);
 
 protected:
     kx::Result connectSocket(kx::net::DGramSocket& socket) override;
     // Datagrams only stop coming.
     LidarLinkFailure::Kind quietLoss() const override { return LidarLinkFailure::noAnswer; }
-    void prepareChannel(kx::net::UDPChannel& channel) override;
-
-private:
-    std::chrono::milliseconds silenceTimeout_ = kx::net::UDPChannel::defaultSilenceTimeout;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,5 +1,6 @@
 #include "framegrabber/manager/lidar_manager.h"
 
+#include "framegrabber/lidar/i_lidar_link_report.h"
 #include "framegrabber/lidar/serial_port_lidar.h"
 #include "framegrabber/lidar/tcp_lidar.h"
 #include "framegrabber/lidar/udp_lidar.h"
@@ -36,7 +37,7 @@ bool isNetworkAddress(const std::string& host, int port, LidarLinkFailure* failu
 bool probed(const LidarPtr& lidar, LidarLinkFailure* failure)
 {
     if (lidar->probe()) return true;
-    if (failure) *failure = lidar->linkFailure();
+    if (failure) *failure = linkFailureOf(*lidar);
     return false;
 }
 

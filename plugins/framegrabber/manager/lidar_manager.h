@@ -11,6 +11,7 @@
 #pragma once
 
 #include "framegrabber/lidar/i_lidar_task_host.h"
+#include "framegrabber/lidar/lidar_link_failure.h"
 #include "framegrabber/manager/lidar_manager_settings.h"
 
 #include <QObject>

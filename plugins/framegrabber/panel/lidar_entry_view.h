@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
+#include "framegrabber/lidar/lidar_link_failure.h"
 
 #include <QWidget>
 

@@ -20,6 +20,9 @@ QString reason(int linkType, const QString& target, const LidarLinkFailure& fail
         return QCoreApplication::translate("LidarLinkFailure", "No lidar at %1 answered in time.").arg(target);
     case LidarLinkFailure::unreachable:
         return QCoreApplication::translate("LidarLinkFailure", "The address %1 cannot be reached.").arg(target);
+    case LidarLinkFailure::otherProtocol:
+        return QCoreApplication::translate("LidarLinkFailure", "Something at %1 answers, but not as a lidar.")
+            .arg(target);
     case LidarLinkFailure::badAddress:
         return usb ? QCoreApplication::translate("LidarLinkFailure",
                                                  "%1 is not a USB address of the form USB:bus,address.")

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
+#include "framegrabber/lidar/lidar_link_failure.h"
 
 #include <QTreeWidget>
 

@@ -1,12 +1,14 @@
 #include "framegrabber/scanview/scan_view_widget.h"
 
 #include "framegrabber/dialogs/confirm_question.h"
+#include "framegrabber/lidar/i_lidar_link_report.h"
 #include "framegrabber/panel/lidar_failure_text.h"
 #include "framegrabber/panel/lidar_status_look.h"
 #include "framegrabber/report/scan_dump.h"
 #include "framegrabber/scan/lidar_data_notifier.h"
 #include "framegrabber/scan/scan_view_painted_item.h"
 #include "framegrabber/scanview/embedded_scene.h"
+#include "framegrabber/scanview/scan_mode_text.h"
 
 #include "framework/resident_library.h"
 #include "host_api/widgets/elided_label.h"
@@ -94,7 +96,7 @@ ScanViewWidget::ScanViewWidget(QWidget* parent, LidarPtr lidar)
     scanModes_ = lidar_->getScanModes();
     scanModeMenu_ = new QMenu(this);
     for (const LidarScanMode& mode : scanModes_) {
-        auto* action = scanModeMenu_->addAction(QString::fromStdString(mode.name));
+        auto* action = scanModeMenu_->addAction(scanModeText(mode.name));
         action->setCheckable(true);
         scanModeActions_.emplace(mode.id, action);
         connect(action, &QAction::triggered, this, &ScanViewWidget::onSubMenuItemSelected);
@@ -240,7 +242,7 @@ QString ScanViewWidget::scanModeName(int id) const
     // Looked up by id: ids need not be list positions.
     const auto found = std::find_if(scanModes_.begin(), scanModes_.end(),
                                     [id](const LidarScanMode& mode) { return mode.id == id; });
-    return found == scanModes_.end() ? QString() : QString::fromStdString(found->name);
+    return found == scanModes_.end() ? QString() : scanModeText(found->name);
 }
 
 void ScanViewWidget::showCurrentMode()
@@ -277,7 +279,7 @@ void ScanViewWidget::showLinkState(int status)
         return;
     }
     if (failureLabel_->isVisibleTo(this)) return;
-    const LidarLinkFailure failure = lidar_->linkFailure();
+    const LidarLinkFailure failure = linkFailureOf(*lidar_);
     const QString name = lidar_->getName();
     showFailureLabel(*failureLabel_, lostLinkText(name, failure), failureDetails(name, failure));
     failureLabel_->show();

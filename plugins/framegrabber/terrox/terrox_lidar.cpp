@@ -16,23 +16,28 @@ namespace {
 
 using vemo::core::pi;
 
-// The exception in flight, logged as the SDK family names it; what it says of the link.
-LidarLinkFailure logException(const system::util::Logger& log)
+// How the SDK's exceptions are named in the log: the status task names each
+// kind, a failed open only their base.
+enum class SdkNames { eachKind, baseOnly };
+
+// The exception in flight, logged; what it says of the link.
+LidarLinkFailure logException(const system::util::Logger& log, SdkNames names)
 {
     using namespace robot_platforms;
+    const auto label = [names](const char* kind) { return names == SdkNames::eachKind ? kind : "ExceptionBase"; };
     try {
         throw;
     } catch (const ConnectionTimeOutException& e) {
-        log.error("ConnectionTimeOut: %s.", e.message().c_str());
+        log.error("%s: %s.", label("ConnectionTimeOut"), e.message().c_str());
         return {LidarLinkFailure::noAnswer, QString::fromStdString(e.message())};
     } catch (const ConnectionLostException& e) {
-        log.error("ConnectionLost: %s.", e.message().c_str());
+        log.error("%s: %s.", label("ConnectionLost"), e.message().c_str());
         return {LidarLinkFailure::peerClosed, QString::fromStdString(e.message())};
     } catch (const ConnectionFailException& e) {
-        log.error("ConnectionFail: %s.", e.message().c_str());
+        log.error("%s: %s.", label("ConnectionFail"), e.message().c_str());
         return {LidarLinkFailure::failed, QString::fromStdString(e.message())};
     } catch (const UnsupportedCommandException& e) {
-        log.error("UnsupportedCommand: %s.", e.message().c_str());
+        log.error("%s: %s.", label("UnsupportedCommand"), e.message().c_str());
         return {LidarLinkFailure::failed, QString::fromStdString(e.message())};
     } catch (const system::detail::ExceptionBase& e) {
         log.error("ExceptionBase: %s.", e.message().c_str());
@@ -124,7 +129,7 @@ bool TerroxLidar::openDevice()
         setStatus(statusConnected);
         return true;
     } catch (...) {
-        setLinkFailure(logException(system::util::Logger("FrameGrabber.TerroxLidar")));
+        setLinkFailure(logException(system::util::Logger("FrameGrabber.TerroxLidar"), SdkNames::baseOnly));
         return false;
     }
 }
@@ -147,6 +152,7 @@ bool TerroxLidar::probe()
     if (!openDevice()) return false;
     terrox::WebService web(host_.toStdString(), settings_);
     terrox::DeviceIdentity identity;
+    identity.model = getModel().toStdString();
     const bool read = web.readIdentity(identity);
     {
         std::lock_guard<std::mutex> guard(deviceLock_);
@@ -223,7 +229,7 @@ LidarScanPoint TerroxLidar::scanPointOf(const features::system_resource::LaserPo
 
 void TerroxLidar::requestFailed(const system::util::Logger& log)
 {
-    setLinkFailure(logException(log));
+    setLinkFailure(logException(log, SdkNames::eachKind));
     setStatus(statusLinkLost);
     endTasks();
 }

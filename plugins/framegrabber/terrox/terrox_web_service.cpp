@@ -76,13 +76,12 @@ bool WebService::readIdentity(DeviceIdentity& identity)
     const bool product = readJsonStep("/service/system/product", [&](const std::string& body, std::string& error) {
         const auto info = readProduct(body, error);
         if (!info) return false;
-        if (info->model) {
-            identity.model = *info->model;
-            const ScanTiming timing = scanTimingOf(identity.model, settings_.firstGenerationPrefix);
-            identity.typicalRange = timing.typicalRange;
-            identity.sampleDuration = timing.sampleDuration;
-            identity.hasTiming = true;
-        }
+        // Without a model the timing follows the model text the lidar already has.
+        if (info->model) identity.model = *info->model;
+        const ScanTiming timing = scanTimingOf(identity.model, settings_.firstGenerationPrefix);
+        identity.typicalRange = timing.typicalRange;
+        identity.sampleDuration = timing.sampleDuration;
+        identity.hasTiming = true;
         if (info->name) identity.hardware = *info->name;
         return true;
     });

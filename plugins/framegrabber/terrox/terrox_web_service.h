@@ -31,7 +31,8 @@ public:
 
     WebService(std::string host, WebSettings settings);
 
-    // Fills identity step by step; false when the login, product or serial
+    // Fills identity step by step, its model standing until the product names
+    // one; false when the login, product or serial
     // number failed (what earlier steps filled stays).
     bool readIdentity(DeviceIdentity& identity);
     const std::string& token() const { return token_; }

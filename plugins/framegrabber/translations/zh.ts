@@ -54,6 +54,10 @@ Measurement System Info:<byte value="xd"/>
 <context>
     <name>LidarLinkFailure</name>
     <message>
+        <source>Something at %1 answers, but not as a lidar.</source>
+        <translation>%1 上有程序应答，但不是雷达。</translation>
+    </message>
+    <message>
         <source>Nothing listens at %1.</source>
         <translation>%1 上没有程序在监听。</translation>
     </message>
@@ -112,6 +116,25 @@ Measurement System Info:<byte value="xd"/>
     <message>
         <source>The connection to lidar %1 was lost.</source>
         <translation>与雷达 %1 的连接已断开。</translation>
+    </message>
+</context>
+<context>
+    <name>LidarScanMode</name>
+    <message>
+        <source>Boost</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Dense</source>
+        <translation>密集</translation>
+    </message>
+    <message>
+        <source>Express</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
     </message>
 </context>
 <context>

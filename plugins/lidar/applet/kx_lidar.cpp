@@ -120,6 +120,7 @@ int KXLidar::onAnswer(uint32_t, kx::net::MessageEvents&, MessagePtr& answer)
     // The expectation stays set: a repeated answer replaces the stored one.
     if (expected_.accepts(answer->type(), answer->data(), answer->length())) {
         lastAnswer_ = answer;
+        protocol_.answerTaken();
         answerEvent_.set();
     } else {
         ++refused_;

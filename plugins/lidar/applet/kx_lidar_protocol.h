@@ -29,6 +29,11 @@ public:
     uint32_t encodedSize(const kx::net::Message& message) override;
     uint32_t encode(const kx::net::Message& message, uint8_t* buffer, uint32_t capacity) override;
 
+    // Answers the driver took as the ones it waited for, since construction:
+    // a peer whose bytes make none speaks another protocol. Any thread.
+    uint64_t takenAnswers() const { return taken_.load(std::memory_order_relaxed); }
+    void answerTaken() { taken_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     enum class State { hunting, sync, lengthWord, type, payload };
 
@@ -71,6 +76,7 @@ private:
     uint32_t collected_ = 0;
     // Counts resets, so that a run being dispatched sees one without the lock.
     std::atomic<uint32_t> resets_{0};
+    std::atomic<uint64_t> taken_{0};
 };
 
 } // namespace kx::applet::kxlidar::net

@@ -183,6 +183,7 @@ void Channel::receiveLoop()
             loseLink();
             break;
         }
+        received_ += count;
         enqueueReceived(std::vector<uint8_t>(scratch.begin(), scratch.begin() + count));
     }
     setFlags(receiveClosed);

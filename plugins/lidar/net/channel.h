@@ -58,6 +58,9 @@ public:
     uint32_t stateFlags() const { return flags_; }
     // Buffers dropped from a full receive queue since construction.
     uint64_t droppedReceiveBuffers() const { return dropped_; }
+    // Bytes read from the link since construction, counted before they are
+    // queued, so a lost link reports after its last bytes are counted.
+    uint64_t receivedBytes() const { return received_; }
 
 protected:
     virtual Result writeBytes(const uint8_t* bytes, uint32_t length) = 0;
@@ -113,6 +116,7 @@ private:
     std::atomic<bool> running_{false};
     std::atomic<uint32_t> flags_{0};
     std::atomic<uint64_t> dropped_{0};
+    std::atomic<uint64_t> received_{0};
 };
 
 } // namespace kx::net

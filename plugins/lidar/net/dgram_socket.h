@@ -19,6 +19,8 @@ public:
     // To the address, or to the peer when none; ResultBadAnswer for a datagram too large.
     virtual Result sendTo(const SocketAddress* address, const uint8_t* bytes, uint32_t length) = 0;
     virtual Result recvFrom(uint8_t* buffer, uint32_t size, uint32_t& count, SocketAddress* sender) = 0;
+    // As StreamSocket::lastError, after the socket's own slots.
+    virtual int lastError() const = 0;
 };
 
 } // namespace kx::net

@@ -28,9 +28,6 @@ public:
     virtual Result setTimeout(uint32_t milliseconds, uint32_t which) = 0;
     virtual Result waitWritable(uint32_t milliseconds) = 0;
     virtual Result waitReadable(uint32_t milliseconds) = 0;
-    // The system's error number of the last call that failed (ETIMEDOUT for a
-    // connect that timed out); 0 while none has.
-    virtual int lastError() const = 0;
 };
 
 } // namespace kx::net

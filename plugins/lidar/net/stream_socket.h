@@ -30,6 +30,10 @@ public:
     virtual Result shutdown(int how) = 0;
     virtual Result setKeepAlive(bool on) = 0;
     virtual Result setNoDelay(bool on) = 0;
+    // The system's error number of the last call that failed (ETIMEDOUT for a
+    // connect that timed out); 0 while none has. Declared here, after the
+    // socket's own slots, so that they keep their places.
+    virtual int lastError() const = 0;
 };
 
 } // namespace kx::net

@@ -55,6 +55,10 @@ void KaironTcpConnectionHandler::onConnected(Pointer client, std::size_t)
 
 void KaironTcpConnectionHandler::onWriteError(Pointer client, const Error& error)
 {
+    // Closed for what it received: the transport's own end (an aborted write or
+    // read) must not replace the reason later requests are told.
+    if (refused_)
+        return;
     if (auto connection = connectionOf(client))
         connection->closeWithError(error);
 }
@@ -66,6 +70,8 @@ void KaironTcpConnectionHandler::onReadError(Pointer client, const Error& error)
 
 void KaironTcpConnectionHandler::onConnectionLost(Pointer client)
 {
+    if (refused_)
+        return;
     if (auto connection = connectionOf(client))
         connection->closeWithError(kairon::kaironError(KaironTcpConnection::connectionLostValue));
 }
@@ -73,13 +79,20 @@ void KaironTcpConnectionHandler::onConnectionLost(Pointer client)
 void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data, std::size_t size)
 {
     auto connection = connectionOf(client);
-    if (!connection || overflowed_)
+    if (!connection || refused_)
         return;
+    if (!peerCheck_.fits(data, size)) {
+        refused_ = true;
+        tcpHandlerLogger().error("Received %zu bytes that are not the robot protocol, closing the connection", size);
+        connection->closeWithError(boost::system::errc::make_error_code(boost::system::errc::protocol_error));
+        connection->close();
+        return;
+    }
     const bool fits = frames_.append(data, size, [&](char* text, std::size_t length) {
         parseResponse(*connection, text, length);
     });
     if (!fits) {
-        overflowed_ = true;
+        refused_ = true;
         tcpHandlerLogger().error("Reply exceeds %zu bytes without its terminator, closing the connection",
                        KaironReplyFrames::defaultMaxFrameSize);
         connection->closeWithError(boost::asio::error::message_size);
@@ -97,6 +110,7 @@ void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, 
             tcpHandlerLogger().warn("Received corrupted response: %zu bytes", size);
             return;
         }
+        peerCheck_.replied();
         connection.dispatchResponse(std::move(reply));
     } catch (const std::exception& e) {
         tcpHandlerLogger().error("Reply of %zu bytes could not be dispatched: %s", size, e.what());

@@ -2,6 +2,7 @@
 // and turns transport events into connection outcomes. Runs on the IO thread.
 #pragma once
 
+#include "robot_platforms/detail/kairon_peer_check.h"
 #include "robot_platforms/detail/kairon_reply_frames.h"
 #include "system/util/tcp_client.h"
 
@@ -35,7 +36,9 @@ private:
     void parseResponse(KaironTcpConnection& connection, char* text, std::size_t size);
 
     KaironReplyFrames frames_;
-    bool overflowed_ = false;
+    KaironPeerCheck peerCheck_;
+    // The connection was closed for what it received: later bytes are not read.
+    bool refused_ = false;
 };
 
 } // namespace vemo::robot_platforms::detail

@@ -1,6 +1,7 @@
 // A typed connect that fails over a real socket says where it went and what
-// went wrong: nothing listening on a free port, a peer that closes at once, and
-// one that never answers. Real controllers with short deadlines.
+// went wrong: nothing listening on a free port, a peer that closes at once, one
+// that never answers, and one that answers in another protocol. Real
+// controllers with short deadlines.
 #include "robots/nrvn_connect_dialog.h"
 
 #include "app/robots/robot_manager_fixture.h"
@@ -8,6 +9,7 @@
 #include "support/app/box_picture.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_robot.h"
+#include "support/foreign_peer.h"
 #include "support/silent_listener.h"
 
 #include <QLineEdit>
@@ -63,6 +65,8 @@ TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_addres
     pilotdeck::test::FakeRobot closing;
     closing.setHangUpOnAccept(true);
     pilotdeck::test::SilentListener silent;
+    pilotdeck::test::ForeignPeer babbling(pilotdeck::test::ForeignPeer::Speech::randomBytes);
+    pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http);
     const struct {
         const char* name;
         uint16_t port;
@@ -75,6 +79,11 @@ TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_addres
         // End of file or a reset, as the close meets the first request.
         {"a peer that closes at once", closing.port(), "The other side closed the connection.", "Exception: "},
         {"a peer that never answers", silent.port(), "No answer came in time.", "connection timeout"},
+        // At once, not after the first requests' time-outs: the box waits no longer than they would.
+        {"a peer that sends random bytes", babbling.port(),
+         "Something answers at this address and port, but not as a robot.", "Protocol error"},
+        {"an HTTP server", http.port(), "Something answers at this address and port, but not as a robot.",
+         "Protocol error"},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);

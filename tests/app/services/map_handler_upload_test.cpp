@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <type_traits>
 
@@ -153,14 +154,16 @@ TEST_F(MapHandlerUploadTest, a_failed_step_ends_the_transfer_with_its_text)
         const char* shown;  // empty: the upload succeeds
         const char* lastSent;
     } cases[] = {
-        {"clearMap", Answer::Refused, "setProgressError Failed to clear map.", "clearMap 0"},
+        {"clearMap", Answer::Refused,
+         "setProgressError Failed to clear map. Robot robot (SN-1) refused the request. The robot keeps its old map.", "clearMap 0"},
         // Every element request goes out before the first wait.
-        {"addLines", Answer::Refused, "setProgressError Failed to set virtual walls. The robot's map was cleared.",
+        {"addLines", Answer::Refused, "setProgressError Failed to set virtual walls. Robot robot (SN-1) refused the request. The robot's map was cleared.",
          "setMapData 3 80 false"},
-        {"setHomeDocks", Answer::Failed, "setProgressError Failed to set home docks. The robot's map was cleared.",
+        {"setHomeDocks", Answer::Failed, "setProgressError Failed to set home docks. Robot robot (SN-1) refused the request. The robot's map was cleared.",
          "setMapData 3 80 false"},
-        {"setPois", Answer::Failed, "setProgressError Failed to set POIs. The robot's map was cleared.", "setPois 2"},
-        {"setMapData", Answer::Refused, "setProgressError Failed to set UWB map. The robot's map was cleared.",
+        {"setPois", Answer::Failed, "setProgressError Failed to set POIs. Robot robot (SN-1) refused the request. The robot's map was cleared.",
+         "setPois 2"},
+        {"setMapData", Answer::Refused, "setProgressError Failed to set UWB map. Robot robot (SN-1) refused the request. The robot's map was cleared.",
          "setMapData 3 80 false"},
         {"setMapAndPose", Answer::Refused, "", "setPois 2"},
     };
@@ -188,6 +191,43 @@ TEST_F(MapHandlerUploadTest, a_failed_step_ends_the_transfer_with_its_text)
     }
 }
 
+TEST_F(MapHandlerUploadTest, a_refused_pose_track_or_area_map_after_the_clear_names_its_step_and_the_robot)
+{
+    const std::string refused = " Robot robot (SN-1) refused the request. The robot's map was cleared.";
+    const struct {
+        const char* step;
+        std::function<void(RecordingController&)> script;
+        std::string shown;
+    } cases[] = {
+        {"the pose after the combined request",
+         [](RecordingController& robot) {
+             robot.answer("setMapAndPose", Answer::Refused);
+             robot.answer("setPose", Answer::Refused);
+         },
+         "Failed to set pose." + refused},
+        // Walls go out first, then the tracks.
+        {"virtual tracks", [](RecordingController& robot) { robot.answerNext("addLines", {Answer::Done, Answer::Refused}); },
+         "Failed to set virtual tracks." + refused},
+        // The UWB map and the image features go out before the area map.
+        {"rectangle area map",
+         [](RecordingController& robot) {
+             robot.answerNext("setMapData", {Answer::Done, Answer::Done, Answer::Refused});
+         },
+         "Failed to set rectangle area map." + refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        controller = std::make_shared<RecordingController>();
+        controller->setMapKinds({MapKind::Kind50});
+        c.script(*controller);
+        manager->removeAllRobots();
+        selectRobot();
+        upload();
+        ASSERT_FALSE(errorsShown().empty());
+        EXPECT_EQ(errorsShown().back(), "setProgressError " + c.shown);
+    }
+}
+
 TEST_F(MapHandlerUploadTest, the_combined_request_failing_sends_map_and_pose_apart)
 {
     controller->answer("setMapAndPose", Answer::Refused);
@@ -200,7 +240,7 @@ TEST_F(MapHandlerUploadTest, the_combined_request_failing_sends_map_and_pose_apa
 
     controller->answer("setMapData", Answer::Refused);
     upload();
-    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set map. The robot's map was cleared."});
+    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set map. Robot robot (SN-1) refused the request. The robot's map was cleared."});
     EXPECT_EQ(sent().back(), "setPose 1 2 0.5");
 }
 
@@ -241,7 +281,8 @@ TEST_F(MapHandlerUploadTest, a_second_upload_while_one_runs_is_refused_and_touch
 
     EXPECT_TRUE(handler->cancelUpload());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to clear map."});
+    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to clear map. The upload to robot robot "
+                                                      "(SN-1) was cancelled. The robot may have cleared its map."});
 }
 
 TEST_F(MapHandlerUploadTest, a_cancel_ends_busy_at_once_while_new_work_waits_for_the_finish_handler)
@@ -273,7 +314,8 @@ TEST_F(MapHandlerUploadTest, a_robot_that_stays_in_full_sync_times_out)
 {
     controller->setSyncPendingChecks(-1);
     upload();
-    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Sync map timeout. The robot's map was cleared."});
+    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Sync map timeout. Robot robot (SN-1) did not answer "
+                                                      "in time. The robot's map was cleared."});
     EXPECT_TRUE(controller->journalOf({"setPois"}).empty());
 }
 
@@ -334,6 +376,10 @@ TEST_F(MapHandlerUploadTest, pose_and_home_dock_pose_go_out_on_their_own)
     handler->uploadRobotPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set pose."});
+    controller->answer("setHomePose", Answer::Refused);
+    handler->uploadHomeDockPose(pose, nullptr);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(errorsShown().back(), "setProgressError Failed to set home dock pose.");
 }
 
 TEST_F(MapHandlerUploadTest, the_start_operations_send_the_loaded_set_and_keep_it)

@@ -1,7 +1,8 @@
 // A robot connection failing and a robot lost, as a Chinese operator on a
 // 1024 x 768 screen meets them in the whole program: each way a typed connect
-// fails says where and why; a lost robot's card and status bar say it is being
-// retried; a robot lost for good is said once, naming it.
+// fails says where and why, a port of another protocol among them; a lost
+// robot's card and status bar say it is being retried; a robot lost for good
+// is said once, naming it.
 #include "small_screen_fixture.h"
 
 #include "plugin_sweep.h"
@@ -15,6 +16,7 @@
 #include "robots/robot_manager.h"
 #include "support/app/box_picture.h"
 #include "support/fake_robot.h"
+#include "support/foreign_peer.h"
 #include "support/silent_listener.h"
 #include "support/simulated_robot/simulated_robot.h"
 
@@ -82,6 +84,7 @@ TEST_F(RobotConnectionZhTest, FailuresAndALostRobotAreSaidInChinese)
     pilotdeck::test::FakeRobot closing;
     closing.setHangUpOnAccept(true);
     pilotdeck::test::SilentListener silent;
+    pilotdeck::test::ForeignPeer babbling(pilotdeck::test::ForeignPeer::Speech::randomBytes);
     pilotdeck::test::SimulatedRobot robot(0, "SIM-LOST");
     SeenOfRobots seen;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
@@ -90,6 +93,7 @@ TEST_F(RobotConnectionZhTest, FailuresAndALostRobotAreSaidInChinese)
                 failedConnect(window, *prompts, pilotdeck::test::FakeRobot::unusedPort(), "robot_connect_zh_refused"),
                 failedConnect(window, *prompts, closing.port(), "robot_connect_zh_closed_at_once"),
                 failedConnect(window, *prompts, silent.port(), "robot_connect_zh_no_answer"),
+                failedConnect(window, *prompts, babbling.port(), "robot_connect_zh_1024_other_protocol"),
             };
             // The Robots panel, as the operator opens it.
             auto* list = window.findChild<NrvnAutoDiscoveryWidget*>();
@@ -137,11 +141,13 @@ TEST_F(RobotConnectionZhTest, FailuresAndALostRobotAreSaidInChinese)
         });
     };
     EXPECT_EQ(run(), 0);
-    ASSERT_EQ(seen.connectFailures.size(), 3u);
+    ASSERT_EQ(seen.connectFailures.size(), 4u);
     EXPECT_EQ(seen.connectFailures[1], "连接失败: 无法连接到 127.0.0.1:" + std::to_string(closing.port()) +
                                            "\n对方关闭了连接。");
     EXPECT_EQ(seen.connectFailures[2], "连接失败: 无法连接到 127.0.0.1:" + std::to_string(silent.port()) +
                                            "\n未及时收到应答。");
+    EXPECT_EQ(seen.connectFailures[3], "连接失败: 无法连接到 127.0.0.1:" + std::to_string(babbling.port()) +
+                                           "\n该地址和端口上有程序应答，但不是机器人。");
     EXPECT_NE(seen.connectFailures[0].find("\n该地址和端口上没有程序在监听。"), std::string::npos)
         << seen.connectFailures[0];
     EXPECT_EQ(seen.cardWhileRetrying, "正在重连");

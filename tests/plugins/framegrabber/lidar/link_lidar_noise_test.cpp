@@ -1,8 +1,9 @@
 // Hostile input on the lidar links, one table over TCP, UDP and a socat pty:
 // noise where the device information answer belongs is refused and counted
 // and leaves what the lidar read before; an empty datagram does not end a
-// UDP scan; a UDP peer silent during a scan is reported as a lost link, an
-// idle one is not.
+// UDP scan; a TCP or UDP peer silent during a scan is reported as a lost
+// link that stopped answering, an idle one is not.
+#include "framegrabber/lidar/i_lidar_link_report.h"
 #include "framegrabber/lidar/serial_port_lidar.h"
 #include "framegrabber/lidar/tcp_lidar.h"
 #include "framegrabber/lidar/udp_lidar.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <thread>
@@ -116,13 +118,17 @@ protected:
     void SetUp() override
     {
         switch (GetParam().link) {
-        case Link::tcp:
+        case Link::tcp: {
             fake = FakeLidar::onTcp();
-            lidar = boost::make_shared<vemo::kairon::pilot_deck::TCPLidar>(fake->port(), "127.0.0.1", host);
+            auto tcp = boost::make_shared<vemo::kairon::pilot_deck::TCPLidar>(fake->port(), "127.0.0.1", host);
+            setSilenceTimeout = [tcp](std::chrono::milliseconds timeout) { tcp->setSilenceTimeout(timeout); };
+            lidar = tcp;
             break;
+        }
         case Link::udp: {
             fake = FakeLidar::onUdp();
-            udp = boost::make_shared<vemo::kairon::pilot_deck::UDPLidar>(fake->port(), "127.0.0.1", host);
+            auto udp = boost::make_shared<vemo::kairon::pilot_deck::UDPLidar>(fake->port(), "127.0.0.1", host);
+            setSilenceTimeout = [udp](std::chrono::milliseconds timeout) { udp->setSilenceTimeout(timeout); };
             lidar = udp;
             break;
         }
@@ -164,7 +170,7 @@ protected:
     std::unique_ptr<FakeLidar> fake;
     boost::shared_ptr<ThreadTaskHost> host = boost::make_shared<ThreadTaskHost>();
     boost::shared_ptr<LidarBase> lidar;
-    boost::shared_ptr<vemo::kairon::pilot_deck::UDPLidar> udp;
+    std::function<void(std::chrono::milliseconds)> setSilenceTimeout;
     QString serial;
     QString model;
 };
@@ -186,7 +192,7 @@ TEST_P(LinkLidarNoiseTest, noise_is_refused_and_what_the_lidar_had_stays)
         return;
     }
     if (fault == Fault::silenceMidScan || fault == Fault::idleSilence) {
-        udp->setSilenceTimeout(shortSilence);
+        setSilenceTimeout(shortSilence);
         fake->setScan(0x81, revolutionSamples(360));
         lidar->setScanMode(0);
         StatusRecorder statuses(*lidar);
@@ -203,6 +209,8 @@ TEST_P(LinkLidarNoiseTest, noise_is_refused_and_what_the_lidar_had_stays)
         ASSERT_TRUE(host->waitLosses(1)) << "a peer silent during a scan is a lost link";
         EXPECT_EQ(host->losses(), 1u);
         EXPECT_EQ(lidar->getStatus(), ILidar::statusLinkLost);
+        EXPECT_EQ(lidar->linkFailure().kind, vemo::kairon::pilot_deck::LidarLinkFailure::noAnswer)
+            << "a silent lidar is no closed connection";
         EXPECT_EQ(statuses.statuses(), (std::vector<int>{ILidar::statusConnected, ILidar::statusScanning,
                                                          ILidar::statusLinkLost}));
         expectDeviceInfoKept();
@@ -233,6 +241,8 @@ const NoiseCase cases[] = {
     {"tcp_random_noise", Link::tcp, Fault::randomNoise},
     {"tcp_header_of_16383_bytes_of_type_04", Link::tcp, Fault::header16383},
     {"tcp_type_04_of_21_bytes", Link::tcp, Fault::wrongLength},
+    {"tcp_silence_past_the_time_out_mid_scan", Link::tcp, Fault::silenceMidScan},
+    {"tcp_idle_past_the_silence_time_out_stays_connected", Link::tcp, Fault::idleSilence},
     {"udp_random_noise", Link::udp, Fault::randomNoise},
     {"udp_header_of_16383_bytes_of_type_04", Link::udp, Fault::header16383},
     {"udp_type_04_of_21_bytes", Link::udp, Fault::wrongLength},

@@ -6,6 +6,7 @@
 
 #include "support/fake_lidar/fake_lidar.h"
 #include "support/fake_robot.h"
+#include "support/foreign_peer.h"
 #include "support/socat_pty_pair.h"
 
 #include <boost/filesystem.hpp>
@@ -101,6 +102,35 @@ TEST(LidarManager, a_tcp_lidar_whose_probe_fails_is_not_listed)
     EXPECT_EQ(counts.added, 1);
     EXPECT_EQ(counts.existing, 1);
     // Listed lidars hold their manager: stop lets them go, as finalize does.
+    manager->stop();
+}
+
+TEST(LidarManager, a_peer_of_another_protocol_is_named_so_and_only_silence_gave_no_answer)
+{
+    using pilotdeck::test::ForeignPeer;
+    using vemo::kairon::pilot_deck::LidarLinkFailure;
+    ForeignPeer babbling(ForeignPeer::Speech::randomBytes);
+    ForeignPeer http(ForeignPeer::Speech::http);
+    auto silent = tcpFake();
+    silent->setSilent(true);
+    const struct {
+        const char* name;
+        uint16_t port;
+        LidarLinkFailure::Kind kind;
+    } cases[] = {
+        {"random bytes", babbling.port(), LidarLinkFailure::otherProtocol},
+        {"an HTTP server", http.port(), LidarLinkFailure::otherProtocol},
+        {"a lidar that says nothing", silent->port(), LidarLinkFailure::noAnswer},
+    };
+    auto manager = makeManager();
+    for (const auto& peer : cases) {
+        SCOPED_TRACE(peer.name);
+        LidarLinkFailure failure;
+        EXPECT_FALSE(manager->connectTcpLidar("127.0.0.1", peer.port, &failure));
+        EXPECT_EQ(failure.kind, peer.kind) << failure.details.toStdString();
+    }
+    EXPECT_GT(http.bytesSent(), 0u) << "the HTTP server never answered";
+    EXPECT_TRUE(manager->lidars().empty());
     manager->stop();
 }
 

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
+#include "framegrabber/lidar/i_lidar_link_report.h"
 
 #include <string>
 #include <vector>
 
 namespace pilotdeck::test {
 
-class ScriptedLidar : public vemo::kairon::pilot_deck::ILidar {
+class ScriptedLidar : public vemo::kairon::pilot_deck::ILidar, public vemo::kairon::pilot_deck::ILidarLinkReport {
 public:
     QString name = "127.0.0.1:20108";
     QString model = "A2R4 (34)";

@@ -29,6 +29,7 @@
 #include "support/fake_lidar/fake_lidar_models.h"
 #include "support/fake_lidar/simulated_lidar.h"
 #include "support/fake_robot.h"
+#include "support/foreign_peer.h"
 #include "support/test_executable.h"
 #include "support/window_exposed.h"
 #include "views/nrvn_main_frm_map_view.h"
@@ -337,6 +338,8 @@ TEST_F(LidarPanelBesideWorkspace, the_magnifier_brings_the_lidars_one_scan_tab_f
     magnifier->click();
     EXPECT_EQ(lidarTabs(), 1) << "the magnifier opened another tab for the lidar";
     EXPECT_EQ(workspace.tabWidget()->currentWidget(), view) << "its tab is not brought forward";
+    // The lidar's own name of its typical mode, in the chosen language.
+    EXPECT_EQ(view->scanModeButton()->text().toStdString(), QString::fromUtf8("密集").toStdString());
     QCoreApplication::processEvents();
     saveWholeScreen("lidar_panel_zh_1024_one_scan_tab");
 }
@@ -381,6 +384,18 @@ TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with
     EXPECT_EQ(box.text.toStdString(),
               QString::fromUtf8("无法连接该设备。\n127.0.0.1:%1 上没有程序在监听。").arg(unused).toStdString());
     EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_nothing_listens").empty());
+}
+
+TEST_F(LidarPanelBesideWorkspace, a_port_of_another_protocol_is_said_to_answer_but_not_as_a_lidar)
+{
+    pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http);
+    test::ScriptedPromptRunner::Scope prompts;
+    panel->connectOrReport(ILidar::linkTcp, "127.0.0.1", http.port());
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const auto& box = prompts->boxes().front();
+    EXPECT_EQ(box.text.toStdString(),
+              QString::fromUtf8("无法连接该设备。\n127.0.0.1:%1 上有程序应答，但不是雷达。").arg(http.port()).toStdString());
+    EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_1024_other_protocol").empty());
 }
 
 TEST_F(LidarPanelBesideWorkspace, a_udp_lidar_that_falls_silent_mid_scan_is_said_lost_in_its_tab)

@@ -9,6 +9,7 @@
 #include "support/connect_replies.h"
 #include "support/fake_rest_robot.h"
 #include "support/fake_robot.h"
+#include "support/source_log_capture.h"
 
 #include <boost/make_shared.hpp>
 
@@ -146,6 +147,33 @@ TEST_F(TerroxLidarTest, identity_edge_cases)
         ASSERT_GT(requests.size(), before + 1);
         EXPECT_EQ(requests[before + 1].header("Cookie").value_or("none"), row.cookie);
     }
+}
+
+TEST_F(TerroxLidarTest, a_product_answer_without_a_model_gives_forty_metres_and_one_mode)
+{
+    answerWeb("/service/system/product", R"({"name":"Terrox HW2"})");
+    auto lidar = makeLidar();
+    ASSERT_TRUE(lidar->probe());
+    EXPECT_EQ(lidar->getModel(), "Unknown");
+    EXPECT_FLOAT_EQ(lidar->getTypicalRange(), 40.0f);
+    EXPECT_EQ(lidar->getSampleDuration(), 108);
+    const auto modes = lidar->getScanModes();
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0].name, "Boost");
+    EXPECT_FLOAT_EQ(modes[0].usPerSample, 108.0f);
+    EXPECT_FLOAT_EQ(modes[0].maxDistance, 40.0f);
+}
+
+TEST_F(TerroxLidarTest, a_failed_open_logs_the_sdk_exception_by_its_base)
+{
+    pilotdeck::test::SourceLogCapture log("FrameGrabber.TerroxLidar");
+    vemo::kairon::pilot_deck::terrox::WebSettings settings;
+    settings.port = web.port();
+    auto lidar = boost::make_shared<TerroxLidar>("127.0.0.1", FakeRobot::unusedPort(), host, settings);
+    EXPECT_FALSE(lidar->probe());
+    const auto lines = log.texts();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("ExceptionBase: ", 0), 0u) << ::testing::PrintToString(lines);
 }
 
 TEST_F(TerroxLidarTest, a_dead_web_service_or_platform_fails_the_probe)

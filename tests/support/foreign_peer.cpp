@@ -1,0 +1,99 @@
+#include "support/foreign_peer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <stdexcept>
+
+namespace pilotdeck::test {
+namespace {
+
+constexpr int pollMs = 20;
+
+// True when bytes, or the end of the stream, can be read within the time.
+bool readable(int fd, int milliseconds)
+{
+    pollfd entry{fd, POLLIN, 0};
+    return ::poll(&entry, 1, milliseconds) > 0;
+}
+
+} // namespace
+
+ForeignPeer::ForeignPeer(Speech speech) : speech_(speech)
+{
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("foreign peer: cannot listen on 127.0.0.1");
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { acceptLoop(); });
+}
+
+ForeignPeer::~ForeignPeer()
+{
+    stopping_ = true;
+    acceptor_.join();
+    std::lock_guard<std::mutex> guard(lock_);
+    for (std::thread& connection : connections_) connection.join();
+    ::close(listener_);
+}
+
+void ForeignPeer::acceptLoop()
+{
+    while (!stopping_) {
+        if (!readable(listener_, pollMs)) continue;
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0) continue;
+        std::lock_guard<std::mutex> guard(lock_);
+        connections_.emplace_back([this, connection] { serve(connection); });
+    }
+}
+
+void ForeignPeer::serve(int connection)
+{
+    if (speech_ == Speech::randomBytes)
+        babble(connection);
+    else
+        answerHttp(connection);
+    ::close(connection);
+}
+
+void ForeignPeer::babble(int connection)
+{
+    std::mt19937 random(20261225);
+    std::vector<unsigned char> chunk(512);
+    while (!stopping_) {
+        for (unsigned char& byte : chunk) byte = static_cast<unsigned char>(random());
+        const ssize_t written = ::send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (written <= 0) return;
+        sent_ += static_cast<uint64_t>(written);
+        // The other side closed: its bytes (or end of file) are ready to read.
+        if (readable(connection, pollMs)) {
+            char scratch[4096];
+            if (::recv(connection, scratch, sizeof scratch, MSG_DONTWAIT) == 0) return;
+        }
+    }
+}
+
+void ForeignPeer::answerHttp(int connection)
+{
+    while (!stopping_ && !readable(connection, pollMs)) {
+    }
+    char scratch[4096];
+    if (stopping_ || ::recv(connection, scratch, sizeof scratch, 0) <= 0) return;
+    static const char answer[] = "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
+                                 "Content-Length: 11\r\nConnection: close\r\n\r\nBad Request";
+    const ssize_t written = ::send(connection, answer, std::strlen(answer), MSG_NOSIGNAL);
+    if (written > 0) sent_ += static_cast<uint64_t>(written);
+}
+
+} // namespace pilotdeck::test
