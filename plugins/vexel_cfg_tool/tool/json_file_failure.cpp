@@ -25,7 +25,7 @@ const JsonFileSentences vexelSentences = {
     QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgFileFailure", "It is larger than a configuration file can be."),
 };
 
-QString translated(const JsonFileSentences& sentences, const char* text)
+QString sentenceText(const JsonFileSentences& sentences, const char* text)
 {
     return QCoreApplication::translate(sentences.context, text);
 }
@@ -35,13 +35,13 @@ QString kindSentence(const JsonFileSentences& sentences, JsonFileProblem problem
 {
     switch (problem) {
     case JsonFileProblem::cannotOpen:
-        return translated(sentences, QFileInfo::exists(path) ? sentences.notReadable : sentences.missing);
+        return sentenceText(sentences, QFileInfo::exists(path) ? sentences.notReadable : sentences.missing);
     case JsonFileProblem::notAFile:
-        return translated(sentences, sentences.notAFile);
+        return sentenceText(sentences, sentences.notAFile);
     case JsonFileProblem::tooLarge:
-        return translated(sentences, sentences.tooLarge);
+        return sentenceText(sentences, sentences.tooLarge);
     case JsonFileProblem::notJson:
-        return translated(sentences, sentences.notJson);
+        return sentenceText(sentences, sentences.notJson);
     default:
         return {};
     }
@@ -55,20 +55,20 @@ QString jsonFileSentence(const JsonFileSentences& sentences, const QString& erro
     case JsonFileProblem::cannotOpen:
     case JsonFileProblem::notAFile:
     case JsonFileProblem::tooLarge:
-        return translated(sentences, sentences.failedToOpen);
+        return sentenceText(sentences, sentences.failedToOpen);
     case JsonFileProblem::empty:
-        return translated(sentences, sentences.contentEmpty);
+        return sentenceText(sentences, sentences.contentEmpty);
     case JsonFileProblem::cutShort:
-        return translated(sentences, sentences.failedToRead);
+        return sentenceText(sentences, sentences.failedToRead);
     case JsonFileProblem::notJson:
-        return translated(sentences, sentences.notJson);
+        return sentenceText(sentences, sentences.notJson);
     case JsonFileProblem::raised:
-        return translated(sentences, error == QLatin1String(sentences.unknownException) ? sentences.unknownException
+        return sentenceText(sentences, error == QLatin1String(sentences.unknownException) ? sentences.unknownException
                                                                                           : sentences.notRead);
     case JsonFileProblem::refused:
         return error;
     default:
-        return translated(sentences, sentences.noConfiguration);
+        return sentenceText(sentences, sentences.noConfiguration);
     }
 }
 
