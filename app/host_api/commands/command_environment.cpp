@@ -1,6 +1,8 @@
 #include "host_api/commands/command_environment.h"
 
 #include "host_api/controller/i_robot_controller.h"
+#include "host_api/robots/i_robot_manager.h"
+#include "host_api/services/i_robot.h"
 #include "host_api/workspace/i_workspace_view.h"
 #include "host_api/workspace/i_workspace.h"
 
@@ -19,6 +21,13 @@ std::shared_ptr<IRobotController> CommandEnvironment::controller() const
 {
     const boost::shared_ptr<IWorkspace> found = workspace();
     return found ? found->selectedRobotController() : nullptr;
+}
+
+std::string CommandEnvironment::robotId() const
+{
+    const boost::shared_ptr<IRobotManager> robots = find<IRobotManager>();
+    const boost::shared_ptr<IRobot> robot = robots ? robots->getSelectedRobot() : nullptr;
+    return robot ? robot->getId() : std::string();
 }
 
 IRobotData* CommandEnvironment::robotData() const

@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <string>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -31,6 +32,8 @@ public:
         return boost::dynamic_pointer_cast<Workspace>(workspaceService());
     }
     std::shared_ptr<IRobotController> controller() const;
+    // The selected robot's id; empty when none is selected.
+    std::string robotId() const;
     // Runs call with the controller; false, without calling, when there is none.
     template <class Call>
     bool withController(Call&& call) const

@@ -76,6 +76,8 @@ signals:
     void signalBaseHealthInfoChanged(const std::shared_ptr<const vemo::features::system_resource::BaseHealthInfo>&);
     void signalRobotConfigChanged(const Json::Value&);
     void signalPOIsUpdate(const vemo::core::PoseEntryMap&);
+    // The robot stopped answering its status polls (false) or answers again (true).
+    void signalRobotAnsweringChanged(bool);
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -128,11 +128,12 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
         std::string details;
     } rows[] = {
         {"connection dropped", Answer::Failed,
-         "box Go Home: The robot did not go home: The connection to the robot was lost.", "connection fail"},
+         "box Go Home: The connection to robot SN-1 was lost during \"Go Home\": it may not have finished.",
+         "connection fail"},
         {"robot refused", Answer::Broken,
          "box Go Home: The robot did not go home: The robot could not carry out the operation.", "operation fail"},
         {"controller no longer running", Answer::Empty,
-         "box Go Home: The robot did not go home: The connection to the robot was lost.", ""},
+         "box Go Home: The connection to robot SN-1 was lost during \"Go Home\": it may not have finished.", ""},
     };
     ScriptedPromptRunner::Scope prompts;
     const auto home = make<GoHomeCommand>();
