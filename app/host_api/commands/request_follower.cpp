@@ -62,7 +62,8 @@ constexpr std::chrono::milliseconds actionCheck(1000);
 // answer arrives on the robot's thread, so it is looked for on the next tick.
 void followUntilEnded(UnfinishedActions::Id id, uint32_t actionId, std::weak_ptr<IRobotController> controller)
 {
-    auto* timer = new QTimer;
+    // The application's: an action still under way when the program ends goes with it.
+    auto* timer = new QTimer(QCoreApplication::instance());
     auto asked = std::make_shared<IRobotController::RequestFuture<actions::MoveAction>>();
     QObject::connect(timer, &QTimer::timeout, [timer, id, actionId, controller, asked] {
         UnfinishedActions& actions = UnfinishedActions::instance();

@@ -336,6 +336,7 @@ TEST_F(MotionFailuresTest, a_go_home_under_way_and_a_relocation_waiting_are_said
             connected = connect(robot);
             const char* word = goHome ? "backhome" : "recoverlocalization";
             if (!goHome) robot.holdWord(word);
+            robot.setRecording(true);
             if (connected && goHome) {
                 const auto home = commandById("com.norvane.kairon.pilot_deck.command_gohome");
                 sent = home && home->execute(nullptr) == 0;
