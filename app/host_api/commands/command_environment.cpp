@@ -12,6 +12,8 @@ CommandEnvironment::CommandEnvironment(boost::shared_ptr<context::IContext> cont
 
 bool CommandEnvironment::hasWorkspace() const { return workspaceService() != nullptr; }
 
+bool CommandEnvironment::hasRobot() const { return hasWorkspace() && controller() != nullptr; }
+
 context::IContext::ServicePtr CommandEnvironment::workspaceService() const
 {
     return context_->findServiceByType(typeid(IWorkspace));

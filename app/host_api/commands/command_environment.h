@@ -24,6 +24,8 @@ public:
 
     // Any IWorkspace, the host's or not.
     bool hasWorkspace() const;
+    // A workspace and the selected robot's controller: none while a lost robot is retried.
+    bool hasRobot() const;
     // The workspace as Workspace; null when there is none or it is no Workspace
     // (a host command asks for the host's own).
     template <class Workspace = IWorkspace>

@@ -113,7 +113,7 @@ TEST_F(MotionCommandsTest, go_home_and_cancel_action_reach_the_controller_and_ne
     EXPECT_EQ(sent(motion), (Lines{"backHome", "cancelCurrentAction"}));
 
     host.robots->setSelectedRobot(nullptr);
-    EXPECT_TRUE(home->isEnabled()) << "a workspace is all the button needs";
+    EXPECT_FALSE(home->isEnabled()) << "no robot, as while a lost robot is retried";
     EXPECT_EQ(run(*home), 1);
     EXPECT_EQ(run(*cancel), 1);
     EXPECT_EQ(sent(motion).size(), 2u);

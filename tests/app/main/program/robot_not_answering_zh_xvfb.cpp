@@ -59,6 +59,7 @@ struct Seen {
     std::string statusRetried;
     std::vector<std::string> valuesRetried;
     bool poseKnownRetried = true;
+    std::vector<std::string> enabledRetried;
 };
 
 class RobotNotAnsweringZhTest : public SmallScreenTest {};
@@ -127,6 +128,8 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
             seen.statusRetried = window.connectionLabel()->text().toStdString();
             seen.valuesRetried = robotValues(window);
             seen.poseKnownRetried = poseKnown();
+            for (const auto& command : allCommands())
+                if (command->isEnabled()) seen.enabledRetried.push_back(command->getId());
             saveWindow(window, "robot_retried_zh_status_bar.png");
             window.close();
         });
@@ -144,6 +147,13 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
     EXPECT_EQ(seen.statusRetried, "正在重连(1)");
     EXPECT_EQ(seen.valuesRetried, unknownValues);
     EXPECT_FALSE(seen.poseKnownRetried) << "the map still shows the last pose";
+    // What needs the robot waits for it; the views and the windows do not.
+    const std::string host = "com.norvane.kairon.pilot_deck.command_";
+    for (const char* needsRobot : {"gohome", "moveforward", "cancelaction", "moveto", "setwaypoint", "clearmap",
+                                   "syncmap", "togglemapping", "togglelocalization", "maperaser_white",
+                                   "drawlinewall", "registerhomedock", "removehomedock"})
+        EXPECT_THAT(seen.enabledRetried, testing::Not(testing::Contains(host + needsRobot)));
+    EXPECT_THAT(seen.enabledRetried, testing::Contains(host + "zoomin"));
 }
 
 } // namespace
