@@ -2,7 +2,8 @@
 // and retried, as a Chinese operator on a 1024 x 768 screen sees them: the
 // card and the status bar say it does not answer, then connected again once
 // it answers; meanwhile, and while it is retried, the status bar shows none
-// of its last values and the map not its last pose.
+// of its last values and the map not its last pose, and while it is retried
+// its controls wait for it until it is back.
 #include "small_screen_fixture.h"
 
 #include "plugin_sweep.h"
@@ -60,6 +61,8 @@ struct Seen {
     std::vector<std::string> valuesRetried;
     bool poseKnownRetried = true;
     std::vector<std::string> enabledRetried;
+    bool goHomeBack = false;
+    std::vector<std::string> tabsBack;
 };
 
 class RobotNotAnsweringZhTest : public SmallScreenTest {};
@@ -131,6 +134,16 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
             for (const auto& command : allCommands())
                 if (command->isEnabled()) seen.enabledRetried.push_back(command->getId());
             saveWindow(window, "robot_retried_zh_status_bar.png");
+
+            // Back on the network before the attempt: its controls and their tab come back.
+            robot.acceptConnections();
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return window.connectionLabel()->text() == "已连接" && statusShown(); }, 30000));
+            QApplication::processEvents();
+            const auto home = commandById("com.norvane.kairon.pilot_deck.command_gohome");
+            seen.goHomeBack = home && home->isEnabled();
+            for (int i = 0; i < window.topMenuWidget()->count(); ++i)
+                seen.tabsBack.push_back(window.topMenuWidget()->tabText(i).toStdString());
             window.close();
         });
     };
@@ -154,6 +167,8 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
                                    "drawlinewall", "registerhomedock", "removehomedock"})
         EXPECT_THAT(seen.enabledRetried, testing::Not(testing::Contains(host + needsRobot)));
     EXPECT_THAT(seen.enabledRetried, testing::Contains(host + "zoomin"));
+    EXPECT_TRUE(seen.goHomeBack);
+    EXPECT_THAT(seen.tabsBack, testing::Contains("运动"));
 }
 
 } // namespace
