@@ -20,7 +20,7 @@ namespace vemo::kairon::pilot_deck {
 class RegisterHomeDockCommand : public RowCommand<UncheckableMenuCommandBase<RegisterHomeDockCommand>> {
 public:
     explicit RegisterHomeDockCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager> history) override;
     void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
 
@@ -33,6 +33,7 @@ class RemoveHomeDockCommand
                                    WorkspaceService> {
 public:
     explicit RemoveHomeDockCommand(CommandContextPtr context = context::getApplicationContext());
+    bool isEnabled() override { return this->environment().hasRobot(); }
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -84,7 +84,7 @@ ClearWallsCommand::ClearWallsCommand(CommandContextPtr context) : RowCommand(cle
 
 bool ClearWallsCommand::isEnabled()
 {
-    if (!environment().hasWorkspace()) return false;
+    if (!environment().hasRobot()) return false;
     const IRobotData* data = environment().robotData();
     return data && !data->getVirtualWalls().empty();
 }

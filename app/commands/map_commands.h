@@ -15,7 +15,7 @@ namespace vemo::kairon::pilot_deck {
 class ClearMapCommand : public RowCommand<UncheckableMenuCommandBase<ClearMapCommand>> {
 public:
     explicit ClearMapCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 
@@ -31,7 +31,7 @@ public:
 class ToggleMappingCommand : public FlagToggleCommand<ToggleMappingCommand> {
 public:
     explicit ToggleMappingCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
 
 protected:
     bool send(bool enable) override;

@@ -17,6 +17,9 @@ using MapEraserToggle = WorkmodeToggleCommand<CheckableMenuCommandBase<T>, MapEr
 
 template <class T>
 class MapEraserCommand : public MapEraserToggle<T> {
+public:
+    bool isEnabled() override { return this->environment().hasRobot(); }
+
 protected:
     MapEraserCommand(const CommandRow& row, int8_t value, CommandContextPtr context)
         : MapEraserToggle<T>(row, std::move(context)),

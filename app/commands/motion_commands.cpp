@@ -72,17 +72,19 @@ GoHomeCommand::GoHomeCommand(CommandContextPtr context) : RowCommand(goHomeRow, 
 
 int GoHomeCommand::execute(boost::shared_ptr<IHistoryManager>)
 {
-    return environment().withController([](IRobotController& robot) {
-        sayWhenRequestFails(robot.backHome(), [](const std::exception& error) {
-            const FailureText failure = requestFailureText(error);
-            showWarningMessage(nullptr, QCoreApplication::translate("GoHomeCommand", "Go Home"),
-                               QCoreApplication::translate("GoHomeCommand", "The robot did not go home: %1")
-                                   .arg(failure.sentence),
-                               failure.details);
-        });
-    })
-               ? 0
-               : 1;
+    const std::shared_ptr<IRobotController> controller = environment().controller();
+    if (!controller) return 1;
+    const QString name = QCoreApplication::translate("GoHomeCommand", "Go Home");
+    followOperatorAction(environment().robotId(), controller, name, controller->backHome(),
+                         [name](const std::exception& error) {
+                             const FailureText failure = requestFailureText(error);
+                             showWarningMessage(
+                                 nullptr, name,
+                                 QCoreApplication::translate("GoHomeCommand", "The robot did not go home: %1")
+                                     .arg(failure.sentence),
+                                 failure.details);
+                         });
+    return 0;
 }
 
 CancelActionCommand::CancelActionCommand(CommandContextPtr context) : RowCommand(cancelActionRow, std::move(context))

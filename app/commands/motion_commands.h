@@ -22,7 +22,7 @@ public:
     int getButtonFlags() override { return 2; }
     int getAutoRepeatDelay() override { return 100; }
     int getAutoRepeatInterval() override { return 300; }
-    bool isEnabled() override { return this->environment().hasWorkspace(); }
+    bool isEnabled() override { return this->environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager>) override { return 1; }
     void onPressed(const CommandButtonEvent& event) override;
     // Only the left bit counts: releasing it while the right one is held cancels.
@@ -61,14 +61,14 @@ public:
 class GoHomeCommand : public RowCommand<UncheckableMenuCommandBase<GoHomeCommand>> {
 public:
     explicit GoHomeCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 
 class CancelActionCommand : public RowCommand<UncheckableMapCommandBase<CancelActionCommand>> {
 public:
     explicit CancelActionCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 
@@ -79,6 +79,7 @@ public:
     static constexpr const char* commandId = SetWayPointWorkmode::ownerId;
 
     explicit SetWayPointCommand(CommandContextPtr context = context::getApplicationContext());
+    bool isEnabled() override { return this->environment().hasRobot(); }
 };
 
 } // namespace vemo::kairon::pilot_deck

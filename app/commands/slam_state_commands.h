@@ -12,7 +12,7 @@ namespace vemo::kairon::pilot_deck {
 class ToggleLocalizationCommand : public FlagToggleCommand<ToggleLocalizationCommand> {
 public:
     explicit ToggleLocalizationCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
 
 protected:
     bool send(bool enable) override;
@@ -40,7 +40,7 @@ protected:
 class SyncMapCommand : public RowCommand<UncheckableMenuCommandBase<SyncMapCommand>> {
 public:
     explicit SyncMapCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 

@@ -52,7 +52,7 @@ public:
     explicit MoveToCommand(CommandContextPtr context = context::getApplicationContext());
     // The top workmode's name is "Default"; the stored flag is not used.
     bool isChecked() override;
-    bool isEnabled() override { return environment().hasWorkspace(); }
+    bool isEnabled() override { return environment().hasRobot(); }
     int execute(boost::shared_ptr<IHistoryManager> history) override;
 };
 

@@ -131,7 +131,7 @@ SelectWallCommand::SelectWallCommand(CommandContextPtr context) : WorkmodeToggle
 bool SelectWallCommand::isEnabled()
 {
     const IRobotData* data = environment().robotData();
-    return environment().hasWorkspace() && data && !data->getVirtualWalls().empty();
+    return environment().hasRobot() && data && !data->getVirtualWalls().empty();
 }
 
 boost::shared_ptr<IWorkmode> SelectWallCommand::createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
@@ -145,7 +145,7 @@ MoveWallCommand::MoveWallCommand(CommandContextPtr context) : RowCommand(moveRow
 
 bool MoveWallCommand::isEnabled()
 {
-    return wallsSelected(environment());
+    return environment().hasRobot() && wallsSelected(environment());
 }
 
 int MoveWallCommand::execute(boost::shared_ptr<IHistoryManager>)
@@ -226,7 +226,7 @@ EraseWallCommand::EraseWallCommand(CommandContextPtr context) : RowCommand(erase
 
 bool EraseWallCommand::isEnabled()
 {
-    return wallsSelected(environment());
+    return environment().hasRobot() && wallsSelected(environment());
 }
 
 int EraseWallCommand::execute(boost::shared_ptr<IHistoryManager>)

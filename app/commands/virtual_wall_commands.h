@@ -30,6 +30,7 @@ class DrawLineWallCommand
                                    WorkspaceService> {
 public:
     explicit DrawLineWallCommand(CommandContextPtr context = context::getApplicationContext());
+    bool isEnabled() override { return this->environment().hasRobot(); }
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
@@ -40,6 +41,7 @@ class DrawRectangleWallCommand
                                    WorkspaceService> {
 public:
     explicit DrawRectangleWallCommand(CommandContextPtr context = context::getApplicationContext());
+    bool isEnabled() override { return this->environment().hasRobot(); }
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
@@ -50,6 +52,7 @@ class DrawCurveWallCommand
                                    WorkspaceService> {
 public:
     explicit DrawCurveWallCommand(CommandContextPtr context = context::getApplicationContext());
+    bool isEnabled() override { return this->environment().hasRobot(); }
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;

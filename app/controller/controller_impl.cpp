@@ -135,6 +135,7 @@ boost::shared_future<Controller::AsyncConnectResult> ControllerImpl::beginConnec
     // A new connection starts afresh: the requests of the last one failed with its
     // end, and that failure must not count against this one.
     updateInfo_.startConnection();
+    answers_.reset();
     connectPromise_ = std::make_shared<boost::promise<AsyncConnectResult>>();
     state_ = ControllerState::connecting;
     return connectPromise_->get_future().share();
@@ -204,7 +205,11 @@ void ControllerImpl::workThread()
     statusThread_ = std::thread([this] { poller_.run(); });
     log.info("start working loop.");
     while (running_) {
-        updateInfo_.sweepStale(system::util::steadyClockMilliseconds());
+        const int64_t now = system::util::steadyClockMilliseconds();
+        // Looked at before the sweep resets it with the rest.
+        if (updateInfo_.task(Item::RobotPose).resetIfStale(now))
+            answers_.unanswered();
+        updateInfo_.sweepStale(now);
         sleepUnless(sweepPeriod, [this] { return !running_; });
     }
     log.info("end working loop.");
@@ -327,10 +332,14 @@ void ControllerImpl::buildUpdateInfoTable()
     constexpr int32_t quick = 3000;
     constexpr int32_t slow = 30000;
     StatusCache& cache = cache_;
+    AnswerWatch& answers = answers_;
 
     addUpdateInfo<Pose>(Item::RobotPose, "robot_pose", quick, false,
                         [this](const auto& done) { return requestGetPose(done); },
-                        [&cache](const Pose& pose) { cache.handleRobotPose(pose); });
+                        [&cache, &answers](const Pose& pose) {
+                            answers.answered();
+                            cache.handleRobotPose(pose);
+                        });
     addUpdateInfo<std::string>(Item::RobotConfig, "robot_config", quick, true,
                                [this](const auto& done) { return requestGetRobotConfig(done); },
                                [&cache](const std::string& text) { cache.handleRobotConfig(text); });

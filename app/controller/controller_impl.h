@@ -21,6 +21,7 @@
 #include "host_api/controller/nrvn_robot_controller_signal_agent.h"
 #include "controller/poll_intervals.h"
 #include "controller/ready_while.h"
+#include "controller/answer_watch.h"
 #include "controller/status_cache.h"
 #include "controller/status_poller.h"
 #include "controller/update_info_table.h"
@@ -270,6 +271,7 @@ private:
     // Filled once by the constructor.
     UpdateInfoTable updateInfo_;
     StatusCache cache_;
+    AnswerWatch answers_{signalAgent_};
     MapSynchronisation maps_;
     StatusPoller poller_;
     std::thread statusThread_;  // started and joined by the work thread

@@ -33,7 +33,9 @@ LayerSceneContent::Objects LayerSceneContent::attach(IRobotData* data, FrontEnd*
 robot_platforms::kairon::gui::SceneFrame LayerSceneContent::frame(IRobotData* data, FrontEnd* frontEnd)
 {
     robot_platforms::kairon::gui::SceneFrame frame;
-    if (data) frame.hud = robot_platforms::kairon::gui::HudValues{data->getPose(), data->getDeviceInfo().kdkVersion};
+    if (data)
+        frame.hud = robot_platforms::kairon::gui::HudValues{
+            data->isStatusKnown() ? boost::make_optional(data->getPose()) : boost::none, data->getDeviceInfo().kdkVersion};
     const auto layers = this->layers();
     if (!layers) return frame;
     layers->updateLayers(data, frontEnd);

@@ -61,6 +61,8 @@ void RobotLayer::update(IRobotData* data, FrontEnd* frontEnd)
         target.z += modelLift;
         const ModelPtr model = modelOf(object);
         if (!model) continue;
+        // A robot that is not answering is not where it was last seen.
+        object->setVisible(isVisible() && data->isStatusKnown());
         core::Pose next = target;
         const auto stored = poses_.find(model);
         if (stored != poses_.end()) {

@@ -33,6 +33,12 @@ void MainWindowStatusBar::showConnection(const QString& text)
     connectionLabel()->setText(text);
 }
 
+void MainWindowStatusBar::showWarning(const QString& text)
+{
+    connectionLabel()->setStyleSheet("QLabel { color: #E8B04A; }");
+    connectionLabel()->setText(text);
+}
+
 void MainWindowStatusBar::showDriver(bool working, const QString& name)
 {
     QLabel* driver = labels_.back();

@@ -29,6 +29,8 @@ public:
     ElidedLabel* positionLabel() const { return position_; }
 
     void showConnection(const QString& text);
+    // The connection's state in amber: the robot is connected but not answering.
+    void showWarning(const QString& text);
     // The driver's name, or "No Graphics Driver" in red when the 3D view did not come up.
     void showDriver(bool working, const QString& name);
     // "Eraser: 0.2".

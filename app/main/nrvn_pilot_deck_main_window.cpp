@@ -392,6 +392,7 @@ void NrvnPilotDeckMainWindow::onRobotConnected(const boost::shared_ptr<IRobot>&)
     openWorkspace();
     updateWorkspaceTabs();
     updateEraserStatus();
+    robotData_.model().setStatusKnown(true);
     statusLabels_->showConnection(tr("Connected"));
 }
 
@@ -482,12 +483,25 @@ void NrvnPilotDeckMainWindow::showDisconnectedStatus()
 
 void NrvnPilotDeckMainWindow::showConnectedStatus()
 {
+    robotData_.model().setStatusKnown(true);
     statusLabels_->showConnection(tr("Connected"));
 }
 
 void NrvnPilotDeckMainWindow::showReconnectingStatus(int attempt)
 {
+    robotData_.model().setStatusKnown(false);
     statusLabels_->showConnection(tr("Reconnecting(%1)").arg(attempt));
+    updateStatusBar();
+}
+
+void NrvnPilotDeckMainWindow::showAnsweringStatus(bool answering)
+{
+    robotData_.model().setStatusKnown(answering);
+    if (answering)
+        statusLabels_->showConnection(tr("Connected"));
+    else
+        statusLabels_->showWarning(tr("Not Answering"));
+    updateStatusBar();
 }
 
 void NrvnPilotDeckMainWindow::onRobotDisconnected()

@@ -150,6 +150,7 @@ public:
     void onRobotDisconnected() override;
     void showConnectedStatus() override;
     void showReconnectingStatus(int attempt) override;
+    void showAnsweringStatus(bool answering) override;
     IRobotData* robotData() override;
     NrvnRobotClientDataModelHolder* dataModelHolder() override { return &robotData_; }
     void addWatchRobot(const boost::shared_ptr<IRobot>& robot) override;

@@ -38,6 +38,12 @@ StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::Acti
                              ? mainWindowText("Localization Quality: ---")
                              : mainWindowText("Localization Quality: %1").arg(status.localizationQuality);
     texts.action = action && int32_t(*action) == actionPaused ? mainWindowText("Action Paused") : none;
+    if (!data.isStatusKnown()) {
+        // The last values are not what the robot is now.
+        texts.action = texts.temperature = texts.dcIn = texts.charging = texts.dock = none;
+        texts.battery = mainWindowText("Battery: %1%").arg(none);
+        texts.localization = mainWindowText("Localization Quality: ---");
+    }
     return texts;
 }
 

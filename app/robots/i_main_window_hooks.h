@@ -20,6 +20,8 @@ public:
     virtual void showConnectedStatus() = 0;
     // 0 right after the loss, then the number of each attempt.
     virtual void showReconnectingStatus(int attempt) = 0;
+    // The connected robot stopped answering its status polls (false), or answers again.
+    virtual void showAnsweringStatus(bool answering) = 0;
 
     // The data model holder: its model, handed to each robot as its data ...
     virtual IRobotData* robotData() = 0;

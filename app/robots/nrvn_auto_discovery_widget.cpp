@@ -102,6 +102,8 @@ NrvnAutoDiscoveryWidget::NrvnAutoDiscoveryWidget(QWidget* mainWindow, QWidget* p
         connect(agent, &NrvnRobotManagerSignalAgent::signalRobotReconnecting, this,
                 &NrvnAutoDiscoveryWidget::onSigRobotReconnecting);
         connect(agent, &NrvnRobotManagerSignalAgent::signalRobotLost, this, &NrvnAutoDiscoveryWidget::onSigRobotLost);
+        connect(agent, &NrvnRobotManagerSignalAgent::signalRobotAnswering, this,
+                &NrvnAutoDiscoveryWidget::onSigRobotAnswering);
     }
 
     header()->hide();
@@ -435,6 +437,15 @@ void NrvnAutoDiscoveryWidget::onSigRobotReconnecting(QString, int)
 {
     if (currentEntry_)
         currentEntry_->setReconnecting();
+}
+
+void NrvnAutoDiscoveryWidget::onSigRobotAnswering(QString, bool answering)
+{
+    if (!currentEntry_) return;
+    if (answering)
+        currentEntry_->setConnected(true);
+    else
+        currentEntry_->setNotAnswering();
 }
 
 void NrvnAutoDiscoveryWidget::onSigRobotLost(QString robotId)

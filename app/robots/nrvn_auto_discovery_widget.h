@@ -80,6 +80,7 @@ public slots:
     void onSigRobotReconnecting(QString robotId, int attempt);
     // Said once, naming the robot, when retrying it failed for good.
     void onSigRobotLost(QString robotId);
+    void onSigRobotAnswering(QString robotId, bool answering);
     void onForgetDevice(vemo::kairon::pilot_deck::NrvnDeviceEntryView* entry);
     void onSigRobotAddressChanged_(const QString& ip, int port);
     void openConnectRobotDlg();

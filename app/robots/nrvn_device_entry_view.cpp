@@ -134,6 +134,13 @@ void NrvnDeviceEntryView::setReconnecting()
     lblState_->setText(tr("Reconnecting"));
 }
 
+void NrvnDeviceEntryView::setNotAnswering()
+{
+    lblName_->setStyleSheet(white);
+    lblState_->setStyleSheet(amber);
+    lblState_->setText(tr("Not Answering"));
+}
+
 void NrvnDeviceEntryView::setDiscovered(bool discovered)
 {
     discovered_ = discovered;

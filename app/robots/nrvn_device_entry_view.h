@@ -40,6 +40,8 @@ public:
     void setConnected(bool connected);
     // A connected robot that was lost and is being retried: its button still disconnects.
     void setReconnecting();
+    // A connected robot whose status polls go unanswered; setConnected(true) when it answers again.
+    void setNotAnswering();
     void setDiscovered(bool discovered);
     bool isDiscovered() const { return discovered_; }
     bool isConnected() const { return connected_; }

@@ -40,6 +40,8 @@ signals:
     void signalRobotReconnecting(QString robotId, int attempt);
     // Reconnecting to a lost robot failed for good; follows signalRobotStateDisconnected.
     void signalRobotLost(QString robotId);
+    // The connected robot stopped answering its status polls (false), or answers again.
+    void signalRobotAnswering(QString robotId, bool answering);
 
 public slots:
     void onReqConnectToRobotByDiscovery(QString host, int port, QString ip);

@@ -1,6 +1,7 @@
 #include "robots/robot_manager.h"
 
 #include "context/application_context.h"
+#include "host_api/commands/unfinished_actions.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/nrvn_robot_controller_signal_agent.h"
@@ -243,6 +244,10 @@ void RobotManager::registerConnected(const Outcome& outcome)
     const std::string& id = info.robotId;
     QObject::connect(controller->getSignalAgent(), &NrvnRobotControllerSignalAgent::signalRobotControllerDisconnected,
                      &agent_, &NrvnRobotManagerSignalAgent::onRobotControllerDisconnected, Qt::QueuedConnection);
+    const QString answeringId = QString::fromStdString(id);
+    QObject::connect(
+        controller->getSignalAgent(), &NrvnRobotControllerSignalAgent::signalRobotAnsweringChanged, &agent_,
+        [this, answeringId](bool answering) { onRobotAnsweringChanged(answeringId, answering); }, Qt::QueuedConnection);
     const auto robot = boost::make_shared<Robot>(id, id, outcome.session);
     try {
         robot->setRobotControllerAndData(controller, mainWindow_->robotData(), mainWindow_->dataModelHolder());
@@ -334,6 +339,8 @@ void RobotManager::onRobotControllerDisconnected(const QString& robotId)
         return;
     const NrvnRobotTcpConnectSession session = robot->getConnectSession();
     const int limit = maxReconnectTimes();
+    // Before the removal: its listeners then know the loss was said.
+    UnfinishedActions::instance().robotLost(robot->getId());
     announceRemoval(robot);
     if (connecting_)
         return;
@@ -347,6 +354,20 @@ void RobotManager::onRobotControllerDisconnected(const QString& robotId)
     connectThread_->setReconnectRobotId(robotId);
     connectThread_->startConnect(false, QString::fromStdString(session.host), session.port,
                                  QString::fromStdString(session.ip));
+}
+
+void RobotManager::onRobotAnsweringChanged(const QString& robotId, bool answering)
+{
+    // A late word from a connection that ended since.
+    const boost::shared_ptr<Robot> robot = selectedRobot();
+    if (!robot || QString::fromStdString(robot->getId()) != robotId) return;
+    const NrvnConnectThread::ControllerPtr controller = robot->getController();
+    if (!controller || !controller->isConnected()) return;
+    logger().warn(answering ? "robot (%s) answers again." : "robot (%s) does not answer its status polls.",
+                  robot->getId().c_str());
+    if (mainWindow_ != nullptr)
+        mainWindow_->showAnsweringStatus(answering);
+    emit agent_.signalRobotAnswering(robotId, answering);
 }
 
 void RobotManager::onConnectThreadTryReconnecting(int reconnCount)

@@ -81,6 +81,8 @@ public:
     void onConnectThreadTryReconnecting(int reconnCount);
     void onConnectThreadFinished();
     void onRobotControllerDisconnected(const QString& robotId);
+    // From the controller of robotId, queued.
+    void onRobotAnsweringChanged(const QString& robotId, bool answering);
 
 protected:
     bool onStart() override { return true; }

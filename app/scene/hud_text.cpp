@@ -21,6 +21,11 @@ std::wstring hudPoseLine(const core::Pose& pose)
     return widenBounded(line);
 }
 
+std::wstring hudUnknownPoseLine()
+{
+    return L"Robot Pose (---)";
+}
+
 std::wstring hudVersionLine(const std::string& platformVersion)
 {
     char line[hudTextLimit + 1];

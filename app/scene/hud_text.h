@@ -16,6 +16,8 @@ constexpr std::size_t hudTextLimit = 255;
 std::wstring widenBounded(const std::string& text);
 // "Robot Pose (1.00, 2.00, 90.00)": x, y in metres, yaw in degrees.
 std::wstring hudPoseLine(const core::Pose& pose);
+// "Robot Pose (---)": the pose is not known.
+std::wstring hudUnknownPoseLine();
 // "KAIRON Ver: v3.1.0"
 std::wstring hudVersionLine(const std::string& platformVersion);
 

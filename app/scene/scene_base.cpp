@@ -70,7 +70,7 @@ void SceneBase::updateHud(const boost::optional<HudValues>& values)
         trackingButton_->setImage(trackingButtonImages_[mode]);
     if (!firstText_ || !values)
         return;
-    firstText_->setText(hudPoseLine(values->pose).c_str());
+    firstText_->setText((values->pose ? hudPoseLine(*values->pose) : hudUnknownPoseLine()).c_str());
     secondText_->setText(hudVersionLine(values->platformVersion).c_str());
 }
 

@@ -29,7 +29,8 @@ class Object3DBase;
 
 // What the heads-up lines show of the robot.
 struct HudValues {
-    core::Pose pose;
+    // None while the robot does not answer: its last pose is not where it is.
+    boost::optional<core::Pose> pose;
     std::string platformVersion;
 };
 

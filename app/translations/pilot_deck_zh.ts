@@ -1489,6 +1489,17 @@ White</source>
     </message>
 </context>
 <context>
+    <name>UnfinishedActions</name>
+    <message>
+        <source>The connection to the robot was lost during &quot;%1&quot;: it may not have finished.</source>
+        <translation>与机器人的连接在执行“%1”时断开：该操作可能未完成。</translation>
+    </message>
+    <message>
+        <source>The connection to robot %1 was lost during &quot;%2&quot;: it may not have finished.</source>
+        <translation>与机器人 %1 的连接在执行“%2”时断开：该操作可能未完成。</translation>
+    </message>
+</context>
+<context>
     <name>vemo::kairon::pilot_deck</name>
     <message>
         <source>Warning</source>
@@ -1915,6 +1926,10 @@ Visit the Norvane web site for news, manuals and support.</source>
         <source>Reconnecting</source>
         <translation>正在重连</translation>
     </message>
+    <message>
+        <source>Not Answering</source>
+        <translation>未响应</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnEditRobotInfoWidget</name>
@@ -2165,6 +2180,10 @@ Please check the connection to the KAIRON wifi network.</source>
     <message>
         <source>No Graphics Driver</source>
         <translation>无图形驱动</translation>
+    </message>
+    <message>
+        <source>Not Answering</source>
+        <translation>未响应</translation>
     </message>
 </context>
 <context>

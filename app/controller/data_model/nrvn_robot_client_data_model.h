@@ -37,6 +37,9 @@ public:
         return data_.deviceInfo;
     }
     const RobotDeviceStatusInfo& getRobotDeviceStatus() const override { return data_.deviceStatus; }
+    bool isStatusKnown() const override { return statusKnown_; }
+    // GUI thread, from the robot's connection state.
+    void setStatusKnown(bool known) { statusKnown_ = known; }
     bool isHomeDockChanged() const override { return data_.homeDockChanged; }
     boost::optional<core::HomeDesc> getHomeDockDesc() const override { return data_.homeDockDesc; }
     std::vector<core::PoseEntry> getHomeDocks() const override { return data_.homeDocks; }
@@ -129,6 +132,7 @@ private:
 
     RobotMapData data_;
     mutable std::mutex poiMutex_;
+    bool statusKnown_ = true;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <string>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -23,6 +24,8 @@ public:
 
     // Any IWorkspace, the host's or not.
     bool hasWorkspace() const;
+    // A workspace and the selected robot's controller: none while a lost robot is retried.
+    bool hasRobot() const;
     // The workspace as Workspace; null when there is none or it is no Workspace
     // (a host command asks for the host's own).
     template <class Workspace = IWorkspace>
@@ -31,6 +34,8 @@ public:
         return boost::dynamic_pointer_cast<Workspace>(workspaceService());
     }
     std::shared_ptr<IRobotController> controller() const;
+    // The selected robot's id; empty when none is selected.
+    std::string robotId() const;
     // Runs call with the controller; false, without calling, when there is none.
     template <class Call>
     bool withController(Call&& call) const

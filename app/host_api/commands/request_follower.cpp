@@ -1,5 +1,6 @@
 #include "host_api/commands/request_follower.h"
 
+#include "host_api/commands/unfinished_actions.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,16 @@
 
 namespace vemo::kairon::pilot_deck {
 
+bool isConnectionLoss(const std::exception& error)
+{
+    return dynamic_cast<const robot_platforms::ConnectionFailException*>(&error) ||
+           dynamic_cast<const robot_platforms::ConnectionLostException*>(&error);
+}
+
 FailureText requestFailureText(const std::exception& error)
 {
     FailureText failure = failureText(error);
-    if (dynamic_cast<const robot_platforms::ConnectionFailException*>(&error) ||
-        dynamic_cast<const robot_platforms::ConnectionLostException*>(&error))
+    if (isConnectionLoss(error))
         failure.sentence = QCoreApplication::translate("QObject", "The connection to the robot was lost.");
     return failure;
 }
@@ -46,4 +52,77 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
 }
 
 } // namespace detail
+
+namespace {
+
+// How often the robot is asked which action it runs.
+constexpr std::chrono::milliseconds actionCheck(1000);
+
+// Asks the robot for its current action until it is no longer actionId; the
+// answer arrives on the robot's thread, so it is looked for on the next tick.
+void followUntilEnded(UnfinishedActions::Id id, uint32_t actionId, std::weak_ptr<IRobotController> controller)
+{
+    // The application's: an action still under way when the program ends goes with it.
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto asked = std::make_shared<IRobotController::RequestFuture<actions::MoveAction>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, id, actionId, controller, asked] {
+        UnfinishedActions& actions = UnfinishedActions::instance();
+        const std::shared_ptr<IRobotController> robot = controller.lock();
+        bool ended = !actions.isOpen(id) || !robot;
+        if (!ended && asked->valid() && asked->is_ready()) {
+            try {
+                const actions::MoveAction current = asked->get().result;
+                ended = current.isEmpty() || current.getActionId() != actionId;
+            } catch (const std::exception&) {
+                // Unanswered: a lost connection is said by the robot manager.
+            }
+            *asked = IRobotController::RequestFuture<actions::MoveAction>();
+        }
+        if (ended) {
+            actions.end(id);
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (!asked->valid() && robot->isConnected()) *asked = robot->getCurrentAction();
+    });
+    timer->start(actionCheck.count());
+}
+
+} // namespace
+
+void followOperatorAction(const std::string& robotId, const std::shared_ptr<IRobotController>& robot,
+                          const QString& actionName,
+                          const IRobotController::RequestFuture<actions::MoveAction>& request, RequestFailed failed)
+{
+    const UnfinishedActions::Id id = UnfinishedActions::instance().begin(robotId, actionName);
+    if (!request.valid()) {
+        UnfinishedActions::instance().lost(id);
+        return;
+    }
+    const std::weak_ptr<IRobotController> controller = robot;
+    detail::followUntilReady([request] { return request.is_ready(); },
+                             [request, failed, id, controller] {
+                                 UnfinishedActions& open = UnfinishedActions::instance();
+                                 actions::MoveAction action;
+                                 try {
+                                     action = request.get().result;
+                                 } catch (const std::exception& error) {
+                                     if (isConnectionLoss(error)) {
+                                         open.lost(id, requestFailureText(error).details);
+                                         return;
+                                     }
+                                     // Said already when the loss came first.
+                                     if (open.isOpen(id)) failed(error);
+                                     open.end(id);
+                                     return;
+                                 }
+                                 if (action.isEmpty())
+                                     open.end(id);
+                                 else
+                                     followUntilEnded(id, action.getActionId(), controller);
+                             },
+                             std::chrono::seconds(30));
+}
+
 } // namespace vemo::kairon::pilot_deck

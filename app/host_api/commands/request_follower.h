@@ -5,17 +5,24 @@
 // come by the deadline is let go. GUI thread.
 #pragma once
 
+#include "actions/move_action.h"
 #include "host_api/commands/failure_text.h"
+#include "host_api/controller/i_robot_controller.h"
 
 #include <boost/thread/future.hpp>
 
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace vemo::kairon::pilot_deck {
 
 using RequestFailed = std::function<void(const std::exception& error)>;
+
+// A connection that failed or went under a request.
+bool isConnectionLoss(const std::exception& error);
 
 // The words of a failed request: a connection that failed under a sent
 // request was lost; any other failure as failureText.
@@ -47,5 +54,14 @@ void sayWhenRequestFails(const boost::shared_future<T>& future, RequestFailed fa
                              },
                              deadline);
 }
+
+// An action the operator started on the robot robotId through controller,
+// among the unfinished ones until the robot runs another action or none: a
+// request that fails for the lost connection, or was never sent, is said as
+// an unfinished action, once with the robot manager's report of the loss;
+// any other failure goes to failed.
+void followOperatorAction(const std::string& robotId, const std::shared_ptr<IRobotController>& controller,
+                          const QString& actionName,
+                          const IRobotController::RequestFuture<actions::MoveAction>& request, RequestFailed failed);
 
 } // namespace vemo::kairon::pilot_deck

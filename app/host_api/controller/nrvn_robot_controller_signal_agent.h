@@ -76,6 +76,9 @@ signals:
     void signalBaseHealthInfoChanged(const std::shared_ptr<const vemo::features::system_resource::BaseHealthInfo>&);
     void signalRobotConfigChanged(const Json::Value&);
     void signalPOIsUpdate(const vemo::core::PoseEntryMap&);
+    // The robot stopped answering its status polls (false, on the work thread) or
+    // answers again (true, on the robot client's IO thread).
+    void signalRobotAnsweringChanged(bool);
 };
 
 } // namespace vemo::kairon::pilot_deck

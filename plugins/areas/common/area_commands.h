@@ -242,7 +242,7 @@ protected:
 template <class T, class Plugin>
 class AreaMoveCommand : public AreaWorkmodeCommand<T, Plugin> {
 public:
-    bool isEnabled() override { return this->hasAreas(); }
+    bool isEnabled() override { return this->controller() && this->hasAreas(); }
 
     void onAreaMoved(const features::artifact_provider::RectangleArea& moved)
     {
@@ -326,8 +326,9 @@ class AreaEraseCommand : public AreaActionCommand<T, Plugin> {
 public:
     bool isEnabled() override
     {
+        // No robot while it is retried: the erase would go nowhere.
         const auto workspace = this->workspace();
-        return workspace && workspace->findWorkmode(host_workmode_ids::selectRectangleArea) &&
+        return workspace && this->controller() && workspace->findWorkmode(host_workmode_ids::selectRectangleArea) &&
                selectedCount(*workspace, this->usage()) > 0;
     }
 

@@ -3,6 +3,7 @@
 #include "framegrabber/panel/lidars_widget.h"
 #include "framegrabber/plugin/frame_grabber_resources.h"
 #include "framegrabber/plugin/lidar_manager_cmd.h"
+#include "framework/resident_library.h"
 
 #include "host_api/commands/i_command_manager.h"
 #include "host_api/services/i_config_manager.h"
@@ -87,6 +88,9 @@ void FrameGrabberPlugin::onInitialize()
     addUndoStep("command", [this, command] {
         if (const auto manager = findService<ICommandManager>()) manager->removeCommand(command);
     });
+    // Qt keeps the lidar meta-types this library registers, with their functions, until
+    // its exit: a library unloaded and loaded again elsewhere would leave them dangling.
+    plugin::keepLibraryLoaded(&LidarManager::staticMetaObject);
     manager_ = boost::make_shared<LidarManager>(shared_from_this(), readSettings());
     manager_->start();
 }

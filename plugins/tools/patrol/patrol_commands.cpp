@@ -89,9 +89,9 @@ int ToggleCmd::execute(boost::shared_ptr<IHistoryManager>)
     PatrolController* patrol = controller();
     if (!patrol) return 1;
     if (isChecked()) {
-        patrol->stop();
+        plugin().stopPatrol();
     } else {
-        patrol->start();
+        plugin().startPatrol();
     }
     return 0;
 }

@@ -30,11 +30,30 @@ FailureText reasonOf(const PatrolController::Ending& ending)
     }
 }
 
+bool endedByLostConnection(const PatrolController::Ending& ending)
+{
+    if (ending.cause == PatrolController::Ending::Cause::connectionLost) return true;
+    if (ending.cause != PatrolController::Ending::Cause::failed || !ending.failure) return false;
+    try {
+        std::rethrow_exception(ending.failure);
+    } catch (const std::exception& error) {
+        return isConnectionLoss(error);
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
-void sayPatrolEnded(const PatrolController::Ending& ending)
+void sayPatrolEnded(const PatrolController::Ending& ending, UnfinishedActions::Id patrol)
 {
     const FailureText reason = reasonOf(ending);
+    if (endedByLostConnection(ending)) {
+        // Said once, whether the robot manager's report of the loss came first or not.
+        UnfinishedActions::instance().lost(patrol, reason.details);
+        return;
+    }
+    UnfinishedActions::instance().end(patrol);
     showWarningMessage(nullptr, endingText("Patrol"), endingText("The patrol stopped: %1").arg(reason.sentence),
                        reason.details);
 }

@@ -146,9 +146,25 @@ void RobotPatrolPlugin::sayEndingSoon()
     if (!ending) return;
     // Not after unload.
     const boost::weak_ptr<PatrolController> patrol = controller_;
-    QTimer::singleShot(0, QCoreApplication::instance(), [patrol, ending = *ending] {
-        if (patrol.lock()) sayPatrolEnded(ending);
+    QTimer::singleShot(0, QCoreApplication::instance(), [patrol, ending = *ending, action = patrolAction_] {
+        if (patrol.lock()) sayPatrolEnded(ending, action);
     });
+}
+
+bool RobotPatrolPlugin::startPatrol()
+{
+    if (!controller_ || !controller_->start()) return false;
+    UnfinishedActions::instance().end(patrolAction_);
+    const auto robot = getSelectedRobot();
+    patrolAction_ = UnfinishedActions::instance().begin(robot ? robot->getId() : std::string(),
+                                                        QCoreApplication::translate("PatrolEnding", "Patrol"));
+    return true;
+}
+
+bool RobotPatrolPlugin::stopPatrol()
+{
+    UnfinishedActions::instance().end(patrolAction_);
+    return controller_ && controller_->stop();
 }
 
 void RobotPatrolPlugin::addCommands()

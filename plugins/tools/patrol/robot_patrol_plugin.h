@@ -12,6 +12,8 @@
 #include "framework/plugin_lifecycle.h"
 #include "tools/patrol/patrol_clock.h"
 
+#include "host_api/commands/unfinished_actions.h"
+
 #include "core/pose_entry.h"
 
 #include <boost/optional.hpp>
@@ -57,6 +59,11 @@ public:
     const boost::shared_ptr<PatrolController>& getPatrolController() const { return controller_; }
     const boost::shared_ptr<PatrolLayer>& getLayer() const { return layer_; }
     boost::shared_ptr<context::IContext> getHostContext() const { return context(); }
+    // The operator's start: the patrol is among the robot's unfinished actions
+    // until it ends.
+    bool startPatrol();
+    // The operator's Stop: nothing of it is said.
+    bool stopPatrol();
     // Before initialize; tests step the patrol with a clock of their own.
     void setClock(boost::shared_ptr<IPatrolClock> clock) { clock_ = std::move(clock); }
 
@@ -76,6 +83,8 @@ private:
     std::vector<boost::shared_ptr<ICommand>> commands_;
     // Whether the tab's rule held at the last frame; false again at every connection.
     bool tabRuleHeld_ = false;
+    // The last patrol started, among the unfinished actions until it ends.
+    UnfinishedActions::Id patrolAction_ = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

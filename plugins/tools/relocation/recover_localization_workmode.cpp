@@ -5,8 +5,12 @@
 #include "features/motion_planner/action_options.h"
 #include "tools/relocation/recover_localization_cmd.h"
 #include "tools/relocation/relocation_plugin.h"
+#include "host_api/commands/request_follower.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workmodes/uncheck_owner_command.h"
 #include "host_api/workspace/i_workspace.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -82,8 +86,15 @@ bool RecoverLocalizationWorkmode::onMouseRelease(const WorkmodeMouseEvent& event
     if (!workspace || !controller || event.button != WorkmodeMouseButton::Left || !anchor_ || !event.mapValid)
         return false;
     workspace->clearOverlayPolylines();
-    // The request is not followed: the controller handles its errors.
-    controller->recoverLocalization(spanned(*anchor_, event), {});
+    const QString name = QCoreApplication::translate("RecoverLocalizationWorkmode", "Recover Localization");
+    followOperatorAction(plugin_->getSelectedRobotId(), controller, name,
+                         controller->recoverLocalization(spanned(*anchor_, event), {}),
+                         [name](const std::exception& error) {
+                             const FailureText failure = requestFailureText(error);
+                             const QString text = QCoreApplication::translate(
+                                 "RecoverLocalizationWorkmode", "The robot did not recover its localisation: %1");
+                             showWarningMessage(nullptr, name, text.arg(failure.sentence), failure.details);
+                         });
     workspace->removeWorkmode(workmodeId);
     return true;
 }

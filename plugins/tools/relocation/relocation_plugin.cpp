@@ -31,6 +31,13 @@ std::shared_ptr<robot_platforms::kairon::ctrl::Controller> RelocationPlugin::get
     return robot ? robot->getController() : nullptr;
 }
 
+std::string RelocationPlugin::getSelectedRobotId() const
+{
+    const auto manager = findService<IRobotManager>();
+    const auto robot = manager ? manager->getSelectedRobot() : nullptr;
+    return robot ? robot->getId() : std::string();
+}
+
 void RelocationPlugin::onInitialize()
 {
     const auto command = boost::make_shared<RecoverLocalizationCmd>(shared_from_this());

@@ -8,6 +8,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <string>
 
 namespace vemo::robot_platforms::kairon::ctrl {
 class Controller;
@@ -28,6 +29,8 @@ public:
     boost::shared_ptr<ICommandManager> getCommandManager() const;
     // The selected robot's controller, or empty.
     std::shared_ptr<robot_platforms::kairon::ctrl::Controller> getRobotController() const;
+    // The selected robot's id, or empty.
+    std::string getSelectedRobotId() const;
     // Empty outside initialize .. finalize.
     boost::shared_ptr<context::IContext> getHostContext() const { return context(); }
 

@@ -4,6 +4,8 @@
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "features/motion_planner/move_options.h"
 #include "host_api/commands/request_follower.h"
+#include "host_api/controller/controller.h"
+#include "host_api/services/i_robot.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_workspace.h"
 
@@ -39,15 +41,18 @@ bool MoveByTrackWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
         options.addFlag(avoidObstaclesFlag);
         options.mode = 2;
     }
-    const auto controller = plugin_->robotController();
+    const auto robot = plugin_->selectedRobot();
+    const auto controller = robot ? robot->getController() : nullptr;
     if (!controller) return false;
-    const auto request = controller->moveTo({core::Location{point.x, point.y, 0}}, options);
-    sayWhenRequestFails(request, [](const std::exception& error) {
-        const FailureText failure = requestFailureText(error);
-        const QString text = QCoreApplication::translate("MoveByTrack", "The robot did not move along its tracks: %1");
-        showWarningMessage(nullptr, QCoreApplication::translate("MoveByTrack", "Navigate by Track"),
-                           text.arg(failure.sentence), failure.details);
-    });
+    const QString name = QCoreApplication::translate("MoveByTrack", "Navigate by Track");
+    followOperatorAction(robot->getId(), controller, name,
+                         controller->moveTo({core::Location{point.x, point.y, 0}}, options),
+                         [name](const std::exception& error) {
+                             const FailureText failure = requestFailureText(error);
+                             const QString text =
+                                 QCoreApplication::translate("MoveByTrack", "The robot did not move along its tracks: %1");
+                             showWarningMessage(nullptr, name, text.arg(failure.sentence), failure.details);
+                         });
     return true;
 }
 

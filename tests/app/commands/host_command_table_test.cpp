@@ -14,8 +14,9 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 // What a command needs to be enabled.
+// Robot: a workspace and the selected robot's controller, which a robot being retried lacks.
 // SelectedWalls: the fixture never selects one.
-enum class Needs { Nothing, Workspace, UwbSupport, LoopClosureSupport, Walls, SelectedWalls };
+enum class Needs { Nothing, Workspace, Robot, UwbSupport, LoopClosureSupport, Walls, SelectedWalls };
 
 struct Row {
     const char* id;  // after "com.norvane.kairon.pilot_deck.command_"
@@ -36,36 +37,36 @@ const Row rows[] = {
      Needs::Workspace},
     {"zoomin", "Zoom In", "Zoom In", "", 255, 11, 14, "ZoomIn.png", 0, Needs::Workspace},
     {"zoomout", "Zoom Out", "Zoom Out", "", 255, 11, 13, "ZoomOut.png", 0, Needs::Workspace},
-    {"clearmap", "Clear Map", "Clear\nMap", "SLAM", 20, 255, 255, "ClearMap.png", 0, Needs::Workspace},
+    {"clearmap", "Clear Map", "Clear\nMap", "SLAM", 20, 255, 255, "ClearMap.png", 0, Needs::Robot},
     {"clearauxiliarymap", "Clear Auxiliary Map", "Clear\nAuxiliary Map", "Auxiliary", 12, 255, 255,
      "ClearAuxiliaryMap.png", 0, Needs::UwbSupport},
     {"togglemapping", "Toggle Mapping", "Pause\nMapping", "SLAM", 12, 255, 255, "PauseMapping.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
     {"clearwalls", "Clear Walls", "Clear\nWalls", "Virtual Wall", 17, 255, 255, "ClearWalls.png", 0, Needs::Walls},
     {"setwaypoint", "Set Way Point", "Set Way\nPoint", "Motion", 11, 255, 255, "SetWayPoints.png", 1,
-     Needs::Workspace},
-    {"gohome", "Go Home", "Go\nHome", "Motion", 12, 255, 255, "GoHome.png", 0, Needs::Workspace},
-    {"turnleft", "Turn Left", "Turn\nLeft", "Motion", 13, 255, 255, "TurnLeft.png", 2, Needs::Workspace},
-    {"turnright", "Turn Right", "Turn\nRight", "Motion", 14, 255, 255, "TurnRight.png", 2, Needs::Workspace},
-    {"moveforward", "Move Forward", "Move\nForward", "Motion", 15, 255, 255, "MoveForward.png", 2, Needs::Workspace},
+     Needs::Robot},
+    {"gohome", "Go Home", "Go\nHome", "Motion", 12, 255, 255, "GoHome.png", 0, Needs::Robot},
+    {"turnleft", "Turn Left", "Turn\nLeft", "Motion", 13, 255, 255, "TurnLeft.png", 2, Needs::Robot},
+    {"turnright", "Turn Right", "Turn\nRight", "Motion", 14, 255, 255, "TurnRight.png", 2, Needs::Robot},
+    {"moveforward", "Move Forward", "Move\nForward", "Motion", 15, 255, 255, "MoveForward.png", 2, Needs::Robot},
     {"movebackword", "Move Backward", "Move\nBackward", "Motion", 16, 255, 255, "MoveBackward.png", 2,
-     Needs::Workspace},
-    {"cancelaction", "Cancel Action", "Cancel Action", "", 255, 11, 15, "CancelAction.png", 0, Needs::Workspace},
+     Needs::Robot},
+    {"cancelaction", "Cancel Action", "Cancel Action", "", 255, 11, 15, "CancelAction.png", 0, Needs::Robot},
     {"about", "About Norvane", "About\nNorvane", "Help", 11, 255, 255, "AboutNorvane.png", 0, Needs::Nothing},
     {"mapeditor", "Map Editor", "Map\nEditor", "File", 13, 255, 255, "MapEditor.png", 0, Needs::Nothing},
     {"togglelocalization", "Toggle Localization", "Pause\nLocalization", "SLAM", 11, 255, 255,
-     "PauseLocalization.png", 1, Needs::Workspace},
+     "PauseLocalization.png", 1, Needs::Robot},
     {"toggleloopclosure", "Toggle Loop Closure", "Pause\nLoop Closure", "SLAM", 12, 255, 255,
      "PauseLoopClosure.png", 1, Needs::LoopClosureSupport},
     {"toggleauxiliary", "Toggle Auxiliary Mapping", "Pause\nAuxiliary Mapping", "Auxiliary", 11, 255, 255,
      "PauseAuxiliaryMap.png", 1, Needs::UwbSupport},
-    {"syncmap", "Sync Map", "Sync\nMap", "SLAM", 21, 255, 255, "SyncMap.png", 0, Needs::Workspace},
+    {"syncmap", "Sync Map", "Sync\nMap", "SLAM", 21, 255, 255, "SyncMap.png", 0, Needs::Robot},
     {"focusrobot", "Focus Robot", "Focus\nRobot", "View", 11, 255, 255, "FocusRobot.png", 0, Needs::Workspace},
     {"fullscreen", "Switch Full Screen", "Switch to Full Screen", "View", 12, 11, 11, "SwitchFullScreen.png", 0,
      Needs::Nothing},
     {"robottracking", "Switch Robot Tracking", "Switch Robot Tracking Mode", "", 255, 11, 12,
      "RobotTrackingModeFreeView.png", 0, Needs::Workspace},
-    {"moveto", "Move to", "Navigate to", "", 255, 21, 11, "NavigateTo.png", 1, Needs::Workspace},
+    {"moveto", "Move to", "Navigate to", "", 255, 21, 11, "NavigateTo.png", 1, Needs::Robot},
     {"connect_robots", "Robots", "Robots", "File", 11, 255, 255, "Robots.png", 0, Needs::Nothing},
     {"multimapeditor", "Multi Map\nEditor", "Multi-Floor\nMap Editor", "File", 14, 255, 255, "MultiMapEditor.png", 0,
      Needs::Nothing},
@@ -77,25 +78,25 @@ const Row rows[] = {
     {"displaysetting", "Display Setting", "Display Setting", "", 255, 51, 11, "DisplaySetting.png", 0,
      Needs::Workspace},
     {"maperaser_white", "Map Eraser White", "Map Eraser\nWhite", "SLAM", 13, 255, 255, "MapEraser_White.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
     {"maperaser_grey", "Map Eraser Grey", "Map Eraser\nGrey", "SLAM", 14, 255, 255, "MapEraser_Gray.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
     {"maperaser_black", "Map Eraser Black", "Map Eraser\nBlack", "SLAM", 15, 255, 255, "MapEraser_Black.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
     {"drawlinewall", "Draw Line Wall", "Draw\nLine Wall", "Virtual Wall", 11, 255, 255, "DrawLine.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
     {"drawrectanglewall", "Draw Rectangle Wall", "Draw\nRectangle Wall", "Virtual Wall", 12, 255, 255,
-     "DrawRectangle.png", 1, Needs::Workspace},
+     "DrawRectangle.png", 1, Needs::Robot},
     {"drawcurvewall", "Draw Curve Wall", "Draw\nCurve Wall", "Virtual Wall", 13, 255, 255, "DrawCurve.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
     {"selectwall", "Select Wall", "Select\nWall", "Virtual Wall", 14, 255, 255, "SelectLine.png", 1, Needs::Walls},
     {"movewall", "Move Wall", "Move\nWall", "Virtual Wall", 15, 255, 255, "MoveLine.png", 1, Needs::SelectedWalls},
     {"erasewall", "Erase Wall", "Erase\nWall", "Virtual Wall", 16, 255, 255, "EraseWall.png", 0,
      Needs::SelectedWalls},
     {"registerhomedock", "Register Homedock", "Register\nHome Dock", "Home Dock", 10, 255, 255, "AddHome.png", 0,
-     Needs::Workspace},
+     Needs::Robot},
     {"removehomedock", "Remove HomeDock", "Erase\nHome Dock", "Home Dock", 12, 255, 255, "remove_homedock.png", 1,
-     Needs::Workspace},
+     Needs::Robot},
 };
 
 // The robot's situations the enabled states are read in.
@@ -105,8 +106,9 @@ bool expectedEnabled(Needs needs, Situation situation)
 {
     switch (needs) {
     case Needs::Nothing: return true;
-    case Needs::Workspace:
-    case Needs::Walls: return situation != Situation::NoWorkspace;
+    case Needs::Workspace: return situation != Situation::NoWorkspace;
+    case Needs::Robot:
+    case Needs::Walls: return situation != Situation::NoWorkspace && situation != Situation::NoController;
     case Needs::UwbSupport:
     case Needs::LoopClosureSupport: return situation == Situation::Supported;
     case Needs::SelectedWalls: return false;

@@ -113,7 +113,7 @@ TEST_F(MotionCommandsTest, go_home_and_cancel_action_reach_the_controller_and_ne
     EXPECT_EQ(sent(motion), (Lines{"backHome", "cancelCurrentAction"}));
 
     host.robots->setSelectedRobot(nullptr);
-    EXPECT_TRUE(home->isEnabled()) << "a workspace is all the button needs";
+    EXPECT_FALSE(home->isEnabled()) << "no robot, as while a lost robot is retried";
     EXPECT_EQ(run(*home), 1);
     EXPECT_EQ(run(*cancel), 1);
     EXPECT_EQ(sent(motion).size(), 2u);
@@ -128,11 +128,12 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
         std::string details;
     } rows[] = {
         {"connection dropped", Answer::Failed,
-         "box Go Home: The robot did not go home: The connection to the robot was lost.", "connection fail"},
+         "box Go Home: The connection to robot SN-1 was lost during \"Go Home\": it may not have finished.",
+         "connection fail"},
         {"robot refused", Answer::Broken,
          "box Go Home: The robot did not go home: The robot could not carry out the operation.", "operation fail"},
         {"controller no longer running", Answer::Empty,
-         "box Go Home: The robot did not go home: The connection to the robot was lost.", ""},
+         "box Go Home: The connection to robot SN-1 was lost during \"Go Home\": it may not have finished.", ""},
     };
     ScriptedPromptRunner::Scope prompts;
     const auto home = make<GoHomeCommand>();

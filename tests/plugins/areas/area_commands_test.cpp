@@ -252,12 +252,20 @@ TEST_F(AreaCommandsTest, enabled_rules_follow_robot_workspace_and_selection)
              t.host_.robots->setSelectedRobot(nullptr);
          },
          "-------"},
+        // As while the robot is retried: its data stays, its controller is gone.
         {"robot data without a controller",
          [&](AreaCommandsTest& t) {
              t.data().areas = {one};
              t.host_.robots->setSelectedRobot(boost::make_shared<DataOnlyRobot>(&t.data()));
          },
-         "---M---"},
+         "-------"},
+        {"one selected while selecting, then the controller gone",
+         [&](AreaCommandsTest& t) {
+             t.select(one);
+             t.click(forbidden + "selectforbiddenarea");
+             t.host_.robots->setSelectedRobot(boost::make_shared<DataOnlyRobot>(&t.data()));
+         },
+         "-------"},
     };
     const std::string letters = "DQSMEXC";
     for (const auto& row : rows) {

@@ -18,6 +18,10 @@ public:
     void onRobotConnected(const boost::shared_ptr<IRobot>& robot) override { note("onRobotConnected", robot); }
     void onRobotDisconnected() override { journal_.push_back("onRobotDisconnected"); }
     void showConnectedStatus() override { journal_.push_back("showConnectedStatus"); }
+    void showAnsweringStatus(bool answering) override
+    {
+        journal_.push_back(std::string("showAnsweringStatus ") + (answering ? "true" : "false"));
+    }
     void showReconnectingStatus(int attempt) override
     {
         journal_.push_back("showReconnectingStatus " + std::to_string(attempt));

@@ -61,6 +61,16 @@ void SimulatedRobot::releaseWord(const std::string& word)
     });
 }
 
+void SimulatedRobot::stopAnswering()
+{
+    for (std::size_t i = 0; i < robot_.connectionCount(); ++i) robot_.peer(i)->stopReading();
+}
+
+void SimulatedRobot::resumeAnswering()
+{
+    for (std::size_t i = 0; i < robot_.connectionCount(); ++i) robot_.peer(i)->resumeReading();
+}
+
 uint64_t SimulatedRobot::milliseconds() const
 {
     return static_cast<uint64_t>(std::llround(clock_() * 1000));

@@ -57,6 +57,11 @@ public:
         robot_.closeAll();
     }
     void acceptConnections() { robot_.setHangUpOnAccept(false); }
+    // A stopped robot process: its connections stay open but nothing more is
+    // read or answered; what the client sends meanwhile waits in the sockets
+    // and is answered in order once it answers again. Any thread.
+    void stopAnswering();
+    void resumeAnswering();
     // While held, the area map answers what it last answered; its areas are
     // still changed, read and answered directly as sent. Any thread.
     void holdAreaMap(bool held) { maps_.holdAreaMap(held); }

@@ -251,12 +251,13 @@ TEST_F(MotionFailuresTest, a_patrol_the_robot_leaves_by_going_away_is_said_in_th
     ASSERT_TRUE(connected);
     EXPECT_TRUE(patrolling) << "the patrol did not start";
     EXPECT_TRUE(said);
-    EXPECT_THAT(boxes(), testing::Contains("巡逻: 巡逻已停止：与机器人的连接已断开。"))
+    EXPECT_THAT(boxes(), testing::Contains("巡逻: 与机器人 SIM-PATROL-LOST 的连接在执行“巡逻”时断开：该操作可能未完成。"))
         << testing::PrintToString(boxes());
     EXPECT_EQ(pictures.size(), 1u);
 }
 
-// The robot goes while the request is unanswered: the SDK fails it as a lost connection.
+// The robot goes while the request is unanswered: the SDK fails it as a lost
+// connection, which the robot manager reports too; it is said once.
 TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_answering_are_said)
 {
     const struct {
@@ -265,10 +266,10 @@ TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_an
         const char* picture;
         std::string box;
     } rows[] = {
-        {"go home", "backhome", "motion_zh_go_home_ended_by_a_lost_robot.png",
-         "返回充电桩: 机器人未能返回充电桩：与机器人的连接已断开。"},
-        {"track move", "moveto", "motion_zh_track_move_ended_by_a_lost_robot.png",
-         "沿轨道导航: 机器人未能沿轨道移动：与机器人的连接已断开。"},
+        {"go home", "backhome", "motion_zh_go_home_unanswered_when_the_robot_was_lost.png",
+         "返回充电桩: 与机器人 SIM-LOST-backhome 的连接在执行“返回充电桩”时断开：该操作可能未完成。"},
+        {"track move", "moveto", "motion_zh_track_move_unanswered_when_the_robot_was_lost.png",
+         "沿轨道导航: 与机器人 SIM-LOST-moveto 的连接在执行“沿轨道导航”时断开：该操作可能未完成。"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
@@ -305,6 +306,93 @@ TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_an
         EXPECT_TRUE(sent);
         EXPECT_TRUE(said);
         EXPECT_THAT(boxes(), testing::Contains(row.box)) << testing::PrintToString(boxes());
+    }
+}
+
+// The robot took the go home and drives home, or has not yet answered the
+// relocation, when it goes: said once, naming the action and the robot.
+TEST_F(MotionFailuresTest, a_go_home_under_way_and_a_relocation_waiting_are_said_once_when_the_robot_is_lost)
+{
+    const struct {
+        const char* label;
+        const char* serial;
+        const char* picture;
+        std::string box;
+    } rows[] = {
+        {"go home under way", "SIM-HOME-LOST", "motion_zh_go_home_under_way_when_the_robot_was_lost.png",
+         "返回充电桩: 与机器人 SIM-HOME-LOST 的连接在执行“返回充电桩”时断开：该操作可能未完成。"},
+        {"relocation waiting", "SIM-RELOCATE-LOST", "motion_zh_relocation_waiting_when_the_robot_was_lost.png",
+         "恢复定位: 与机器人 SIM-RELOCATE-LOST 的连接在执行“恢复定位”时断开：该操作可能未完成。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        pilotdeck::test::SimulatedRobot robot(0, row.serial);
+        const bool goHome = row.serial == std::string("SIM-HOME-LOST");
+        bool connected = false;
+        bool sent = false;
+        std::vector<std::string> saidOfTheAction;
+        const size_t before = prompts->boxes().size();
+        hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+            connected = connect(robot);
+            const char* word = goHome ? "backhome" : "recoverlocalization";
+            if (!goHome) robot.holdWord(word);
+            robot.setRecording(true);
+            if (connected && goHome) {
+                const auto home = commandById("com.norvane.kairon.pilot_deck.command_gohome");
+                sent = home && home->execute(nullptr) == 0;
+            } else if (const auto relocate = commandById("pilotdeck.plugin.relocation.recover_localization");
+                       connected && relocate && relocate->execute(nullptr) == 0) {
+                const core::Pose pose = selectedRobotData()->getPose();
+                const auto mode = shownWorkspace()->currentWorkmode();
+                QPoint from;
+                QPoint to;
+                const MapPoint corner{float(pose.x) - 1, float(pose.y) - 1};
+                const MapPoint opposite{float(pose.x) + 1, float(pose.y) + 1};
+                if (mode && shownWorkspace()->mapToScreen(corner, from) &&
+                    shownWorkspace()->mapToScreen(opposite, to)) {
+                    WorkmodeMouseEvent event;
+                    event.button = event.buttons = WorkmodeMouseButton::Left;
+                    event.x = from.x();
+                    event.y = from.y();
+                    mode->onMousePress(event);
+                    event.x = to.x();
+                    event.y = to.y();
+                    event.mapX = opposite.x;
+                    event.mapY = opposite.y;
+                    event.mapValid = true;
+                    event.buttons = WorkmodeMouseButton::None;
+                    sent = mode->onMouseRelease(event);
+                }
+            }
+            // Sent, and for the go home answered: the robot drives home.
+            const auto answered = [&] {
+                for (const Json::Value& request : robot.requests()) {
+                    if (request["command"].asString() != word) continue;
+                    if (!goHome) return true;
+                    for (const Json::Value& reply : robot.replies())
+                        if (reply["request_id"] == request["request_id"]) return true;
+                }
+                return false;
+            };
+            sent = sent && QTest::qWaitFor(answered, 10000);
+            // As the operator met it: the robot goes 1.5 s after the go home.
+            QTest::qWait(1500);
+            pictureOfNextBox = row.picture;
+            robot.dropConnections();
+            static_cast<void>(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000));
+            // Both the request's failure and the robot manager's report have come.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return window.connectionLabel()->text().startsWith("正在重连"); }, 20000));
+            QApplication::processEvents();
+            for (size_t i = before; i < prompts->boxes().size(); ++i)
+                saidOfTheAction.push_back(prompts->boxes()[i].title.toStdString() + ": " +
+                                          prompts->boxes()[i].text.toStdString());
+            QTimer::singleShot(0, &window, &QWidget::close);
+        };
+        EXPECT_EQ(run(), 0);
+        ASSERT_TRUE(connected);
+        EXPECT_TRUE(sent);
+        EXPECT_EQ(saidOfTheAction, std::vector<std::string>{row.box});
     }
 }
 

@@ -268,7 +268,7 @@ TEST_F(PatrolPluginTest, a_disconnection_while_patrolling_stops_the_patrol)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts_->boxes().empty(); }, 10000));
     frame();
     QCoreApplication::processEvents();
-    EXPECT_THAT(prompts_->journal(), ElementsAre("box Patrol: The patrol stopped: The connection to the robot was lost."));
+    EXPECT_THAT(prompts_->journal(), ElementsAre("box Patrol: The connection to robot SN-1 was lost during \"Patrol\": it may not have finished."));
 }
 
 TEST_F(PatrolPluginTest, a_patrol_the_robot_ends_is_said_once_with_why_and_a_stop_is_not)
@@ -279,13 +279,12 @@ TEST_F(PatrolPluginTest, a_patrol_the_robot_ends_is_said_once_with_why_and_a_sto
         std::string box;
         std::string details;
     } rows[] = {
-        {"connection dropped", {Answer::Failed},
-         "box Patrol: The patrol stopped: The connection to the robot was lost.", "connection fail"},
+        {"connection dropped", {Answer::Failed}, "box Patrol: The connection to robot SN-1 was lost during \"Patrol\": it may not have finished.", "connection fail"},
         {"robot refused", {Answer::Broken},
          "box Patrol: The patrol stopped: The robot could not carry out the operation.", "operation fail"},
-        {"nothing sent", {Answer::Empty}, "box Patrol: The patrol stopped: The connection to the robot was lost.", ""},
-        {"a later route failed", {Answer::Done, Answer::Failed},
-         "box Patrol: The patrol stopped: The connection to the robot was lost.", "connection fail"},
+        {"nothing sent", {Answer::Empty}, "box Patrol: The connection to robot SN-1 was lost during \"Patrol\": it may not have finished.", ""},
+        {"a later route failed", {Answer::Done, Answer::Failed}, "box Patrol: The connection to robot SN-1 was lost during \"Patrol\": it may not have finished.",
+         "connection fail"},
     };
     placePois();
     patrol().addToList(data().pois.at("desk"));

@@ -8,11 +8,13 @@
 #include "support/app/fake_plugin_host.h"
 #include "support/app/overlay_painting.h"
 #include "support/app/recording_command_manager.h"
+#include "support/app/scripted_prompt_runner.h"
 #include "support/app/screenshot.h"
 #include "support/app/workspace_host.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -142,6 +144,45 @@ TEST_F(RelocationTest, the_drag_shows_one_closed_green_outline_and_the_release_e
     host.press(Qt::LeftButton, at(1, 1));
     host.release(Qt::LeftButton, at(2, 2));
     EXPECT_EQ(requests(), (Lines{"recoverLocalization 1 1 2.5 1.5"}));
+}
+
+TEST_F(RelocationTest, a_relocation_the_robot_refuses_or_loses_is_said_once_and_a_done_one_not_at_all)
+{
+    const struct {
+        const char* label;
+        Answer answer;
+        std::string box;  // empty: none
+    } rows[] = {
+        {"robot refused", Answer::Broken,
+         "box Recover Localization: The robot did not recover its localisation: The robot could not carry out the "
+         "operation."},
+        {"connection dropped", Answer::Failed,
+         "box Recover Localization: The connection to robot SN-1 was lost during \"Recover Localization\": it may "
+         "not have finished."},
+        {"nothing sent", Answer::Empty,
+         "box Recover Localization: The connection to robot SN-1 was lost during \"Recover Localization\": it may "
+         "not have finished."},
+        {"done", Answer::Done, ""},
+    };
+    ScriptedPromptRunner::Scope prompts;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        host.robots->controller()->answer("recoverLocalization", row.answer);
+        const size_t before = prompts->boxes().size();
+        ASSERT_EQ(command->execute(nullptr), 0);
+        host.press(Qt::LeftButton, at(1, 1));
+        ASSERT_TRUE(host.release(Qt::LeftButton, at(2, 2)));
+        if (row.box.empty()) {
+            // An answer already there is read at once.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompts->boxes().size(), before);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts->boxes().size(), before + 1);
+        EXPECT_EQ(prompts->journal().back(), row.box);
+    }
 }
 
 TEST_F(RelocationTest, executing_the_checked_command_ends_the_mode_and_keeps_the_others)

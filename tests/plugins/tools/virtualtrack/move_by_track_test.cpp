@@ -69,7 +69,8 @@ TEST_F(VirtualTrackFixture, a_track_move_the_robot_refuses_or_loses_is_said_with
         std::string box;
     } rows[] = {
         {"connection dropped", Answer::Failed,
-         "box Navigate by Track: The robot did not move along its tracks: The connection to the robot was lost."},
+         "box Navigate by Track: The connection to robot SN-1 was lost during \"Navigate by Track\": it may not "
+         "have finished."},
         {"robot refused", Answer::Broken,
          "box Navigate by Track: The robot did not move along its tracks: The robot could not carry out the "
          "operation."},

@@ -1,0 +1,36 @@
+// Whether the robot answers its status polls. The pose is asked for every
+// status cycle and given 3 s: once that many of its polls in a row went
+// unanswered the robot is not answering, and it answers again with its next
+// pose reply. Two, so that a loaded machine that holds up one reply past its
+// wait does not make the state flicker; a silent robot shows within about 6 s
+// instead of at the loss 26 s on. Any thread.
+#pragma once
+
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
+
+#include <mutex>
+
+namespace vemo::robot_platforms::kairon::ctrl {
+
+class AnswerWatch {
+public:
+    static constexpr int unansweredPolls = 2;
+
+    explicit AnswerWatch(::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& agent) : signals_(agent) {}
+
+    // A pose poll reset at the end of its wait.
+    void unanswered();
+    // A pose reply.
+    void answered();
+    // A new connection answers until its polls say otherwise.
+    void reset();
+    bool isAnswering() const;
+
+private:
+    ::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& signals_;
+    mutable std::mutex mutex_;
+    int unanswered_ = 0;
+    bool answering_ = true;
+};
+
+} // namespace vemo::robot_platforms::kairon::ctrl

@@ -1,0 +1,73 @@
+#include "host_api/commands/unfinished_actions.h"
+
+#include "host_api/widgets/prompt_runner.h"
+#include "system/util/logger.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <vector>
+
+namespace vemo::kairon::pilot_deck {
+namespace {
+
+QString lostText(const std::string& robotId, const QString& actionName)
+{
+    if (robotId.empty())
+        return QCoreApplication::translate(
+                   "UnfinishedActions", "The connection to the robot was lost during \"%1\": it may not have finished.")
+            .arg(actionName);
+    return QCoreApplication::translate("UnfinishedActions",
+                                       "The connection to robot %1 was lost during \"%2\": it may not have finished.")
+        .arg(QString::fromStdString(robotId), actionName);
+}
+
+} // namespace
+
+UnfinishedActions& UnfinishedActions::instance()
+{
+    static UnfinishedActions actions;
+    return actions;
+}
+
+UnfinishedActions::Id UnfinishedActions::begin(const std::string& robotId, const QString& actionName)
+{
+    const Id id = next_++;
+    open_.emplace(id, Open{robotId, actionName});
+    return id;
+}
+
+void UnfinishedActions::end(Id id)
+{
+    open_.erase(id);
+}
+
+bool UnfinishedActions::isOpen(Id id) const
+{
+    return open_.count(id) != 0;
+}
+
+void UnfinishedActions::lost(Id id, const QString& details)
+{
+    const auto found = open_.find(id);
+    if (found == open_.end()) return;
+    const Open action = found->second;
+    open_.erase(found);
+    system::util::Logger("vemo.kairon.pilot_deck.UnfinishedActions")
+        .warn("the connection to robot %s was lost during %s; it may not have finished.", action.robotId.c_str(),
+              action.actionName.toStdString().c_str());
+    const QString text = lostText(action.robotId, action.actionName);
+    QTimer::singleShot(0, QCoreApplication::instance(), [title = action.actionName, text, details] {
+        showWarningMessage(nullptr, title, text, details);
+    });
+}
+
+void UnfinishedActions::robotLost(const std::string& robotId)
+{
+    std::vector<Id> ofRobot;
+    for (const auto& entry : open_)
+        if (entry.second.robotId == robotId) ofRobot.push_back(entry.first);
+    for (const Id id : ofRobot) lost(id);
+}
+
+} // namespace vemo::kairon::pilot_deck

@@ -1,0 +1,45 @@
+// The actions the operator started on a robot that are not known to have
+// ended: a go home, a relocation, a track move, a patrol. One whose robot's
+// connection is lost is said once, naming it and the robot, since the robot
+// may or may not have carried it through; the robot manager's report of the
+// loss and the action's own failed request may come in either order. GUI thread.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace vemo::kairon::pilot_deck {
+
+class UnfinishedActions {
+public:
+    using Id = uint64_t;
+
+    // The program's one list.
+    static UnfinishedActions& instance();
+
+    // actionName: as the operator knows it, translated; robotId may be empty.
+    Id begin(const std::string& robotId, const QString& actionName);
+    // Known to have ended, or no longer followed: forgotten without a word.
+    void end(Id id);
+    bool isOpen(Id id) const;
+    // The connection went while the action was open: logged and said in a
+    // warning of its own from the event loop (the loss is reported inside
+    // other handlers), then forgotten. Nothing for an action no longer open.
+    void lost(Id id, const QString& details = {});
+    // lost for every open action of the robot.
+    void robotLost(const std::string& robotId);
+
+private:
+    struct Open {
+        std::string robotId;
+        QString actionName;
+    };
+
+    std::map<Id, Open> open_;
+    Id next_ = 1;
+};
+
+} // namespace vemo::kairon::pilot_deck

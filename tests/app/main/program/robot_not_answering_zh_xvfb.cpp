@@ -1,0 +1,175 @@
+// A robot that stops answering but keeps its connection, and one that is lost
+// and retried, as a Chinese operator on a 1024 x 768 screen sees them: the
+// card and the status bar say it does not answer, then connected again once
+// it answers; meanwhile, and while it is retried, the status bar shows none
+// of its last values and the map not its last pose, and while it is retried
+// its controls wait for it until it is back.
+#include "small_screen_fixture.h"
+
+#include "plugin_sweep.h"
+
+#include "context/application_context.h"
+#include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/services/i_config_manager.h"
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "robots/nrvn_auto_discovery_widget.h"
+#include "robots/nrvn_device_entry_view.h"
+#include "robots/robot_manager.h"
+#include "support/simulated_robot/simulated_robot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+boost::shared_ptr<IConfigManager> programConfig()
+{
+    return boost::dynamic_pointer_cast<IConfigManager>(
+        context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
+}
+
+// The robot's own labels of the status bar: localisation, temperature, battery, DC in, charging, dock.
+std::vector<std::string> robotValues(NrvnPilotDeckMainWindow& window)
+{
+    std::vector<std::string> texts;
+    for (int i = 3; i <= 8; ++i) texts.push_back(window.statusLabels().at(i)->text().toStdString());
+    return texts;
+}
+
+const std::vector<std::string> unknownValues{"定位质量：---", "---", "电量：---%", "---", "---", "---"};
+
+struct Seen {
+    std::string connected;
+    std::vector<std::string> valuesWhileAnswering;
+    std::string cardNotAnswering;
+    std::string statusNotAnswering;
+    std::vector<std::string> valuesNotAnswering;
+    bool poseKnownNotAnswering = true;
+    std::string cardAnsweringAgain;
+    std::string statusAnsweringAgain;
+    std::vector<std::string> valuesAnsweringAgain;
+    std::string statusRetried;
+    std::vector<std::string> valuesRetried;
+    bool poseKnownRetried = true;
+    std::vector<std::string> enabledRetried;
+    bool goHomeBack = false;
+    std::vector<std::string> tabsBack;
+};
+
+class RobotNotAnsweringZhTest : public SmallScreenTest {};
+
+TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_last_values_as_unknown)
+{
+    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+        programConfig()->setValue("language", QString("zh"));
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    ASSERT_EQ(run(), 0);
+
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-QUIET");
+    Seen seen;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        QTimer::singleShot(0, &window, [&] {
+            if (const auto robots = commandById("com.norvane.kairon.pilot_deck.command_connect_robots"))
+                robots->execute(nullptr);
+            QApplication::processEvents();
+            auto* list = window.findChild<NrvnAutoDiscoveryWidget*>();
+            const auto manager = boost::dynamic_pointer_cast<RobotManager>(
+                context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+            if (list == nullptr || !manager) {
+                seen.connected = list == nullptr ? "no robot list" : "no robot manager";
+                window.close();
+                return;
+            }
+            const auto card = [list] {
+                NrvnDeviceEntryView* entry = list->currentEntry();
+                return entry ? entry->findChild<QLabel*>("DeviceState")->text().toStdString() : "no card";
+            };
+            // The device status has come: the robot is polled as usual.
+            const auto statusShown = [&window] { return window.statusLabels().at(4)->text() != "---"; };
+            // What the map's robot layer and the status bar read.
+            const auto poseKnown = [&window] { return window.robotData()->isStatusKnown(); };
+            manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+            if (!QTest::qWaitFor([&] { return manager->getSelectedRobot() && statusShown(); }, 30000)) {
+                seen.connected = "not connected";
+                window.close();
+                return;
+            }
+            seen.connected = card();
+            seen.valuesWhileAnswering = robotValues(window);
+
+            robot.stopAnswering();
+            static_cast<void>(QTest::qWaitFor([&] { return card() == "未响应"; }, 20000));
+            QApplication::processEvents();
+            seen.cardNotAnswering = card();
+            seen.statusNotAnswering = window.connectionLabel()->text().toStdString();
+            seen.valuesNotAnswering = robotValues(window);
+            seen.poseKnownNotAnswering = poseKnown();
+            saveWindow(window, "robot_not_answering_zh_status_bar.png");
+
+            robot.resumeAnswering();
+            static_cast<void>(
+                QTest::qWaitFor([&] { return card() == "已连接" && statusShown(); }, 20000));
+            seen.cardAnsweringAgain = card();
+            seen.statusAnsweringAgain = window.connectionLabel()->text().toStdString();
+            seen.valuesAnsweringAgain = robotValues(window);
+
+            programConfig()->setValue("connect.max_reconnect_times", QString("1"));
+            robot.dropConnections();
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return window.connectionLabel()->text() == "正在重连(1)"; }, 20000));
+            QApplication::processEvents();
+            seen.statusRetried = window.connectionLabel()->text().toStdString();
+            seen.valuesRetried = robotValues(window);
+            seen.poseKnownRetried = poseKnown();
+            for (const auto& command : allCommands())
+                if (command->isEnabled()) seen.enabledRetried.push_back(command->getId());
+            saveWindow(window, "robot_retried_zh_status_bar.png");
+
+            // Back on the network before the attempt: its controls and their tab come back.
+            robot.acceptConnections();
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return window.connectionLabel()->text() == "已连接" && statusShown(); }, 30000));
+            QApplication::processEvents();
+            const auto home = commandById("com.norvane.kairon.pilot_deck.command_gohome");
+            seen.goHomeBack = home && home->isEnabled();
+            for (int i = 0; i < window.topMenuWidget()->count(); ++i)
+                seen.tabsBack.push_back(window.topMenuWidget()->tabText(i).toStdString());
+            window.close();
+        });
+    };
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(seen.connected, "已连接");
+    EXPECT_NE(seen.valuesWhileAnswering, unknownValues);
+    EXPECT_EQ(seen.cardNotAnswering, "未响应");
+    EXPECT_EQ(seen.statusNotAnswering, "未响应");
+    EXPECT_EQ(seen.valuesNotAnswering, unknownValues);
+    EXPECT_FALSE(seen.poseKnownNotAnswering) << "the map still shows the last pose";
+    EXPECT_EQ(seen.cardAnsweringAgain, "已连接");
+    EXPECT_EQ(seen.statusAnsweringAgain, "已连接");
+    EXPECT_NE(seen.valuesAnsweringAgain, unknownValues);
+    EXPECT_EQ(seen.statusRetried, "正在重连(1)");
+    EXPECT_EQ(seen.valuesRetried, unknownValues);
+    EXPECT_FALSE(seen.poseKnownRetried) << "the map still shows the last pose";
+    // What needs the robot waits for it; the views and the windows do not.
+    const std::string host = "com.norvane.kairon.pilot_deck.command_";
+    for (const char* needsRobot : {"gohome", "moveforward", "cancelaction", "moveto", "setwaypoint", "clearmap",
+                                   "syncmap", "togglemapping", "togglelocalization", "maperaser_white",
+                                   "drawlinewall", "registerhomedock", "removehomedock"})
+        EXPECT_THAT(seen.enabledRetried, testing::Not(testing::Contains(host + needsRobot)));
+    EXPECT_THAT(seen.enabledRetried, testing::Contains(host + "zoomin"));
+    EXPECT_TRUE(seen.goHomeBack);
+    EXPECT_THAT(seen.tabsBack, testing::Contains("运动"));
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
