@@ -1,5 +1,7 @@
 #include "support/foreign_peer.h"
 
+#include "support/loopback_listen.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -26,14 +28,9 @@ bool readable(int fd, int milliseconds)
 
 ForeignPeer::ForeignPeer(Speech speech) : speech_(speech)
 {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("foreign peer: cannot listen on 127.0.0.1");
+    listener_ = listenOnLoopback(8, address);
+    if (listener_ < 0) throw std::runtime_error("foreign peer: cannot listen on 127.0.0.1");
     port_ = ntohs(address.sin_port);
     acceptor_ = std::thread([this] { acceptLoop(); });
 }

@@ -1,5 +1,7 @@
 #include "support/silent_listener.h"
 
+#include "support/loopback_listen.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,15 +13,10 @@ namespace pilotdeck::test {
 
 SilentListener::SilentListener()
 {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
     // A backlog of 0 holds one finished connection; the filler takes it.
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("silent listener: cannot listen");
+    listener_ = listenOnLoopback(0, address);
+    if (listener_ < 0) throw std::runtime_error("silent listener: cannot listen");
     port_ = ntohs(address.sin_port);
     filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
