@@ -668,13 +668,19 @@ TEST_F(AreaCommandsTest, under_chinese_every_failed_change_names_its_kind_or_its
         std::string text;
     } rows[] = {
         {"restricted add", "schedule_area",
-         [](AreaCommandsTest& t) { drawLine<DrawScheduleAreaCommand, ScheduleAreaPlugin>(t, restricted + "drawschedulearea"); },
+         [](AreaCommandsTest& t) {
+             drawLine<DrawScheduleAreaCommand, ScheduleAreaPlugin>(t, restricted + "drawschedulearea");
+         },
          "添加限行区域失败：机器人无法执行该操作。"},
         {"elevator add", "elevator_area",
-         [](AreaCommandsTest& t) { drawLine<DrawElevatorAreaCommand, ElevatorAreaPlugin>(t, lift + "drawelevatorarea"); },
+         [](AreaCommandsTest& t) {
+             drawLine<DrawElevatorAreaCommand, ElevatorAreaPlugin>(t, lift + "drawelevatorarea");
+         },
          "添加电梯区域失败：机器人无法执行该操作。"},
         {"forbidden add", "forbidden_area",
-         [](AreaCommandsTest& t) { drawLine<DrawForbiddenAreaCommand, ForbiddenAreaPlugin>(t, forbidden + "drawforbiddenarea"); },
+         [](AreaCommandsTest& t) {
+             drawLine<DrawForbiddenAreaCommand, ForbiddenAreaPlugin>(t, forbidden + "drawforbiddenarea");
+         },
          "添加禁行区域失败：机器人无法执行该操作。"},
         {"forbidden quick add", "forbidden_area",
          [](AreaCommandsTest& t) {
@@ -688,7 +694,9 @@ TEST_F(AreaCommandsTest, under_chinese_every_failed_change_names_its_kind_or_its
          },
          "添加危险区域失败：机器人无法执行该操作。"},
         {"coverage add", "coverage_area",
-         [](AreaCommandsTest& t) { drawLine<DrawCoverageAreaCommand, CoverageAreaPlugin>(t, coverage + "draw_coverage_area"); },
+         [](AreaCommandsTest& t) {
+             drawLine<DrawCoverageAreaCommand, CoverageAreaPlugin>(t, coverage + "draw_coverage_area");
+         },
          "添加覆盖区域失败：机器人无法执行该操作。"},
         {"maintenance add", "maintenance_area",
          [](AreaCommandsTest& t) {

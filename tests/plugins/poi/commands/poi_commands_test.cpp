@@ -265,7 +265,8 @@ TEST_F(PoiCommandsTest, under_chinese_a_refused_or_failed_tag_request_names_its_
     } cases[] = {
         {failed(robot_platforms::UnsupportedCommandException("unsupported command")),
          "不支持该命令\n步骤：获取标签位姿\n机器人：Robot SN-1"},
-        {failed(std::runtime_error("camera thread gone")), "未知异常：操作失败。\n步骤：获取标签位姿\n机器人：Robot SN-1"},
+        {failed(std::runtime_error("camera thread gone")),
+         "未知异常：操作失败。\n步骤：获取标签位姿\n机器人：Robot SN-1"},
     };
     for (const auto& c : cases) {
         robot().setTagPoseFuture(c.future);
