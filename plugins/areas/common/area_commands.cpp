@@ -17,16 +17,25 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
     showWarningMessage(nullptr, title, text, details);
 }
 
-void showAreaFailure(const char* kindText, const std::exception& error)
+void showAreaFailure(const char* kindText, const std::exception& error, const QString& named)
 {
+    const auto withNamed = [&named](const QString& text) {
+        return named.isEmpty() ? text : text + QLatin1Char('\n') + named;
+    };
     // The change may still take effect: not said as a failure of it.
     if (dynamic_cast<const RobotAnswerTimeout*>(&error)) {
-        showAreaWarning(areaText("Warning"), changeFailureText(error).sentence);
+        showAreaWarning(areaText("Warning"), withNamed(changeFailureText(error).sentence));
         return;
     }
     const FailureText failure = failureText(error);
-    showAreaWarning(areaText("Error"), *kindText ? areaText(kindText).arg(failure.sentence) : failure.sentence,
+    showAreaWarning(areaText("Error"),
+                    withNamed(*kindText ? areaText(kindText).arg(failure.sentence) : failure.sentence),
                     failure.details);
+}
+
+QString areaStepLine(const QString& step)
+{
+    return areaText("Step: %1").arg(step);
 }
 
 std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage)

@@ -31,7 +31,10 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
 // The "Error" warning of a failed change: the kind's text with the failure in
 // it, or the failure alone for a kind that has no text of its own; an answer
 // that did not come in time is a warning that the change may still take effect.
-void showAreaFailure(const char* kindText, const std::exception& error);
+// named, when given, follows on lines of its own: "Step: …", "Elevator: E1".
+void showAreaFailure(const char* kindText, const std::exception& error, const QString& named = {});
+// "Step: <step>", the step translated by the caller.
+QString areaStepLine(const QString& step);
 // The selected areas of the usage, first rebound to the robot's current ones.
 std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);
 // Without copying the areas, as the enabled rules ask on every button refresh.
@@ -200,7 +203,8 @@ public:
             try {
                 controller->addRectangleArea(this->kind().usage, area);
             } catch (const system::detail::ExceptionBase& error) {
-                showAreaFailure("", error);
+                // The kind has no sentence of its own: the step says what failed.
+                showAreaFailure("", error, areaStepLine(areaText("add a maintenance area")));
             }
         });
     }
@@ -261,7 +265,7 @@ public:
             try {
                 update_.send(*controller, moved, original.get_ptr(), this->logger());
             } catch (const std::exception& error) {
-                showAreaFailure(this->kind().updateFailureText, error);
+                showAreaFailure(this->kind().updateFailureText, error, unnamedMoveStep(moved.id));
             }
         });
     }
@@ -283,6 +287,14 @@ protected:
     }
 
 private:
+    // Only the maintenance kind's failure has no sentence naming the change.
+    QString unnamedMoveStep(uint32_t id) const
+    {
+        if (*this->kind().updateFailureText)
+            return {};
+        return areaStepLine(areaText("move maintenance area %1").arg(id));
+    }
+
     AreaUpdate update_;
 };
 

@@ -156,6 +156,11 @@ bool EnterElevatorAreaCommand::pass(IRobotController& controller, const std::str
     return true;
 }
 
+QString EnterElevatorAreaCommand::step() const
+{
+    return areaText("enter the elevator");
+}
+
 LeaveElevatorAreaCommand::LeaveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner)
     : ElevatorPassageCommand(std::move(owner), leaveElevatorAreaCommand, commandKind)
 {
@@ -168,6 +173,11 @@ bool LeaveElevatorAreaCommand::pass(IRobotController& controller, const std::str
         return false;
     controller.leaveElevator(elevatorId, *destination);
     return true;
+}
+
+QString LeaveElevatorAreaCommand::step() const
+{
+    return areaText("leave the elevator");
 }
 
 std::vector<AreaKind<ElevatorAreaPlugin>::CommandRow> elevatorAreaCommandRows()

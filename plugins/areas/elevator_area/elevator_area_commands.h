@@ -53,7 +53,8 @@ public:
 boost::optional<std::string> selectedElevatorId(IWorkspace& workspace);
 
 // Sends the robot through the elevator of the one selected area, then leaves
-// selecting. A failing request shows its message and keeps the workmodes.
+// selecting. A failing request shows its message, the step and the elevator,
+// and keeps the workmodes.
 template <class T>
 class ElevatorPassageCommand : public AreaActionCommand<T, ElevatorAreaPlugin> {
 public:
@@ -64,6 +65,8 @@ protected:
 
     // False when the operator cancelled: nothing was sent.
     virtual bool pass(IRobotController& controller, const std::string& elevatorId) = 0;
+    // Translated: "enter the elevator".
+    virtual QString step() const = 0;
 
     void act(IWorkspace& workspace, IRobotController& controller) override
     {
@@ -74,7 +77,9 @@ protected:
             if (!pass(controller, *elevatorId))
                 return;
         } catch (const std::exception& error) {
-            showAreaFailure("", error);
+            showAreaFailure("", error,
+                            areaStepLine(step()) + QLatin1Char('\n') +
+                                areaText("Elevator: %1").arg(QString::fromStdString(*elevatorId)));
             return;
         }
         leaveSelecting(workspace);
@@ -87,6 +92,7 @@ public:
 
 private:
     bool pass(IRobotController& controller, const std::string& elevatorId) override;
+    QString step() const override;
 };
 
 // Asks for the destination after the elevator first.
@@ -96,6 +102,7 @@ public:
 
 private:
     bool pass(IRobotController& controller, const std::string& elevatorId) override;
+    QString step() const override;
 };
 
 using CreateSchedulingPointWorkmode = CreatePointWorkmode<ElevatorAreaPlugin>;

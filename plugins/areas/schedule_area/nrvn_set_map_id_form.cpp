@@ -5,6 +5,7 @@
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 #include "ui_nrvn_set_map_id_form.h"
+#include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <boost/optional.hpp>
@@ -18,6 +19,8 @@ namespace objects = vemo::robot_platforms::objects;
 using vemo::kairon::pilot_deck::MessageBoxPrompt;
 using vemo::kairon::pilot_deck::PromptRunner;
 using vemo::kairon::pilot_deck::homeFilePrompt;
+using vemo::kairon::pilot_deck::showFileFailure;
+using vemo::kairon::pilot_deck::showFileSaveFailure;
 
 namespace {
 
@@ -88,7 +91,8 @@ void NrvnSetMapIdForm::loadMapFile(const QString& path)
     std::string error;
     map_ = objects::CompositeMapReader().tryLoadFile(error, path.toStdString());
     if (!map_) {
-        tell(QMessageBox::Critical, tr("Error"), tr("Load nvcm error"));
+        // The reader's words are English: the details hold them beside the file.
+        showFileFailure(this, tr("Error"), tr("Load nvcm error"), path, QString::fromStdString(error));
         return;
     }
     layer_ = rectangleAreaLayer(*map_);
@@ -110,8 +114,9 @@ void NrvnSetMapIdForm::onBtnSave()
     }
     layer_->setId(*id);
     std::string error;
-    if (objects::CompositeMapWriter().trySaveFile(error, form_->lineEditMapFile->text().toStdString(), *map_))
+    const QString path = form_->lineEditMapFile->text();
+    if (objects::CompositeMapWriter().trySaveFile(error, path.toStdString(), *map_))
         tell(QMessageBox::Information, tr("Information"), tr("save nvcm successfully"));
     else
-        tell(QMessageBox::Critical, tr("Error"), tr("save to nvcm error"));
+        showFileSaveFailure(this, tr("Error"), tr("save to nvcm error"), path, QString::fromStdString(error));
 }

@@ -356,8 +356,11 @@ void ScanViewWidget::onDumpData_()
 
 void ScanViewWidget::onReset_()
 {
+    // The view may fill the screen, its title out of sight: the question names the lidar.
     if (lidar_ && lidar_->isConnected() &&
-        confirmQuestion(tr("Are you sure?"), tr("The device will reboot"), tr("Confirm"), tr("Cancel")))
+        confirmQuestion(tr("Are you sure?"),
+                        tr("The device will reboot") + QLatin1Char('\n') + tr("Lidar: %1").arg(lidar_->getName()),
+                        tr("Confirm"), tr("Cancel")))
         lidar_->reset();
 }
 

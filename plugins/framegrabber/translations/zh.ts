@@ -526,6 +526,10 @@ Measurement System Info:<byte value="xd"/>
         <source>ScanView</source>
         <translation>扫描视图</translation>
     </message>
+    <message>
+        <source>Lidar: %1</source>
+        <translation>雷达：%1</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::SetLidarFreqWidget</name>

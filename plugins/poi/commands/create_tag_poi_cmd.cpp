@@ -36,6 +36,13 @@ QString translated(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// What a refused or failed tag request names after its sentence: the step and the robot.
+QString tagStepLines(const IRobot& robot)
+{
+    return QLatin1Char('\n') + translated("Step: %1").arg(translated("get the tag pose")) + QLatin1Char('\n') +
+           translated("Robot: %1").arg(QString::fromStdString(robot.getName()));
+}
+
 } // namespace
 
 CreateTagPoiCmd::CreateTagPoiCmd(const boost::shared_ptr<PoiPlugin>& plugin) : PoiCommand(tagRow, plugin) {}
@@ -71,12 +78,12 @@ int CreateTagPoiCmd::execute(boost::shared_ptr<IHistoryManager>)
         warn(translated("Failed to get tag pose due to camera fault"));
         return 1;
     } catch (const robot_platforms::UnsupportedCommandException&) {
-        warn(translated("This command is not supported"));
+        warn(translated("This command is not supported") + tagStepLines(*robot));
         return 1;
     } catch (const std::exception& error) {
         const FailureText reason = failureText(error);
         tagLog_.warn("get tag pose failed: %s", error.what());
-        warn(translated("Unknwon exception:%1").arg(reason.sentence), reason.details);
+        warn(translated("Unknwon exception:%1").arg(reason.sentence) + tagStepLines(*robot), reason.details);
         return 1;
     }
     if (!tag) {

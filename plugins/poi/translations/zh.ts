@@ -155,6 +155,18 @@ POI：%2</translation>
         <source>Unknwon exception:%1</source>
         <translation>未知异常：%1</translation>
     </message>
+    <message>
+        <source>Step: %1</source>
+        <translation>步骤：%1</translation>
+    </message>
+    <message>
+        <source>get the tag pose</source>
+        <translation>获取标签位姿</translation>
+    </message>
+    <message>
+        <source>Robot: %1</source>
+        <translation>机器人：%1</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnPoiInfoDlg</name>

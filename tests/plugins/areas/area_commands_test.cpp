@@ -15,12 +15,14 @@
 #include "core/metadata_json.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/source_log_capture.h"
+#include "support/test_executable.h"
 
 #include <boost/make_shared.hpp>
 
@@ -443,7 +445,9 @@ TEST_F(AreaCommandsTest, elevator_passage_without_an_id_sends_nothing_and_failur
         ASSERT_FALSE(prompts_->boxes().empty());
         EXPECT_EQ(prompts_->boxes().back().icon, QMessageBox::Warning);
         EXPECT_EQ(prompts_->boxes().back().title, "Error");
-        EXPECT_EQ(prompts_->boxes().back().text, "The robot could not carry out the operation.");
+        const std::string step = id[0] == 'e' ? "enter the elevator" : "leave the elevator";
+        EXPECT_EQ(prompts_->boxes().back().text.toStdString(),
+                  "The robot could not carry out the operation.\nStep: " + step + "\nElevator: E1");
         EXPECT_EQ(prompts_->boxes().back().detailedText, "lift busy");
         // The selection workmode stays for another try.
         EXPECT_EQ(top(), selectingWorkmode);
@@ -619,7 +623,7 @@ TEST_F(AreaCommandsTest, an_add_unanswered_in_time_puts_no_original_back_beside_
 TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself)
 {
     // The maintenance kind has no failure sentence of its own: the box shows the
-    // failure alone, the same words the dangerous kind puts after its sentence.
+    // failure, the same words the dangerous kind puts after its sentence, and the step.
     using Dangerous = AreaMoveCommand<MoveDangerousAreaCommand, DangerousAreaPlugin>;
     using Maintenance = AreaMoveCommand<MoveMaintenanceAreaCommand, MaintenanceAreaPlugin>;
     auto& dangerous = dynamic_cast<Dangerous&>(command("pilotdeck.plugin.dangerous_area.command_movedangerousarea"));
@@ -633,7 +637,129 @@ TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself
     ASSERT_TRUE(prompts_->boxes()[0].text.startsWith(prefix));
     EXPECT_EQ(prompts_->boxes()[1].title, "Error");
     EXPECT_FALSE(prompts_->boxes()[1].text.isEmpty());
-    EXPECT_EQ(prompts_->boxes()[1].text, prompts_->boxes()[0].text.mid(prefix.size()));
+    EXPECT_EQ(prompts_->boxes()[1].text,
+              prompts_->boxes()[0].text.mid(prefix.size()) + "\nStep: move maintenance area 3");
+}
+
+template <class Command, class Plugin>
+void drawLine(AreaCommandsTest& t, const std::string& id)
+{
+    using Draw = AreaLineCommand<Command, Plugin>;
+    t.prompts_->answerDialog(QDialog::Accepted);
+    t.call<Draw>(id, &Draw::onLineDrawn, core::Line{1, 1, 3, 1, 0});
+}
+
+void editOne(AreaCommandsTest& t, ArtifactUsage usage, const std::string& id)
+{
+    t.select(area(5, usage, 0, 0, 2, 0, 0.5f));
+    t.prompts_->answerDialog(QDialog::Accepted);
+    t.click(id);
+}
+
+// Every failed add, edit, move and elevator passage as an operator who chose
+// 中文 reads it, each kind under its own catalogue: the kind's sentence, or the
+// failure with the step (and the elevator) where the kind has no sentence.
+TEST_F(AreaCommandsTest, under_chinese_every_failed_change_names_its_kind_or_its_step)
+{
+    const struct {
+        const char* label;
+        const char* plugin;
+        std::function<void(AreaCommandsTest&)> act;
+        std::string text;
+    } rows[] = {
+        {"restricted add", "schedule_area",
+         [](AreaCommandsTest& t) {
+             drawLine<DrawScheduleAreaCommand, ScheduleAreaPlugin>(t, restricted + "drawschedulearea");
+         },
+         "添加限行区域失败：机器人无法执行该操作。"},
+        {"elevator add", "elevator_area",
+         [](AreaCommandsTest& t) {
+             drawLine<DrawElevatorAreaCommand, ElevatorAreaPlugin>(t, lift + "drawelevatorarea");
+         },
+         "添加电梯区域失败：机器人无法执行该操作。"},
+        {"forbidden add", "forbidden_area",
+         [](AreaCommandsTest& t) {
+             drawLine<DrawForbiddenAreaCommand, ForbiddenAreaPlugin>(t, forbidden + "drawforbiddenarea");
+         },
+         "添加禁行区域失败：机器人无法执行该操作。"},
+        {"forbidden quick add", "forbidden_area",
+         [](AreaCommandsTest& t) {
+             drawLine<QuickDrawForbiddenAreaCommand, ForbiddenAreaPlugin>(t, forbidden + "quickdrawforbiddenarea");
+         },
+         "添加禁行区域失败：机器人无法执行该操作。"},
+        {"dangerous add", "dangerous_area",
+         [](AreaCommandsTest& t) {
+             drawLine<DrawDangerousAreaCommand, DangerousAreaPlugin>(
+                 t, "pilotdeck.plugin.dangerous_area.command_drawdangerousarea");
+         },
+         "添加危险区域失败：机器人无法执行该操作。"},
+        {"coverage add", "coverage_area",
+         [](AreaCommandsTest& t) {
+             drawLine<DrawCoverageAreaCommand, CoverageAreaPlugin>(t, coverage + "draw_coverage_area");
+         },
+         "添加覆盖区域失败：机器人无法执行该操作。"},
+        {"maintenance add", "maintenance_area",
+         [](AreaCommandsTest& t) {
+             using Box = AreaBoxDrawCommand<DrawMaintenanceAreaMapCommand, MaintenanceAreaPlugin>;
+             t.call<Box>(maintenance + "drawmaintenanceareamap", &Box::onBoxDrawn, core::RectangleF(1, 2, 4, 2));
+         },
+         "机器人无法执行该操作。\n步骤：添加维护区域"},
+        {"maintenance move", "maintenance_area",
+         [](AreaCommandsTest& t) {
+             using Move = AreaMoveCommand<MoveMaintenanceAreaCommand, MaintenanceAreaPlugin>;
+             t.call<Move>(maintenance + "movemaintenancearea", &Move::onAreaMoved,
+                          area(3, ArtifactUsage::MaintenanceArea, 0, 0, 1, 0, 0.5f));
+         },
+         "机器人无法执行该操作。\n步骤：移动维护区域 3"},
+        {"restricted edit", "schedule_area",
+         [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::RestrictedArea, restricted + "editshcedulearea"); },
+         "更新限行区域失败：机器人无法执行该操作。"},
+        {"forbidden edit", "forbidden_area",
+         [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::ForbiddenArea, forbidden + "editforbiddenarea"); },
+         "更新禁行区域失败：机器人无法执行该操作。"},
+        {"coverage edit", "coverage_area",
+         [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::CoverageArea, coverage + "edit_coverage_area"); },
+         "更新覆盖区域失败：机器人无法执行该操作。"},
+        {"elevator enter", "elevator_area",
+         [](AreaCommandsTest& t) {
+             t.select(elevator(3, 0, "E1"));
+             t.click(lift + "enterelevatorarea");
+         },
+         "机器人无法执行该操作。\n步骤：进入电梯\n电梯：E1"},
+        {"elevator leave", "elevator_area",
+         [](AreaCommandsTest& t) {
+             t.select(elevator(3, 0, "E1"));
+             t.prompts_->answerDialog(QDialog::Accepted);
+             t.click(lift + "Leaveelevatorarea");
+         },
+         "机器人无法执行该操作。\n步骤：离开电梯\n电梯：E1"},
+    };
+    // The robot refuses every change the way it says it could not carry one out.
+    robot().setCallHook([](const std::string& line) {
+        for (const char* refused : {"addRectangleArea", "enterElevator", "leaveElevator"})
+            if (line.rfind(refused, 0) == 0) throw robot_platforms::OperationFailException("no map loaded");
+    });
+    robot().answer("editRectangleArea", Answer::Broken);
+    const std::string plugins = pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const ChineseTranslators chinese(plugins + "/pilotdeck.plugin." + row.plugin);
+        ASSERT_TRUE(chinese.loaded());
+        const size_t before = prompts_->boxes().size();
+        EXPECT_NO_THROW(row.act(*this));
+        ASSERT_EQ(prompts_->boxes().size(), before + 1);
+        const MessageBoxPrompt& box = prompts_->boxes().back();
+        EXPECT_EQ(box.title.toStdString(), "错误");
+        EXPECT_EQ(box.text.toStdString(), row.text);
+        EXPECT_FALSE(box.detailedText.isEmpty());
+        if (row.label == std::string("elevator enter"))
+            EXPECT_FALSE(saveBoxPicture(box, "area_elevator_enter_failed_zh").empty());
+        if (row.label == std::string("maintenance move"))
+            EXPECT_FALSE(saveBoxPicture(box, "area_maintenance_move_failed_zh").empty());
+        host_.workspace->clearAreaItems();
+        data().areas.clear();
+    }
+    robot().setCallHook({});
 }
 
 TEST_F(AreaCommandsTest, erase_and_sweep_send_the_selection_in_order)

@@ -9,9 +9,12 @@
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 #include "support/file_bytes.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/screenshot.h"
 #include "support/temp_folder.h"
+#include "support/test_executable.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,8 +165,11 @@ TEST_F(SetMapIdForm, a_failed_load_clears_the_id_and_a_cancelled_chooser_keeps_t
 
     std::ofstream(folder.file("broken.nvcm")) << "not a map";
     select(folder.file("broken.nvcm"));
-    EXPECT_EQ(lastBox(), "Load nvcm error");
+    // The file is named; the reader's own words are for the details.
+    EXPECT_EQ(lastBox(), "Load nvcm error\nFile: " + folder.file("broken.nvcm"));
     EXPECT_EQ(prompts->boxes().back().title.toStdString(), "Error");
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString().rfind(folder.file("broken.nvcm") + ": ", 0), 0u);
+    EXPECT_GT(prompts->boxes().back().detailedText.size(), int(folder.file("broken.nvcm").size()) + 2);
     EXPECT_TRUE(field("lineEditCurrentId").text().isEmpty());
     EXPECT_FALSE(button("btnSave").isEnabled());
 }
@@ -189,21 +195,48 @@ TEST_F(SetMapIdForm, a_failed_write_is_an_error_and_the_file_stays)
         const char* label;
         std::string loaded;
         std::string target;
+        // What the box says after the file, when it can say why.
+        std::string why;
     };
-    std::vector<Case> cases{{"no such folder", mapPath, folder.file("gone/floor.nvcm")},
-                            {"a folder at the target", mapPath, folder.path()}};
+    std::vector<Case> cases{
+        {"no such folder", mapPath, folder.file("gone/floor.nvcm"),
+         "\nThe folder " + folder.file("gone") + " does not exist."},
+        {"a folder at the target", mapPath, folder.path(), ""}};
     // Root writes into read-only folders anyway.
-    if (::geteuid() != 0) cases.push_back({"read-only folder", lockedMap, lockedMap});
+    if (::geteuid() != 0)
+        cases.push_back({"read-only folder", lockedMap, lockedMap,
+                         "\nWriting into the folder " + locked + " is not allowed."});
     for (const Case& c : cases) {
         const std::string before = readFileBytes(c.loaded);
         select(c.loaded);
         field("lineEditMapFile").setText(QString::fromStdString(c.target));
         saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
-        EXPECT_EQ(lastBox(), "save to nvcm error") << c.label;
+        EXPECT_EQ(lastBox(), "save to nvcm error\nFile: " + c.target + c.why) << c.label;
+        EXPECT_EQ(prompts->boxes().back().detailedText.toStdString().rfind(c.target + ": ", 0), 0u) << c.label;
         EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical) << c.label;
         EXPECT_EQ(readFileBytes(c.loaded), before) << c.label;
     }
     ::chmod(locked.c_str(), 0700);
+}
+
+// What an operator who chose 中文 reads of a load and a save that failed.
+TEST_F(SetMapIdForm, under_chinese_a_failed_load_and_save_name_the_file_and_why)
+{
+    const test::ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                           "/pilotdeck.plugin.schedule_area");
+    ASSERT_TRUE(chinese.loaded());
+    const std::string broken = folder.file("broken.nvcm");
+    std::ofstream(broken) << "not a map";
+    select(broken);
+    EXPECT_EQ(prompts->boxes().back().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox(), "加载 nvcm 文件出错\n文件：" + broken);
+
+    select(mapPath);
+    const std::string gone = folder.file("gone/floor.nvcm");
+    field("lineEditMapFile").setText(QString::fromStdString(gone));
+    saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
+    EXPECT_EQ(lastBox(), "保存 nvcm 文件出错\n文件：" + gone + "\n文件夹 " + folder.file("gone") + " 不存在。");
+    EXPECT_FALSE(test::saveBoxPicture(prompts->boxes().back(), "set_map_id_save_failed_zh").empty());
 }
 
 // The save makes a new file and moves it into place: whatever else still

@@ -132,6 +132,30 @@ Elevator Area</source>
         <source>The robot refused the change.</source>
         <translation>机器人拒绝了该更改。</translation>
     </message>
+    <message>
+        <source>enter the elevator</source>
+        <translation>进入电梯</translation>
+    </message>
+    <message>
+        <source>leave the elevator</source>
+        <translation>离开电梯</translation>
+    </message>
+    <message>
+        <source>Elevator: %1</source>
+        <translation>电梯：%1</translation>
+    </message>
+    <message>
+        <source>Step: %1</source>
+        <translation>步骤：%1</translation>
+    </message>
+    <message>
+        <source>add a maintenance area</source>
+        <translation>添加维护区域</translation>
+    </message>
+    <message>
+        <source>move maintenance area %1</source>
+        <translation>移动维护区域 %1</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingPointManagerWidget</name>

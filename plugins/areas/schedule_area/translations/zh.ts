@@ -193,6 +193,18 @@ Scheduling Points</source>
         <source>The robot refused the change.</source>
         <translation>机器人拒绝了该更改。</translation>
     </message>
+    <message>
+        <source>Step: %1</source>
+        <translation>步骤：%1</translation>
+    </message>
+    <message>
+        <source>add a maintenance area</source>
+        <translation>添加维护区域</translation>
+    </message>
+    <message>
+        <source>move maintenance area %1</source>
+        <translation>移动维护区域 %1</translation>
+    </message>
 </context>
 <context>
     <name>RestrictedPointManagerWidget</name>

@@ -7,7 +7,9 @@
 #include "../panel/scripted_lidar.h"
 
 #include "host_api/widgets/elided_label.h"
+#include "support/app/box_picture.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/test_executable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <boost/make_shared.hpp>
 
@@ -139,8 +142,34 @@ TEST(ScanViewWidget, start_stop_and_reset_drive_the_lidar)
     prompts->answerBox(QMessageBox::Ok);
     view.onReset_();
     EXPECT_THAT(lidar->journal, ElementsAre("connect", "startScan", "stopScan", "reset"));
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Are you sure?: The device will reboot",
-                                                "box Are you sure?: The device will reboot"));
+    // The view may fill the screen: the question names the lidar it reboots.
+    EXPECT_THAT(prompts->journal(), ElementsAre("box Are you sure?: The device will reboot\nLidar: 127.0.0.1:20108",
+                                                "box Are you sure?: The device will reboot\nLidar: 127.0.0.1:20108"));
+}
+
+TEST(ScanViewWidget, under_chinese_the_reboot_question_names_the_lidar)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS)) +
+                             "/pilotdeck.plugin.framegrabber/res/lang/plugin_zh.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    ScriptedPromptRunner::Scope prompts;
+    const auto lidar = lidarWithModes();
+    {
+        ScanViewWidget view(nullptr, lidar);
+        view.onStartScan_();
+        prompts->answerBox(QMessageBox::Cancel);
+        view.onReset_();
+    }
+    QCoreApplication::removeTranslator(&chinese);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const auto& box = prompts->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Question);
+    EXPECT_EQ(box.title.toStdString(), "确定吗？");
+    EXPECT_EQ(box.text.toStdString(), "设备将重新启动\n雷达：127.0.0.1:20108");
+    EXPECT_EQ(box.buttonTexts.at(QMessageBox::Ok).toStdString(), "确认");
+    EXPECT_THAT(lidar->journal, ElementsAre("connect", "startScan")) << "a cancelled reboot resets nothing";
+    EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveBoxPicture(box, "scan_view_reboot_question_zh").empty());
 }
 
 TEST(ScanViewWidget, title_and_labels)

@@ -7,6 +7,8 @@
 #include "poi/manager/poi_widget.h"
 
 #include "plugins/poi/poi_plugin_fixture.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/screenshot.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -225,8 +227,11 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
         {[&held] { return held.get_future().share(); }, "Get tag pose timeout"},
         {[] { return boost::make_ready_future(Tag()).share(); }, "No valid tag was identified"},
         {failed(robot_platforms::OperationFailException("error 12")), "Failed to get tag pose due to camera fault"},
-        {failed(robot_platforms::UnsupportedCommandException("no")), "This command is not supported"},
-        {failed(std::runtime_error("bad %n%s")), "Unknwon exception:The operation failed.", "bad %n%s"},
+        // These two name the step and the robot.
+        {failed(robot_platforms::UnsupportedCommandException("no")),
+         "This command is not supported\nStep: get the tag pose\nRobot: Robot SN-1"},
+        {failed(std::runtime_error("bad %n%s")),
+         "Unknwon exception:The operation failed.\nStep: get the tag pose\nRobot: Robot SN-1", "bad %n%s"},
     };
     for (const Case& c : cases) {
         robot().setTagPoseFuture(c.future());
@@ -240,6 +245,37 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
         EXPECT_EQ(prompts_->boxes().back().detailedText.toStdString(), c.details);
     }
     EXPECT_EQ(requests, 0);
+}
+
+// What an operator who chose 中文 reads of a robot without tag poses and of a
+// tag request that failed another way.
+TEST_F(PoiCommandsTest, under_chinese_a_refused_or_failed_tag_request_names_its_step_and_robot)
+{
+    const ChineseTranslators chinese(poiPluginFolder);
+    ASSERT_TRUE(chinese.loaded());
+    using Tag = boost::optional<core::VisualTagPose>;
+    const auto failed = [](auto error) {
+        boost::promise<Tag> promise;
+        promise.set_exception(error);
+        return promise.get_future().share();
+    };
+    const struct {
+        boost::shared_future<Tag> future;
+        std::string text;
+    } cases[] = {
+        {failed(robot_platforms::UnsupportedCommandException("unsupported command")),
+         "不支持该命令\n步骤：获取标签位姿\n机器人：Robot SN-1"},
+        {failed(std::runtime_error("camera thread gone")),
+         "未知异常：操作失败。\n步骤：获取标签位姿\n机器人：Robot SN-1"},
+    };
+    for (const auto& c : cases) {
+        robot().setTagPoseFuture(c.future);
+        EXPECT_EQ(command<CreateTagPoiCmd>()->execute(nullptr), 1);
+        ASSERT_FALSE(prompts_->boxes().empty());
+        EXPECT_EQ(prompts_->boxes().back().title.toStdString(), "警告");
+        EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
+    }
+    EXPECT_FALSE(saveBoxPicture(prompts_->boxes().front(), "poi_tag_unsupported_zh").empty());
 }
 
 TEST_F(PoiCommandsTest, a_seen_tag_asks_for_a_tag_poi_and_logs_each_id)

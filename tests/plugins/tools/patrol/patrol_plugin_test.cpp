@@ -11,6 +11,8 @@
 #include "commands/command_manager_service.h"
 #include "host_api/plugin_host/plugin_loader.h"
 #include "poi/layer/poi_layer.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/fake_poi_plugin_visitor.h"
 #include "support/app/null_view.h"
 #include "support/app/recording_command_manager.h"
@@ -313,6 +315,36 @@ TEST_F(PatrolPluginTest, a_patrol_the_robot_ends_is_said_once_with_why_and_a_sto
     frame();
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts_->boxes().size(), before) << "the operator's Stop was said";
+}
+
+// The robot takes the route and never answers: after the controller's 30 s
+// request wait the patrol ends, said once, as an operator who chose 中文 reads it.
+TEST_F(PatrolPluginTest, under_chinese_a_route_the_robot_never_answers_ends_the_patrol_saying_so)
+{
+    const ChineseTranslators chinese(patrolPluginFolder);
+    ASSERT_TRUE(chinese.loaded());
+    placePois();
+    patrol().addToList(data().pois.at("desk"));
+    robot().answerNext("moveTo", {Answer::Held});
+    command(ToggleCmd::commandId).execute(nullptr);
+    ASSERT_TRUE(settle());
+    step(1000 + 100);
+    ASSERT_EQ(routes().size(), 1u);
+    EXPECT_TRUE(patrol().isRunning()) << "still waiting for the robot";
+    step(30000);
+    patrol().waitWorker();
+    EXPECT_FALSE(patrol().isRunning());
+    frame();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts_->boxes().empty(); }, 10000));
+    frame();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts_->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.title.toStdString(), "巡逻");
+    EXPECT_EQ(box.text.toStdString(), "巡逻已停止：机器人未及时响应。");
+    EXPECT_FALSE(saveBoxPicture(box, "patrol_unanswered_zh").empty());
+    robot().releaseHeld();
 }
 
 TEST_F(PatrolPluginTest, screenshot_of_the_patrol_tab_while_patrolling_via_the_tracks)
