@@ -203,9 +203,10 @@ void ConfigSensorList::fillRow(int row)
 
 void ConfigSensorList::add()
 {
-    if (isIdListed(ui_.spnbxSensorId->value())) {
+    const int id = ui_.spnbxSensorId->value();
+    if (isIdListed(id)) {
         showCriticalMessage(&window_, NrvnConfigToolForm::tr("add Sensor"),
-                            NrvnConfigToolForm::tr("Sensor ID duplicated"));
+                            NrvnConfigToolForm::tr("%1\nSensor ID: %2").arg(NrvnConfigToolForm::tr("Sensor ID duplicated")).arg(id));
         return;
     }
     QTableWidget& table = *ui_.tableSensorsList;

@@ -281,13 +281,14 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
     robots->controller()->setConnected(false);
     form().onBtnGetLogClicked();
     robots->controller()->setConnected(true);
+    const std::string robot = "\nRobot: " + robots->getSelectedRobot()->getName();
     robots->setSelectedRobot(nullptr);
     form().onBtnGetLogClicked();
     EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: no robot connected",
-                                   "Error: failed to get data: unsupported command",
-                                   "Error: failed to get data: Could not connect to the robot.",
-                                   "Error: failed to get data: request timed out",
-                                   "Error: failed to get data: no robot connected",
+                                   "Error: failed to get data: unsupported command" + robot,
+                                   "Error: failed to get data: Could not connect to the robot." + robot,
+                                   "Error: failed to get data: request timed out" + robot,
+                                   "Error: failed to get data: no robot connected" + robot,
                                    "Error: failed to get data: no robot connected"}));
     // The robot's own message is behind the details, not in the text.
     EXPECT_EQ(prompts->boxes().at(2).detailedText, "connection fail");
@@ -398,6 +399,26 @@ TEST_F(AuditLogTest, screenshot_of_a_fetched_log)
             << table.horizontalHeaderItem(column)->text().toStdString();
 }
 
+TEST_F(AuditLogTest, under_chinese_an_empty_save_and_a_failed_write_say_what_failed_and_name_the_file)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.audit_log");
+    ASSERT_TRUE(chinese.loaded());
+    form().onBtnSaveLogClicked();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(boxTexts().back(), "错误: 写入文件失败：数据为空");
+    fetch(numbered(2));
+    const std::string full = folder.file("full.log");
+    prompts->chooseFile({QString::fromStdString(full), {}});
+    {
+        const pilotdeck::test::FileSizeLimit limit(16);
+        form().onBtnSaveLogClicked();
+    }
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(boxTexts().back(), "错误: 写入文件失败\n文件：" + full);
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), full + ": File too large");
+}
+
 TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_the_robots_message_for_the_details)
 {
     const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
@@ -409,7 +430,7 @@ TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_
     ASSERT_EQ(prompts->boxes().size(), 1u);
     const MessageBoxPrompt box = prompts->boxes().back();
     EXPECT_EQ(box.title.toStdString(), "错误");
-    EXPECT_EQ(box.text.toStdString(), "获取数据失败：无法连接到机器人。");
+    EXPECT_EQ(box.text.toStdString(), "获取数据失败：无法连接到机器人。\n机器人：" + robots->getSelectedRobot()->getName());
     EXPECT_EQ(box.detailedText, "connection fail");
     // The form docked along the bottom of a 1024 x 768 main window, the box over it.
     DockedForm docked(form());

@@ -394,9 +394,18 @@ TEST_F(PeerLogViewerTest, named_filters_are_stored_loaded_and_deleted_by_name)
     press("a;b", &Form::onBtnLoadFilterClicked);
     press("ghost", &Form::onBtnLoadFilterClicked);
     press("default", &Form::onBtnDeleteFilterClicked);
-    EXPECT_EQ(boxTexts(), (Strings{"Error: filter name invalid", "Error: filter name invalid",
-                                   "Error: filter name invalid", "Error: filter name invalid",
-                                   "Error: failed to find specified filter", "Error: filter name invalid"}));
+    EXPECT_EQ(boxTexts(), (Strings{"Error: filter name invalid\nFilter name: \"\"",
+                                   "Error: filter name invalid\nFilter name: \"default\"",
+                                   "Error: filter name invalid\nFilter name: \"a;b\"",
+                                   "Error: filter name invalid\nFilter name: \"a;b\"",
+                                   "Error: failed to find specified filter\nFilter name: \"ghost\"",
+                                   "Error: filter name invalid\nFilter name: \"default\""}));
+    // As a 中文 operator reads it.
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    press("ghost", &Form::onBtnLoadFilterClicked);
+    EXPECT_EQ(boxTexts().back(), "错误: 找不到指定的过滤器\n过滤器名称：“ghost”");
 }
 
 TEST_F(PeerLogViewerTest, stored_lists_keep_their_empty_parts_which_add_no_box_items)
