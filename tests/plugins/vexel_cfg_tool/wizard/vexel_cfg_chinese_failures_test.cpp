@@ -197,6 +197,7 @@ TEST_F(VexelCfgChineseFailuresTest, a_device_of_an_unknown_model_is_named_under_
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
     EXPECT_EQ(lastBox().title.toStdString(), "错误");
     EXPECT_EQ(lastBox().text.toStdString(), "未找到设备的型号类型 ID。\n设备：" + deviceAddress());
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_unknown_model_device_box").empty());
 }
 
 TEST_F(VexelCfgChineseFailuresTest, a_listed_model_the_metadata_no_longer_holds_is_named)
@@ -212,6 +213,7 @@ TEST_F(VexelCfgChineseFailuresTest, a_listed_model_the_metadata_no_longer_holds_
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(lastBox().title.toStdString(), "错误");
     EXPECT_EQ(lastBox().text.toStdString(), "未选择 Vexel 型号。\n型号：Gone");
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_model_gone_box").empty());
 }
 
 // Each of the three files written beside the tool file, refused in turn.
@@ -245,6 +247,12 @@ TEST_F(VexelCfgChineseFailuresTest, each_side_file_that_cannot_be_written_is_nam
         EXPECT_TRUE(lastBox().detailedText.startsWith(QString::fromStdString(blocked + ": ")))
             << lastBox().detailedText.toStdString();
     }
+    form->resize(smallScreen);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                         "vexelcfg_zh_side_file_refused_1024x768")
+                     .empty());
 }
 
 // What a file dialog shows of its texts: the labels' font, and whether the
