@@ -4,17 +4,22 @@
 #include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/fake_robot_data.h"
 #include "support/app/fake_robot_manager.h"
 #include "support/app/fake_workspace.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
+#include "support/connect_replies.h"
+#include "support/fake_robot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include "context/application_context.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/robot.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/audit_log_file.h"
 #include "tools/audit_log/audit_log_plugin.h"
@@ -131,6 +136,56 @@ protected:
 private:
     int saves_ = 0;
 };
+
+// The fetch over a real controller and socket to the fake robot, with the production wait.
+class AuditLogSocketTest : public AuditLogTest {
+protected:
+    AuditLogSocketTest()
+    {
+        pilotdeck::test::answerConnectRequests(fakeRobot_);
+        robot_ = boost::make_shared<Robot>("SN-0042", "Robot SN-0042",
+                                           NrvnRobotTcpConnectSession{"robot", "127.0.0.1", fakeRobot_.port()});
+        robot_->setRobotControllerAndData(controller_, &data_);
+        robots->setSelectedRobot(robot_);
+        plugin->setWaitPolicy(std::make_shared<plugin::RobotWaitPolicy>());
+        const auto connected = controller_->asyncConnect("127.0.0.1", fakeRobot_.port());
+        connectedOk_ = connected.wait_for(boost::chrono::seconds(10)) == boost::future_status::ready &&
+                       connected.get().code == 0;
+    }
+    ~AuditLogSocketTest() override
+    {
+        robots->setSelectedRobot(nullptr);
+        controller_->disconnect();
+        robot_->detachController();
+    }
+
+    pilotdeck::test::FakeRobot fakeRobot_;
+    FakeRobotData data_;
+    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> controller_ =
+        robot_platforms::kairon::ctrl::Controller::create();
+    boost::shared_ptr<Robot> robot_;
+    bool connectedOk_ = false;
+};
+
+TEST_F(AuditLogSocketTest, a_fetch_the_robot_refuses_names_the_robot_in_english_and_chinese)
+{
+    ASSERT_TRUE(connectedOk_);
+    using pilotdeck::test::FakeRobot;
+    fakeRobot_.on("getoperationauditlogs", FakeRobot::unsupported());
+    form().onBtnGetLogClicked();
+    Json::Value refusal(Json::objectValue);
+    refusal["code"] = 0;
+    refusal["codestr"] = "operation_fail";
+    fakeRobot_.on("getoperationauditlogs", FakeRobot::reply(refusal));
+    {
+        const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                         "/pilotdeck.plugin.audit_log");
+        ASSERT_TRUE(chinese.loaded());
+        form().onBtnGetLogClicked();
+    }
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: unsupported command\nRobot: Robot SN-0042",
+                                   "错误: 获取数据失败：机器人无法执行该操作。\n机器人：Robot SN-0042"}));
+}
 
 TEST_F(AuditLogTest, three_thousand_records_show_the_last_2048_while_a_save_writes_all)
 {
