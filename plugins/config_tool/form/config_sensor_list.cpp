@@ -205,8 +205,9 @@ void ConfigSensorList::add()
 {
     const int id = ui_.spnbxSensorId->value();
     if (isIdListed(id)) {
+        const QString duplicated = NrvnConfigToolForm::tr("Sensor ID duplicated");
         showCriticalMessage(&window_, NrvnConfigToolForm::tr("add Sensor"),
-                            NrvnConfigToolForm::tr("%1\nSensor ID: %2").arg(NrvnConfigToolForm::tr("Sensor ID duplicated")).arg(id));
+                            NrvnConfigToolForm::tr("%1\nSensor ID: %2").arg(duplicated).arg(id));
         return;
     }
     QTableWidget& table = *ui_.tableSensorsList;
