@@ -21,6 +21,7 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_model_select_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
 #include <QApplication>
