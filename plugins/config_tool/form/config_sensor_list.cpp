@@ -203,9 +203,11 @@ void ConfigSensorList::fillRow(int row)
 
 void ConfigSensorList::add()
 {
-    if (isIdListed(ui_.spnbxSensorId->value())) {
+    const int id = ui_.spnbxSensorId->value();
+    if (isIdListed(id)) {
+        const QString duplicated = NrvnConfigToolForm::tr("Sensor ID duplicated");
         showCriticalMessage(&window_, NrvnConfigToolForm::tr("add Sensor"),
-                            NrvnConfigToolForm::tr("Sensor ID duplicated"));
+                            NrvnConfigToolForm::tr("%1\nSensor ID: %2").arg(duplicated).arg(id));
         return;
     }
     QTableWidget& table = *ui_.tableSensorsList;

@@ -645,6 +645,12 @@ Config Tool</source>
         <source>Update Robot Config</source>
         <translation>更新机器人配置</translation>
     </message>
+    <message>
+        <source>%1
+Sensor ID: %2</source>
+        <translation>%1
+传感器 ID：%2</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnGetRobotConfigTaskWorker</name>
@@ -695,6 +701,12 @@ Config Tool</source>
     <message>
         <source>The configuration robot %1 sent is not JSON.</source>
         <translation>机器人 %1 发送的配置不是 JSON 格式。</translation>
+    </message>
+    <message>
+        <source>%1
+Robot %2 was asked for its configuration.</source>
+        <translation>%1
+已向机器人 %2 请求其配置。</translation>
     </message>
 </context>
 </TS>

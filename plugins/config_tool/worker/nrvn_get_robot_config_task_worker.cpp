@@ -80,6 +80,7 @@ void NrvnGetRobotConfigTaskWorker::runTask_()
     QString message;
     if (!waitForResult(message, timing_.waitCount, timing_.waitMilliseconds)) {
         QString log = parseErrors_.isEmpty() ? message : message + QStringLiteral(" ") + parseErrors_;
+        log.replace(QLatin1Char('\n'), QLatin1Char(' '));
         emitError_(std::move(log), std::move(message));
         return;
     }
@@ -145,22 +146,27 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
                 return false;
             }
             if (controller_ && !controller_->isConnected()) {
-                message = tr("disconnected");
+                message = askedRobot_(tr("disconnected"));
                 return false;
             }
         }
     } catch (const robot_platforms::UnsupportedCommandException&) {
-        message = tr("command not supported");
+        message = askedRobot_(tr("command not supported"));
         return false;
     } catch (const robot_platforms::OperationFailException&) {
-        message = tr("operation failed");
+        message = askedRobot_(tr("operation failed"));
         return false;
     } catch (...) {
-        message = tr("exception when performing");
+        message = askedRobot_(tr("exception when performing"));
         return false;
     }
-    message = tr("operation timeout");
+    message = askedRobot_(tr("operation timeout"));
     return false;
+}
+
+QString NrvnGetRobotConfigTaskWorker::askedRobot_(const QString& failure) const
+{
+    return tr("%1\nRobot %2 was asked for its configuration.").arg(failure, robotName_);
 }
 
 void NrvnGetRobotConfigTaskWorker::onErrorOccurs_(const QString& log, const QString& warning, bool)

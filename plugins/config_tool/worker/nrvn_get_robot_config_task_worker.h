@@ -73,6 +73,8 @@ private:
     // inside Qt, where the thread sanitizer cannot see it, so this thread lets
     // go of its own share before the lock does.
     void emitError_(QString log, QString warning);
+    // The failure's own word, then the robot and what it was asked.
+    QString askedRobot_(const QString& failure) const;
     void emitReport_(QString status, int progress);
     void emitResult_(const Json::Value& document);
     // Returns once the emit that queued the running slot has let go of outcomeMutex_.

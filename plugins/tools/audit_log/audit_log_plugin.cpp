@@ -104,20 +104,27 @@ std::optional<FailureText> AuditLogPlugin::fetchAuditLogs()
     };
     const auto controller = getRobotController();
     if (!controller) return failed(NrvnAuditLogForm::tr("failed to get data: no robot connected"));
+    const auto manager = findService<IRobotManager>();
+    const auto robot = manager ? manager->getSelectedRobot() : nullptr;
+    const QString name = robot ? QString::fromStdString(robot->getName()) : QString();
+    // The sentence, then the robot it was asked of.
+    const auto failedOn = [&](const QString& sentence, const std::string& details = {}) {
+        return failed(NrvnAuditLogForm::tr("%1\nRobot: %2").arg(sentence, name), details);
+    };
     const auto future = controller->getOperationAuditLogs();
     const auto outcome =
         waitPolicy_->wait(future, auditFetchRounds, [controller] { return controller->isConnected(); });
-    if (outcome == plugin::WaitOutcome::timedOut) return failed(NrvnAuditLogForm::tr("failed to get data: request timed out"));
-    if (outcome == plugin::WaitOutcome::abandoned) return failed(NrvnAuditLogForm::tr("failed to get data: no robot connected"));
+    if (outcome == plugin::WaitOutcome::timedOut) return failedOn(NrvnAuditLogForm::tr("failed to get data: request timed out"));
+    if (outcome == plugin::WaitOutcome::abandoned) return failedOn(NrvnAuditLogForm::tr("failed to get data: no robot connected"));
     try {
         fetched_ = future.get();
         return std::nullopt;
     } catch (const robot_platforms::UnsupportedCommandException& e) {
-        return failed(NrvnAuditLogForm::tr("failed to get data: unsupported command"), e.message());
+        return failedOn(NrvnAuditLogForm::tr("failed to get data: unsupported command"), e.message());
     } catch (const std::exception& e) {
         // The robot's own message is for the details; the box says what kind of failure it was.
         const FailureText reason = failureText(e);
-        return failed(NrvnAuditLogForm::tr("failed to get data: %1").arg(reason.sentence), reason.details.toStdString());
+        return failedOn(NrvnAuditLogForm::tr("failed to get data: %1").arg(reason.sentence), reason.details.toStdString());
     }
 }
 

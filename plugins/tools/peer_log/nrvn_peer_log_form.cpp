@@ -122,7 +122,9 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
     PeerLogNamedFilters::Viewer viewer;
     viewer.config = [this] { return plugin_->getConfigManager(); };
     viewer.reapply = [this] { reapplyFilter(); };
-    viewer.error = [this](const char* text) { error(text); };
+    viewer.error = [this](const char* text, const QString& name) {
+        showCriticalMessage(this, tr("Error"), tr("%1\nFilter name: \"%2\"").arg(tr(text), name));
+    };
     namedFilters_ = std::make_unique<PeerLogNamedFilters>(*filterName_, filter_, std::move(viewer));
     namedFilters_->fillNames();
 

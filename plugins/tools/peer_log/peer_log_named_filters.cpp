@@ -68,7 +68,7 @@ void PeerLogNamedFilters::load()
 {
     const QString name = names_.currentText();
     if (!validForLoading(name)) {
-        viewer_.error("filter name invalid");
+        viewer_.error("filter name invalid", name);
         return;
     }
     if (name == defaultName) {
@@ -78,7 +78,7 @@ void PeerLogNamedFilters::load()
     const auto config = viewer_.config();
     if (!config) return;
     if (!storedNames(*config).contains(name)) {
-        viewer_.error("failed to find specified filter");
+        viewer_.error("failed to find specified filter", name);
         return;
     }
     for (const QString& key : {levelKey, includeKey, excludeKey})
@@ -90,7 +90,7 @@ void PeerLogNamedFilters::save()
 {
     const QString name = names_.currentText();
     if (!validForStoring(name)) {
-        viewer_.error("filter name invalid");
+        viewer_.error("filter name invalid", name);
         return;
     }
     const auto config = viewer_.config();
@@ -118,7 +118,7 @@ void PeerLogNamedFilters::remove()
 {
     const QString name = names_.currentText();
     if (!validForStoring(name)) {
-        viewer_.error("filter name invalid");
+        viewer_.error("filter name invalid", name);
         return;
     }
     const auto config = viewer_.config();

@@ -27,7 +27,8 @@ public:
         std::function<boost::shared_ptr<IConfigManager>()> config;
         // The values changed: every table is filtered again.
         std::function<void()> reapply;
-        std::function<void(const char* text)> error;
+        // A refused name: the untranslated sentence and the name as typed.
+        std::function<void(const char* text, const QString& name)> error;
     };
 
     // names: the editable box of filter names; filter: the viewer's values.

@@ -298,6 +298,12 @@ Config Tool</source>
         <source>Failed.</source>
         <translation>失败。</translation>
     </message>
+    <message>
+        <source>%1
+Device: %2</source>
+        <translation>%1
+设备：%2</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgDeviceAgent</name>
@@ -584,6 +590,12 @@ Config Tool</source>
     <message>
         <source>no vexel model selected.</source>
         <translation>未选择 Vexel 型号。</translation>
+    </message>
+    <message>
+        <source>%1
+Model: %2</source>
+        <translation>%1
+型号：%2</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@ void VexelCfgConnectingWidget::onSigResultGetConfig_(int result, const Json::Val
     if (error.isEmpty())
         success = true;
     else
-        showCriticalMessage(this, tr("Error"), error);
+        showCriticalMessage(this, tr("Error"), tr("%1\nDevice: %2").arg(error, host_));
     end();
 }
 

@@ -45,16 +45,21 @@ void VexelCfgModelSelectWidget::onBtnConfirmClicked_()
     }
     const auto& list = VexelCfgMetadata::instance().models();
     if (static_cast<std::size_t>(index) >= list.size()) {
-        showCriticalMessage(nullptr, tr("Error"), tr("no vexel model selected."));
+        showCriticalMessage(nullptr, tr("Error"), namingModel_(tr("no vexel model selected.")));
         return;
     }
     const QString error = controller_->uiHelper()->selectModel(list[static_cast<std::size_t>(index)].type);
     if (!error.isEmpty()) {
-        showCriticalMessage(this, tr("Error"), error);
+        showCriticalMessage(this, tr("Error"), namingModel_(error));
         return;
     }
     confirmed = true;
     emit finished();
+}
+
+QString VexelCfgModelSelectWidget::namingModel_(const QString& failure) const
+{
+    return tr("%1\nModel: %2").arg(failure, models_->currentText());
 }
 
 void VexelCfgModelSelectWidget::onBtnCancelClicked_()

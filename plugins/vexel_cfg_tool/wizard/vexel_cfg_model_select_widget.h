@@ -31,6 +31,9 @@ public slots:
     void onBtnCancelClicked_();
 
 private:
+    // The failure, then the model the list shows.
+    QString namingModel_(const QString& failure) const;
+
     boost::shared_ptr<VexelCfgToolCtrl> controller_;
     QComboBox* models_;
 };

@@ -8,8 +8,10 @@ namespace {
 
 // What the device holds now; shared by its responders.
 struct DeviceState {
+    explicit DeviceState(const std::string& start) : first(start), configuration(start) {}
     std::mutex mutex;
-    std::string configuration = simulatedDeviceConfiguration();
+    const std::string first;
+    std::string configuration;
 };
 
 FakeRestReply ok(std::string body = "ok")
@@ -59,9 +61,9 @@ const std::string& simulatedDeviceConfiguration()
     return text;
 }
 
-std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& device)
+std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& device, const std::string& configuration)
 {
-    const auto state = std::make_shared<DeviceState>();
+    const auto state = std::make_shared<DeviceState>(configuration);
     const auto presence = std::make_shared<SimulatedDevicePresence>();
     // Each route answers only while the device is there.
     const auto route = [&device, presence](const std::string& method, const std::string& target,
@@ -85,7 +87,7 @@ std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& dev
     });
     route("GET", "/service/system/vexel/config/:reset?", [state](const FakeRestRequest&) {
         std::lock_guard<std::mutex> lock(state->mutex);
-        state->configuration = simulatedDeviceConfiguration();
+        state->configuration = state->first;
         return ok();
     });
     return presence;

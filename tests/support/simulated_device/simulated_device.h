@@ -1,9 +1,9 @@
 // The configurable device of the device configuration tool, simulated on the
-// REST stand-in: it answers on its root, serves one configuration of the
-// generic model (type 0), takes an upload as its configuration and goes back
-// to the first one on a reset. Its three sensors (bumpers 1 and 2 and sonar
-// 3, each of model 1 on sensor board 1) are parts the tool's shipped
-// catalogue knows. Used by the pilotdeck_fake_device program and
+// REST stand-in: it answers on its root, serves one configuration (of the
+// generic model, type 0, unless told another), takes an upload as its
+// configuration and goes back to the first one on a reset. Its three sensors
+// (bumpers 1 and 2 and sonar 3, each of model 1 on sensor board 1) are parts
+// the tool's shipped catalogue knows. Used by the pilotdeck_fake_device program and
 // by the tool's tests; the responders run on the stand-in's thread.
 #pragma once
 
@@ -40,7 +40,9 @@ private:
     std::atomic<bool> leavesOnUpload_{false};
 };
 
-// Scripts the device's routes on the stand-in; the device is there at first.
-std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& device);
+// Scripts the device's routes on the stand-in; the device is there at first,
+// holding configuration (JSON text), and a reset brings that one back.
+std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(
+    FakeRestRobot& device, const std::string& configuration = simulatedDeviceConfiguration());
 
 } // namespace pilotdeck::test

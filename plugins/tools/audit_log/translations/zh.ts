@@ -132,5 +132,11 @@ Folder: %2</source>
         <source>failed to write file: empty data</source>
         <translation>写入文件失败：数据为空</translation>
     </message>
+    <message>
+        <source>%1
+Robot: %2</source>
+        <translation>%1
+机器人：%2</translation>
+    </message>
 </context>
 </TS>

@@ -199,6 +199,12 @@ Log</source>
         <source>can not create log path</source>
         <translation>无法创建日志路径</translation>
     </message>
+    <message>
+        <source>%1
+Filter name: &quot;%2&quot;</source>
+        <translation>%1
+过滤器名称：“%2”</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::log_view::RobotLogConfigWidget</name>

@@ -327,6 +327,24 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
         EXPECT_TRUE(box.detailedText.startsWith(QString::fromStdString(blocked + ": "))) << box.detailedText.toStdString();
         EXPECT_GT(box.detailedText.size(), static_cast<int>(blocked.size()) + 2);
     }
+
+    // The .bin beside a written C source, as a 中文 operator reads it.
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    // Qt's own buttons too, as the program loads them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    TempFolder place;
+    const std::string blocked = place.file("robot.c.bin");
+    QDir().mkpath(QString::fromStdString(blocked));
+    choose(place.file("robot.c"));
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), ++shown);
+    EXPECT_EQ(prompts->boxes().back().title.toStdString(), "错误");
+    EXPECT_EQ(prompts->boxes().back().text.toStdString(), "无法打开 .bin 文件\n文件：" + blocked);
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "config_tool_zh_bin_not_opened_box").empty());
+    QCoreApplication::removeTranslator(&qt);
 }
 
 // What the operator can do about it is in the main text; the system's words stay in the details.

@@ -45,6 +45,14 @@ protected:
         robots->controller()->setRobotConfigFuture(promise.get_future().share());
     }
 
+    // The failure's word, then the robot and what it was asked; not after the worker's own first check.
+    std::string asked(const std::string& panel) const
+    {
+        if (panel == "Get robot config failure.")
+            return {};
+        return "\nRobot " + robots->getSelectedRobot()->getName() + " was asked for its configuration.";
+    }
+
     SourceLogCapture log{"get_robot_config"};
 };
 
@@ -120,7 +128,7 @@ TEST_F(ConfigGetRobotConfigTest, each_failure_reaches_the_panel_and_the_log_and_
         boost::promise<std::string> answer;
         row.arrange(answer);
         press();
-        EXPECT_TRUE(panelEnded("setProgressError " + row.panel));
+        EXPECT_TRUE(panelEnded("setProgressError " + row.panel + asked(row.panel)));
         EXPECT_EQ(main->journalOf("setProgressSuccess"), std::vector<std::string>{});
         EXPECT_EQ(modelId(), "<default>");
     }
@@ -214,7 +222,32 @@ TEST_F(ConfigGetRobotConfigTest, a_disconnection_during_the_wait_ends_it)
     press();
     ASSERT_TRUE(settleUntil([&] { return !robots->controller()->journalOf({"getRobotConfig"}).empty(); }));
     robots->controller()->setConnected(false);
-    EXPECT_TRUE(panelEnded("setProgressError disconnected"));
+    EXPECT_TRUE(panelEnded("setProgressError disconnected" + asked("disconnected")));
+}
+
+TEST_F(ConfigGetRobotConfigTest, under_chinese_a_failed_get_names_the_robot_and_what_it_was_asked)
+{
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    const std::string robot = robots->getSelectedRobot()->getName();
+    const std::pair<std::function<void(boost::promise<std::string>&)>, std::string> rows[] = {
+        {[](boost::promise<std::string>& answer) {
+             answer.set_exception(robot_platforms::OperationFailException("getrobotconfig"));
+         },
+         "操作失败"},
+        {[](boost::promise<std::string>&) {}, "操作超时"},
+    };
+    for (const auto& [arrange, word] : rows) {
+        SCOPED_TRACE(word);
+        boost::promise<std::string> answer;
+        arrange(answer);
+        answerWith(answer);
+        const std::size_t before = main->journalOf("setProgressError").size();
+        press();
+        ASSERT_TRUE(settleUntil([&] { return main->journalOf("setProgressError").size() == before + 1; }));
+        EXPECT_EQ(main->journalOf("setProgressError").back(),
+                  "setProgressError " + word + "\n已向机器人 " + robot + " 请求其配置。");
+    }
 }
 
 TEST_F(ConfigGetRobotConfigTest, an_answer_after_cancel_is_never_applied)

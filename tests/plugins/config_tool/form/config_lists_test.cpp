@@ -1,8 +1,13 @@
 // The sensor and aperture tables beside their element editors.
 #include "plugins/config_tool/form/config_form_fixture.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/plugin_library_fixture.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,8 +129,21 @@ TEST_F(ConfigListsTest, adding_sensors_keeps_depth_camera_details_only_and_refus
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(prompts->boxes()[0].title, "add Sensor");
-    EXPECT_EQ(prompts->boxes()[0].text, "Sensor ID duplicated");
+    EXPECT_EQ(prompts->boxes()[0].text, "Sensor ID duplicated\nSensor ID: 7");
     EXPECT_EQ(prompts->boxes()[0].parent, form.get());
+
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    // Qt's own buttons too, as the program loads them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    child<QPushButton>("btnAddSensor").click();
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes()[1].title.toStdString(), "添加传感器");
+    EXPECT_EQ(prompts->boxes()[1].text.toStdString(), "传感器 ID 重复\n传感器 ID：7");
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes()[1], "config_tool_zh_sensor_id_duplicated_box").empty());
+    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(ConfigListsTest, deleting_the_last_sensor_writes_an_empty_list)

@@ -84,7 +84,8 @@ TEST_F(ConfigWorkerConcurrencyTest, many_workers_losing_the_robot_at_once_each_s
         ASSERT_TRUE(settleUntil([&] { return main->journalOf("setProgressError").size() == round * workers; }));
     }
     for (const std::string& line : main->journalOf("setProgressError"))
-        EXPECT_EQ(line, "setProgressError disconnected");
+        EXPECT_EQ(line, "setProgressError disconnected\nRobot " + robots->getSelectedRobot()->getName() +
+                            " was asked for its configuration.");
 }
 
 } // namespace

@@ -4,17 +4,22 @@
 #include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/fake_robot_data.h"
 #include "support/app/fake_robot_manager.h"
 #include "support/app/fake_workspace.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
+#include "support/connect_replies.h"
+#include "support/fake_robot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include "context/application_context.h"
+#include "host_api/controller/controller.h"
+#include "host_api/robots/robot.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/audit_log_file.h"
 #include "tools/audit_log/audit_log_plugin.h"
@@ -24,6 +29,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTableWidget>
 
 #include <boost/make_shared.hpp>
@@ -129,6 +136,56 @@ protected:
 private:
     int saves_ = 0;
 };
+
+// The fetch over a real controller and socket to the fake robot, with the production wait.
+class AuditLogSocketTest : public AuditLogTest {
+protected:
+    AuditLogSocketTest()
+    {
+        pilotdeck::test::answerConnectRequests(fakeRobot_);
+        robot_ = boost::make_shared<Robot>("SN-0042", "Robot SN-0042",
+                                           NrvnRobotTcpConnectSession{"robot", "127.0.0.1", fakeRobot_.port()});
+        robot_->setRobotControllerAndData(controller_, &data_);
+        robots->setSelectedRobot(robot_);
+        plugin->setWaitPolicy(std::make_shared<plugin::RobotWaitPolicy>());
+        const auto connected = controller_->asyncConnect("127.0.0.1", fakeRobot_.port());
+        connectedOk_ = connected.wait_for(boost::chrono::seconds(10)) == boost::future_status::ready &&
+                       connected.get().code == 0;
+    }
+    ~AuditLogSocketTest() override
+    {
+        robots->setSelectedRobot(nullptr);
+        controller_->disconnect();
+        robot_->detachController();
+    }
+
+    pilotdeck::test::FakeRobot fakeRobot_;
+    FakeRobotData data_;
+    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> controller_ =
+        robot_platforms::kairon::ctrl::Controller::create();
+    boost::shared_ptr<Robot> robot_;
+    bool connectedOk_ = false;
+};
+
+TEST_F(AuditLogSocketTest, a_fetch_the_robot_refuses_names_the_robot_in_english_and_chinese)
+{
+    ASSERT_TRUE(connectedOk_);
+    using pilotdeck::test::FakeRobot;
+    fakeRobot_.on("getoperationauditlogs", FakeRobot::unsupported());
+    form().onBtnGetLogClicked();
+    Json::Value refusal(Json::objectValue);
+    refusal["code"] = 0;
+    refusal["codestr"] = "operation_fail";
+    fakeRobot_.on("getoperationauditlogs", FakeRobot::reply(refusal));
+    {
+        const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                         "/pilotdeck.plugin.audit_log");
+        ASSERT_TRUE(chinese.loaded());
+        form().onBtnGetLogClicked();
+    }
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: unsupported command\nRobot: Robot SN-0042",
+                                   "错误: 获取数据失败：机器人无法执行该操作。\n机器人：Robot SN-0042"}));
+}
 
 TEST_F(AuditLogTest, three_thousand_records_show_the_last_2048_while_a_save_writes_all)
 {
@@ -281,13 +338,14 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
     robots->controller()->setConnected(false);
     form().onBtnGetLogClicked();
     robots->controller()->setConnected(true);
+    const std::string robot = "\nRobot: " + robots->getSelectedRobot()->getName();
     robots->setSelectedRobot(nullptr);
     form().onBtnGetLogClicked();
     EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: no robot connected",
-                                   "Error: failed to get data: unsupported command",
-                                   "Error: failed to get data: Could not connect to the robot.",
-                                   "Error: failed to get data: request timed out",
-                                   "Error: failed to get data: no robot connected",
+                                   "Error: failed to get data: unsupported command" + robot,
+                                   "Error: failed to get data: Could not connect to the robot." + robot,
+                                   "Error: failed to get data: request timed out" + robot,
+                                   "Error: failed to get data: no robot connected" + robot,
                                    "Error: failed to get data: no robot connected"}));
     // The robot's own message is behind the details, not in the text.
     EXPECT_EQ(prompts->boxes().at(2).detailedText, "connection fail");
@@ -398,6 +456,33 @@ TEST_F(AuditLogTest, screenshot_of_a_fetched_log)
             << table.horizontalHeaderItem(column)->text().toStdString();
 }
 
+TEST_F(AuditLogTest, under_chinese_an_empty_save_and_a_failed_write_say_what_failed_and_name_the_file)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.audit_log");
+    ASSERT_TRUE(chinese.loaded());
+    // Qt's own buttons too, as the program loads them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    form().onBtnSaveLogClicked();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(boxTexts().back(), "错误: 写入文件失败：数据为空");
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "audit_log_zh_empty_save_box").empty());
+    fetch(numbered(2));
+    const std::string full = folder.file("full.log");
+    prompts->chooseFile({QString::fromStdString(full), {}});
+    {
+        const pilotdeck::test::FileSizeLimit limit(16);
+        form().onBtnSaveLogClicked();
+    }
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(boxTexts().back(), "错误: 写入文件失败\n文件：" + full);
+    EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), full + ": File too large");
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "audit_log_zh_full_disk_box").empty());
+    QCoreApplication::removeTranslator(&qt);
+}
+
 TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_the_robots_message_for_the_details)
 {
     const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
@@ -409,7 +494,7 @@ TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_
     ASSERT_EQ(prompts->boxes().size(), 1u);
     const MessageBoxPrompt box = prompts->boxes().back();
     EXPECT_EQ(box.title.toStdString(), "错误");
-    EXPECT_EQ(box.text.toStdString(), "获取数据失败：无法连接到机器人。");
+    EXPECT_EQ(box.text.toStdString(), "获取数据失败：无法连接到机器人。\n机器人：" + robots->getSelectedRobot()->getName());
     EXPECT_EQ(box.detailedText, "connection fail");
     // The form docked along the bottom of a 1024 x 768 main window, the box over it.
     DockedForm docked(form());

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTextCodec>
 
 #include <gmock/gmock.h>
@@ -394,9 +396,24 @@ TEST_F(PeerLogViewerTest, named_filters_are_stored_loaded_and_deleted_by_name)
     press("a;b", &Form::onBtnLoadFilterClicked);
     press("ghost", &Form::onBtnLoadFilterClicked);
     press("default", &Form::onBtnDeleteFilterClicked);
-    EXPECT_EQ(boxTexts(), (Strings{"Error: filter name invalid", "Error: filter name invalid",
-                                   "Error: filter name invalid", "Error: filter name invalid",
-                                   "Error: failed to find specified filter", "Error: filter name invalid"}));
+    EXPECT_EQ(boxTexts(), (Strings{"Error: filter name invalid\nFilter name: \"\"",
+                                   "Error: filter name invalid\nFilter name: \"default\"",
+                                   "Error: filter name invalid\nFilter name: \"a;b\"",
+                                   "Error: filter name invalid\nFilter name: \"a;b\"",
+                                   "Error: failed to find specified filter\nFilter name: \"ghost\"",
+                                   "Error: filter name invalid\nFilter name: \"default\""}));
+    // As a 中文 operator reads it.
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    // Qt's own buttons too, as the program loads them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    press("ghost", &Form::onBtnLoadFilterClicked);
+    EXPECT_EQ(boxTexts().back(), "错误: 找不到指定的过滤器\n过滤器名称：“ghost”");
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "peer_log_zh_filter_not_found_box").empty());
+    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(PeerLogViewerTest, stored_lists_keep_their_empty_parts_which_add_no_box_items)

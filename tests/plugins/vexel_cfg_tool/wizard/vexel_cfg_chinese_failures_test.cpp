@@ -21,10 +21,12 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_model_select_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -180,6 +182,77 @@ TEST_F(VexelCfgChineseFailuresTest, a_tool_file_saved_into_a_missing_folder_says
     QCoreApplication::processEvents();
     EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), form, QRect(QPoint(0, 0), smallScreen), smallScreen,
                                          "vexelcfg_zh_tool_file_save_missing_folder_1024x768")
+                     .empty());
+}
+
+// A device whose configuration is of a model the tool does not know: the
+// sentence, then the device it came from.
+TEST_F(VexelCfgChineseFailuresTest, a_device_of_an_unknown_model_is_named_under_the_sentence)
+{
+    const auto presence = pilotdeck::test::serveSimulatedDevice(robot, R"({"base": {"system": {"mode_type": 9}}})");
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.referenceLoad().onBtnLoadFromDeviceClicked_();
+    form.host().addressEdit().setText(QString::fromStdString(deviceAddress()));
+    form.host().onBtnConfirmClicked_();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(), "未找到设备的型号类型 ID。\n设备：" + deviceAddress());
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_unknown_model_device_box").empty());
+}
+
+TEST_F(VexelCfgChineseFailuresTest, a_listed_model_the_metadata_no_longer_holds_is_named)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.referenceLoad().onBtnLoadByVexelTypeClicked_();
+    // As if the metadata were read again with fewer models while the list was open.
+    QComboBox& models = form.modelSelect().models();
+    models.addItem("Gone", models.count());
+    models.setCurrentIndex(models.count() - 1);
+    form.modelSelect().onBtnConfirmClicked_();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(), "未选择 Vexel 型号。\n型号：Gone");
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_model_gone_box").empty());
+}
+
+// Each of the three files written beside the tool file, refused in turn.
+TEST_F(VexelCfgChineseFailuresTest, each_side_file_that_cannot_be_written_is_named_under_its_sentence)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string good = folder.path() + "/lab.vexel_cfg_dat";
+    std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
+    VexelCfgInitForm& wizard = openAtModeStep();
+    wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    prompts->chooseFile({QString::fromStdString(good), {}});
+    wizard.referenceLoad().onBtnLoadFromFileClicked_();
+    VexelCfgToolAdvForm* form = controller() ? controller()->advForm() : nullptr;
+    ASSERT_NE(form, nullptr);
+    const std::pair<const char*, std::string> rows[] = {
+        {".vexel_base_user_cfg", "保存基础用户配置文件失败。"},
+        {".vexel_kr_custom_cfg", "保存 Kairon 定制配置文件失败。"},
+        {".vexel_agent_custom_cfg", "保存代理定制配置文件失败。"},
+    };
+    for (const auto& [suffix, sentence] : rows) {
+        SCOPED_TRACE(suffix);
+        pilotdeck::test::TempFolder into;
+        const std::string blocked = into.path() + "/lab" + suffix;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
+        const std::size_t before = prompts->boxes().size();
+        prompts->chooseFile({QString::fromStdString(into.path() + "/lab.vexel_cfg_dat"), {}});
+        form->exportButton().click();
+        ASSERT_EQ(prompts->boxes().size(), before + 1);
+        EXPECT_EQ(lastBox().title.toStdString(), "错误");
+        EXPECT_EQ(lastBox().text.toStdString(), sentence + "\n文件：" + blocked);
+        EXPECT_TRUE(lastBox().detailedText.startsWith(QString::fromStdString(blocked + ": ")))
+            << lastBox().detailedText.toStdString();
+    }
+    form->resize(smallScreen);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                         "vexelcfg_zh_side_file_refused_1024x768")
                      .empty());
 }
 

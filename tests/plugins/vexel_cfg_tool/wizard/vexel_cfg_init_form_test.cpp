@@ -277,7 +277,7 @@ TEST_F(VexelCfgInitFormTest, a_listed_model_the_metadata_no_longer_holds_is_refu
     models.setCurrentIndex(models.count() - 1);
     form.modelSelect().onBtnConfirmClicked_();
     ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(prompts->boxes()[0].title + ": " + prompts->boxes()[0].text, "Error: no vexel model selected.");
+    EXPECT_EQ(prompts->boxes()[0].title + ": " + prompts->boxes()[0].text, "Error: no vexel model selected.\nModel: Gone");
     EXPECT_EQ(form.currentStep(), &form.modelSelect());
     EXPECT_FALSE(controller()->uiHelper()->selectedModel);
 }
@@ -447,7 +447,7 @@ TEST_F(VexelCfgInitFormTest, unreachable_or_refused_devices_say_why_and_return_t
         {"not a configuration", FakeRestRobot::reply(200), FakeRestRobot::reply(200, "{ not json"),
          "Failed.\nThe configuration the device at %1 sent is not JSON.", ": * Line 1, Column 3"},
         {"unknown model", FakeRestRobot::reply(200), FakeRestRobot::reply(200, R"({"base": {"system": {"mode_type": 9}}})"),
-         "the model type id of the device is not found.", nullptr},
+         "the model type id of the device is not found.\nDevice: %1", nullptr},
     };
     VexelCfgInitForm& form = openAtHostStep();
     for (const Row& row : rows) {
