@@ -545,5 +545,37 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
     }
 }
 
+TEST_F(ChineseMultiFloorFileFailures, a_floor_refused_or_missing_is_named_in_one_chinese_box)
+{
+    ASSERT_TRUE(loaded());
+    prompts->chooseFile({writeFloorFile("one.nvcm"), translated(singleFloorFilter)});
+    describeNext("1", "A");
+    editor->ui().btnAddFloorMap->click();
+    ASSERT_EQ(editor->floorKeys(), QStringList{"A-1"}) << ::testing::PrintToString(boxTexts());
+
+    FloorScene unnamed;
+    unnamed.elevatorNamed = false;
+    const QString unnamedFile = writeFloorFile("unnamed.nvcm", unnamed);
+    prompts->chooseFile({unnamedFile, translated(singleFloorFilter)});
+    size_t before = prompts->boxes().size();
+    editor->ui().btnReplaceFloorMap->click();
+    ASSERT_EQ(prompts->boxes().size(), before + 2) << "the notice, then one box for the refusal";
+    EXPECT_EQ(prompts->boxes().back().text, "不存在电梯。\n文件：" + unnamedFile);
+
+    // A tab whose floor the set does not hold.
+    before = prompts->boxes().size();
+    editor->ui().multiMapViewWidget->addTab(new QWidget, "B-9");
+    editor->ui().multiMapViewWidget->setCurrentIndex(1);
+    ASSERT_EQ(prompts->boxes().size(), before + 1);
+    EXPECT_EQ(prompts->boxes().back().text, "当前索引对应的地图不存在。\n楼层：B-9");
+
+    const QString set = path("ghost.nvcmx");
+    prompts->chooseFile({set, translated(multiFloorFilter)});
+    editor->ui().btnSaveFile->click();
+    ASSERT_EQ(prompts->boxes().size(), before + 2);
+    EXPECT_EQ(prompts->boxes().back().text, "当前序号对应的地图不存在\n楼层：B-9\n文件：" + set);
+    EXPECT_FALSE(QFile::exists(set));
+}
+
 } // namespace map_file_failures
 } // namespace vemo::kairon::pilot_deck::test
