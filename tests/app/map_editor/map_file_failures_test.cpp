@@ -84,6 +84,12 @@ QString loadTarget(const QString& good, const QString& foreign, const char* stat
         huge.open(QIODevice::WriteOnly);
         huge.resize(qint64{2} << 30);
     }
+    // A PNG whose header alone gives 20000 x 20000 pixels, more than a map's cells.
+    if (name == "too many pixels")
+        writeBytes(file, QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x00\x00\x00"
+                                    "\x00\xc6\x1b\x19\xe5\x00\x00\x00\x0bIDAT\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00"
+                                    "\x01\x39\xbd\x8f\x65\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+                                    68));
     if (name == "multi-floor") {
         std::string error;
         if (auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(error, good.toStdString())) {
@@ -241,7 +247,9 @@ const std::vector<KindCases>& mapEditorCases()
           {"cut", "failed to load file\nThe file %1 is cut short.", "Unable to read image data"},
           {"foreign", notAnImage.sentence, notAnImage.reason},
           imageNotAFile,
-          imageTooLarge},
+          imageTooLarge,
+          {"too many pixels", "failed to load file\nThe image %1 has more pixels than a map can hold.",
+           "20000 x 20000 pixels"}},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
