@@ -569,6 +569,9 @@ TEST_F(ChineseMultiFloorFileFailures, a_floor_refused_or_missing_is_named_in_one
     editor->ui().btnReplaceFloorMap->click();
     ASSERT_EQ(prompts->boxes().size(), before + 2) << "the notice, then one box for the refusal";
     EXPECT_EQ(prompts->boxes().back().text, "不存在电梯。\n文件：" + unnamedFile);
+    editor->show();
+    EXPECT_FALSE(
+        saveBoxOverWindow(prompts->boxes().back(), *editor, "zh_multi_floor_editor_elevator_without_id").empty());
 
     // A tab whose floor the set does not hold.
     before = prompts->boxes().size();
