@@ -6,6 +6,7 @@
 #include "cloud/service_lookup.h"
 #include "system/util/clocks.h"
 #include "system/util/url_path_segment.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "host_api/workspace/i_pilot_deck_main.h"
 
 #include <QCoreApplication>
@@ -217,7 +218,7 @@ std::string AliOssManagerService::initiateMultipartUpload(const OssToken& token)
     return initiated.uploadId;
 }
 
-bool AliOssManagerService::askRetry()
+bool AliOssManagerService::askRetry(const std::string& path)
 {
     const auto main = serviceOf<IPilotDeckMain>(contextOf(options_.cloud));
     if (!main) {
@@ -226,7 +227,9 @@ bool AliOssManagerService::askRetry()
     }
     MessageBoxRequest request;
     request.title = tr("Upload file failure").toStdString();
-    request.text = tr("failed to upload file, please check the network.").toStdString();
+    request.text =
+        fileFailureText(tr("failed to upload file, please check the network."), QString::fromStdString(path))
+            .toStdString();
     request.yesText = tr("Retry").toStdString();
     request.noText = tr("Cancel").toStdString();
     boost::shared_future<int> answer = main->popUpMessageBox(request);
@@ -256,7 +259,7 @@ bool AliOssManagerService::uploadParts(const OssToken& token, const std::string&
         std::string etag;
         for (int failures = 0; !putObject(token, path, part.offset, part.length, uploadId, part.number, &etag);) {
             logger_.info("upload part %d failure", part.number);
-            if (++failures >= attemptsBeforeAsking && !askRetry()) {
+            if (++failures >= attemptsBeforeAsking && !askRetry(path)) {
                 uploadRunning_ = false;
                 abortMultipartUpload(token, uploadId);
                 return false;

@@ -89,8 +89,8 @@ private:
     bool abortMultipartUpload(const OssToken& token, const std::string& uploadId);
     // Repeats the abort every 500 ms while less than 3000 ms have passed.
     void abortWithin3Seconds(const OssToken& token, const std::string& uploadId);
-    // The operator's answer: true for Retry.
-    bool askRetry();
+    // The operator's answer: true for Retry. path: the file being uploaded, named in the question.
+    bool askRetry(const std::string& path);
     void waitAfterCompletion();
 
     int64_t now() const;

@@ -61,6 +61,13 @@ void reportMoveFailure(const FailureText& failure)
     showWarningMessage(nullptr, translatedText("Move Wall").c_str(), failure.sentence, failure.details);
 }
 
+// Moved one by one, the failure names the wall it stopped at.
+void reportWallNotMoved(FailureText failure, const core::Line& wall)
+{
+    failure.sentence += QLatin1Char('\n') + QCoreApplication::translate("QObject", "Wall: %1").arg(wall.id);
+    reportMoveFailure(failure);
+}
+
 template <class Workmode>
 boost::shared_ptr<IWorkmode> configured(const boost::shared_ptr<Workmode>& workmode)
 {
@@ -201,7 +208,7 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             // A wall the robot keeps stays where it is, and so do the ones after it.
             if (!removed.result) return;
         } catch (const std::exception& error) {
-            reportMoveFailure(changeFailureText(error));
+            reportWallNotMoved(changeFailureText(error), moved[i]);
             return;
         }
         FailureText failure;
@@ -217,7 +224,7 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             awaitRobotAnswer(controller.addLine(originals[i], ArtifactUsage::VirtualWall), answerWait_);
         } catch (const std::exception&) {
         }
-        reportMoveFailure(failure);
+        reportWallNotMoved(failure, moved[i]);
         return;
     }
 }

@@ -15,7 +15,7 @@ bool MultiFloorAligner::prepareFloorMap(QString& error, const CompositeMapPtr& m
 {
     QString reason;
     const bool prepared = prepareFloorMap(error, reason, map, model, poses, reference);
-    if (!reason.isEmpty()) multiFloorLog().warn("the floor map's layers were refused: %s", reason.toUtf8().constData());
+    if (!reason.isEmpty()) multiFloorLog().warn("the floor map was not prepared: %s", reason.toUtf8().constData());
     return prepared;
 }
 
@@ -38,8 +38,10 @@ bool MultiFloorAligner::prepareFloorMap(QString& error, QString& reason, const C
         error = multiFloorText("No elevator in this composite map");
         return false;
     }
-    if (!checkElevatorIds(areas, reference.knownIds)) {
-        error = multiFloorText("Failed to find the same elevator.");
+    // The caller's box says why, once, with the file it names.
+    if (const auto refused = elevatorIdsRefused(areas, reference.knownIds)) {
+        error = refused->sentence;
+        reason = refused->details;
         return false;
     }
     poses = elevatorPosesOf(areas);
@@ -49,21 +51,25 @@ bool MultiFloorAligner::prepareFloorMap(QString& error, QString& reason, const C
 bool MultiFloorAligner::checkElevatorIds(const std::vector<features::artifact_provider::RectangleArea>& areas,
                                          QStringList& knownIds)
 {
+    const auto refused = elevatorIdsRefused(areas, knownIds);
+    if (refused) showCriticalMessage(&window_, multiFloorText("Error"), refused->sentence, refused->details);
+    return !refused;
+}
+
+std::optional<FailureText> MultiFloorAligner::elevatorIdsRefused(
+    const std::vector<features::artifact_provider::RectangleArea>& areas, QStringList& knownIds)
+{
     const QStringList ids = elevatorIdsOf(areas);
-    if (ids.isEmpty()) {
-        showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("No elevator exists."));
-        return false;
-    }
+    if (ids.isEmpty()) return FailureText{multiFloorText("No elevator exists."), {}};
     if (knownIds.isEmpty()) {
         knownIds = ids;
-        return true;
+        return std::nullopt;
     }
     for (const QString& id : ids)
-        if (knownIds.contains(id)) return true;
-    showCriticalMessage(&window_, multiFloorText("Error"), multiFloorText("Failed to find the same elevator."),
-                        QStringLiteral("elevators of this floor: %1; of the default floor: %2")
-                            .arg(ids.join(QStringLiteral(", ")), knownIds.join(QStringLiteral(", "))));
-    return false;
+        if (knownIds.contains(id)) return std::nullopt;
+    return FailureText{multiFloorText("Failed to find the same elevator."),
+                       QStringLiteral("elevators of this floor: %1; of the default floor: %2")
+                           .arg(ids.join(QStringLiteral(", ")), knownIds.join(QStringLiteral(", ")))};
 }
 
 bool MultiFloorAligner::calcMapTransform(bool inverse, const QString& referenceFile, const QString& floorFile,

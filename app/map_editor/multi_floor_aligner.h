@@ -6,6 +6,7 @@
 // through it. GUI thread; the tool's wait runs a local event loop.
 #pragma once
 
+#include "host_api/commands/failure_text.h"
 #include "map_editor/floor_alignment.h"
 #include "map_editor/floor_map_entry.h"
 #include "map_editor/map_transform_tool.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -34,7 +36,8 @@ public:
     // Over the reference it is given, so that a load can build its set aside.
     bool prepareFloorMap(QString& error, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
                          ElevatorPoses& poses, ElevatorReference& reference);
-    // The same; error is translated, and reason holds the data model's own text when its layers were refused.
+    // The same; error is translated, and reason holds the data model's own text when its layers were refused,
+    // or the ids when they tie the floor to no other. Shows no box: the caller's says why.
     bool prepareFloorMap(QString& error, QString& reason, const CompositeMapPtr& map, NrvnRobotClientDataModel& model,
                          ElevatorPoses& poses, ElevatorReference& reference);
     // The first floor's ids become the known ones; a later floor must share one.
@@ -49,6 +52,10 @@ public:
     bool isToolRunning() const { return toolRunning_; }
 
 private:
+    // Why the ids tie the floor to no other, or nothing; the first floor's ids become the known ones.
+    static std::optional<FailureText> elevatorIdsRefused(
+        const std::vector<features::artifact_provider::RectangleArea>& areas, QStringList& knownIds);
+
     QWidget& window_;
     MapTransformTool tool_;
     ToolBusy busy_;

@@ -317,9 +317,10 @@ bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path)
 
 bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path, FailureText& box)
 {
-    const auto refused = [&](const QString& text) {
+    // what: the floor it stopped at, when there is one.
+    const auto refused = [&](const QString& text, const QString& what = {}) {
         error = text;
-        box = operationFailure(error, {}, {});
+        box = operationFailure(error, what, {});
         return false;
     };
     if (!set_.hasDefault) return refused(multiFloorText("No default floor."));
@@ -330,7 +331,8 @@ bool MultiFloorFiles::saveMultiFloorMap(QString& error, const QString& path, Fai
     for (int i = 0; i < keys.size(); ++i) {
         const auto found = set_.floors.find(keys[i]);
         if (found == set_.floors.end())
-            return refused(multiFloorText("The map corresponding to the current index does not exist"));
+            return refused(multiFloorText("The map corresponding to the current index does not exist"),
+                           multiFloorText("Floor: %1").arg(keys[i]));
         const FloorMapEntry& floor = found->second;
         const std::string order = system::util::intToString(i);
         if (floor.floor.empty()) return refused(multiFloorText("Floor can not by empty"));

@@ -181,9 +181,11 @@ void NrvnMultiFloorMapEditor::onTabWidgetCurrentIndexChanged(int index)
     }
     const auto found = set_.floors.find(ui_.multiMapViewWidget->tabText(index));
     if (found == set_.floors.end()) {
+        const QString tab = ui_.multiMapViewWidget->tabText(index);
         showCriticalMessage(this, multiFloorText("Error"),
-                            multiFloorText("The map corresponding to the current index does not exist."),
-                            ui_.multiMapViewWidget->tabText(index));
+                            multiFloorText("The map corresponding to the current index does not exist.")
+                                + QLatin1Char('\n') + multiFloorText("Floor: %1").arg(tab),
+                            tab);
         return;
     }
     if (MapView* view = currentView()) view->initialize(found->second.dataModel.get());

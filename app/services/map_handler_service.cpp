@@ -283,8 +283,9 @@ bool MapHandlerService::uploadHomeDockPoseTask_()
     const MapUploader::Future pending =
         data_.homeDockPose ? controller_->setHomePose(*data_.homeDockPose) : MapUploader::Future();
     int errorCode = 0;
-    if (!uploader_().waitTask("set home dock pose", errorCode, pending, true)) {
-        emit errorOccurs("failed to set home dock pose", tr("Failed to set home dock pose."));
+    MapUploader uploader = uploader_();
+    if (!uploader.waitTask("set home dock pose", errorCode, pending, true)) {
+        emit errorOccurs("failed to set home dock pose", uploader.failedStep(tr("Failed to set home dock pose.")));
         running_ = false;
         return false;
     }

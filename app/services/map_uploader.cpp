@@ -192,6 +192,11 @@ void MapUploader::fail(const char* log, const QString& stepText, WaitEnd end)
     reports_.error(log, followedBy(followedBy(stepText, reasonText(end)), holds));
 }
 
+QString MapUploader::failedStep(const QString& stepText) const
+{
+    return followedBy(stepText, reasonText(lastWait_));
+}
+
 QString MapUploader::reasonText(WaitEnd end) const
 {
     switch (end) {

@@ -59,6 +59,10 @@ public:
     bool waitListTask(const std::string& name, std::vector<MapKind>& kinds,
                       const boost::shared_future<std::vector<MapKind>>& pending, bool required);
 
+    // A request sent on its own whose wait failed: the step's text, then why
+    // the last wait ended, naming the robot.
+    QString failedStep(const QString& stepText) const;
+
 private:
     // How the last wait ended, for the failure's reason.
     enum class WaitEnd { done, refused, unsupported, connectionLost, timedOut, cancelled };

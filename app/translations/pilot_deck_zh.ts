@@ -1487,6 +1487,10 @@ White</source>
         <source>Other</source>
         <translation>其他</translation>
     </message>
+    <message>
+        <source>Wall: %1</source>
+        <translation>虚拟墙：%1</translation>
+    </message>
 </context>
 <context>
     <name>UnfinishedActions</name>

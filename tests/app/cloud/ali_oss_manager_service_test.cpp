@@ -2,6 +2,7 @@
 
 #include "cloud/ali_oss_manager_service.h"
 #include "cloud/oss_part_plan.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/fake_object_store.h"
 
@@ -231,12 +232,13 @@ TEST_F(AliOssTest, five_failures_ask_the_operator_retry_sends_again_and_cancel_a
 {
     failRequests("PUT", "?partNumber=1&", 500, 6);
     main->queueMessageBoxAnswers({QMessageBox::Yes, QMessageBox::Yes});
-    EXPECT_TRUE(oss->uploadFile(token(), writeFile("map.bin", 10), true));
+    const std::string uploaded = writeFile("map.bin", 10);
+    EXPECT_TRUE(oss->uploadFile(token(), uploaded, true));
     EXPECT_EQ(requestsOf("PUT", "?partNumber=1&").size(), 7u);
     const auto boxes = main->boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "Upload file failure");
-    EXPECT_EQ(boxes[0].text, "failed to upload file, please check the network.");
+    EXPECT_EQ(boxes[0].text, "failed to upload file, please check the network.\nFile: " + uploaded);
     EXPECT_TRUE(boxes[0].showYes && boxes[0].showNo);
     EXPECT_EQ(boxes[0].yesText, "Retry");
     EXPECT_EQ(boxes[0].noText, "Cancel");
@@ -265,6 +267,19 @@ TEST_F(AliOssTest, five_failures_ask_the_operator_retry_sends_again_and_cancel_a
         }
     }
     EXPECT_THAT(log.textsFrom(ossSource), ::testing::Contains("success to abort a multipart upload"));
+}
+
+TEST_F(AliOssTest, the_retry_question_names_the_file_in_chinese)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    failRequests("PUT", "?partNumber=1&", 500, -1);
+    main->setMessageBoxAnswer(QMessageBox::No);
+    const std::string uploaded = writeFile("map.bin", 10);
+    EXPECT_FALSE(oss->uploadFile(token(), uploaded, true));
+    const auto boxes = main->boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "文件上传失败，请检查网络。\n文件：" + uploaded);
 }
 
 // Answers each box from the GUI thread's event loop, as the real main service

@@ -1,6 +1,7 @@
 #include "commands/virtual_wall_commands.h"
 
 #include "host_command_fixture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "workmodes/default_workmode.h"
 #include "workmodes/selection_kind.h"
@@ -192,7 +193,39 @@ TEST_F(MoveWallTest, a_refused_add_puts_the_original_wall_back)
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5",
                                   "addLine 0 3 1 1 2 1"}));
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: Could not connect to the robot. [connection fail]"}));
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{"Move Wall: Could not connect to the robot.\nWall: 3 [connection fail]"}));
+}
+
+TEST_F(MoveWallTest, a_wall_moved_one_by_one_that_fails_is_named_in_chinese)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    struct Case {
+        const char* name;
+        const char* request;
+        Answer answer;
+        Lines sent;
+        std::string box;
+    } const cases[] = {
+        {"the removal fails", "removeLineById", Answer::Failed, {"moveLines 0 1", "removeLineById 3 0"},
+         "移动虚拟墙: 无法连接到机器人。\n虚拟墙：3 [connection fail]"},
+        {"the add is refused", "addLine", Answer::Refused,
+         {"removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5", "addLine 0 3 1 1 2 1"},
+         "移动虚拟墙: 机器人拒绝了移动后的虚拟墙\n虚拟墙：3"},
+    };
+    controller().answer("moveLines", Answer::Unsupported);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t sentBefore = sentWalls().size();
+        const size_t shownBefore = boxes().size();
+        controller().answerNext(c.request, {c.answer});
+        moveWallThree();
+        const Lines sentNow = sentWalls();
+        EXPECT_EQ(Lines(sentNow.begin() + long(sentBefore), sentNow.end()), c.sent);
+        ASSERT_EQ(boxes().size(), shownBefore + 1);
+        EXPECT_EQ(boxes().back(), c.box);
+    }
 }
 
 TEST_F(MoveWallTest, a_refused_removal_stops_the_move)

@@ -4,6 +4,7 @@
 
 #include "main/plugin_avatar_choice.h"
 #include "host_api/plugin_host/i_plugin.h"
+#include "support/app/chinese_translators.h"
 #include "support/gate.h"
 
 #include <QBuffer>
@@ -135,6 +136,21 @@ TEST_F(PluginManagerFixture, run_and_stop_refresh_every_row_and_reload_the_comma
     EXPECT_EQ(look(*installed("fixture.chain_c")), "<font color=red>stop</font> | Run");
     EXPECT_EQ(look(*installed("fixture.chain_b")), "<font color=red>stop</font> | Run");
     EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(PluginManagerFixture, a_plugin_that_fails_to_stop_is_named_in_chinese)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    place("fixture.chain_c");
+    place("fixture.throwing_finalize", R"(, "dependencies": {"fixture.chain_c": "1.0"})");
+    load();
+    open();
+    installed("fixture.throwing_finalize")->runButton()->click();
+    ASSERT_TRUE(prompts->boxes().empty());
+    installed("fixture.throwing_finalize")->stopButton()->click();
+    EXPECT_THAT(boxes(), ElementsAre("警告: 插件停止失败：" + name("fixture.throwing_finalize")));
+    EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical);
 }
 
 TEST(PluginAvatarChoice, the_first_icon_tall_enough_else_the_tallest)

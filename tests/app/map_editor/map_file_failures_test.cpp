@@ -84,6 +84,12 @@ QString loadTarget(const QString& good, const QString& foreign, const char* stat
         huge.open(QIODevice::WriteOnly);
         huge.resize(qint64{2} << 30);
     }
+    // A PNG whose header alone gives 20000 x 20000 pixels, more than a map's cells.
+    if (name == "too many pixels")
+        writeBytes(file, QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x00\x00\x00"
+                                    "\x00\xc6\x1b\x19\xe5\x00\x00\x00\x0bIDAT\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00"
+                                    "\x01\x39\xbd\x8f\x65\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+                                    68));
     if (name == "multi-floor") {
         std::string error;
         if (auto map = robot_platforms::objects::CompositeMapReader().tryLoadFile(error, good.toStdString())) {
@@ -241,7 +247,9 @@ const std::vector<KindCases>& mapEditorCases()
           {"cut", "failed to load file\nThe file %1 is cut short.", "Unable to read image data"},
           {"foreign", notAnImage.sentence, notAnImage.reason},
           imageNotAFile,
-          imageTooLarge},
+          imageTooLarge,
+          {"too many pixels", "failed to load file\nThe image %1 has more pixels than a map can hold.",
+           "20000 x 20000 pixels"}},
          {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
@@ -543,6 +551,41 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
         EXPECT_FALSE(
             saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.picture).empty());
     }
+}
+
+TEST_F(ChineseMultiFloorFileFailures, a_floor_refused_or_missing_is_named_in_one_chinese_box)
+{
+    ASSERT_TRUE(loaded());
+    prompts->chooseFile({writeFloorFile("one.nvcm"), translated(singleFloorFilter)});
+    describeNext("1", "A");
+    editor->ui().btnAddFloorMap->click();
+    ASSERT_EQ(editor->floorKeys(), QStringList{"A-1"}) << ::testing::PrintToString(boxTexts());
+
+    FloorScene unnamed;
+    unnamed.elevatorNamed = false;
+    const QString unnamedFile = writeFloorFile("unnamed.nvcm", unnamed);
+    prompts->chooseFile({unnamedFile, translated(singleFloorFilter)});
+    size_t before = prompts->boxes().size();
+    editor->ui().btnReplaceFloorMap->click();
+    ASSERT_EQ(prompts->boxes().size(), before + 2) << "the notice, then one box for the refusal";
+    EXPECT_EQ(prompts->boxes().back().text, "不存在电梯。\n文件：" + unnamedFile);
+    editor->show();
+    EXPECT_FALSE(
+        saveBoxOverWindow(prompts->boxes().back(), *editor, "zh_multi_floor_editor_elevator_without_id").empty());
+
+    // A tab whose floor the set does not hold.
+    before = prompts->boxes().size();
+    editor->ui().multiMapViewWidget->addTab(new QWidget, "B-9");
+    editor->ui().multiMapViewWidget->setCurrentIndex(1);
+    ASSERT_EQ(prompts->boxes().size(), before + 1);
+    EXPECT_EQ(prompts->boxes().back().text, "当前索引对应的地图不存在。\n楼层：B-9");
+
+    const QString set = path("ghost.nvcmx");
+    prompts->chooseFile({set, translated(multiFloorFilter)});
+    editor->ui().btnSaveFile->click();
+    ASSERT_EQ(prompts->boxes().size(), before + 2);
+    EXPECT_EQ(prompts->boxes().back().text, "当前序号对应的地图不存在\n楼层：B-9\n文件：" + set);
+    EXPECT_FALSE(QFile::exists(set));
 }
 
 } // namespace map_file_failures

@@ -192,14 +192,22 @@ TEST_F(MultiFloorAlignerAlone, a_floor_is_prepared_only_with_an_elevator_the_set
 
     EXPECT_FALSE(aligner.prepareFloorMap(error, floorMap(elevatorNamed("E9")), *NrvnRobotClientDataModel::create(),
                                          poses, reference));
+    QString reason;
+    EXPECT_FALSE(aligner.prepareFloorMap(error, reason, floorMap(elevatorNamed("E9")),
+                                         *NrvnRobotClientDataModel::create(), poses, reference));
     EXPECT_EQ(error, "Failed to find the same elevator.");
-    EXPECT_THAT(boxTexts(), ElementsAre("Failed to find the same elevator."));
+    EXPECT_EQ(reason, "elevators of this floor: E9; of the default floor: E1");
+    FloorScene unnamed;
+    unnamed.elevatorNamed = false;
+    EXPECT_FALSE(aligner.prepareFloorMap(error, reason, floorMap(unnamed), *NrvnRobotClientDataModel::create(), poses,
+                                         reference));
+    EXPECT_EQ(error, "No elevator exists.") << "the reason it has, not a shared id missing";
+    EXPECT_THAT(boxTexts(), IsEmpty()) << "the caller's box says it, once";
     EXPECT_EQ(reference.knownIds, QStringList{"E1"});
 
     // Layers the data model refuses: its own words are the reason, never the sentence.
     auto multi = floorMap(elevatorNamed("E1"));
     multi->metadata()["default"] = "0";
-    QString reason;
     EXPECT_FALSE(aligner.prepareFloorMap(error, reason, multi, *NrvnRobotClientDataModel::create(), poses, reference));
     EXPECT_EQ(error, "Failed to load map layers.");
     EXPECT_EQ(reason, "Can not load from multi floor map.");

@@ -316,6 +316,8 @@ TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
     objects::CompositeMapWriter().saveFile(path("multi.nvcm").toStdString(), multi);
     FloorScene stranger;
     stranger.elevatorId = "Z";
+    FloorScene unnamed;
+    unnamed.elevatorNamed = false;
     struct Case {
         const char* name;
         QString file;
@@ -326,8 +328,10 @@ TEST_F(MultiFloorFiles, replace_failures_keep_the_floor_map)
          {"Only one floor map can be added.\nFile: " + path("multi.nvcm").toStdString()}},
         {"no shared elevator",
          writeFloorFile("stranger.nvcm", stranger),
-         {"Failed to find the same elevator.",
-          "Failed to find the same elevator.\nFile: " + path("stranger.nvcm").toStdString()}},
+         {"Failed to find the same elevator.\nFile: " + path("stranger.nvcm").toStdString()}},
+        {"an elevator without id",
+         writeFloorFile("unnamed.nvcm", unnamed),
+         {"No elevator exists.\nFile: " + path("unnamed.nvcm").toStdString()}},
     };
     const auto model = editor->floors().at("A-1").dataModel;
     for (const auto& c : cases) {

@@ -47,6 +47,8 @@ struct FloorScene {
     int cells = 200;
     // The elevator alone is put where this transform sees the default floor's.
     boost::optional<FloorTransform> elevatorSeenThrough;
+    // False: the elevator area has no "elevator_id" at all.
+    bool elevatorNamed = true;
 };
 
 inline FloorScene shifted(float x, float y)
@@ -114,6 +116,7 @@ protected:
             auto& area = data.rectangleAreaMap.areaAt(i);
             if (area.usage != features::artifact_provider::ArtifactUsage::ElevatorArea) continue;
             area.metadata["elevator_id"] = scene.elevatorId;
+            if (!scene.elevatorNamed) area.metadata.erase("elevator_id");
             if (!scene.elevatorSeenThrough) continue;
             const FloorTransform& t = *scene.elevatorSeenThrough;
             const auto into = [&t](float& x, float& y) {

@@ -61,7 +61,7 @@ TEST_F(MultiFloorEditor, the_attributes_line_tells_default_and_aligned_floors_ap
 TEST_F(MultiFloorEditor, removing_keeps_the_default_floor_and_activates_the_next_one)
 {
     addTwoFloors();
-    addFloor(writeFloorFile("roof.nvcm", {0, 0, "E1", 200, FloorTransform{1.5f, -2, 0.25f}}), "R", "East");
+    addFloor(writeFloorFile("roof.nvcm", {0, 0, "E1", 200, FloorTransform{1.5f, -2, 0.25f}, true}), "R", "East");
     selectTab("2");
     editor->ui().btnRemoveFloorMap->click();
     EXPECT_THAT(errorTexts(), ElementsAre("It is not allowed to delete the default floor."));

@@ -1,4 +1,5 @@
 #include "map_handler_fixture.h"
+#include "support/app/chinese_translators.h"
 
 #include "controller/data_model/robot_map_data.h"
 #include "support/source_log_capture.h"
@@ -379,7 +380,14 @@ TEST_F(MapHandlerUploadTest, pose_and_home_dock_pose_go_out_on_their_own)
     controller->answer("setHomePose", Answer::Refused);
     handler->uploadHomeDockPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(errorsShown().back(), "setProgressError Failed to set home dock pose.");
+    EXPECT_EQ(errorsShown().back(),
+              "setProgressError Failed to set home dock pose. Robot robot (SN-1) refused the request.");
+
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    handler->uploadHomeDockPose(pose, nullptr);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(errorsShown().back(), "setProgressError 设置充电桩位姿失败。机器人 robot (SN-1) 拒绝了该请求。");
 }
 
 TEST_F(MapHandlerUploadTest, the_start_operations_send_the_loaded_set_and_keep_it)
