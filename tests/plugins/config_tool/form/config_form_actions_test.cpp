@@ -18,8 +18,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -119,10 +117,6 @@ TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_ca
 {
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
-    // Qt's own buttons, as the program loads them.
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     open();
     const std::string path = write("empty.krconf", "");
     choose(path);
@@ -140,7 +134,6 @@ TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_ca
     EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
                                    "config_tool_zh_load_not_json_1024x768")
                      .empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
@@ -331,10 +324,6 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
     // The .bin beside a written C source, as a 中文 operator reads it.
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
-    // Qt's own buttons too, as the program loads them.
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     TempFolder place;
     const std::string blocked = place.file("robot.c.bin");
     QDir().mkpath(QString::fromStdString(blocked));
@@ -344,7 +333,6 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
     EXPECT_EQ(prompts->boxes().back().title.toStdString(), "错误");
     EXPECT_EQ(prompts->boxes().back().text.toStdString(), "无法打开 .bin 文件\n文件：" + blocked);
     EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "config_tool_zh_bin_not_opened_box").empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 // What the operator can do about it is in the main text; the system's words stay in the details.
@@ -363,9 +351,6 @@ TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_mai
     // The editor as a 中文 operator opens it, Qt's buttons included.
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     open();
     form->showConfigDocument(realisticConfig(), true);
     choose(path);
@@ -382,7 +367,6 @@ TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_mai
     EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
                                    "config_tool_zh_export_missing_folder_1024x768")
                      .empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)

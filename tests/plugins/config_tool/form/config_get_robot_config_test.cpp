@@ -8,10 +8,8 @@
 #include "support/app/screenshot.h"
 #include "support/source_log_capture.h"
 
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTranslator>
 #include <QToolButton>
 
 #include <boost/thread/future.hpp>
@@ -166,9 +164,6 @@ TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_start
     // The editor as a 中文 operator opens it, Qt's buttons included.
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     open();
     press();
     const auto& box = prompts->boxes().back();
@@ -181,7 +176,6 @@ TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_start
     EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
                                    "config_tool_zh_get_without_robot_1024x768")
                      .empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 // The robot lost between the click and the worker's start: the worker's own

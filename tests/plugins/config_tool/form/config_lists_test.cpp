@@ -6,8 +6,6 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,16 +132,11 @@ TEST_F(ConfigListsTest, adding_sensors_keeps_depth_camera_details_only_and_refus
 
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
-    // Qt's own buttons too, as the program loads them.
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     child<QPushButton>("btnAddSensor").click();
     ASSERT_EQ(prompts->boxes().size(), 2u);
     EXPECT_EQ(prompts->boxes()[1].title.toStdString(), "添加传感器");
     EXPECT_EQ(prompts->boxes()[1].text.toStdString(), "传感器 ID 重复\n传感器 ID：7");
     EXPECT_FALSE(saveBoxPicture(prompts->boxes()[1], "config_tool_zh_sensor_id_duplicated_box").empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(ConfigListsTest, deleting_the_last_sensor_writes_an_empty_list)

@@ -29,8 +29,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QTableWidget>
 
 #include <boost/make_shared.hpp>
@@ -461,10 +459,6 @@ TEST_F(AuditLogTest, under_chinese_an_empty_save_and_a_failed_write_say_what_fai
     const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
                                      "/pilotdeck.plugin.audit_log");
     ASSERT_TRUE(chinese.loaded());
-    // Qt's own buttons too, as the program loads them.
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     form().onBtnSaveLogClicked();
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(boxTexts().back(), "错误: 写入文件失败：数据为空");
@@ -480,7 +474,6 @@ TEST_F(AuditLogTest, under_chinese_an_empty_save_and_a_failed_write_say_what_fai
     EXPECT_EQ(boxTexts().back(), "错误: 写入文件失败\n文件：" + full);
     EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), full + ": File too large");
     EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "audit_log_zh_full_disk_box").empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(AuditLogTest, under_chinese_a_get_log_failure_says_what_failed_and_keeps_the_robots_message_for_the_details)

@@ -16,8 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QTextCodec>
 
 #include <gmock/gmock.h>
@@ -406,14 +404,9 @@ TEST_F(PeerLogViewerTest, named_filters_are_stored_loaded_and_deleted_by_name)
     const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
                                      "/pilotdeck.plugin.peer_log");
     ASSERT_TRUE(chinese.loaded());
-    // Qt's own buttons too, as the program loads them.
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
     press("ghost", &Form::onBtnLoadFilterClicked);
     EXPECT_EQ(boxTexts().back(), "错误: 找不到指定的过滤器\n过滤器名称：“ghost”");
     EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "peer_log_zh_filter_not_found_box").empty());
-    QCoreApplication::removeTranslator(&qt);
 }
 
 TEST_F(PeerLogViewerTest, stored_lists_keep_their_empty_parts_which_add_no_box_items)

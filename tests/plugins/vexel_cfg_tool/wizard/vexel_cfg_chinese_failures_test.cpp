@@ -29,11 +29,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 
 #include <boost/make_shared.hpp>
 
@@ -46,17 +44,7 @@ const QSize smallScreen(1024, 768);
 
 class VexelCfgChineseFailuresTest : public test::ToolRunFixture {
 protected:
-    VexelCfgChineseFailuresTest()
-    {
-        EXPECT_TRUE(chinese_.loaded());
-        // Qt's own buttons and dialog texts, as the program loads them.
-        if (qt_.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qt_);
-    }
-    ~VexelCfgChineseFailuresTest() override
-    {
-        QCoreApplication::removeTranslator(&qt_);
-    }
+    VexelCfgChineseFailuresTest() { EXPECT_TRUE(chinese_.loaded()); }
 
     // The window as the small screen shows it, from its top left corner.
     static void pictureOnSmallScreen(QWidget& window, const std::string& name)
@@ -70,7 +58,6 @@ protected:
     test::ProgramStyleSheet style;
     // The program's own and the tool's, as the program loads them.
     test::ChineseTranslators chinese_{pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.vexel_cfg_tool"};
-    QTranslator qt_;
 };
 
 TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_wizard_reads_it)
