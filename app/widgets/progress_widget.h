@@ -1,4 +1,5 @@
-// The progress panel of a long task: a top-level panel over a dark background
+// The progress panel of a long task: a top-level panel, its parent window's
+// transient, over a dark background
 // of the given opacity, with the title (as a large label when frameless,
 // otherwise as the window title), a status line, an optional thin bar (0 to
 // 100), the elapsed time and Cancel; an error or a success stops the clock,
