@@ -32,7 +32,8 @@ void placeSecondaryWindow(QWidget& window, const QWidget* anchor);
 // The parent a box or panel asked for over parent opens on: parent itself
 // while its window is shown; otherwise (none, or one whose window is hidden or
 // closed, which would place it at the screen's corner) the window the operator
-// is in: the active modal one, the active one, else a shown main window; null when no window is shown.
+// is in: the active modal one, the active one, else a shown main window; null
+// when no window is shown.
 QWidget* shownOwner(QWidget* parent);
 
 // Shrinks the window, its least size with it, and moves it the least, so that
