@@ -3,6 +3,7 @@
 #include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSize>
 
 #include <algorithm>
 #include <memory>
@@ -11,12 +12,18 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-// The window's least width: menu, docks, centre and status bar together.
-int leastWindowWidth(QMainWindow& window)
+// The window's least size: menu, docks, centre and status bar together.
+QSize leastWindowSize(QMainWindow& window)
 {
     QLayout* layout = window.layout();
     layout->invalidate();
-    return layout->totalMinimumSize().width();
+    return layout->totalMinimumSize();
+}
+
+bool fitsIn(QMainWindow& window, const QSize& room)
+{
+    const QSize least = leastWindowSize(window);
+    return least.width() <= room.width() && least.height() <= room.height();
 }
 
 // The other shown docks, the latest first: those of the dock's own area,
@@ -42,22 +49,33 @@ std::vector<QDockWidget*> dockTabPartners(QMainWindow& window, QDockWidget& dock
     return partners;
 }
 
-// Heights are left to the panels, whose lists and tables scroll: a window
-// crowded by the width of its docks takes the newest as a tab of another.
-void tabWhereCrowded(QMainWindow& window, QDockWidget& dock, int room)
+// A window crowded by its docks takes the newest as a tab of another: by
+// their widths side by side, and by their least heights in one column, which
+// the window would otherwise lay over one another.
+void tabWhereCrowded(QMainWindow& window, QDockWidget& dock, const QSize& room)
 {
-    if (dock.isFloating() || leastWindowWidth(window) <= room) return;
+    if (dock.isFloating() || fitsIn(window, room)) return;
     const Qt::DockWidgetArea area = window.dockWidgetArea(&dock);
     for (QDockWidget* partner : dockTabPartners(window, dock)) {
         window.tabifyDockWidget(partner, &dock);
-        if (leastWindowWidth(window) <= room) {
+        if (fitsIn(window, room)) {
             // The dock just opened is the tab shown.
             dock.raise();
             return;
         }
     }
-    // No tab makes room: the dock goes back to its own area, alone.
+    // No tab makes room: the dock goes back to its own area, alone, and the
+    // docks alone in a column join a tab of their own column, the latest
+    // first, until the window fits.
     window.addDockWidget(area, &dock);
+    const std::vector<QDockWidget*> shown = dockTabPartners(window, dock);
+    for (QDockWidget* alone : shown) {
+        if (fitsIn(window, room)) break;
+        if (!window.tabifiedDockWidgets(alone).isEmpty()) continue;
+        const std::vector<QDockWidget*> partners = dockTabPartners(window, *alone);
+        if (!partners.empty() && window.dockWidgetArea(partners.front()) == window.dockWidgetArea(alone))
+            window.tabifyDockWidget(partners.front(), alone);
+    }
 }
 
 } // namespace
@@ -67,7 +85,7 @@ void dockFitted(QMainWindow& window, Qt::DockWidgetArea area, QDockWidget& dock,
 {
     // What the window needed before: a menu or status bar wider than the
     // window is no crowd this dock makes.
-    const int before = leastWindowWidth(window);
+    const QSize before = leastWindowSize(window);
     window.addDockWidget(area, &dock);
     panel.setParent(&dock);
     dock.setWidget(&panel);
@@ -79,7 +97,7 @@ void dockFitted(QMainWindow& window, Qt::DockWidgetArea area, QDockWidget& dock,
     *shown = QObject::connect(&dock, &QDockWidget::visibilityChanged, &dock, [&window, &dock, before, shown](bool visible) {
         if (!visible) return;
         QObject::disconnect(*shown);
-        tabWhereCrowded(window, dock, std::max(before, window.width()));
+        tabWhereCrowded(window, dock, before.expandedTo(window.size()));
     });
 }
 

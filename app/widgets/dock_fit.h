@@ -1,8 +1,9 @@
 // Docks sharing a crowded main window: a dock is never narrower than its
 // panel needs (a width taken from the panel's size hints, so its buttons and
 // labels stay whole), and a dock the window is too narrow to show beside the
-// others when it first shows joins one of them as a tab, one of its own area
-// first. The main service docks every panel through it. GUI thread.
+// others, or too low to show above or below them at their least heights, when
+// it first shows joins one of them as a tab, one of its own area first. The
+// main service docks every panel through it. GUI thread.
 #pragma once
 
 #include <Qt>

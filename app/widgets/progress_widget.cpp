@@ -31,7 +31,9 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 ProgressWidget::ProgressWidget(const QString& title, QWidget* parent, bool frameless, bool withProgressBar,
                                double backgroundOpacity, Clock clock)
-    : QWidget(parent, frameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window),
+    // A dialog, not a plain window: only a dialog is its parent window's transient,
+    // which the window manager keeps above that window.
+    : QWidget(parent, frameless ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog),
       backgroundOpacity_(backgroundOpacity), clock_(std::move(clock)), started_(clock_())
 {
     setStyleSheet("QPushButton { border-width: 2px; border-style: solid; border-color: rgb(119, 119, 119); "

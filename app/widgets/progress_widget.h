@@ -1,11 +1,12 @@
-// The progress panel of a long task: a top-level panel over a dark background
-// of the given opacity, with the title (as a large label when frameless,
-// otherwise as the window title), a status line, an optional thin bar (0 to
-// 100), the elapsed time and Cancel; an error or a success stops the clock,
-// puts its text in place of the time and swaps Cancel for Confirm. Texts are
-// shown as plain text, cut at 2,000 characters. A modal panel disables its
-// enabled ancestors while shown and enables exactly those again when it
-// closes. GUI thread; other threads reach the slots through queued signals.
+// The progress panel of a long task: a top-level panel, its parent window's
+// transient, over a dark background of the given opacity, with the title (as
+// a large label when frameless, otherwise as the window title), a status line,
+// an optional thin bar (0 to 100), the elapsed time and Cancel; an error or a
+// success stops the clock, puts its text in place of the time and swaps Cancel
+// for Confirm. Texts are shown as plain text, cut at 2,000 characters. A modal
+// panel disables its enabled ancestors while shown and enables exactly those
+// again when it closes. GUI thread; other threads reach the slots through
+// queued signals.
 #pragma once
 
 #include <QPointer>

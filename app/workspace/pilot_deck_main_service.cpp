@@ -7,6 +7,7 @@
 #include "widgets/dock_widget.h"
 #include "widgets/progress_widget.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "host_api/widgets/window_placement.h"
 #include "workspace/i_main_window_shell.h"
 #include "workspace/ui_language.h"
 
@@ -132,7 +133,10 @@ void PilotDeckMainService::showProgressWidget(const std::string& title, Progress
                       progressTitle_.toUtf8().constData());
         return;
     }
-    QWidget* parent = options.parent != nullptr ? options.parent : shell_.mainWindow();
+    // Over the window the caller is in, also when its own is hidden or gone.
+    QWidget* const asked = options.parent != nullptr ? options.parent : shell_.mainWindow();
+    QWidget* const shown = shownOwner(asked);
+    QWidget* parent = shown != nullptr ? shown : asked;
     progressTitle_ = QString::fromStdString(title);
     progress_ = new ProgressWidget(progressTitle_, parent, options.frameless, true, options.backgroundOpacity);
     connect(this, &PilotDeckMainService::progressWidgetStatusChanged, progress_, &ProgressWidget::onStatusChanged_);
@@ -146,10 +150,12 @@ void PilotDeckMainService::showProgressWidget(const std::string& title, Progress
     progress_->setMinimumSize(options.minimumWidth, options.minimumHeight);
     progress_->setModal(options.modal);
     onCancel_ = std::move(options.onCancel);
-    progress_->show();
-    // Centred over the parent, also when the parent is no window of its own.
+    // Centred over the parent, also when the parent is no window of its own,
+    // before it shows: a window manager places a window moved later as it likes.
+    progress_->adjustSize();
     const QRect over(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     progress_->move(over.center() - progress_->rect().center());
+    progress_->show();
 }
 
 void PilotDeckMainService::setProgressError(const std::string& text)

@@ -2,8 +2,10 @@
 
 #include "host_api/widgets/file_chooser_dialog.h"
 #include "host_api/widgets/shown_text.h"
+#include "host_api/widgets/window_placement.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
 
@@ -11,7 +13,9 @@ namespace vemo::kairon::pilot_deck {
 
 QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt& prompt)
 {
-    QMessageBox box(prompt.icon, shownText(prompt.title), shownText(prompt.text), prompt.buttons, prompt.parent);
+    // The window it belongs to keeps it above itself, as its transient.
+    QWidget* const owner = shownOwner(prompt.parent);
+    QMessageBox box(prompt.icon, shownText(prompt.title), shownText(prompt.text), prompt.buttons, owner);
     // Titles and texts come from robots and plug-ins: never rich text.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(prompt.defaultButton);
@@ -19,6 +23,10 @@ QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt
     for (const auto& [button, text] : prompt.buttonTexts) {
         if (QAbstractButton* shown = box.button(button)) shown->setText(text);
     }
+    // Centred over that window at its final size, which Qt's box takes only once shown.
+    box.show();
+    QCoreApplication::sendPostedEvents(&box, QEvent::LayoutRequest);
+    placeSecondaryWindow(box, owner);
     box.exec();
     return box.standardButton(box.clickedButton());
 }

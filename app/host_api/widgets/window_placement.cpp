@@ -1,7 +1,9 @@
 #include "host_api/widgets/window_placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -55,6 +57,17 @@ void placeSecondaryWindow(QWidget& window, const QWidget* anchor)
     const QRect placed = placedFrame(window.size().grownBy(frame), over != nullptr ? over->frameGeometry() : available,
                                      available);
     applyFrame(window, placed, frame);
+}
+
+QWidget* shownOwner(QWidget* parent)
+{
+    if (parent != nullptr && parent->window()->isVisible()) return parent;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr) return window;
+    return nullptr;
 }
 
 void fitOnScreen(QWidget& window)

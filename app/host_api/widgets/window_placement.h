@@ -29,6 +29,13 @@ QRect placedFrame(const QSize& frameSize, const QRect& anchorFrame, const QRect&
 // first shown: the anchor's own frame stands for it.
 void placeSecondaryWindow(QWidget& window, const QWidget* anchor);
 
+// The parent a box or panel asked for over parent opens on: parent itself
+// while its window is shown; otherwise (none, or one whose window is hidden or
+// closed, which would place it at the screen's corner) the window the operator
+// is in: the active modal one, the active one, else a shown main window; null
+// when no window is shown.
+QWidget* shownOwner(QWidget* parent);
+
 // Shrinks the window, its least size with it, and moves it the least, so that
 // its frame lies inside the available geometry of its screen; a window that
 // fits stays as it is. Once shown, the window manager's frame counts too.

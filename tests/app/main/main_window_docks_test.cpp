@@ -2,7 +2,7 @@
 // commands as an operator opens them: the host's Robots, Layers and Motion
 // Strategy and the built Audit Log, Peer Log and Measure Tool plug-ins. The
 // window keeps its size, and every button and label a dock shows lies whole
-// inside it; what does not fit beside the others is a tab.
+// inside it; what does not fit beside, above or below the others is a tab.
 #include "main_window_fixture.h"
 
 #include "host_api/commands/i_command_manager.h"
@@ -116,8 +116,14 @@ TEST_F(MainWindowDocksTest, six_docks_in_the_1024_by_768_window_cut_no_button_an
     for (QDockWidget* dock : window->findChildren<QDockWidget*>())
         EXPECT_TRUE(!dock->visibleRegion().isEmpty() || !window->tabifiedDockWidgets(dock).isEmpty())
             << dock->windowTitle().toStdString() << " is neither shown nor a tab";
+    // Nor do the shown ones lie over one another: the left column above the
+    // bottom docks at their least heights fills the 768 pixels, one tab group each.
     const std::vector<QDockWidget*> shown = shownDocks();
-    EXPECT_GE(shown.size(), 3u);
+    EXPECT_GE(shown.size(), 2u);
+    for (QDockWidget* dock : shown)
+        for (QDockWidget* other : shown)
+            EXPECT_TRUE(dock == other || !dock->geometry().intersects(other->geometry()))
+                << dock->windowTitle().toStdString() << " over " << other->windowTitle().toStdString();
     for (QDockWidget* dock : shown) {
         EXPECT_GE(dock->width(), dock->widget()->minimumSizeHint().width()) << dock->windowTitle().toStdString();
         const std::vector<std::string> cut = cutTexts(*dock);

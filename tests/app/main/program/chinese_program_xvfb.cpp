@@ -24,6 +24,8 @@
 #include "support/simulated_robot/simulated_robot.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
@@ -32,6 +34,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
@@ -44,6 +47,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,7 +103,70 @@ struct PluginSweep {
     std::set<QString> pictures;
     // The commands after which the program's robot data did not catch up with the robot.
     std::vector<std::string> lagging;
+    // Docks over one another's controls once every command ran (dockOverlaps).
+    std::vector<std::string> dockOverlaps;
 };
+
+// What an operator reads or works in a dock: buttons, labels, edits, lists.
+bool isControl(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLabel*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+std::string controlName(const QWidget& control)
+{
+    QString name = control.objectName().isEmpty() ? control.metaObject()->className() : control.objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) name += " \"" + button->text() + "\"";
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) name += " \"" + label->text() + "\"";
+    return name.toStdString();
+}
+
+// The docks the operator sees: shown, not behind another's tab.
+std::vector<QDockWidget*> shownDocks(QMainWindow& window)
+{
+    std::vector<QDockWidget*> shown;
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>())
+        if (dock->isVisible() && !dock->visibleRegion().isEmpty()) shown.push_back(dock);
+    return shown;
+}
+
+// "<dock>: <control> under <other dock>" for each shown control of a shown dock
+// that another shown dock lies over, and "<dock>: <button> outside its dock"
+// for a button that reaches beyond its own dock.
+std::vector<std::string> dockOverlaps(QMainWindow& window)
+{
+    const std::vector<QDockWidget*> shown = shownDocks(window);
+    std::vector<std::string> found;
+    for (QDockWidget* dock : shown) {
+        const QRect own = dock->geometry();
+        for (QWidget* control : dock->widget()->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !isControl(*control)) continue;
+            const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
+            const std::string named = dock->windowTitle().toStdString() + ": " + controlName(*control);
+            if (qobject_cast<QAbstractButton*>(control) != nullptr && !own.contains(at))
+                found.push_back(named + " outside its dock");
+            for (QDockWidget* other : shown)
+                if (other != dock && other->geometry().intersects(at & own))
+                    found.push_back(named + " under " + other->windowTitle().toStdString());
+        }
+    }
+    return found;
+}
+
+// The picture of the window's left dock column, its docks and their tabs as
+// they are shown, down to the bottom docks.
+void saveLeftDockColumn(QMainWindow& window, const QString& name)
+{
+    QRect column;
+    int bottom = window.height();
+    for (QDockWidget* dock : shownDocks(window)) {
+        if (window.dockWidgetArea(dock) == Qt::LeftDockWidgetArea) column |= dock->geometry();
+        if (window.dockWidgetArea(dock) == Qt::BottomDockWidgetArea) bottom = std::min(bottom, dock->y());
+    }
+    if (!column.isEmpty()) window.grab(column.adjusted(0, 0, 0, bottom - 1 - column.bottom())).save(screenshotPath(name));
+}
 
 void readOpened(QWidget& window, const QString& what, PluginSweep& sweep)
 {
@@ -133,6 +200,8 @@ PluginSweep sweepPluginCommands(NrvnPilotDeckMainWindow& window, ScriptedPromptR
     sweep.steps = run.steps;
     sweep.lagging = run.lagging;
     saveWindow(window, "language_zh_plugins.png");
+    sweep.dockOverlaps = dockOverlaps(window);
+    saveLeftDockColumn(window, "language_zh_left_dock_column.png");
     return sweep;
 }
 
@@ -334,9 +403,11 @@ const std::vector<SweepStep> expectedSweep{
     {"pilotdeck.plugin.relocation.recover_localization", {"workmode", "robot recoverlocalization"}},
     {"pilotdeck.plugin.schedule_area.command_drawschedulearea", {"dialog addRestrictedAreaDlg", "workmode"}},
     {"pilotdeck.plugin.schedule_area.command_setmapid", {"dialog NrvnSetMapIdForm", "dialog addRestrictedAreaDlg"}},
-    {"pilotdeck.plugin.virtualtrack.command_drawlinetrack", {"box 警告: 虚拟轨道穿过或靠近障碍物", "workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_drawlinetrack", {"workmode", "robot addline"}},
     {"pilotdeck.plugin.virtualtrack.command_drawcurvetrack", {"workmode", "robot addlines"}},
     {"pilotdeck.plugin.virtualtrack.command_selecttrack", {"workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_movetrack", {"box 警告: 虚拟轨道穿过或靠近障碍物", "workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_erasetrack", {"workmode", "robot removelinebyid"}},
     {"pilotdeck.plugin.virtualtrack.command_cleartracks", {"workmode", "robot clearlines"}},
     {"pilotdeck.plugin.virtualtrack.command_toggle_virtualtrack_with_oa", {"workmode"}},
     {"pilotdeck.plugin.virtualtrack.command_movebytrack", {"workmode"}},
@@ -440,7 +511,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                                                        "relocation", "schedule_area", "vexel_cfg_tool",
                                                        "virtualtrack"}))
         << plugins.commands << " commands ran";
-    EXPECT_EQ(plugins.commands, 43) << printed(plugins.steps);
+    EXPECT_EQ(plugins.commands, 45) << printed(plugins.steps);
     EXPECT_TRUE(printed(plugins.steps) == printed(expectedSweep))
         << "rows that differ:" << differingRows(plugins.steps, expectedSweep) << "\nthe sweep ran:" << printed(plugins.steps);
     // Patrolling and clearing an empty patrol list have nothing to show or send.
@@ -448,6 +519,8 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                 testing::ElementsAre("pilotdeck.plugin.patrol.clear_list", "pilotdeck.plugin.patrol.toggle"))
         << printed(plugins.steps);
     EXPECT_THAT(plugins.lagging, testing::IsEmpty());
+    // At 1024 x 768 every dock's controls are its own to show.
+    EXPECT_THAT(plugins.dockOverlaps, testing::IsEmpty());
     EXPECT_TRUE(plugins.english.empty()) << testing::PrintToString(plugins.english);
     EXPECT_TRUE(failureEnglish.empty()) << testing::PrintToString(failureEnglish);
     EXPECT_TRUE(dialogEnglish.empty()) << testing::PrintToString(dialogEnglish);
