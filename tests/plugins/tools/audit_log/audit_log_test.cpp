@@ -10,6 +10,7 @@
 #include "support/app/instant_wait_policy.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
+#include "support/app/socket_robot.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -140,28 +141,16 @@ class AuditLogSocketTest : public AuditLogTest {
 protected:
     AuditLogSocketTest()
     {
-        pilotdeck::test::answerConnectRequests(fakeRobot_);
-        robot_ = boost::make_shared<Robot>("SN-0042", "Robot SN-0042",
-                                           NrvnRobotTcpConnectSession{"robot", "127.0.0.1", fakeRobot_.port()});
-        robot_->setRobotControllerAndData(controller_, &data_);
-        robots->setSelectedRobot(robot_);
+        robots->setSelectedRobot(robot_.robot());
         plugin->setWaitPolicy(std::make_shared<plugin::RobotWaitPolicy>());
-        const auto connected = controller_->asyncConnect("127.0.0.1", fakeRobot_.port());
-        connectedOk_ = connected.wait_for(boost::chrono::seconds(10)) == boost::future_status::ready &&
-                       connected.get().code == 0;
+        connectedOk_ = robot_.connect();
     }
     ~AuditLogSocketTest() override
     {
         robots->setSelectedRobot(nullptr);
-        controller_->disconnect();
-        robot_->detachController();
     }
 
-    pilotdeck::test::FakeRobot fakeRobot_;
-    FakeRobotData data_;
-    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> controller_ =
-        robot_platforms::kairon::ctrl::Controller::create();
-    boost::shared_ptr<Robot> robot_;
+    SocketRobot robot_;
     bool connectedOk_ = false;
 };
 
@@ -169,12 +158,12 @@ TEST_F(AuditLogSocketTest, a_fetch_the_robot_refuses_names_the_robot_in_english_
 {
     ASSERT_TRUE(connectedOk_);
     using pilotdeck::test::FakeRobot;
-    fakeRobot_.on("getoperationauditlogs", FakeRobot::unsupported());
+    robot_.fake().on("getoperationauditlogs", FakeRobot::unsupported());
     form().onBtnGetLogClicked();
     Json::Value refusal(Json::objectValue);
     refusal["code"] = 0;
     refusal["codestr"] = "operation_fail";
-    fakeRobot_.on("getoperationauditlogs", FakeRobot::reply(refusal));
+    robot_.fake().on("getoperationauditlogs", FakeRobot::reply(refusal));
     {
         const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
                                          "/pilotdeck.plugin.audit_log");
