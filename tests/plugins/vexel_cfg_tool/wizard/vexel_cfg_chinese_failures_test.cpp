@@ -54,6 +54,17 @@ protected:
         EXPECT_FALSE(test::saveScreenPicture(smallScreen, {{&window, QRect(QPoint(0, 0), window.size())}}, name).empty());
     }
     const MessageBoxPrompt& lastBox() const { return prompts->boxes().back(); }
+    // The advanced form, opened through the wizard from a tool file written into folder.
+    VexelCfgToolAdvForm* openAdvancedFromFile(const pilotdeck::test::TempFolder& folder)
+    {
+        const std::string good = folder.path() + "/lab.vexel_cfg_dat";
+        std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
+        VexelCfgInitForm& wizard = openAtModeStep();
+        wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+        prompts->chooseFile({QString::fromStdString(good), {}});
+        wizard.referenceLoad().onBtnLoadFromFileClicked_();
+        return controller() ? controller()->advForm() : nullptr;
+    }
 
     test::ProgramStyleSheet style;
     // The program's own and the tool's, as the program loads them.
@@ -148,13 +159,7 @@ TEST_F(VexelCfgChineseFailuresTest, a_tool_file_that_does_not_load_is_named_unde
 TEST_F(VexelCfgChineseFailuresTest, a_tool_file_saved_into_a_missing_folder_says_so)
 {
     pilotdeck::test::TempFolder folder;
-    const std::string good = folder.path() + "/lab.vexel_cfg_dat";
-    std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
-    VexelCfgInitForm& wizard = openAtModeStep();
-    wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
-    prompts->chooseFile({QString::fromStdString(good), {}});
-    wizard.referenceLoad().onBtnLoadFromFileClicked_();
-    VexelCfgToolAdvForm* form = controller() ? controller()->advForm() : nullptr;
+    VexelCfgToolAdvForm* form = openAdvancedFromFile(folder);
     ASSERT_NE(form, nullptr);
     const std::string target = folder.path() + "/gone/lab.vexel_cfg_dat";
     prompts->chooseFile({QString::fromStdString(target), {}});
@@ -188,33 +193,11 @@ TEST_F(VexelCfgChineseFailuresTest, a_device_of_an_unknown_model_is_named_under_
     EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_unknown_model_device_box").empty());
 }
 
-TEST_F(VexelCfgChineseFailuresTest, a_listed_model_the_metadata_no_longer_holds_is_named)
-{
-    VexelCfgInitForm& form = openAtModeStep();
-    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
-    form.referenceLoad().onBtnLoadByVexelTypeClicked_();
-    // As if the metadata were read again with fewer models while the list was open.
-    QComboBox& models = form.modelSelect().models();
-    models.addItem("Gone", models.count());
-    models.setCurrentIndex(models.count() - 1);
-    form.modelSelect().onBtnConfirmClicked_();
-    ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(lastBox().title.toStdString(), "错误");
-    EXPECT_EQ(lastBox().text.toStdString(), "未选择 Vexel 型号。\n型号：Gone");
-    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_model_gone_box").empty());
-}
-
 // Each of the three files written beside the tool file, refused in turn.
 TEST_F(VexelCfgChineseFailuresTest, each_side_file_that_cannot_be_written_is_named_under_its_sentence)
 {
     pilotdeck::test::TempFolder folder;
-    const std::string good = folder.path() + "/lab.vexel_cfg_dat";
-    std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
-    VexelCfgInitForm& wizard = openAtModeStep();
-    wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
-    prompts->chooseFile({QString::fromStdString(good), {}});
-    wizard.referenceLoad().onBtnLoadFromFileClicked_();
-    VexelCfgToolAdvForm* form = controller() ? controller()->advForm() : nullptr;
+    VexelCfgToolAdvForm* form = openAdvancedFromFile(folder);
     ASSERT_NE(form, nullptr);
     const std::pair<const char*, std::string> rows[] = {
         {".vexel_base_user_cfg", "保存基础用户配置文件失败。"},

@@ -3,6 +3,8 @@
 #include "plugins/vexel_cfg_tool/failure_words.h"
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/plugin_library_fixture.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
@@ -280,6 +282,13 @@ TEST_F(VexelCfgInitFormTest, a_listed_model_the_metadata_no_longer_holds_is_refu
     EXPECT_EQ(prompts->boxes()[0].title + ": " + prompts->boxes()[0].text, "Error: no vexel model selected.\nModel: Gone");
     EXPECT_EQ(form.currentStep(), &form.modelSelect());
     EXPECT_FALSE(controller()->uiHelper()->selectedModel);
+    // As a 中文 operator reads it.
+    const test::ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.vexel_cfg_tool");
+    ASSERT_TRUE(chinese.loaded());
+    form.modelSelect().onBtnConfirmClicked_();
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    EXPECT_EQ(prompts->boxes()[1].title + ": " + prompts->boxes()[1].text, "错误: 未选择 Vexel 型号。\n型号：Gone");
+    EXPECT_FALSE(test::saveBoxPicture(prompts->boxes()[1], "vexelcfg_zh_model_gone_box").empty());
 }
 
 TEST_F(VexelCfgInitFormTest, tool_files_load_or_show_their_error)
