@@ -1,7 +1,9 @@
 #include "support/app/translation_guard.h"
 
 #include "host_api/widgets/failure_label.h"
+#include "support/app/fake_pilot_deck_main.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "widgets/progress_widget.h"
 #include "support/test_executable.h"
 
 #include <QCoreApplication>
@@ -156,6 +158,66 @@ TEST(TranslationGuard, watches_every_box_of_the_scripted_runner_and_every_failur
     EXPECT_THAT(reported([&] { showFailureLabel(label, sentence, "End of file"); }), IsEmpty());
     EXPECT_THAT(reported([&] { showFailureLabel(label, "Connection reset by peer"); }),
                 ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
+}
+
+// Both ends of the one progress panel: the fake main service plug-ins and
+// services call, and the real panel whose failure the main service shows.
+TEST(TranslationGuard, watches_the_failure_of_the_fake_main_services_progress_and_of_the_real_panel)
+{
+    const QString sentence = translated("QObject", "The robot did not answer in time");
+    test::FakePilotDeckMain main;
+    EXPECT_THAT(reported([&] { main.setProgressError(sentence.toStdString()); }), IsEmpty());
+    EXPECT_THAT(reported([&] { main.setProgressError("Sync map timeout."); }),
+                ElementsAre(HasSubstr("untranslated progress failure «Sync map timeout.»")));
+
+    ProgressWidget panel("Sync Map", nullptr, true, true, 0.9);
+    EXPECT_THAT(reported([&] { panel.onProgressWidgetError_(sentence); }), IsEmpty());
+    ProgressWidget raw("Sync Map", nullptr, true, true, 0.9);
+    EXPECT_THAT(reported([&] { raw.onProgressWidgetError_(QString::fromLatin1("Connection reset by peer")); }),
+                ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
+}
+
+struct PaintedCase {
+    const char* name;
+    const char* styleSheet;
+    // Set with setText after showFailureLabel gave it its sentence; null: none.
+    const char* setAfter;
+    bool throughShowFailureLabel;
+    bool reported;
+};
+
+const PaintedCase paintedCases[] = {
+    {"a red failure set with setText", "QLabel { color: red; }", nullptr, false, true},
+    {"a light red failure set with setText", "QLabel { color: #FF6B6B; }", nullptr, false, true},
+    {"a red failure through showFailureLabel", "QLabel { color: red; }", nullptr, true, false},
+    {"a failure label given another text with setText", "QLabel { color: red; }", "Done", true, true},
+    {"a white status set with setText", "QLabel { color: white; }", nullptr, false, false},
+    {"an amber warning set with setText", "QLabel { color: #E8B04A; }", nullptr, false, false},
+};
+
+TEST(TranslationGuard, a_label_painted_red_with_a_text_showFailureLabel_did_not_give_it_is_reported)
+{
+    const QString sentence = translated("QObject", "The robot did not answer in time");
+    for (const PaintedCase& paintedCase : paintedCases) {
+        SCOPED_TRACE(paintedCase.name);
+        QLabel label;
+        label.setObjectName("statusLabel");
+        label.setStyleSheet(paintedCase.styleSheet);
+        if (paintedCase.throughShowFailureLabel)
+            showFailureLabel(label, sentence);
+        else
+            label.setText(sentence);
+        if (paintedCase.setAfter != nullptr) label.setText(paintedCase.setAfter);
+        const auto messages = reported([&] { label.grab(); });
+        if (paintedCase.reported)
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("failure label «" + label.text().toStdString() +
+                                                        "» (statusLabel) is painted in a failure's colour but was "
+                                                        "not set through showFailureLabel")));
+        else
+            EXPECT_THAT(messages, IsEmpty());
+        // Said once while its text stays.
+        EXPECT_THAT(reported([&] { label.grab(); }), IsEmpty());
+    }
 }
 
 // Only the box shown before any setting can be read is English by right, and
