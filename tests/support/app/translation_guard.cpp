@@ -274,8 +274,9 @@ private:
         if (reported_ == label && reportedText_ == label->text()) return;
         reported_ = label;
         reportedText_ = label->text();
-        report("failure label " + quoted(label->text()) + " (" + label->objectName() +
-               ") is painted in a failure's colour but was not set through showFailureLabel, so its words pass no "
+        const QString name = label->objectName().isEmpty() ? QString() : " (" + label->objectName() + ")";
+        report("failure label " + quoted(label->text()) + name +
+               " is painted in a failure's colour but was not set through showFailureLabel, so its words pass no "
                "guard: show it with showFailureLabel");
     }
 
