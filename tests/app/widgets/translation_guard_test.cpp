@@ -129,6 +129,30 @@ TEST(TranslationGuard, under_a_chinese_translator_only_chinese_passes)
     EXPECT_THAT(pluginProblem, HasSubstr("reads English under the Chinese translator"));
 }
 
+// The robot's "medium" is listed as 中: a sentence that names it so passes,
+// one with the robot's own word does not; a word no catalog holds is data.
+TEST(TranslationGuard, under_a_chinese_translator_a_robots_word_the_catalogs_translate_must_read_translated)
+{
+    QTranslator chinese;
+    const std::string catalog = pilotdeck::test::besideTestExecutable("media/info/lang/pilot_deck_zh.qm");
+    ASSERT_TRUE(chinese.load(QString::fromStdString(catalog)));
+    QCoreApplication::installTranslator(&chinese);
+    const char* const panel = "vemo::kairon::pilot_deck::NrvnRobotSpeedWidget";
+    const QString refused = translated(panel, "Failed to set %1 to %2: the robot refused it.");
+    const QString name = translated(panel, "Max Moving Speed");
+    const QString speed = translated("NrvnRobotSpeedWidget", "medium");
+    const auto problem = [&](const QString& word) {
+        return test::untranslatedText("failure label", refused.arg(name, word)).toStdString();
+    };
+    const std::string listed = problem(speed), raw = problem("medium"), data = problem("careful");
+    QCoreApplication::removeTranslator(&chinese);
+
+    EXPECT_EQ(speed, QString::fromUtf8("中"));
+    EXPECT_THAT(listed, IsEmpty());
+    EXPECT_THAT(raw, HasSubstr("holds «medium», a word the catalogs translate (as «中»), as the robot sent it"));
+    EXPECT_THAT(data, IsEmpty());
+}
+
 // The failures the guard reports through the running test.
 std::vector<std::string> reported(const std::function<void()>& show)
 {

@@ -162,11 +162,33 @@ private:
     {
         for (int index = 1; index <= match.lastCapturedIndex(); ++index) {
             const QString argument = match.captured(index);
+            const Verdict word = untranslatedWord(argument, shape);
+            if (!word.passes) return word;
             if (!argument.contains(sentence) || argument.contains(fileName)) continue;
             const Verdict verdict = text(argument, depth + 1);
             if (!verdict.passes)
                 return failing("its argument " + quoted(argument) + " of the translated " + quoted(shape) + " " +
                                verdict.why);
+        }
+        return passing();
+    }
+
+    // Under Chinese, a robot's own word the program shows translated elsewhere
+    // ("medium", listed as 中) reads translated in a sentence too. Only a
+    // lower-case word standing alone: no name, id, address or file's part.
+    Verdict untranslatedWord(const QString& argument, const QString& shape) const
+    {
+        static const QRegularExpression word("(?<![\\w./:@\\\\-])[a-z]+(?![\\w./:@\\\\-])");
+        if (!chinese_) return passing();
+        auto found = word.globalMatch(argument);
+        while (found.hasNext()) {
+            const QString robotWord = found.next().captured();
+            const auto translation = translator_.catalogTranslation(robotWord);
+            if (!translation) continue;
+            return failing("its argument " + quoted(argument) + " of the translated " + quoted(shape) +
+                           " holds " + quoted(robotWord) + ", a word the catalogs translate (as " +
+                           quoted(*translation) + "), as the robot sent it: show it translated, as the program "
+                           "does elsewhere");
         }
         return passing();
     }
