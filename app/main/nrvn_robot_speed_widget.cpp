@@ -287,9 +287,10 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
         log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
         showFailure(tr("Error: %1").arg(tr("Failed to get motion strategy: %1").arg(reason.sentence)), reason.details);
     } catch (const std::exception& e) {
-        showFailure(tr("Operation failed"), QString::fromUtf8(e.what()));
+        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."),
+                    QString::fromUtf8(e.what()));
     } catch (...) {
-        showFailure(tr("Operation failed"));
+        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."));
     }
 }
 

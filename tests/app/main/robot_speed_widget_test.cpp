@@ -122,7 +122,8 @@ TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Failed,
                "Error: Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
           // Not the robot's SDK: the panel's own words, the text behind them as tool tip.
-          Case{"btnStrategyGet", "getPrivateConfig", Answer::Thrown, "Operation failed", true, "bad reply"},
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Thrown,
+               "Operation failed\nThe motion strategy could not be read from the robot.", true, "bad reply"},
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Done, "Get motion strategy successfully: default", false,
                ""}}) {
         SCOPED_TRACE(c.text.toStdString());
