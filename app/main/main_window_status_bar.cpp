@@ -3,6 +3,7 @@
 #include "main/main_window_context.h"
 
 #include "host_api/widgets/elided_label.h"
+#include "host_api/widgets/failure_label.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -43,7 +44,10 @@ void MainWindowStatusBar::showDriver(bool working, const QString& name)
 {
     QLabel* driver = labels_.back();
     driver->setStyleSheet(working ? "QLabel { color: white; }" : "QLabel { color: red; }");
-    driver->setText(working ? name : mainWindowText("No Graphics Driver"));
+    if (working)
+        driver->setText(name);
+    else
+        showFailureLabel(*driver, mainWindowText("No Graphics Driver"));
 }
 
 void MainWindowStatusBar::showEraser(float size)

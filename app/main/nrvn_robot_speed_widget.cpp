@@ -281,15 +281,16 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
         if (id.empty()) id = "default";
         const int index = strategies_->findText(QString::fromStdString(id));
         if (index >= 0) strategies_->setCurrentIndex(index);
-        showStatus(tr("Get motion strategy successfully: ") + QString::fromStdString(id), false);
+        showStatus(tr("Get motion strategy successfully: ") + QString::fromStdString(id));
     } catch (const system::detail::ExceptionBase& e) {
         const FailureText reason = failureText(e);
         log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
         showFailure(tr("Error: %1").arg(tr("Failed to get motion strategy: %1").arg(reason.sentence)), reason.details);
     } catch (const std::exception& e) {
-        showFailure(tr("Operation failed"), QString::fromUtf8(e.what()));
+        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."),
+                    QString::fromUtf8(e.what()));
     } catch (...) {
-        showFailure(tr("Operation failed"));
+        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."));
     }
 }
 
@@ -310,7 +311,7 @@ void NrvnRobotSpeedWidget::onBtnStrategySetClicked_()
         if (!waitForFuture(accepted, requestWait))
             showFailure(tr("The robot did not answer in time: motion strategy %1 may still take effect.").arg(id));
         else if (accepted.get())
-            showStatus(tr("Set motion strategy successfully"), false);
+            showStatus(tr("Set motion strategy successfully"));
         else
             showFailure(tr("Failed to set motion strategy %1: the robot refused it.").arg(id));
     } catch (const std::exception& e) {
@@ -361,9 +362,9 @@ void NrvnRobotSpeedWidget::onBtnParamGetClicked_()
 {
     if (const auto controller = currentController()) {
         loadSpeedParameters(controller);
-        showStatus(tr("Done"), false);
+        showStatus(tr("Done"));
     } else {
-        showStatus(tr("Robot disconnected"), false);
+        showStatus(tr("Robot disconnected"));
     }
 }
 
@@ -373,7 +374,7 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
     const auto robot = manager ? manager->getSelectedRobot() : nullptr;
     const auto controller = robot ? robot->getController() : nullptr;
     if (!controller) {
-        showStatus(tr("Robot disconnected"), false);
+        showStatus(tr("Robot disconnected"));
         return;
     }
     struct Write {
@@ -418,7 +419,7 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
             return;
         }
     }
-    showStatus(tr("Done"), false);
+    showStatus(tr("Done"));
 }
 
 void NrvnRobotSpeedWidget::onBtnParamSetClicked_()
@@ -447,16 +448,16 @@ void NrvnRobotSpeedWidget::onAngularSpeedCbxCurrentIndexChanged(int)
     showCustomEdit(sections()[1]);
 }
 
-void NrvnRobotSpeedWidget::showStatus(const QString& text, bool isError)
+void NrvnRobotSpeedWidget::showStatus(const QString& text)
 {
-    status_->setStyleSheet(isError ? "QLabel { color: red; }" : "QLabel { color: white; }");
+    status_->setStyleSheet("QLabel { color: white; }");
     status_->setText(text);
     status_->setToolTip({});
 }
 
 void NrvnRobotSpeedWidget::showFailure(const QString& sentence, const QString& details)
 {
-    showStatus(sentence, true);
+    status_->setStyleSheet("QLabel { color: red; }");
     showFailureLabel(*status_, sentence, details);
 }
 

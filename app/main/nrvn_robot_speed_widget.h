@@ -81,7 +81,7 @@ private:
     void loadCurrentStrategy(const std::shared_ptr<IRobotController>& controller);
     void loadSpeedParameters(const std::shared_ptr<IRobotController>& controller);
     void applySpeedParameters();
-    void showStatus(const QString& text, bool isError);
+    void showStatus(const QString& text);
     // In red, the robot's own message as the tool tip.
     void showFailure(const QString& sentence, const QString& details = {});
     void enableStrategyControls(bool enable);

@@ -3,6 +3,7 @@
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
 #include "host_api/robots/i_robot_manager.h"
+#include "host_api/widgets/failure_label.h"
 #include "robots/nrvn_sensors_info_widget.h"
 
 #include <QCloseEvent>
@@ -169,6 +170,7 @@ QWidget* NrvnEditRobotInfoWidget::buildParameterPage()
     lblParamProblem_ = new QLabel(page);
     lblParamProblem_->setObjectName("lblParamProblem");
     lblParamProblem_->setTextFormat(Qt::PlainText);
+    lblParamProblem_->setStyleSheet("QLabel { color: red; }");
     lblParamProblem_->hide();
 
     auto* grid = new QGridLayout;
@@ -226,8 +228,7 @@ void NrvnEditRobotInfoWidget::loadParameters()
     }
     if (!read) {
         // Nothing shown could be trusted, and Ok would overwrite the robot's value.
-        lblParamProblem_->setText(tr("Could not read the robot's parameters."));
-        lblParamProblem_->show();
+        showParameterProblem(tr("Could not read the robot's parameters."));
         for (QWidget* field : std::initializer_list<QWidget*>{cbxSpeed_, txtCustomSpeed_, txtPowerOff_, btnParamOk_})
             field->setEnabled(false);
         return;
@@ -274,7 +275,7 @@ bool NrvnEditRobotInfoWidget::writeParameter(const ControllerPtr& controller, co
 
 void NrvnEditRobotInfoWidget::showParameterProblem(const QString& text)
 {
-    lblParamProblem_->setText(text);
+    showFailureLabel(*lblParamProblem_, text);
     lblParamProblem_->show();
 }
 

@@ -2421,6 +2421,10 @@ Please check the connection to the KAIRON wifi network.</source>
         <source>Operation failed</source>
         <translation>操作失败</translation>
     </message>
+    <message>
+        <source>The motion strategy could not be read from the robot.</source>
+        <translation>未能从机器人读取运动策略。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::NrvnSensorsInfoWidget</name>

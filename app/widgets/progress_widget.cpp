@@ -1,5 +1,6 @@
 #include "widgets/progress_widget.h"
 
+#include "host_api/widgets/failure_label.h"
 #include "host_api/widgets/shown_text.h"
 
 #include <QCloseEvent>
@@ -154,7 +155,10 @@ void ProgressWidget::finish(const QString& text, bool error)
     confirm_->show();
     // Plain text in red, in place of rich text that could carry outside markup.
     result_->setStyleSheet(error ? "font-size: 9pt; color: red;" : "font-size: 9pt;");
-    result_->setText(shownText(text));
+    if (error)
+        showFailureLabel(*result_, text);
+    else
+        result_->setText(shownText(text));
 }
 
 QString ProgressWidget::formatElapsed(qint64 seconds)

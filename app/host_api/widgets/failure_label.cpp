@@ -3,9 +3,12 @@
 #include "host_api/widgets/shown_text.h"
 
 #include <QLabel>
+#include <QVariant>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
+
+const char* const shownFailureProperty = "shownFailure";
 
 std::function<void(const QString&)>& watcher()
 {
@@ -20,6 +23,12 @@ void showFailureLabel(QLabel& label, const QString& sentence, const QString& det
     if (watcher()) watcher()(sentence);
     label.setText(shownText(sentence));
     label.setToolTip(shownText(details));
+    label.setProperty(shownFailureProperty, label.text());
+}
+
+QString shownFailure(const QLabel& label)
+{
+    return label.property(shownFailureProperty).toString();
 }
 
 void watchFailureLabels(std::function<void(const QString& sentence)> installed)

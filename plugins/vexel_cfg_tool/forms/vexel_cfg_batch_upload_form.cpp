@@ -7,6 +7,7 @@
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
 #include "vexel_cfg_tool/tool/json_file_failure.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_ui_helper.h"
+#include "host_api/widgets/failure_label.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QCloseEvent>
@@ -107,7 +108,7 @@ void VexelCfgBatchUploadForm::onBtnSelCfgFileClicked()
     document_ = Json::Value();
     pathEdit_->clear();
     uploadButton_->setEnabled(false);
-    status_->setText(tr("Loading config file."));
+    showStatus(tr("Loading config file."));
     VexelCfgUiHelper& helper = *controller_->uiHelper();
     JsonFileProblem problem = JsonFileProblem::none;
     const QString error = helper.loadFromToolFile(path, &problem);
@@ -122,7 +123,7 @@ void VexelCfgBatchUploadForm::onBtnSelCfgFileClicked()
     document_["agent"] = helper.agentCfg;
     pathEdit_->setText(path);
     uploadButton_->setEnabled(true);
-    status_->setText(tr("Config file loaded."));
+    showStatus(tr("Config file loaded."));
 }
 
 void VexelCfgBatchUploadForm::onBtnUploadClicked()
@@ -138,7 +139,7 @@ void VexelCfgBatchUploadForm::onBtnUploadClicked()
     }
     controller_->deviceAgent()->getHostInfo(this, targetHost_, false);
     setBusy(true);
-    status_->setText(tr("upload to %1, connecting ...").arg(targetHost_));
+    showStatus(tr("upload to %1, connecting ...").arg(targetHost_));
     startElapsedTimer();
 }
 
@@ -146,7 +147,7 @@ void VexelCfgBatchUploadForm::onSigResultGetHostInfo(int result, const QString& 
 {
     if (result == 0) {
         controller_->deviceAgent()->uploadConfig(this, document_, false);
-        status_->setText(tr("uploading to %1, ...").arg(targetHost_));
+        showStatus(tr("uploading to %1, ...").arg(targetHost_));
         return;
     }
     report(result, tr("connect to %1, canceled.").arg(host), tr("connect to %1, failed.").arg(host));
@@ -156,7 +157,7 @@ void VexelCfgBatchUploadForm::onSigResultGetHostInfo(int result, const QString& 
 void VexelCfgBatchUploadForm::onSigResultUploadConfig(int result)
 {
     if (result == 0)
-        status_->setText(tr("upload to %1, OK.").arg(targetHost_));
+        showStatus(tr("upload to %1, OK.").arg(targetHost_));
     else
         report(result, tr("upload to %1, canceled.").arg(targetHost_), tr("upload to %1, failed.").arg(targetHost_));
     endAttempt();
@@ -166,7 +167,12 @@ void VexelCfgBatchUploadForm::report(int result, const QString& canceled, const 
 {
     const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
     const QString text = result == 2 ? canceled : resultWithReason(failed, agent.failureSentence());
-    status_->setText(text);
+    if (result == 2) {
+        showStatus(text);
+    } else {
+        status_->setStyleSheet("QLabel { color: red; }");
+        showFailureLabel(*status_, text, QString::fromStdString(agent.failureReason()));
+    }
     MessageBoxPrompt prompt;
     prompt.icon = result == 2 ? QMessageBox::Warning : QMessageBox::Critical;
     prompt.title = result == 2 ? tr("Warning") : tr("Error");
@@ -175,6 +181,13 @@ void VexelCfgBatchUploadForm::report(int result, const QString& canceled, const 
     if (result != 2)
         prompt.detailedText = QString::fromStdString(agent.failureReason());
     PromptRunner::current().askMessageBox(prompt);
+}
+
+void VexelCfgBatchUploadForm::showStatus(const QString& text)
+{
+    status_->setStyleSheet({});
+    status_->setText(text);
+    status_->setToolTip({});
 }
 
 void VexelCfgBatchUploadForm::onBtnCancelClicked()

@@ -53,7 +53,9 @@ private:
     void startElapsedTimer();
     void stopElapsedTimer();
     void endAttempt();
-    // The attempt's result text in the status line and a box.
+    // A step or a canceled attempt in the status line; a failure goes through report.
+    void showStatus(const QString& text);
+    // The attempt's result text in the status line (a failure in red) and a box.
     void report(int result, const QString& canceled, const QString& failed);
     void setBusy(bool busy);
 

@@ -1,5 +1,7 @@
 #include "main/main_window_status_bar.h"
 
+#include "support/app/screenshot.h"
+
 #include <QLabel>
 #include <QStatusBar>
 
@@ -36,6 +38,13 @@ TEST(MainWindowStatusBar, a_3d_view_that_did_not_come_up_is_shown_in_red)
     bar.showDriver(false, "OpenGL");
     EXPECT_EQ(bar.labels().back()->text(), "No Graphics Driver");
     EXPECT_EQ(bar.labels().back()->styleSheet(), "QLabel { color: red; }");
+    {
+        // Along the foot of a 1024-wide main window.
+        const ProgramStyleSheet look;
+        statusBar.resize(1024, statusBar.sizeHint().height());
+        statusBar.show();
+        EXPECT_FALSE(saveScreenshot(statusBar, "status_bar_no_graphics_driver").empty());
+    }
     bar.showDriver(true, "OpenGL");
     EXPECT_EQ(bar.labels().back()->text(), "OpenGL");
     EXPECT_EQ(bar.labels().back()->styleSheet(), "QLabel { color: white; }");

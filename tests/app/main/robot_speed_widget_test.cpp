@@ -122,7 +122,8 @@ TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Failed,
                "Error: Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
           // Not the robot's SDK: the panel's own words, the text behind them as tool tip.
-          Case{"btnStrategyGet", "getPrivateConfig", Answer::Thrown, "Operation failed", true, "bad reply"},
+          Case{"btnStrategyGet", "getPrivateConfig", Answer::Thrown,
+               "Operation failed\nThe motion strategy could not be read from the robot.", true, "bad reply"},
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Done, "Get motion strategy successfully: default", false,
                ""}}) {
         SCOPED_TRACE(c.text.toStdString());
@@ -136,6 +137,20 @@ TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_
         EXPECT_EQ(panel->statusLabel()->toolTip(), c.toolTip);
     }
     EXPECT_EQ(controller().journalOf({"setPrivateConfig"}).front(), "setPrivateConfig 2 fast");
+}
+
+// Thrown as no exception type the panel knows: its own words still say which read failed.
+struct NoStandardException {};
+
+TEST_F(RobotSpeedWidgetTest, a_strategy_read_that_throws_something_else_says_the_strategy_could_not_be_read)
+{
+    connect();
+    panel = makePanel();
+    controller().failNext("getPrivateConfig", boost::copy_exception(NoStandardException{}));
+    click("btnStrategyGet");
+    EXPECT_EQ(status(), "Operation failed\nThe motion strategy could not be read from the robot.");
+    EXPECT_TRUE(statusIsRed());
+    EXPECT_EQ(panel->statusLabel()->toolTip(), "");
 }
 
 TEST_F(RobotSpeedWidgetTest, rejected_speeds_hide_their_sections_until_a_later_robot_answers)

@@ -1,6 +1,7 @@
 #include "robots/nrvn_edit_robot_info_widget.h"
 
 #include "app/robots/robot_manager_fixture.h"
+#include "support/app/screenshot.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -153,6 +154,13 @@ TEST_F(NrvnEditRobotInfoWidgetTest, AFailedOrUnansweredSpeedReadDisablesThePage)
         EXPECT_FALSE(child<QComboBox>("cbxSpeed")->isEnabled());
         EXPECT_FALSE(child<QPushButton>("btnParamOk")->isEnabled());
         EXPECT_EQ(child<QLabel>("lblParamProblem")->text(), "Could not read the robot's parameters.");
+        if (speed) {
+            // The parameter page as the operator turns to it, the problem in red under the fields.
+            const ProgramStyleSheet look;
+            auto* tabWidget = window->findChild<QTabWidget*>();
+            tabWidget->setCurrentIndex(tabs().indexOf("Parameter"));
+            EXPECT_FALSE(saveScreenshot(*window, "edit_robot_parameters_unreadable").empty());
+        }
         window.reset();
         manager->onDisconnectCurrentRobot();
         ASSERT_TRUE(waitFor("stateDisconnected SN-1"));

@@ -113,9 +113,10 @@ TEST(ProgressWidget, a_modal_panel_ended_by_an_error_keeps_its_ancestors_disable
     failed->onStatusChanged_("Synchronising the map");
     failed->onProgressChanged_(30);
     window.setEnabled(true);
-    failed->onProgressWidgetError_("Sync map timeout.");
+    const QString timeout = QCoreApplication::translate("QObject", "The robot did not answer in time");
+    failed->onProgressWidgetError_(timeout);
     EXPECT_FALSE(window.isEnabled());
-    EXPECT_EQ(failed->resultText(), "Sync map timeout.");
+    EXPECT_EQ(failed->resultText(), timeout);
 
     // Both side by side in one picture.
     QPixmap picture(840, 300);

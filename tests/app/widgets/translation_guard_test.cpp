@@ -1,7 +1,9 @@
 #include "support/app/translation_guard.h"
 
 #include "host_api/widgets/failure_label.h"
+#include "support/app/fake_pilot_deck_main.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "widgets/progress_widget.h"
 #include "support/test_executable.h"
 
 #include <QCoreApplication>
@@ -127,6 +129,30 @@ TEST(TranslationGuard, under_a_chinese_translator_only_chinese_passes)
     EXPECT_THAT(pluginProblem, HasSubstr("reads English under the Chinese translator"));
 }
 
+// The robot's "medium" is listed as 中: a sentence that names it so passes,
+// one with the robot's own word does not; a word no catalog holds is data.
+TEST(TranslationGuard, under_a_chinese_translator_a_robots_word_the_catalogs_translate_must_read_translated)
+{
+    QTranslator chinese;
+    const std::string catalog = pilotdeck::test::besideTestExecutable("media/info/lang/pilot_deck_zh.qm");
+    ASSERT_TRUE(chinese.load(QString::fromStdString(catalog)));
+    QCoreApplication::installTranslator(&chinese);
+    const char* const panel = "vemo::kairon::pilot_deck::NrvnRobotSpeedWidget";
+    const QString refused = translated(panel, "Failed to set %1 to %2: the robot refused it.");
+    const QString name = translated(panel, "Max Moving Speed");
+    const QString speed = translated("NrvnRobotSpeedWidget", "medium");
+    const auto problem = [&](const QString& word) {
+        return test::untranslatedText("failure label", refused.arg(name, word)).toStdString();
+    };
+    const std::string listed = problem(speed), raw = problem("medium"), data = problem("careful");
+    QCoreApplication::removeTranslator(&chinese);
+
+    EXPECT_EQ(speed, QString::fromUtf8("中"));
+    EXPECT_THAT(listed, IsEmpty());
+    EXPECT_THAT(raw, HasSubstr("holds «medium», a word the catalogs translate (as «中»), as the robot sent it"));
+    EXPECT_THAT(data, IsEmpty());
+}
+
 // The failures the guard reports through the running test.
 std::vector<std::string> reported(const std::function<void()>& show)
 {
@@ -156,6 +182,66 @@ TEST(TranslationGuard, watches_every_box_of_the_scripted_runner_and_every_failur
     EXPECT_THAT(reported([&] { showFailureLabel(label, sentence, "End of file"); }), IsEmpty());
     EXPECT_THAT(reported([&] { showFailureLabel(label, "Connection reset by peer"); }),
                 ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
+}
+
+// Both ends of the one progress panel: the fake main service plug-ins and
+// services call, and the real panel whose failure the main service shows.
+TEST(TranslationGuard, watches_the_failure_of_the_fake_main_services_progress_and_of_the_real_panel)
+{
+    const QString sentence = translated("QObject", "The robot did not answer in time");
+    test::FakePilotDeckMain main;
+    EXPECT_THAT(reported([&] { main.setProgressError(sentence.toStdString()); }), IsEmpty());
+    EXPECT_THAT(reported([&] { main.setProgressError("Sync map timeout."); }),
+                ElementsAre(HasSubstr("untranslated progress failure «Sync map timeout.»")));
+
+    ProgressWidget panel("Sync Map", nullptr, true, true, 0.9);
+    EXPECT_THAT(reported([&] { panel.onProgressWidgetError_(sentence); }), IsEmpty());
+    ProgressWidget raw("Sync Map", nullptr, true, true, 0.9);
+    EXPECT_THAT(reported([&] { raw.onProgressWidgetError_(QString::fromLatin1("Connection reset by peer")); }),
+                ElementsAre(HasSubstr("untranslated failure label «Connection reset by peer»: is raw text")));
+}
+
+struct PaintedCase {
+    const char* name;
+    const char* styleSheet;
+    // Set with setText after showFailureLabel gave it its sentence; null: none.
+    const char* setAfter;
+    bool throughShowFailureLabel;
+    bool reported;
+};
+
+const PaintedCase paintedCases[] = {
+    {"a red failure set with setText", "QLabel { color: red; }", nullptr, false, true},
+    {"a light red failure set with setText", "QLabel { color: #FF6B6B; }", nullptr, false, true},
+    {"a red failure through showFailureLabel", "QLabel { color: red; }", nullptr, true, false},
+    {"a failure label given another text with setText", "QLabel { color: red; }", "Done", true, true},
+    {"a white status set with setText", "QLabel { color: white; }", nullptr, false, false},
+    {"an amber warning set with setText", "QLabel { color: #E8B04A; }", nullptr, false, false},
+};
+
+TEST(TranslationGuard, a_label_painted_red_with_a_text_showFailureLabel_did_not_give_it_is_reported)
+{
+    const QString sentence = translated("QObject", "The robot did not answer in time");
+    for (const PaintedCase& paintedCase : paintedCases) {
+        SCOPED_TRACE(paintedCase.name);
+        QLabel label;
+        label.setObjectName("statusLabel");
+        label.setStyleSheet(paintedCase.styleSheet);
+        if (paintedCase.throughShowFailureLabel)
+            showFailureLabel(label, sentence);
+        else
+            label.setText(sentence);
+        if (paintedCase.setAfter != nullptr) label.setText(paintedCase.setAfter);
+        const auto messages = reported([&] { label.grab(); });
+        if (paintedCase.reported)
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("failure label «" + label.text().toStdString() +
+                                                        "» (statusLabel) is painted in a failure's colour but was "
+                                                        "not set through showFailureLabel")));
+        else
+            EXPECT_THAT(messages, IsEmpty());
+        // Said once while its text stays.
+        EXPECT_THAT(reported([&] { label.grab(); }), IsEmpty());
+    }
 }
 
 // Only the box shown before any setting can be read is English by right, and

@@ -3,6 +3,7 @@
 #include "support/default_log_capture.h"
 #include "widgets/progress_widget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -96,14 +97,15 @@ TEST_F(MainProgressTest, cancel_runs_the_cancel_action_and_closes_the_panel)
 
 TEST_F(MainProgressTest, an_error_or_success_swaps_cancel_for_confirm_which_closes)
 {
+    const QString timeout = QCoreApplication::translate("vemo::kairon::pilot_deck::MapHandlerService", "Sync map timeout.");
     for (const bool error : {true, false}) {
         SCOPED_TRACE(error);
         ProgressWidget& panel = show("Upload Map");
         if (error)
-            main().setProgressError("Sync map timeout.");
+            main().setProgressError(timeout.toStdString());
         else
             main().setProgressSuccess("");
-        EXPECT_EQ(panel.resultText(), error ? "Sync map timeout." : "Success");
+        EXPECT_EQ(panel.resultText(), error ? timeout : "Success");
         EXPECT_TRUE(panel.confirmShown());
         EXPECT_TRUE(button(panel, "Cancel")->isHidden());
         button(panel, "Confirm")->click();

@@ -69,6 +69,12 @@ void FakePilotDeckMain::showProgressWidget(const std::string& title, ProgressWid
     note("showProgressWidget " + title);
 }
 
+void FakePilotDeckMain::setProgressError(const std::string& text)
+{
+    note("setProgressError " + text);
+    checkProgressFailure(QString::fromStdString(text));
+}
+
 boost::optional<bool> FakePilotDeckMain::dockVisible(QWidget* widget) const
 {
     std::lock_guard<std::mutex> lock(mutex_);

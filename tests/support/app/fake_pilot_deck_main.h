@@ -3,7 +3,7 @@
 // 20", "setProgressError Sync map timeout."), keeps the last panel's options so
 // a test can press its Cancel, and answers message boxes from a script (by
 // default with the empty future of a main service that has a box open
-// already). Dock and tab calls join the journal ("addDockWidget Layers area 1
+// already); boxes and progress failures pass the translation guard. Dock and tab calls join the journal ("addDockWidget Layers area 1
 // min 200x300", "toggleDockWidget Layers hidden", "closeDockWidget Layers",
 // "addWorkspaceTab Logs", "setCurrentWorkspaceTab Logs"); a closed dock fires
 // the dock-closed list with its widget, as the main service does. The fake
@@ -55,7 +55,8 @@ public:
     void addWorkspaceTab(QWidget* widget, const std::string& title) override;
     void setCurrentWorkspaceTab(QWidget* widget) override;
     void showProgressWidget(const std::string& title, ProgressWidgetOptions options) override;
-    void setProgressError(const std::string& text) override { note("setProgressError " + text); }
+    // Checked by the translation guard as the panel's failure.
+    void setProgressError(const std::string& text) override;
     void setProgressSuccess(const std::string& text) override { note("setProgressSuccess " + text); }
     void setProgressStatus(const std::string& text) override { note("setProgressStatus " + text); }
     void setProgressValue(int value) override { note("setProgressValue " + std::to_string(value)); }

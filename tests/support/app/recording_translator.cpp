@@ -120,6 +120,7 @@ void RecordingTranslator::readCatalog(const QString& path)
             if (!finished) continue;
             entries_.insert(key(context, source, comment), translation);
             sourceContexts_.insert(source, context);
+            if (translation != source) sourceTranslations_.insert(source, translation);
             translations_.insert(translation, true);
             if (!probed && translation != source) {
                 probes_.append({context, source});
@@ -175,6 +176,13 @@ std::optional<QString> RecordingTranslator::catalogContext(const QString& text) 
 {
     const auto it = sourceContexts_.constFind(text);
     if (it == sourceContexts_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> RecordingTranslator::catalogTranslation(const QString& text) const
+{
+    const auto it = sourceTranslations_.constFind(text);
+    if (it == sourceTranslations_.constEnd()) return std::nullopt;
     return *it;
 }
 

@@ -40,6 +40,8 @@ public:
     std::optional<QString> unfinishedContext(const QString& text) const;
     // Unfinished translations that hold a %1 (or %n) to fill in.
     const QStringList& unfinishedTemplates() const { return unfinishedTemplates_; }
+    // A finished translation, other than the text itself, of a catalog entry whose source is text.
+    std::optional<QString> catalogTranslation(const QString& text) const;
     // Whether text is the finished translation of a catalog entry.
     bool isTranslation(const QString& text) const { return translations_.contains(text); }
     // Whether a translator installed after this one answers the catalogs' texts.
@@ -56,6 +58,8 @@ private:
     // "context\x1source\x1comment" => translation, finished entries only.
     QHash<QString, QString> entries_;
     QHash<QString, QString> sourceContexts_;
+    // Source => translation, where the two differ.
+    QHash<QString, QString> sourceTranslations_;
     QHash<QString, bool> translations_;
     QList<QPair<QString, QString>> probes_;
     QStringList translationTemplates_;

@@ -4,7 +4,10 @@
 #include "support/app/recording_translator.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
+#include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -159,11 +162,33 @@ private:
     {
         for (int index = 1; index <= match.lastCapturedIndex(); ++index) {
             const QString argument = match.captured(index);
+            const Verdict word = untranslatedWord(argument, shape);
+            if (!word.passes) return word;
             if (!argument.contains(sentence) || argument.contains(fileName)) continue;
             const Verdict verdict = text(argument, depth + 1);
             if (!verdict.passes)
                 return failing("its argument " + quoted(argument) + " of the translated " + quoted(shape) + " " +
                                verdict.why);
+        }
+        return passing();
+    }
+
+    // Under Chinese, a robot's own word the program shows translated elsewhere
+    // ("medium", listed as 中) reads translated in a sentence too. Only a
+    // lower-case word standing alone: no name, id, address or file's part.
+    Verdict untranslatedWord(const QString& argument, const QString& shape) const
+    {
+        static const QRegularExpression word("(?<![\\w./:@\\\\-])[a-z]+(?![\\w./:@\\\\-])");
+        if (!chinese_) return passing();
+        auto found = word.globalMatch(argument);
+        while (found.hasNext()) {
+            const QString robotWord = found.next().captured();
+            const auto translation = translator_.catalogTranslation(robotWord);
+            if (!translation) continue;
+            return failing("its argument " + quoted(argument) + " of the translated " + quoted(shape) +
+                           " holds " + quoted(robotWord) + ", a word the catalogs translate (as " +
+                           quoted(*translation) + "), as the robot sent it: show it translated, as the program "
+                           "does elsewhere");
         }
         return passing();
     }
@@ -234,7 +259,52 @@ void report(const QString& problem)
     if (!problem.isEmpty() && reporter) reporter(problem.toStdString());
 }
 
+// Red, from a pure red to a light one (#FF6B6B): how this program colours a failure.
+bool failureColoured(const QColor& colour)
+{
+    const int hue = colour.hsvHue();
+    return hue >= 0 && (hue <= 20 || hue >= 340) && colour.hsvSaturation() >= 100 && colour.value() >= 128;
+}
+
+QObject* labelWatch = nullptr;
+
+// Also in every application made later: a program test's entry function makes its own.
+void watchApplication()
+{
+    if (labelWatch == nullptr || QCoreApplication::instance() == nullptr) return;
+    QCoreApplication::instance()->removeEventFilter(labelWatch);
+    QCoreApplication::instance()->installEventFilter(labelWatch);
+}
+
 } // namespace
+
+// Each label painted in a failure's colour must show what showFailureLabel
+// gave it: a failure set with setText passes no guard. Said once per text.
+class FailureLabelWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) check(qobject_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    void check(QLabel* label)
+    {
+        if (label == nullptr || label->text().isEmpty() || label->text() == shownFailure(*label)) return;
+        if (!failureColoured(label->palette().color(label->foregroundRole()))) return;
+        if (reported_ == label && reportedText_ == label->text()) return;
+        reported_ = label;
+        reportedText_ = label->text();
+        const QString name = label->objectName().isEmpty() ? QString() : " (" + label->objectName() + ")";
+        report("failure label " + quoted(label->text()) + name +
+               " is painted in a failure's colour but was not set through showFailureLabel, so its words pass no "
+               "guard: show it with showFailureLabel");
+    }
+
+    QPointer<QLabel> reported_;
+    QString reportedText_;
+};
 
 QString untranslatedText(const QString& part, const QString& text)
 {
@@ -252,6 +322,11 @@ bool beforeLanguage(const QString& title, const QString& text)
     return title == "Error" && text == "failed to set working directory to:\n" + QCoreApplication::applicationDirPath();
 }
 
+void checkProgressFailure(const QString& text)
+{
+    report(untranslatedText("progress failure", text));
+}
+
 void checkShownBox(const QString& title, const QString& text)
 {
     if (beforeLanguage(title, text)) return;
@@ -266,10 +341,16 @@ TranslationGuard::TranslationGuard(const QString& sourceFolder, std::function<vo
     watchFailureLabels([](const QString& sentence) {
         vemo::kairon::pilot_deck::test::report(untranslatedText("failure label", sentence));
     });
+    labelWatch_ = std::make_unique<FailureLabelWatch>();
+    labelWatch = labelWatch_.get();
+    static const bool everyApplication = (qAddPreRoutine(watchApplication), true);
+    if (everyApplication) watchApplication();
 }
 
 TranslationGuard::~TranslationGuard()
 {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(labelWatch_.get());
+    labelWatch = nullptr;
     watchFailureLabels({});
     reporter = {};
 }

@@ -8,8 +8,10 @@
 // no finished entry, and raw text (an exception's what(), a reader's, parser's
 // or system's message: a run of English words no translation gave). Under a
 // real Chinese translator only Chinese translations pass. Watched: the scripted
-// prompt runner, the fake main service's boxes asked from workers, and
-// showFailureLabel.
+// prompt runner, the fake main service's boxes asked from workers and its
+// progress failures, and showFailureLabel (which the real progress panel's
+// failure goes through). A label painted red whose text showFailureLabel did
+// not give it is reported too: a failure set with setText.
 #pragma once
 
 #include <QString>
@@ -20,6 +22,7 @@
 
 namespace vemo::kairon::pilot_deck::test {
 
+class FailureLabelWatch;
 class RecordingTranslator;
 
 // Why the part ("title", "text", "failure label") does not read translated,
@@ -29,8 +32,12 @@ QString untranslatedText(const QString& part, const QString& text);
 // Checks a box's title and main text; the installed guard reports what is wrong. Any thread.
 void checkShownBox(const QString& title, const QString& text);
 
+// Checks a progress panel's failure text, as checkShownBox does a box. Any thread.
+void checkProgressFailure(const QString& text);
+
 // Installed for a test program's length by its main: the recording translator
-// over the source tree's catalogs, the failure labels watched, and report
+// over the source tree's catalogs, the failure labels watched (also as
+// painted, in this application and each one made later), and report
 // called with what is wrong (the main fails the running test with it).
 class TranslationGuard {
 public:
@@ -41,6 +48,7 @@ public:
 
 private:
     std::unique_ptr<RecordingTranslator> translator_;
+    std::unique_ptr<FailureLabelWatch> labelWatch_;
 };
 
 } // namespace vemo::kairon::pilot_deck::test

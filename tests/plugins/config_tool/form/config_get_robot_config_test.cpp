@@ -259,6 +259,20 @@ TEST_F(ConfigGetRobotConfigTest, an_answer_after_cancel_is_never_applied)
     EXPECT_EQ(main->journalOf("setProgressSuccess"), std::vector<std::string>{});
 }
 
+TEST_F(ConfigGetRobotConfigTest, a_cancel_while_the_robot_has_not_answered_ends_the_wait_as_canceled)
+{
+    form->setRobotConfigTiming({1000, 20, 0});
+    boost::promise<std::string> answer;
+    answerWith(answer);
+    press();
+    ASSERT_TRUE(settleUntil([&] { return !robots->controller()->journalOf({"getRobotConfig"}).empty(); }));
+    main->pressCancel();
+    EXPECT_TRUE(settleUntil([&] { return !main->journalOf("setProgressError").empty(); }));
+    settle();
+    EXPECT_EQ(main->journalOf("setProgressError"), std::vector<std::string>{"setProgressError canceled"});
+    EXPECT_EQ(modelId(), "<default>");
+}
+
 TEST_F(ConfigGetRobotConfigTest, without_a_main_service_nothing_starts)
 {
     context->removeService(main);
