@@ -10,6 +10,7 @@
 #include "support/window_exposed.h"
 #include "widgets/progress_widget.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +76,9 @@ TEST_F(ProgressPanelPlacementTest, a_panel_opens_centred_over_the_window_it_belo
         ASSERT_NE(panel, nullptr) << c.label;
         ASSERT_TRUE(pilotdeck::test::waitExposed(panel)) << c.label;
         main().setProgressStatus("Getting...");
-        main().setProgressError("The robot is disconnected.");
+        main().setProgressError(
+            QCoreApplication::translate("vemo::kairon::pilot_deck::MapHandlerService", "Robot disconnected.")
+                .toStdString());
         QCoreApplication::processEvents();
         EXPECT_EQ(panel->parentWidget(), &tool) << c.label;
         EXPECT_EQ(transientFor(*panel), tool.winId()) << c.label;
