@@ -267,8 +267,9 @@ bool MapHandlerService::uploadRobotPoseTask_()
     log_.info("upload robot pose to kairon thread start...");
     emit report(tr("Upload robot pose"), 20);
     int errorCode = 0;
-    if (!uploader_().waitTask("set pose", errorCode, controller_->setPose(data_.robotPose), true)) {
-        emit errorOccurs("failed to set pose", tr("Failed to set pose."));
+    MapUploader uploader = uploader_();
+    if (!uploader.waitTask("set pose", errorCode, controller_->setPose(data_.robotPose), true)) {
+        emit errorOccurs("failed to set pose", uploader.failedStep(tr("Failed to set pose.")));
         running_ = false;
         return false;
     }

@@ -376,7 +376,8 @@ TEST_F(MapHandlerUploadTest, pose_and_home_dock_pose_go_out_on_their_own)
     controller->answer("setPose", Answer::Refused);
     handler->uploadRobotPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set pose."});
+    EXPECT_EQ(errorsShown(),
+              std::vector<std::string>{"setProgressError Failed to set pose. Robot robot (SN-1) refused the request."});
     controller->answer("setHomePose", Answer::Refused);
     handler->uploadHomeDockPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
@@ -388,6 +389,9 @@ TEST_F(MapHandlerUploadTest, pose_and_home_dock_pose_go_out_on_their_own)
     handler->uploadHomeDockPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown().back(), "setProgressError 设置充电桩位姿失败。机器人 robot (SN-1) 拒绝了该请求。");
+    handler->uploadRobotPose(pose, nullptr);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(errorsShown().back(), "setProgressError 设置位姿失败。机器人 robot (SN-1) 拒绝了该请求。");
 }
 
 TEST_F(MapHandlerUploadTest, the_start_operations_send_the_loaded_set_and_keep_it)
