@@ -284,7 +284,11 @@ class FailureLabelWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) check(qobject_cast<QLabel*>(watched));
+        // The receiver before the event: only labels' events are read here. An
+        // event posted from a worker thread reaches this thread through Qt's
+        // own locks, which ThreadSanitizer does not see.
+        auto* label = watched->isWidgetType() ? qobject_cast<QLabel*>(watched) : nullptr;
+        if (label != nullptr && event->type() == QEvent::Paint) check(label);
         return false;
     }
 
