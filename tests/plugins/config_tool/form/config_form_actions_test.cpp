@@ -60,6 +60,8 @@ protected:
     TempFolder folder;
 };
 
+const std::string noRobot = "No robot is connected.\nConnect a robot from the robot list first, then try again.";
+
 const std::string twoSensorsWithId3 =
     R"({"base": {"sensors": [{"id": 3, "type": "bumper"}, {"id": 3, "type": "cliff"}]}})";
 
@@ -369,6 +371,40 @@ TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_mai
                      .empty());
 }
 
+// The system words a file standing where a folder should be as a missing
+// folder or "Not a directory": the box names the file in the way.
+TEST_F(ConfigFormActionsTest, an_export_under_a_file_names_the_file_in_the_path_in_chinese_too)
+{
+    const std::string file = write("afile", "a file, not a folder");
+    const std::string path = folder.file("afile/robot.c");
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    choose(path);
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes()[0].text.toStdString(),
+              "failed to save C source file\nFile: " + path + "\nIn the path, " + file + " is a file, not a folder.");
+    EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(path + ": ")));
+
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    open();
+    form->showConfigDocument(realisticConfig(), true);
+    choose(path);
+    press("btnExportConfig");
+    ASSERT_EQ(prompts->boxes().size(), 2u);
+    const MessageBoxPrompt& box = prompts->boxes()[1];
+    EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + path + "\n路径中的 " + file + " 是文件，不是文件夹。");
+    EXPECT_EQ(readFileBytes(file), "a file, not a folder");
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
+                                   "config_tool_zh_export_under_a_file_1024x768")
+                     .empty());
+}
+
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
 {
     open();
@@ -384,8 +420,40 @@ TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_not
 
     press("btnGetBinaryConfig");
     QMetaObject::invokeMethod(form.get(), "onBtnShowAllConfigClicked");
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.",
-                                                 "box Error: failed to get robot config."}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.\n" + noRobot,
+                                                 "box Error: failed to get robot config.\n" + noRobot}));
+}
+
+// A robot has its documents from its connection on: without one, both
+// actions say so and what to do, and the form keeps what it showed.
+TEST_F(ConfigFormActionsTest, the_robot_documents_without_a_connected_robot_say_what_to_do_in_chinese_too)
+{
+    context->addService(robots);
+    open();
+    form->showConfigDocument(parsed(R"({"base": {"model_id": 5}})"), true);
+    press("btnGetBinaryConfig");
+    // Public mode, as operators run it, hides Show All Config's button.
+    QMetaObject::invokeMethod(form.get(), "onBtnShowAllConfigClicked");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.\n" + noRobot,
+                                                 "box Error: failed to get robot config.\n" + noRobot}));
+    EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical);
+    EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), "5");
+
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    open();
+    press("btnGetBinaryConfig");
+    ASSERT_EQ(prompts->boxes().size(), 3u);
+    const MessageBoxPrompt& box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "获取机器人数据失败。\n未连接机器人。\n请先从机器人列表连接机器人，然后重试。");
+    const ProgramStyleSheet look;
+    form->resize(1024, 768);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
+                                   "config_tool_zh_get_binary_without_robot_1024x768")
+                     .empty());
 }
 
 TEST_F(ConfigFormActionsTest, the_robot_documents_are_shown)
