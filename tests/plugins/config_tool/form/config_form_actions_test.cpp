@@ -337,72 +337,63 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
     EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "config_tool_zh_bin_not_opened_box").empty());
 }
 
-// What the operator can do about it is in the main text; the system's words stay in the details.
-TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_main_text_in_chinese_too)
+// What the operator can do about it is in the main text; the system's words
+// stay in the details. The system words a file in the path as a missing
+// folder or "Not a directory".
+TEST_F(ConfigFormActionsTest, an_export_no_folder_takes_says_why_in_the_main_text_in_chinese_too)
 {
+    const std::string file = write("afile", "a file, not a folder");
+    struct Row {
+        const char* label;
+        std::string path;
+        std::string why;
+        std::string whyInChinese;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"missing folder", folder.file("gone/robot.c"), "The folder " + folder.file("gone") + " does not exist.",
+         "文件夹 " + folder.file("gone") + " 不存在。", "config_tool_zh_export_missing_folder_1024x768"},
+        {"under a file", folder.file("afile/robot.c"), "In the path, " + file + " is a file, not a folder.",
+         "路径中的 " + file + " 是文件，不是文件夹。", "config_tool_zh_export_under_a_file_1024x768"},
+    };
     open();
     form->showConfigDocument(realisticConfig(), true);
-    const std::string path = folder.file("gone/robot.c");
-    choose(path);
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(prompts->boxes()[0].text.toStdString(), "failed to save C source file\nFile: " + path + "\nThe folder " +
-                                                          folder.file("gone") + " does not exist.");
-    EXPECT_EQ(prompts->boxes()[0].detailedText.toStdString(), path + ": No such file or directory");
+    size_t shown = 0;
+    std::vector<std::string> details;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        choose(row.path);
+        press("btnExportConfig");
+        ASSERT_EQ(prompts->boxes().size(), ++shown);
+        EXPECT_EQ(prompts->boxes().back().text.toStdString(),
+                  "failed to save C source file\nFile: " + row.path + "\n" + row.why);
+        details.push_back(prompts->boxes().back().detailedText.toStdString());
+    }
+    EXPECT_EQ(details[0], rows[0].path + ": No such file or directory");
+    EXPECT_EQ(details[1].rfind(rows[1].path + ": ", 0), 0u) << details[1];
+    EXPECT_EQ(readFileBytes(file), "a file, not a folder");
 
     // The editor as a 中文 operator opens it, Qt's buttons included.
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
     open();
     form->showConfigDocument(realisticConfig(), true);
-    choose(path);
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 2u);
-    const MessageBoxPrompt& box = prompts->boxes()[1];
-    EXPECT_EQ(box.title.toStdString(), "错误");
-    EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + path + "\n文件夹 " + folder.file("gone") + " 不存在。");
-    EXPECT_EQ(box.detailedText.toStdString(), path + ": No such file or directory");
     const ProgramStyleSheet look;
     form->resize(1024, 768);
     form->show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_export_missing_folder_1024x768")
-                     .empty());
-}
-
-// The system words a file standing where a folder should be as a missing
-// folder or "Not a directory": the box names the file in the way.
-TEST_F(ConfigFormActionsTest, an_export_under_a_file_names_the_file_in_the_path_in_chinese_too)
-{
-    const std::string file = write("afile", "a file, not a folder");
-    const std::string path = folder.file("afile/robot.c");
-    open();
-    form->showConfigDocument(realisticConfig(), true);
-    choose(path);
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(prompts->boxes()[0].text.toStdString(),
-              "failed to save C source file\nFile: " + path + "\nIn the path, " + file + " is a file, not a folder.");
-    EXPECT_TRUE(prompts->boxes()[0].detailedText.startsWith(QString::fromStdString(path + ": ")));
-
-    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
-    ASSERT_TRUE(chinese.loaded());
-    open();
-    form->showConfigDocument(realisticConfig(), true);
-    choose(path);
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 2u);
-    const MessageBoxPrompt& box = prompts->boxes()[1];
-    EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + path + "\n路径中的 " + file + " 是文件，不是文件夹。");
-    EXPECT_EQ(readFileBytes(file), "a file, not a folder");
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_export_under_a_file_1024x768")
-                     .empty());
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].label);
+        choose(rows[i].path);
+        press("btnExportConfig");
+        ASSERT_EQ(prompts->boxes().size(), ++shown);
+        const MessageBoxPrompt& box = prompts->boxes().back();
+        EXPECT_EQ(box.title.toStdString(), "错误");
+        EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + rows[i].path + "\n" + rows[i].whyInChinese);
+        EXPECT_EQ(box.detailedText.toStdString(), details[i]);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768), rows[i].picture)
+                         .empty());
+    }
 }
 
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
