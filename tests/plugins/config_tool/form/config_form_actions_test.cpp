@@ -129,13 +129,7 @@ TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_ca
     EXPECT_EQ(box.text.toStdString(), "文件内容为空\n文件：" + path);
     EXPECT_EQ(box.detailedText.toStdString(), path + ": file content is empty");
     EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_load_not_json_box").empty());
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_load_not_json_1024x768")
-                     .empty());
+    EXPECT_FALSE(saveScreenWithBox(box, "config_tool_zh_load_not_json_1024x768").empty());
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
@@ -378,9 +372,6 @@ TEST_F(ConfigFormActionsTest, an_export_no_folder_takes_says_why_in_the_main_tex
     ASSERT_TRUE(chinese.loaded());
     open();
     form->showConfigDocument(realisticConfig(), true);
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
     for (size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].label);
         choose(rows[i].path);
@@ -390,9 +381,7 @@ TEST_F(ConfigFormActionsTest, an_export_no_folder_takes_says_why_in_the_main_tex
         EXPECT_EQ(box.title.toStdString(), "错误");
         EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + rows[i].path + "\n" + rows[i].whyInChinese);
         EXPECT_EQ(box.detailedText.toStdString(), details[i]);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768), rows[i].picture)
-                         .empty());
+        EXPECT_FALSE(saveScreenWithBox(box, rows[i].picture).empty());
     }
 }
 
@@ -438,13 +427,7 @@ TEST_F(ConfigFormActionsTest, the_robot_documents_without_a_connected_robot_say_
     const MessageBoxPrompt& box = prompts->boxes().back();
     EXPECT_EQ(box.title.toStdString(), "错误");
     EXPECT_EQ(box.text.toStdString(), "获取机器人数据失败。\n未连接机器人。\n请先从机器人列表连接机器人，然后重试。");
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_get_binary_without_robot_1024x768")
-                     .empty());
+    EXPECT_FALSE(saveScreenWithBox(box, "config_tool_zh_get_binary_without_robot_1024x768").empty());
 }
 
 TEST_F(ConfigFormActionsTest, the_robot_documents_are_shown)
