@@ -90,6 +90,10 @@ File: %2</source>
         <translation>文件夹 %1 不存在。</translation>
     </message>
     <message>
+        <source>In the path, %1 is a file, not a folder.</source>
+        <translation>路径中的 %1 是文件，不是文件夹。</translation>
+    </message>
+    <message>
         <source>Writing into the folder %1 is not allowed.</source>
         <translation>不允许写入文件夹 %1。</translation>
     </message>

@@ -28,6 +28,21 @@ bool diskFull(const QString& folder)
     return ::statvfs(QFile::encodeName(folder).constData(), &space) == 0 && space.f_bavail == 0;
 }
 
+// The part of the path to a missing folder that stands as a file ("a/f" of
+// "a/f/b" when f is a file); empty when every part that exists is a folder.
+// The system words this as a missing folder or "Not a directory".
+QString fileInThePath(const QString& folder)
+{
+    QFileInfo part(folder);
+    while (!part.exists()) {
+        const QString parent = part.absolutePath();
+        if (parent == part.absoluteFilePath())
+            return {};
+        part.setFile(parent);
+    }
+    return part.isDir() ? QString() : part.absoluteFilePath();
+}
+
 } // namespace
 
 QString fileSaveReasonSentence(const QString& path, const QString& reason)
@@ -35,8 +50,13 @@ QString fileSaveReasonSentence(const QString& path, const QString& reason)
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
     const QString shown = QDir::toNativeSeparators(folder);
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir()) {
+        const QString inTheWay = fileInThePath(folder);
+        if (!inTheWay.isEmpty())
+            return QCoreApplication::translate("FileFailure", "In the path, %1 is a file, not a folder.")
+                .arg(QDir::toNativeSeparators(inTheWay));
         return QCoreApplication::translate("FileFailure", "The folder %1 does not exist.").arg(shown);
+    }
     // The system's words first: the file system may refuse what access rights allow.
     if (saysAnyOf(reason, {"Permission denied", "Operation not permitted", "Read-only file system"}) ||
         !QFileInfo(folder).isWritable() || (file.exists() && !file.isWritable()))

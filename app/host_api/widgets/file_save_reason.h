@@ -1,5 +1,6 @@
 // What an operator can do about a save that failed, said in their language:
-// the folder is missing, writing there is not allowed, or the disk is full.
+// the folder is missing, a folder in the path is a file, writing there is
+// not allowed, or the disk is full.
 // Read from the system's reason and the file system as it stands after the
 // failure. GUI thread (translations).
 #pragma once

@@ -33,6 +33,13 @@ QString chooseFile(QWidget* parent, bool save, const QString& caption, const QSt
         .path;
 }
 
+// Why an action that needs the robot stopped, and what to do.
+QString noRobotText()
+{
+    return NrvnConfigToolForm::tr("No robot is connected.") + QLatin1Char('\n') +
+           NrvnConfigToolForm::tr("Connect a robot from the robot list first, then try again.");
+}
+
 } // namespace
 
 ConfigFormActions::ConfigFormActions(NrvnConfigToolForm& form, boost::shared_ptr<ConfigToolPlugin> plugin)
@@ -58,20 +65,21 @@ bool ConfigFormActions::passesCheck(const Json::Value& document)
     return false;
 }
 
-IRobotData* ConfigFormActions::currentRobotData() const
+IRobotData* ConfigFormActions::robotData(const QString& failure) const
 {
     const auto robot = plugin_->getCurrentRobot();
-    return robot ? robot->getRobotData() : nullptr;
+    IRobotData* data = robot ? robot->getRobotData() : nullptr;
+    // A robot has its data from its connection on: without data none is connected.
+    if (!data)
+        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"), failure + QLatin1Char('\n') + noRobotText());
+    return data;
 }
 
 void ConfigFormActions::showBinaryConfig()
 {
-    IRobotData* data = currentRobotData();
-    if (!data) {
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
-                            NrvnConfigToolForm::tr("failed to get robot data."));
+    IRobotData* data = robotData(NrvnConfigToolForm::tr("failed to get robot data."));
+    if (!data)
         return;
-    }
     form_.showConfigDocument(data->getBinaryConfig(), false);
 }
 
@@ -81,9 +89,7 @@ bool ConfigFormActions::robotConnected(const QString& action) const
     if (controller && controller->isConnected())
         return true;
     // Never connected is not disconnected: say what to do instead of starting.
-    showWarningMessage(&form_, action,
-                       NrvnConfigToolForm::tr("No robot is connected.") + QLatin1Char('\n') +
-                           NrvnConfigToolForm::tr("Connect a robot from the robot list first, then try again."));
+    showWarningMessage(&form_, action, noRobotText());
     return false;
 }
 
@@ -131,12 +137,9 @@ void ConfigFormActions::updateRobotConfig()
 
 void ConfigFormActions::showAllConfig()
 {
-    IRobotData* data = currentRobotData();
-    if (!data) {
-        showCriticalMessage(&form_, NrvnConfigToolForm::tr("Error"),
-                            NrvnConfigToolForm::tr("failed to get robot config."));
+    IRobotData* data = robotData(NrvnConfigToolForm::tr("failed to get robot config."));
+    if (!data)
         return;
-    }
     NrvnShowConfigForm dialog;
     dialog.setText(QString::fromStdString(system::util::styledJsonText(data->getRobotConfig())));
     PromptRunner::current().runDialog(dialog);

@@ -49,8 +49,9 @@ private:
     bool passesCheck(const Json::Value& document);
     // false after a box naming the action when no robot is connected.
     bool robotConnected(const QString& action) const;
-    // Null without a selected robot or its data.
-    IRobotData* currentRobotData() const;
+    // The selected robot's data; null after the critical box saying failure
+    // and that no robot is connected.
+    IRobotData* robotData(const QString& failure) const;
 
     NrvnConfigToolForm& form_;
     const boost::shared_ptr<ConfigToolPlugin> plugin_;

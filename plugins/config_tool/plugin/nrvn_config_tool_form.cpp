@@ -79,10 +79,16 @@ void NrvnConfigToolForm::loadStyleSheet()
 
 void NrvnConfigToolForm::loadPublicConfig()
 {
+    const QString path = QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json");
     QString error;
-    if (!loadJsonFile(error, publicConfig_, QStringLiteral(":/PilotdeckConfigToolPlugin/res/PublicConfig.json"))) {
+    if (!loadJsonFile(error, publicConfig_, path)) {
         publicConfig_ = Json::Value(Json::objectValue);
-        showWarningMessage(nullptr, tr("Warning"), tr("Failed to load config file"), error.trimmed());
+        // Missing only from a broken build: the list is compiled into the tool.
+        showWarningMessage(nullptr, tr("Warning"),
+                           tr("Failed to load config file") + QLatin1Char('\n') +
+                               tr("The tool's built-in list of public items cannot be read; no item counts as "
+                                  "public."),
+                           fileFailureDetails(path, error.trimmed()));
     }
 }
 

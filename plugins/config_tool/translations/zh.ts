@@ -476,6 +476,10 @@ Config Tool</source>
         <translation>加载配置文件失败</translation>
     </message>
     <message>
+        <source>The tool&apos;s built-in list of public items cannot be read; no item counts as public.</source>
+        <translation>无法读取工具内置的公开项列表；所有项都不视为公开项。</translation>
+    </message>
+    <message>
         <source>Robot</source>
         <translation>机器人</translation>
     </message>

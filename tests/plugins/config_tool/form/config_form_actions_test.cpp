@@ -60,6 +60,8 @@ protected:
     TempFolder folder;
 };
 
+const std::string noRobot = "No robot is connected.\nConnect a robot from the robot list first, then try again.";
+
 const std::string twoSensorsWithId3 =
     R"({"base": {"sensors": [{"id": 3, "type": "bumper"}, {"id": 3, "type": "cliff"}]}})";
 
@@ -127,13 +129,7 @@ TEST_F(ConfigFormActionsTest, a_load_failure_reads_chinese_from_the_tools_own_ca
     EXPECT_EQ(box.text.toStdString(), "文件内容为空\n文件：" + path);
     EXPECT_EQ(box.detailedText.toStdString(), path + ": file content is empty");
     EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_load_not_json_box").empty());
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_load_not_json_1024x768")
-                     .empty());
+    EXPECT_FALSE(saveScreenWithBox(box, "config_tool_zh_load_not_json_1024x768").empty());
 }
 
 TEST_F(ConfigFormActionsTest, duplicate_sensor_ids_warn_on_load_and_refuse_save_and_export)
@@ -335,38 +331,58 @@ TEST_F(ConfigFormActionsTest, an_export_file_that_cannot_be_written_has_its_path
     EXPECT_FALSE(saveBoxPicture(prompts->boxes().back(), "config_tool_zh_bin_not_opened_box").empty());
 }
 
-// What the operator can do about it is in the main text; the system's words stay in the details.
-TEST_F(ConfigFormActionsTest, an_export_into_a_missing_folder_says_so_in_the_main_text_in_chinese_too)
+// What the operator can do about it is in the main text; the system's words
+// stay in the details. The system words a file in the path as a missing
+// folder or "Not a directory".
+TEST_F(ConfigFormActionsTest, an_export_no_folder_takes_says_why_in_the_main_text_in_chinese_too)
 {
+    const std::string file = write("afile", "a file, not a folder");
+    struct Row {
+        const char* label;
+        std::string path;
+        std::string why;
+        std::string whyInChinese;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"missing folder", folder.file("gone/robot.c"), "The folder " + folder.file("gone") + " does not exist.",
+         "文件夹 " + folder.file("gone") + " 不存在。", "config_tool_zh_export_missing_folder_1024x768"},
+        {"under a file", folder.file("afile/robot.c"), "In the path, " + file + " is a file, not a folder.",
+         "路径中的 " + file + " 是文件，不是文件夹。", "config_tool_zh_export_under_a_file_1024x768"},
+    };
     open();
     form->showConfigDocument(realisticConfig(), true);
-    const std::string path = folder.file("gone/robot.c");
-    choose(path);
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(prompts->boxes()[0].text.toStdString(), "failed to save C source file\nFile: " + path + "\nThe folder " +
-                                                          folder.file("gone") + " does not exist.");
-    EXPECT_EQ(prompts->boxes()[0].detailedText.toStdString(), path + ": No such file or directory");
+    size_t shown = 0;
+    std::vector<std::string> details;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        choose(row.path);
+        press("btnExportConfig");
+        ASSERT_EQ(prompts->boxes().size(), ++shown);
+        EXPECT_EQ(prompts->boxes().back().text.toStdString(),
+                  "failed to save C source file\nFile: " + row.path + "\n" + row.why);
+        details.push_back(prompts->boxes().back().detailedText.toStdString());
+    }
+    EXPECT_EQ(details[0], rows[0].path + ": No such file or directory");
+    EXPECT_EQ(details[1].rfind(rows[1].path + ": ", 0), 0u) << details[1];
+    EXPECT_EQ(readFileBytes(file), "a file, not a folder");
 
     // The editor as a 中文 operator opens it, Qt's buttons included.
     const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
     ASSERT_TRUE(chinese.loaded());
     open();
     form->showConfigDocument(realisticConfig(), true);
-    choose(path);
-    press("btnExportConfig");
-    ASSERT_EQ(prompts->boxes().size(), 2u);
-    const MessageBoxPrompt& box = prompts->boxes()[1];
-    EXPECT_EQ(box.title.toStdString(), "错误");
-    EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + path + "\n文件夹 " + folder.file("gone") + " 不存在。");
-    EXPECT_EQ(box.detailedText.toStdString(), path + ": No such file or directory");
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_export_missing_folder_1024x768")
-                     .empty());
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].label);
+        choose(rows[i].path);
+        press("btnExportConfig");
+        ASSERT_EQ(prompts->boxes().size(), ++shown);
+        const MessageBoxPrompt& box = prompts->boxes().back();
+        EXPECT_EQ(box.title.toStdString(), "错误");
+        EXPECT_EQ(box.text.toStdString(), "保存 C 源文件失败\n文件：" + rows[i].path + "\n" + rows[i].whyInChinese);
+        EXPECT_EQ(box.detailedText.toStdString(), details[i]);
+        EXPECT_FALSE(saveScreenWithBox(box, rows[i].picture).empty());
+    }
 }
 
 TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_nothing)
@@ -384,8 +400,34 @@ TEST_F(ConfigFormActionsTest, cancelled_choosers_and_missing_services_change_not
 
     press("btnGetBinaryConfig");
     QMetaObject::invokeMethod(form.get(), "onBtnShowAllConfigClicked");
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.",
-                                                 "box Error: failed to get robot config."}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.\n" + noRobot,
+                                                 "box Error: failed to get robot config.\n" + noRobot}));
+}
+
+// A robot has its documents from its connection on: without one, both
+// actions say so and what to do, and the form keeps what it showed.
+TEST_F(ConfigFormActionsTest, the_robot_documents_without_a_connected_robot_say_what_to_do_in_chinese_too)
+{
+    context->addService(robots);
+    open();
+    form->showConfigDocument(parsed(R"({"base": {"model_id": 5}})"), true);
+    press("btnGetBinaryConfig");
+    // Public mode, as operators run it, hides Show All Config's button.
+    QMetaObject::invokeMethod(form.get(), "onBtnShowAllConfigClicked");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"box Error: failed to get robot data.\n" + noRobot,
+                                                 "box Error: failed to get robot config.\n" + noRobot}));
+    EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical);
+    EXPECT_EQ(child<QLineEdit>("lnedtModelId").text(), "5");
+
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    open();
+    press("btnGetBinaryConfig");
+    ASSERT_EQ(prompts->boxes().size(), 3u);
+    const MessageBoxPrompt& box = prompts->boxes().back();
+    EXPECT_EQ(box.title.toStdString(), "错误");
+    EXPECT_EQ(box.text.toStdString(), "获取机器人数据失败。\n未连接机器人。\n请先从机器人列表连接机器人，然后重试。");
+    EXPECT_FALSE(saveScreenWithBox(box, "config_tool_zh_get_binary_without_robot_1024x768").empty());
 }
 
 TEST_F(ConfigFormActionsTest, the_robot_documents_are_shown)

@@ -6,12 +6,14 @@
 #include "config_tool/plugin/config_tool_plugin.h"
 #include "config_tool/plugin/nrvn_config_tool_form.h"
 #include "context/application_context.h"
+#include "support/app/box_picture.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
 #include "support/app/qt_printers.h"
 #include "support/app/recording_config_facade.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/app/screenshot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -72,6 +74,16 @@ protected:
             QThread::msleep(1);
         }
         return true;
+    }
+    // The window at 1024 x 768 in the program's look with box over it, saved
+    // as <name>.png; the picture's path, empty when not saved.
+    std::string saveScreenWithBox(const MessageBoxPrompt& box, const std::string& name)
+    {
+        const ProgramStyleSheet look;
+        form->resize(1024, 768);
+        form->show();
+        settle();
+        return saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768), name);
     }
     // A connected robot and the host's main service.
     void addRobotHost()

@@ -1,6 +1,9 @@
 // The editor window: hint labels, set-or-default colouring, the edit record,
 // the combo rows, the page menu and the two modes.
 #include "config_tool/form/config_form_fields.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/plugin_library_fixture.h"
 #include "support/app/screenshot.h"
 #include "plugins/config_tool/form/config_form_fixture.h"
 
@@ -13,6 +16,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+// The tool's compiled-in files gone, as from a build that lost them; back at
+// the end. The resource functions live in the global namespace.
+struct ConfigToolResourcesGone {
+    ConfigToolResourcesGone() { Q_CLEANUP_RESOURCE(pilotdeck_config_tool); }
+    ~ConfigToolResourcesGone() { Q_INIT_RESOURCE(pilotdeck_config_tool); }
+};
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -212,6 +222,29 @@ TEST_F(ConfigFormTest, with_a_facade_both_tabs_show_and_nothing_is_hidden)
     for (const char* name : nonPublicWidgets)
         EXPECT_FALSE(child<QWidget>(name).isHidden()) << name;
     EXPECT_EQ(hiddenKeyedWidgets(*form), 4);
+}
+
+TEST_F(ConfigFormTest, an_unreadable_built_in_public_list_warns_naming_it_and_hides_every_item_in_chinese)
+{
+    const ChineseTranslators chinese(pilotdeck::test::fixtureRoot() + "/pilotdeck.plugin.config_tool");
+    ASSERT_TRUE(chinese.loaded());
+    {
+        const ConfigToolResourcesGone gone;
+        open();
+    }
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts->boxes()[0];
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.parent, nullptr);
+    EXPECT_EQ(box.title.toStdString(), "警告");
+    EXPECT_EQ(box.text.toStdString(), "加载配置文件失败\n无法读取工具内置的公开项列表；所有项都不视为公开项。");
+    EXPECT_EQ(box.detailedText.toStdString(), ":/PilotdeckConfigToolPlugin/res/PublicConfig.json: failed to open file");
+    EXPECT_EQ(form->publicConfig(), Json::Value(Json::objectValue));
+    int keyed = 0;
+    for (QWidget* widget : form->findChildren<QWidget*>())
+        keyed += widget->property("configItem").isValid() ? 1 : 0;
+    EXPECT_EQ(hiddenKeyedWidgets(*form), keyed);
+    EXPECT_FALSE(saveBoxPicture(box, "config_tool_zh_public_list_unreadable_box").empty());
 }
 
 } // namespace

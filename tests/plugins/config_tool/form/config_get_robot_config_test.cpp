@@ -169,13 +169,7 @@ TEST_F(ConfigGetRobotConfigTest, get_without_a_connected_robot_says_so_and_start
     const auto& box = prompts->boxes().back();
     EXPECT_EQ(box.title.toStdString(), "获取机器人配置");
     EXPECT_EQ(box.text.toStdString(), "未连接机器人。\n请先从机器人列表连接机器人，然后重试。");
-    const ProgramStyleSheet look;
-    form->resize(1024, 768);
-    form->show();
-    settle();
-    EXPECT_FALSE(saveBoxOverWindow(box, form.get(), QRect(0, 0, 1024, 768), QSize(1024, 768),
-                                   "config_tool_zh_get_without_robot_1024x768")
-                     .empty());
+    EXPECT_FALSE(saveScreenWithBox(box, "config_tool_zh_get_without_robot_1024x768").empty());
 }
 
 // The robot lost between the click and the worker's start: the worker's own
