@@ -118,7 +118,7 @@ private:
     bool readDeviceInfo();
     // After an unanswered first request that heard nothing: waits, within the
     // verdict wait, until the link is lost, a lidar answers late, or the
-    // bound's bytes came. Device lock held.
+    // bound's bytes came. Takes the device lock.
     void listenForVerdict();
     // Health check before a scan; false ends the start.
     bool checkHealth();
