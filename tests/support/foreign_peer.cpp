@@ -17,6 +17,9 @@ namespace {
 
 constexpr int pollMs = 20;
 
+const char* const httpAnswer = "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
+                               "Content-Length: 11\r\nConnection: close\r\n\r\nBad Request";
+
 // True when bytes, or the end of the stream, can be read within the time.
 bool readable(int fd, int milliseconds)
 {
@@ -26,7 +29,8 @@ bool readable(int fd, int milliseconds)
 
 } // namespace
 
-ForeignPeer::ForeignPeer(Speech speech) : speech_(speech)
+ForeignPeer::ForeignPeer(Speech speech, std::chrono::milliseconds answerDelay)
+    : speech_(speech), answerDelay_(answerDelay)
 {
     sockaddr_in address{};
     listener_ = listenOnLoopback(8, address);
@@ -57,11 +61,28 @@ void ForeignPeer::acceptLoop()
 
 void ForeignPeer::serve(int connection)
 {
-    if (speech_ == Speech::randomBytes)
-        babble(connection);
-    else
-        answerHttp(connection);
+    const bool atAccept = speech_ == Speech::randomBytes && answerDelay_.count() == 0;
+    if (atAccept || heardFirstBytes(connection)) speak(connection);
     ::close(connection);
+}
+
+void ForeignPeer::speak(int connection)
+{
+    switch (speech_) {
+    case Speech::randomBytes:
+        babble(connection);
+        break;
+    case Speech::http:
+        writeAll(connection, reinterpret_cast<const unsigned char*>(httpAnswer), std::strlen(httpAnswer));
+        break;
+    case Speech::randomBurst: {
+        std::mt19937 random(20261226);
+        std::vector<unsigned char> burst(burstSize);
+        for (unsigned char& byte : burst) byte = static_cast<unsigned char>(random());
+        writeAll(connection, burst.data(), burst.size());
+        break;
+    }
+    }
 }
 
 void ForeignPeer::babble(int connection)
@@ -81,16 +102,27 @@ void ForeignPeer::babble(int connection)
     }
 }
 
-void ForeignPeer::answerHttp(int connection)
+bool ForeignPeer::heardFirstBytes(int connection)
 {
     while (!stopping_ && !readable(connection, pollMs)) {
     }
     char scratch[4096];
-    if (stopping_ || ::recv(connection, scratch, sizeof scratch, 0) <= 0) return;
-    static const char answer[] = "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
-                                 "Content-Length: 11\r\nConnection: close\r\n\r\nBad Request";
-    const ssize_t written = ::send(connection, answer, std::strlen(answer), MSG_NOSIGNAL);
-    if (written > 0) sent_ += static_cast<uint64_t>(written);
+    if (stopping_ || ::recv(connection, scratch, sizeof scratch, 0) <= 0) return false;
+    const auto until = std::chrono::steady_clock::now() + answerDelay_;
+    while (!stopping_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    return !stopping_;
+}
+
+void ForeignPeer::writeAll(int connection, const unsigned char* bytes, size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::send(connection, bytes, length, MSG_NOSIGNAL);
+        if (written <= 0) return;
+        sent_ += static_cast<uint64_t>(written);
+        bytes += written;
+        length -= static_cast<size_t>(written);
+    }
 }
 
 } // namespace pilotdeck::test

@@ -2,10 +2,15 @@
 // the lidar's: seeded random bytes, written from the moment a connection is
 // accepted until it closes, or an HTTP server's "400 Bad Request" to the
 // first bytes a connection brings, after which it closes that connection.
+// A burst is burstSize random bytes to the first bytes, then a close, as
+// the 400 is. Each speech can wait a delay after the first bytes came before
+// it speaks: a loaded machine's server (random bytes then wait too).
 // One thread per connection; the test thread makes and ends it.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -15,9 +20,12 @@ namespace pilotdeck::test {
 
 class ForeignPeer {
 public:
-    enum class Speech { randomBytes, http };
+    enum class Speech { randomBytes, http, randomBurst };
 
-    explicit ForeignPeer(Speech speech);
+    static constexpr size_t burstSize = 4096;
+
+    // With a delay, every speech waits for the first bytes and then the delay.
+    explicit ForeignPeer(Speech speech, std::chrono::milliseconds answerDelay = std::chrono::milliseconds(0));
     ~ForeignPeer();
     ForeignPeer(const ForeignPeer&) = delete;
     ForeignPeer& operator=(const ForeignPeer&) = delete;
@@ -30,9 +38,13 @@ private:
     void acceptLoop();
     void serve(int connection);
     void babble(int connection);
-    void answerHttp(int connection);
+    // Waits for the first bytes and the delay; false when it stopped first.
+    bool heardFirstBytes(int connection);
+    void speak(int connection);
+    void writeAll(int connection, const unsigned char* bytes, size_t length);
 
     const Speech speech_;
+    const std::chrono::milliseconds answerDelay_;
     int listener_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};

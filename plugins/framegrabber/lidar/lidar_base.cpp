@@ -19,6 +19,8 @@ constexpr uint16_t motorSpeedLowestC = 900;
 constexpr uint16_t motorSpeedHighestC = 2400;
 constexpr int motorPowerHighest = 1024;
 
+constexpr std::chrono::milliseconds verdictPoll{10};
+
 LidarLinkFailure otherProtocolFailure()
 {
     return {LidarLinkFailure::otherProtocol, QStringLiteral("no lidar answer among the bytes received")};
@@ -152,6 +154,7 @@ bool LidarBase::probe()
 {
     if (!openDevice()) return false;
     if (!readDeviceInfo()) {
+        listenForVerdict();
         // A lost link said why already.
         if (getStatus() == statusLinkLost) return false;
         if (heardOtherProtocol(*link_))
@@ -163,6 +166,24 @@ bool LidarBase::probe()
     closeDevice();
     setLinkFailure({});
     return true;
+}
+
+void LidarBase::listenForVerdict()
+{
+    Guard guard(deviceLock_);
+    // Bytes heard in time, or a lost link, decide already.
+    if (!link_ || getStatus() == statusLinkLost || link_->receivedBytes() > 0) return;
+    const auto until = std::chrono::steady_clock::now() + verdictWait_;
+    while (std::chrono::steady_clock::now() < until && getStatus() != statusLinkLost &&
+           protocol_.takenAnswers() == takenAtOpen_ && link_->receivedBytes() < otherProtocolBound) {
+        std::this_thread::sleep_for(verdictPoll);
+    }
+}
+
+void LidarBase::setVerdictWait(std::chrono::milliseconds wait)
+{
+    Guard guard(deviceLock_);
+    verdictWait_ = wait;
 }
 
 bool LidarBase::checkHealth()

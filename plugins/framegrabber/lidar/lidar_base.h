@@ -78,6 +78,13 @@ public:
     // Answers the driver dropped as noise while open; 0 without a driver.
     uint64_t refusedAnswers();
 
+    // Bytes of no lidar answer after which a peer is named another protocol.
+    static constexpr uint64_t otherProtocolBound = 64 * 1024;
+    // How long a probe whose first request heard nothing listens on for the
+    // peer to speak or hang up before it calls the peer silent; 0: not at all.
+    // The device information's 60 ms wait misses what a loaded peer says.
+    void setVerdictWait(std::chrono::milliseconds wait);
+
     // Opens the link and creates the driver; true at once when already open.
     bool openDevice() override;
     // Stops a running stream, deletes the driver and releases the link,
@@ -109,6 +116,10 @@ protected:
 
 private:
     bool readDeviceInfo();
+    // After an unanswered first request that heard nothing: waits, within the
+    // verdict wait, until the link is lost, a lidar answers late, or the
+    // bound's bytes came. Takes the device lock.
+    void listenForVerdict();
     // Health check before a scan; false ends the start.
     bool checkHealth();
     void sendStop();
@@ -127,6 +138,7 @@ private:
     kx::net::Channel* link_ = nullptr;
     // The answers the driver had taken when the link last opened.
     std::atomic<uint64_t> takenAtOpen_{0};
+    std::chrono::milliseconds verdictWait_{0};
     LidarDeviceInfo device_;
     bool optionFlag_ = false;
     bool forceScan_ = false;

@@ -33,11 +33,40 @@ LidarLinkFailure::Kind kindOf(int systemError)
     }
 }
 
+LidarLinkFailure::Kind portKindOf(int systemError)
+{
+    switch (systemError) {
+    // No device node, or a node with no device behind it.
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return LidarLinkFailure::noSuchDevice;
+    case EACCES:
+    case EPERM:
+        return LidarLinkFailure::notAllowed;
+    // The port is opened exclusive: a second opener gets EBUSY.
+    case EBUSY:
+        return LidarLinkFailure::inUse;
+    default:
+        return LidarLinkFailure::cannotOpen;
+    }
+}
+
+QString messageOf(int systemError)
+{
+    return QString::fromStdString(std::generic_category().message(systemError));
+}
+
 } // namespace
 
 LidarLinkFailure systemFailure(int systemError)
 {
-    return {kindOf(systemError), QString::fromStdString(std::generic_category().message(systemError))};
+    return {kindOf(systemError), messageOf(systemError)};
+}
+
+LidarLinkFailure portOpenFailure(int systemError)
+{
+    return {portKindOf(systemError), messageOf(systemError)};
 }
 
 } // namespace vemo::kairon::pilot_deck

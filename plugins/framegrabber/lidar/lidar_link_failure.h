@@ -21,6 +21,9 @@ struct LidarLinkFailure {
         // Serial ports and USB.
         noSuchDevice,
         cannotOpen,
+        // Serial ports: this user may not open it; another program holds it.
+        notAllowed,
+        inUse,
         // Anything else; the details say what.
         failed
     };
@@ -32,5 +35,8 @@ struct LidarLinkFailure {
 
 // The kind a failed system call's error number means, its message as details.
 LidarLinkFailure systemFailure(int systemError);
+// The same for a serial port that did not open: missing, not allowed, in use,
+// or (any other number) one that cannot be opened.
+LidarLinkFailure portOpenFailure(int systemError);
 
 } // namespace vemo::kairon::pilot_deck

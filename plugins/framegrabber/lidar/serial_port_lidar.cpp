@@ -19,6 +19,8 @@ SerialPortLidar::~SerialPortLidar()
 std::string SerialPortLidar::devicePath(const QString& portName)
 {
     if (portName.isEmpty() || portName.contains(QStringLiteral(".."))) return {};
+    // A port named by its whole path ("/dev/ttyUSB0") is that path.
+    if (portName.startsWith(QStringLiteral("/dev/"))) return portName.toStdString();
     return "/dev/" + portName.toStdString();
 }
 
@@ -44,9 +46,7 @@ kx::net::Channel* SerialPortLidar::openLink()
         watchLinkLoss(*channel_);
     }
     if (!channel_->open(path, static_cast<uint32_t>(baudRate_))) {
-        LidarLinkFailure failure = systemFailure(errno);
-        failure.kind = LidarLinkFailure::cannotOpen;
-        setLinkFailure(failure);
+        setLinkFailure(portOpenFailure(errno));
         channel_.reset();
         return nullptr;
     }

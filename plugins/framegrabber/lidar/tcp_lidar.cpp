@@ -5,6 +5,7 @@ namespace vemo::kairon::pilot_deck {
 TCPLidar::TCPLidar(uint16_t port, const QString& host, LidarTaskHostPtr taskHost)
     : SocketLidar(port, host, std::move(taskHost), linkTcp)
 {
+    setVerdictWait(verdictWait);
 }
 
 TCPLidar::~TCPLidar()

@@ -1,5 +1,7 @@
 // A lidar on a TCP connection; a lost connection, or one whose lidar fell
-// silent while it should send, makes it unusable (status 1).
+// silent while it should send, makes it unusable (status 1). A probe that
+// heard nothing by its answer's time-out listens on for the verdict wait, so
+// a peer that answers late in another protocol and hangs up is named so.
 // Created by the lidar manager; GUI thread and the lidar's tasks.
 #pragma once
 
@@ -12,6 +14,9 @@ namespace vemo::kairon::pilot_deck {
 
 class TCPLidar final : public SocketLidar<kx::net::StreamSocket, kx::net::TCPChannel> {
 public:
+    // Another program's server, answering a loaded machine, is heard within it.
+    static constexpr std::chrono::milliseconds verdictWait{2000};
+
     TCPLidar(uint16_t port, const QString& host, LidarTaskHostPtr taskHost);
     ~TCPLidar() override;
 

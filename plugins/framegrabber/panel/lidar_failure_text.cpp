@@ -38,6 +38,12 @@ QString reason(int linkType, const QString& target, const LidarLinkFailure& fail
                          .arg(target)
                    : QCoreApplication::translate("LidarLinkFailure", "The serial port %1 cannot be opened.")
                          .arg(target);
+    case LidarLinkFailure::notAllowed:
+        return QCoreApplication::translate("LidarLinkFailure", "This user may not open the serial port %1.")
+            .arg(target);
+    case LidarLinkFailure::inUse:
+        return QCoreApplication::translate("LidarLinkFailure", "The serial port %1 is in use by another program.")
+            .arg(target);
     case LidarLinkFailure::none:
     case LidarLinkFailure::failed:
         break;

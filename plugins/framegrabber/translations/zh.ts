@@ -98,6 +98,14 @@ Measurement System Info:<byte value="xd"/>
         <translation>无法打开串口 %1。</translation>
     </message>
     <message>
+        <source>This user may not open the serial port %1.</source>
+        <translation>当前用户无权打开串口 %1。</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is in use by another program.</source>
+        <translation>串口 %1 正被其他程序占用。</translation>
+    </message>
+    <message>
         <source>The connection to %1 failed.</source>
         <translation>与 %1 的连接失败。</translation>
     </message>

@@ -29,4 +29,18 @@ TEST(LidarLinkFailure, error_numbers_give_the_kind_and_keep_the_systems_message)
     EXPECT_EQ(systemFailure(ECONNREFUSED).details.toStdString(), "Connection refused");
 }
 
+TEST(LidarLinkFailure, a_serial_port_that_did_not_open_says_whether_it_is_missing_not_allowed_or_in_use)
+{
+    const std::pair<int, LidarLinkFailure::Kind> rows[] = {
+        {ENOENT, LidarLinkFailure::noSuchDevice}, {ENXIO, LidarLinkFailure::noSuchDevice},
+        {EACCES, LidarLinkFailure::notAllowed},   {EPERM, LidarLinkFailure::notAllowed},
+        {EBUSY, LidarLinkFailure::inUse},         {EIO, LidarLinkFailure::cannotOpen},
+    };
+    for (const auto& [error, kind] : rows) {
+        SCOPED_TRACE(error);
+        EXPECT_EQ(vemo::kairon::pilot_deck::portOpenFailure(error).kind, kind);
+    }
+    EXPECT_EQ(vemo::kairon::pilot_deck::portOpenFailure(EBUSY).details.toStdString(), "Device or resource busy");
+}
+
 } // namespace

@@ -25,7 +25,9 @@ using vemo::kairon::pilot_deck::SerialPortLidar;
 TEST(SerialPortLidar, device_paths_stay_under_dev)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"ttyUSB0", "/dev/ttyUSB0"}, {"pts/3", "/dev/pts/3"}, {"../etc/passwd", ""}, {"pts/../../etc", ""}, {"", ""}};
+        {"ttyUSB0", "/dev/ttyUSB0"}, {"pts/3", "/dev/pts/3"}, {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"../etc/passwd", ""},       {"pts/../../etc", ""},     {"/dev/../etc/passwd", ""},
+        {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(SerialPortLidar::devicePath(c.first), c.second) << c.first;
 }
 

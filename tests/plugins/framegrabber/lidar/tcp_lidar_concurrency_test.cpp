@@ -1,11 +1,13 @@
 // A TCP lidar against the fake lidar on 127.0.0.1: probe, connection, scan
-// control and points, link loss, and a disconnect racing the loss.
+// control and points, link loss, and a disconnect racing the loss; a probe
+// of a peer that babbles only after the answer's time-out.
 #include "framegrabber/lidar/tcp_lidar.h"
 
 #include "lidar_test_helpers.h"
 #include "thread_task_host.h"
 
 #include "support/fake_lidar/fake_lidar.h"
+#include "support/foreign_peer.h"
 #include "support/gate.h"
 
 #include <boost/filesystem.hpp>
@@ -341,6 +343,26 @@ TEST_F(TcpLidarTest, a_disconnect_racing_the_link_loss_never_deadlocks)
         // The fake takes the close before the next connection.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+// It never hangs up: the bound's bytes end the probe's listening, not the verdict wait.
+TEST_F(TcpLidarTest, a_peer_that_babbles_late_is_named_another_protocol_at_the_byte_bound)
+{
+    using pilotdeck::test::ForeignPeer;
+    using vemo::kairon::pilot_deck::LidarBase;
+    using vemo::kairon::pilot_deck::LidarLinkFailure;
+    ForeignPeer babbler(ForeignPeer::Speech::randomBytes, std::chrono::milliseconds(300));
+    host->setLeastAnswerWait(std::chrono::milliseconds(0));
+    auto lidar = makeLidar(babbler.port());
+    const std::chrono::seconds verdictWait(30);
+    lidar->setVerdictWait(verdictWait);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(lidar->probe());
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    EXPECT_LT(took.count(), std::chrono::milliseconds(verdictWait / 2).count()) << "milliseconds the probe took";
+    const LidarLinkFailure failure = vemo::kairon::pilot_deck::linkFailureOf(*lidar);
+    EXPECT_EQ(failure.kind, LidarLinkFailure::otherProtocol) << failure.details.toStdString();
+    EXPECT_GE(babbler.bytesSent(), LidarBase::otherProtocolBound);
 }
 
 } // namespace

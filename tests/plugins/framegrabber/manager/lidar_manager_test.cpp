@@ -105,12 +105,18 @@ TEST(LidarManager, a_tcp_lidar_whose_probe_fails_is_not_listed)
     manager->stop();
 }
 
+// The peers that answer late do so after the device information's 60 ms, as
+// a loaded machine's server does; the manager waits no longer than the
+// program's.
 TEST(LidarManager, a_peer_of_another_protocol_is_named_so_and_only_silence_gave_no_answer)
 {
     using pilotdeck::test::ForeignPeer;
     using vemo::kairon::pilot_deck::LidarLinkFailure;
+    const std::chrono::milliseconds late(300);
     ForeignPeer babbling(ForeignPeer::Speech::randomBytes);
     ForeignPeer http(ForeignPeer::Speech::http);
+    ForeignPeer lateHttp(ForeignPeer::Speech::http, late);
+    ForeignPeer lateBurst(ForeignPeer::Speech::randomBurst, late);
     auto silent = tcpFake();
     silent->setSilent(true);
     const struct {
@@ -120,6 +126,8 @@ TEST(LidarManager, a_peer_of_another_protocol_is_named_so_and_only_silence_gave_
     } cases[] = {
         {"random bytes", babbling.port(), LidarLinkFailure::otherProtocol},
         {"an HTTP server", http.port(), LidarLinkFailure::otherProtocol},
+        {"an HTTP server's 400, late, then a hang-up", lateHttp.port(), LidarLinkFailure::otherProtocol},
+        {"random bytes, late, then a hang-up", lateBurst.port(), LidarLinkFailure::otherProtocol},
         {"a lidar that says nothing", silent->port(), LidarLinkFailure::noAnswer},
     };
     auto manager = makeManager();
@@ -129,7 +137,8 @@ TEST(LidarManager, a_peer_of_another_protocol_is_named_so_and_only_silence_gave_
         EXPECT_FALSE(manager->connectTcpLidar("127.0.0.1", peer.port, &failure));
         EXPECT_EQ(failure.kind, peer.kind) << failure.details.toStdString();
     }
-    EXPECT_GT(http.bytesSent(), 0u) << "the HTTP server never answered";
+    for (const ForeignPeer* peer : {&http, &lateHttp, &lateBurst})
+        EXPECT_GT(peer->bytesSent(), 0u) << "a peer never answered";
     EXPECT_TRUE(manager->lidars().empty());
     manager->stop();
 }

@@ -359,8 +359,7 @@ TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
             {ILidar::linkUsb, "USB:3", 0, true, "USB:3 is not a USB address of the form USB:bus,address.", QString()},
             {ILidar::linkUsb, "USB:250,250", 0, true, "There is no USB lidar at USB:250,250.", QString()},
             {ILidar::linkSerial, "ttyPILOTDECK9", 0, true, "There is no serial port ttyPILOTDECK9.", QString()},
-            {ILidar::linkSerial, "pilotdeck-no-such-tty", 0, true,
-             "The serial port pilotdeck-no-such-tty cannot be opened.",
+            {ILidar::linkSerial, "pilotdeck-no-such-tty", 0, true, "There is no serial port pilotdeck-no-such-tty.",
              QString("pilotdeck-no-such-tty: No such file or directory")},
         };
         for (const Row& row : rows) {

@@ -21,6 +21,8 @@
 #include "host_api/widgets/elided_label.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/fake_config_manager.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/screenshot.h"
@@ -251,10 +253,11 @@ protected:
 
     LidarPanelBesideWorkspace()
     {
-        EXPECT_TRUE(chinese.load(QString::fromStdString(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS)) +
-                                 "/pilotdeck.plugin.framegrabber/res/lang/plugin_zh.qm"));
-        QCoreApplication::installTranslator(&chinese);
+        EXPECT_TRUE(chinese.loaded());
         context->addService(mainService);
+        // Listed as an operator's setting may list it, with no device behind it.
+        config->setValue(vemo::kairon::pilot_deck::FrameGrabberPlugin::extraSerialPortsKey, QString(missingPort));
+        context->addService(config);
         EXPECT_TRUE(plugin->initialize(host));
         plugin->getLidarManager()->setLeastAnswerWait(pilotdeck::test::patientAnswerWait);
         panel = std::make_unique<vemo::kairon::pilot_deck::LidarsWidget>(plugin, nullptr);
@@ -269,7 +272,6 @@ protected:
         panel.reset();
         plugin->finalize();
         context->removeAllServices();
-        QCoreApplication::removeTranslator(&chinese);
     }
 
     // Connected as the panel's dialog connects it: a row, and its scan tab
@@ -307,12 +309,21 @@ protected:
             count += qobject_cast<ScanViewWidget*>(workspace.tabWidget()->widget(i)) ? 1 : 0;
         return count;
     }
+    // The box centred on a 1024 x 768 screen with the panel at its left edge.
+    std::string saveBoxOverPanel(const vemo::kairon::pilot_deck::MessageBoxPrompt& box, const std::string& name) const
+    {
+        return test::saveBoxOverWindow(box, panel.get(), QRect(0, 0, panelWidth, 768), QSize(1024, 768), name);
+    }
     void saveWholeScreen(const QString& name) const
     {
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1024, 768).save(test::screenshotPath(name + ".png")));
     }
 
-    QTranslator chinese;
+    static constexpr const char* missingPort = "/dev/ttyNOPE";
+    // Qt's own too: the boxes' buttons read Chinese in their pictures.
+    const test::ChineseTranslators chinese{pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                           "/pilotdeck.plugin.framegrabber"};
+    boost::shared_ptr<test::FakeConfigManager> config = boost::make_shared<test::FakeConfigManager>();
     pilotdeck::test::SimulatedLidar simulated{*pilotdeck::test::fakeLidarModel("B1"), 0, uint16_t(0)};
     boost::shared_ptr<vemo::context::ApplicationContext> context = boost::make_shared<vemo::context::ApplicationContext>();
     boost::shared_ptr<WorkspaceMain> mainService = boost::make_shared<WorkspaceMain>(workspace);
@@ -386,16 +397,30 @@ TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with
     EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_nothing_listens").empty());
 }
 
+// The server answers after the device information's 60 ms, as on a loaded
+// machine, and the lidar waits no longer than the program's does.
 TEST_F(LidarPanelBesideWorkspace, a_port_of_another_protocol_is_said_to_answer_but_not_as_a_lidar)
 {
-    pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http);
+    pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http, std::chrono::milliseconds(300));
+    plugin->getLidarManager()->setLeastAnswerWait(std::chrono::milliseconds(0));
     test::ScriptedPromptRunner::Scope prompts;
     panel->connectOrReport(ILidar::linkTcp, "127.0.0.1", http.port());
     ASSERT_EQ(prompts->boxes().size(), 1u);
     const auto& box = prompts->boxes().front();
     EXPECT_EQ(box.text.toStdString(),
               QString::fromUtf8("无法连接该设备。\n127.0.0.1:%1 上有程序应答，但不是雷达。").arg(http.port()).toStdString());
-    EXPECT_FALSE(test::saveBoxPicture(box, "lidar_connect_zh_1024_other_protocol").empty());
+    EXPECT_FALSE(saveBoxOverPanel(box, "lidar_connect_zh_1024_other_protocol").empty());
+}
+
+TEST_F(LidarPanelBesideWorkspace, a_listed_serial_port_that_does_not_exist_is_said_so_with_the_systems_words_as_details)
+{
+    test::ScriptedPromptRunner::Scope prompts;
+    panel->connectOrReport(ILidar::linkSerial, missingPort, 0);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const auto& box = prompts->boxes().front();
+    EXPECT_EQ(box.text.toStdString(), QString::fromUtf8("无法连接该设备。\n没有串口 /dev/ttyNOPE。").toStdString());
+    EXPECT_EQ(box.detailedText.toStdString(), "/dev/ttyNOPE: No such file or directory");
+    EXPECT_FALSE(saveBoxOverPanel(box, "lidar_connect_zh_1024_missing_serial_port").empty());
 }
 
 TEST_F(LidarPanelBesideWorkspace, a_udp_lidar_that_falls_silent_mid_scan_is_said_lost_in_its_tab)
