@@ -20,7 +20,16 @@ namespace {
 using Lines = std::vector<std::string>;
 const Lines motion{"moveBy", "backHome", "cancelCurrentAction", "moveToLocation", "moveTo"};
 
-struct MotionCommandsTest : HostCommandFixture {};
+struct MotionCommandsTest : HostCommandFixture {
+    // Go home, answered so, then the wait for the box it shows; false when none came.
+    bool goHomeShowsABox(ScriptedPromptRunner::Scope& prompts, ICommand& home, Answer answer)
+    {
+        controller().answer("backHome", answer);
+        const size_t before = prompts->boxes().size();
+        EXPECT_EQ(run(home), 0);
+        return QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000);
+    }
+};
 
 TEST_F(MotionCommandsTest, the_drive_hooks_move_on_a_left_press_and_cancel_when_the_left_button_is_let_go)
 {
@@ -143,10 +152,7 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
     const auto home = make<GoHomeCommand>();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        controller().answer("backHome", row.answer);
-        const size_t before = prompts->boxes().size();
-        EXPECT_EQ(run(*home), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000));
+        ASSERT_TRUE(goHomeShowsABox(prompts, *home, row.answer));
         EXPECT_EQ(prompts->journal().back(), row.box);
         EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), row.details);
     }
@@ -174,10 +180,7 @@ TEST_F(MotionCommandsTest, under_chinese_a_refused_go_home_names_the_robot)
     const auto home = make<GoHomeCommand>();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        controller().answer("backHome", row.answer);
-        const size_t before = prompts->boxes().size();
-        EXPECT_EQ(run(*home), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000));
+        ASSERT_TRUE(goHomeShowsABox(prompts, *home, row.answer));
         EXPECT_EQ(prompts->boxes().back().title.toStdString(), "返回充电桩");
         EXPECT_EQ(prompts->boxes().back().text.toStdString(), row.text);
     }
