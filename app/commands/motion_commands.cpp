@@ -83,12 +83,10 @@ int GoHomeCommand::execute(boost::shared_ptr<IHistoryManager>)
     followOperatorAction(environment().robotId(), controller, name, controller->backHome(),
                          [name, named](const std::exception& error) {
                              const FailureText failure = requestFailureText(error);
-                             showWarningMessage(
-                                 nullptr, name,
+                             const QString text =
                                  QCoreApplication::translate("GoHomeCommand", "The robot did not go home: %1")
-                                         .arg(failure.sentence) +
-                                     named,
-                                 failure.details);
+                                     .arg(failure.sentence);
+                             showWarningMessage(nullptr, name, text + named, failure.details);
                          });
     return 0;
 }
