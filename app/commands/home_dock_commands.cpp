@@ -1,5 +1,6 @@
 #include "commands/home_dock_commands.h"
 
+#include "host_api/commands/robot_line.h"
 #include "host_api/controller/controller.h"
 #include "core/pose_entry.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -39,17 +40,18 @@ int RegisterHomeDockCommand::execute(boost::shared_ptr<IHistoryManager>)
     const boost::optional<QString> name = workspace->mainWindowShell()->runHomeDockDialog();
     if (!name) return 0;
     const core::Metadata metadata{{"display_name", name->trimmed().toUtf8().toStdString()}};
+    const QString named = QLatin1Char('\n') + robotLine(*robot);
     try {
         awaitRobotAnswer(controller->registerHomeDock(metadata), answerWait_);
     } catch (const robot_platforms::UnsupportedCommandException&) {
-        warn("Unsupported Command", translatedText("Required minimum firmware version is 4.3.2").c_str());
+        warn("Unsupported Command", translatedText("Required minimum firmware version is 4.3.2").c_str() + named);
     } catch (const robot_platforms::OperationFailException&) {
-        warn("Operation Fail", translatedText("Home dock already exists in the current position").c_str());
+        warn("Operation Fail", translatedText("Home dock already exists in the current position").c_str() + named);
     } catch (const RobotAnswerTimeout& error) {
-        warn("Warning", changeFailureText(error).sentence);
+        warn("Warning", changeFailureText(error).sentence + named);
     } catch (const std::exception& error) {
         const FailureText failure = failureText(error);
-        warn("Unknown Error", failure.sentence, failure.details);
+        warn("Unknown Error", failure.sentence + named, failure.details);
     }
     return 0;
 }

@@ -16,7 +16,8 @@ namespace vemo::kairon::pilot_deck {
 // Asks for the name through the main window's home-dock dialog and waits on
 // the GUI thread, under the wait cursor and up to a deadline, for the robot to
 // register the dock ("display_name" the trimmed name, UTF-8). A refusal or a
-// missing answer is shown in a warning box with the single button OK.
+// missing answer is shown in a warning box with the single button OK, its
+// sentence followed by the robot's line.
 class RegisterHomeDockCommand : public RowCommand<UncheckableMenuCommandBase<RegisterHomeDockCommand>> {
 public:
     explicit RegisterHomeDockCommand(CommandContextPtr context = context::getApplicationContext());

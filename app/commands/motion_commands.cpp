@@ -2,6 +2,8 @@
 
 #include "actions/move_action.h"
 #include "host_api/commands/request_follower.h"
+#include "host_api/commands/robot_line.h"
+#include "host_api/services/i_robot.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "host_api/widgets/prompt_runner.h"
 
@@ -75,14 +77,16 @@ int GoHomeCommand::execute(boost::shared_ptr<IHistoryManager>)
     const std::shared_ptr<IRobotController> controller = environment().controller();
     if (!controller) return 1;
     const QString name = QCoreApplication::translate("GoHomeCommand", "Go Home");
+    const boost::shared_ptr<IRobot> robot = environment().robot();
+    // Taken now: the answer may come after the robot has gone.
+    const QString named = robot ? QLatin1Char('\n') + robotLine(*robot) : QString();
     followOperatorAction(environment().robotId(), controller, name, controller->backHome(),
-                         [name](const std::exception& error) {
+                         [name, named](const std::exception& error) {
                              const FailureText failure = requestFailureText(error);
-                             showWarningMessage(
-                                 nullptr, name,
+                             const QString text =
                                  QCoreApplication::translate("GoHomeCommand", "The robot did not go home: %1")
-                                     .arg(failure.sentence),
-                                 failure.details);
+                                     .arg(failure.sentence);
+                             showWarningMessage(nullptr, name, text + named, failure.details);
                          });
     return 0;
 }

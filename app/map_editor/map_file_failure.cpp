@@ -2,6 +2,7 @@
 
 #include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "host_api/widgets/system_reason.h"
 #include "system/util/file_helpers.h"
 #include "system/util/logger.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -23,8 +23,7 @@ QString fileSentence(const char* sentence, const QString& path)
 
 QString readReason(const char* what, int code)
 {
-    const QString text = QString::fromLatin1(what);
-    return code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text;
+    return withSystemReason(QString::fromLatin1(what), code);
 }
 
 const char* notOfKindSentence(MapFileKind kind)
@@ -169,10 +168,8 @@ FailureText saveFailure(const QString& path, FileSave outcome, const QString& re
 
 FailureText compositeSaveFailure(const QString& path, const std::string& writerText, int code)
 {
-    const QString text = QString::fromStdString(writerText);
     // The writer's own words are for the details.
-    const QString reason =
-        code != 0 ? text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)) : text;
+    const QString reason = withSystemReason(QString::fromStdString(writerText), code);
     return savedNot(path, saveObstacle(path, reason), reason);
 }
 

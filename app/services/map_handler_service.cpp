@@ -1,6 +1,7 @@
 #include "services/map_handler_service.h"
 
 #include "context/application_context.h"
+#include "host_api/commands/robot_line.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "host_api/services/i_robot.h"
@@ -324,10 +325,7 @@ MapUploader MapHandlerService::uploader_()
 
 QString MapHandlerService::robotName_() const
 {
-    if (!robot_) return {};
-    const QString id = QString::fromStdString(robot_->getId());
-    const QString name = QString::fromStdString(robot_->getName());
-    return name.isEmpty() || name == id ? id : QStringLiteral("%1 (%2)").arg(name, id);
+    return robot_ ? robotShownName(*robot_) : QString();
 }
 
 bool MapHandlerService::ensureRobotConnected_()

@@ -1484,6 +1484,10 @@ White</source>
         <translation>机器人未及时响应，更改可能仍会生效。</translation>
     </message>
     <message>
+        <source>Robot: %1</source>
+        <translation>机器人：%1</translation>
+    </message>
+    <message>
         <source>Extension</source>
         <translation>扩展</translation>
     </message>

@@ -25,11 +25,16 @@ std::shared_ptr<IRobotController> CommandEnvironment::controller() const
     return found ? found->selectedRobotController() : nullptr;
 }
 
-std::string CommandEnvironment::robotId() const
+boost::shared_ptr<IRobot> CommandEnvironment::robot() const
 {
     const boost::shared_ptr<IRobotManager> robots = find<IRobotManager>();
-    const boost::shared_ptr<IRobot> robot = robots ? robots->getSelectedRobot() : nullptr;
-    return robot ? robot->getId() : std::string();
+    return robots ? robots->getSelectedRobot() : nullptr;
+}
+
+std::string CommandEnvironment::robotId() const
+{
+    const boost::shared_ptr<IRobot> selected = robot();
+    return selected ? selected->getId() : std::string();
 }
 
 IRobotData* CommandEnvironment::robotData() const

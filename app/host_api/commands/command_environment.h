@@ -14,6 +14,7 @@
 
 namespace vemo::kairon::pilot_deck {
 
+class IRobot;
 class IRobotController;
 class IRobotData;
 class IWorkspace;
@@ -34,6 +35,8 @@ public:
         return boost::dynamic_pointer_cast<Workspace>(workspaceService());
     }
     std::shared_ptr<IRobotController> controller() const;
+    // The robot manager's selected robot; null when none is selected.
+    boost::shared_ptr<IRobot> robot() const;
     // The selected robot's id; empty when none is selected.
     std::string robotId() const;
     // Runs call with the controller; false, without calling, when there is none.

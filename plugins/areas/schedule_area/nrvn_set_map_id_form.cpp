@@ -7,20 +7,24 @@
 #include "ui_nrvn_set_map_id_form.h"
 #include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "host_api/widgets/system_reason.h"
 
 #include <boost/optional.hpp>
 #include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
 namespace objects = vemo::robot_platforms::objects;
 using vemo::kairon::pilot_deck::MessageBoxPrompt;
 using vemo::kairon::pilot_deck::PromptRunner;
+using vemo::kairon::pilot_deck::fileFailureText;
 using vemo::kairon::pilot_deck::homeFilePrompt;
 using vemo::kairon::pilot_deck::showFileFailure;
 using vemo::kairon::pilot_deck::showFileSaveFailure;
+using vemo::kairon::pilot_deck::withSystemReason;
 
 namespace {
 
@@ -97,7 +101,8 @@ void NrvnSetMapIdForm::loadMapFile(const QString& path)
     }
     layer_ = rectangleAreaLayer(*map_);
     if (!layer_) {
-        tell(QMessageBox::Warning, tr("Warning"), tr("No rectangle area map layer in this nvcm"));
+        tell(QMessageBox::Warning, tr("Warning"),
+             fileFailureText(tr("No rectangle area map layer in this nvcm"), path));
         return;
     }
     form_->lineEditCurrentId->setText(QString::fromStdString(layer_->getId()));
@@ -107,16 +112,23 @@ void NrvnSetMapIdForm::loadMapFile(const QString& path)
 void NrvnSetMapIdForm::onBtnSave()
 {
     if (!map_ || !layer_) return;
-    const boost::optional<std::string> id = canonicalUuid(form_->lineEditNewId->text().toStdString());
+    const QString typed = form_->lineEditNewId->text();
+    const boost::optional<std::string> id = canonicalUuid(typed.toStdString());
     if (!id) {
-        tell(QMessageBox::Critical, tr("Error"), tr("Invalid map id, please input an uuid"));
+        tell(QMessageBox::Critical, tr("Error"),
+             tr("Invalid map id, please input an uuid") + QLatin1Char('\n') + tr("New Map Id: %1").arg(typed));
         return;
     }
     layer_->setId(*id);
     std::string error;
     const QString path = form_->lineEditMapFile->text();
-    if (objects::CompositeMapWriter().trySaveFile(error, path.toStdString(), *map_))
+    errno = 0;
+    const bool saved = objects::CompositeMapWriter().trySaveFile(error, path.toStdString(), *map_);
+    // The system's words tell the operator's sentence what stood in the way.
+    const int code = errno;
+    if (saved)
         tell(QMessageBox::Information, tr("Information"), tr("save nvcm successfully"));
     else
-        showFileSaveFailure(this, tr("Error"), tr("save to nvcm error"), path, QString::fromStdString(error));
+        showFileSaveFailure(this, tr("Error"), tr("save to nvcm error"), path,
+                            withSystemReason(QString::fromStdString(error), code));
 }

@@ -1,7 +1,8 @@
 // The map id tool: gives the rectangle-area layer of a ".nvcm" file a new
 // UUID and saves the whole map, to the loaded file or to a path typed into the
 // file field. Works on files only, never with a robot. Messages go through the
-// prompt runner, untranslated and without a parent. GUI thread.
+// prompt runner without a parent, each naming the file or the id it is about.
+// GUI thread.
 #pragma once
 
 #include <QDialog>

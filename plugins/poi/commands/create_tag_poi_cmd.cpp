@@ -36,7 +36,7 @@ QString translated(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-// What a refused or failed tag request names after its sentence: the step and the robot.
+// What every failed tag request names after its sentence: the step and the robot.
 QString tagStepLines(const IRobot& robot)
 {
     return QLatin1Char('\n') + translated("Step: %1").arg(translated("get the tag pose")) + QLatin1Char('\n') +
@@ -70,12 +70,12 @@ int CreateTagPoiCmd::execute(boost::shared_ptr<IHistoryManager>)
             return controller->isConnected();
         });
         if (outcome != plugin::WaitOutcome::ready) {
-            warn(translated("Get tag pose timeout"));
+            warn(translated("Get tag pose timeout") + tagStepLines(*robot));
             return 1;
         }
         tag = future.get();
     } catch (const robot_platforms::OperationFailException&) {
-        warn(translated("Failed to get tag pose due to camera fault"));
+        warn(translated("Failed to get tag pose due to camera fault") + tagStepLines(*robot));
         return 1;
     } catch (const robot_platforms::UnsupportedCommandException&) {
         warn(translated("This command is not supported") + tagStepLines(*robot));
@@ -87,7 +87,7 @@ int CreateTagPoiCmd::execute(boost::shared_ptr<IHistoryManager>)
         return 1;
     }
     if (!tag) {
-        warn(translated("No valid tag was identified"));
+        warn(translated("No valid tag was identified") + tagStepLines(*robot));
         return 1;
     }
     core::Metadata metadata;

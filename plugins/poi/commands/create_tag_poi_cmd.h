@@ -1,8 +1,8 @@
 // "Add Tag": asks the robot for the visual tag its camera sees (waiting at most
 // 5 s on the GUI thread, ended early by a disconnection) and asks the plug-in
 // to create a tag POI in front of it, at half the robot's size plus 0.3 m
-// along the tag's heading. Every failure shows a "Warning" box and creates
-// nothing. GUI thread.
+// along the tag's heading. Every failure shows a "Warning" box that names the
+// step and the robot, and creates nothing. GUI thread.
 #pragma once
 
 #include "poi/commands/poi_command.h"

@@ -3,6 +3,8 @@
 
 #include "host_command_fixture.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/test_executable.h"
 #include "workmodes/default_workmode.h"
@@ -108,11 +110,30 @@ TEST_F(RegisterHomeDockTest, each_failure_has_its_warning_box)
         controller().answer("registerHomeDock", answer);
         EXPECT_EQ(run(*command), 0);
     }
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Unsupported Command: Required minimum firmware version is 4.3.2",
-                                                 "Operation Fail: Home dock already exists in the current position",
-                                                 "Unknown Error: Could not connect to the robot. [connection fail]",
-                                                 "Warning: The robot did not answer in time. The change may "
-                                                 "still take effect."}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Unsupported Command: Required minimum firmware version is 4.3.2\nRobot: Robot SN-1 (SN-1)",
+                           "Operation Fail: Home dock already exists in the current position\nRobot: Robot SN-1 (SN-1)",
+                           "Unknown Error: Could not connect to the robot.\nRobot: Robot SN-1 (SN-1) [connection fail]",
+                           "Warning: The robot did not answer in time. The change may still take effect.\nRobot: "
+                           "Robot SN-1 (SN-1)"}));
+}
+
+// What an operator who chose 中文 reads of each way a registration fails: the
+// sentence as it was, then the robot on a line of its own.
+TEST_F(RegisterHomeDockTest, under_chinese_each_failure_names_the_robot)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    host.shell.answerHomeDockName(QString("Dock"));
+    for (const Answer answer : {Answer::Unsupported, Answer::Broken, Answer::Failed, Answer::Held}) {
+        controller().answer("registerHomeDock", answer);
+        EXPECT_EQ(run(*command), 0);
+    }
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"不支持的命令: 要求最低固件版本为 4.3.2\n机器人：Robot SN-1 (SN-1)",
+                                                 "操作失败: 当前位置已存在充电桩\n机器人：Robot SN-1 (SN-1)",
+                                                 "未知错误: 无法连接到机器人。\n机器人：Robot SN-1 (SN-1) [connection fail]",
+                                                 "警告: 机器人未及时响应，更改可能仍会生效。\n机器人：Robot SN-1 (SN-1)"}));
+    EXPECT_FALSE(saveBoxPicture(runner->boxes().front(), "home_dock_unsupported_zh").empty());
 }
 
 template <class... Failure>

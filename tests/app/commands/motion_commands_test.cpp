@@ -3,6 +3,8 @@
 #include "commands/command_manager_service.h"
 #include "host_command_fixture.h"
 #include "commands/menu_button.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/recording_workmode.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "workmodes/default_workmode.h"
@@ -18,7 +20,16 @@ namespace {
 using Lines = std::vector<std::string>;
 const Lines motion{"moveBy", "backHome", "cancelCurrentAction", "moveToLocation", "moveTo"};
 
-struct MotionCommandsTest : HostCommandFixture {};
+struct MotionCommandsTest : HostCommandFixture {
+    // Go home, answered so, then the wait for the box it shows; false when none came.
+    bool goHomeShowsABox(ScriptedPromptRunner::Scope& prompts, ICommand& home, Answer answer)
+    {
+        controller().answer("backHome", answer);
+        const size_t before = prompts->boxes().size();
+        EXPECT_EQ(run(home), 0);
+        return QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000);
+    }
+};
 
 TEST_F(MotionCommandsTest, the_drive_hooks_move_on_a_left_press_and_cancel_when_the_left_button_is_let_go)
 {
@@ -131,7 +142,9 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
          "box Go Home: The connection to robot SN-1 was lost during \"Go Home\": it may not have finished.",
          "connection fail"},
         {"robot refused", Answer::Broken,
-         "box Go Home: The robot did not go home: The robot could not carry out the operation.", "operation fail"},
+         "box Go Home: The robot did not go home: The robot could not carry out the operation.\n"
+         "Robot: Robot SN-1 (SN-1)",
+         "operation fail"},
         {"controller no longer running", Answer::Empty,
          "box Go Home: The connection to robot SN-1 was lost during \"Go Home\": it may not have finished.", ""},
     };
@@ -139,10 +152,7 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
     const auto home = make<GoHomeCommand>();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        controller().answer("backHome", row.answer);
-        const size_t before = prompts->boxes().size();
-        EXPECT_EQ(run(*home), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 10000));
+        ASSERT_TRUE(goHomeShowsABox(prompts, *home, row.answer));
         EXPECT_EQ(prompts->journal().back(), row.box);
         EXPECT_EQ(prompts->boxes().back().detailedText.toStdString(), row.details);
     }
@@ -150,6 +160,31 @@ TEST_F(MotionCommandsTest, a_go_home_the_robot_refuses_or_loses_on_the_way_is_sa
     controller().answer("backHome", Answer::Done);
     EXPECT_EQ(run(*home), 0);
     EXPECT_EQ(prompts->boxes().size(), 3u);
+}
+
+// What an operator who chose 中文 reads of a go home the robot refuses: the
+// robot is named on a line of its own, though it may be gone by the answer.
+TEST_F(MotionCommandsTest, under_chinese_a_refused_go_home_names_the_robot)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    const struct {
+        const char* label;
+        Answer answer;
+        std::string text;
+    } rows[] = {
+        {"refused", Answer::Broken, "机器人未能返回充电桩：机器人无法执行该操作。\n机器人：Robot SN-1 (SN-1)"},
+        {"unsupported", Answer::Unsupported, "机器人未能返回充电桩：机器人不支持该命令。\n机器人：Robot SN-1 (SN-1)"},
+    };
+    ScriptedPromptRunner::Scope prompts;
+    const auto home = make<GoHomeCommand>();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_TRUE(goHomeShowsABox(prompts, *home, row.answer));
+        EXPECT_EQ(prompts->boxes().back().title.toStdString(), "返回充电桩");
+        EXPECT_EQ(prompts->boxes().back().text.toStdString(), row.text);
+    }
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes().front(), "go_home_refused_zh").empty());
 }
 
 TEST_F(MotionCommandsTest, set_way_point_pushes_its_workmode_and_a_second_click_leaves_what_was_below)

@@ -508,19 +508,24 @@ protected:
     {
         return QCoreApplication::translate("NrvnMultiFloorMapEditor", filter.toUtf8().constData());
     }
+    // The floors, added under the translated filter.
+    void addTwoFloors()
+    {
+        writeToolAnswer(1, 0.5f, 0);
+        const QString single = translated(singleFloorFilter);
+        for (const auto& [file, floor] : {std::pair{writeFloorFile("one.nvcm"), "1"},
+                                          std::pair{writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2"}}) {
+            prompts->chooseFile({file, single});
+            describeNext(floor, "A");
+            editor->ui().btnAddFloorMap->click();
+        }
+    }
 };
 
 TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
 {
     ASSERT_TRUE(loaded());
-    writeToolAnswer(1, 0.5f, 0);
-    const QString single = translated(singleFloorFilter);
-    for (const auto& [file, floor] :
-         {std::pair{writeFloorFile("one.nvcm"), "1"}, std::pair{writeFloorFile("two.nvcm", shifted(1, 0.5f)), "2"}}) {
-        prompts->chooseFile({file, single});
-        describeNext(floor, "A");
-        editor->ui().btnAddFloorMap->click();
-    }
+    addTwoFloors();
     ASSERT_EQ(editor->floorKeys(), (QStringList{"A-1", "A-2"})) << ::testing::PrintToString(boxTexts());
     const size_t shownBefore = prompts->boxes().size();
     const QString multi = translated(multiFloorFilter);
@@ -551,6 +556,56 @@ TEST_F(ChineseMultiFloorFileFailures, a_failed_load_and_save_box_reads_chinese)
         EXPECT_FALSE(
             saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_failed_") + shown.picture).empty());
     }
+}
+
+// Saving every floor where the folder refuses writes, onto a full disk, and
+// under the single floor's filter: each box names the file and says why.
+TEST_F(ChineseMultiFloorFileFailures, a_set_save_the_folder_the_disk_or_the_file_type_refuses_reads_chinese)
+{
+    ASSERT_TRUE(loaded());
+    addTwoFloors();
+    ASSERT_EQ(editor->floorKeys(), (QStringList{"A-1", "A-2"})) << ::testing::PrintToString(boxTexts());
+    const QString locked = path("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString multi = translated(multiFloorFilter);
+    struct Refused {
+        const char* name;
+        QString file;
+        QString filter;
+        std::function<void()> around;
+        QString text;
+    };
+    const QString readOnly = locked + "/set.nvcmx";
+    const QString full = path("full.nvcmx");
+    const QString single = path("single.nvcm");
+    for (const Refused& refused :
+         {Refused{"read_only_folder", readOnly, multi,
+                  [this] {
+                      const pilotdeck::test::PermissionsEnforced asUser;
+                      editor->ui().btnSaveFile->click();
+                  },
+                  "无法保存地图文件 set.nvcmx。不允许写入文件夹 " + locked + "。"},
+          Refused{"full_disk", full, multi,
+                  [this] {
+                      const pilotdeck::test::FileSizeLimit limit(16);
+                      editor->ui().btnSaveFile->click();
+                  },
+                  "无法保存地图文件 full.nvcmx。" + QString::fromStdString(folder.path()) + " 所在的磁盘已满。"},
+          Refused{"single_floor_type", single, translated(singleFloorFilter),
+                  [this] { editor->ui().btnSaveFile->click(); }, "未知的文件类型。\n文件：" + single}}) {
+        const size_t before = prompts->boxes().size();
+        prompts->chooseFile({refused.file, refused.filter});
+        refused.around();
+        ASSERT_EQ(prompts->boxes().size(), before + 1) << refused.name;
+        const MessageBoxPrompt& box = prompts->boxes().back();
+        expectChinese(box, refused.file, refused.name);
+        EXPECT_EQ(box.text, refused.text) << refused.name;
+        editor->show();
+        EXPECT_FALSE(saveBoxOverWindow(box, *editor, std::string("zh_multi_floor_editor_save_") + refused.name).empty())
+            << refused.name;
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ChineseMultiFloorFileFailures, a_floor_refused_or_missing_is_named_in_one_chinese_box)

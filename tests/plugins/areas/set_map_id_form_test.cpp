@@ -9,6 +9,7 @@
 #include "robot_platforms/objects/layer_type_words.h"
 #include "robot_platforms/objects/rectangle_area_map_layer.h"
 #include "support/file_bytes.h"
+#include "support/permissions_enforced.h"
 #include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <vector>
@@ -129,7 +129,7 @@ TEST_F(SetMapIdForm, accepted_ids_are_saved_canonical_and_refused_ones_change_no
             EXPECT_EQ(lastBox(), "save nvcm successfully") << c.label;
             EXPECT_EQ(storedId(mapPath), c.stored) << c.label;
         } else {
-            EXPECT_EQ(lastBox(), "Invalid map id, please input an uuid") << c.label;
+            EXPECT_EQ(lastBox(), std::string("Invalid map id, please input an uuid\nNew Map Id: ") + c.typed) << c.label;
             EXPECT_EQ(readFileBytes(mapPath), before) << c.label;
         }
     }
@@ -138,7 +138,7 @@ TEST_F(SetMapIdForm, accepted_ids_are_saved_canonical_and_refused_ones_change_no
 TEST_F(SetMapIdForm, a_layer_of_another_usage_and_a_second_load_without_a_layer_leave_nothing_to_save)
 {
     select(otherUsagePath);
-    EXPECT_EQ(lastBox(), "No rectangle area map layer in this nvcm");
+    EXPECT_EQ(lastBox(), "No rectangle area map layer in this nvcm\nFile: " + otherUsagePath);
     EXPECT_FALSE(button("btnSave").isEnabled());
 
     select(mapPath);
@@ -198,19 +198,20 @@ TEST_F(SetMapIdForm, a_failed_write_is_an_error_and_the_file_stays)
         // What the box says after the file, when it can say why.
         std::string why;
     };
-    std::vector<Case> cases{
+    const std::vector<Case> cases{
         {"no such folder", mapPath, folder.file("gone/floor.nvcm"),
          "\nThe folder " + folder.file("gone") + " does not exist."},
-        {"a folder at the target", mapPath, folder.path(), ""}};
-    // Root writes into read-only folders anyway.
-    if (::geteuid() != 0)
-        cases.push_back({"read-only folder", lockedMap, lockedMap,
-                         "\nWriting into the folder " + locked + " is not allowed."});
+        {"a folder at the target", mapPath, folder.path(), ""},
+        {"read-only folder", lockedMap, lockedMap, "\nWriting into the folder " + locked + " is not allowed."}};
     for (const Case& c : cases) {
         const std::string before = readFileBytes(c.loaded);
         select(c.loaded);
         field("lineEditMapFile").setText(QString::fromStdString(c.target));
-        saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
+        {
+            // Root writes into read-only folders otherwise.
+            const pilotdeck::test::PermissionsEnforced asUser;
+            saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
+        }
         EXPECT_EQ(lastBox(), "save to nvcm error\nFile: " + c.target + c.why) << c.label;
         EXPECT_EQ(prompts->boxes().back().detailedText.toStdString().rfind(c.target + ": ", 0), 0u) << c.label;
         EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Critical) << c.label;
@@ -237,6 +238,43 @@ TEST_F(SetMapIdForm, under_chinese_a_failed_load_and_save_name_the_file_and_why)
     saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
     EXPECT_EQ(lastBox(), "保存 nvcm 文件出错\n文件：" + gone + "\n文件夹 " + folder.file("gone") + " 不存在。");
     EXPECT_FALSE(test::saveBoxPicture(prompts->boxes().back(), "set_map_id_save_failed_zh").empty());
+
+    const std::string locked = folder.file("locked");
+    fs::create_directory(locked);
+    const std::string lockedMap = locked + "/floor.nvcm";
+    writeMap(lockedMap, {areaLayer("rectangle_area", OLD_ID)});
+    ASSERT_EQ(::chmod(locked.c_str(), 0500), 0);
+    select(lockedMap);
+    {
+        const pilotdeck::test::PermissionsEnforced asUser;
+        saveWith("5d3c1b2a-7e6f-4a8b-9c0d-1e2f3a4b5c6d");
+    }
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_EQ(lastBox(), "保存 nvcm 文件出错\n文件：" + lockedMap + "\n不允许写入文件夹 " + locked + "。");
+    EXPECT_EQ(storedId(lockedMap), OLD_ID);
+    EXPECT_FALSE(test::saveBoxPicture(prompts->boxes().back(), "set_map_id_read_only_folder_zh").empty());
+}
+
+// What an operator who chose 中文 reads of a map without the layer and of an
+// id that is no UUID: the file, or the id as typed, on a line of its own.
+TEST_F(SetMapIdForm, under_chinese_a_map_without_the_layer_and_a_refused_id_name_what_they_refuse)
+{
+    const test::ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                           "/pilotdeck.plugin.schedule_area");
+    ASSERT_TRUE(chinese.loaded());
+    select(otherUsagePath);
+    EXPECT_EQ(prompts->boxes().back().title.toStdString(), "警告");
+    EXPECT_EQ(prompts->boxes().back().icon, QMessageBox::Warning);
+    EXPECT_EQ(lastBox(), "此 nvcm 文件中没有矩形区域地图层\n文件：" + otherUsagePath);
+    EXPECT_FALSE(test::saveBoxPicture(prompts->boxes().back(), "set_map_id_no_layer_zh").empty());
+
+    select(mapPath);
+    const std::string before = readFileBytes(mapPath);
+    saveWith("5d3c1b2a-7e6f-4a8b-9c0d");
+    EXPECT_EQ(prompts->boxes().back().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox(), "地图 ID 无效，请输入 UUID\n新地图 ID：5d3c1b2a-7e6f-4a8b-9c0d");
+    EXPECT_EQ(readFileBytes(mapPath), before);
+    EXPECT_FALSE(test::saveBoxPicture(prompts->boxes().back(), "set_map_id_invalid_id_zh").empty());
 }
 
 // The save makes a new file and moves it into place: whatever else still

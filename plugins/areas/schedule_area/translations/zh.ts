@@ -87,6 +87,10 @@
         <translation>地图 ID 无效，请输入 UUID</translation>
     </message>
     <message>
+        <source>New Map Id: %1</source>
+        <translation>新地图 ID：%1</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>信息</translation>
     </message>

@@ -223,22 +223,22 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
             return promise.get_future().share();
         };
     };
+    // Each names the step and the robot after its sentence.
+    const std::string named = "\nStep: get the tag pose\nRobot: Robot SN-1";
     const std::vector<Case> cases{
-        {[&held] { return held.get_future().share(); }, "Get tag pose timeout"},
-        {[] { return boost::make_ready_future(Tag()).share(); }, "No valid tag was identified"},
-        {failed(robot_platforms::OperationFailException("error 12")), "Failed to get tag pose due to camera fault"},
-        // These two name the step and the robot.
-        {failed(robot_platforms::UnsupportedCommandException("no")),
-         "This command is not supported\nStep: get the tag pose\nRobot: Robot SN-1"},
-        {failed(std::runtime_error("bad %n%s")),
-         "Unknwon exception:The operation failed.\nStep: get the tag pose\nRobot: Robot SN-1", "bad %n%s"},
+        {[&held] { return held.get_future().share(); }, "Get tag pose timeout" + named},
+        {[] { return boost::make_ready_future(Tag()).share(); }, "No valid tag was identified" + named},
+        {failed(robot_platforms::OperationFailException("error 12")),
+         "Failed to get tag pose due to camera fault" + named},
+        {failed(robot_platforms::UnsupportedCommandException("no")), "This command is not supported" + named},
+        {failed(std::runtime_error("bad %n%s")), "Unknwon exception:The operation failed." + named, "bad %n%s"},
     };
     for (const Case& c : cases) {
         robot().setTagPoseFuture(c.future());
         const int roundsBefore = wait_->rounds();
         EXPECT_EQ(command<CreateTagPoiCmd>()->execute(nullptr), 1);
         // 50 rounds of 100 ms at most; a ready answer ends the first.
-        EXPECT_EQ(wait_->rounds() - roundsBefore, c.text == "Get tag pose timeout" ? 50 : 1) << c.text;
+        EXPECT_EQ(wait_->rounds() - roundsBefore, c.text == "Get tag pose timeout" + named ? 50 : 1) << c.text;
         ASSERT_FALSE(prompts_->boxes().empty());
         EXPECT_EQ(prompts_->boxes().back().title, "Warning");
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
@@ -247,8 +247,9 @@ TEST_F(PoiCommandsTest, tag_failures_warn_and_request_nothing)
     EXPECT_EQ(requests, 0);
 }
 
-// What an operator who chose 中文 reads of a robot without tag poses and of a
-// tag request that failed another way.
+// What an operator who chose 中文 reads of every way a tag request fails: no
+// answer in time, a camera fault, no tag, a robot without tag poses, and a
+// request that failed another way.
 TEST_F(PoiCommandsTest, under_chinese_a_refused_or_failed_tag_request_names_its_step_and_robot)
 {
     const ChineseTranslators chinese(poiPluginFolder);
@@ -259,14 +260,18 @@ TEST_F(PoiCommandsTest, under_chinese_a_refused_or_failed_tag_request_names_its_
         promise.set_exception(error);
         return promise.get_future().share();
     };
+    // Never answered.
+    boost::promise<Tag> held;
+    const std::string named = "\n步骤：获取标签位姿\n机器人：Robot SN-1";
     const struct {
         boost::shared_future<Tag> future;
         std::string text;
     } cases[] = {
-        {failed(robot_platforms::UnsupportedCommandException("unsupported command")),
-         "不支持该命令\n步骤：获取标签位姿\n机器人：Robot SN-1"},
-        {failed(std::runtime_error("camera thread gone")),
-         "未知异常：操作失败。\n步骤：获取标签位姿\n机器人：Robot SN-1"},
+        {failed(robot_platforms::UnsupportedCommandException("unsupported command")), "不支持该命令" + named},
+        {failed(std::runtime_error("camera thread gone")), "未知异常：操作失败。" + named},
+        {held.get_future().share(), "获取标签位姿超时" + named},
+        {failed(robot_platforms::OperationFailException("camera 2 down")), "相机故障，获取标签位姿失败" + named},
+        {boost::make_ready_future(Tag()).share(), "未识别到有效标签" + named},
     };
     for (const auto& c : cases) {
         robot().setTagPoseFuture(c.future);
@@ -276,6 +281,7 @@ TEST_F(PoiCommandsTest, under_chinese_a_refused_or_failed_tag_request_names_its_
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), c.text);
     }
     EXPECT_FALSE(saveBoxPicture(prompts_->boxes().front(), "poi_tag_unsupported_zh").empty());
+    EXPECT_FALSE(saveBoxPicture(prompts_->boxes()[2], "poi_tag_timeout_zh").empty());
 }
 
 TEST_F(PoiCommandsTest, a_seen_tag_asks_for_a_tag_poi_and_logs_each_id)
