@@ -1,11 +1,14 @@
 #include "commands/virtual_wall_commands.h"
 
 #include "host_api/commands/move_workmode_toggle.h"
+#include "host_api/commands/operator_change.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "workmodes/selection_kind.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -56,16 +59,26 @@ bool wallsSelected(const CommandEnvironment& environment)
            !workspace->selectionOfKind(SelectionKind::Walls).empty();
 }
 
-void reportMoveFailure(const FailureText& failure)
+QString moveWallName()
 {
-    showWarningMessage(nullptr, translatedText("Move Wall").c_str(), failure.sentence, failure.details);
+    return QString::fromStdString(translatedText("Move Wall"));
 }
 
-// Moved one by one, the failure names the wall it stopped at.
-void reportWallNotMoved(FailureText failure, const core::Line& wall)
+// Names the walls not moved: "Wall: 3", "Walls: 3, 5".
+void reportWallsNotMoved(const FailureText& failure, const std::vector<core::Line>& walls)
 {
-    failure.sentence += QLatin1Char('\n') + QCoreApplication::translate("QObject", "Wall: %1").arg(wall.id);
-    reportMoveFailure(failure);
+    QStringList ids;
+    for (const core::Line& wall : walls) ids << QString::number(wall.id);
+    const QString named = walls.size() == 1
+                              ? QCoreApplication::translate("QObject", "Wall: %1").arg(ids.front())
+                              : QCoreApplication::translate("QObject", "Walls: %1").arg(ids.join(QStringLiteral(", ")));
+    showWarningMessage(nullptr, moveWallName(), failure.sentence + QLatin1Char('\n') + named, failure.details);
+}
+
+// A move cut off by the lost connection was said already.
+void reportFailedMove(const std::exception& error, const std::vector<core::Line>& walls)
+{
+    if (!dynamic_cast<const ChangeCutOff*>(&error)) reportWallsNotMoved(changeFailureText(error), walls);
 }
 
 template <class Workmode>
@@ -183,39 +196,43 @@ void MoveWallCommand::onWallsMoved(const std::vector<core::Line>& walls)
         originals.push_back(original ? *original : wall);
     }
     if (moved.empty()) return;
+    OperatorChange change(environment().robotId(), moveWallName());
     if (moveLinesSupported_) {
         try {
-            awaitRobotAnswer(controller->moveLines(moved, ArtifactUsage::VirtualWall), answerWait_);
+            change.await(controller->moveLines(moved, ArtifactUsage::VirtualWall), answerWait_);
             return;
         } catch (const robot_platforms::UnsupportedCommandException&) {
             moveLinesSupported_ = false;
         } catch (const std::exception& error) {
-            reportMoveFailure(changeFailureText(error));
+            reportFailedMove(error, moved);
             return;
         }
     }
-    moveOneByOne(*controller, moved, originals);
+    moveOneByOne(change, *controller, moved, originals);
 }
 
-void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vector<core::Line>& moved,
-                                   const std::vector<core::Line>& originals)
+void MoveWallCommand::moveOneByOne(OperatorChange& change, IRobotController& controller,
+                                   const std::vector<core::Line>& moved, const std::vector<core::Line>& originals)
 {
     for (size_t i = 0; i < moved.size(); ++i) {
         try {
-            const auto removed = awaitRobotAnswer(
+            const auto removed = change.await(
                 controller.removeLineById(static_cast<uint32_t>(moved[i].id), ArtifactUsage::VirtualWall),
                 answerWait_);
             // A wall the robot keeps stays where it is, and so do the ones after it.
             if (!removed.result) return;
         } catch (const std::exception& error) {
-            reportWallNotMoved(changeFailureText(error), moved[i]);
+            reportFailedMove(error, {moved[i]});
             return;
         }
         FailureText failure;
+        bool said = false;
         try {
-            const auto added = awaitRobotAnswer(controller.addLine(moved[i], ArtifactUsage::VirtualWall), answerWait_);
+            const auto added = change.await(controller.addLine(moved[i], ArtifactUsage::VirtualWall), answerWait_);
             if (added.result) continue;
             failure.sentence = QCoreApplication::translate("QObject", "The robot refused the moved wall");
+        } catch (const ChangeCutOff&) {
+            said = true;
         } catch (const std::exception& error) {
             failure = changeFailureText(error);
         }
@@ -224,7 +241,7 @@ void MoveWallCommand::moveOneByOne(IRobotController& controller, const std::vect
             awaitRobotAnswer(controller.addLine(originals[i], ArtifactUsage::VirtualWall), answerWait_);
         } catch (const std::exception&) {
         }
-        reportWallNotMoved(failure, moved[i]);
+        if (!said) reportWallsNotMoved(failure, {moved[i]});
         return;
     }
 }

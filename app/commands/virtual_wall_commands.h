@@ -19,6 +19,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
+class OperatorChange;
+
 // The host's colour of walls being drawn, selected or moved.
 constexpr uint32_t wallColour = 0xFFA60909;
 
@@ -88,7 +90,7 @@ public:
 
 private:
     // Stops at the first wall the robot keeps or fails; a failure is shown.
-    void moveOneByOne(IRobotController& controller, const std::vector<core::Line>& moved,
+    void moveOneByOne(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
                       const std::vector<core::Line>& originals);
 
     bool moveLinesSupported_ = true;

@@ -1499,6 +1499,10 @@ White</source>
         <source>Wall: %1</source>
         <translation>虚拟墙：%1</translation>
     </message>
+    <message>
+        <source>Walls: %1</source>
+        <translation>虚拟墙：%1</translation>
+    </message>
 </context>
 <context>
     <name>UnfinishedActions</name>

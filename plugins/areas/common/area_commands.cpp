@@ -19,6 +19,8 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
 
 void showAreaFailure(const char* kindText, const std::exception& error, const QString& named)
 {
+    if (dynamic_cast<const ChangeCutOff*>(&error))
+        return;
     const auto withNamed = [&named](const QString& text) {
         return named.isEmpty() ? text : text + QLatin1Char('\n') + named;
     };

@@ -1,8 +1,9 @@
 // The operations of the area commands over the command base: the workmode
 // toggles (Draw with a line or a box, Quick Draw, Select, Move), Edit, Erase,
 // Clear and Sweep. Every change goes to the current robot as rectangle areas
-// of the kind's usage; nothing here keeps a list of areas. Warnings go
-// through the prompt runner. GUI thread.
+// of the kind's usage and its answer is awaited as an operator's change;
+// nothing here keeps a list of areas. Warnings go through the prompt runner.
+// GUI thread.
 #pragma once
 
 #include "areas/common/area_command.h"
@@ -32,6 +33,7 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
 // it, or the failure alone for a kind that has no text of its own; an answer
 // that did not come in time is a warning that the change may still take effect.
 // named, when given, follows on lines of its own: "Step: …", "Elevator: E1".
+// A change cut off by the lost connection was said already: nothing more.
 void showAreaFailure(const char* kindText, const std::exception& error, const QString& named = {});
 // "Step: <step>", the step translated by the caller.
 QString areaStepLine(const QString& step);
@@ -54,6 +56,10 @@ bool maintenanceAreaOfBox(const core::RectangleF& box, features::artifact_provid
 
 template <class T, class Plugin>
 class AreaRobotCommand : public AreaCommandBase<T, Plugin> {
+public:
+    // How long each answer of the robot is awaited; tests shorten it.
+    void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
+
 protected:
     using AreaCommandBase<T, Plugin>::AreaCommandBase;
     using RectangleArea = features::artifact_provider::RectangleArea;
@@ -71,6 +77,13 @@ protected:
         IRobotData* data = this->owner()->getRobotData();
         return data && hasAreasOfUsage(*data, this->usage());
     }
+    std::chrono::milliseconds answerWait() const { return answerWait_; }
+    // What the command asks of the current robot, named by its kind.
+    OperatorChange change() const
+    {
+        const auto robot = this->owner()->getCurrentRobot();
+        return OperatorChange(robot ? robot->getId() : std::string(), areaText(this->kind().category));
+    }
     // A callback of a workmode that does not keep the command alive.
     template <class Arg, class Member>
     auto callback(Member member)
@@ -80,6 +93,9 @@ protected:
                 ((*self).*member)(arg);
         };
     }
+
+private:
+    std::chrono::milliseconds answerWait_ = defaultAnswerWait;
 };
 
 // Checked exactly while its workmode is on the stack; the workmode unchecks
@@ -139,9 +155,13 @@ public:
                 return;
             try {
                 features::artifact_provider::RectangleArea area;
-                if (areaFromLine(line, area))
-                    controller->addRectangleArea(this->kind().usage, area);
+                if (!areaFromLine(line, area))
+                    return;
+                auto change = this->change();
+                awaitAreaChange(change, controller->addRectangleArea(this->kind().usage, area), this->answerWait());
             } catch (const system::detail::ExceptionBase& error) {
+                showAreaFailure(this->kind().addFailureText, error);
+            } catch (const TranslatedError& error) {
                 showAreaFailure(this->kind().addFailureText, error);
             }
         });
@@ -201,9 +221,12 @@ public:
                 return;
             }
             try {
-                controller->addRectangleArea(this->kind().usage, area);
+                auto change = this->change();
+                awaitAreaChange(change, controller->addRectangleArea(this->kind().usage, area), this->answerWait());
             } catch (const system::detail::ExceptionBase& error) {
                 // The kind has no sentence of its own: the step says what failed.
+                showAreaFailure("", error, areaStepLine(areaText("add a maintenance area")));
+            } catch (const TranslatedError& error) {
                 showAreaFailure("", error, areaStepLine(areaText("add a maintenance area")));
             }
         });
@@ -263,7 +286,8 @@ public:
                 }
             }
             try {
-                update_.send(*controller, moved, original.get_ptr(), this->logger());
+                auto change = this->change();
+                update_.send(change, *controller, moved, original.get_ptr(), this->logger());
             } catch (const std::exception& error) {
                 showAreaFailure(this->kind().updateFailureText, error, unnamedMoveStep(moved.id));
             }
@@ -322,7 +346,8 @@ protected:
         changed.id = selected[0].id;
         workspace.removeAreaItem(selected[0]);
         try {
-            update_.send(controller, changed, &selected[0], this->logger());
+            auto change = this->change();
+            update_.send(change, controller, changed, &selected[0], this->logger());
         } catch (const std::exception& error) {
             showAreaFailure(this->kind().updateFailureText, error);
         }
@@ -350,8 +375,15 @@ protected:
     void act(IWorkspace& workspace, IRobotController& controller) override
     {
         // Sent also when the robot dropped every selected area meanwhile.
-        controller.removeRectangleAreaByIds(this->kind().usage, takeSelection(workspace, this->usage()));
+        auto change = this->change();
+        const auto request =
+            controller.removeRectangleAreaByIds(this->kind().usage, takeSelection(workspace, this->usage()));
         backToSelecting(workspace);
+        try {
+            awaitAreaChange(change, request, this->answerWait());
+        } catch (const std::exception& error) {
+            showAreaFailure("", error, areaText(this->kind().category));
+        }
     }
 };
 
@@ -366,9 +398,15 @@ protected:
 
     void act(IWorkspace& workspace, IRobotController& controller) override
     {
-        controller.clearRectangleAreas(this->kind().usage);
+        auto change = this->change();
+        const auto request = controller.clearRectangleAreas(this->kind().usage);
         workspace.clearAreaItems();
         leaveSelecting(workspace);
+        try {
+            awaitAreaChange(change, request, this->answerWait());
+        } catch (const std::exception& error) {
+            showAreaFailure("", error, areaText(this->kind().category));
+        }
     }
 };
 

@@ -6,22 +6,19 @@
 
 namespace vemo::kairon::pilot_deck {
 
-namespace {
-
-void awaitDone(const IRobotController::RequestFuture<bool>& request, std::chrono::milliseconds wait)
+void awaitAreaChange(OperatorChange& change, const IRobotController::RequestFuture<bool>& request,
+                     std::chrono::milliseconds wait)
 {
-    if (!awaitRobotAnswer(request, wait).result)
+    if (!change.await(request, wait).result)
         throw TranslatedError(QCoreApplication::translate("QObject", "The robot refused the change."));
 }
 
-} // namespace
-
-void AreaUpdate::send(IRobotController& controller, const RectangleArea& changed, const RectangleArea* original,
-                      const system::util::Logger& logger)
+void AreaUpdate::send(OperatorChange& change, IRobotController& controller, const RectangleArea& changed,
+                      const RectangleArea* original, const system::util::Logger& logger)
 {
     if (editSupported_) {
         try {
-            awaitDone(controller.editRectangleArea(changed.usage, changed), wait_);
+            awaitAreaChange(change, controller.editRectangleArea(changed.usage, changed), wait_);
             return;
         } catch (const robot_platforms::UnsupportedCommandException&) {
             editSupported_ = false;
@@ -29,11 +26,14 @@ void AreaUpdate::send(IRobotController& controller, const RectangleArea& changed
         }
     }
     // Sent one after the other: an add before the removal is through could lose the area.
-    awaitDone(controller.removeRectangleAreaByIds(changed.usage, {changed.id}), wait_);
+    awaitAreaChange(change, controller.removeRectangleAreaByIds(changed.usage, {changed.id}), wait_);
     try {
-        awaitDone(controller.addRectangleArea(changed.usage, changed), wait_);
+        awaitAreaChange(change, controller.addRectangleArea(changed.usage, changed), wait_);
     } catch (const RobotAnswerTimeout&) {
         // The add may still arrive: the original put back beside it would make two.
+        throw;
+    } catch (const ChangeCutOff&) {
+        // Nothing reaches the robot now; the connection's loss was said.
         throw;
     } catch (...) {
         if (original)

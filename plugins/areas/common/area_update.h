@@ -2,12 +2,12 @@
 // once the robot has answered that it has none, the removal of the old area
 // and then, only after the removal was answered, the add of the changed one;
 // a failed add puts the original back, one unanswered in time does not (it may
-// still arrive). Every wait is bounded. Failures other
-// than the missing edit request come out as exceptions for the caller to
-// show. GUI thread.
+// still arrive). Every wait is bounded and made within the operator's
+// change. Failures other than the missing edit request come out as
+// exceptions for the caller to show. GUI thread.
 #pragma once
 
-#include "host_api/commands/robot_answer_wait.h"
+#include "host_api/commands/operator_change.h"
 #include "host_api/controller/i_robot_controller.h"
 #include "features/artifact_provider/rectangle_area.h"
 #include "system/util/logger.h"
@@ -16,13 +16,17 @@
 
 namespace vemo::kairon::pilot_deck {
 
+// The robot's answer to one area request; a refusal is a TranslatedError.
+void awaitAreaChange(OperatorChange& change, const IRobotController::RequestFuture<bool>& request,
+                     std::chrono::milliseconds wait);
+
 class AreaUpdate {
 public:
     using RectangleArea = features::artifact_provider::RectangleArea;
 
     // Null original: nothing is put back when the add fails.
-    void send(IRobotController& controller, const RectangleArea& changed, const RectangleArea* original,
-              const system::util::Logger& logger);
+    void send(OperatorChange& change, IRobotController& controller, const RectangleArea& changed,
+              const RectangleArea* original, const system::util::Logger& logger);
 
     // False once the robot answered an edit request as unsupported, until the plug-in is loaded again.
     bool editSupported() const { return editSupported_; }

@@ -234,7 +234,8 @@ void SchedulingPointPanelBase::saveSchedulingPoints()
     RectangleArea changed = *stored;
     member_.write(changed.metadata, points_);
     try {
-        update_.send(*controller, changed, &*stored, logger_);
+        OperatorChange change(robotId(), areaText(member_.menuTitle));
+        update_.send(change, *controller, changed, &*stored, logger_);
         area_ = changed;
         refreshPointList();
     } catch (const std::exception& error) {

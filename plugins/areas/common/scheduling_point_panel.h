@@ -25,6 +25,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -68,6 +69,8 @@ protected:
     virtual boost::shared_ptr<IWorkspace> workspace() const = 0;
     virtual std::shared_ptr<IRobotController> controller() const = 0;
     virtual IRobotData* robotData() const = 0;
+    // Empty without a current robot.
+    virtual std::string robotId() const = 0;
     // Runs the coordinate dialog from the point; false when cancelled.
     virtual bool askPosition(core::Location& position) = 0;
 
@@ -119,6 +122,11 @@ protected:
     boost::shared_ptr<IWorkspace> workspace() const override { return owner_->getWorkspace(); }
     std::shared_ptr<IRobotController> controller() const override { return owner_->getRobotController(); }
     IRobotData* robotData() const override { return owner_->getRobotData(); }
+    std::string robotId() const override
+    {
+        const auto robot = owner_->getCurrentRobot();
+        return robot ? robot->getId() : std::string();
+    }
     bool askPosition(core::Location& position) override
     {
         using Point = typename Dialog::Coordinates;

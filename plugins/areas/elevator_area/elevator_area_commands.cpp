@@ -150,10 +150,10 @@ EnterElevatorAreaCommand::EnterElevatorAreaCommand(boost::shared_ptr<ElevatorAre
 {
 }
 
-bool EnterElevatorAreaCommand::pass(IRobotController& controller, const std::string& elevatorId)
+boost::optional<EnterElevatorAreaCommand::Request> EnterElevatorAreaCommand::pass(IRobotController& controller,
+                                                                                 const std::string& elevatorId)
 {
-    controller.enterElevator(elevatorId);
-    return true;
+    return controller.enterElevator(elevatorId);
 }
 
 QString EnterElevatorAreaCommand::step() const
@@ -166,13 +166,13 @@ LeaveElevatorAreaCommand::LeaveElevatorAreaCommand(boost::shared_ptr<ElevatorAre
 {
 }
 
-bool LeaveElevatorAreaCommand::pass(IRobotController& controller, const std::string& elevatorId)
+boost::optional<LeaveElevatorAreaCommand::Request> LeaveElevatorAreaCommand::pass(IRobotController& controller,
+                                                                                 const std::string& elevatorId)
 {
     const auto destination = inputDestinationDlg::ask(core::Location{});
     if (!destination)
-        return false;
-    controller.leaveElevator(elevatorId, *destination);
-    return true;
+        return boost::none;
+    return controller.leaveElevator(elevatorId, *destination);
 }
 
 QString LeaveElevatorAreaCommand::step() const

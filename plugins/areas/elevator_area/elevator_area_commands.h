@@ -52,9 +52,10 @@ public:
 // or an empty one, which the robot could not match.
 boost::optional<std::string> selectedElevatorId(IWorkspace& workspace);
 
-// Sends the robot through the elevator of the one selected area, then leaves
-// selecting. A failing request shows its message, the step and the elevator,
-// and keeps the workmodes.
+// Sends the robot through the elevator of the one selected area and awaits
+// its answer, then leaves selecting. A failing or unanswered request shows
+// its message, the step and the elevator, and keeps the workmodes; nothing
+// is said of one the robot takes.
 template <class T>
 class ElevatorPassageCommand : public AreaActionCommand<T, ElevatorAreaPlugin> {
 public:
@@ -63,8 +64,9 @@ public:
 protected:
     using AreaActionCommand<T, ElevatorAreaPlugin>::AreaActionCommand;
 
-    // False when the operator cancelled: nothing was sent.
-    virtual bool pass(IRobotController& controller, const std::string& elevatorId) = 0;
+    using Request = IRobotController::RequestFuture<actions::MoveAction>;
+    // None when the operator cancelled: nothing was sent.
+    virtual boost::optional<Request> pass(IRobotController& controller, const std::string& elevatorId) = 0;
     // Translated: "enter the elevator".
     virtual QString step() const = 0;
 
@@ -74,8 +76,12 @@ protected:
         if (!elevatorId)
             return;
         try {
-            if (!pass(controller, *elevatorId))
+            const auto request = pass(controller, *elevatorId);
+            if (!request)
                 return;
+            const auto robot = this->owner()->getCurrentRobot();
+            OperatorChange change(robot ? robot->getId() : std::string(), step());
+            change.await(*request, this->answerWait());
         } catch (const std::exception& error) {
             showAreaFailure("", error,
                             areaStepLine(step()) + QLatin1Char('\n') +
@@ -91,7 +97,7 @@ public:
     explicit EnterElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
 
 private:
-    bool pass(IRobotController& controller, const std::string& elevatorId) override;
+    boost::optional<Request> pass(IRobotController& controller, const std::string& elevatorId) override;
     QString step() const override;
 };
 
@@ -101,7 +107,7 @@ public:
     explicit LeaveElevatorAreaCommand(boost::shared_ptr<ElevatorAreaPlugin> owner);
 
 private:
-    bool pass(IRobotController& controller, const std::string& elevatorId) override;
+    boost::optional<Request> pass(IRobotController& controller, const std::string& elevatorId) override;
     QString step() const override;
 };
 

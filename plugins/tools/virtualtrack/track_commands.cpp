@@ -1,9 +1,15 @@
 #include "tools/virtualtrack/track_commands.h"
 
 #include "host_api/commands/move_workmode_toggle.h"
+#include "host_api/commands/operator_change.h"
+#include "host_api/services/i_robot.h"
+#include "host_api/widgets/prompt_runner.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/workmodes/host_workmode_ids.h"
 #include "host_api/workspace/i_workspace.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>
@@ -18,20 +24,47 @@ using Usage = features::artifact_provider::ArtifactUsage;
 // What the drop of a restored track gets as its colour; the layer draws in its own.
 constexpr uint32_t restoredArgb = 0xFF000000;
 
-enum class Reply { done, refused, unsupported, failed };
-
+// The robot's answer to one track request, false for a refusal, awaited as
+// every operator's change is: RobotAnswerTimeout when none came by the
+// deadline, ChangeCutOff once the robot went (said then), else the failure.
 template <typename T>
-Reply awaitedReply(const VirtualTrackPlugin& plugin, const boost::shared_future<T>& future)
+bool accepted(const VirtualTrackPlugin& plugin, OperatorChange& change, const boost::shared_future<T>& future)
 {
-    if (!plugin.awaitReply(future)) return Reply::failed;
-    try {
-        const auto value = future.get();
-        return value.result && value.errorCode == 0 ? Reply::done : Reply::refused;
-    } catch (const robot_platforms::UnsupportedCommandException&) {
-        return Reply::unsupported;
-    } catch (...) {
-        return Reply::failed;
+    const WaitCursor cursor;
+    switch (plugin.awaitReply(future)) {
+    case plugin::WaitOutcome::ready: break;
+    case plugin::WaitOutcome::timedOut: throw RobotAnswerTimeout();
+    case plugin::WaitOutcome::abandoned: change.cutOff();
     }
+    const auto value = change.answerOf(future);
+    return value.result && value.errorCode == 0;
+}
+
+// The selection shows the tracks where the robot holds them: the first done
+// of moved, the others where they were before the drag.
+void showAsHeld(IWorkspace& workspace, const std::vector<core::Line>& moved, const std::vector<core::Line>& previous,
+                size_t done)
+{
+    const auto movedEnd = moved.begin() + static_cast<std::ptrdiff_t>(std::min(done, moved.size()));
+    workspace.clearSelection();
+    for (const core::Line& line : previous) {
+        const auto through =
+            std::find_if(moved.begin(), movedEnd, [&line](const core::Line& track) { return track.id == line.id; });
+        workspace.addSelection(through != movedEnd ? *through : line, VirtualTrackPlugin::trackKind, restoredArgb,
+                               true);
+    }
+}
+
+QString moveTrackName()
+{
+    return QCoreApplication::translate("MoveTrackCmd", "Move Track");
+}
+
+QString trackIds(const std::vector<core::Line>& tracks)
+{
+    QStringList ids;
+    for (const core::Line& track : tracks) ids << QString::number(track.id);
+    return ids.join(QStringLiteral(", "));
 }
 
 // All clear: true. Stops at the first segment not checked (silently) or blocked (with the box).
@@ -172,47 +205,89 @@ void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std
         if (!check.done) return;
         if (!check.blocked) continue;
         // The dragged tracks go back where they were.
-        workspace->clearSelection();
-        for (const core::Line& line : previous)
-            workspace->addSelection(line, VirtualTrackPlugin::trackKind, restoredArgb, true);
+        showAsHeld(*workspace, moved, previous, 0);
         plugin().showObstacleWarning();
         return;
     }
-    if (moveLinesSupported_) {
-        const Reply reply = awaitedReply(plugin(), controller->moveLines(moved, Usage::VirtualTrack));
-        if (reply == Reply::unsupported) {
-            plugin().trackLogger().warn("Moving several tracks is unsupported; they are removed and added again");
-            moveLinesSupported_ = false;
-        } else if (reply == Reply::failed) {
-            plugin().trackLogger().warn("Moving %zu tracks failed; the robot keeps them", moved.size());
-            return;
-        }
+    const auto robot = plugin().selectedRobot();
+    OperatorChange change(robot ? robot->getId() : std::string(), moveTrackName());
+    size_t done = 0;
+    try {
+        if (moveLinesSupported_ && moveAtOnce(change, *controller, moved)) done = moved.size();
+        if (!moveLinesSupported_) moveOneByOne(change, *controller, moved, previous, done);
+    } catch (const std::exception& error) {
+        // The dragged copies that did not reach the robot go.
+        showAsHeld(*workspace, moved, previous, done);
+        sayNotMoved(error, std::vector<core::Line>(moved.begin() + static_cast<std::ptrdiff_t>(done), moved.end()));
+        return;
     }
-    if (!moveLinesSupported_ && !moveOneByOne(*controller, moved, previous)) return;
+    if (done < moved.size()) {
+        showAsHeld(*workspace, moved, previous, done);
+        return;
+    }
     const auto current = boost::dynamic_pointer_cast<IMoveWorkmode>(workspace->currentWorkmode());
     if (current) arm(*current, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
 }
 
-bool MoveTrackCmd::moveOneByOne(IRobotController& controller, const std::vector<core::Line>& moved,
-                                const std::vector<core::Line>& previous)
+bool MoveTrackCmd::moveAtOnce(OperatorChange& change, IRobotController& controller,
+                              const std::vector<core::Line>& moved)
+{
+    try {
+        // A refusal is not told from a move: the robot's next poll shows which.
+        accepted(plugin(), change, controller.moveLines(moved, Usage::VirtualTrack));
+        return true;
+    } catch (const robot_platforms::UnsupportedCommandException&) {
+        plugin().trackLogger().warn("Moving several tracks is unsupported; they are removed and added again");
+        moveLinesSupported_ = false;
+        return false;
+    }
+}
+
+void MoveTrackCmd::moveOneByOne(OperatorChange& change, IRobotController& controller,
+                                const std::vector<core::Line>& moved, const std::vector<core::Line>& previous,
+                                size_t& done)
 {
     for (const core::Line& segment : moved) {
         if (segment.id < 0) {
             plugin().trackLogger().warn("Track id %d is not sent", segment.id);
-            return false;
+            return;
         }
         const auto id = static_cast<uint32_t>(segment.id);
-        if (awaitedReply(plugin(), controller.removeLineById(id, Usage::VirtualTrack)) != Reply::done) return false;
-        if (awaitedReply(plugin(), controller.addLine(segment, Usage::VirtualTrack)) == Reply::done) continue;
-        // The track must not be lost: back where it was.
-        const auto before = std::find_if(previous.begin(), previous.end(),
-                                         [id](const core::Line& line) { return line.id == int32_t(id); });
-        plugin().trackLogger().warn("Track %u could not be added after its removal; its previous segment is restored",
-                                    id);
-        if (before != previous.end()) controller.addLine(*before, Usage::VirtualTrack);
-        return false;
+        if (!accepted(plugin(), change, controller.removeLineById(id, Usage::VirtualTrack))) return;
+        try {
+            if (accepted(plugin(), change, controller.addLine(segment, Usage::VirtualTrack))) {
+                ++done;
+                continue;
+            }
+        } catch (const RobotAnswerTimeout&) {
+            // The add may still arrive: the previous one beside it would make two.
+            throw;
+        } catch (const std::exception&) {
+            addBack(controller, previous, id);
+            throw;
+        }
+        addBack(controller, previous, id);
+        return;
     }
-    return true;
+}
+
+void MoveTrackCmd::addBack(IRobotController& controller, const std::vector<core::Line>& previous, uint32_t id)
+{
+    // The track must not be lost: back where it was.
+    const auto before = std::find_if(previous.begin(), previous.end(),
+                                     [id](const core::Line& line) { return line.id == int32_t(id); });
+    plugin().trackLogger().warn("Track %u could not be added after its removal; its previous segment is restored", id);
+    if (before != previous.end()) controller.addLine(*before, Usage::VirtualTrack);
+}
+
+void MoveTrackCmd::sayNotMoved(const std::exception& error, const std::vector<core::Line>& kept)
+{
+    plugin().trackLogger().warn("Moving %zu tracks failed: %s", kept.size(), error.what());
+    if (dynamic_cast<const ChangeCutOff*>(&error)) return;
+    const FailureText failure = changeFailureText(error);
+    const QString named = QCoreApplication::translate("MoveTrackCmd", "Tracks: %1").arg(trackIds(kept));
+    showWarningMessage(nullptr, moveTrackName(), failure.sentence + QLatin1Char('\n') + named,
+                       failure.details);
 }
 
 EraseTrackCmd::EraseTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)

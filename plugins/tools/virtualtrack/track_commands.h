@@ -14,6 +14,7 @@
 namespace vemo::kairon::pilot_deck {
 
 class IMoveWorkmode;
+class OperatorChange;
 
 class DrawLineTrackCmd : public TrackCommand<CheckableMenuCommandBase<DrawLineTrackCmd>> {
 public:
@@ -39,7 +40,9 @@ public:
 // The moved tracks go to the robot in one move request. A robot that answers
 // it as unsupported gets remove-then-add per track from then on; when an add
 // fails after its removal, the track's previous segment is added back. Any
-// other failure is logged and the next move tries the move request again.
+// other failure, a missing answer or a lost robot is said as every
+// operator's change is, the tracks not moved are shown where they were, and
+// the next move tries the move request again.
 class MoveTrackCmd : public TrackCommand<CheckableMenuCommandBase<MoveTrackCmd>> {
 public:
     explicit MoveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin);
@@ -51,9 +54,15 @@ public:
 private:
     // Registers the tracks with the move workmode; previous becomes the next drag's start.
     void arm(IMoveWorkmode& workmode, std::vector<core::Line> previous);
-    // False when the move stopped at a track.
-    bool moveOneByOne(IRobotController& controller, const std::vector<core::Line>& moved,
-                      const std::vector<core::Line>& previous);
+    // False when the robot has no move request.
+    bool moveAtOnce(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved);
+    // done: how many of moved are through; stops at the first the robot keeps.
+    void moveOneByOne(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
+                      const std::vector<core::Line>& previous, size_t& done);
+    // After a removal whose add failed.
+    void addBack(IRobotController& controller, const std::vector<core::Line>& previous, uint32_t id);
+    // kept: the tracks the robot may still hold where they were.
+    void sayNotMoved(const std::exception& error, const std::vector<core::Line>& kept);
 
     bool moveLinesSupported_ = true;
 };

@@ -2,7 +2,7 @@
 
 #include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
-#include "host_api/controller/controller_options.h"
+#include "host_api/commands/robot_answer_wait.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "framework/robot_lines_layer.h"
 #include "host_api/layers/i_layer_manager.h"
@@ -22,7 +22,7 @@
 namespace vemo::kairon::pilot_deck {
 namespace {
 
-constexpr std::chrono::milliseconds waitRoundLength{150};
+constexpr std::chrono::milliseconds waitRoundLength{100};
 
 const RobotLinesStyle trackLayerStyle{VirtualTrackPlugin::layerId,
                                       "Virtual Track",
@@ -111,9 +111,7 @@ void VirtualTrackPlugin::showObstacleWarning() const
 
 plugin::WaitRounds VirtualTrackPlugin::waitRounds()
 {
-    // Up to the controller's own request wait.
-    const auto wait = robot_platforms::kairon::ctrl::ControllerOptions{}.requestWait;
-    return {static_cast<int>(wait / waitRoundLength), waitRoundLength};
+    return {static_cast<int>(defaultAnswerWait / waitRoundLength), waitRoundLength};
 }
 
 void VirtualTrackPlugin::onInitialize()

@@ -55,15 +55,15 @@ public:
     TrackCheck checkTrack(const core::Line& segment) const;
     // "Virtual track cross or near the obstacle", answered by nobody.
     void showObstacleWarning() const;
-    // Waits for a reply in rounds while the controller is connected, up to its
-    // request wait; false on a time-out, a disconnection or an empty future.
+    // Waits for a reply in rounds while the controller is connected, up to the
+    // deadline of every operator's change (abandoned: gone, or nothing sent).
     template <typename T>
-    bool awaitReply(const boost::shared_future<T>& future) const
+    plugin::WaitOutcome awaitReply(const boost::shared_future<T>& future) const
     {
         return waitPolicy_->wait(future, waitRounds(), [this] {
-                   const auto current = robotController();
-                   return current && current->isConnected();
-               }) == plugin::WaitOutcome::ready;
+            const auto current = robotController();
+            return current && current->isConnected();
+        });
     }
     void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
     const system::util::Logger& trackLogger() const { return logger(); }

@@ -6,6 +6,8 @@
 #include "workmodes/default_workmode.h"
 #include "workmodes/selection_kind.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -174,30 +176,40 @@ TEST_F(MoveWallTest, an_unsupported_move_request_falls_back_to_remove_and_add_fo
 
 TEST_F(MoveWallTest, another_failure_is_shown_and_leaves_the_walls_as_the_robot_has_them)
 {
-    controller().answer("moveLines", Answer::Failed);
+    controller().answer("moveLines", Answer::Broken);
     moveWallThree();
     controller().answer("moveLines", Answer::Held);
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "moveLines 0 1"}));
     EXPECT_TRUE(move->moveLinesSupported());
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: Could not connect to the robot. [connection fail]",
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: The robot could not carry out the operation.\nWall: 3 "
+                                                 "[operation fail]",
                                                  "Move Wall: The robot did not answer in time. The change may "
-                                                 "still take effect."}))
+                                                 "still take effect.\nWall: 3"}))
         << "a held answer ends at the deadline";
+}
+
+TEST_F(MoveWallTest, a_move_whose_connection_fails_is_said_once_as_unfinished)
+{
+    controller().answer("moveLines", Answer::Failed);
+    moveWallThree();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes().empty(); }, 5000));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: The connection to robot SN-1 was lost during \"Move "
+                                                 "Wall\": it may not have finished. [connection fail]"}));
 }
 
 TEST_F(MoveWallTest, a_refused_add_puts_the_original_wall_back)
 {
     controller().answer("moveLines", Answer::Unsupported);
-    controller().answerNext("addLine", {Answer::Failed});
+    controller().answerNext("addLine", {Answer::Broken});
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5",
                                   "addLine 0 3 1 1 2 1"}));
-    EXPECT_EQ(boxes(),
-              (std::vector<std::string>{"Move Wall: Could not connect to the robot.\nWall: 3 [connection fail]"}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Move Wall: The robot could not carry out the operation.\nWall: 3 [operation fail]"}));
 }
 
-TEST_F(MoveWallTest, a_wall_moved_one_by_one_that_fails_is_named_in_chinese)
+TEST_F(MoveWallTest, the_walls_a_move_failed_for_are_named_in_chinese)
 {
     const ChineseTranslators chinese;
     ASSERT_TRUE(chinese.loaded());
@@ -207,20 +219,28 @@ TEST_F(MoveWallTest, a_wall_moved_one_by_one_that_fails_is_named_in_chinese)
         Answer answer;
         Lines sent;
         std::string box;
+        // Walls 3 and 4 moved, or only wall 3.
+        bool both;
     } const cases[] = {
-        {"the removal fails", "removeLineById", Answer::Failed, {"moveLines 0 1", "removeLineById 3 0"},
-         "移动虚拟墙: 无法连接到机器人。\n虚拟墙：3 [connection fail]"},
+        {"several walls in one request", "moveLines", Answer::Broken, {"moveLines 0 2"},
+         "移动虚拟墙: 机器人无法执行该操作。\n虚拟墙：3, 4 [operation fail]", true},
+        {"the removal fails", "removeLineById", Answer::Broken, {"moveLines 0 1", "removeLineById 3 0"},
+         "移动虚拟墙: 机器人无法执行该操作。\n虚拟墙：3 [operation fail]", false},
         {"the add is refused", "addLine", Answer::Refused,
          {"removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5", "addLine 0 3 1 1 2 1"},
-         "移动虚拟墙: 机器人拒绝了移动后的虚拟墙\n虚拟墙：3"},
+         "移动虚拟墙: 机器人拒绝了移动后的虚拟墙\n虚拟墙：3", false},
     };
-    controller().answer("moveLines", Answer::Unsupported);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t sentBefore = sentWalls().size();
         const size_t shownBefore = boxes().size();
         controller().answerNext(c.request, {c.answer});
-        moveWallThree();
+        if (c.both)
+            move->onWallsMoved({core::Line{1, 1.5f, 2, 1.5f, 3}, core::Line{1, 2.5f, 2, 2.5f, 4}});
+        else
+            moveWallThree();
+        // From here on the robot has no move request: the walls go one by one.
+        controller().answer("moveLines", Answer::Unsupported);
         const Lines sentNow = sentWalls();
         EXPECT_EQ(Lines(sentNow.begin() + long(sentBefore), sentNow.end()), c.sent);
         ASSERT_EQ(boxes().size(), shownBefore + 1);

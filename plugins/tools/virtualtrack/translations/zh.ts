@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>MoveTrackCmd</name>
+    <message>
+        <source>Move Track</source>
+        <translation>移动轨道</translation>
+    </message>
+    <message>
+        <source>Tracks: %1</source>
+        <translation>轨道：%1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Draw

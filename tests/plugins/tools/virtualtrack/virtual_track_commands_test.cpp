@@ -9,6 +9,10 @@
 #include "workmodes/move_workmode.h"
 #include "workmodes/select_workmodes.h"
 
+#include <QTest>
+
+#include <gmock/gmock.h>
+
 #include <functional>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -205,6 +209,11 @@ TEST_F(TrackMoveTest, a_timed_out_move_switches_nothing)
     const auto move = boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"));
     ASSERT_NE(move, nullptr);
     EXPECT_TRUE(move->moveLinesSupported());
+    // Said as the area move's time-out, naming the tracks; the dragged copies go.
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().text,
+              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12, 13");
+    for (size_t i = 0; i < threeTracks.size(); ++i) EXPECT_FLOAT_EQ(selected()[i].startX, threeTracks[i].startX);
     robot().answer("moveLines", Answer::Done);
     dragBy(1, 0);
     EXPECT_EQ(traffic(), (Lines{"moveLines 1 3", "moveLines 1 3"}));
@@ -220,12 +229,16 @@ TEST_F(TrackMoveTest, a_disconnection_ends_the_wait_at_the_next_round)
     EXPECT_EQ(wait->rounds(), 2);
     EXPECT_EQ(traffic(), (Lines{"moveLines 1 3"}));
     EXPECT_TRUE(boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"))->moveLinesSupported());
+    // Said once from the event loop, as the robot went first.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts->boxes().empty(); }, 5000));
+    EXPECT_THAT(prompts->journal(), testing::ElementsAre("box Move Track: The connection to robot SN-1 was lost "
+                                                         "during \"Move Track\": it may not have finished."));
 }
 
 TEST_F(TrackMoveTest, a_failed_add_after_its_removal_puts_the_previous_track_back)
 {
     robot().answer("moveLines", Answer::Unsupported);
-    robot().answerNext("addLine", {Answer::Failed});
+    robot().answerNext("addLine", {Answer::Broken});
     dragBy(1, 0);
     EXPECT_EQ(traffic(), (Lines{"moveLines 1 3", "removeLineById 11 1", "addLine 1 11 2 2 4 2",
                                 "addLine 1 11 1 2 3 2"}));

@@ -2,7 +2,8 @@
 // map view (100 pixels per metre) with the host workmodes, the real layer
 // manager, the recording command manager holding the plug-in's commands, the
 // fake main service for the box journal, the fake robot manager with its robot
-// connected (free 10 m × 10 m explore map) and an instant wait policy. GUI thread.
+// connected (free 10 m × 10 m explore map), an instant wait policy and the
+// scripted prompt runner for the boxes of failed moves. GUI thread.
 #pragma once
 
 #include "host_api/controller/grid_map/map_manager.h"
@@ -11,6 +12,7 @@
 #include "support/app/fake_plugin_host.h"
 #include "support/app/instant_wait_policy.h"
 #include "support/app/recording_command_manager.h"
+#include "support/app/scripted_prompt_runner.h"
 #include "support/app/workspace_host.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
 
@@ -73,6 +75,7 @@ protected:
         host.release(Qt::LeftButton, points.back());
     }
 
+    ScriptedPromptRunner::Scope prompts;
     WorkspaceHost host;
     boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
     boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();

@@ -1,0 +1,117 @@
+// Area requests over a real controller and socket to the fake robot, with a
+// short deadline: a maintenance area drawn and an elevator left on a robot
+// that stops answering are said at the deadline with the area move's words,
+// naming the step (and the elevator).
+#include "areas/common/area_commands.h"
+#include "areas/common/area_metadata.h"
+#include "areas/elevator_area/elevator_area_commands.h"
+#include "areas/maintenance_area/maintenance_area_commands.h"
+#include "support/app/fake_pilot_deck_main.h"
+#include "support/app/fake_plugin_host.h"
+#include "support/app/fake_workspace_host.h"
+#include "support/app/recording_command_manager.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/app/socket_robot.h"
+
+#include <boost/make_shared.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+using features::artifact_provider::ArtifactUsage;
+using features::artifact_provider::RectangleArea;
+
+constexpr std::chrono::milliseconds deadline{100};
+
+class AreaSocketTest : public testing::Test {
+protected:
+    AreaSocketTest()
+    {
+        host_.context->addService(commands_);
+        host_.context->addService(main_);
+        host_.robots->setSelectedRobot(robot_.robot());
+        connected_ = robot_.connect();
+        // Connected, it stops answering.
+        robot_.fake().onOther(pilotdeck::test::FakeRobot::never());
+        EXPECT_TRUE(maintenance_->initialize(pluginHost_));
+        EXPECT_TRUE(elevator_->initialize(pluginHost_));
+    }
+    ~AreaSocketTest() override
+    {
+        elevator_->finalize();
+        maintenance_->finalize();
+        host_.robots->setSelectedRobot(nullptr);
+        host_.context->removeService(main_);
+        host_.context->removeService(commands_);
+    }
+    template <class Command, class Plugin>
+    boost::shared_ptr<Command> command(const Plugin& plugin)
+    {
+        for (const auto& made : plugin->commands()) {
+            if (const auto typed = boost::dynamic_pointer_cast<Command>(made.command)) {
+                typed->setAnswerWait(deadline);
+                return typed;
+            }
+        }
+        ADD_FAILURE() << "no such command";
+        return nullptr;
+    }
+    // Whether the robot got a request of that command word.
+    bool received(const std::string& word) const
+    {
+        for (const Json::Value& request : robot_.fake().requests())
+            if (request["command"].asString() == word) return true;
+        return false;
+    }
+
+    ScriptedPromptRunner::Scope prompts_;
+    FakeWorkspaceHost host_;
+    SocketRobot robot_;
+    bool connected_ = false;
+    boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
+    boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
+    boost::shared_ptr<FakePluginHost> pluginHost_ = boost::make_shared<FakePluginHost>(host_.context);
+    boost::shared_ptr<MaintenanceAreaPlugin> maintenance_ = boost::make_shared<MaintenanceAreaPlugin>();
+    boost::shared_ptr<ElevatorAreaPlugin> elevator_ = boost::make_shared<ElevatorAreaPlugin>();
+};
+
+TEST_F(AreaSocketTest, a_maintenance_area_drawn_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+{
+    ASSERT_TRUE(connected_);
+    const auto draw = command<DrawMaintenanceAreaMapCommand>(maintenance_);
+    ASSERT_NE(draw, nullptr);
+    draw->onBoxDrawn(core::RectangleF(1, 2, 4, 2));
+    ASSERT_TRUE(robot_.fake().waitForRequests(1));
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    EXPECT_EQ(prompts_->boxes().front().title.toStdString(), "Warning");
+    EXPECT_EQ(prompts_->boxes().front().text.toStdString(),
+              "The robot did not answer in time. The change may still take effect.\nStep: add a maintenance area");
+}
+
+TEST_F(AreaSocketTest, an_elevator_left_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+{
+    ASSERT_TRUE(connected_);
+    RectangleArea lift({0, 1}, {2, 1}, 0.8f, ArtifactUsage::ElevatorArea);
+    lift.id = 5;
+    lift.metadata[area_keys::elevatorId] = "E1";
+    host_.robots->robotData().areas.push_back(lift);
+    robot_.data().areas.push_back(lift);
+    host_.workspace->addAreaItem(int(lift.usage), lift);
+    prompts_->answerDialog(QDialog::Accepted);
+    const auto leave = command<LeaveElevatorAreaCommand>(elevator_);
+    ASSERT_NE(leave, nullptr);
+    leave->execute(nullptr);
+    EXPECT_TRUE(received("leaveelevator"));
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    EXPECT_EQ(prompts_->boxes().front().text.toStdString(), "The robot did not answer in time. The change may still take "
+                                              "effect.\nStep: leave the elevator\nElevator: E1");
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
