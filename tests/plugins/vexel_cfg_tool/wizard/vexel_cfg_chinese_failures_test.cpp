@@ -56,6 +56,22 @@ protected:
         EXPECT_FALSE(test::saveScreenPicture(smallScreen, {{&window, QRect(QPoint(0, 0), window.size())}}, name).empty());
     }
     const MessageBoxPrompt& lastBox() const { return prompts->boxes().back(); }
+    // The batch form with a tool file (max_speed 0.4) from folder chosen and the device's address typed.
+    VexelCfgBatchUploadForm& openBatchFormAddressed(const pilotdeck::test::TempFolder& folder)
+    {
+        openAtModeStep().modeSelection().onBtnCfgWorkModeUploadClicked_();
+        VexelCfgBatchUploadForm& form = *controller()->batchUploadForm();
+        VexelCfgToolFile file;
+        file.baseSystemCfg["mode_type"] = 0;
+        file.kaironCustomizedCfg["motion"]["max_speed"] = 0.4;
+        file.selectedModelType = 0;
+        const QString path = QString::fromStdString(folder.path() + "/lab.vexel_cfg_dat");
+        EXPECT_EQ(saveVexelToolFile(file, path), "");
+        prompts->chooseFile({path, {}});
+        form.onBtnSelCfgFileClicked();
+        form.addressEdit().setText(QString::fromStdString(deviceAddress()));
+        return form;
+    }
 
     test::ProgramStyleSheet style;
     // The program's own and the tool's, as the program loads them.
@@ -81,20 +97,10 @@ TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_wizard_reads_it)
 TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_batch_form_uploads)
 {
     const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
-    openAtModeStep().modeSelection().onBtnCfgWorkModeUploadClicked_();
-    VexelCfgBatchUploadForm& form = *controller()->batchUploadForm();
     pilotdeck::test::TempFolder folder;
-    VexelCfgToolFile file;
-    file.baseSystemCfg["mode_type"] = 0;
-    file.kaironCustomizedCfg["motion"]["max_speed"] = 0.4;
-    file.selectedModelType = 0;
-    const QString path = QString::fromStdString(folder.path() + "/lab.vexel_cfg_dat");
-    ASSERT_EQ(saveVexelToolFile(file, path), "");
-    prompts->chooseFile({path, {}});
-    form.onBtnSelCfgFileClicked();
+    VexelCfgBatchUploadForm& form = openBatchFormAddressed(folder);
     ASSERT_TRUE(prompts->boxes().empty()) << lastBox().text.toStdString();
-    const QString address = QString::fromStdString(deviceAddress());
-    form.addressEdit().setText(address);
+    const QString address = form.addressEdit().text();
     presence->goAwayOnUpload();
     form.uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
@@ -194,20 +200,10 @@ TEST_F(VexelCfgChineseFailuresTest, an_upload_answered_after_the_deadline_may_ha
     const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
     presence->answerAfter(std::chrono::seconds(5), /*uploadsOnly=*/true);
     setDeviceDeadline(300);
-    openAtModeStep().modeSelection().onBtnCfgWorkModeUploadClicked_();
-    VexelCfgBatchUploadForm& form = *controller()->batchUploadForm();
     pilotdeck::test::TempFolder folder;
-    VexelCfgToolFile file;
-    file.baseSystemCfg["mode_type"] = 0;
-    file.kaironCustomizedCfg["motion"]["max_speed"] = 0.4;
-    file.selectedModelType = 0;
-    const QString path = QString::fromStdString(folder.path() + "/lab.vexel_cfg_dat");
-    ASSERT_EQ(saveVexelToolFile(file, path), "");
-    prompts->chooseFile({path, {}});
-    form.onBtnSelCfgFileClicked();
+    VexelCfgBatchUploadForm& form = openBatchFormAddressed(folder);
     ASSERT_TRUE(prompts->boxes().empty()) << lastBox().text.toStdString();
-    const QString address = QString::fromStdString(deviceAddress());
-    form.addressEdit().setText(address);
+    const QString address = form.addressEdit().text();
     form.uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
     const QString said = QString::fromUtf8("%1 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。").arg(address);
