@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     try {
         device = std::make_unique<pilotdeck::test::FakeRestRobot>(options.port);
     } catch (const std::exception& e) {
-        std::cerr << "pilotdeck_fake_device: cannot listen on 127.0.0.1:" << port << ": " << e.what() << "\n";
+        std::cerr << "pilotdeck_fake_device: cannot listen on 127.0.0.1:" << options.port << ": " << e.what() << "\n";
         return 1;
     }
     pilotdeck::test::serveSimulatedDevice(*device)->answerAfter(std::chrono::milliseconds(options.delayMs));
