@@ -138,24 +138,30 @@ void ProgressWidget::onProgressChanged_(int value)
 
 void ProgressWidget::onProgressWidgetError_(const QString& text)
 {
-    finish(text, true);
+    finish(text, End::error);
 }
 
 void ProgressWidget::onProgressWidgetSuccess_(const QString& text)
 {
-    finish(text.isEmpty() ? tr("Success") : text, false);
+    finish(text.isEmpty() ? tr("Success") : text, End::success);
 }
 
-void ProgressWidget::finish(const QString& text, bool error)
+void ProgressWidget::onProgressWidgetWarning_(const QString& text)
+{
+    finish(text, End::warning);
+}
+
+void ProgressWidget::finish(const QString& text, End end)
 {
     stopClock();
     // Still modal: an ancestor enabled meanwhile is disabled again until the close.
     if (modal_ && isVisible()) disableAncestors();
     cancel_->hide();
     confirm_->show();
-    // Plain text in red, in place of rich text that could carry outside markup.
-    result_->setStyleSheet(error ? "font-size: 9pt; color: red;" : "font-size: 9pt;");
-    if (error)
+    // Plain text in red or amber, in place of rich text that could carry outside markup.
+    const char* const styles[] = {"font-size: 9pt;", "font-size: 9pt; color: #E8B04A;", "font-size: 9pt; color: red;"};
+    result_->setStyleSheet(styles[static_cast<int>(end)]);
+    if (end != End::success)
         showFailureLabel(*result_, text);
     else
         result_->setText(shownText(text));

@@ -3,7 +3,8 @@
 // a large label when frameless, otherwise as the window title), a status line,
 // an optional thin bar (0 to 100), the elapsed time and Cancel; an error or a
 // success stops the clock, puts its text in place of the time and swaps Cancel
-// for Confirm. Texts are shown as plain text, cut at 2,000 characters. A modal
+// for Confirm; a warning (an outcome not known) ends it as an error does, in
+// amber. Texts are shown as plain text, cut at 2,000 characters. A modal
 // panel disables its enabled ancestors while shown and enables exactly those
 // again when it closes. GUI thread; other threads reach the slots through
 // queued signals.
@@ -51,6 +52,8 @@ public slots:
     void onProgressWidgetError_(const QString& text);
     // Empty: "Success".
     void onProgressWidgetSuccess_(const QString& text);
+    // An end whose outcome is unknown: as an error, in amber.
+    void onProgressWidgetWarning_(const QString& text);
 
 signals:
     void confirmed();
@@ -64,7 +67,8 @@ protected:
 
 private:
     void buildForm(const QString& title, bool frameless, bool withProgressBar);
-    void finish(const QString& text, bool error);
+    enum class End { success, warning, error };
+    void finish(const QString& text, End end);
     void stopClock();
     void disableAncestors();
     void enableAncestors();

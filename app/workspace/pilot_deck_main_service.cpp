@@ -145,6 +145,8 @@ void PilotDeckMainService::showProgressWidget(const std::string& title, Progress
     connect(this, &PilotDeckMainService::progressWidgetError, progress_, &ProgressWidget::onProgressWidgetError_);
     connect(this, &PilotDeckMainService::progressWidgetSuccess, progress_,
             &ProgressWidget::onProgressWidgetSuccess_);
+    connect(this, &PilotDeckMainService::progressWidgetWarning, progress_,
+            &ProgressWidget::onProgressWidgetWarning_);
     connect(progress_, &ProgressWidget::confirmed, this, &PilotDeckMainService::onProgressWidgetConfirmed_);
     connect(progress_, &ProgressWidget::canceled, this, &PilotDeckMainService::onProgressWidgetCanceled_);
     progress_->setMinimumSize(options.minimumWidth, options.minimumHeight);
@@ -166,6 +168,11 @@ void PilotDeckMainService::setProgressError(const std::string& text)
 void PilotDeckMainService::setProgressSuccess(const std::string& text)
 {
     emit progressWidgetSuccess(QString::fromStdString(text));
+}
+
+void PilotDeckMainService::setProgressWarning(const std::string& text)
+{
+    emit progressWidgetWarning(QString::fromStdString(text));
 }
 
 void PilotDeckMainService::setProgressStatus(const std::string& text)

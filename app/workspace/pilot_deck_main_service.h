@@ -74,6 +74,7 @@ public:
     void setProgressSuccess(const std::string& text) override;
     void setProgressStatus(const std::string& text) override;
     void setProgressValue(int value) override;
+    void setProgressWarning(const std::string& text) override;
     void closeProgressWidget() override;
     boost::shared_future<int> popUpMessageBox(const MessageBoxRequest& request) override;
     // Needs the context's command manager: drops a registered access-point
@@ -99,6 +100,7 @@ signals:
     void progressWidgetStatusChanged(const QString& text);
     void progressWidgetError(const QString& text);
     void progressWidgetSuccess(const QString& text);
+    void progressWidgetWarning(const QString& text);
     void progressWidgetProgressChanged(int value);
     void progressWidgetClose();
     void messageBoxPopUp();

@@ -71,6 +71,10 @@ public:
     virtual MainUpdateEvent& updateEvent() = 0;
     virtual MainUpdateEvent& updateEndEvent() = 0;
     virtual DockWidgetClosedEvent& dockWidgetClosedEvent() = 0;
+    // Any thread: the task ended and its outcome is unknown (a request that was
+    // not answered in time may still have been carried out); ends the panel
+    // as an error does, in the warning colour.
+    virtual void setProgressWarning(const std::string& text) = 0;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -23,9 +23,6 @@ const char* reasonOf(int curlCode)
     case CURLE_PARTIAL_FILE:
         return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
                                  "The device at %1 closed the connection.");
-    case CURLE_OPERATION_TIMEDOUT:
-        return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
-                                 "The device at %1 did not answer in time.");
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_URL_MALFORMAT:
@@ -48,6 +45,17 @@ QString deviceFailureReason(const std::string& host, int curlCode, long status)
             .arg(address)
             .arg(status);
     return translated(reasonOf(curlCode)).arg(address);
+}
+
+QString deviceTimeoutSentence(const std::string& host, bool change)
+{
+    const char* text =
+        change ? QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
+                                   "The device at %1 did not answer in time. The change may still take effect: "
+                                   "read the device again to check.")
+               : QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
+                                   "The device at %1 did not answer in time. Read the device again.");
+    return translated(text).arg(QString::fromStdString(host));
 }
 
 QString deviceNotJsonReason(const std::string& host)

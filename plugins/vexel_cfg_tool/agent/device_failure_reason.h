@@ -1,6 +1,6 @@
-// Why a request to the device failed, in the operator's language and naming
-// the device's address: what the transfer's libcurl code or the device's HTTP
-// status says happened. Any thread.
+// What became of a request to the device that did not succeed, in the
+// operator's language and naming the device's address: what the transfer's
+// libcurl code or the device's HTTP status says happened. Any thread.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,11 @@
 
 namespace vemo::kairon::pilot_deck {
 
-// curlCode 0: the device answered with status (not 200).
+// curlCode 0: the device answered with status (not 200). Not for a time-out.
 QString deviceFailureReason(const std::string& host, int curlCode, long status);
+// The device took the request and did not answer before the deadline: what it
+// was asked may have been done. change: the request changes what it holds.
+QString deviceTimeoutSentence(const std::string& host, bool change);
 // The device's configuration was no JSON.
 QString deviceNotJsonReason(const std::string& host);
 // "Failed." and its reason below it, as one text of the progress panel or a box.

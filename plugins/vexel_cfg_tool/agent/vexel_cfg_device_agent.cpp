@@ -58,8 +58,8 @@ std::string compactText(const Json::Value& value)
 
 } // namespace
 
-VexelCfgDeviceAgent::VexelCfgDeviceAgent(MainServiceLookup findMainService)
-    : findMainService_(std::move(findMainService))
+VexelCfgDeviceAgent::VexelCfgDeviceAgent(MainServiceLookup findMainService, std::chrono::milliseconds totalTimeout)
+    : findMainService_(std::move(findMainService)), totalTimeout_(totalTimeout)
 {
     qRegisterMetaType<Json::Value>("Json::Value");
 }
@@ -122,7 +122,9 @@ bool VexelCfgDeviceAgent::prepareOperation(bool requireHost, QWidget* parent, bo
     setFailure({}, {});
     showProgress_ = showProgress;
     if (requireHost && !hasHost_) {
-        showCriticalMessage(parent, tr("Error"), tr("vexel device not found!"));
+        showCriticalMessage(parent, tr("Error"),
+                            resultWithReason(tr("vexel device not found!"),
+                                             tr("No device is connected: connect to the device by its address first.")));
         return false;
     }
     if (!showProgress)
@@ -199,20 +201,31 @@ int VexelCfgDeviceAgent::resultOf(int curlCode, const response_t& response) cons
     return cancel_ ? 2 : 1;
 }
 
+VexelCfgDeviceAgent::request_t VexelCfgDeviceAgent::newRequest() const
+{
+    request_t request;
+    request.totalTimeoutMs = static_cast<int>(totalTimeout_.count());
+    return request;
+}
+
 void VexelCfgDeviceAgent::reportFailure(const char* what, const std::string& host, int curlCode,
-                                        const response_t& response, int result)
+                                        const response_t& response, int result, bool change)
 {
     const char* text = result == 2 ? canceledText : failedText;
-    QString shown = tr(text);
+    const bool late = result == 1 && curlCode == CURLE_OPERATION_TIMEDOUT;
     if (result == 1) {
-        const QString sentence = deviceFailureReason(host, curlCode, response.status);
+        const QString sentence =
+            late ? deviceTimeoutSentence(host, change) : deviceFailureReason(host, curlCode, response.status);
         setFailure(response.error.empty() ? tr("HTTP status %1").arg(response.status).toStdString() : response.error,
-                   sentence);
-        shown = resultWithReason(shown, sentence);
+                   sentence, late);
         if (!response.error.empty())
             logger().error("transfer to %s failed: %s", host.c_str(), response.error.c_str());
     }
-    showProgressError(shown.toStdString());
+    const std::string shown = (result == 1 ? outcomeText(tr(text)) : tr(text)).toStdString();
+    if (late)
+        showProgressWarning(shown);
+    else
+        showProgressError(shown);
     logger().error("failed to %s, host = %s, iRes = %d, respCode = %ld, strErr = %s, respBody:\n%s", what,
                    host.c_str(), curlCode, response.status, text, bodyForLog(response.body).c_str());
 }
@@ -229,17 +242,30 @@ QString VexelCfgDeviceAgent::failureSentence() const
     return failureSentence_;
 }
 
-void VexelCfgDeviceAgent::setFailure(std::string reason, QString sentence)
+bool VexelCfgDeviceAgent::unanswered() const
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return unanswered_;
+}
+
+QString VexelCfgDeviceAgent::outcomeText(const QString& failed) const
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return unanswered_ ? failureSentence_ : resultWithReason(failed, failureSentence_);
+}
+
+void VexelCfgDeviceAgent::setFailure(std::string reason, QString sentence, bool unanswered)
 {
     std::lock_guard<std::mutex> lock(failureMutex_);
     failureReason_ = std::move(reason);
     failureSentence_ = std::move(sentence);
+    unanswered_ = unanswered;
 }
 
 void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
 {
     showProgressStatus(tr("Getting Info of %1").arg(QString::fromStdString(host)).toStdString());
-    request_t request;
+    request_t request = newRequest();
     request.url = host + "/";
     response_t response;
     const int code = performRequest(request, response);
@@ -249,7 +275,7 @@ void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
         hasHost_ = true;
         showProgressSuccess(tr(succeedText).toStdString());
     } else {
-        reportFailure("get vexel host info", host, code, response, result);
+        reportFailure("get vexel host info", host, code, response, result, false);
     }
     emit signalResultGetHostInfo(result, QString::fromStdString(host));
 }
@@ -257,13 +283,13 @@ void VexelCfgDeviceAgent::runGetHostInfo(const std::string& host)
 void VexelCfgDeviceAgent::runGetConfig()
 {
     showProgressStatus(tr("Getting Config.").toStdString());
-    request_t request;
+    request_t request = newRequest();
     request.url = host_ + configPath_;
     response_t response;
     const int code = performRequest(request, response);
     const int result = resultOf(code, response);
     if (result != 0) {
-        reportFailure("get vexel config", host_, code, response, result);
+        reportFailure("get vexel config", host_, code, response, result, false);
         emit signalResultGetConfig(result, Json::Value());
         return;
     }
@@ -278,14 +304,14 @@ void VexelCfgDeviceAgent::runGetConfig()
                    errors.c_str(), bodyForLog(response.body).c_str());
     const QString sentence = deviceNotJsonReason(host_);
     setFailure(errors, sentence);
-    showProgressError(resultWithReason(tr(failedText), sentence).toStdString());
+    showProgressError(outcomeText(tr(failedText)).toStdString());
     emit signalResultGetConfig(1, configuration);
 }
 
 void VexelCfgDeviceAgent::runUploadConfig(const Json::Value& configuration)
 {
     showProgressStatus(tr("Uploading.").toStdString());
-    request_t request;
+    request_t request = newRequest();
     request.method = PUT;
     request.url = host_ + uploadPath_;
     request.hasBody = true;
@@ -298,7 +324,7 @@ void VexelCfgDeviceAgent::runUploadConfig(const Json::Value& configuration)
                       host_.c_str(), code, response.status, bodyForLog(response.body).c_str());
         showProgressSuccess(tr(succeedText).toStdString());
     } else {
-        reportFailure("upload vexel config", host_, code, response, result);
+        reportFailure("upload vexel config", host_, code, response, result, true);
     }
     emit signalResultUploadConfig(result);
 }
@@ -306,7 +332,7 @@ void VexelCfgDeviceAgent::runUploadConfig(const Json::Value& configuration)
 void VexelCfgDeviceAgent::runResetHostConfig()
 {
     showProgressStatus(tr("Resetting Config of %1").arg(QString::fromStdString(host_)).toStdString());
-    request_t request;
+    request_t request = newRequest();
     request.url = host_ + resetPath_;
     response_t response;
     const int code = performRequest(request, response);
@@ -314,7 +340,7 @@ void VexelCfgDeviceAgent::runResetHostConfig()
     if (result == 0)
         showProgressSuccess(tr(succeedText).toStdString());
     else
-        reportFailure("reset vexel config", host_, code, response, result);
+        reportFailure("reset vexel config", host_, code, response, result, true);
     emit signalResultResetConfig(result);
 }
 
@@ -339,6 +365,12 @@ void VexelCfgDeviceAgent::showProgressSuccess(const std::string& text)
 {
     if (const auto main = progressService())
         main->setProgressSuccess(text);
+}
+
+void VexelCfgDeviceAgent::showProgressWarning(const std::string& text)
+{
+    if (const auto main = progressService())
+        main->setProgressWarning(text);
 }
 
 } // namespace vemo::kairon::pilot_deck

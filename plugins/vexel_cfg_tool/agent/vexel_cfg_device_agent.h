@@ -3,7 +3,9 @@
 // configuration. Each operation runs on a worker thread of its own (one at a
 // time: a new one cancels and waits for the running one), may drive the main
 // window's progress panel, can be cancelled, and reports by one signal with a
-// result: 0 success, 1 failure, 2 cancelled. Signals are emitted on the worker
+// result: 0 success, 1 failure, 2 cancelled. A device that took the request
+// and did not answer in time gives 1 too, but that is never said as failed:
+// the device may have done what it was asked. Signals are emitted on the worker
 // thread; GUI receivers get them through queued connections. The device's REST
 // interface has no authentication: upload and reset are only ever issued from
 // a user's action. Public operations on the GUI thread.
@@ -19,6 +21,7 @@
 #include <json/json.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -58,7 +61,11 @@ public:
     // The main service, or null when absent; called on the GUI and worker threads.
     using MainServiceLookup = std::function<boost::shared_ptr<IPilotDeckMain>()>;
 
-    explicit VexelCfgDeviceAgent(MainServiceLookup findMainService);
+    static constexpr std::chrono::milliseconds defaultTotalTimeout{60000};
+
+    // totalTimeout: each request's whole deadline once it has a connection.
+    explicit VexelCfgDeviceAgent(MainServiceLookup findMainService,
+                                 std::chrono::milliseconds totalTimeout = defaultTotalTimeout);
     // Cancels a running request and waits for it to report.
     ~VexelCfgDeviceAgent() override;
 
@@ -83,6 +90,12 @@ public:
     // The same in the operator's language, naming the device's address:
     // "Nothing is listening at http://10.0.0.5:8080." Any thread.
     QString failureSentence() const;
+    // The last operation's device took the request and did not answer in
+    // time: whether it did what it was asked is unknown. Any thread.
+    bool unanswered() const;
+    // A window's words for a result 1: failed and the sentence below it, or
+    // the sentence alone when unanswered. Any thread.
+    QString outcomeText(const QString& failed) const;
 
     bool hasHost() const { return hasHost_; }
     // Valid once hasHost() is true.
@@ -100,9 +113,11 @@ private:
     void startWorker(std::function<void()> body);
     int performRequest(const request_t& request, response_t& response);
     int resultOf(int curlCode, const response_t& response) const;
+    // change: the request changes what the device holds.
     void reportFailure(const char* what, const std::string& host, int curlCode, const response_t& response,
-                       int result);
-    void setFailure(std::string reason, QString sentence);
+                       int result, bool change);
+    void setFailure(std::string reason, QString sentence, bool unanswered = false);
+    request_t newRequest() const;
 
     void runGetHostInfo(const std::string& host);
     void runGetConfig();
@@ -112,9 +127,11 @@ private:
     void showProgressStatus(const std::string& text);
     void showProgressError(const std::string& text);
     void showProgressSuccess(const std::string& text);
+    void showProgressWarning(const std::string& text);
     boost::shared_ptr<IPilotDeckMain> progressService();
 
     const MainServiceLookup findMainService_;
+    const std::chrono::milliseconds totalTimeout_;
     const std::string configPath_ = "/service/system/components/vexel.config";
     const std::string uploadPath_ = "/service/system/vexel/config";
     const std::string resetPath_ = "/service/system/vexel/config/:reset";
@@ -128,6 +145,7 @@ private:
     mutable std::mutex failureMutex_;
     std::string failureReason_;  // under failureMutex_
     QString failureSentence_;    // under failureMutex_
+    bool unanswered_ = false;    // under failureMutex_
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -1,6 +1,5 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 
-#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
@@ -166,16 +165,18 @@ void VexelCfgBatchUploadForm::onSigResultUploadConfig(int result)
 void VexelCfgBatchUploadForm::report(int result, const QString& canceled, const QString& failed)
 {
     const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
-    const QString text = result == 2 ? canceled : resultWithReason(failed, agent.failureSentence());
+    const QString text = result == 2 ? canceled : agent.outcomeText(failed);
+    // Cancelled, or the device did not answer in time: nothing is known to have failed.
+    const bool warning = result == 2 || agent.unanswered();
     if (result == 2) {
         showStatus(text);
     } else {
-        status_->setStyleSheet("QLabel { color: red; }");
+        status_->setStyleSheet(warning ? "QLabel { color: #E8B04A; }" : "QLabel { color: red; }");
         showFailureLabel(*status_, text, QString::fromStdString(agent.failureReason()));
     }
     MessageBoxPrompt prompt;
-    prompt.icon = result == 2 ? QMessageBox::Warning : QMessageBox::Critical;
-    prompt.title = result == 2 ? tr("Warning") : tr("Error");
+    prompt.icon = warning ? QMessageBox::Warning : QMessageBox::Critical;
+    prompt.title = warning ? tr("Warning") : tr("Error");
     prompt.text = text;
     prompt.parent = this;
     if (result != 2)

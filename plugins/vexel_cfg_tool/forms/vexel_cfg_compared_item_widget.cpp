@@ -1,6 +1,5 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_compared_item_widget.h"
 
-#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/compare/config_compare_html.h"
 #include "vexel_cfg_tool/helpers/json_file.h"
@@ -116,8 +115,11 @@ void VexelCfgComparedItemWidget::onSigResultGetConfig_(int iRes, const Json::Val
 void VexelCfgComparedItemWidget::showAgentFailure(const QString& text)
 {
     const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
-    showCriticalMessage(this, tr("Warning"), resultWithReason(text, agent.failureSentence()),
-                        QString::fromStdString(agent.failureReason()));
+    const QString details = QString::fromStdString(agent.failureReason());
+    if (agent.unanswered())
+        showWarningMessage(this, tr("Warning"), agent.outcomeText(text), details);
+    else
+        showCriticalMessage(this, tr("Warning"), agent.outcomeText(text), details);
 }
 
 void VexelCfgComparedItemWidget::onBtnLoadFileClicked_()

@@ -1,6 +1,6 @@
-// The durations and the clock of the tool's windows: the wizard's loading
-// animation and the elapsed-time labels. Tests shorten the one and drive the
-// other. GUI thread.
+// The durations and the clock of a tool run: the wizard's loading animation,
+// the elapsed-time labels and the deadline of each device request. Tests
+// shorten the durations and drive the clock. GUI thread.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,8 @@ struct VexelCfgTiming {
     int loadingMs = 2000;
     int loadingStepMs = 200;
     int elapsedTickMs = 100;
+    // A request's whole deadline once it has a connection.
+    int deviceRequestMs = 60000;
     // Milliseconds of a monotonic clock.
     std::function<int64_t()> clock = steadyMilliseconds;
 

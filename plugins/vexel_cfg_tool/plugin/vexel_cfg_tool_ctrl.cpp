@@ -39,10 +39,12 @@ void VexelCfgToolCtrl::start()
     reset();
     // The agent asks on its worker threads too; the plug-in may be gone by then.
     const boost::weak_ptr<VexelCfgToolPlugin> plugin = plugin_;
-    deviceAgent_ = std::make_unique<VexelCfgDeviceAgent>([plugin]() -> boost::shared_ptr<IPilotDeckMain> {
-        const auto owner = plugin.lock();
-        return owner ? owner->getPilotDeckMain() : nullptr;
-    });
+    deviceAgent_ = std::make_unique<VexelCfgDeviceAgent>(
+        [plugin]() -> boost::shared_ptr<IPilotDeckMain> {
+            const auto owner = plugin.lock();
+            return owner ? owner->getPilotDeckMain() : nullptr;
+        },
+        std::chrono::milliseconds(timing().deviceRequestMs));
     uiHelper_ = boost::make_shared<VexelCfgUiHelper>();
     showInitForm();
 }

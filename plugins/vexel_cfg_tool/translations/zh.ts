@@ -295,6 +295,10 @@ Config Tool</source>
         <translation>错误</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
         <source>Failed.</source>
         <translation>失败。</translation>
     </message>
@@ -376,8 +380,16 @@ Device: %2</source>
         <translation>%1 处的设备关闭了连接。</translation>
     </message>
     <message>
-        <source>The device at %1 did not answer in time.</source>
-        <translation>%1 处的设备未及时响应。</translation>
+        <source>The device at %1 did not answer in time. The change may still take effect: read the device again to check.</source>
+        <translation>%1 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。</translation>
+    </message>
+    <message>
+        <source>The device at %1 did not answer in time. Read the device again.</source>
+        <translation>%1 处的设备未及时响应。请重新读取设备。</translation>
+    </message>
+    <message>
+        <source>No device is connected: connect to the device by its address first.</source>
+        <translation>未连接设备：请先按地址连接设备。</translation>
     </message>
     <message>
         <source>The address %1 cannot be reached.</source>

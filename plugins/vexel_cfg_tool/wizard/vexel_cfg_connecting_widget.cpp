@@ -1,6 +1,5 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 
-#include "vexel_cfg_tool/agent/device_failure_reason.h"
 #include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_timing.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
@@ -117,11 +116,12 @@ void VexelCfgConnectingWidget::onBtnCancelClicked_()
 
 void VexelCfgConnectingWidget::showFailure(const QString& host)
 {
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Critical;
-    prompt.title = tr("Error");
     const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
-    prompt.text = resultWithReason(tr("Failed."), agent.failureSentence());
+    MessageBoxPrompt prompt;
+    // A device that did not answer in time has not failed: try again.
+    prompt.icon = agent.unanswered() ? QMessageBox::Warning : QMessageBox::Critical;
+    prompt.title = agent.unanswered() ? tr("Warning") : tr("Error");
+    prompt.text = agent.outcomeText(tr("Failed."));
     prompt.detailedText = host + ": " + QString::fromStdString(agent.failureReason());
     prompt.parent = this;
     PromptRunner::current().askMessageBox(prompt);

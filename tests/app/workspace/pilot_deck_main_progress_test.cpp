@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -95,17 +96,36 @@ TEST_F(MainProgressTest, cancel_runs_the_cancel_action_and_closes_the_panel)
     EXPECT_TRUE(shell.mainWindow()->isEnabled());
 }
 
-TEST_F(MainProgressTest, an_error_or_success_swaps_cancel_for_confirm_which_closes)
+// A warning is an end whose outcome is unknown: it ends the panel as an error
+// does, in amber rather than red.
+TEST_F(MainProgressTest, an_error_warning_or_success_swaps_cancel_for_confirm_which_closes)
 {
     const QString timeout = QCoreApplication::translate("vemo::kairon::pilot_deck::MapHandlerService", "Sync map timeout.");
-    for (const bool error : {true, false}) {
-        SCOPED_TRACE(error);
+    const QString unknown =
+        QCoreApplication::translate("QObject", "The robot did not answer in time. The change may still take effect.");
+    const struct {
+        const char* end;
+        std::function<void()> give;
+        QString text;
+        const char* colour;
+    } rows[] = {
+        {"error", [&] { main().setProgressError(timeout.toStdString()); }, timeout, "color: red"},
+        {"warning", [&] { main().setProgressWarning(unknown.toStdString()); }, unknown, "color: #E8B04A"},
+        {"success", [&] { main().setProgressSuccess(""); }, "Success", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.end);
         ProgressWidget& panel = show("Upload Map");
-        if (error)
-            main().setProgressError(timeout.toStdString());
-        else
-            main().setProgressSuccess("");
-        EXPECT_EQ(panel.resultText(), error ? timeout : "Success");
+        row.give();
+        EXPECT_EQ(panel.resultText(), row.text);
+        QLabel* result = nullptr;
+        for (QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->text() == row.text)
+                result = label;
+        }
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->styleSheet().contains("color"), *row.colour != 0) << result->styleSheet().toStdString();
+        EXPECT_TRUE(result->styleSheet().contains(row.colour)) << result->styleSheet().toStdString();
         EXPECT_TRUE(panel.confirmShown());
         EXPECT_TRUE(button(panel, "Cancel")->isHidden());
         button(panel, "Confirm")->click();

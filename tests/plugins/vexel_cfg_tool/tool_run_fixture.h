@@ -2,7 +2,8 @@
 // with the main service, the command manager, the settings store and the
 // scripted prompt runner, the process's metadata loaded once from a temporary
 // folder (models "Generic" of type 0 and "Quorbel S1" of type 3), and a fake
-// device on 127.0.0.1. The wizard's loading takes 30 ms. Test thread.
+// device on 127.0.0.1. The wizard's loading takes 30 ms; a device request's
+// deadline is the tool's own unless a test shortens it. Test thread.
 #pragma once
 
 #include "context/application_context.h"
@@ -13,6 +14,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_rest_robot.h"
+#include "support/temp_folder.h"
 #include "plugins/vexel_cfg_tool/metadata_folder.h"
 #include "vexel_cfg_tool/metadata/vexel_cfg_metadata.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_settings.h"
@@ -21,6 +23,7 @@
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_loading_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_reference_load_widget.h"
 
 #include <QCoreApplication>
 #include <QtTest/QTest>
@@ -29,6 +32,8 @@
 #include <boost/pointer_cast.hpp>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace vemo::kairon::pilot_deck::test {
 
@@ -73,6 +78,13 @@ protected:
     }
     VexelCfgToolCtrl* controller() const { return plugin->controller().get(); }
     VexelCfgInitForm* wizard() const { return controller() ? controller()->initForm() : nullptr; }
+    // The deadline of the next run's device requests, once connected.
+    void setDeviceDeadline(int ms)
+    {
+        VexelCfgTiming timing = plugin->timing();
+        timing.deviceRequestMs = ms;
+        plugin->setTiming(timing);
+    }
     // Runs the queued calls that are due now.
     static void settle() { QCoreApplication::processEvents(); }
 
@@ -84,6 +96,18 @@ protected:
         EXPECT_NE(form, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->currentStep() == &form->modeSelection(); }, waitMs));
         return *form;
+    }
+
+    // The advanced form, opened through the wizard from a tool file written into folder.
+    VexelCfgToolAdvForm* openAdvancedFromFile(const pilotdeck::test::TempFolder& folder)
+    {
+        const std::string good = folder.path() + "/lab.vexel_cfg_dat";
+        std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
+        VexelCfgInitForm& wizard = openAtModeStep();
+        wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+        prompts->chooseFile({QString::fromStdString(good), {}});
+        wizard.referenceLoad().onBtnLoadFromFileClicked_();
+        return controller() ? controller()->advForm() : nullptr;
     }
 
     static const MetadataFolder& metadataFolder()

@@ -75,6 +75,12 @@ void FakePilotDeckMain::setProgressError(const std::string& text)
     checkProgressFailure(QString::fromStdString(text));
 }
 
+void FakePilotDeckMain::setProgressWarning(const std::string& text)
+{
+    note("setProgressWarning " + text);
+    checkProgressFailure(QString::fromStdString(text));
+}
+
 boost::optional<bool> FakePilotDeckMain::dockVisible(QWidget* widget) const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -3,7 +3,7 @@
 // 20", "setProgressError Sync map timeout."), keeps the last panel's options so
 // a test can press its Cancel, and answers message boxes from a script (by
 // default with the empty future of a main service that has a box open
-// already); boxes and progress failures pass the translation guard. Dock and tab calls join the journal ("addDockWidget Layers area 1
+// already); boxes and progress failures and warnings pass the translation guard. Dock and tab calls join the journal ("addDockWidget Layers area 1
 // min 200x300", "toggleDockWidget Layers hidden", "closeDockWidget Layers",
 // "addWorkspaceTab Logs", "setCurrentWorkspaceTab Logs"); a closed dock fires
 // the dock-closed list with its widget, as the main service does. The fake
@@ -68,6 +68,7 @@ public:
     MainUpdateEvent& updateEvent() override { return update_; }
     MainUpdateEvent& updateEndEvent() override { return updateEnd_; }
     DockWidgetClosedEvent& dockWidgetClosedEvent() override { return dockClosed_; }
+    void setProgressWarning(const std::string& text) override;
 
 protected:
     bool onStart() override { return true; }

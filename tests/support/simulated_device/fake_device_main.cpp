@@ -5,6 +5,7 @@
 #include "support/simulated_device/simulated_device.h"
 #include "support/simulated_robot/command_line_numbers.h"
 
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -15,14 +16,35 @@
 
 namespace {
 
-const char* const usage = "usage: pilotdeck_fake_device --port N\n"
-                          "Serves the simulated configurable device on 127.0.0.1 port N until interrupted.\n";
+const char* const usage = "usage: pilotdeck_fake_device --port N [--delay-ms MS]\n"
+                          "Serves the simulated configurable device on 127.0.0.1 port N until interrupted,\n"
+                          "answering each request MS milliseconds after it has done what it asks (default 0).\n";
 
-uint16_t portOf(int argc, char** argv)
+struct Options {
+    uint16_t port = 0;
+    long delayMs = 0;
+};
+
+Options optionsOf(int argc, char** argv)
 {
-    if (argc != 3 || std::string(argv[1]) != "--port")
-        throw std::invalid_argument("--port N is needed, and nothing else");
-    return static_cast<uint16_t>(pilotdeck::test::wholeNumberOf("--port", argv[2], 1, 65535));
+    Options options;
+    bool hasPort = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            throw std::invalid_argument(name + " needs a value");
+        if (name == "--port") {
+            options.port = static_cast<uint16_t>(pilotdeck::test::wholeNumberOf(name, argv[i + 1], 1, 65535));
+            hasPort = true;
+        } else if (name == "--delay-ms") {
+            options.delayMs = pilotdeck::test::wholeNumberOf(name, argv[i + 1], 0, 3600000);
+        } else {
+            throw std::invalid_argument("unknown option " + name);
+        }
+    }
+    if (!hasPort)
+        throw std::invalid_argument("--port N is needed");
+    return options;
 }
 
 } // namespace
@@ -33,9 +55,9 @@ int main(int argc, char** argv)
         std::cout << usage;
         return 0;
     }
-    uint16_t port = 0;
+    Options options;
     try {
-        port = portOf(argc, argv);
+        options = optionsOf(argc, argv);
     } catch (const std::invalid_argument& e) {
         std::cerr << "pilotdeck_fake_device: " << e.what() << "\n" << usage;
         return 2;
@@ -49,12 +71,12 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::unique_ptr<pilotdeck::test::FakeRestRobot> device;
     try {
-        device = std::make_unique<pilotdeck::test::FakeRestRobot>(port);
+        device = std::make_unique<pilotdeck::test::FakeRestRobot>(options.port);
     } catch (const std::exception& e) {
-        std::cerr << "pilotdeck_fake_device: cannot listen on 127.0.0.1:" << port << ": " << e.what() << "\n";
+        std::cerr << "pilotdeck_fake_device: cannot listen on 127.0.0.1:" << options.port << ": " << e.what() << "\n";
         return 1;
     }
-    pilotdeck::test::serveSimulatedDevice(*device);
+    pilotdeck::test::serveSimulatedDevice(*device)->answerAfter(std::chrono::milliseconds(options.delayMs));
     std::cout << "fake device at http://127.0.0.1:" << device->port() << std::endl;
     int taken = 0;
     sigwait(&signals, &taken);

@@ -65,11 +65,15 @@ std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& dev
 {
     const auto state = std::make_shared<DeviceState>(configuration);
     const auto presence = std::make_shared<SimulatedDevicePresence>();
-    // Each route answers only while the device is there.
+    // Each route answers only while the device is there, and as late as it is told.
     const auto route = [&device, presence](const std::string& method, const std::string& target,
                                            FakeRestRobot::Responder answer) {
         device.on(method, target, [presence, answer = std::move(answer)](const FakeRestRequest& request) {
-            return presence->gone() ? noAnswer() : answer(request);
+            if (presence->gone())
+                return noAnswer();
+            FakeRestReply reply = answer(request);
+            reply.delay = presence->answerDelay(false);
+            return reply;
         });
     };
     route("GET", "/?", [](const FakeRestRequest&) { return ok("<html><body>simulated device</body></html>"); });
@@ -83,7 +87,9 @@ std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& dev
             return noAnswer();
         std::lock_guard<std::mutex> lock(state->mutex);
         state->configuration = request.body;
-        return ok();
+        FakeRestReply reply = ok();
+        reply.delay = presence->answerDelay(true);
+        return reply;
     });
     route("GET", "/service/system/vexel/config/:reset?", [state](const FakeRestRequest&) {
         std::lock_guard<std::mutex> lock(state->mutex);

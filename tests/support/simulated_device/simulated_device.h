@@ -10,6 +10,8 @@
 #include "support/fake_rest_robot.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,11 +20,23 @@ namespace pilotdeck::test {
 // The configuration the device starts with, as JSON text.
 const std::string& simulatedDeviceConfiguration();
 
-// Whether the device is there. Gone, it takes each request and closes the
-// connection without an answer, as a device switched off mid-request does,
-// and changes nothing it holds. Any thread.
+// Whether the device is there, and how soon it answers. Gone, it takes each
+// request and closes the connection without an answer, as a device switched
+// off mid-request does, and changes nothing it holds. Slow, it does what it is
+// asked at once and sends its answer that much later, as a busy device does.
+// Any thread.
 class SimulatedDevicePresence {
 public:
+    // Every answer that much later, or with uploadsOnly those to an upload.
+    void answerAfter(std::chrono::milliseconds delay, bool uploadsOnly = false)
+    {
+        uploadDelayMs_ = delay.count();
+        delayMs_ = uploadsOnly ? 0 : delay.count();
+    }
+    std::chrono::milliseconds answerDelay(bool upload) const
+    {
+        return std::chrono::milliseconds(upload ? uploadDelayMs_.load() : delayMs_.load());
+    }
     void goAway() { gone_ = true; }
     // Goes away as the next upload arrives, before it takes it.
     void goAwayOnUpload() { leavesOnUpload_ = true; }
@@ -38,6 +52,8 @@ public:
 private:
     std::atomic<bool> gone_{false};
     std::atomic<bool> leavesOnUpload_{false};
+    std::atomic<int64_t> delayMs_{0};
+    std::atomic<int64_t> uploadDelayMs_{0};
 };
 
 // Scripts the device's routes on the stand-in; the device is there at first,

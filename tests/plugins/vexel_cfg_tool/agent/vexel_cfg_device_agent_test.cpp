@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -160,8 +161,9 @@ TEST_F(VexelCfgDeviceAgentTest, refusals_show_a_box_and_start_nothing)
     mainPresent = false;
     agent->getHostInfo(nullptr, QString::fromStdString(host()), true);
     QTest::qWait(100);
-    EXPECT_THAT(prompts->journal(), ElementsAre("box Error: vexel device not found!", "box Error: vexel device not found!",
-                                              "box Error: Service PdMain not found!"));
+    const std::string noDevice =
+        "box Error: vexel device not found!\nNo device is connected: connect to the device by its address first.";
+    EXPECT_THAT(prompts->journal(), ElementsAre(noDevice, noDevice, "box Error: Service PdMain not found!"));
     EXPECT_EQ(prompts->boxes()[0].icon, QMessageBox::Critical);
     EXPECT_THAT(results.lines, IsEmpty());
     EXPECT_EQ(robot.requestCount(), 0u);
@@ -269,6 +271,66 @@ TEST_F(VexelCfgDeviceAgentTest, a_slow_reply_is_waited_for)
     agent->getConfig(nullptr, false);
     ASSERT_TRUE(results.waitFor(2));
     EXPECT_EQ(results.lines[1], R"(config 0 {"slow":true})");
+}
+
+// A device that takes a request and answers after the deadline may have done
+// what it was asked: the panel warns, says so and what to do, and never says
+// failed; the upload it did answer late was taken.
+TEST_F(VexelCfgDeviceAgentTest, a_request_answered_after_its_deadline_is_not_said_as_failed)
+{
+    FakeRestRobot device;
+    const auto presence = pilotdeck::test::serveSimulatedDevice(device);
+    VexelCfgDeviceAgent late([this]() -> boost::shared_ptr<IPilotDeckMain> { return main; },
+                             std::chrono::milliseconds(300));
+    ResultJournal lateResults(late);
+    const std::string address = "http://127.0.0.1:" + std::to_string(device.port());
+    late.getHostInfo(nullptr, QString::fromStdString(address), false);
+    ASSERT_TRUE(lateResults.waitFor(1));
+    ASSERT_TRUE(late.hasHost());
+    const Json::Value changed = parseJson(R"({"kairond": {"motion": {"max_speed": 0.2}}})");
+    const struct {
+        const char* label;
+        std::function<void()> start;
+        const char* result;
+        const char* sentence;  // %1: the device's address
+    } rows[] = {
+        {"read", [&] { late.getConfig(nullptr, true); }, "config 1 null",
+         "The device at %1 did not answer in time. Read the device again."},
+        {"upload", [&] { late.uploadConfig(nullptr, changed, true); }, "upload 1",
+         "The device at %1 did not answer in time. The change may still take effect: read the device again to "
+         "check."},
+    };
+    presence->answerAfter(std::chrono::seconds(5));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::size_t before = lateResults.lines.size();
+        const std::size_t shown = main->journal().size();
+        row.start();
+        ASSERT_TRUE(lateResults.waitFor(before + 1));
+        EXPECT_EQ(lateResults.lines.back(), row.result);
+        const std::string sentence = QString(row.sentence).arg(QString::fromStdString(address)).toStdString();
+        EXPECT_TRUE(late.unanswered());
+        EXPECT_EQ(late.outcomeText("Failed.").toStdString(), sentence);
+        const std::vector<std::string> journal = main->journal();
+        ASSERT_GE(journal.size(), shown + 1);
+        EXPECT_EQ(journal.back(), "setProgressWarning " + sentence);
+        for (std::size_t i = shown; i < journal.size(); ++i)
+            EXPECT_EQ(journal[i].find("Failed"), std::string::npos) << journal[i];
+        EXPECT_EQ(late.failureReason().rfind("Timeout was reached", 0), 0u) << late.failureReason();
+    }
+    presence->answerAfter(std::chrono::milliseconds(0));
+    late.getConfig(nullptr, false);
+    ASSERT_TRUE(lateResults.waitFor(4));
+    EXPECT_EQ(pilotdeck::test::compactJson(parseJson(lateResults.lines.back().substr(9))),
+              pilotdeck::test::compactJson(changed));
+    // A failure said as failure stays one.
+    EXPECT_FALSE(late.unanswered());
+    presence->goAway();
+    late.getConfig(nullptr, false);
+    ASSERT_TRUE(lateResults.waitFor(5));
+    EXPECT_FALSE(late.unanswered());
+    EXPECT_EQ(late.outcomeText("Failed.").toStdString(),
+              "Failed.\nThe device at " + address + " closed the connection.");
 }
 
 TEST_F(VexelCfgDeviceAgentTest, cancel_during_a_stalled_reply_gives_2)

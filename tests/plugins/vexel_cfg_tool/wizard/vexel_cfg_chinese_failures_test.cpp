@@ -1,7 +1,8 @@
 // The device tool as a 中文 operator on a 1024 x 768 screen meets its
 // failures: the device gone while the wizard reads it and while the batch
-// form uploads, a tool file that is not JSON, and Qt's open dialog over the
-// wizard beside the program's other file dialogs. Pictures: vexelcfg_zh_*.png.
+// form uploads, a device that answers too late, no device at all, a
+// configuration or a tool file that is not JSON, and Qt's open dialog over
+// the wizard beside the program's other file dialogs. Pictures: vexelcfg_zh_*.png.
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "host_api/widgets/file_chooser_dialog.h"
@@ -15,6 +16,7 @@
 #include "support/simulated_device/simulated_device.h"
 #include "support/temp_folder.h"
 #include "vexel_cfg_tool/advanced/vexel_cfg_tool_adv_form.h"
+#include "vexel_cfg_tool/agent/vexel_cfg_device_agent.h"
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
@@ -54,16 +56,21 @@ protected:
         EXPECT_FALSE(test::saveScreenPicture(smallScreen, {{&window, QRect(QPoint(0, 0), window.size())}}, name).empty());
     }
     const MessageBoxPrompt& lastBox() const { return prompts->boxes().back(); }
-    // The advanced form, opened through the wizard from a tool file written into folder.
-    VexelCfgToolAdvForm* openAdvancedFromFile(const pilotdeck::test::TempFolder& folder)
+    // The batch form with a tool file (max_speed 0.4) from folder chosen and the device's address typed.
+    VexelCfgBatchUploadForm& openBatchFormAddressed(const pilotdeck::test::TempFolder& folder)
     {
-        const std::string good = folder.path() + "/lab.vexel_cfg_dat";
-        std::ofstream(good) << R"({"base_sys_cfg": {"mode_type": 3}, "selected_vexel_model_type": 3})";
-        VexelCfgInitForm& wizard = openAtModeStep();
-        wizard.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
-        prompts->chooseFile({QString::fromStdString(good), {}});
-        wizard.referenceLoad().onBtnLoadFromFileClicked_();
-        return controller() ? controller()->advForm() : nullptr;
+        openAtModeStep().modeSelection().onBtnCfgWorkModeUploadClicked_();
+        VexelCfgBatchUploadForm& form = *controller()->batchUploadForm();
+        VexelCfgToolFile file;
+        file.baseSystemCfg["mode_type"] = 0;
+        file.kaironCustomizedCfg["motion"]["max_speed"] = 0.4;
+        file.selectedModelType = 0;
+        const QString path = QString::fromStdString(folder.path() + "/lab.vexel_cfg_dat");
+        EXPECT_EQ(saveVexelToolFile(file, path), "");
+        prompts->chooseFile({path, {}});
+        form.onBtnSelCfgFileClicked();
+        form.addressEdit().setText(QString::fromStdString(deviceAddress()));
+        return form;
     }
 
     test::ProgramStyleSheet style;
@@ -90,20 +97,10 @@ TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_wizard_reads_it)
 TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_batch_form_uploads)
 {
     const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
-    openAtModeStep().modeSelection().onBtnCfgWorkModeUploadClicked_();
-    VexelCfgBatchUploadForm& form = *controller()->batchUploadForm();
     pilotdeck::test::TempFolder folder;
-    VexelCfgToolFile file;
-    file.baseSystemCfg["mode_type"] = 0;
-    file.kaironCustomizedCfg["motion"]["max_speed"] = 0.4;
-    file.selectedModelType = 0;
-    const QString path = QString::fromStdString(folder.path() + "/lab.vexel_cfg_dat");
-    ASSERT_EQ(saveVexelToolFile(file, path), "");
-    prompts->chooseFile({path, {}});
-    form.onBtnSelCfgFileClicked();
+    VexelCfgBatchUploadForm& form = openBatchFormAddressed(folder);
     ASSERT_TRUE(prompts->boxes().empty()) << lastBox().text.toStdString();
-    const QString address = QString::fromStdString(deviceAddress());
-    form.addressEdit().setText(address);
+    const QString address = form.addressEdit().text();
     presence->goAwayOnUpload();
     form.uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
@@ -175,6 +172,71 @@ TEST_F(VexelCfgChineseFailuresTest, a_tool_file_saved_into_a_missing_folder_says
     EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), form, QRect(QPoint(0, 0), smallScreen), smallScreen,
                                          "vexelcfg_zh_tool_file_save_missing_folder_1024x768")
                      .empty());
+}
+
+// A device that takes a request and answers after the deadline may have done
+// it: the windows warn, say what to do, and never say failed.
+TEST_F(VexelCfgChineseFailuresTest, a_read_answered_after_the_deadline_is_a_warning_to_read_again)
+{
+    const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
+    presence->answerAfter(std::chrono::seconds(5));
+    setDeviceDeadline(300);
+    const QString address = QString::fromStdString(deviceAddress());
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.referenceLoad().onBtnLoadFromDeviceClicked_();
+    form.host().addressEdit().setText(address);
+    form.host().onBtnConfirmClicked_();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    EXPECT_EQ(lastBox().icon, QMessageBox::Warning);
+    EXPECT_EQ(lastBox().title.toStdString(), "警告");
+    EXPECT_EQ(lastBox().text, QString::fromUtf8("%1 处的设备未及时响应。请重新读取设备。").arg(address));
+    EXPECT_TRUE(lastBox().detailedText.endsWith("Timeout was reached")) << lastBox().detailedText.toStdString();
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_read_late_box").empty());
+}
+
+TEST_F(VexelCfgChineseFailuresTest, an_upload_answered_after_the_deadline_may_have_been_taken)
+{
+    const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
+    presence->answerAfter(std::chrono::seconds(5), /*uploadsOnly=*/true);
+    setDeviceDeadline(300);
+    pilotdeck::test::TempFolder folder;
+    VexelCfgBatchUploadForm& form = openBatchFormAddressed(folder);
+    ASSERT_TRUE(prompts->boxes().empty()) << lastBox().text.toStdString();
+    const QString address = form.addressEdit().text();
+    form.uploadButton().click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    const QString said = QString::fromUtf8("%1 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。").arg(address);
+    EXPECT_EQ(lastBox().icon, QMessageBox::Warning);
+    EXPECT_EQ(lastBox().title.toStdString(), "警告");
+    EXPECT_EQ(lastBox().text, said);
+    EXPECT_EQ(form.statusText(), said);
+    // The device took the upload it answered late.
+    EXPECT_NE(robot.requests().back().body.find("\"max_speed\":0.4"), std::string::npos) << robot.requests().back().body;
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_upload_late_box").empty());
+    pictureOnSmallScreen(form, "vexelcfg_zh_upload_late_form_1024x768");
+}
+
+// The device agent's own refusal and its read of a configuration that is no
+// JSON, each naming what is missing or what failed.
+TEST_F(VexelCfgChineseFailuresTest, the_agent_names_the_missing_device_and_the_configuration_that_is_not_json)
+{
+    const auto presence = pilotdeck::test::serveSimulatedDevice(robot, "<html>busy</html>");
+    openAtModeStep();
+    VexelCfgDeviceAgent& agent = *controller()->deviceAgent();
+    agent.getConfig(nullptr, true);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(), "未找到 Vexel 设备！\n未连接设备：请先按地址连接设备。");
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_no_device_box").empty());
+
+    agent.getHostInfo(nullptr, QString::fromStdString(deviceAddress()), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return agent.hasHost(); }, waitMs));
+    agent.getConfig(nullptr, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->journalOf("setProgressError").empty(); }, waitMs));
+    EXPECT_EQ(main->journalOf("setProgressError").back(),
+              "setProgressError 失败。\n" + deviceAddress() + " 处的设备发送的配置不是 JSON 格式。");
+    EXPECT_EQ(agent.failureReason().rfind("* Line 1, Column 1", 0), 0u) << agent.failureReason();
 }
 
 // A device whose configuration is of a model the tool does not know: the
