@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -68,6 +69,16 @@ QWidget* shownOwner(QWidget* parent)
     for (QWidget* window : windows)
         if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr) return window;
     return nullptr;
+}
+
+void makeTransientFor(QWidget& window, const QWidget* owner)
+{
+    if (owner == nullptr || owner->window() == &window) return;
+    // Both native windows exist from here on; Qt gives a window its parent's
+    // window as transient only when it makes it.
+    window.winId();
+    owner->window()->winId();
+    window.windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 void fitOnScreen(QWidget& window)
