@@ -29,8 +29,10 @@ void applyFrame(QWidget& window, const QRect& placed, const QMargins& frame)
         window.setMinimumSize(window.minimumSize().boundedTo(size));
         window.resize(size);
     }
-    // A window's position is that of its frame.
-    window.move(placed.topLeft());
+    // A window's position is that of its frame, but for one shown and not yet
+    // framed, whose position Qt gives to the window itself.
+    const bool unframed = window.isVisible() && windowFrameMargins(window).isNull();
+    window.move(placed.topLeft() + (unframed ? QPoint(frame.left(), frame.top()) : QPoint()));
 }
 
 } // namespace
