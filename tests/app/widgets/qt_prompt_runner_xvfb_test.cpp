@@ -8,6 +8,7 @@
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/app/transient_for.h"
+#include "support/temp_folder.h"
 #include "support/window_exposed.h"
 
 #include <QApplication>
@@ -183,6 +184,17 @@ TEST_F(QtPromptRunnerPlacement, a_dialog_opens_centred_over_the_window_it_belong
         EXPECT_EQ(shown.transientFor, c.over->winId()) << c.label;
         expectCentredOver(shown.frame, *c.over, c.label);
     }
+
+    // Qt's own file chooser asked over a closed window: over the one the operator is in.
+    backToTool();
+    pilotdeck::test::TempFolder empty;
+    FilePrompt files = homeFilePrompt(gone, "Load Map", "Maps (*.nvcm)");
+    files.directory = QString::fromStdString(empty.path());
+    const ShownReading chooser = readWhileUp([&] { QtPromptRunner().chooseOpenFile(files); },
+                                             "file_chooser_of_closed_window_over_active_window.png");
+    ASSERT_TRUE(chooser.seen);
+    EXPECT_EQ(chooser.transientFor, tool.winId());
+    expectCentredOver(chooser.frame, tool, "file chooser");
 
     // Placed by its caller, beside what it is about: it stays there.
     backToTool();
