@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -104,6 +105,21 @@ protected:
         tool.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, 10000));
     }
+    struct Case {
+        const char* label;
+        QWidget* parent;
+        QWidget* over;
+        QString picture;
+    };
+    // Asked over a shown window, with no parent and over a closed window; kind names the pictures.
+    std::vector<Case> cases(const QString& kind)
+    {
+        return {
+            {"a button of the main window", robots, &main, kind + "_over_its_parent_window.png"},
+            {"no parent", nullptr, &tool, kind + "_without_parent_over_active_window.png"},
+            {"a button of a closed window", gone, &tool, kind + "_of_closed_window_over_active_window.png"},
+        };
+    }
     static void expectCentredOver(const QRect& frame, const QWidget& over, const char* label)
     {
         const QPoint offCentre = frame.center() - over.frameGeometry().center();
@@ -119,18 +135,7 @@ protected:
 
 TEST_F(QtPromptRunnerPlacement, a_box_opens_centred_over_the_window_it_belongs_to_as_its_transient)
 {
-    struct Case {
-        const char* label;
-        QWidget* parent;
-        QWidget* over;
-        const char* picture;
-    };
-    const Case cases[] = {
-        {"a button of the main window", robots, &main, "box_over_its_parent_window.png"},
-        {"no parent", nullptr, &tool, "box_without_parent_over_active_window.png"},
-        {"a button of a closed window", gone, &tool, "box_of_closed_window_over_active_window.png"},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : cases("box")) {
         backToTool();
         MessageBoxPrompt prompt;
         prompt.icon = QMessageBox::Critical;
@@ -165,18 +170,7 @@ public:
 
 TEST_F(QtPromptRunnerPlacement, a_dialog_opens_centred_over_the_window_it_belongs_to_as_its_transient)
 {
-    struct Case {
-        const char* label;
-        QWidget* parent;
-        QWidget* over;
-        const char* picture;
-    };
-    const Case cases[] = {
-        {"a button of the main window", robots, &main, "dialog_over_its_parent_window.png"},
-        {"no parent", nullptr, &tool, "dialog_without_parent_over_active_window.png"},
-        {"a button of a closed window", gone, &tool, "dialog_of_closed_window_over_active_window.png"},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : cases("dialog")) {
         backToTool();
         AreaLikeDialog dialog(c.parent);
         const ShownReading shown = readWhileUp([&] { QtPromptRunner().runDialog(dialog); }, c.picture);
