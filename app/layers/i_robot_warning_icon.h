@@ -1,5 +1,5 @@
-// The warning icon the robot layer draws over the robot while its base reports
-// errors, as the default workmode hit-tests it. GUI thread.
+// The warning icon the robot layer draws over the robot while it answers and
+// its base reports errors, as the default workmode hit-tests it. GUI thread.
 #pragma once
 
 #include "host_api/layers/i_layer_manager.h"
@@ -12,7 +12,7 @@ class IRobotWarningIcon {
 public:
     virtual ~IRobotWarningIcon();
 
-    // Whether the last overlay paint found base errors.
+    // Whether the last overlay paint found base errors of an answering robot.
     virtual bool warningShown() const = 0;
     // Where the icon was last placed, widget pixels.
     virtual QRect iconRect() const = 0;

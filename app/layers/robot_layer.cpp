@@ -88,7 +88,8 @@ void RobotLayer::clearObjects()
 void RobotLayer::paintOverlay(IRobotData* data, ILayer2dPainter* painter)
 {
     if (!warningImage_ || !data) return;
-    warningShown_ = !data->getBaseHealthInfo().errors.empty();
+    // The errors of a robot retried or not answering are its last ones: the icon goes with its model.
+    warningShown_ = data->isStatusKnown() && !data->getBaseHealthInfo().errors.empty();
     if (!warningShown_ || !placeIcon()) return;
     painter->drawImage({iconRect_.x(), iconRect_.y(), iconRect_.width(), iconRect_.height()}, warningImage_);
 }

@@ -1,9 +1,9 @@
 // The layer that shows the robot model of each view and moves it smoothly toward
 // the reported pose, half the remaining distance per frame. The sensor layers
-// and the main scene read the smoothed poses. While the robot's base reports
-// errors it draws a warning icon over the robot on the overlay; the default
-// workmode treats a click inside the shown icon as a request for the health
-// form. The data model's holder pushes the robot's shape and colour whenever the
+// and the main scene read the smoothed poses. While the robot answers and its
+// base reports errors it draws a warning icon over the robot on the overlay;
+// the default workmode treats a click inside the shown icon as a request for
+// the health form. The data model's holder pushes the robot's shape and colour whenever the
 // robot configuration changes. GUI thread.
 #pragma once
 
@@ -70,8 +70,8 @@ public:
     // The disc colour of every model present, ARGB.
     void setRobotColor(uint32_t argb) override;
 
-    // Whether the last overlay paint found base errors, and where the icon was
-    // last placed (widget pixels, 32 × 32).
+    // Whether the last overlay paint found base errors of an answering robot,
+    // and where the icon was last placed (widget pixels, 32 × 32).
     bool warningShown() const override { return warningShown_; }
     QRect iconRect() const override { return iconRect_; }
 

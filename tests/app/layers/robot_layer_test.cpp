@@ -216,6 +216,29 @@ TEST_F(RobotLayerTest, the_icon_is_drawn_only_while_the_base_reports_errors_and_
     EXPECT_FALSE(layer_->warningShown());
 }
 
+// Retried or not answering, the robot's errors are its last ones: the icon
+// goes with the model and a click there is no click on it.
+TEST_F(RobotLayerTest, the_icon_goes_with_the_model_while_the_robot_is_retried_or_silent_and_comes_back)
+{
+    data().pose = core::Pose{2, 3, 0, 0, 0, 0};
+    layers_->attachRobot(&data(), a_);
+    data().baseHealth.errors = {baseError()};
+    ASSERT_TRUE(paintsIcon());
+
+    data().statusKnown = false;
+    frames(a_, 1);
+    EXPECT_FALSE(modelOf(a_)->isVisible());
+    EXPECT_FALSE(paintsIcon());
+    EXPECT_FALSE(layer_->warningShown());
+
+    // It answers again, still with its error.
+    data().statusKnown = true;
+    frames(a_, 1);
+    EXPECT_TRUE(modelOf(a_)->isVisible());
+    EXPECT_TRUE(paintsIcon());
+    EXPECT_TRUE(layer_->warningShown());
+}
+
 // The default workmode's hit test is half open: the icon's right and bottom
 // edges are outside it.
 TEST_F(RobotLayerTest, a_click_on_the_shown_icon_opens_the_health_form_instead_of_moving)

@@ -24,6 +24,7 @@ public:
     bool isFeatureSupported(const std::string& path) const override;
     const DeviceInfo& getDeviceInfo() const override { return deviceInfo; }
     const RobotDeviceStatusInfo& getRobotDeviceStatus() const override { return deviceStatus; }
+    bool isStatusKnown() const override { return statusKnown; }
     bool isHomeDockChanged() const override { return homeDockChanged; }
     boost::optional<core::HomeDesc> getHomeDockDesc() const override { return homeDockDesc; }
     std::vector<core::PoseEntry> getHomeDocks() const override { return homeDocks; }
@@ -99,6 +100,8 @@ public:
     Json::Value featuresInfo;
     DeviceInfo deviceInfo;
     RobotDeviceStatusInfo deviceStatus;
+    // False: retried or not answering.
+    bool statusKnown = true;
     bool homeDockChanged = false;
     boost::optional<core::HomeDesc> homeDockDesc;
     std::vector<core::PoseEntry> homeDocks;

@@ -3,14 +3,17 @@
 // card and the status bar say it does not answer, then connected again once
 // it answers; meanwhile, and while it is retried, the status bar shows none
 // of its last values and the map not its last pose, and while it is retried
-// its controls wait for it until it is back.
+// its controls wait for it until it is back. Its health error's warning icon
+// goes with its model meanwhile and comes back once it answers.
 #include "small_screen_fixture.h"
 
 #include "plugin_sweep.h"
 
 #include "context/application_context.h"
 #include "host_api/controller/data_model/i_robot_data.h"
+#include "host_api/layers/i_layer_manager.h"
 #include "host_api/services/i_config_manager.h"
+#include "layers/i_robot_warning_icon.h"
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "robots/nrvn_auto_discovery_widget.h"
 #include "robots/nrvn_device_entry_view.h"
@@ -45,6 +48,17 @@ std::vector<std::string> robotValues(NrvnPilotDeckMainWindow& window)
     return texts;
 }
 
+// Whether the map's last paint drew the robot's warning icon.
+bool warningIconDrawn()
+{
+    const auto layers = boost::dynamic_pointer_cast<ILayerManager>(
+        context::getApplicationContext()->findServiceByType(typeid(ILayerManager)));
+    const auto icon =
+        layers ? boost::dynamic_pointer_cast<IRobotWarningIcon>(layers->layerById("kairon.pilot_deck.layer.robot"))
+               : nullptr;
+    return icon && icon->warningShown();
+}
+
 const std::vector<std::string> unknownValues{"定位质量：---", "---", "电量：---%", "---", "---", "---"};
 
 struct Seen {
@@ -65,15 +79,22 @@ struct Seen {
     std::vector<std::string> tabsBack;
 };
 
-class RobotNotAnsweringZhTest : public SmallScreenTest {};
+class RobotNotAnsweringZhTest : public SmallScreenTest {
+protected:
+    // A first run that sets the language, for the next run to read.
+    void runOnceInChinese()
+    {
+        hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+            programConfig()->setValue("language", QString("zh"));
+            QTimer::singleShot(0, &window, [&window] { window.close(); });
+        };
+        ASSERT_EQ(run(), 0);
+    }
+};
 
 TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_last_values_as_unknown)
 {
-    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-        programConfig()->setValue("language", QString("zh"));
-        QTimer::singleShot(0, &window, [&window] { window.close(); });
-    };
-    ASSERT_EQ(run(), 0);
+    runOnceInChinese();
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-QUIET");
     Seen seen;
@@ -169,6 +190,80 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
     EXPECT_THAT(seen.enabledRetried, testing::Contains(host + "zoomin"));
     EXPECT_TRUE(seen.goHomeBack);
     EXPECT_THAT(seen.tabsBack, testing::Contains("运动"));
+}
+
+// A robot that reports a health error: its icon over the robot on the map
+// goes with its model while the robot does not answer and while it is
+// retried, and comes back each time it answers again, still with its error.
+TEST_F(RobotNotAnsweringZhTest, the_warning_icon_goes_with_the_robot_model_while_silent_or_retried)
+{
+    runOnceInChinese();
+
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-FAULTY", pilotdeck::test::SimulatedRobot::steadyClock(), true);
+    struct Icon {
+        bool connected = false;
+        bool whileAnswering = false;
+        bool notAnswering = true;
+        bool answeringAgain = false;
+        bool retried = true;
+        bool back = false;
+    } icon;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        QTimer::singleShot(0, &window, [&] {
+            const auto manager = boost::dynamic_pointer_cast<RobotManager>(
+                context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+            if (!manager) {
+                window.close();
+                return;
+            }
+            const auto connection = [&window] { return window.connectionLabel()->text(); };
+            // A paint without the icon, or with it, within a few frames of the state.
+            const auto drawn = [](bool shown) {
+                return QTest::qWaitFor([shown] { return warningIconDrawn() == shown; }, 5000);
+            };
+            manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+            icon.connected = QTest::qWaitFor(
+                [&] { return manager->getSelectedRobot() && connection() == "已连接" && warningIconDrawn(); },
+                30000);
+            if (!icon.connected) {
+                window.close();
+                return;
+            }
+            icon.whileAnswering = warningIconDrawn();
+
+            robot.stopAnswering();
+            static_cast<void>(QTest::qWaitFor([&] { return connection() == "未响应"; }, 20000));
+            static_cast<void>(drawn(false));
+            icon.notAnswering = warningIconDrawn();
+            saveWindow(window, "robot_not_answering_zh_no_warning_icon.png");
+
+            robot.resumeAnswering();
+            static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; }, 20000));
+            static_cast<void>(drawn(true));
+            icon.answeringAgain = warningIconDrawn();
+
+            programConfig()->setValue("connect.max_reconnect_times", QString("1"));
+            robot.dropConnections();
+            static_cast<void>(QTest::qWaitFor([&] { return connection() == "正在重连(1)"; }, 20000));
+            static_cast<void>(drawn(false));
+            icon.retried = warningIconDrawn();
+            saveWindow(window, "robot_retried_zh_no_warning_icon.png");
+
+            robot.acceptConnections();
+            static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; }, 30000));
+            static_cast<void>(drawn(true));
+            icon.back = warningIconDrawn();
+            saveWindow(window, "robot_back_zh_warning_icon.png");
+            window.close();
+        });
+    };
+    EXPECT_EQ(run(), 0);
+    ASSERT_TRUE(icon.connected) << "the robot's error never showed";
+    EXPECT_TRUE(icon.whileAnswering);
+    EXPECT_FALSE(icon.notAnswering) << "the icon stays while the robot does not answer";
+    EXPECT_TRUE(icon.answeringAgain);
+    EXPECT_FALSE(icon.retried) << "the icon stays while the robot is retried";
+    EXPECT_TRUE(icon.back);
 }
 
 } // namespace
