@@ -6,7 +6,7 @@
 // instead of at the loss 26 s on. Any thread.
 #pragma once
 
-#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/robot_answering_agent.h"
 
 #include <mutex>
 
@@ -16,7 +16,7 @@ class AnswerWatch {
 public:
     static constexpr int unansweredPolls = 2;
 
-    explicit AnswerWatch(::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& agent) : signals_(agent) {}
+    explicit AnswerWatch(::vemo::kairon::pilot_deck::RobotAnsweringAgent& agent) : signals_(agent) {}
 
     // A pose poll reset at the end of its wait.
     void unanswered();
@@ -27,7 +27,7 @@ public:
     bool isAnswering() const;
 
 private:
-    ::vemo::kairon::pilot_deck::NrvnRobotControllerSignalAgent& signals_;
+    ::vemo::kairon::pilot_deck::RobotAnsweringAgent& signals_;
     mutable std::mutex mutex_;
     int unanswered_ = 0;
     bool answering_ = true;

@@ -271,7 +271,7 @@ private:
     // Filled once by the constructor.
     UpdateInfoTable updateInfo_;
     StatusCache cache_;
-    AnswerWatch answers_{signalAgent_};
+    AnswerWatch answers_{*getAnsweringAgent()};
     MapSynchronisation maps_;
     StatusPoller poller_;
     std::thread statusThread_;  // started and joined by the work thread

@@ -281,16 +281,16 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
         if (id.empty()) id = "default";
         const int index = strategies_->findText(QString::fromStdString(id));
         if (index >= 0) strategies_->setCurrentIndex(index);
-        showStatus(tr("Get motion strategy successfully: ") + QString::fromStdString(id));
+        showStatus(tr("Get motion strategy successfully: ") + QString::fromStdString(id), false);
     } catch (const system::detail::ExceptionBase& e) {
         const FailureText reason = failureText(e);
         log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
-        showFailure(tr("Error: %1").arg(tr("Failed to get motion strategy: %1").arg(reason.sentence)), reason.details);
+        showStatus(tr("Error:") + tr("Failed to get motion strategy: %1").arg(reason.sentence), true, reason.details);
     } catch (const std::exception& e) {
-        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."),
-                    QString::fromUtf8(e.what()));
+        showStatus(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."), true,
+                   QString::fromUtf8(e.what()));
     } catch (...) {
-        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."));
+        showStatus(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."), true);
     }
 }
 
@@ -298,7 +298,7 @@ void NrvnRobotSpeedWidget::onBtnStrategySetClicked_()
 {
     const auto controller = currentController();
     if (!controller) {
-        showFailure(tr("robot controller not found"));
+        showStatus(tr("robot controller not found"), true);
         return;
     }
     KaironPrivateConfig config;
@@ -309,15 +309,15 @@ void NrvnRobotSpeedWidget::onBtnStrategySetClicked_()
         // Success is shown only once the robot took the strategy.
         const auto accepted = controller->setPrivateConfig(config);
         if (!waitForFuture(accepted, requestWait))
-            showFailure(tr("The robot did not answer in time: motion strategy %1 may still take effect.").arg(id));
+            showStatus(tr("The robot did not answer in time: motion strategy %1 may still take effect.").arg(id), true);
         else if (accepted.get())
-            showStatus(tr("Set motion strategy successfully"));
+            showStatus(tr("Set motion strategy successfully"), false);
         else
-            showFailure(tr("Failed to set motion strategy %1: the robot refused it.").arg(id));
+            showStatus(tr("Failed to set motion strategy %1: the robot refused it.").arg(id), true);
     } catch (const std::exception& e) {
         const FailureText reason = failureText(e);
         log_.warn("setPrivateConfig %s failed:%s", config.id.c_str(), reason.details.toStdString().c_str());
-        showFailure(tr("Failed to set motion strategy %1: %2").arg(id, reason.sentence), reason.details);
+        showStatus(tr("Failed to set motion strategy %1: %2").arg(id, reason.sentence), true, reason.details);
     }
 }
 
@@ -362,9 +362,9 @@ void NrvnRobotSpeedWidget::onBtnParamGetClicked_()
 {
     if (const auto controller = currentController()) {
         loadSpeedParameters(controller);
-        showStatus(tr("Done"));
+        showStatus(tr("Done"), false);
     } else {
-        showStatus(tr("Robot disconnected"));
+        showStatus(tr("Robot disconnected"), false);
     }
 }
 
@@ -374,7 +374,7 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
     const auto robot = manager ? manager->getSelectedRobot() : nullptr;
     const auto controller = robot ? robot->getController() : nullptr;
     if (!controller) {
-        showStatus(tr("Robot disconnected"));
+        showStatus(tr("Robot disconnected"), false);
         return;
     }
     struct Write {
@@ -392,7 +392,7 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
         QString shown = section.list->currentText();
         if (value == customized) {
             if (!isPositiveDecimal(section.edit->text())) {
-                showFailure(tr("Invalid value for %1: %2").arg(section.label->text(), section.edit->text()));
+                showStatus(tr("Invalid value for %1: %2").arg(section.label->text(), section.edit->text()), true);
                 return;
             }
             value = section.edit->text().trimmed();
@@ -404,22 +404,24 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
         try {
             const auto accepted = controller->setSystemParameter(write.key, write.value.toStdString());
             if (!waitForFuture(accepted, requestWait)) {
-                showFailure(
-                    tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.shown));
+                showStatus(
+                    tr("The robot did not answer in time: %1 may still be set to %2.").arg(write.name, write.shown),
+                    true);
                 return;
             }
             if (!accepted.get()) {
-                showFailure(tr("Failed to set %1 to %2: the robot refused it.").arg(write.name, write.shown));
+                showStatus(tr("Failed to set %1 to %2: the robot refused it.").arg(write.name, write.shown), true);
                 return;
             }
         } catch (const std::exception& e) {
             const FailureText reason = failureText(e);
             log_.warn("setSystemParameter %s failed:%s", write.key, reason.details.toStdString().c_str());
-            showFailure(tr("Failed to set %1 to %2: %3").arg(write.name, write.shown, reason.sentence), reason.details);
+            showStatus(tr("Failed to set %1 to %2: %3").arg(write.name, write.shown, reason.sentence), true,
+                       reason.details);
             return;
         }
     }
-    showStatus(tr("Done"));
+    showStatus(tr("Done"), false);
 }
 
 void NrvnRobotSpeedWidget::onBtnParamSetClicked_()
@@ -448,17 +450,15 @@ void NrvnRobotSpeedWidget::onAngularSpeedCbxCurrentIndexChanged(int)
     showCustomEdit(sections()[1]);
 }
 
-void NrvnRobotSpeedWidget::showStatus(const QString& text)
+void NrvnRobotSpeedWidget::showStatus(const QString& text, bool isError, const QString& details)
 {
-    status_->setStyleSheet("QLabel { color: white; }");
+    status_->setStyleSheet(isError ? "QLabel { color: red; }" : "QLabel { color: white; }");
+    if (isError) {
+        showFailureLabel(*status_, text, details);
+        return;
+    }
     status_->setText(text);
     status_->setToolTip({});
-}
-
-void NrvnRobotSpeedWidget::showFailure(const QString& sentence, const QString& details)
-{
-    status_->setStyleSheet("QLabel { color: red; }");
-    showFailureLabel(*status_, sentence, details);
 }
 
 } // namespace vemo::kairon::pilot_deck

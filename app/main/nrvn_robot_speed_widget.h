@@ -81,9 +81,9 @@ private:
     void loadCurrentStrategy(const std::shared_ptr<IRobotController>& controller);
     void loadSpeedParameters(const std::shared_ptr<IRobotController>& controller);
     void applySpeedParameters();
-    void showStatus(const QString& text);
-    // In red, the robot's own message as the tool tip.
-    void showFailure(const QString& sentence, const QString& details = {});
+    // In red through the failure label when isError, with details (the robot's
+    // own message) as the tool tip; else in white.
+    void showStatus(const QString& text, bool isError, const QString& details = {});
     void enableStrategyControls(bool enable);
     // Moving speed first.
     std::array<Section, 2> sections();

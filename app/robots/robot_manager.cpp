@@ -5,6 +5,7 @@
 #include "host_api/controller/controller.h"
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/controller/robot_answering_agent.h"
 #include "robots/device_serial.h"
 #include "robots/nrvn_connect_thread.h"
 #include "host_api/robots/robot.h"
@@ -246,7 +247,7 @@ void RobotManager::registerConnected(const Outcome& outcome)
                      &agent_, &NrvnRobotManagerSignalAgent::onRobotControllerDisconnected, Qt::QueuedConnection);
     const QString answeringId = QString::fromStdString(id);
     QObject::connect(
-        controller->getSignalAgent(), &NrvnRobotControllerSignalAgent::signalRobotAnsweringChanged, &agent_,
+        controller->getAnsweringAgent(), &RobotAnsweringAgent::signalRobotAnsweringChanged, &agent_,
         [this, answeringId](bool answering) { onRobotAnsweringChanged(answeringId, answering); }, Qt::QueuedConnection);
     const auto robot = boost::make_shared<Robot>(id, id, outcome.session);
     try {

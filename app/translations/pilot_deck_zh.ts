@@ -2426,8 +2426,8 @@ Please check the connection to the KAIRON wifi network.</source>
         <translation>将%1设为 %2 失败：%3</translation>
     </message>
     <message>
-        <source>Error: %1</source>
-        <translation>错误：%1</translation>
+        <source>Error:</source>
+        <translation>错误：</translation>
     </message>
     <message>
         <source>Operation failed</source>

@@ -8,6 +8,7 @@
 #include "host_api/controller/controller_device_info.h"
 #include "host_api/controller/controller_options.h"
 #include "host_api/controller/i_robot_controller.h"
+#include "host_api/controller/robot_answering_agent.h"
 #include "robot_platforms/connection_failure.h"
 #include "robot_platforms/detail/kairon_async_client.h"
 
@@ -51,6 +52,10 @@ public:
 
     // Valid for the controller's whole life.
     virtual pilot_deck::NrvnRobotControllerSignalAgent* getSignalAgent() = 0;
+    // Whether the robot answers its polls; valid for the controller's whole
+    // life. Not virtual: the operations keep their places for callers built
+    // against them.
+    pilot_deck::RobotAnsweringAgent* getAnsweringAgent() { return &answering_; }
     // The concrete controller always is.
     virtual bool isAvailable() const = 0;
     // Marks the controller initialised, which lets the work thread start its loop.
@@ -122,6 +127,9 @@ public:
     virtual bool isStatusUpdatePaused() const = 0;
     // The current connection's client; empty before connect and after cleanup.
     virtual boost::shared_ptr<robot_platforms::detail::KaironAsyncClient> getPlatformClient() = 0;
+
+private:
+    pilot_deck::RobotAnsweringAgent answering_;
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

@@ -36,7 +36,8 @@
 
 namespace vemo::kairon::pilot_deck {
 
-// The signal order is the signal index that receivers rely on; append only.
+// The signal order is the signal index that receivers rely on, and the set is
+// closed: a new announcement goes on an object of its own.
 // The parameter types are spelled as plug-ins write them in SIGNAL() texts:
 // a connection by text matches the declaration's spelling, not the type.
 class NrvnRobotControllerSignalAgent : public QObject {
@@ -76,9 +77,6 @@ signals:
     void signalBaseHealthInfoChanged(const std::shared_ptr<const vemo::features::system_resource::BaseHealthInfo>&);
     void signalRobotConfigChanged(const Json::Value&);
     void signalPOIsUpdate(const vemo::core::PoseEntryMap&);
-    // The robot stopped answering its status polls (false, on the work thread) or
-    // answers again (true, on the robot client's IO thread).
-    void signalRobotAnsweringChanged(bool);
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -56,8 +56,8 @@ TEST(KdkControllerImplWithSimulatedRobot, a_robot_that_stops_answering_its_polls
     std::condition_variable changed;
     std::vector<bool> said;
     QObject::connect(
-        controller->getSignalAgent(),
-        &pilot_deck::NrvnRobotControllerSignalAgent::signalRobotAnsweringChanged, controller->getSignalAgent(),
+        controller->getAnsweringAgent(), &pilot_deck::RobotAnsweringAgent::signalRobotAnsweringChanged,
+        controller->getAnsweringAgent(),
         [&](bool answering) {
             std::lock_guard<std::mutex> lock(mutex);
             said.push_back(answering);

@@ -38,7 +38,6 @@ TEST(NrvnRobotControllerSignalAgent, declares_exactly_its_signals_in_index_order
         "signalBaseHealthInfoChanged(std::shared_ptr<const vemo::features::system_resource::BaseHealthInfo>)",
         "signalRobotConfigChanged(Json::Value)",
         "signalPOIsUpdate(vemo::core::PoseEntryMap)",
-        "signalRobotAnsweringChanged(bool)",
     };
     const QMetaObject& meta = NrvnRobotControllerSignalAgent::staticMetaObject;
     std::vector<std::string> signatures;

@@ -11,6 +11,8 @@
 #include "support/connect_replies.h"
 #include "support/app/recording_command_manager.h"
 #include "support/fake_robot.h"
+#include "views/nrvn_main_frm_map_view.h"
+#include "views/nrvn_workspace_widget.h"
 
 #include <QLabel>
 #include <QTest>
@@ -193,10 +195,12 @@ TEST_F(ShutdownTest, TheRobotConnectionEndsBeforeAnyServiceStops)
 }
 
 // Each secondary window open at the close, alone: it reads services and ends
-// its own 3D view as it goes, so it goes first.
+// its own 3D view as it goes, so it goes first, while the main 3D view still
+// holds its device.
 struct OpenWindow {
     const char* name;
     void (*open)(NrvnPilotDeckMainWindow&);
+    QObject* (*shown)(const NrvnPilotDeckMainWindow&);
 };
 
 void PrintTo(const OpenWindow& open, std::ostream* out) { *out << open.name; }
@@ -213,23 +217,34 @@ protected:
     }
 };
 
-TEST_P(ShutdownWithWindowTest, an_open_secondary_window_is_deleted_before_any_service_stops)
+TEST_P(ShutdownWithWindowTest, an_open_secondary_window_is_deleted_before_the_3d_device_is_released)
 {
     window->show();
+    // As a connected robot leaves it: the release of its device forgets the data model.
+    auto* mainView = window->workspaceWidget()->mapView();
+    mainView->initialize(window->robotData());
     GetParam().open(*window);
     ASSERT_TRUE(spinUntil([&] { return openWindows() != "none open"; }));
+    QObject::connect(GetParam().shown(*window), &QObject::destroyed, [this, mainView] {
+        journal.push_back(mainView->robotData() ? "deleted before the 3D release" : "deleted after the 3D release");
+    });
     atProbeStop = [this] { return openWindows(); };
     window->close();
+    EXPECT_THAT(journal, testing::Contains("deleted before the 3D release"));
     EXPECT_THAT(journal, testing::Contains("probe stopped none open"));
+    EXPECT_EQ(mainView->robotData(), nullptr) << "the close released the main 3D view";
     EXPECT_TRUE(context->getAllServices().empty());
     window.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachWindow, ShutdownWithWindowTest,
-    testing::Values(OpenWindow{"map_editor", [](NrvnPilotDeckMainWindow& w) { w.showMapEditor(); }},
-                    OpenWindow{"multi_floor_editor", [](NrvnPilotDeckMainWindow& w) { w.showMultiFloorMapEditor(); }},
-                    OpenWindow{"health_form", [](NrvnPilotDeckMainWindow& w) { w.showBaseHealthInfoForm(); }}),
+    testing::Values(OpenWindow{"map_editor", [](NrvnPilotDeckMainWindow& w) { w.showMapEditor(); },
+                               [](const NrvnPilotDeckMainWindow& w) -> QObject* { return w.mapEditor(); }},
+                    OpenWindow{"multi_floor_editor", [](NrvnPilotDeckMainWindow& w) { w.showMultiFloorMapEditor(); },
+                               [](const NrvnPilotDeckMainWindow& w) -> QObject* { return w.multiFloorMapEditor(); }},
+                    OpenWindow{"health_form", [](NrvnPilotDeckMainWindow& w) { w.showBaseHealthInfoForm(); },
+                               [](const NrvnPilotDeckMainWindow& w) -> QObject* { return w.healthForm(); }}),
     [](const testing::TestParamInfo<OpenWindow>& info) { return std::string(info.param.name); });
 
 

@@ -3,6 +3,7 @@
 #include "robot_panel_fixture.h"
 #include "host_api/controller/controller.h"
 #include "host_api/robots/robot.h"
+#include "host_api/widgets/failure_label.h"
 #include "support/app/chinese_translators.h"
 #include "support/app/cut_texts.h"
 #include "support/app/screen_picture.h"
@@ -120,7 +121,7 @@ TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_
                "Failed to set motion strategy fast: The robot does not support this command.", true,
                "unsupported command"},
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Failed,
-               "Error: Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
+               "Error:Failed to get motion strategy: Could not connect to the robot.", true, "connection fail"},
           // Not the robot's SDK: the panel's own words, the text behind them as tool tip.
           Case{"btnStrategyGet", "getPrivateConfig", Answer::Thrown,
                "Operation failed\nThe motion strategy could not be read from the robot.", true, "bad reply"},
@@ -135,6 +136,8 @@ TEST_F(RobotSpeedWidgetTest, each_strategy_read_and_write_is_shown_as_the_robot_
         EXPECT_EQ(status(), c.text);
         EXPECT_EQ(statusIsRed(), c.red);
         EXPECT_EQ(panel->statusLabel()->toolTip(), c.toolTip);
+        // Every red text goes through the failure label, which the translation guard reads.
+        if (c.red) EXPECT_EQ(shownFailure(*panel->statusLabel()), c.text);
     }
     EXPECT_EQ(controller().journalOf({"setPrivateConfig"}).front(), "setPrivateConfig 2 fast");
 }

@@ -1,6 +1,7 @@
 #include "robots/robot_manager.h"
 
 #include "app/robots/robot_manager_fixture.h"
+#include "host_api/controller/robot_answering_agent.h"
 #include "host_api/robots/robot.h"
 #include "support/gate.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -165,6 +167,25 @@ TEST_F(RobotManagerTest, a_lost_robot_that_comes_back_is_registered_again)
                                      "addWatchRobot SN-1", "robotConnected SN-1 SN-1", "connectedEvent SN-1"));
     EXPECT_THAT(controllers->attempts(), ElementsAre("10.0.0.7:1445", "10.0.0.7:1445"));
     EXPECT_EQ(manager->getSelectedRobot()->getController(), controllers->controller(1));
+}
+
+// Said by the controller's own answering agent on its threads; shown and
+// announced on the GUI thread.
+TEST_F(RobotManagerTest, a_robot_that_stops_answering_and_answers_again_is_shown_so_and_announced)
+{
+    connectFirstRobot();
+    QObject::connect(manager->getSignalAgent(), &NrvnRobotManagerSignalAgent::signalRobotAnswering,
+                     [this](QString id, bool answering) {
+                         journal.push_back("robotAnswering " + id.toStdString() + (answering ? " true" : " false"));
+                     });
+    RobotAnsweringAgent* answering = controllers->controller(0)->getAnsweringAgent();
+    std::thread([answering] {
+        emit answering->signalRobotAnsweringChanged(false);
+        emit answering->signalRobotAnsweringChanged(true);
+    }).join();
+    ASSERT_TRUE(waitFor("robotAnswering SN-1 true"));
+    EXPECT_THAT(journal, ElementsAre("showAnsweringStatus false", "robotAnswering SN-1 false",
+                                     "showAnsweringStatus true", "robotAnswering SN-1 true"));
 }
 
 TEST_F(RobotManagerTest, a_reconnect_attempt_starts_five_seconds_after_the_loss)

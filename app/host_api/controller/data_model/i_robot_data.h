@@ -56,9 +56,6 @@ public:
     virtual bool isFeatureSupported(const std::string& path) const = 0;
     virtual const robot_platforms::kairon::ctrl::ControllerDeviceInfo& getDeviceInfo() const = 0;
     virtual const RobotDeviceStatusInfo& getRobotDeviceStatus() const = 0;
-    // False while the robot is retried or does not answer: the status and the
-    // pose are its last ones, not what it is now.
-    virtual bool isStatusKnown() const { return true; }
     virtual bool isHomeDockChanged() const = 0;
     virtual boost::optional<core::HomeDesc> getHomeDockDesc() const = 0;
     virtual std::vector<core::PoseEntry> getHomeDocks() const = 0;
@@ -143,6 +140,10 @@ public:
     // outs and updated area the map views, the map layer and the eraser read
     // and edit: every grid store the host keeps is one.
     virtual robot_platforms::kairon::data::MapManager& exploreGrid() = 0;
+
+    // False while the robot is retried or does not answer: the status and the
+    // pose are its last ones, not what it is now.
+    virtual bool isStatusKnown() const { return true; }
 };
 
 // Some layers check at run time that the IRobotData they get is one of these.
