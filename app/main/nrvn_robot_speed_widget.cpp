@@ -285,10 +285,10 @@ void NrvnRobotSpeedWidget::loadCurrentStrategy(const std::shared_ptr<IRobotContr
     } catch (const system::detail::ExceptionBase& e) {
         const FailureText reason = failureText(e);
         log_.warn("asyncGetPrivateConfig failed:%s", reason.details.toStdString().c_str());
-        showStatus(tr("Error:") + tr("Failed to get motion strategy: %1").arg(reason.sentence), true, reason.details);
+        showFailure(tr("Error:") + tr("Failed to get motion strategy: %1").arg(reason.sentence), reason.details);
     } catch (const std::exception& e) {
-        showStatus(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."), true,
-                   QString::fromUtf8(e.what()));
+        showFailure(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."),
+                    QString::fromUtf8(e.what()));
     } catch (...) {
         showStatus(tr("Operation failed") + "\n" + tr("The motion strategy could not be read from the robot."), true);
     }
@@ -317,7 +317,7 @@ void NrvnRobotSpeedWidget::onBtnStrategySetClicked_()
     } catch (const std::exception& e) {
         const FailureText reason = failureText(e);
         log_.warn("setPrivateConfig %s failed:%s", config.id.c_str(), reason.details.toStdString().c_str());
-        showStatus(tr("Failed to set motion strategy %1: %2").arg(id, reason.sentence), true, reason.details);
+        showFailure(tr("Failed to set motion strategy %1: %2").arg(id, reason.sentence), reason.details);
     }
 }
 
@@ -416,8 +416,7 @@ void NrvnRobotSpeedWidget::applySpeedParameters()
         } catch (const std::exception& e) {
             const FailureText reason = failureText(e);
             log_.warn("setSystemParameter %s failed:%s", write.key, reason.details.toStdString().c_str());
-            showStatus(tr("Failed to set %1 to %2: %3").arg(write.name, write.shown, reason.sentence), true,
-                       reason.details);
+            showFailure(tr("Failed to set %1 to %2: %3").arg(write.name, write.shown, reason.sentence), reason.details);
             return;
         }
     }
@@ -450,15 +449,21 @@ void NrvnRobotSpeedWidget::onAngularSpeedCbxCurrentIndexChanged(int)
     showCustomEdit(sections()[1]);
 }
 
-void NrvnRobotSpeedWidget::showStatus(const QString& text, bool isError, const QString& details)
+void NrvnRobotSpeedWidget::showStatus(const QString& text, bool isError)
 {
-    status_->setStyleSheet(isError ? "QLabel { color: red; }" : "QLabel { color: white; }");
     if (isError) {
-        showFailureLabel(*status_, text, details);
+        showFailure(text, {});
         return;
     }
+    status_->setStyleSheet("QLabel { color: white; }");
     status_->setText(text);
     status_->setToolTip({});
+}
+
+void NrvnRobotSpeedWidget::showFailure(const QString& text, const QString& details)
+{
+    status_->setStyleSheet("QLabel { color: red; }");
+    showFailureLabel(*status_, text, details);
 }
 
 } // namespace vemo::kairon::pilot_deck

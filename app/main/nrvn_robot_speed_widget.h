@@ -81,9 +81,10 @@ private:
     void loadCurrentStrategy(const std::shared_ptr<IRobotController>& controller);
     void loadSpeedParameters(const std::shared_ptr<IRobotController>& controller);
     void applySpeedParameters();
-    // In red through the failure label when isError, with details (the robot's
-    // own message) as the tool tip; else in white.
-    void showStatus(const QString& text, bool isError, const QString& details = {});
+    // In red through the failure label when isError, else in white.
+    void showStatus(const QString& text, bool isError);
+    // In red, with details (the robot's own message) as the tool tip.
+    void showFailure(const QString& text, const QString& details);
     void enableStrategyControls(bool enable);
     // Moving speed first.
     std::array<Section, 2> sections();
