@@ -7,9 +7,8 @@
 
 namespace vemo::system::util {
 
-// Far more than any greeting, banner or error page, and a few seconds of
-// a babbling peer; a robot's or lidar's own odd bytes before its first answer
-// stay well below it.
+// More than any banner or error page another server answers with; a robot's
+// or lidar's own odd bytes before its first answer stay far below it.
 inline constexpr std::size_t otherProtocolByteBound = std::size_t(64) * 1024;
 
 } // namespace vemo::system::util
