@@ -1,6 +1,9 @@
 // Robot reply bytes, cut into reads at fuzzer-chosen points, through the frame
-// cutter, the reply parser, the reply decoder and the error-word lookup.
+// cutter, the reply parser, the reply decoder and the error-word lookup, and
+// through the peer check beside them, as the connection's handler uses it.
+#include "robot_platforms/detail/kairon_peer_check.h"
 #include "robot_platforms/detail/kairon_reply_frames.h"
+#include "robot_platforms/detail/kairon_reply_start.h"
 #include "robot_platforms/detail/kairon_wire_format.h"
 
 #include <cstddef>
@@ -19,12 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::size_t length = size - 1;
 
     KaironReplyFrames frames(4096);
+    KaironPeerCheck check;
+    KaironReplyStart pendingStart;  // judged read after read, as the check does
     std::size_t total = 0;
     auto onFrame = [&](char* text, std::size_t textSize) {
         total += textSize + kaironFrameTerminatorSize;
+        pendingStart.reset();
+        KaironReplyStart start;
+        const bool ruledOut = start.read(text, textSize) == KaironReplyStart::Verdict::impossible;
         Json::Value reply;
-        if (!parseReplyFrame(text, textSize, reply))
+        if (!parseReplyFrame(text, textSize, reply)) {
+            check.refused(textSize);
             return;
+        }
+        // The check never rules out a frame the reader takes as a reply.
+        if (ruledOut && reply.isObject())
+            std::abort();
+        check.replied();
         if (auto response = decodeReply(reply)) {
             const auto value = replyErrorValue(response->result);
             if (value && (*value < -1 || *value > 12))
@@ -35,7 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t n = at + readSize > length ? length - at : readSize;
         if (!frames.append(bytes + at, n, onFrame))
             return 0;
+        check.fits(frames.pending(), frames.buffered());
+        pendingStart.read(frames.pending(), frames.buffered());
     }
+    // Judged in pieces or whole, the pending bytes get the same verdict.
+    KaironReplyStart whole;
+    if (whole.read(frames.pending(), frames.buffered()) != pendingStart.verdict())
+        std::abort();
     // What was cut off plus what stays buffered is everything that arrived.
     if (total + frames.buffered() != length)
         std::abort();

@@ -1,9 +1,13 @@
-// Tells a peer that speaks another protocol from its first bytes. A reply is
-// JSON text, so until the first one has been read every byte sent opens with
-// "{" after any white space and none is a control character but tab, CR and
-// LF. Random bytes and an HTTP answer fail this within their first bytes;
-// once a reply was read, nothing more is checked. IO thread.
+// Tells a peer that speaks another protocol from what it sends before its first
+// reply. Until a frame has been read as JSON, white space, comments and frames
+// the reader refuses (they are dropped) are borne with: the peer is another
+// protocol once otherProtocolByteBound bytes cannot be a reply, or when it hangs
+// up or lets a request's time run out having sent only such bytes. The frame not
+// yet complete is judged by its first bytes only, so a large first reply costs
+// nothing; once a frame was read, nothing more is looked at. IO thread.
 #pragma once
+
+#include "robot_platforms/detail/kairon_reply_start.h"
 
 #include <cstddef>
 
@@ -11,14 +15,24 @@ namespace vemo::robot_platforms::detail {
 
 class KaironPeerCheck {
 public:
-    // False once the bytes show another protocol.
-    bool fits(const char* data, std::size_t size);
-    // A reply read as JSON: the peer speaks the protocol.
+    // A complete frame the reader refused, terminator excluded.
+    void refused(std::size_t size);
+    // A frame read as JSON: the peer speaks the protocol.
     void replied() { replied_ = true; }
+    // After each read, with the bytes of the frame not yet complete. False once
+    // the bytes that cannot be a reply reach the bound.
+    bool fits(const char* pending, std::size_t size);
+    // When the peer hangs up or a request runs out of time: it sent bytes, and
+    // none is, or may still become, a reply (a reply cut short may).
+    bool spokeOtherProtocol() const;
+    // Bytes received that cannot be a reply.
+    std::size_t foreignBytes() const;
 
 private:
+    KaironReplyStart pendingStart_;
+    std::size_t pendingSize_ = 0;
+    std::size_t refusedBytes_ = 0;
     bool replied_ = false;
-    bool opened_ = false;
 };
 
 } // namespace vemo::robot_platforms::detail

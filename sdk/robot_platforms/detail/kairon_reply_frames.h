@@ -29,8 +29,9 @@ public:
     // a reply exceeds the maximum size: everything buffered is then dropped.
     bool append(const char* data, std::size_t size, const FrameCallback& onFrame);
 
-    // Bytes of the reply not yet complete.
+    // Bytes of the reply not yet complete, and where they start (IO thread; until the next append).
     std::size_t buffered() const { return size_; }
+    const char* pending() const { return bytes_.get(); }
     // Bytes of storage held.
     std::size_t capacity() const { return capacity_; }
 

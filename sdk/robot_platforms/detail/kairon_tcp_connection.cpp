@@ -264,6 +264,9 @@ void KaironTcpConnection::onExpiryTimer(const error_code& error)
 {
     if (error == boost::asio::error::operation_aborted)
         return;
+    // Only another protocol's bytes in a request's time: that request is told so, as every other.
+    if (requestDue() && handler().refuseAtTimeOut(*this))
+        return;
     std::vector<RequestContext> expired;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -275,6 +278,13 @@ void KaironTcpConnection::onExpiryTimer(const error_code& error)
     }
     startExpiryTimer();
     completeAll(expired, kairon::kaironError(kairon::KaironErrorValue::requestTimeOut));
+}
+
+bool KaironTcpConnection::requestDue() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const boost::optional<KaironDeadlineClock::time_point> earliest = pending_.earliestDeadline();
+    return state_ != State::closed && earliest && *earliest <= KaironDeadlineClock::now();
 }
 
 } // namespace vemo::robot_platforms::detail

@@ -45,8 +45,9 @@ public:
     // The caller then starts the IO thread (start()).
     void connect(const std::string& host, int port, ConnectCallback callback);
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler);
-    // Past the time-out the request completes with value 5 of the kairon category;
-    // if its bytes are still queued then, they are never sent.
+    // Past the time-out the request completes with value 5 of the kairon category,
+    // or closes the connection with the protocol error when the peer has sent only
+    // bytes of another protocol; if its bytes are still queued then, they are never sent.
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs, CompletionHandler handler);
     // Final: every waiting request completes with the error, so does every later one.
     // A later call replaces the error that later requests are told.
@@ -74,6 +75,8 @@ private:
     void withdrawQueued(const std::vector<RequestContext>& contexts);
     void startExpiryTimer();
     void onExpiryTimer(const boost::system::error_code& error);
+    // A request waiting has passed its deadline.
+    bool requestDue() const;
 
     mutable std::mutex mutex_;
     KaironPendingRequests pending_;

@@ -1,5 +1,6 @@
 #include "robot_platforms/detail/kairon_tcp_connection_handler.h"
 
+#include "robot_platforms/connection_failure.h"
 #include "robot_platforms/detail/kairon_tcp_connection.h"
 #include "robot_platforms/detail/kairon_wire_format.h"
 #include "robot_platforms/kairon/kairon_error_category.h"
@@ -7,6 +8,7 @@
 
 #include <boost/asio/error.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/system/error_code.hpp>
 
 #include <exception>
 #include <utility>
@@ -59,7 +61,12 @@ void KaironTcpConnectionHandler::onWriteError(Pointer client, const Error& error
     // read) must not replace the reason later requests are told.
     if (refused_)
         return;
-    if (auto connection = connectionOf(client))
+    auto connection = connectionOf(client);
+    if (!connection)
+        return;
+    if (connectionFailureOf(error) == ConnectionFailure::closedByPeer && peerCheck_.spokeOtherProtocol())
+        refuseAsOtherProtocol(*connection, "Hung up after");
+    else
         connection->closeWithError(error);
 }
 
@@ -81,23 +88,39 @@ void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data
     auto connection = connectionOf(client);
     if (!connection || refused_)
         return;
-    if (!peerCheck_.fits(data, size)) {
-        refused_ = true;
-        tcpHandlerLogger().error("Received %zu bytes that are not the robot protocol, closing the connection", size);
-        connection->closeWithError(boost::system::errc::make_error_code(boost::system::errc::protocol_error));
-        connection->close();
-        return;
-    }
     const bool fits = frames_.append(data, size, [&](char* text, std::size_t length) {
         parseResponse(*connection, text, length);
     });
     if (!fits) {
-        refused_ = true;
         tcpHandlerLogger().error("Reply exceeds %zu bytes without its terminator, closing the connection",
                        KaironReplyFrames::defaultMaxFrameSize);
-        connection->closeWithError(boost::asio::error::message_size);
-        connection->close();
+        refuse(*connection, boost::asio::error::message_size);
+        return;
     }
+    if (!peerCheck_.fits(frames_.pending(), frames_.buffered()))
+        refuseAsOtherProtocol(*connection, "Received");
+}
+
+bool KaironTcpConnectionHandler::refuseAtTimeOut(KaironTcpConnection& connection)
+{
+    if (refused_ || !peerCheck_.spokeOtherProtocol())
+        return false;
+    refuseAsOtherProtocol(connection, "A request ran out of time after");
+    return true;
+}
+
+void KaironTcpConnectionHandler::refuseAsOtherProtocol(KaironTcpConnection& connection, const char* event)
+{
+    tcpHandlerLogger().error("%s %zu bytes that are not the robot protocol, closing the connection", event,
+                             peerCheck_.foreignBytes());
+    refuse(connection, boost::system::errc::make_error_code(boost::system::errc::protocol_error));
+}
+
+void KaironTcpConnectionHandler::refuse(KaironTcpConnection& connection, const Error& error)
+{
+    refused_ = true;
+    connection.closeWithError(error);
+    connection.close();
 }
 
 void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, char* text, std::size_t size)
@@ -108,6 +131,7 @@ void KaironTcpConnectionHandler::parseResponse(KaironTcpConnection& connection, 
         Json::Value reply;
         if (!parseReplyFrame(text, size, reply)) {
             tcpHandlerLogger().warn("Received corrupted response: %zu bytes", size);
+            peerCheck_.refused(size);
             return;
         }
         peerCheck_.replied();

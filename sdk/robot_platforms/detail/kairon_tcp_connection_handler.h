@@ -29,11 +29,18 @@ public:
     void onDataReceived(Pointer client, const char* data, std::size_t size) override;
     void onConnectionLost(Pointer client) override;
 
+    // A request ran out of time: true when the connection was then closed, the
+    // peer having sent only bytes of another protocol (IO thread).
+    bool refuseAtTimeOut(KaironTcpConnection& connection);
+
     // Storage held for replies, in bytes (IO thread).
     std::size_t replyBufferCapacity() const { return frames_.capacity(); }
 
 private:
     void parseResponse(KaironTcpConnection& connection, char* text, std::size_t size);
+    void refuseAsOtherProtocol(KaironTcpConnection& connection, const char* event);
+    // Closes the connection for what it received; later bytes and errors are not read.
+    void refuse(KaironTcpConnection& connection, const Error& error);
 
     KaironReplyFrames frames_;
     KaironPeerCheck peerCheck_;

@@ -188,24 +188,6 @@ TEST_F(KaironTcpConnectionTest, empty_and_corrupted_frames_are_logged_and_the_co
               3);
 }
 
-TEST_F(KaironTcpConnectionTest, a_peer_of_another_protocol_ends_the_connection_at_its_first_bytes)
-{
-    ConnectionLog log;
-    robot.on("getpose", [](const Json::Value&, FakeRobotPeer& peer) {
-        peer.send("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
-    });
-    connectToRobot();
-    send("getpose");
-    ASSERT_TRUE(done.waitFor(1));
-    const error_code protocolError = boost::system::errc::make_error_code(boost::system::errc::protocol_error);
-    EXPECT_EQ(done.all()[0].error, protocolError);
-    EXPECT_EQ(connection->connectionState(), 2);
-    send("getmap");
-    ASSERT_TRUE(done.waitFor(2));
-    EXPECT_EQ(done.all()[1].error, protocolError) << "a later request is told the same";
-    EXPECT_TRUE(log.contains("that are not the robot protocol, closing the connection"));
-}
-
 // The one request completed with the reply "good" only; the replies before it
 // were each logged as illegal.
 void expectGoodReplyAfterIllegalOnes(Completions& done, ConnectionLog& log, long illegal)
