@@ -17,6 +17,7 @@
 #include "lidar/applet/kx_lidar.h"
 #include "lidar/applet/kx_lidar_protocol.h"
 #include "lidar/applet/scan_sample.h"
+#include "system/util/other_protocol_bound.h"
 
 #include <chrono>
 #include <cstddef>
@@ -78,8 +79,9 @@ public:
     // Answers the driver dropped as noise while open; 0 without a driver.
     uint64_t refusedAnswers();
 
-    // Bytes of no lidar answer after which a peer is named another protocol.
-    static constexpr uint64_t otherProtocolBound = 64 * 1024;
+    // Bytes of no lidar answer after which a peer is named another protocol:
+    // the robot connection's bound.
+    static constexpr uint64_t otherProtocolBound = vemo::system::util::otherProtocolByteBound;
     // How long a probe whose first request heard nothing listens on for the
     // peer to speak or hang up before it calls the peer silent; 0: not at all.
     // The device information's 60 ms wait misses what a loaded peer says.
