@@ -22,7 +22,7 @@ namespace {
 
 using pilotdeck::test::ForeignPeer;
 
-constexpr std::size_t bound = system::util::otherProtocolByteBound;
+constexpr std::size_t byteBound = system::util::otherProtocolByteBound;
 
 const error_code protocolError = boost::system::errc::make_error_code(boost::system::errc::protocol_error);
 
@@ -69,7 +69,7 @@ TEST(KaironTcpConnectionPeer, odd_bytes_before_the_first_reply_are_borne_and_eve
         {"empty frames", "\r\n\r\n\r\n\r\n", 2},
         {"corrupted frames", "{\"request_id\": 1, \"result\r\n\r\nnot json\r\n\r\n\x01\x02\xff\r\n\r\n", 3},
         {"frames the reader takes that are no reply", "[1,2]\r\n\r\n7 days\r\n\r\n", 0},
-        {"a corrupted frame just below the bound", std::string(bound - 5, '?') + "\r\n\r\n", 1},
+        {"a corrupted frame just below the bound", std::string(byteBound - 5, '?') + "\r\n\r\n", 1},
     };
     for (const auto& odd : cases) {
         SCOPED_TRACE(odd.name);
@@ -111,7 +111,7 @@ TEST(KaironTcpConnectionPeer, a_peer_that_sends_only_what_no_reply_can_be_is_ano
         const char* logged;  // how the connection was told, with the bytes no reply can be
         std::size_t atLeast;
     } cases[] = {
-        {"random bytes", babbling.port(), 60000, "Received ", bound},
+        {"random bytes", babbling.port(), 60000, "Received ", byteBound},
         {"an HTTP answer, then a hang-up", http.port(), 60000, "Hung up after ", 1},
         {"a banner, then a hang-up", banner.port(), 60000, "Hung up after ", 1},
         {"an HTTP answer, then silence", keepAlive.port(), 300, "A request ran out of time after ", 1},
@@ -128,7 +128,7 @@ TEST(KaironTcpConnectionPeer, a_peer_that_sends_only_what_no_reply_can_be_is_ano
         EXPECT_EQ(connectionFailureOf(outcomes[0].error), ConnectionFailure::otherProtocol);
         const std::size_t foreign = countIn(log, peer.logged);
         EXPECT_GE(foreign, peer.atLeast) << "not told as expected";
-        EXPECT_LT(foreign, 2 * bound) << "named late";
+        EXPECT_LT(foreign, 2 * byteBound) << "named late";
     }
 }
 
