@@ -94,8 +94,8 @@ TEST_F(WallSocketTest, every_wall_request_on_a_robot_that_stops_answering_is_sai
         const size_t shown = prompts->boxes().size();
         row.act(*this);
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
-        ASSERT_EQ(prompts->boxes().size(), shown + 1);
-        EXPECT_EQ(boxes().back(), row.said);
+        EXPECT_EQ(prompts->boxes().size(), shown + 1);
+        if (prompts->boxes().size() == shown + 1) EXPECT_EQ(boxes().back(), row.said);
         host.workspace->resetWorkmodes();
     }
 }

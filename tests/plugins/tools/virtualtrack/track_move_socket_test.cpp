@@ -125,8 +125,9 @@ TEST_F(TrackMoveSocketTest, every_track_request_on_a_robot_that_stops_answering_
         const size_t shown = prompts->boxes().size();
         row.act();
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
-        ASSERT_EQ(prompts->boxes().size(), shown + 1);
-        EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
+        EXPECT_EQ(prompts->boxes().size(), shown + 1);
+        if (prompts->boxes().size() == shown + 1)
+            EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
                   row.said);
         host.workspace->resetWorkmodes();
     }
