@@ -64,21 +64,45 @@ QString moveWallName()
     return QString::fromStdString(translatedText("Move Wall"));
 }
 
-// Names the walls not moved: "Wall: 3", "Walls: 3, 5".
-void reportWallsNotMoved(const FailureText& failure, const std::vector<core::Line>& walls)
+// Names the walls a change failed for: "Wall: 3", "Walls: 3, 5".
+void reportWallsFailed(const QString& name, const FailureText& failure, const std::vector<core::Line>& walls)
 {
     QStringList ids;
     for (const core::Line& wall : walls) ids << QString::number(wall.id);
     const QString named = walls.size() == 1
                               ? QCoreApplication::translate("QObject", "Wall: %1").arg(ids.front())
                               : QCoreApplication::translate("QObject", "Walls: %1").arg(ids.join(QStringLiteral(", ")));
-    showWarningMessage(nullptr, moveWallName(), failure.sentence + QLatin1Char('\n') + named, failure.details);
+    showWarningMessage(nullptr, name, failure.sentence + QLatin1Char('\n') + named, failure.details);
 }
 
 // A move cut off by the lost connection was said already.
 void reportFailedMove(const std::exception& error, const std::vector<core::Line>& walls)
 {
-    if (!dynamic_cast<const ChangeCutOff*>(&error)) reportWallsNotMoved(changeFailureText(error), walls);
+    if (!dynamic_cast<const ChangeCutOff*>(&error)) reportWallsFailed(moveWallName(), changeFailureText(error), walls);
+}
+
+using Removal = std::pair<core::Line, IRobotController::RequestFuture<bool>>;
+
+// The removals' answers in turn; once one missed its deadline the others are
+// only looked at, so a robot that stopped answering costs one deadline.
+void awaitRemovals(OperatorChange& change, const std::vector<Removal>& removals, std::chrono::milliseconds wait)
+{
+    std::vector<core::Line> failed;
+    FailureText failure;
+    bool missed = false;
+    for (const Removal& removal : removals) {
+        try {
+            // A wall the robot keeps shows in its next poll.
+            change.await(removal.second, missed ? std::chrono::milliseconds(0) : wait);
+        } catch (const ChangeCutOff&) {
+            return;
+        } catch (const std::exception& error) {
+            if (failed.empty()) failure = changeFailureText(error);
+            missed = missed || dynamic_cast<const RobotAnswerTimeout*>(&error);
+            failed.push_back(removal.first);
+        }
+    }
+    if (!failed.empty()) reportWallsFailed(QString::fromStdString(translatedText("Erase Wall")), failure, failed);
 }
 
 template <class Workmode>
@@ -91,19 +115,28 @@ boost::shared_ptr<IWorkmode> configured(const boost::shared_ptr<Workmode>& workm
 
 } // namespace
 
-void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single)
+void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single,
+                    const QString& name, std::chrono::milliseconds wait)
 {
     walls.erase(std::remove_if(walls.begin(), walls.end(), [](const core::Line& wall) { return !longEnough(wall); }),
                 walls.end());
     if (walls.empty()) return;
     environment.withController([&](IRobotController& robot) {
-        if (single && walls.size() == 1) robot.addLine(walls.front(), ArtifactUsage::VirtualWall);
-        else robot.addLines(walls, ArtifactUsage::VirtualWall);
+        OperatorChange change(environment.robotId(), name);
+        try {
+            // A refusal shows in the robot's next poll of its walls.
+            change.await(single && walls.size() == 1 ? robot.addLine(walls.front(), ArtifactUsage::VirtualWall)
+                                                     : robot.addLines(walls, ArtifactUsage::VirtualWall),
+                         wait);
+        } catch (const ChangeCutOff&) {
+        } catch (const std::exception& error) {
+            const FailureText failure = changeFailureText(error);
+            showWarningMessage(nullptr, name, failure.sentence, failure.details);
+        }
     });
 }
 
-DrawLineWallCommand::DrawLineWallCommand(CommandContextPtr context)
-    : WorkmodeToggleCommand(drawLineRow, std::move(context))
+DrawLineWallCommand::DrawLineWallCommand(CommandContextPtr context) : WallDrawCommand(drawLineRow, std::move(context))
 {
 }
 
@@ -111,12 +144,12 @@ boost::shared_ptr<IWorkmode> DrawLineWallCommand::createWorkmode(const boost::sh
 {
     const auto workmode = workspace->createCreateLineWorkmode(getId());
     workmode->setCompletionCallback(
-        [environment = environment()](const core::Line& wall) { sendDrawnWalls(environment, {wall}, true); });
+        [send = sender(translatedText("Draw Line Wall"), true)](const core::Line& wall) { send({wall}); });
     return configured(workmode);
 }
 
 DrawRectangleWallCommand::DrawRectangleWallCommand(CommandContextPtr context)
-    : WorkmodeToggleCommand(drawRectangleRow, std::move(context))
+    : WallDrawCommand(drawRectangleRow, std::move(context))
 {
 }
 
@@ -124,23 +157,18 @@ boost::shared_ptr<IWorkmode> DrawRectangleWallCommand::createWorkmode(
     const boost::shared_ptr<WorkspaceService>& workspace)
 {
     const auto workmode = workspace->createCreateRectangleWorkmode(getId());
-    workmode->setCompletionCallback([environment = environment()](const std::vector<core::Line>& walls) {
-        sendDrawnWalls(environment, walls, false);
-    });
+    workmode->setCompletionCallback(sender(translatedText("Draw Rectangle Wall"), false));
     return configured(workmode);
 }
 
-DrawCurveWallCommand::DrawCurveWallCommand(CommandContextPtr context)
-    : WorkmodeToggleCommand(drawCurveRow, std::move(context))
+DrawCurveWallCommand::DrawCurveWallCommand(CommandContextPtr context) : WallDrawCommand(drawCurveRow, std::move(context))
 {
 }
 
 boost::shared_ptr<IWorkmode> DrawCurveWallCommand::createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace)
 {
     const auto workmode = workspace->createCreateCurveWorkmode(getId());
-    workmode->setCompletionCallback([environment = environment()](const std::vector<core::Line>& walls) {
-        sendDrawnWalls(environment, walls, false);
-    });
+    workmode->setCompletionCallback(sender(translatedText("Draw Curve Wall"), false));
     return configured(workmode);
 }
 
@@ -241,7 +269,7 @@ void MoveWallCommand::moveOneByOne(OperatorChange& change, IRobotController& con
             awaitRobotAnswer(controller.addLine(originals[i], ArtifactUsage::VirtualWall), answerWait_);
         } catch (const std::exception&) {
         }
-        if (!said) reportWallsNotMoved(failure, {moved[i]});
+        if (!said) reportWallsFailed(moveWallName(), failure, {moved[i]});
         return;
     }
 }
@@ -260,12 +288,15 @@ int EraseWallCommand::execute(boost::shared_ptr<IHistoryManager>)
     const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
     if (!controller) return 1;
     workspace->refreshSelection(SelectionKind::Walls);
+    OperatorChange change(environment().robotId(), QString::fromStdString(translatedText("Erase Wall")));
+    std::vector<Removal> removals;
     for (const core::Line& wall : workspace->selectionOfKind(SelectionKind::Walls)) {
-        controller->removeLineById(static_cast<uint32_t>(wall.id), ArtifactUsage::VirtualWall);
+        removals.emplace_back(wall, controller->removeLineById(static_cast<uint32_t>(wall.id), ArtifactUsage::VirtualWall));
         workspace->removeSelection(SelectionKind::Walls, wall.id);
     }
     if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
     else workspace->resetWorkmodes();
+    awaitRemovals(change, removals, answerWait_);
     return 0;
 }
 

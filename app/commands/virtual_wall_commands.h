@@ -4,7 +4,8 @@
 // comes back through the workmode's callback, which sends it to the
 // controller of the robot selected at that moment (none selected: nothing is
 // sent). Drawn walls shorter than 0.05 m are dropped, so a click sends
-// nothing. The robot's answer shows in the next poll of its walls. GUI thread.
+// nothing. Every request is awaited as an operator's change; what the robot
+// made of it shows in the next poll of its walls. GUI thread.
 #pragma once
 
 #include "host_api/commands/command_bases.h"
@@ -24,37 +25,55 @@ class OperatorChange;
 // The host's colour of walls being drawn, selected or moved.
 constexpr uint32_t wallColour = 0xFFA60909;
 
-// Sends the walls of at least 0.05 m: one addLine for a single drawn line, else one addLines.
-void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single);
+// Sends the walls of at least 0.05 m: one addLine for a single drawn line, else
+// one addLines, awaited as the operator's change name; a failure is shown.
+void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single,
+                    const QString& name, std::chrono::milliseconds wait);
 
-class DrawLineWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawLineWallCommand>, CreateLineWorkmode,
-                                   WorkspaceService> {
+// What the three drawing commands share: a robot to draw on, and how long its
+// answer to a drawn wall is awaited.
+template <class T, class Workmode>
+class WallDrawCommand : public WorkmodeToggleCommand<CheckableMenuCommandBase<T>, Workmode, WorkspaceService> {
+public:
+    bool isEnabled() override { return this->environment().hasRobot(); }
+    void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
+
+protected:
+    using WorkmodeToggleCommand<CheckableMenuCommandBase<T>, Workmode, WorkspaceService>::WorkmodeToggleCommand;
+
+    // The workmode's sender of walls, holding what it needs by value: the command may go first.
+    // name: translated.
+    auto sender(const std::string& name, bool single) const
+    {
+        return [environment = this->environment(), name = QString::fromStdString(name), single,
+                wait = answerWait_](std::vector<core::Line> walls) {
+            sendDrawnWalls(environment, std::move(walls), single, name, wait);
+        };
+    }
+
+private:
+    std::chrono::milliseconds answerWait_ = defaultAnswerWait;
+};
+
+class DrawLineWallCommand : public WallDrawCommand<DrawLineWallCommand, CreateLineWorkmode> {
 public:
     explicit DrawLineWallCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return this->environment().hasRobot(); }
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
 };
 
-class DrawRectangleWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawRectangleWallCommand>, CreateRectangleWorkmode,
-                                   WorkspaceService> {
+class DrawRectangleWallCommand : public WallDrawCommand<DrawRectangleWallCommand, CreateRectangleWorkmode> {
 public:
     explicit DrawRectangleWallCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return this->environment().hasRobot(); }
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
 };
 
-class DrawCurveWallCommand
-    : public WorkmodeToggleCommand<CheckableMenuCommandBase<DrawCurveWallCommand>, CreateCurveWorkmode,
-                                   WorkspaceService> {
+class DrawCurveWallCommand : public WallDrawCommand<DrawCurveWallCommand, CreateCurveWorkmode> {
 public:
     explicit DrawCurveWallCommand(CommandContextPtr context = context::getApplicationContext());
-    bool isEnabled() override { return this->environment().hasRobot(); }
 
 protected:
     boost::shared_ptr<IWorkmode> createWorkmode(const boost::shared_ptr<WorkspaceService>& workspace) override;
@@ -97,13 +116,18 @@ private:
     std::chrono::milliseconds answerWait_ = defaultAnswerWait;
 };
 
-// Removes the selected walls on the robot, in selection order and without
-// waiting, empties the wall selection and goes back to the select workmode.
+// Removes the selected walls on the robot, in selection order, empties the
+// wall selection and goes back to the select workmode; then awaits the
+// robot's answers, the walls whose removal failed named in one warning box.
 class EraseWallCommand : public RowCommand<UncheckableMenuCommandBase<EraseWallCommand>> {
 public:
     explicit EraseWallCommand(CommandContextPtr context = context::getApplicationContext());
     bool isEnabled() override;
     int execute(boost::shared_ptr<IHistoryManager> history) override;
+    void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
+
+private:
+    std::chrono::milliseconds answerWait_ = defaultAnswerWait;
 };
 
 } // namespace vemo::kairon::pilot_deck

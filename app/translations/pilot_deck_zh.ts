@@ -1503,6 +1503,22 @@ White</source>
         <source>Walls: %1</source>
         <translation>虚拟墙：%1</translation>
     </message>
+    <message>
+        <source>Draw Line Wall</source>
+        <translation>绘制直线墙</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle Wall</source>
+        <translation>绘制矩形墙</translation>
+    </message>
+    <message>
+        <source>Draw Curve Wall</source>
+        <translation>绘制曲线墙</translation>
+    </message>
+    <message>
+        <source>Erase Wall</source>
+        <translation>擦除虚拟墙</translation>
+    </message>
 </context>
 <context>
     <name>UnfinishedActions</name>

@@ -24,20 +24,101 @@ using Usage = features::artifact_provider::ArtifactUsage;
 // What the drop of a restored track gets as its colour; the layer draws in its own.
 constexpr uint32_t restoredArgb = 0xFF000000;
 
+// Where a request stands without waiting for it.
+template <typename T>
+plugin::WaitOutcome lookedAt(const boost::shared_future<T>& future)
+{
+    if (!future.valid()) return plugin::WaitOutcome::abandoned;
+    return future.is_ready() ? plugin::WaitOutcome::ready : plugin::WaitOutcome::timedOut;
+}
+
 // The robot's answer to one track request, false for a refusal, awaited as
 // every operator's change is: RobotAnswerTimeout when none came by the
 // deadline, ChangeCutOff once the robot went (said then), else the failure.
+// lookOnly: not waited for, as after another request's missed deadline.
 template <typename T>
-bool accepted(const VirtualTrackPlugin& plugin, OperatorChange& change, const boost::shared_future<T>& future)
+bool accepted(const VirtualTrackPlugin& plugin, OperatorChange& change, const boost::shared_future<T>& future,
+              bool lookOnly = false)
 {
     const WaitCursor cursor;
-    switch (plugin.awaitReply(future)) {
+    switch (lookOnly ? lookedAt(future) : plugin.awaitReply(future)) {
     case plugin::WaitOutcome::ready: break;
     case plugin::WaitOutcome::timedOut: throw RobotAnswerTimeout();
     case plugin::WaitOutcome::abandoned: change.cutOff();
     }
     const auto value = change.answerOf(future);
     return value.result && value.errorCode == 0;
+}
+
+OperatorChange trackChange(const VirtualTrackPlugin& plugin, const QString& name)
+{
+    const auto robot = plugin.selectedRobot();
+    return OperatorChange(robot ? robot->getId() : std::string(), name);
+}
+
+QString trackIds(const std::vector<core::Line>& tracks)
+{
+    QStringList ids;
+    for (const core::Line& track : tracks) ids << QString::number(track.id);
+    return ids.join(QStringLiteral(", "));
+}
+
+// In a box titled name, naming the tracks when there are any; a change cut
+// off by the lost robot was said already.
+void sayFailed(const VirtualTrackPlugin& plugin, const QString& name, const std::exception& error,
+               const std::vector<core::Line>& tracks = {})
+{
+    plugin.trackLogger().warn("%s of %zu tracks failed: %s", name.toStdString().c_str(), tracks.size(),
+                              error.what());
+    if (dynamic_cast<const ChangeCutOff*>(&error)) return;
+    const FailureText failure = changeFailureText(error);
+    QString text = failure.sentence;
+    if (!tracks.empty())
+        text += QLatin1Char('\n') + QCoreApplication::translate("MoveTrackCmd", "Tracks: %1").arg(trackIds(tracks));
+    showWarningMessage(nullptr, name, text, failure.details);
+}
+
+// One request as the operator's change name; a refusal shows in the robot's
+// next poll of its tracks, a failure is said.
+template <class Send>
+void sendAsChange(const VirtualTrackPlugin& plugin, const QString& name, Send send)
+{
+    auto change = trackChange(plugin, name);
+    try {
+        accepted(plugin, change, send());
+    } catch (const std::exception& error) {
+        sayFailed(plugin, name, error);
+    }
+}
+
+using Removal = std::pair<core::Line, IRobotController::RequestFuture<bool>>;
+
+// The removals' answers in turn; once one missed its deadline the others are
+// only looked at, so a robot that stopped answering costs one deadline. The
+// tracks whose removal failed are named in one box.
+void awaitRemovals(const VirtualTrackPlugin& plugin, OperatorChange& change, const QString& name,
+                   const std::vector<Removal>& removals)
+{
+    std::vector<core::Line> failed;
+    std::exception_ptr first;
+    bool missed = false;
+    for (const Removal& removal : removals) {
+        try {
+            accepted(plugin, change, removal.second, missed);
+        } catch (const ChangeCutOff&) {
+            return;
+        } catch (const std::exception& error) {
+            if (!first) first = std::current_exception();
+            missed = missed || dynamic_cast<const RobotAnswerTimeout*>(&error);
+            failed.push_back(removal.first);
+        }
+    }
+    if (!first) return;
+    try {
+        std::rethrow_exception(first);
+    } catch (const std::exception& error) {
+        sayFailed(plugin, name, error, failed);
+    }
 }
 
 // The selection shows the tracks where the robot holds them: the first done
@@ -58,13 +139,6 @@ void showAsHeld(IWorkspace& workspace, const std::vector<core::Line>& moved, con
 QString moveTrackName()
 {
     return QCoreApplication::translate("MoveTrackCmd", "Move Track");
-}
-
-QString trackIds(const std::vector<core::Line>& tracks)
-{
-    QStringList ids;
-    for (const core::Line& track : tracks) ids << QString::number(track.id);
-    return ids.join(QStringLiteral(", "));
 }
 
 // All clear: true. Stops at the first segment not checked (silently) or blocked (with the box).
@@ -130,7 +204,8 @@ void DrawLineTrackCmd::onLineCreated(const core::Line& segment)
 {
     const auto controller = plugin().robotController();
     if (!controller || !plugin().mainService() || !segmentsClear(plugin(), {segment})) return;
-    controller->addLine(segment, Usage::VirtualTrack);
+    sendAsChange(plugin(), QCoreApplication::translate("DrawLineTrackCmd", "Draw Line Track"),
+                 [&] { return controller->addLine(segment, Usage::VirtualTrack); });
 }
 
 DrawCurveTrackCmd::DrawCurveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
@@ -154,7 +229,8 @@ void DrawCurveTrackCmd::onCurveCreated(const std::vector<core::Line>& segments)
 {
     const auto controller = plugin().robotController();
     if (segments.empty() || !controller || !plugin().mainService() || !segmentsClear(plugin(), segments)) return;
-    controller->addLines(segments, Usage::VirtualTrack);
+    sendAsChange(plugin(), QCoreApplication::translate("DrawCurveTrackCmd", "Draw Curve Track"),
+                 [&] { return controller->addLines(segments, Usage::VirtualTrack); });
 }
 
 SelectTrackCmd::SelectTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
@@ -209,8 +285,7 @@ void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std
         plugin().showObstacleWarning();
         return;
     }
-    const auto robot = plugin().selectedRobot();
-    OperatorChange change(robot ? robot->getId() : std::string(), moveTrackName());
+    auto change = trackChange(plugin(), moveTrackName());
     size_t done = 0;
     try {
         if (moveLinesSupported_ && moveAtOnce(change, *controller, moved)) done = moved.size();
@@ -218,7 +293,8 @@ void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std
     } catch (const std::exception& error) {
         // The dragged copies that did not reach the robot go.
         showAsHeld(*workspace, moved, previous, done);
-        sayNotMoved(error, std::vector<core::Line>(moved.begin() + static_cast<std::ptrdiff_t>(done), moved.end()));
+        sayFailed(plugin(), moveTrackName(), error,
+                  std::vector<core::Line>(moved.begin() + static_cast<std::ptrdiff_t>(done), moved.end()));
         return;
     }
     if (done < moved.size()) {
@@ -280,16 +356,6 @@ void MoveTrackCmd::addBack(IRobotController& controller, const std::vector<core:
     if (before != previous.end()) controller.addLine(*before, Usage::VirtualTrack);
 }
 
-void MoveTrackCmd::sayNotMoved(const std::exception& error, const std::vector<core::Line>& kept)
-{
-    plugin().trackLogger().warn("Moving %zu tracks failed: %s", kept.size(), error.what());
-    if (dynamic_cast<const ChangeCutOff*>(&error)) return;
-    const FailureText failure = changeFailureText(error);
-    const QString named = QCoreApplication::translate("MoveTrackCmd", "Tracks: %1").arg(trackIds(kept));
-    showWarningMessage(nullptr, moveTrackName(), failure.sentence + QLatin1Char('\n') + named,
-                       failure.details);
-}
-
 EraseTrackCmd::EraseTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
     : TrackCommand(eraseTrackRow, TrackRule::tracksSelected, std::move(plugin))
 {
@@ -301,11 +367,15 @@ int EraseTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
     const auto controller = plugin().robotController();
     if (!workspace || !controller) return 1;
     workspace->refreshSelection(VirtualTrackPlugin::trackKind);
+    const QString name = QCoreApplication::translate("EraseTrackCmd", "Erase Track");
+    auto change = trackChange(plugin(), name);
+    std::vector<Removal> removals;
     for (const core::Line& track : workspace->selectionOfKind(VirtualTrackPlugin::trackKind)) {
         if (track.id < 0)
             plugin().trackLogger().warn("Track id %d is not sent", track.id);
         else
-            controller->removeLineById(static_cast<uint32_t>(track.id), Usage::VirtualTrack);
+            removals.emplace_back(track, controller->removeLineById(static_cast<uint32_t>(track.id),
+                                                                    Usage::VirtualTrack));
         workspace->removeSelection(VirtualTrackPlugin::trackKind, track.id);
     }
     // A move in progress ends; selecting goes on.
@@ -313,6 +383,7 @@ int EraseTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
         workspace->popToWorkmode(select);
     else
         workspace->resetWorkmodes();
+    awaitRemovals(plugin(), change, name, removals);
     return 0;
 }
 
@@ -326,13 +397,14 @@ int ClearTracksCmd::execute(boost::shared_ptr<IHistoryManager>)
     const auto workspace = plugin().workspace();
     const auto controller = plugin().robotController();
     if (!workspace || !controller) return 1;
-    controller->clearLines(Usage::VirtualTrack);
     workspace->clearSelection();
     if (const auto select = workspace->findWorkmode(host_workmode_ids::select)) {
         workspace->popToWorkmode(select);
         // Its deactivation unchecks the select command.
         workspace->popWorkmode();
     }
+    sendAsChange(plugin(), QCoreApplication::translate("ClearTracksCmd", "Clear Tracks"),
+                 [&] { return controller->clearLines(Usage::VirtualTrack); });
     return 0;
 }
 

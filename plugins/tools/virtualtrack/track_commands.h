@@ -2,9 +2,10 @@
 // host's line or curve workmode and sends what it delivers, after the
 // obstacle check, as one request; select and move toggle the host's select
 // and move workmodes for tracks; erase and clear remove tracks on the robot.
-// Draws, erases and clears are not awaited: the robot's answer shows in the
-// next poll of its tracks. Moves wait on the GUI thread through the plug-in's
-// wait policy. GUI thread.
+// Every request is awaited as an operator's change, on the GUI thread through
+// the plug-in's wait policy: a missing answer or a failure is said in a box
+// titled by the command, a lost robot as an unfinished action; a refusal shows
+// in the robot's next poll of its tracks. GUI thread.
 #pragma once
 
 #include "tools/virtualtrack/track_command.h"
@@ -61,8 +62,6 @@ private:
                       const std::vector<core::Line>& previous, size_t& done);
     // After a removal whose add failed.
     void addBack(IRobotController& controller, const std::vector<core::Line>& previous, uint32_t id);
-    // kept: the tracks the robot may still hold where they were.
-    void sayNotMoved(const std::exception& error, const std::vector<core::Line>& kept);
 
     bool moveLinesSupported_ = true;
 };

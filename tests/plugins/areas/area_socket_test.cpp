@@ -1,17 +1,20 @@
 // Area requests over a real controller and socket to the fake robot, with a
 // short deadline: a maintenance area drawn and an elevator left on a robot
 // that stops answering are said at the deadline with the area move's words,
-// naming the step (and the elevator).
+// naming the step (and the elevator); both are pictured in Chinese at 1024 x 768.
 #include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
 #include "areas/elevator_area/elevator_area_commands.h"
 #include "areas/maintenance_area/maintenance_area_commands.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/socket_robot.h"
+#include "support/test_executable.h"
 
 #include <boost/make_shared.hpp>
 
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -62,6 +66,20 @@ protected:
         ADD_FAILURE() << "no such command";
         return nullptr;
     }
+    // Elevator E1 selected, and its leave asked for and confirmed.
+    void leaveElevator()
+    {
+        RectangleArea lift({0, 1}, {2, 1}, 0.8f, ArtifactUsage::ElevatorArea);
+        lift.id = 5;
+        lift.metadata[area_keys::elevatorId] = "E1";
+        host_.robots->robotData().areas.push_back(lift);
+        robot_.data().areas.push_back(lift);
+        host_.workspace->addAreaItem(int(lift.usage), lift);
+        prompts_->answerDialog(QDialog::Accepted);
+        const auto leave = command<LeaveElevatorAreaCommand>(elevator_);
+        ASSERT_NE(leave, nullptr);
+        leave->execute(nullptr);
+    }
     // Whether the robot got a request of that command word.
     bool received(const std::string& word) const
     {
@@ -97,20 +115,41 @@ TEST_F(AreaSocketTest, a_maintenance_area_drawn_on_a_robot_that_stops_answering_
 TEST_F(AreaSocketTest, an_elevator_left_on_a_robot_that_stops_answering_is_said_at_the_deadline)
 {
     ASSERT_TRUE(connected_);
-    RectangleArea lift({0, 1}, {2, 1}, 0.8f, ArtifactUsage::ElevatorArea);
-    lift.id = 5;
-    lift.metadata[area_keys::elevatorId] = "E1";
-    host_.robots->robotData().areas.push_back(lift);
-    robot_.data().areas.push_back(lift);
-    host_.workspace->addAreaItem(int(lift.usage), lift);
-    prompts_->answerDialog(QDialog::Accepted);
-    const auto leave = command<LeaveElevatorAreaCommand>(elevator_);
-    ASSERT_NE(leave, nullptr);
-    leave->execute(nullptr);
+    leaveElevator();
     EXPECT_TRUE(received("leaveelevator"));
     ASSERT_EQ(prompts_->boxes().size(), 1u);
     EXPECT_EQ(prompts_->boxes().front().text.toStdString(), "The robot did not answer in time. The change may still take "
                                               "effect.\nStep: leave the elevator\nElevator: E1");
+}
+
+TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
+{
+    ASSERT_TRUE(connected_);
+    const std::string plugins = pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS);
+    struct Row {
+        const char* plugin;
+        std::function<void()> act;
+        std::string text;
+        const char* picture;
+    } const rows[] = {
+        {"maintenance_area",
+         [this] { command<DrawMaintenanceAreaMapCommand>(maintenance_)->onBoxDrawn(core::RectangleF(1, 2, 4, 2)); },
+         "机器人未及时响应，更改可能仍会生效。\n步骤：添加维护区域", "zh_maintenance_area_draw_no_answer"},
+        {"elevator_area", [this] { leaveElevator(); }, "机器人未及时响应，更改可能仍会生效。\n步骤：离开电梯\n电梯：E1",
+         "zh_elevator_leave_no_answer"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.plugin);
+        const ChineseTranslators chinese(plugins + "/pilotdeck.plugin." + row.plugin);
+        ASSERT_TRUE(chinese.loaded());
+        const size_t shown = prompts_->boxes().size();
+        row.act();
+        ASSERT_EQ(prompts_->boxes().size(), shown + 1);
+        const MessageBoxPrompt& box = prompts_->boxes().back();
+        EXPECT_EQ(box.title.toStdString(), "警告");
+        EXPECT_EQ(box.text.toStdString(), row.text);
+        EXPECT_FALSE(saveBoxOverWindow(box, nullptr, QRect(), QSize(1024, 768), row.picture).empty());
+    }
 }
 
 } // namespace

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>ClearTracksCmd</name>
+    <message>
+        <source>Clear Tracks</source>
+        <translation>清除轨道</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCurveTrackCmd</name>
+    <message>
+        <source>Draw Curve Track</source>
+        <translation>绘制曲线轨道</translation>
+    </message>
+</context>
+<context>
+    <name>DrawLineTrackCmd</name>
+    <message>
+        <source>Draw Line Track</source>
+        <translation>绘制直线轨道</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTrackCmd</name>
+    <message>
+        <source>Erase Track</source>
+        <translation>擦除轨道</translation>
+    </message>
+</context>
+<context>
     <name>MoveByTrack</name>
     <message>
         <source>Navigate by Track</source>

@@ -1,7 +1,8 @@
-// A track move over a real controller and socket to the fake robot: a robot
-// that freezes under the move and then goes is said once, as an unfinished
-// action naming the move and the robot, and the dragged copies go back to
-// where the robot holds the tracks.
+// Track requests over a real controller and socket to the fake robot: a
+// robot that freezes under a move and then goes is said once, as an
+// unfinished action naming the move and the robot, and the dragged copies go
+// back to where the robot holds the tracks; every other track request on a
+// robot that stops answering is said at the deadline, titled by its command.
 #include "virtual_track_fixture.h"
 
 #include "host_api/commands/unfinished_actions.h"
@@ -12,8 +13,8 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <thread>
-
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -80,6 +81,55 @@ TEST_F(TrackMoveSocketTest, a_robot_that_freezes_under_a_move_and_goes_is_said_o
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].id, tracks[i].id);
         EXPECT_FLOAT_EQ(shown[i].startX, tracks[i].startX) << "the dragged copy is no longer drawn";
+    }
+}
+
+TEST_F(TrackMoveSocketTest, every_track_request_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+{
+    ASSERT_TRUE(connected);
+    // The obstacle check reads the robot's explore map: free.
+    std::vector<int8_t> cells(200 * 200, 0);
+    socket.data().exploreMap.mergeCells(0, 0, 0.05f, 200, 200, cells.data());
+    socket.data().tracks = tracks;
+    data().tracks = tracks;
+    const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        std::string said;
+    } const rows[] = {
+        {"line",
+         [this] {
+             boost::dynamic_pointer_cast<DrawLineTrackCmd>(command("drawlinetrack"))->onLineCreated({1, 5, 3, 5, 0});
+         },
+         "Draw Line Track: " + timeOut},
+        {"curve",
+         [this] {
+             boost::dynamic_pointer_cast<DrawCurveTrackCmd>(command("drawcurvetrack"))
+                 ->onCurveCreated({{1, 6, 2, 6, 0}, {2, 6, 3, 6.5f, 0}});
+         },
+         "Draw Curve Track: " + timeOut},
+        {"erase",
+         [this] {
+             command("selecttrack")->execute(nullptr);
+             for (const core::Line& track : tracks) host.workspace->addSelection(track, 2, 0xFF3CB371, false);
+             command("erasetrack")->execute(nullptr);
+         },
+         "Erase Track: " + timeOut + "\nTracks: 11, 12"},
+        {"clear", [this] { command("cleartracks")->execute(nullptr); },
+         "Clear Tracks: " + timeOut},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t requests = socket.fake().requestCount();
+        const size_t shown = prompts->boxes().size();
+        row.act();
+        EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
+        EXPECT_EQ(prompts->boxes().size(), shown + 1);
+        if (prompts->boxes().size() == shown + 1)
+            EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
+                  row.said);
+        host.workspace->resetWorkmodes();
     }
 }
 

@@ -1,13 +1,22 @@
 // Frames of the host's 3D view with the track layers: the virtual-track
-// layer with five tracks, two of them selected and a line being drawn, and
-// the simple track and wall layers standing in for the track and wall layers.
+// layer with five tracks, two of them selected and a line being drawn, the
+// simple track and wall layers standing in for the track and wall layers, and
+// in Chinese on a 1024 x 768 screen a move of two tracks whose robot goes.
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "host_api/commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "main/host_composition.h"
+#include "host_api/commands/unfinished_actions.h"
+#include "support/app/box_picture.h"
 #include "support/app/capturing_map_view.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/fake_robot_manager.h"
+#include "support/app/instant_wait_policy.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/app/socket_robot.h"
+#include "support/test_executable.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_data.h"
@@ -16,16 +25,20 @@
 #include "support/app/stub_main_window_shell.h"
 #include "support/window_exposed.h"
 #include "tools/simple_layers/simple_layer_plugin.h"
+#include "tools/virtualtrack/track_commands.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
 #include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -48,7 +61,7 @@ std::vector<core::Line> fiveTracks()
 // The host's layers and the view over the office, with the workspace started.
 class TrackFrame {
 public:
-    TrackFrame()
+    explicit TrackFrame(QSize size = QSize(frameWidth, frameHeight)) : size(size)
     {
         context->addService(layers);
         context->addService(main);
@@ -63,9 +76,9 @@ public:
         data.tracksChanged = true;
         data.walls = OfficeScene::virtualWalls();
         data.wallsChanged = true;
-        top.resize(frameWidth, frameHeight);
-        view = new CapturingMapView(&top, QSize(frameWidth, frameHeight));
-        view->setGeometry(0, 0, frameWidth, frameHeight);
+        top.resize(size);
+        view = new CapturingMapView(&top, size);
+        view->setGeometry(QRect(QPoint(0, 0), size));
         top.show();
         EXPECT_TRUE(pilotdeck::test::waitExposed(&top));
         EXPECT_EQ(view->initialize(&data), 0);
@@ -90,7 +103,7 @@ public:
     void render(const QString& file)
     {
         frames(20);
-        ASSERT_EQ(view->frame.size(), QSize(frameWidth, frameHeight));
+        ASSERT_EQ(view->frame.size(), size);
         EXPECT_TRUE(view->frame.save(screenshotPath(file)));
     }
     // The camera settles over the first frames; pixels map only after them.
@@ -106,6 +119,7 @@ public:
         }
     }
 
+    const QSize size;
     const boost::shared_ptr<context::ApplicationContext> context = context::getApplicationContext();
     const boost::shared_ptr<LayerManagerService> layers = LayerManagerService::create();
     const boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
@@ -170,6 +184,68 @@ TEST(VirtualTrackLayersScreenshot, the_simple_layers_draw_tracks_and_walls_as_ba
     simpleWalls->finalize();
     simpleTracks->finalize();
     tracks->finalize();
+}
+
+TEST(VirtualTrackLayersScreenshot, a_track_move_whose_robot_goes_in_chinese_at_1024_by_768)
+{
+    const QSize screen(1024, 768);
+    TrackFrame frame(screen);
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.virtualtrack");
+    ASSERT_TRUE(chinese.loaded());
+    const ScriptedPromptRunner::Scope prompts;
+    // The robot the move goes to, frozen: it answers nothing after connecting.
+    SocketRobot socket;
+    socket.data().tracks = fiveTracks();
+    const auto robots = boost::make_shared<FakeRobotManager>();
+    robots->setSelectedRobot(socket.robot());
+    frame.context->addService(robots);
+    ASSERT_TRUE(socket.connect());
+    socket.fake().onOther(pilotdeck::test::FakeRobot::never());
+    const auto wait = std::make_shared<InstantWaitPolicy>();
+    // It goes at the second round of the move's wait.
+    wait->onRound([&](int round) {
+        if (round > 2) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (round != 2) return;
+        socket.fake().setHangUpOnAccept(true);
+        socket.fake().closeAll();
+    });
+    const auto plugin = boost::make_shared<VirtualTrackPlugin>();
+    plugin->setWaitPolicy(wait);
+    ASSERT_TRUE(plugin->initialize(frame.pluginHost));
+    boost::shared_ptr<MoveTrackCmd> move;
+    for (const auto& service : frame.context->getAllServices())
+        if (const auto found = boost::dynamic_pointer_cast<MoveTrackCmd>(service)) move = found;
+    ASSERT_NE(move, nullptr);
+    // Tracks 2 and 3 dragged a metre to the left, as the move workmode leaves them.
+    const std::vector<core::Line> previous{fiveTracks()[1], fiveTracks()[2]};
+    std::vector<core::Line> moved = previous;
+    for (core::Line& track : moved) {
+        track.startX -= 1;
+        track.endX -= 1;
+        frame.workspace->addSelection(track, VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb, false);
+    }
+    frame.frames(20);
+    QLabel during;
+    during.setPixmap(QPixmap::fromImage(frame.view->frame));
+    during.resize(screen);
+    move->onTracksMoved(moved, previous);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, 5000));
+    UnfinishedActions::instance().robotLost("SN-0042");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().text.toStdString(),
+              "与机器人 SN-0042 的连接在执行“移动轨道”时断开：该操作可能未完成。");
+    EXPECT_FALSE(saveBoxOverWindow(prompts->boxes().front(), &during, QRect(QPoint(0, 0), screen), screen,
+                                   "zh_track_move_robot_lost")
+                     .empty());
+    // Afterwards the tracks are drawn where the robot holds them; no moved copy.
+    const auto shown = frame.workspace->selectionOfKind(VirtualTrackPlugin::trackKind);
+    ASSERT_EQ(shown.size(), previous.size());
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_FLOAT_EQ(shown[i].startX, previous[i].startX);
+    frame.render(QStringLiteral("zh_track_move_robot_lost_map_after.png"));
+    plugin->finalize();
+    frame.context->removeService(robots);
 }
 
 } // namespace

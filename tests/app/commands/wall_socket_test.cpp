@@ -1,0 +1,123 @@
+// Wall requests over a real controller and socket to the fake robot: on a
+// robot that stops answering every drawing and the erase say the area move's
+// time-out once at a short deadline, titled by the command; a robot that goes
+// while a drawn wall waits is said once as an unfinished action, in Chinese.
+#include "commands/virtual_wall_commands.h"
+
+#include "host_command_fixture.h"
+#include "host_api/commands/unfinished_actions.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/scripted_prompt_runner.h"
+#include "support/app/socket_robot.h"
+#include "workmodes/selection_kind.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+constexpr std::chrono::milliseconds deadline{100};
+const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
+
+struct WallSocketTest : HostCommandFixture {
+    WallSocketTest()
+    {
+        host.robots->setSelectedRobot(socket.robot());
+        connected = socket.connect();
+    }
+    ~WallSocketTest() override { host.robots->setSelectedRobot(nullptr); }
+
+    template <class Command>
+    void drawWith(std::chrono::milliseconds wait, const std::vector<QPoint>& path)
+    {
+        const auto command = make<Command>();
+        command->setAnswerWait(wait);
+        run(*command);
+        host.press(Qt::LeftButton, path.front());
+        for (size_t i = 1; i < path.size(); ++i) host.move(path[i], Qt::LeftButton);
+        host.release(Qt::LeftButton, path.back());
+    }
+    // "title: text".
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> out;
+        for (const MessageBoxPrompt& box : prompts->boxes())
+            out.push_back(box.title.toStdString() + ": " + box.text.toStdString());
+        return out;
+    }
+
+    ScriptedPromptRunner::Scope prompts;
+    SocketRobot socket;
+    bool connected = false;
+};
+
+TEST_F(WallSocketTest, every_wall_request_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+{
+    ASSERT_TRUE(connected);
+    socket.fake().onOther(pilotdeck::test::FakeRobot::never());
+    const std::vector<QPoint> line{{100, 100}, {200, 100}};
+    const std::vector<QPoint> box{{300, 100}, {200, 250}, {100, 400}};
+    struct Row {
+        const char* name;
+        std::function<void(WallSocketTest&)> act;
+        std::string said;
+    } const rows[] = {
+        {"line", [&](WallSocketTest& t) { t.drawWith<DrawLineWallCommand>(deadline, line); },
+         "Draw Line Wall: " + timeOut},
+        {"rectangle", [&](WallSocketTest& t) { t.drawWith<DrawRectangleWallCommand>(deadline, box); },
+         "Draw Rectangle Wall: " + timeOut},
+        {"curve", [&](WallSocketTest& t) { t.drawWith<DrawCurveWallCommand>(deadline, box); },
+         "Draw Curve Wall: " + timeOut},
+        {"erase",
+         [](WallSocketTest& t) {
+             const std::vector<core::Line> walls{{1, 1, 2, 1, 7}, {1, 2, 2, 2, 3}};
+             t.host.robots->robotData().walls = walls;
+             t.socket.data().walls = walls;
+             t.run(*t.make<SelectWallCommand>());
+             for (const core::Line& wall : walls)
+                 t.host.workspace->addSelection(wall, SelectionKind::Walls, wallColour, false);
+             const auto erase = t.make<EraseWallCommand>();
+             erase->setAnswerWait(deadline);
+             t.run(*erase);
+         },
+         "Erase Wall: " + timeOut + "\nWalls: 7, 3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t requests = socket.fake().requestCount();
+        const size_t shown = prompts->boxes().size();
+        row.act(*this);
+        EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
+        EXPECT_EQ(prompts->boxes().size(), shown + 1);
+        if (prompts->boxes().size() == shown + 1) EXPECT_EQ(boxes().back(), row.said);
+        host.workspace->resetWorkmodes();
+    }
+}
+
+TEST_F(WallSocketTest, a_robot_that_goes_while_a_drawn_wall_waits_is_said_once_in_chinese)
+{
+    ASSERT_TRUE(connected);
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    socket.fake().onOther([this](const Json::Value&, pilotdeck::test::FakeRobotPeer& peer) {
+        socket.fake().setHangUpOnAccept(true);
+        peer.close();
+    });
+    // Long enough for the loss to come first.
+    drawWith<DrawLineWallCommand>(std::chrono::seconds(5), {{100, 100}, {200, 100}});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !prompts->boxes().empty(); }, 5000));
+    // The robot manager's report of the loss comes after: nothing more is said.
+    UnfinishedActions::instance().robotLost("SN-0042");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "绘制直线墙: 与机器人 SN-0042 的连接在执行“绘制直线墙”时断开：该操作可能未完成。"}));
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
