@@ -115,6 +115,34 @@ TEST_F(HostLayersTest, the_laser_scan_is_drawn_at_the_scan_pose_and_skipped_whil
     EXPECT_EQ(laserFanTriangles(*fan), 0u);
 }
 
+TEST_F(HostLayersTest, the_laser_fan_goes_while_the_robot_is_retried_or_silent_and_draws_again_from_its_next_scan)
+{
+    const auto layer = add<LaserLayer>();
+    const auto fan = first<obj::LaserFrame3DObject>(*layer, a_);
+    ASSERT_TRUE(fan);
+    data().laserScanChanged = true;
+    data().laserPoints = {{1, 0, true}, {1, 0.5f, true}, {1, 1, true}};
+    layer->update(&data(), a_);
+    ASSERT_EQ(laserFanTriangles(*fan), 2u);
+
+    data().statusKnown = false;
+    data().laserScanChanged = false;
+    layer->update(&data(), a_);
+    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "the last scan stays drawn";
+    data().laserScanChanged = true;
+    layer->update(&data(), a_);
+    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "a scan read while the robot's status is unknown";
+
+    data().statusKnown = true;
+    data().laserScanChanged = false;
+    layer->update(&data(), a_);
+    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "the scan from before is not current";
+    data().laserScanChanged = true;
+    layer->update(&data(), a_);
+    EXPECT_EQ(laserFanTriangles(*fan), 2u);
+    EXPECT_TRUE(fan->isVisible());
+}
+
 TEST_F(HostLayersTest, the_map_layer_clears_then_draws_in_one_frame_and_keeps_drawing_while_hidden)
 {
     const auto layer = add<MapLayer>();
@@ -252,6 +280,39 @@ TYPED_TEST(SensorLayersTest, sensors_of_the_layer_type_stand_at_the_smoothed_rob
     layer->update(&this->data(), this->a_);
     EXPECT_FALSE(marker->isVisible());
     EXPECT_TRUE(layer->sensors(this->b_)->markers().empty()) << "the other view was not refreshed";
+}
+
+TYPED_TEST(SensorLayersTest, markers_go_while_the_robot_is_retried_or_silent_and_come_back_with_its_next_report)
+{
+    const auto layer = this->template add<SeenSensorLayer<typename TypeParam::Layer>>();
+    const auto sensors = layer->sensors(this->a_);
+    ASSERT_TRUE(sensors);
+    this->data().sensorsInfo = {ImpactSensorInfo{3, core::Pose{0.2, 0, 0.05, 0, 0, 0}, 0, TypeParam::type, 10}};
+    this->data().sensorValues = {{3, {1, 0}}};
+    this->data().sensorValuesChanged = true;
+    layer->update(&this->data(), this->a_);
+    ASSERT_EQ(sensors->markers().size(), 1u);
+    const auto& triggered = sensors->markers().begin()->second;
+    ASSERT_TRUE(triggered.marker->isVisible());
+    const auto shown = [&] { return triggered.marker->isVisible() || triggered.label->isVisible(); };
+
+    // Nothing new arrives from a robot that does not answer.
+    this->data().statusKnown = false;
+    this->data().sensorValuesChanged = false;
+    layer->update(&this->data(), this->a_);
+    EXPECT_FALSE(shown()) << "the last reading stays drawn";
+    this->data().poseChanged = true;
+    layer->update(&this->data(), this->a_);
+    EXPECT_FALSE(shown()) << "drawn from a pose of a robot whose status is unknown";
+
+    this->data().statusKnown = true;
+    this->data().poseChanged = false;
+    layer->update(&this->data(), this->a_);
+    EXPECT_FALSE(shown()) << "the reading from before is not current";
+    this->data().poseChanged = true;
+    layer->update(&this->data(), this->a_);
+    EXPECT_TRUE(triggered.marker->isVisible());
+    EXPECT_TRUE(triggered.label->isVisible());
 }
 
 TEST_F(HostLayersTest, the_home_dock_is_red_once_and_the_other_docks_orange)
