@@ -125,21 +125,22 @@ TEST_F(HostLayersTest, the_laser_fan_goes_while_the_robot_is_retried_or_silent_a
     layer->update(&data(), a_);
     ASSERT_EQ(laserFanTriangles(*fan), 2u);
 
-    data().statusKnown = false;
-    data().laserScanChanged = false;
-    layer->update(&data(), a_);
-    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "the last scan stays drawn";
-    data().laserScanChanged = true;
-    layer->update(&data(), a_);
-    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "a scan read while the robot's status is unknown";
-
-    data().statusKnown = true;
-    data().laserScanChanged = false;
-    layer->update(&data(), a_);
-    EXPECT_EQ(laserFanTriangles(*fan), 0u) << "the scan from before is not current";
-    data().laserScanChanged = true;
-    layer->update(&data(), a_);
-    EXPECT_EQ(laserFanTriangles(*fan), 2u);
+    // Frame by frame: retried or silent, then answering again.
+    const struct {
+        bool statusKnown;
+        bool scanChanged;
+        irr::u32 triangles;
+        const char* why;
+    } frames[] = {{false, false, 0, "the last scan stays drawn"},
+                  {false, true, 0, "a scan read while the robot's status is unknown"},
+                  {true, false, 0, "the scan from before is not current"},
+                  {true, true, 2, "the next scan"}};
+    for (const auto& frame : frames) {
+        data().statusKnown = frame.statusKnown;
+        data().laserScanChanged = frame.scanChanged;
+        layer->update(&data(), a_);
+        EXPECT_EQ(laserFanTriangles(*fan), frame.triangles) << frame.why;
+    }
     EXPECT_TRUE(fan->isVisible());
 }
 
@@ -294,25 +295,25 @@ TYPED_TEST(SensorLayersTest, markers_go_while_the_robot_is_retried_or_silent_and
     ASSERT_EQ(sensors->markers().size(), 1u);
     const auto& triggered = sensors->markers().begin()->second;
     ASSERT_TRUE(triggered.marker->isVisible());
-    const auto shown = [&] { return triggered.marker->isVisible() || triggered.label->isVisible(); };
-
-    // Nothing new arrives from a robot that does not answer.
-    this->data().statusKnown = false;
     this->data().sensorValuesChanged = false;
-    layer->update(&this->data(), this->a_);
-    EXPECT_FALSE(shown()) << "the last reading stays drawn";
-    this->data().poseChanged = true;
-    layer->update(&this->data(), this->a_);
-    EXPECT_FALSE(shown()) << "drawn from a pose of a robot whose status is unknown";
 
-    this->data().statusKnown = true;
-    this->data().poseChanged = false;
-    layer->update(&this->data(), this->a_);
-    EXPECT_FALSE(shown()) << "the reading from before is not current";
-    this->data().poseChanged = true;
-    layer->update(&this->data(), this->a_);
-    EXPECT_TRUE(triggered.marker->isVisible());
-    EXPECT_TRUE(triggered.label->isVisible());
+    // Frame by frame: retried or silent, then answering again.
+    const struct {
+        bool statusKnown;
+        bool poseChanged;
+        bool shown;
+        const char* why;
+    } frames[] = {{false, false, false, "the last reading stays drawn"},
+                  {false, true, false, "drawn from a pose of a robot whose status is unknown"},
+                  {true, false, false, "the reading from before is not current"},
+                  {true, true, true, "the next report"}};
+    for (const auto& frame : frames) {
+        this->data().statusKnown = frame.statusKnown;
+        this->data().poseChanged = frame.poseChanged;
+        layer->update(&this->data(), this->a_);
+        EXPECT_EQ(triggered.marker->isVisible(), frame.shown) << frame.why;
+        EXPECT_EQ(triggered.label->isVisible(), frame.shown) << frame.why;
+    }
 }
 
 TEST_F(HostLayersTest, the_home_dock_is_red_once_and_the_other_docks_orange)
