@@ -33,11 +33,16 @@ core::Pose ImpactSensorLayer::robotPose(FrontEnd* frontEnd) const
 void ImpactSensorLayer::update(IRobotData* data, FrontEnd* frontEnd)
 {
     if (!data || !frontEnd) return;
-    if (!data->isPoseChanged() && !data->isImpactSensorValuesChanged() && !data->isImpactSensorsInfoChanged()) return;
+    // The last readings of a robot retried or not answering are not current: its markers
+    // stay hidden until it reports again.
+    const bool statusKnown = data->isStatusKnown();
+    if (statusKnown && !data->isPoseChanged() && !data->isImpactSensorValuesChanged() &&
+        !data->isImpactSensorsInfoChanged())
+        return;
     const core::Pose pose = robotPose(frontEnd);
     const auto readings = impactSensorReadings(data->getImpactSensorsInfo(), data->getImpactSensorValues());
     forEachObject<ImpactSensors3DObject>(frontEnd, [&](ImpactSensors3DObject& sensors) {
-        sensors.setSensors(pose, readings, frontEnd->displayOptions(), sensorKind_, isVisible());
+        sensors.setSensors(pose, readings, frontEnd->displayOptions(), sensorKind_, isVisible() && statusKnown);
     });
 }
 

@@ -12,7 +12,8 @@ class ImpactSensorLayer : public HostLayer {
 public:
     void attachRobot(IRobotData* data, FrontEnd* frontEnd) override;
     // On a new pose, sensor list or sensor value: the sensors at the robot
-    // layer's smoothed pose of the view, at the origin without one.
+    // layer's smoothed pose of the view, at the origin without one. Every
+    // frame while the robot is retried or not answering: no marker shown.
     void update(IRobotData* data, FrontEnd* frontEnd) override;
     std::vector<Object3DPtr> objects(FrontEnd* frontEnd) override;
 

@@ -24,7 +24,13 @@ void LaserLayer::attachRobot(IRobotData*, FrontEnd* frontEnd)
 
 void LaserLayer::update(IRobotData* data, FrontEnd* frontEnd)
 {
-    if (!isVisible() || !data || !data->isLaserScanChanged()) return;
+    if (!isVisible() || !data) return;
+    // The last scan of a robot retried or not answering is not where the robot is now: the fan
+    // drops it on hiding and draws again from the next scan.
+    const bool statusKnown = data->isStatusKnown();
+    forEachTyped<ILaserAreaLayerObject>(frontEnd,
+                                        [statusKnown](ILaserAreaLayerObject& fan) { fan.setVisible(statusKnown); });
+    if (!statusKnown || !data->isLaserScanChanged()) return;
     const std::vector<features::system_resource::LaserPoint> points = data->getLaserPoints();
     core::Pose pose = data->getLaserScanPose();
     pose.z = fanLift;

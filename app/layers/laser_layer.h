@@ -1,5 +1,6 @@
 // The latest laser scan as a faint fan at the pose the scan was taken at. The
-// only host layer that stops refreshing while hidden.
+// only host layer that stops refreshing while hidden. While the robot is
+// retried or not answering the fan is empty, until its next scan.
 #pragma once
 
 #include "layers/host_layer.h"

@@ -115,6 +115,35 @@ TEST_F(HostLayersTest, the_laser_scan_is_drawn_at_the_scan_pose_and_skipped_whil
     EXPECT_EQ(laserFanTriangles(*fan), 0u);
 }
 
+TEST_F(HostLayersTest, the_laser_fan_goes_while_the_robot_is_retried_or_silent_and_draws_again_from_its_next_scan)
+{
+    const auto layer = add<LaserLayer>();
+    const auto fan = first<obj::LaserFrame3DObject>(*layer, a_);
+    ASSERT_TRUE(fan);
+    data().laserScanChanged = true;
+    data().laserPoints = {{1, 0, true}, {1, 0.5f, true}, {1, 1, true}};
+    layer->update(&data(), a_);
+    ASSERT_EQ(laserFanTriangles(*fan), 2u);
+
+    // Frame by frame: retried or silent, then answering again.
+    const struct {
+        bool statusKnown;
+        bool scanChanged;
+        irr::u32 triangles;
+        const char* why;
+    } frames[] = {{false, false, 0, "the last scan stays drawn"},
+                  {false, true, 0, "a scan read while the robot's status is unknown"},
+                  {true, false, 0, "the scan from before is not current"},
+                  {true, true, 2, "the next scan"}};
+    for (const auto& frame : frames) {
+        data().statusKnown = frame.statusKnown;
+        data().laserScanChanged = frame.scanChanged;
+        layer->update(&data(), a_);
+        EXPECT_EQ(laserFanTriangles(*fan), frame.triangles) << frame.why;
+    }
+    EXPECT_TRUE(fan->isVisible());
+}
+
 TEST_F(HostLayersTest, the_map_layer_clears_then_draws_in_one_frame_and_keeps_drawing_while_hidden)
 {
     const auto layer = add<MapLayer>();
@@ -252,6 +281,39 @@ TYPED_TEST(SensorLayersTest, sensors_of_the_layer_type_stand_at_the_smoothed_rob
     layer->update(&this->data(), this->a_);
     EXPECT_FALSE(marker->isVisible());
     EXPECT_TRUE(layer->sensors(this->b_)->markers().empty()) << "the other view was not refreshed";
+}
+
+TYPED_TEST(SensorLayersTest, markers_go_while_the_robot_is_retried_or_silent_and_come_back_with_its_next_report)
+{
+    const auto layer = this->template add<SeenSensorLayer<typename TypeParam::Layer>>();
+    const auto sensors = layer->sensors(this->a_);
+    ASSERT_TRUE(sensors);
+    this->data().sensorsInfo = {ImpactSensorInfo{3, core::Pose{0.2, 0, 0.05, 0, 0, 0}, 0, TypeParam::type, 10}};
+    this->data().sensorValues = {{3, {1, 0}}};
+    this->data().sensorValuesChanged = true;
+    layer->update(&this->data(), this->a_);
+    ASSERT_EQ(sensors->markers().size(), 1u);
+    const auto& triggered = sensors->markers().begin()->second;
+    ASSERT_TRUE(triggered.marker->isVisible());
+    this->data().sensorValuesChanged = false;
+
+    // Frame by frame: retried or silent, then answering again.
+    const struct {
+        bool statusKnown;
+        bool poseChanged;
+        bool shown;
+        const char* why;
+    } frames[] = {{false, false, false, "the last reading stays drawn"},
+                  {false, true, false, "drawn from a pose of a robot whose status is unknown"},
+                  {true, false, false, "the reading from before is not current"},
+                  {true, true, true, "the next report"}};
+    for (const auto& frame : frames) {
+        this->data().statusKnown = frame.statusKnown;
+        this->data().poseChanged = frame.poseChanged;
+        layer->update(&this->data(), this->a_);
+        EXPECT_EQ(triggered.marker->isVisible(), frame.shown) << frame.why;
+        EXPECT_EQ(triggered.label->isVisible(), frame.shown) << frame.why;
+    }
 }
 
 TEST_F(HostLayersTest, the_home_dock_is_red_once_and_the_other_docks_orange)

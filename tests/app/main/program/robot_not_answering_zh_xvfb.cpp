@@ -3,8 +3,9 @@
 // card and the status bar say it does not answer, then connected again once
 // it answers; meanwhile, and while it is retried, the status bar shows none
 // of its last values and the map not its last pose, and while it is retried
-// its controls wait for it until it is back. Its health error's warning icon
-// goes with its model meanwhile and comes back once it answers.
+// its controls wait for it until it is back. Its health error's warning icon,
+// its laser fan and its sonar's marker go with its model meanwhile and come
+// back once it answers.
 #include "small_screen_fixture.h"
 
 #include "plugin_sweep.h"
@@ -18,6 +19,11 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 #include "robots/nrvn_device_entry_view.h"
 #include "robots/robot_manager.h"
+#include "scene/irr_visual_front_end_impl.h"
+#include "scene/objects/laser_frame3d_object.h"
+#include "scene/objects/laser_frame_scene_node.h"
+#include "views/nrvn_main_frm_map_view.h"
+#include "views/nrvn_workspace_widget.h"
 #include "support/simulated_robot/simulated_robot.h"
 
 #include <QApplication>
@@ -27,6 +33,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <irrlicht/irrlicht.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +64,38 @@ bool warningIconDrawn()
         layers ? boost::dynamic_pointer_cast<IRobotWarningIcon>(layers->layerById("kairon.pilot_deck.layer.robot"))
                : nullptr;
     return icon && icon->warningShown();
+}
+
+robot_platforms::kairon::gui::IrrVisualFrontEndImpl* mapFrontEnd(NrvnPilotDeckMainWindow& window)
+{
+    return window.workspaceWidget()->mapView()->frontEnd();
+}
+
+// Whether the map's laser fan holds a scan and is shown.
+bool laserFanDrawn(NrvnPilotDeckMainWindow& window)
+{
+    const auto layers = boost::dynamic_pointer_cast<ILayerManager>(
+        context::getApplicationContext()->findServiceByType(typeid(ILayerManager)));
+    const auto laser = layers ? layers->layerById("kairon.pilot_deck.layer.laser") : nullptr;
+    if (!laser || !mapFrontEnd(window)) return false;
+    for (const auto& object : laser->objects(mapFrontEnd(window))) {
+        const auto fan = boost::dynamic_pointer_cast<robot_platforms::kairon::gui::obj::LaserFrame3DObject>(object);
+        if (!fan || !fan->isVisible()) continue;
+        irr::scene::IMesh* mesh = fan->laserNode()->getMesh();
+        if (mesh->getMeshBufferCount() && mesh->getMeshBuffer(0)->getIndexCount()) return true;
+    }
+    return false;
+}
+
+// Whether a sensor marker's label with this text is shown over the map.
+bool sensorLabelShown(NrvnPilotDeckMainWindow& window, const wchar_t* text)
+{
+    const auto frontEnd = mapFrontEnd(window);
+    if (!frontEnd) return false;
+    const auto& labels = frontEnd->sceneManager()->getGUIEnvironment()->getRootGUIElement()->getChildren();
+    for (auto label = labels.begin(); label != labels.end(); ++label)
+        if ((*label)->isVisible() && std::wstring((*label)->getText()) == text) return true;
+    return false;
 }
 
 const std::vector<std::string> unknownValues{"定位质量：---", "---", "电量：---%", "---", "---", "---"};
@@ -192,22 +231,26 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
     EXPECT_THAT(seen.tabsBack, testing::Contains("运动"));
 }
 
-// A robot that reports a health error: its icon over the robot on the map
-// goes with its model while the robot does not answer and while it is
-// retried, and comes back each time it answers again, still with its error.
-TEST_F(RobotNotAnsweringZhTest, the_warning_icon_goes_with_the_robot_model_while_silent_or_retried)
+// A robot that reports a health error, scans and has its sonar ahead of a
+// wall: its icon over the robot on the map, its laser fan and its sonar's
+// marker go with its model while the robot does not answer and while it is
+// retried, and come back each time it answers again.
+TEST_F(RobotNotAnsweringZhTest, the_warning_icon_laser_fan_and_sonar_go_with_the_robot_model_while_silent_or_retried)
 {
     runOnceInChinese();
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-FAULTY", pilotdeck::test::SimulatedRobot::steadyClock(), true);
-    struct Icon {
+    // The warning icon, the laser fan and the sonar marker.
+    using Drawn = std::vector<bool>;
+    const Drawn all{true, true, true};
+    const Drawn none{false, false, false};
+    struct Seen {
         bool connected = false;
-        bool whileAnswering = false;
-        bool notAnswering = true;
-        bool answeringAgain = false;
-        bool retried = true;
-        bool back = false;
-    } icon;
+        Drawn notAnswering;
+        Drawn answeringAgain;
+        Drawn retried;
+        Drawn back;
+    } seen;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
             const auto manager = boost::dynamic_pointer_cast<RobotManager>(
@@ -217,53 +260,50 @@ TEST_F(RobotNotAnsweringZhTest, the_warning_icon_goes_with_the_robot_model_while
                 return;
             }
             const auto connection = [&window] { return window.connectionLabel()->text(); };
-            // A paint without the icon, or with it, within a few frames of the state.
-            const auto drawn = [](bool shown) {
-                return QTest::qWaitFor([shown] { return warningIconDrawn() == shown; }, 5000);
+            const auto drawnNow = [&window] {
+                return Drawn{warningIconDrawn(), laserFanDrawn(window), sensorLabelShown(window, L"Sonar#3")};
+            };
+            // Paints that reach the state within a few frames.
+            const auto drawn = [&](const Drawn& state) {
+                static_cast<void>(QTest::qWaitFor([&] { return drawnNow() == state; }, 5000));
+                return drawnNow();
             };
             manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
-            icon.connected = QTest::qWaitFor(
-                [&] { return manager->getSelectedRobot() && connection() == "已连接" && warningIconDrawn(); },
-                30000);
-            if (!icon.connected) {
+            seen.connected = QTest::qWaitFor(
+                [&] { return manager->getSelectedRobot() && connection() == "已连接" && drawnNow() == all; }, 30000);
+            if (!seen.connected) {
                 window.close();
                 return;
             }
-            icon.whileAnswering = warningIconDrawn();
 
             robot.stopAnswering();
             static_cast<void>(QTest::qWaitFor([&] { return connection() == "未响应"; }, 20000));
-            static_cast<void>(drawn(false));
-            icon.notAnswering = warningIconDrawn();
+            seen.notAnswering = drawn(none);
             saveWindow(window, "robot_not_answering_zh_no_warning_icon.png");
 
             robot.resumeAnswering();
             static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; }, 20000));
-            static_cast<void>(drawn(true));
-            icon.answeringAgain = warningIconDrawn();
+            seen.answeringAgain = drawn(all);
 
             programConfig()->setValue("connect.max_reconnect_times", QString("1"));
             robot.dropConnections();
             static_cast<void>(QTest::qWaitFor([&] { return connection() == "正在重连(1)"; }, 20000));
-            static_cast<void>(drawn(false));
-            icon.retried = warningIconDrawn();
+            seen.retried = drawn(none);
             saveWindow(window, "robot_retried_zh_no_warning_icon.png");
 
             robot.acceptConnections();
             static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; }, 30000));
-            static_cast<void>(drawn(true));
-            icon.back = warningIconDrawn();
+            seen.back = drawn(all);
             saveWindow(window, "robot_back_zh_warning_icon.png");
             window.close();
         });
     };
     EXPECT_EQ(run(), 0);
-    ASSERT_TRUE(icon.connected) << "the robot's error never showed";
-    EXPECT_TRUE(icon.whileAnswering);
-    EXPECT_FALSE(icon.notAnswering) << "the icon stays while the robot does not answer";
-    EXPECT_TRUE(icon.answeringAgain);
-    EXPECT_FALSE(icon.retried) << "the icon stays while the robot is retried";
-    EXPECT_TRUE(icon.back);
+    ASSERT_TRUE(seen.connected) << "the robot's error, scan or sonar never showed";
+    EXPECT_EQ(seen.notAnswering, none) << "drawn while the robot does not answer";
+    EXPECT_EQ(seen.answeringAgain, all);
+    EXPECT_EQ(seen.retried, none) << "drawn while the robot is retried";
+    EXPECT_EQ(seen.back, all);
 }
 
 } // namespace
