@@ -7,7 +7,6 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -29,10 +28,8 @@ void applyFrame(QWidget& window, const QRect& placed, const QMargins& frame)
         window.setMinimumSize(window.minimumSize().boundedTo(size));
         window.resize(size);
     }
-    // A window's position is that of its frame, but for one shown and not yet
-    // framed, whose position Qt gives to the window itself.
-    const bool unframed = window.isVisible() && windowFrameMargins(window).isNull();
-    window.move(placed.topLeft() + (unframed ? QPoint(frame.left(), frame.top()) : QPoint()));
+    // A window's position is that of its frame.
+    window.move(placed.topLeft());
 }
 
 } // namespace
@@ -71,16 +68,6 @@ QWidget* shownOwner(QWidget* parent)
     for (QWidget* window : windows)
         if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr) return window;
     return nullptr;
-}
-
-void makeTransientFor(QWidget& window, const QWidget* owner)
-{
-    if (owner == nullptr || owner->window() == &window) return;
-    // Both native windows exist from here on; Qt gives a window its parent's
-    // window as transient only when it makes it.
-    window.winId();
-    owner->window()->winId();
-    window.windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 void fitOnScreen(QWidget& window)
