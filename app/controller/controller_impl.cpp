@@ -3,10 +3,13 @@
 #include "context/steady_time_provider.h"
 #include "controller/controller_impl_log.h"
 #include "features/artifact_provider/artifact_usage.h"
+#include "robot_platforms/detail/kairon_error_handler.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "system/util/clocks.h"
 #include "system/util/json_text.h"
 #include "system/util/logger.h"
+
+#include <boost/system/error_code.hpp>
 
 #include <exception>
 #include <utility>
@@ -242,7 +245,10 @@ Controller::AsyncConnectResult ControllerImpl::connectAndInit()
     try {
         awaitConnection(connect());
         attachDiagnosisProxy();
-        requestUpdateInfo(static_cast<int32_t>(UpdateInfoItem::RobotConfig), true);
+        // Silence may still be a robot that is slow; bytes of another protocol in that time are none.
+        if (!requestUpdateInfo(static_cast<int32_t>(UpdateInfoItem::RobotConfig), true) && heardOnlyOtherProtocol())
+            robot_platforms::detail::KaironErrorHandler::throwOnError(
+                boost::system::errc::make_error_code(boost::system::errc::protocol_error));
         refreshBinaryConfig();
         refreshRobotFeaturesInfo();
         // Settles, before the first status cycle, which of the optional items this robot has.

@@ -192,6 +192,10 @@ public:
     virtual Future<PoseEntryMap> requestGetPois(const ResultHandler<PoseEntryMap>& handler) = 0;
 
 protected:
+    // Work thread, when the connect's first request got no answer in its time:
+    // the peer has sent only bytes of another protocol, not nothing at all.
+    virtual bool heardOnlyOtherProtocol() const = 0;
+
     // Waits while running, up to wait; false at the deadline or when stopped.
     template <typename T>
     bool readyWhileRunning(const boost::shared_future<T>& future, std::chrono::milliseconds wait)

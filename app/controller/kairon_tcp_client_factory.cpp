@@ -26,4 +26,9 @@ void KaironTcpClientFactory::disconnect(KaironAsyncClient& client)
     static_cast<KaironTcpClient&>(client).disconnect();
 }
 
+bool KaironTcpClientFactory::heardOnlyOtherProtocol(const KaironAsyncClient& client) const
+{
+    return static_cast<const KaironTcpClient&>(client).heardOnlyOtherProtocol();
+}
+
 } // namespace vemo::robot_platforms::kairon::ctrl

@@ -12,6 +12,7 @@ public:
     void connect(robot_platforms::detail::KaironAsyncClient& client, const std::string& host, int port,
                  ConnectCallback callback) override;
     void disconnect(robot_platforms::detail::KaironAsyncClient& client) override;
+    bool heardOnlyOtherProtocol(const robot_platforms::detail::KaironAsyncClient& client) const override;
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

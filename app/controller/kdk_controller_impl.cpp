@@ -131,6 +131,12 @@ boost::shared_future<RobotAsyncRequestPromiseResult<void>> KdkControllerImpl::co
     return connected;
 }
 
+bool KdkControllerImpl::heardOnlyOtherProtocol() const
+{
+    std::lock_guard<std::mutex> lock(clientMutex_);
+    return client_ && clientFactory_->heardOnlyOtherProtocol(*client_);
+}
+
 void KdkControllerImpl::onMapCleared(const bool& cleared)
 {
     if (cleared)

@@ -333,6 +333,7 @@ protected:
     void updateDiagnosisProxy() override { diagnosisProxy_.update(); }
     ControllerDeviceInfo collectDeviceInfo() override;
     void cleanup() override;
+    bool heardOnlyOtherProtocol() const override;
 
 private:
     // The clearing's result handler, on the IO thread: the synchronisation is

@@ -11,14 +11,17 @@
 #include <cstring>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 namespace pilotdeck::test {
 namespace {
 
 constexpr int pollMs = 20;
 
-const char* const httpAnswer = "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
-                               "Content-Length: 11\r\nConnection: close\r\n\r\nBad Request";
+const char* const httpHead = "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
+                             "Content-Length: 11\r\n";
+const char* const httpBody = "\r\nBad Request";
+const char* const bannerLine = "220 test.local service ready\r\n";
 
 // True when bytes, or the end of the stream, can be read within the time.
 bool readable(int fd, int milliseconds)
@@ -61,8 +64,11 @@ void ForeignPeer::acceptLoop()
 
 void ForeignPeer::serve(int connection)
 {
-    const bool atAccept = speech_ == Speech::randomBytes && answerDelay_.count() == 0;
-    if (atAccept || heardFirstBytes(connection)) speak(connection);
+    const bool atAccept = (speech_ == Speech::randomBytes && answerDelay_.count() == 0) || speech_ == Speech::banner;
+    if (atAccept || heardFirstBytes(connection)) {
+        speak(connection);
+        if (speech_ == Speech::httpKeptOpen || speech_ == Speech::banner) listenUntilClosed(connection);
+    }
     ::close(connection);
 }
 
@@ -73,7 +79,14 @@ void ForeignPeer::speak(int connection)
         babble(connection);
         break;
     case Speech::http:
-        writeAll(connection, reinterpret_cast<const unsigned char*>(httpAnswer), std::strlen(httpAnswer));
+    case Speech::httpKeptOpen: {
+        const std::string answer = std::string(httpHead) + "Connection: " +
+                                   (speech_ == Speech::http ? "close" : "keep-alive") + "\r\n" + httpBody;
+        writeAll(connection, reinterpret_cast<const unsigned char*>(answer.data()), answer.size());
+        break;
+    }
+    case Speech::banner:
+        writeAll(connection, reinterpret_cast<const unsigned char*>(bannerLine), std::strlen(bannerLine));
         break;
     case Speech::randomBurst: {
         std::mt19937 random(20261226);
@@ -99,6 +112,14 @@ void ForeignPeer::babble(int connection)
             char scratch[4096];
             if (::recv(connection, scratch, sizeof scratch, MSG_DONTWAIT) == 0) return;
         }
+    }
+}
+
+void ForeignPeer::listenUntilClosed(int connection)
+{
+    char scratch[4096];
+    while (!stopping_) {
+        if (readable(connection, pollMs) && ::recv(connection, scratch, sizeof scratch, 0) <= 0) return;
     }
 }
 

@@ -3,8 +3,10 @@
 // accepted until it closes, or an HTTP server's "400 Bad Request" to the
 // first bytes a connection brings, after which it closes that connection.
 // A burst is burstSize random bytes to the first bytes, then a close, as
-// the 400 is. Each speech can wait a delay after the first bytes came before
-// it speaks: a loaded machine's server (random bytes then wait too).
+// the 400 is. A kept-open 400 and a banner (a server's greeting line, at
+// accept) are followed by silence until the other side closes. Each speech
+// but the banner can wait a delay after the first bytes came before it
+// speaks: a loaded machine's server (random bytes then wait too).
 // One thread per connection; the test thread makes and ends it.
 #pragma once
 
@@ -20,7 +22,7 @@ namespace pilotdeck::test {
 
 class ForeignPeer {
 public:
-    enum class Speech { randomBytes, http, randomBurst };
+    enum class Speech { randomBytes, http, randomBurst, httpKeptOpen, banner };
 
     static constexpr size_t burstSize = 4096;
 
@@ -41,6 +43,8 @@ private:
     // Waits for the first bytes and the delay; false when it stopped first.
     bool heardFirstBytes(int connection);
     void speak(int connection);
+    // Reads and drops what comes until the other side closes or the peer stops.
+    void listenUntilClosed(int connection);
     void writeAll(int connection, const unsigned char* bytes, size_t length);
 
     const Speech speech_;

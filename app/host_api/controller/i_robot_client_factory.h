@@ -27,6 +27,9 @@ public:
                          ConnectCallback callback) = 0;
     // Requests still waiting then complete with an error.
     virtual void disconnect(robot_platforms::detail::KaironAsyncClient& client) = 0;
+    // Any thread: before any reply, the peer has sent only bytes of another
+    // protocol. A wait of the caller's own that ran out then names that.
+    virtual bool heardOnlyOtherProtocol(const robot_platforms::detail::KaironAsyncClient& client) const = 0;
 };
 
 } // namespace vemo::robot_platforms::kairon::ctrl

@@ -44,6 +44,8 @@ std::string KaironTcpClient::getHost() const
     return host_;
 }
 
+bool KaironTcpClient::heardOnlyOtherProtocol() const { return connection_->handler().heardOnlyOtherProtocol(); }
+
 void KaironTcpClient::send(KaironRowCall& call)
 {
     if (call.word() == nullptr) {

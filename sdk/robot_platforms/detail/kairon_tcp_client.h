@@ -40,6 +40,10 @@ public:
 
     std::string getHost() const override;
 
+    // Any thread: before any reply, the robot has sent only bytes that cannot be
+    // the robot protocol. For a caller whose own wait for a reply ran out.
+    bool heardOnlyOtherProtocol() const;
+
 protected:
     void send(KaironRowCall& call) override;
 

@@ -97,7 +97,9 @@ void KaironTcpConnectionHandler::onDataReceived(Pointer client, const char* data
         refuse(*connection, boost::asio::error::message_size);
         return;
     }
-    if (!peerCheck_.fits(frames_.pending(), frames_.buffered()))
+    const bool fitsSoFar = peerCheck_.fits(frames_.pending(), frames_.buffered());
+    heardOnlyOtherProtocol_.store(peerCheck_.spokeOtherProtocol(), std::memory_order_relaxed);
+    if (!fitsSoFar)
         refuseAsOtherProtocol(*connection, "Received");
 }
 

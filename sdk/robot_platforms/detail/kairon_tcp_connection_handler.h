@@ -1,11 +1,13 @@
 // Transport handler of a robot connection: cuts the received bytes into replies
-// and turns transport events into connection outcomes. Runs on the IO thread.
+// and turns transport events into connection outcomes. Runs on the IO thread,
+// except heardOnlyOtherProtocol.
 #pragma once
 
 #include "robot_platforms/detail/kairon_peer_check.h"
 #include "robot_platforms/detail/kairon_reply_frames.h"
 #include "system/util/tcp_client.h"
 
+#include <atomic>
 #include <cstddef>
 
 namespace vemo::robot_platforms::detail {
@@ -36,6 +38,10 @@ public:
     // Storage held for replies, in bytes (IO thread).
     std::size_t replyBufferCapacity() const { return frames_.capacity(); }
 
+    // Any thread: the peer has sent bytes and none is, or may still become, a
+    // reply. A caller whose own wait ran out tells silence from another protocol so.
+    bool heardOnlyOtherProtocol() const { return heardOnlyOtherProtocol_.load(std::memory_order_relaxed); }
+
 private:
     void parseResponse(KaironTcpConnection& connection, char* text, std::size_t size);
     void refuseAsOtherProtocol(KaironTcpConnection& connection, const char* event);
@@ -46,6 +52,8 @@ private:
     KaironPeerCheck peerCheck_;
     // The connection was closed for what it received: later bytes are not read.
     bool refused_ = false;
+    // The peer check's verdict after the last read, for other threads.
+    std::atomic<bool> heardOnlyOtherProtocol_{false};
 };
 
 } // namespace vemo::robot_platforms::detail

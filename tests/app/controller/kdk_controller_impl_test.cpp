@@ -341,6 +341,16 @@ TEST(KdkControllerImpl, an_initial_request_that_times_out_is_logged_and_the_conn
     controller->disconnect();
 }
 
+TEST(KdkControllerImpl, a_first_request_met_with_silence_is_no_other_protocol_and_the_connect_goes_on)
+{
+    FakeRobot robot;
+    answerConnectRequests(robot);
+    robot.on("getrobotconfig", FakeRobot::never());
+    const auto controller = makeController();
+    EXPECT_TRUE(connects(*controller, robot.port()));
+    controller->disconnect();
+}
+
 TEST(KdkControllerImpl, robot_error_while_collecting_ends_the_attempt_with_that_error)
 {
     FakeRobot robot;

@@ -1,7 +1,7 @@
 // A typed connect that fails over a real socket says where it went and what
 // went wrong: nothing listening on a free port, a peer that closes at once, one
-// that never answers, and one that answers in another protocol. Real
-// controllers with short deadlines.
+// that never answers, and ones that answer in another protocol, also those that
+// then fall silent. Real controllers with short deadlines.
 #include "robots/nrvn_connect_dialog.h"
 
 #include "app/robots/robot_manager_fixture.h"
@@ -67,6 +67,8 @@ TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_addres
     pilotdeck::test::SilentListener silent;
     pilotdeck::test::ForeignPeer babbling(pilotdeck::test::ForeignPeer::Speech::randomBytes);
     pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http);
+    pilotdeck::test::ForeignPeer httpKeptOpen(pilotdeck::test::ForeignPeer::Speech::httpKeptOpen);
+    pilotdeck::test::ForeignPeer greeting(pilotdeck::test::ForeignPeer::Speech::banner);
     const struct {
         const char* name;
         uint16_t port;
@@ -84,6 +86,11 @@ TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_addres
          "Something answers at this address and port, but not as a robot.", "Protocol error"},
         {"an HTTP server", http.port(), "Something answers at this address and port, but not as a robot.",
          "Protocol error"},
+        // These fall silent: the first request's own wait says it, long before the connection's deadline.
+        {"an HTTP server that keeps the connection open", httpKeptOpen.port(),
+         "Something answers at this address and port, but not as a robot.", "Protocol error"},
+        {"a server's greeting line, then silence", greeting.port(),
+         "Something answers at this address and port, but not as a robot.", "Protocol error"},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);

@@ -29,6 +29,11 @@ public:
     void connect(vemo::robot_platforms::detail::KaironAsyncClient& client, const std::string& host, int port,
                  ConnectCallback callback) override;
     void disconnect(vemo::robot_platforms::detail::KaironAsyncClient& client) override;
+    // Scripted clients speak only the robot protocol.
+    bool heardOnlyOtherProtocol(const vemo::robot_platforms::detail::KaironAsyncClient&) const override
+    {
+        return false;
+    }
 
     // In the order the connections made them.
     std::vector<boost::shared_ptr<ScriptedClient>> clients() const;
