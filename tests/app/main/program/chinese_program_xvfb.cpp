@@ -392,7 +392,7 @@ const std::vector<SweepStep> expectedSweep{
     {"pilotdeck.plugin.poi.clear_poi", {"box 警告: 确定要清除全部 POI 吗？"}},
     {"pilotdeck.plugin.poi.edit_poi", {"workmode"}},
     {"pilotdeck.plugin.poi.edit_poi_by_current_position", {"workmode"}},
-    {"pilotdeck.plugin.poi.create_tag", {"box 警告: 相机故障，获取标签位姿失败\n步骤：获取标签位姿\n机器人：SIM-LANGUAGE"}},
+    {"pilotdeck.plugin.poi.create_tag", {"box 警告: 相机故障，获取标签位姿失败\n步骤：获取标签位姿\n机器人：SN-7001"}},
     {"pilotdeck.plugin.poi.adjust_poi", {"robot adjustpois"}},
     {"pilotdeck.plugin.poi.poi_manager", {"panel POI"}},
     {"pilotdeck.plugin.patrol.add_to_list", {"workmode"}},
@@ -438,7 +438,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
     saved.close();
 
     // A robot with a map, so the plug-ins' map commands are enabled.
-    pilotdeck::test::SimulatedRobot robot(0, "SIM-LANGUAGE");
+    pilotdeck::test::SimulatedRobot robot(0, "SN-7001");
     std::vector<std::string> mainWindowEnglish{"not run"};
     std::vector<std::string> editorEnglish{"not run"};
     std::vector<std::string> dialogEnglish{"not run"};
