@@ -1,8 +1,8 @@
 // A lidar reached by UDP datagrams. Opening only sets the peer, so it succeeds
 // with no lidar there (the probe then fails) and the lidar is always
 // available. A failed receive, or a peer silent for the silence time-out
-// while a scan runs or a request waits for its answer, is a lost link, as on
-// the other links; an idle lidar stays connected however long it is silent.
+// while a scan runs, is a lost link, as on the other links (an unanswered
+// request times out); an idle lidar stays connected however long it is silent.
 #pragma once
 
 #include "framegrabber/lidar/socket_lidar.h"

@@ -100,10 +100,14 @@ Result KXLidar::sendCommandAndWait(uint8_t code, const AnswerShape& expected, Me
     }
     // After the reset: a link lost from here on still ends the wait.
     if (linkLost_) return ResultFailed;
-    channel_.expectData(true);
-    const Result sent = channel_.sendAndWait(request);
     const auto least = static_cast<uint32_t>(std::min<int64_t>(leastAnswerWait_.count(), WaitForever));
-    const bool answered = sent >= 0 && answerEvent_.wait(std::max(timeoutMs, least));
+    const uint32_t waitMs = std::max(timeoutMs, least);
+    // A limited wait ends by its own time-out: a lidar that does not know the
+    // command stays silent, and the silence watch, had it the same deadline,
+    // would call that a lost link on whichever thread woke first.
+    if (waitMs == WaitForever) channel_.expectData(true);
+    const Result sent = channel_.sendAndWait(request);
+    const bool answered = sent >= 0 && answerEvent_.wait(waitMs);
     channel_.expectData(scanning_);
     if (sent < 0) return sent;
     if (linkLost_) return ResultFailed;

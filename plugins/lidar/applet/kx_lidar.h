@@ -6,7 +6,7 @@
 // thread. The driver lock is never held while sending or waiting. Created
 // after the channel and the protocol, destroyed before them. It tells the
 // channel when the lidar should be sending: while a scan runs or a request
-// waits for its answer.
+// waits for its answer without a limit; a limited wait ends by its time-out.
 #pragma once
 
 #include "lidar/applet/answer_shape.h"

@@ -47,7 +47,7 @@ public:
     // resets the protocol. ResultOk.
     virtual Result sendOpening();
     // The driver's word that the lidar should be sending (a scan runs or a
-    // request waits for its answer); a transport that sees a lost link only
+    // request waits for its answer without a limit); a transport that sees a lost link only
     // as silence watches for it meanwhile. Any thread.
     virtual void expectData(bool) {}
     virtual void start();

@@ -156,6 +156,22 @@ TEST_F(TcpLidarTest, without_extended_information_the_firmware_text_has_the_defa
     EXPECT_EQ(lidar->getFirmwareBuildTime().toStdString(), "?? ??");
 }
 
+// The receive thread looks for silence once a second, so the short silence
+// time-out is overdue well before the unanswered request's wait ends.
+TEST_F(TcpLidarTest, a_request_unanswered_past_the_silence_time_out_times_out_and_keeps_the_link)
+{
+    profile.extendedInfo = false;
+    fake->load(profile);
+    host->setLeastAnswerWait(std::chrono::milliseconds(2500));
+    auto lidar = makeLidar();
+    lidar->setSilenceTimeout(std::chrono::milliseconds(100));
+    StatusRecorder statuses(*lidar);
+    ASSERT_TRUE(lidar->probe()) << "failure kind " << vemo::kairon::pilot_deck::linkFailureOf(*lidar).kind;
+    EXPECT_EQ(lidar->getFirmwareBuildTime().toStdString(), "?? ??") << "the extended information timed out";
+    EXPECT_EQ(host->losses(), 0u);
+    EXPECT_EQ(statuses.statuses(), (std::vector<int>{ILidar::statusConnected, ILidar::statusDisconnected}));
+}
+
 TEST_F(TcpLidarTest, old_firmware_starts_in_its_only_listed_mode)
 {
     profile.model = 0x18;
