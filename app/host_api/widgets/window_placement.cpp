@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -73,14 +74,47 @@ QWidget* shownOwner(QWidget* parent)
     return nullptr;
 }
 
+namespace {
+
+// Names the owner's window as the transient of its window at its first show,
+// once Qt has made the native window and before the window is mapped, when
+// the window manager reads it.
+class TransientOnShow : public QObject {
+public:
+    TransientOnShow(QWidget& window, const QWidget& owner) : QObject(&window), window_(window), owner_(owner.window())
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            if (owner_ != nullptr && window_.windowHandle() != nullptr)
+                window_.windowHandle()->setTransientParent(owner_->windowHandle());
+            window_.removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPointer<const QWidget> owner_;
+};
+
+} // namespace
+
 void makeTransientFor(QWidget& window, const QWidget* owner)
 {
     if (owner == nullptr || owner->window() == &window) return;
-    // Both native windows exist from here on; Qt gives a window its parent's
-    // window as transient only when it makes it.
-    window.winId();
-    owner->window()->winId();
-    window.windowHandle()->setTransientParent(owner->window()->windowHandle());
+    // Qt names the parent's window only when it makes the native window. Not
+    // made here through winId(): that makes every child of the window's parent
+    // a native window of its own, which then takes the parent's clicks and focus.
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setTransientParent(owner->window()->windowHandle());
+        return;
+    }
+    new TransientOnShow(window, *owner);
 }
 
 void fitOnScreen(QWidget& window)

@@ -5,6 +5,7 @@
 // above it), also when it was given no parent or one whose window is hidden.
 #include "host_api/widgets/qt_prompt_runner.h"
 
+#include "program/desktop.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/app/transient_for.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -198,6 +200,95 @@ TEST_F(QtPromptRunnerPlacement, a_dialog_opens_centred_over_the_window_it_belong
     ASSERT_TRUE(shown.seen);
     EXPECT_EQ(shown.frame.topLeft(), QPoint(120, 90));
     EXPECT_EQ(shown.transientFor, tool.winId());
+}
+
+// A form made without a parent, as the map id tool's: a file chosen through Qt's
+// own chooser, then a field of its own to type in.
+class MapIdLikeForm : public QDialog {
+public:
+    explicit MapIdLikeForm(const QString& folder)
+    {
+        setWindowTitle("Set Map Id");
+        auto* form = new QFormLayout(this);
+        auto* select = new QPushButton("Select");
+        form->addRow("Map File:", mapFile);
+        form->addRow(select);
+        form->addRow("New Map Id:", newId);
+        resize(460, 200);
+        connect(select, &QPushButton::clicked, this, [this, folder] {
+            FilePrompt prompt = homeFilePrompt(this, "Select a map file", "*.nvcm");
+            prompt.directory = folder;
+            mapFile->setText(QtPromptRunner().chooseOpenFile(prompt).path);
+        });
+    }
+    QLineEdit* const mapFile = new QLineEdit;
+    QLineEdit* const newId = new QLineEdit;
+};
+
+// Real X input with no window manager, as the program's tour gives it: a click
+// on the field, the X focus given to the window under the pointer.
+bool focusByClick(QLineEdit& field)
+{
+    const QPoint centre = field.mapToGlobal(field.rect().center());
+    click(centre);
+    focusWindowAt(centre);
+    return QTest::qWaitFor([&] { return field.hasFocus(); }, 5000);
+}
+
+TEST_F(QtPromptRunnerPlacement, a_field_of_a_parentless_form_takes_the_focus_once_a_file_chooser_from_it_closed)
+{
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 10000));
+    pilotdeck::test::TempFolder folder;
+    const QString file = QString::fromStdString(folder.file("office.nvcm"));
+    {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    MapIdLikeForm form(QString::fromStdString(folder.path()));
+    bool chooserTyped = false;
+    bool fieldFocused = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer step;
+    // One look at a time from the innermost event loop: the chooser's exec runs inside the click's handler.
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        if (clock.elapsed() > 30000) {
+            step.stop();
+            if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &form)
+                static_cast<QDialog*>(modal)->reject();
+            form.reject();
+            return;
+        }
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (!chooserTyped && modal == &form && form.isActiveWindow() && form.mapFile->text().isEmpty()) {
+            auto* select = form.findChild<QPushButton*>();
+            click(select->mapToGlobal(select->rect().center()));
+            return;
+        }
+        if (!chooserTyped && modal != nullptr && modal != &form && modal->isActiveWindow()) {
+            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr || !focusByClick(*name)) return;
+            chooserTyped = true;
+            pressKeys({"ctrl+a"});
+            typeText(file);
+            pressKeys({"Return"});
+            return;
+        }
+        if (chooserTyped && modal == &form && !form.mapFile->text().isEmpty()) {
+            step.stop();
+            fieldFocused = focusByClick(*form.newId);
+            QGuiApplication::primaryScreen()->grabWindow(0).copy(0, 0, 1280, 900).save(
+                screenshotPath("map_id_form_after_file_chooser.png"));
+            form.reject();
+        }
+    });
+    step.start(200);
+    QtPromptRunner().runDialog(form);
+    step.stop();
+    ASSERT_TRUE(chooserTyped) << "the chooser never took the path";
+    EXPECT_EQ(form.mapFile->text(), file);
+    EXPECT_TRUE(fieldFocused) << "the form's field never took the focus";
 }
 
 } // namespace
