@@ -10,10 +10,37 @@
 #include <QMenu>
 
 namespace vemo::kairon::pilot_deck {
+namespace {
+
+// Runs the dialog centred over the window it belongs to and as that window's
+// transient, also when it was made with no parent or in a window that is
+// hidden or closed (Qt centres it over that, or the window manager puts it in
+// a corner). One its caller placed, beside a point or a strip, stays there.
+int execOverOwner(QDialog& dialog)
+{
+    QWidget* const owner = shownOwner(dialog.parentWidget());
+    makeTransientFor(dialog, owner);
+    const bool placedByCaller = dialog.testAttribute(Qt::WA_Moved);
+    // Modal from the first show, as exec would show it: a dialog already shown
+    // stays modeless through exec.
+    const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.show();
+    if (!placedByCaller) {
+        // At its final size, which a box takes only once shown.
+        QCoreApplication::sendPostedEvents(&dialog, QEvent::LayoutRequest);
+        placeSecondaryWindow(dialog, owner);
+    }
+    const int result = dialog.exec();
+    dialog.setAttribute(Qt::WA_ShowModal, wasModal);
+    return result;
+}
+
+} // namespace
 
 QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt& prompt)
 {
-    // The window it belongs to keeps it above itself, as its transient.
+    // Made in the window it belongs to, which keeps it above itself.
     QWidget* const owner = shownOwner(prompt.parent);
     QMessageBox box(prompt.icon, shownText(prompt.title), shownText(prompt.text), prompt.buttons, owner);
     // Titles and texts come from robots and plug-ins: never rich text.
@@ -23,11 +50,7 @@ QMessageBox::StandardButton QtPromptRunner::askMessageBox(const MessageBoxPrompt
     for (const auto& [button, text] : prompt.buttonTexts) {
         if (QAbstractButton* shown = box.button(button)) shown->setText(text);
     }
-    // Centred over that window at its final size, which Qt's box takes only once shown.
-    box.show();
-    QCoreApplication::sendPostedEvents(&box, QEvent::LayoutRequest);
-    placeSecondaryWindow(box, owner);
-    box.exec();
+    execOverOwner(box);
     return box.standardButton(box.clickedButton());
 }
 
@@ -35,7 +58,7 @@ namespace {
 
 FileChoice chosenFile(FileChooserDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (execOverOwner(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {dialog.selectedFiles().front(), dialog.selectedNameFilter()};
 }
 
@@ -61,7 +84,7 @@ FileChoice QtPromptRunner::askSaveFile(const FilePrompt& prompt)
 
 int QtPromptRunner::runDialog(QDialog& dialog)
 {
-    return dialog.exec();
+    return execOverOwner(dialog);
 }
 
 QAction* QtPromptRunner::runMenu(QMenu& menu, const QPoint& globalPosition)

@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -28,8 +30,10 @@ void applyFrame(QWidget& window, const QRect& placed, const QMargins& frame)
         window.setMinimumSize(window.minimumSize().boundedTo(size));
         window.resize(size);
     }
-    // A window's position is that of its frame.
-    window.move(placed.topLeft());
+    // A window's position is that of its frame, but for one shown and not yet
+    // framed, whose position Qt gives to the window itself.
+    const bool unframed = window.isVisible() && windowFrameMargins(window).isNull();
+    window.move(placed.topLeft() + (unframed ? QPoint(frame.left(), frame.top()) : QPoint()));
 }
 
 } // namespace
@@ -68,6 +72,49 @@ QWidget* shownOwner(QWidget* parent)
     for (QWidget* window : windows)
         if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr) return window;
     return nullptr;
+}
+
+namespace {
+
+// Names the owner's window as the transient of its window at its first show,
+// once Qt has made the native window and before the window is mapped, when
+// the window manager reads it.
+class TransientOnShow : public QObject {
+public:
+    TransientOnShow(QWidget& window, const QWidget& owner) : QObject(&window), window_(window), owner_(owner.window())
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            if (owner_ != nullptr && window_.windowHandle() != nullptr)
+                window_.windowHandle()->setTransientParent(owner_->windowHandle());
+            window_.removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPointer<const QWidget> owner_;
+};
+
+} // namespace
+
+void makeTransientFor(QWidget& window, const QWidget* owner)
+{
+    if (owner == nullptr || owner->window() == &window) return;
+    // Qt names the parent's window only when it makes the native window. Not
+    // made here through winId(): that makes every child of the window's parent
+    // a native window of its own, which then takes the parent's clicks and focus.
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setTransientParent(owner->window()->windowHandle());
+        return;
+    }
+    new TransientOnShow(window, *owner);
 }
 
 void fitOnScreen(QWidget& window)

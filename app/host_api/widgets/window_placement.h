@@ -36,6 +36,12 @@ void placeSecondaryWindow(QWidget& window, const QWidget* anchor);
 // when no window is shown.
 QWidget* shownOwner(QWidget* parent);
 
+// Makes window, from its next show, the transient of owner's window, which the
+// window manager then keeps it above, whatever window its parent lies in: a
+// dialog made without a parent, or in a window that closed since, is otherwise
+// kept above none of ours. Nothing for a null owner or one in window itself.
+void makeTransientFor(QWidget& window, const QWidget* owner);
+
 // Shrinks the window, its least size with it, and moves it the least, so that
 // its frame lies inside the available geometry of its screen; a window that
 // fits stays as it is. Once shown, the window manager's frame counts too.

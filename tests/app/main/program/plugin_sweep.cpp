@@ -41,45 +41,6 @@ boost::shared_ptr<IWorkmode> currentWorkmode()
     return workspace ? workspace->currentWorkmode() : nullptr;
 }
 
-// A left-button drag across the room's free part, handed to the current
-// workmode as the map view would: a drawing mode then asks for its area's
-// details, a POI mode for its point's, and a move takes what lies where the
-// drag starts.
-void dragAcrossTheMap()
-{
-    const auto workspace = theWorkspace();
-    const auto mode = currentWorkmode();
-    if (!mode || !workspace) return;
-    const auto at = [&workspace](float mapX, float mapY) {
-        WorkmodeMouseEvent event;
-        MapPoint map;
-        map.x = mapX;
-        map.y = mapY;
-        QPoint screen;
-        if (!workspace->mapToScreen(map, screen)) return event;
-        event.x = screen.x();
-        event.y = screen.y();
-        event.mapX = mapX;
-        event.mapY = mapY;
-        event.mapValid = true;
-        return event;
-    };
-    WorkmodeMouseEvent from = at(-3.2f, 1.0f);
-    from.button = from.buttons = WorkmodeMouseButton::Left;
-    // The trail's copies are taken before the drag's button is set.
-    WorkmodeMouseEvent to = at(-1.2f, 2.0f);
-    to.buttons = WorkmodeMouseButton::Left;
-    to.previousX = from.x;
-    to.previousY = from.y;
-    const WorkmodeDragTrail trail{from, to};
-    mode->onMousePress(from);
-    to.button = WorkmodeMouseButton::Left;
-    if (!mode->onMouseDrag(to, trail)) mode->onMouseMove(to);
-    to.buttons = WorkmodeMouseButton::None;
-    mode->onMouseRelease(to);
-    QApplication::processEvents();
-}
-
 // Neither the robot's error nor its refusal.
 bool taken(const Json::Value& result)
 {
@@ -119,6 +80,42 @@ std::set<QDockWidget*> visibleDocks(QWidget& window)
 }
 
 } // namespace
+
+void dragAcrossTheMap()
+{
+    const auto workspace = theWorkspace();
+    const auto mode = currentWorkmode();
+    if (!mode || !workspace) return;
+    const auto at = [&workspace](float mapX, float mapY) {
+        WorkmodeMouseEvent event;
+        MapPoint map;
+        map.x = mapX;
+        map.y = mapY;
+        QPoint screen;
+        if (!workspace->mapToScreen(map, screen)) return event;
+        event.x = screen.x();
+        event.y = screen.y();
+        event.mapX = mapX;
+        event.mapY = mapY;
+        event.mapValid = true;
+        return event;
+    };
+    WorkmodeMouseEvent from = at(-3.2f, 1.0f);
+    from.button = from.buttons = WorkmodeMouseButton::Left;
+    // The trail's copies are taken before the drag's button is set.
+    WorkmodeMouseEvent to = at(-1.2f, 2.0f);
+    to.buttons = WorkmodeMouseButton::Left;
+    to.previousX = from.x;
+    to.previousY = from.y;
+    const WorkmodeDragTrail trail{from, to};
+    mode->onMousePress(from);
+    to.button = WorkmodeMouseButton::Left;
+    if (!mode->onMouseDrag(to, trail)) mode->onMouseMove(to);
+    to.buttons = WorkmodeMouseButton::None;
+    mode->onMouseRelease(to);
+    QApplication::processEvents();
+}
+
 
 int linkShippedPlugins(const QString& plugins)
 {

@@ -44,6 +44,12 @@ boost::shared_ptr<ICommand> commandById(const std::string& id);
 // The window's object name, else its class name.
 QString windowName(const QWidget& window);
 
+// A left-button drag across the room's free part, handed to the current
+// workmode as the map view would: a drawing mode then asks for its area's
+// details, a POI mode for its point's, and a move takes what lies where the
+// drag starts.
+void dragAcrossTheMap();
+
 // Saves the screen inside the window's frame as name in the screenshot folder.
 void saveWindow(QWidget& window, const QString& name);
 
