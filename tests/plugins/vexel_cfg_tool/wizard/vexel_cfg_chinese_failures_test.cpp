@@ -262,6 +262,8 @@ TEST_F(VexelCfgChineseFailuresTest, a_read_answered_after_the_deadline_is_a_warn
         now += 60000;
         QTest::qWait(3 * tick);  // three of the counter's ticks, had it gone on
         timeLater = form.connecting().elapsedText();
+        // The box hides the time: the wizard alone as well.
+        pictureOnSmallScreen(form, "vexelcfg_zh_read_late_wizard_behind_box_1024x768");
         EXPECT_FALSE(test::saveBoxOverWindow(box, &form, QRect(QPoint(0, 0), smallScreen), smallScreen,
                                              "vexelcfg_zh_read_late_wizard_1024x768")
                          .empty());
