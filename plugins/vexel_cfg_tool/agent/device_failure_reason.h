@@ -11,8 +11,8 @@ namespace vemo::kairon::pilot_deck {
 
 // The whole request went out (requestSent) and then its answer was lost: it
 // timed out, never came, broke off or was cut short. The device may have done
-// what it was asked; only reading it back tells. Anything else that failed
-// ended before the device had the request.
+// what it was asked; only reading it back tells. Any other failed transfer
+// either never got the whole request to the device or brought its answer.
 bool answerLost(int curlCode, bool requestSent);
 
 // curlCode 0: the device answered with status (not 200). A time-out here is

@@ -21,6 +21,7 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
