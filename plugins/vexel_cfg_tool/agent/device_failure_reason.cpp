@@ -23,6 +23,7 @@ const char* reasonOf(int curlCode)
     case CURLE_PARTIAL_FILE:
         return QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
                                  "The device at %1 closed the connection.");
+    case CURLE_OPERATION_TIMEDOUT:  // connecting, before anything was sent
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_URL_MALFORMAT:
@@ -35,6 +36,19 @@ const char* reasonOf(int curlCode)
 }
 
 } // namespace
+
+bool answerLost(int curlCode, bool requestSent)
+{
+    switch (static_cast<CURLcode>(curlCode)) {
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return requestSent;
+    default:
+        return false;
+    }
+}
 
 QString deviceFailureReason(const std::string& host, int curlCode, long status)
 {
@@ -56,6 +70,14 @@ QString deviceTimeoutSentence(const std::string& host, bool change)
                : QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
                                    "The device at %1 did not answer in time. Read the device again.");
     return translated(text).arg(QString::fromStdString(host));
+}
+
+QString deviceClosedBeforeAnswerSentence(const std::string& host)
+{
+    return translated(QT_TRANSLATE_NOOP("vemo::kairon::pilot_deck::VexelCfgDeviceAgent",
+                                        "The device at %1 closed the connection before it answered. The change may "
+                                        "still take effect: read the device again to check."))
+        .arg(QString::fromStdString(host));
 }
 
 QString deviceNotJsonReason(const std::string& host)

@@ -184,6 +184,7 @@ int VexelCfgDeviceAgent::performRequest(const request_t& request, response_t& re
     for (const std::string& line : result.headerLines)
         response.header += line + "\r\n";
     response.body.assign(result.body.begin(), result.body.end());
+    response.requestSent = result.requestSent;
     if (result.outcome == system::util::HttpsTransferOutcome::completed)
         response.status = result.status;
     else if (result.outcome == system::util::HttpsTransferOutcome::failed)
@@ -212,10 +213,13 @@ void VexelCfgDeviceAgent::reportFailure(const char* what, const std::string& hos
                                         const response_t& response, int result, bool change)
 {
     const char* text = result == 2 ? canceledText : failedText;
-    const bool late = result == 1 && curlCode == CURLE_OPERATION_TIMEDOUT;
+    const bool timedOut = curlCode == CURLE_OPERATION_TIMEDOUT;
+    // A read whose answer was cut off plainly failed; a change may have been made.
+    const bool late = result == 1 && answerLost(curlCode, response.requestSent) && (change || timedOut);
     if (result == 1) {
-        const QString sentence =
-            late ? deviceTimeoutSentence(host, change) : deviceFailureReason(host, curlCode, response.status);
+        const QString sentence = !late      ? deviceFailureReason(host, curlCode, response.status)
+                                 : timedOut ? deviceTimeoutSentence(host, change)
+                                            : deviceClosedBeforeAnswerSentence(host);
         setFailure(response.error.empty() ? tr("HTTP status %1").arg(response.status).toStdString() : response.error,
                    sentence, late);
         if (!response.error.empty())
@@ -251,7 +255,7 @@ bool VexelCfgDeviceAgent::unanswered() const
 QString VexelCfgDeviceAgent::outcomeText(const QString& failed) const
 {
     std::lock_guard<std::mutex> lock(failureMutex_);
-    return unanswered_ ? failureSentence_ : resultWithReason(failed, failureSentence_);
+    return resultWithReason(failed, failureSentence_);
 }
 
 void VexelCfgDeviceAgent::setFailure(std::string reason, QString sentence, bool unanswered)

@@ -3,9 +3,10 @@
 // configuration. Each operation runs on a worker thread of its own (one at a
 // time: a new one cancels and waits for the running one), may drive the main
 // window's progress panel, can be cancelled, and reports by one signal with a
-// result: 0 success, 1 failure, 2 cancelled. A device that took the request
-// and did not answer in time gives 1 too, but that is never said as failed:
-// the device may have done what it was asked. Signals are emitted on the worker
+// result: 0 success, 1 failure, 2 cancelled. A change that reached the device
+// and lost its answer (timed out or cut off) gives 1 too, and a read that timed
+// out: after "Failed." they say that the device may have done what it was
+// asked and to read it again, as a warning. Signals are emitted on the worker
 // thread; GUI receivers get them through queued connections. The device's REST
 // interface has no authentication: upload and reset are only ever issued from
 // a user's action. Public operations on the GUI thread.
@@ -56,6 +57,7 @@ public:
         std::string error;   // libcurl's text of a failed transfer
         std::string header;  // every header line as received
         std::string body;
+        bool requestSent = false;  // all of the request went out: a lost answer leaves its outcome unknown
     };
 
     // The main service, or null when absent; called on the GUI and worker threads.
@@ -90,11 +92,12 @@ public:
     // The same in the operator's language, naming the device's address:
     // "Nothing is listening at http://10.0.0.5:8080." Any thread.
     QString failureSentence() const;
-    // The last operation's device took the request and did not answer in
-    // time: whether it did what it was asked is unknown. Any thread.
+    // The last operation's request reached the device and its answer did not
+    // come: a change whose answer timed out or was cut off, a read that timed
+    // out. Whether the device did what it was asked is unknown, so windows
+    // warn. Any thread.
     bool unanswered() const;
-    // A window's words for a result 1: failed and the sentence below it, or
-    // the sentence alone when unanswered. Any thread.
+    // A window's words for a result 1: failed and the sentence below it. Any thread.
     QString outcomeText(const QString& failed) const;
 
     bool hasHost() const { return hasHost_; }

@@ -164,9 +164,11 @@ void VexelCfgBatchUploadForm::onSigResultUploadConfig(int result)
 
 void VexelCfgBatchUploadForm::report(int result, const QString& canceled, const QString& failed)
 {
+    // The attempt's time ends with its result, not when its box is closed.
+    stopElapsedTimer();
     const VexelCfgDeviceAgent& agent = *controller_->deviceAgent();
     const QString text = result == 2 ? canceled : agent.outcomeText(failed);
-    // Cancelled, or the device did not answer in time: nothing is known to have failed.
+    // Cancelled, or the device's answer was lost: nothing is known to have failed.
     const bool warning = result == 2 || agent.unanswered();
     if (result == 2) {
         showStatus(text);

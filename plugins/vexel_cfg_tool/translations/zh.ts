@@ -407,6 +407,10 @@ Device: %2</source>
         <source>The configuration the device at %1 sent is not JSON.</source>
         <translation>%1 处的设备发送的配置不是 JSON 格式。</translation>
     </message>
+    <message>
+        <source>The device at %1 closed the connection before it answered. The change may still take effect: read the device again to check.</source>
+        <translation>%1 处的设备在响应前关闭了连接，更改可能仍会生效：请重新读取设备以确认。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::VexelCfgFileFailure</name>

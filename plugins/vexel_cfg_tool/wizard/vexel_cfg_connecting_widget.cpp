@@ -75,6 +75,7 @@ void VexelCfgConnectingWidget::onSigResultGetHostInfo_(int result, const QString
     VexelCfgDeviceAgent* agent = controller_->deviceAgent();
     agent->hideProgress();
     if (result != 0) {
+        stopTimer();
         if (result == 1)
             showFailure(host);
         end();
@@ -90,6 +91,8 @@ void VexelCfgConnectingWidget::onSigResultGetHostInfo_(int result, const QString
 void VexelCfgConnectingWidget::onSigResultGetConfig_(int result, const Json::Value& configuration)
 {
     QObject::disconnect(pending_);
+    // The wait is over: neither the time nor the step goes on behind a box.
+    stopTimer();
     if (result != 0) {
         if (result == 1)
             showFailure(host_);
@@ -101,7 +104,7 @@ void VexelCfgConnectingWidget::onSigResultGetConfig_(int result, const Json::Val
     if (error.isEmpty())
         success = true;
     else
-        showCriticalMessage(this, tr("Error"), tr("%1\nDevice: %2").arg(error, host_));
+        showLoadFailure(tr("Error"), tr("%1\nDevice: %2").arg(error, host_));
     end();
 }
 
@@ -124,7 +127,14 @@ void VexelCfgConnectingWidget::showFailure(const QString& host)
     prompt.text = agent.outcomeText(tr("Failed."));
     prompt.detailedText = host + ": " + QString::fromStdString(agent.failureReason());
     prompt.parent = this;
+    status_->setText(prompt.text);
     PromptRunner::current().askMessageBox(prompt);
+}
+
+void VexelCfgConnectingWidget::showLoadFailure(const QString& title, const QString& text)
+{
+    status_->setText(text);
+    showCriticalMessage(this, title, text);
 }
 
 void VexelCfgConnectingWidget::stopTimer()

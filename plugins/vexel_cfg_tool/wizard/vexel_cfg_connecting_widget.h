@@ -46,8 +46,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // A failed query (not a cancelled one), with the device and the reason as details.
+    // A failed query (not a cancelled one), with the device and the reason as
+    // details; its text takes the step's place behind the box.
     void showFailure(const QString& host);
+    // The same for a configuration the working data refused.
+    void showLoadFailure(const QString& title, const QString& text);
     void stopTimer();
     void end();
 

@@ -103,6 +103,11 @@ struct HttpsTransferResult {
     // lines and line ends included, also those of a failed transfer.
     std::vector<std::string> receivedHeaderLines;
     std::vector<uint8_t> body;
+    // The whole request, its header and every byte of its body, was handed to
+    // the connection (on the last redirect's pass). A failure after it, an
+    // answer timed out, missing or cut off, leaves unknown what the peer did
+    // with the request; a failure before it means the peer cannot have acted on it.
+    bool requestSent = false;
 };
 
 } // namespace vemo::system::util

@@ -16,13 +16,15 @@
 
 namespace {
 
-const char* const usage = "usage: pilotdeck_fake_device --port N [--delay-ms MS]\n"
+const char* const usage = "usage: pilotdeck_fake_device --port N [--delay-ms MS] [--close-after-taking]\n"
                           "Serves the simulated configurable device on 127.0.0.1 port N until interrupted,\n"
-                          "answering each request MS milliseconds after it has done what it asks (default 0).\n";
+                          "answering each request MS milliseconds after it has done what it asks (default 0),\n"
+                          "or, with --close-after-taking, closing the connection after it without an answer.\n";
 
 struct Options {
     uint16_t port = 0;
     long delayMs = 0;
+    bool closeAfterTaking = false;
 };
 
 Options optionsOf(int argc, char** argv)
@@ -31,6 +33,11 @@ Options optionsOf(int argc, char** argv)
     bool hasPort = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
+        if (name == "--close-after-taking") {
+            options.closeAfterTaking = true;
+            --i;  // a flag without a value
+            continue;
+        }
         if (i + 1 >= argc)
             throw std::invalid_argument(name + " needs a value");
         if (name == "--port") {
@@ -76,7 +83,10 @@ int main(int argc, char** argv)
         std::cerr << "pilotdeck_fake_device: cannot listen on 127.0.0.1:" << options.port << ": " << e.what() << "\n";
         return 1;
     }
-    pilotdeck::test::serveSimulatedDevice(*device)->answerAfter(std::chrono::milliseconds(options.delayMs));
+    const auto presence = pilotdeck::test::serveSimulatedDevice(*device);
+    presence->answerAfter(std::chrono::milliseconds(options.delayMs));
+    if (options.closeAfterTaking)
+        presence->closeAfterTaking();
     std::cout << "fake device at http://127.0.0.1:" << device->port() << std::endl;
     int taken = 0;
     sigwait(&signals, &taken);

@@ -72,6 +72,8 @@ std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& dev
             if (presence->gone())
                 return noAnswer();
             FakeRestReply reply = answer(request);
+            if (presence->closesAfterTaking(false))
+                reply = noAnswer();
             reply.delay = presence->answerDelay(false);
             return reply;
         });
@@ -87,7 +89,7 @@ std::shared_ptr<SimulatedDevicePresence> serveSimulatedDevice(FakeRestRobot& dev
             return noAnswer();
         std::lock_guard<std::mutex> lock(state->mutex);
         state->configuration = request.body;
-        FakeRestReply reply = ok();
+        FakeRestReply reply = presence->closesAfterTaking(true) ? noAnswer() : ok();
         reply.delay = presence->answerDelay(true);
         return reply;
     });

@@ -24,7 +24,9 @@ const std::string& simulatedDeviceConfiguration();
 // request and closes the connection without an answer, as a device switched
 // off mid-request does, and changes nothing it holds. Slow, it does what it is
 // asked at once and sends its answer that much later, as a busy device does.
-// Any thread.
+// Closing after taking, it does what it is asked and closes the connection
+// without an answer (as late as it would have answered), as a device that
+// restarts on a change does. Any thread.
 class SimulatedDevicePresence {
 public:
     // Every answer that much later, or with uploadsOnly those to an upload.
@@ -37,10 +39,17 @@ public:
     {
         return std::chrono::milliseconds(upload ? uploadDelayMs_.load() : delayMs_.load());
     }
+    // Every request, or with uploadsOnly each upload, done and then left unanswered.
+    void closeAfterTaking(bool uploadsOnly = false)
+    {
+        closesAfterUpload_ = true;
+        closesAfterOther_ = !uploadsOnly;
+    }
+    bool closesAfterTaking(bool upload) const { return upload ? closesAfterUpload_.load() : closesAfterOther_.load(); }
     void goAway() { gone_ = true; }
     // Goes away as the next upload arrives, before it takes it.
     void goAwayOnUpload() { leavesOnUpload_ = true; }
-    void comeBack() { gone_ = leavesOnUpload_ = false; }
+    void comeBack() { gone_ = leavesOnUpload_ = closesAfterUpload_ = closesAfterOther_ = false; }
     bool gone() const { return gone_; }
     // The device's side of an upload's arrival.
     void uploadArrives()
@@ -52,6 +61,8 @@ public:
 private:
     std::atomic<bool> gone_{false};
     std::atomic<bool> leavesOnUpload_{false};
+    std::atomic<bool> closesAfterUpload_{false};
+    std::atomic<bool> closesAfterOther_{false};
     std::atomic<int64_t> delayMs_{0};
     std::atomic<int64_t> uploadDelayMs_{0};
 };

@@ -77,6 +77,7 @@ HttpsTransferRecord::HttpsTransferRecord(HttpsTransfer transfer, const HttpsClie
       reusable_(!transfer.upload && !transfer.caPath && transfer.pinnedPublicKey.empty() && transfer.resolve.empty()),
       keepReceived_(transfer.keepReceivedHeaderLines),
       upload_(transfer.upload),
+      bodyBytes_(transfer.upload ? transfer.upload->length.value_or(0) : transfer.body.size()),
       totalTimeout_(transfer.totalTimeout),
       body_(transfer.maxBodyBytes),
       owner_(std::move(owner)),
@@ -217,6 +218,7 @@ bool HttpsTransferRecord::rewindUpload(uint64_t position)
     if (uploadFile_ == nullptr || (upload_->length && position > *upload_->length))
         return false;
     uploadSent_ = position;
+    uploadEnded_ = false;
     return fseeko(uploadFile_, static_cast<off_t>(upload_->offset + position), SEEK_SET) == 0;
 }
 
@@ -233,6 +235,7 @@ std::size_t HttpsTransferRecord::onUpload(char* data, std::size_t size, std::siz
     if (n < wanted && std::ferror(record->uploadFile_))
         return CURL_READFUNC_ABORT;
     record->uploadSent_ += n;
+    record->uploadEnded_ = n == 0;
     return n;
 }
 
@@ -397,7 +400,24 @@ HttpsTransferResult HttpsTransferRecord::takeResult(CURLcode code)
     result.headerLines = headers_.takeLines();
     result.receivedHeaderLines = std::move(received_);
     result.body = body_.take();
+    result.requestSent = requestSent();
     return result;
+}
+
+// libcurl counts what it wrote to the connection: the request line and header
+// (with any body sent along) as the request size, every body byte as uploaded.
+bool HttpsTransferRecord::requestSent() const
+{
+    long requestBytes = 0;
+    if (easy_ == nullptr || curl_easy_getinfo(easy_, CURLINFO_REQUEST_SIZE, &requestBytes) != CURLE_OK ||
+        requestBytes <= 0)
+        return false;
+    // A chunked body's length is known only when its read reaches the end.
+    if (upload_ && !upload_->length)
+        return uploadEnded_;
+    curl_off_t bodyBytes = 0;
+    return curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &bodyBytes) == CURLE_OK &&
+           static_cast<uint64_t>(bodyBytes) >= bodyBytes_;
 }
 
 } // namespace vemo::system::util::detail

@@ -73,6 +73,8 @@ private:
     bool buildHeaderList();
     bool setUpUpload(const HttpsUpload& upload);
     bool rewindUpload(uint64_t position);
+    // See HttpsTransferResult::requestSent.
+    bool requestSent() const;
     // Keeps the Content-Length of the header block arriving; a status line starts a block.
     void noteAnnouncedLength(const char* data, std::size_t size);
     // False when the header block just completed announces a body past the limit.
@@ -96,6 +98,8 @@ private:
     boost::optional<HttpsUpload> upload_;
     std::FILE* uploadFile_ = nullptr;
     uint64_t uploadSent_ = 0;
+    bool uploadEnded_ = false;  // the read callback reached the body's end
+    uint64_t bodyBytes_;        // of a body of known length
     std::chrono::milliseconds totalTimeout_;  // 0: no bound
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     int redirects_ = 0;

@@ -46,7 +46,7 @@ TEST_F(VexelCfgUploadLatePanelTest, an_upload_answered_after_the_deadline_ends_i
     form->uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !main->journalOf("setProgressWarning").empty(); }, waitMs));
     const std::string said =
-        deviceAddress() + " 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。";
+        "失败。\n" + deviceAddress() + " 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。";
     const std::vector<std::string> journal = main->journal();
     ASSERT_GE(journal.size(), 3u);
     EXPECT_THAT(std::vector<std::string>(journal.end() - 3, journal.end()),

@@ -199,6 +199,9 @@ TEST_F(VexelCfgDeviceAgentTest, configuration_bodies)
 
 // Each way a device fails: the progress panel keeps "Failed." and says after it
 // what happened, naming the device; libcurl's or the parser's text is the reason.
+// An upload that went out whole and lost its answer is not known to have
+// failed: the device that went away as it came took nothing, yet only reading
+// it back could tell.
 TEST_F(VexelCfgDeviceAgentTest, failures_say_what_happened_at_which_device)
 {
     enum class Step { hostInfo, read, upload };
@@ -208,6 +211,7 @@ TEST_F(VexelCfgDeviceAgentTest, failures_say_what_happened_at_which_device)
         std::function<void(FakeRestRobot&, pilotdeck::test::SimulatedDevicePresence&)> fail;
         const char* sentence;  // %1: the device's address
         const char* reason;    // the start of the raw text
+        const char* shown = "setProgressError";
     };
     const Row rows[] = {
         {"nothing listening", Step::hostInfo, {}, "Nothing is listening at %1.", "Couldn't connect to server"},
@@ -216,7 +220,9 @@ TEST_F(VexelCfgDeviceAgentTest, failures_say_what_happened_at_which_device)
          "The device at %1 closed the connection.", "Server returned nothing"},
         {"gone while uploading", Step::upload,
          [](FakeRestRobot&, pilotdeck::test::SimulatedDevicePresence& presence) { presence.goAwayOnUpload(); },
-         "The device at %1 closed the connection.", "Server returned nothing"},
+         "The device at %1 closed the connection before it answered. The change may still take effect: read the "
+         "device again to check.",
+         "Server returned nothing", "setProgressWarning"},
         {"refused", Step::upload,
          [](FakeRestRobot& device, pilotdeck::test::SimulatedDevicePresence&) {
              device.on("PUT", uploadTarget, FakeRestRobot::reply(503));
@@ -251,7 +257,7 @@ TEST_F(VexelCfgDeviceAgentTest, failures_say_what_happened_at_which_device)
         EXPECT_THAT(results.lines.back(), ::testing::StartsWith(failed[static_cast<int>(row.step)]));
         const std::string sentence = QString(row.sentence).arg(QString::fromStdString(address)).toStdString();
         EXPECT_EQ(agent->failureSentence().toStdString(), sentence);
-        EXPECT_EQ(main->journal().back(), "setProgressError Failed.\n" + sentence);
+        EXPECT_EQ(main->journal().back(), std::string(row.shown) + " Failed.\n" + sentence);
         EXPECT_EQ(agent->failureReason().rfind(row.reason, 0), 0u) << agent->failureReason();
         if (row.step == Step::upload) {
             // A device that went away took nothing.
@@ -274,9 +280,9 @@ TEST_F(VexelCfgDeviceAgentTest, a_slow_reply_is_waited_for)
 }
 
 // A device that takes a request and answers after the deadline may have done
-// what it was asked: the panel warns, says so and what to do, and never says
-// failed; the upload it did answer late was taken.
-TEST_F(VexelCfgDeviceAgentTest, a_request_answered_after_its_deadline_is_not_said_as_failed)
+// what it was asked: after "Failed." the panel warns, says so and what to do;
+// the upload it did answer late was taken.
+TEST_F(VexelCfgDeviceAgentTest, a_request_answered_after_its_deadline_is_said_as_unknown)
 {
     FakeRestRobot device;
     const auto presence = pilotdeck::test::serveSimulatedDevice(device);
@@ -310,12 +316,10 @@ TEST_F(VexelCfgDeviceAgentTest, a_request_answered_after_its_deadline_is_not_sai
         EXPECT_EQ(lateResults.lines.back(), row.result);
         const std::string sentence = QString(row.sentence).arg(QString::fromStdString(address)).toStdString();
         EXPECT_TRUE(late.unanswered());
-        EXPECT_EQ(late.outcomeText("Failed.").toStdString(), sentence);
+        EXPECT_EQ(late.outcomeText("Failed.").toStdString(), "Failed.\n" + sentence);
         const std::vector<std::string> journal = main->journal();
         ASSERT_GE(journal.size(), shown + 1);
-        EXPECT_EQ(journal.back(), "setProgressWarning " + sentence);
-        for (std::size_t i = shown; i < journal.size(); ++i)
-            EXPECT_EQ(journal[i].find("Failed"), std::string::npos) << journal[i];
+        EXPECT_EQ(journal.back(), "setProgressWarning Failed.\n" + sentence);
         EXPECT_EQ(late.failureReason().rfind("Timeout was reached", 0), 0u) << late.failureReason();
     }
     presence->answerAfter(std::chrono::milliseconds(0));
@@ -331,6 +335,71 @@ TEST_F(VexelCfgDeviceAgentTest, a_request_answered_after_its_deadline_is_not_sai
     EXPECT_FALSE(late.unanswered());
     EXPECT_EQ(late.outcomeText("Failed.").toStdString(),
               "Failed.\nThe device at " + address + " closed the connection.");
+}
+
+// A change that went out whole and then lost its answer may have been made:
+// said as unknown after "Failed.", and the device did make it. One that never
+// went out, nothing listening at the port, plainly failed.
+TEST_F(VexelCfgDeviceAgentTest, a_change_whose_answer_is_lost_after_it_went_out_is_unknown)
+{
+    const Json::Value changed = parseJson(R"({"kairond": {"motion": {"max_speed": 0.3}}})");
+    const struct {
+        const char* label;
+        bool deviceThere;
+        std::function<void(VexelCfgDeviceAgent&)> start;
+        const char* result;
+        const char* said;  // %1: the device's address
+        const char* shown;
+        bool unknown;
+    } rows[] = {
+        {"upload taken, then closed", true, [&](VexelCfgDeviceAgent& a) { a.uploadConfig(nullptr, changed, true); },
+         "upload 1",
+         "Failed.\nThe device at %1 closed the connection before it answered. The change may still take effect: "
+         "read the device again to check.",
+         "setProgressWarning", true},
+        {"reset taken, then closed", true, [](VexelCfgDeviceAgent& a) { a.resetHostConfig(nullptr, true); }, "reset 1",
+         "Failed.\nThe device at %1 closed the connection before it answered. The change may still take effect: "
+         "read the device again to check.",
+         "setProgressWarning", true},
+        {"upload to nothing", false, [&](VexelCfgDeviceAgent& a) { a.uploadConfig(nullptr, changed, true); },
+         "upload 1", "Failed.\nNothing is listening at %1.", "setProgressError", false},
+        {"reset to nothing", false, [](VexelCfgDeviceAgent& a) { a.resetHostConfig(nullptr, true); }, "reset 1",
+         "Failed.\nNothing is listening at %1.", "setProgressError", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        auto device = std::make_unique<FakeRestRobot>();
+        const auto presence = pilotdeck::test::serveSimulatedDevice(*device);
+        const std::string address = "http://127.0.0.1:" + std::to_string(device->port());
+        const std::size_t before = results.lines.size();
+        agent->getHostInfo(nullptr, QString::fromStdString(address), false);
+        ASSERT_TRUE(results.waitFor(before + 1));
+        ASSERT_TRUE(agent->hasHost());
+        // Moved off the reset's configuration first, so that a reset taken shows.
+        agent->uploadConfig(nullptr, parseJson(R"({"agent": {}})"), false);
+        ASSERT_TRUE(results.waitFor(before + 2));
+        ASSERT_EQ(results.lines.back(), "upload 0");
+        if (row.deviceThere)
+            presence->closeAfterTaking(/*uploadsOnly=*/false);
+        else
+            device.reset();
+        row.start(*agent);
+        ASSERT_TRUE(results.waitFor(before + 3));
+        EXPECT_EQ(results.lines.back(), row.result);
+        EXPECT_EQ(agent->unanswered(), row.unknown);
+        EXPECT_EQ(main->journal().back(),
+                  std::string(row.shown) + " " + QString(row.said).arg(QString::fromStdString(address)).toStdString());
+        if (!row.deviceThere)
+            continue;
+        // What the device holds now: the change it took.
+        presence->comeBack();
+        agent->getConfig(nullptr, false);
+        ASSERT_TRUE(results.waitFor(before + 4));
+        const Json::Value expected =
+            row.result == std::string("upload 1") ? changed : parseJson(pilotdeck::test::simulatedDeviceConfiguration());
+        EXPECT_EQ(pilotdeck::test::compactJson(parseJson(results.lines.back().substr(9))),
+                  pilotdeck::test::compactJson(expected));
+    }
 }
 
 TEST_F(VexelCfgDeviceAgentTest, cancel_during_a_stalled_reply_gives_2)

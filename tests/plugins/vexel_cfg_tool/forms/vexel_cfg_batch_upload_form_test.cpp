@@ -177,7 +177,9 @@ TEST_F(VexelCfgBatchUploadFormTest, cancel_during_the_host_query_and_during_the_
     EXPECT_EQ(enabled(), ready);
 }
 
-TEST_F(VexelCfgBatchUploadFormTest, failures_are_reported_as_errors)
+// A refusal is an error; an upload that went out and lost its answer may have
+// been taken: a warning, after the form's failed text.
+TEST_F(VexelCfgBatchUploadFormTest, failures_are_reported_as_errors_and_lost_answers_as_warnings)
 {
     load(savedFile());
     const QString host = QString::fromStdString(deviceAddress());
@@ -191,11 +193,13 @@ TEST_F(VexelCfgBatchUploadFormTest, failures_are_reported_as_errors)
     robot.on("PUT", uploadTarget, FakeRestRobot::replyRaw({}));
     form->uploadButton().click();
     ASSERT_TRUE(waitForIdle());
-    const QString closed = "upload to " + host + ", failed.\nThe device at " + host + " closed the connection.";
+    const QString closed = "upload to " + host + ", failed.\nThe device at " + host +
+                           " closed the connection before it answered. The change may still take effect: read the "
+                           "device again to check.";
     EXPECT_EQ(form->statusText(), closed);
     ASSERT_EQ(prompts->boxes().size(), 2u);
-    EXPECT_EQ(prompts->boxes()[1].title, "Error");
-    EXPECT_EQ(prompts->boxes()[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(prompts->boxes()[1].title, "Warning");
+    EXPECT_EQ(prompts->boxes()[1].icon, QMessageBox::Warning);
     EXPECT_EQ(prompts->boxes()[1].text, closed);
     EXPECT_TRUE(prompts->boxes()[1].detailedText.startsWith("Server returned nothing"))
         << prompts->boxes()[1].detailedText.toStdString();

@@ -1,8 +1,9 @@
 // The device tool as a 中文 operator on a 1024 x 768 screen meets its
-// failures: the device gone while the wizard reads it and while the batch
-// form uploads, a device that answers too late, no device at all, a
-// configuration or a tool file that is not JSON, and Qt's open dialog over
-// the wizard beside the program's other file dialogs. Pictures: vexelcfg_zh_*.png.
+// failures: the device gone while the wizard reads it, an address that cannot
+// be reached, an upload the device takes and cuts off, a device that answers
+// too late, no device at all, a configuration or a tool file that is not JSON,
+// and Qt's open dialog over the wizard beside the program's other file
+// dialogs. Pictures: vexelcfg_zh_*.png.
 #include "plugins/vexel_cfg_tool/tool_run_fixture.h"
 
 #include "host_api/widgets/file_chooser_dialog.h"
@@ -20,6 +21,7 @@
 #include "vexel_cfg_tool/forms/vexel_cfg_batch_upload_form.h"
 #include "vexel_cfg_tool/plugin/vexel_cfg_tool_ctrl.h"
 #include "vexel_cfg_tool/tool/vexel_cfg_tool_file.h"
+#include "vexel_cfg_tool/wizard/vexel_cfg_connecting_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_host_widget.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_init_form.h"
 #include "vexel_cfg_tool/wizard/vexel_cfg_mode_selection_widget.h"
@@ -94,22 +96,85 @@ TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_wizard_reads_it)
     pictureOnSmallScreen(form, "vexelcfg_zh_device_gone_wizard_1024x768");
 }
 
-TEST_F(VexelCfgChineseFailuresTest, the_device_gone_while_the_batch_form_uploads)
+// An address typed with a port no device can have.
+TEST_F(VexelCfgChineseFailuresTest, an_address_that_cannot_be_reached_is_named)
+{
+    VexelCfgInitForm& form = openAtModeStep();
+    form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
+    form.referenceLoad().onBtnLoadFromDeviceClicked_();
+    const std::string unreachable = "http://127.0.0.1:99999";
+    form.host().addressEdit().setText(QString::fromStdString(unreachable));
+    form.host().onBtnConfirmClicked_();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(), "失败。\n无法访问地址 " + unreachable + "。");
+    EXPECT_TRUE(lastBox().detailedText.startsWith(QString::fromStdString(unreachable + ": URL using bad")))
+        << lastBox().detailedText.toStdString();
+    form.resize(smallScreen);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveBoxOverWindow(lastBox(), &form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                         "vexelcfg_zh_address_unreachable_1024x768")
+                     .empty());
+}
+
+// A device that takes the upload and closes before it answers may run the new
+// configuration: said as unknown after the form's failed text, the attempt's
+// time stopped at the result however long the box stays up.
+TEST_F(VexelCfgChineseFailuresTest, an_upload_taken_and_then_cut_off_is_said_as_unknown_with_its_time_stopped)
 {
     const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
     pilotdeck::test::TempFolder folder;
     VexelCfgBatchUploadForm& form = openBatchFormAddressed(folder);
     ASSERT_TRUE(prompts->boxes().empty()) << lastBox().text.toStdString();
     const QString address = form.addressEdit().text();
-    presence->goAwayOnUpload();
+    presence->closeAfterTaking(/*uploadsOnly=*/true);
+    const int tick = controller()->timing().elapsedTickMs;
+    QString timeAtBox;
+    QString timeLater;
+    form.resize(smallScreen);
+    form.show();
+    prompts->onBox([&](const MessageBoxPrompt& box) {
+        timeAtBox = form.elapsedText();
+        now += 43000;
+        QTest::qWait(3 * tick);  // three of the counter's ticks, had it gone on
+        timeLater = form.elapsedText();
+        EXPECT_FALSE(test::saveBoxOverWindow(box, &form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                             "vexelcfg_zh_upload_cut_off_unknown_1024x768")
+                         .empty());
+    });
     form.uploadButton().click();
+    now = 34000;
+    form.showElapsed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
-    const QString said = QString::fromUtf8("上传到 %1，失败。\n%1 处的设备关闭了连接。").arg(address);
+    const QString said =
+        QString::fromUtf8("上传到 %1，失败。\n%1 处的设备在响应前关闭了连接，更改可能仍会生效：请重新读取设备以确认。")
+            .arg(address);
+    EXPECT_EQ(lastBox().icon, QMessageBox::Warning);
+    EXPECT_EQ(lastBox().title.toStdString(), "警告");
     EXPECT_EQ(lastBox().text, said);
     EXPECT_EQ(form.statusText(), said);
     EXPECT_TRUE(lastBox().detailedText.startsWith("Server returned nothing")) << lastBox().detailedText.toStdString();
-    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_upload_gone_box").empty());
-    pictureOnSmallScreen(form, "vexelcfg_zh_upload_gone_form_1024x768");
+    EXPECT_EQ(timeAtBox.toStdString(), "34 秒");
+    EXPECT_EQ(timeLater.toStdString(), "34 秒");
+    // The device took what it did not answer.
+    EXPECT_NE(robot.requests().back().body.find("\"max_speed\":0.4"), std::string::npos) << robot.requests().back().body;
+    EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_upload_cut_off_box").empty());
+}
+
+// An upload to an address where nothing listens never reached a device: it failed.
+TEST_F(VexelCfgChineseFailuresTest, an_upload_to_no_device_at_the_port_is_said_as_failed)
+{
+    pilotdeck::test::TempFolder folder;
+    VexelCfgBatchUploadForm& form = openBatchFormAddressed(folder);
+    const std::string nobody = "http://127.0.0.1:" + std::to_string(pilotdeck::test::FakeRobot::unusedPort());
+    form.addressEdit().setText(QString::fromStdString(nobody));
+    form.uploadButton().click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    EXPECT_EQ(lastBox().icon, QMessageBox::Critical);
+    EXPECT_EQ(lastBox().title.toStdString(), "错误");
+    EXPECT_EQ(lastBox().text.toStdString(), "连接 " + nobody + "，失败。\n" + nobody + " 处没有服务在监听。");
+    EXPECT_EQ(form.statusText(), lastBox().text);
 }
 
 // The operation's own sentence first, then the file, then which kind; the
@@ -175,7 +240,7 @@ TEST_F(VexelCfgChineseFailuresTest, a_tool_file_saved_into_a_missing_folder_says
 }
 
 // A device that takes a request and answers after the deadline may have done
-// it: the windows warn, say what to do, and never say failed.
+// it: after the failed text the windows warn and say what to do.
 TEST_F(VexelCfgChineseFailuresTest, a_read_answered_after_the_deadline_is_a_warning_to_read_again)
 {
     const auto presence = pilotdeck::test::serveSimulatedDevice(robot);
@@ -186,12 +251,37 @@ TEST_F(VexelCfgChineseFailuresTest, a_read_answered_after_the_deadline_is_a_warn
     form.modeSelection().onBtnCfgWorkModeAdvancedClicked_();
     form.referenceLoad().onBtnLoadFromDeviceClicked_();
     form.host().addressEdit().setText(address);
+    const int tick = controller()->timing().elapsedTickMs;
+    QString stepAtBox;
+    QString timeAtBox;
+    QString timeLater;
+    form.resize(smallScreen);
+    form.show();
+    prompts->onBox([&](const MessageBoxPrompt& box) {
+        stepAtBox = form.connecting().statusText();
+        timeAtBox = form.connecting().elapsedText();
+        now += 60000;
+        QTest::qWait(3 * tick);  // three of the counter's ticks, had it gone on
+        timeLater = form.connecting().elapsedText();
+        // The box hides the time: the wizard alone as well.
+        pictureOnSmallScreen(form, "vexelcfg_zh_read_late_wizard_behind_box_1024x768");
+        EXPECT_FALSE(test::saveBoxOverWindow(box, &form, QRect(QPoint(0, 0), smallScreen), smallScreen,
+                                             "vexelcfg_zh_read_late_wizard_1024x768")
+                         .empty());
+    });
     form.host().onBtnConfirmClicked_();
+    now = 77000;
+    form.connecting().showElapsed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
+    const QString said = QString::fromUtf8("失败。\n%1 处的设备未及时响应。请重新读取设备。").arg(address);
     EXPECT_EQ(lastBox().icon, QMessageBox::Warning);
     EXPECT_EQ(lastBox().title.toStdString(), "警告");
-    EXPECT_EQ(lastBox().text, QString::fromUtf8("%1 处的设备未及时响应。请重新读取设备。").arg(address));
+    EXPECT_EQ(lastBox().text, said);
     EXPECT_TRUE(lastBox().detailedText.endsWith("Timeout was reached")) << lastBox().detailedText.toStdString();
+    // Behind the box the step's words and its time end with the result.
+    EXPECT_EQ(stepAtBox, said);
+    EXPECT_EQ(timeAtBox.toStdString(), "1 分 17 秒");
+    EXPECT_EQ(timeLater.toStdString(), "1 分 17 秒");
     EXPECT_FALSE(test::saveBoxPicture(lastBox(), "vexelcfg_zh_read_late_box").empty());
 }
 
@@ -206,7 +296,8 @@ TEST_F(VexelCfgChineseFailuresTest, an_upload_answered_after_the_deadline_may_ha
     const QString address = form.addressEdit().text();
     form.uploadButton().click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, waitMs));
-    const QString said = QString::fromUtf8("%1 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。").arg(address);
+    const QString said =
+        QString::fromUtf8("上传到 %1，失败。\n%1 处的设备未及时响应，更改可能仍会生效：请重新读取设备以确认。").arg(address);
     EXPECT_EQ(lastBox().icon, QMessageBox::Warning);
     EXPECT_EQ(lastBox().title.toStdString(), "警告");
     EXPECT_EQ(lastBox().text, said);

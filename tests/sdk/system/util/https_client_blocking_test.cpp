@@ -1,6 +1,7 @@
 #include "system/util/https_client.h"
 
 #include "support/fake_rest_robot.h"
+#include "support/fake_robot.h"
 #include "support/temp_folder.h"
 
 #include <curl/curl.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace vemo::system::util {
@@ -111,6 +113,57 @@ TEST(HttpsClientBlocking, an_upload_sends_its_byte_range_with_a_length_or_to_the
     missing.method = "PUT";
     missing.upload = HttpsUpload{folder.file("missing.bin"), 0, boost::none};
     EXPECT_EQ(client.perform(std::move(missing)).outcome, HttpsTransferOutcome::failed);
+}
+
+// Whether the peer can have acted on a request whose answer was lost: once all
+// of it went out, body and chunked upload included, it may have.
+TEST(HttpsClientBlocking, a_result_says_whether_the_whole_request_went_out)
+{
+    pilotdeck::test::TempFolder folder;
+    const std::string file = folder.file("object.bin");
+    std::ofstream(file, std::ios::binary) << std::string(3000, 'u');
+    FakeRestRobot robot;
+    robot.on("GET", "/ok", FakeRestRobot::reply(200));
+    robot.onOther(FakeRestRobot::replyRaw({}));
+    const uint16_t nobody = pilotdeck::test::FakeRobot::unusedPort();
+    const struct {
+        const char* label;
+        std::function<void(HttpsTransfer&)> shape;
+        int curlCode;
+        bool sent;
+    } rows[] = {
+        {"answered", [](HttpsTransfer& t) { t.url += "ok"; }, CURLE_OK, true},
+        {"taken, no answer", [](HttpsTransfer& t) { t.url += "drop"; }, CURLE_GOT_NOTHING, true},
+        {"body taken, no answer",
+         [](HttpsTransfer& t) {
+             t.url += "drop";
+             t.method = "PUT";
+             t.body.assign(5000, 'b');
+         },
+         CURLE_GOT_NOTHING, true},
+        {"chunked upload taken, no answer",
+         [&](HttpsTransfer& t) {
+             t.url += "drop";
+             t.method = "PUT";
+             t.upload = HttpsUpload{file, 0, boost::none};
+         },
+         CURLE_GOT_NOTHING, true},
+        {"nothing listening",
+         [&](HttpsTransfer& t) {
+             t.url = "http://127.0.0.1:" + std::to_string(nobody) + "/";
+             t.body.assign(10, 'b');
+         },
+         CURLE_COULDNT_CONNECT, false},
+    };
+    HttpsClient<BlockingTransfersOnly> client;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        HttpsTransfer transfer = getOf(robot, "/");
+        row.shape(transfer);
+        const HttpsTransferResult result = client.perform(std::move(transfer));
+        EXPECT_EQ(result.curlCode, row.curlCode);
+        EXPECT_EQ(result.requestSent, row.sent);
+    }
 }
 
 } // namespace
