@@ -2572,5 +2572,9 @@ Please check the connection to the KAIRON wifi network.</source>
         <source>failed to create an image</source>
         <translation>创建图像失败</translation>
     </message>
+    <message>
+        <source>The explore map of %1 x %2 cells does not fit in an image.</source>
+        <translation>探索地图有 %1 x %2 个栅格，无法生成图像。</translation>
+    </message>
 </context>
 </TS>
