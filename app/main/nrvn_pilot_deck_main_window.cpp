@@ -472,7 +472,8 @@ void NrvnPilotDeckMainWindow::runFrame()
 void NrvnPilotDeckMainWindow::updateStatusBar()
 {
     NrvnRobotClientDataModel& data = robotData_.model();
-    statusLabels_->showStatus(statusBarTexts(data, data.getCurrentActionStatus(), workspace_->mapView()->zoomLevel()));
+    statusLabels_->showStatus(
+        statusBarTexts(data, data.getCurrentActionStatus(), workspace_->mapView()->zoomLevel(), data.reports()));
 }
 
 void NrvnPilotDeckMainWindow::showDisconnectedStatus()

@@ -15,7 +15,8 @@ const QString none = QStringLiteral("---");
 
 } // namespace
 
-StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::ActionStatus>& action, int zoomLevel)
+StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::ActionStatus>& action, int zoomLevel,
+                              const NrvnRobotClientDataModel::Reports& reports)
 {
     using features::system_resource::DockingStatus;
     const RobotDeviceStatusInfo& status = data.getRobotDeviceStatus();
@@ -23,7 +24,9 @@ StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::Acti
     const core::RectangleF area = data.getExploreMap().getWholeArea();
     StatusBarTexts texts;
     texts.scale = formatSpeedFactor(zoomLevel);
-    texts.mapSize = QString::asprintf("%.3fx%.3fm", double(area.width), double(area.height));
+    texts.mapSize = area.width > 0 && area.height > 0
+                        ? QString::asprintf("%.3fx%.3fm", double(area.width), double(area.height))
+                        : none;
     texts.dock = power.dockingStatus == DockingStatus::on_dock       ? mainWindowText("On Dock")
                  : power.dockingStatus == DockingStatus::not_on_dock ? mainWindowText("Not on Dock")
                                                                      : none;
@@ -38,9 +41,11 @@ StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::Acti
                              ? mainWindowText("Localization Quality: ---")
                              : mainWindowText("Localization Quality: %1").arg(status.localizationQuality);
     texts.action = action && int32_t(*action) == actionPaused ? mainWindowText("Action Paused") : none;
-    if (!data.isStatusKnown()) {
-        // The last values are not what the robot is now.
-        texts.action = texts.temperature = texts.dcIn = texts.charging = texts.dock = none;
+    // The last values, or the empty record of a new connection, are not what the robot is now.
+    const bool statusKnown = data.isStatusKnown();
+    if (!statusKnown || !reports.actionStatus) texts.action = none;
+    if (!statusKnown || !reports.deviceStatus) {
+        texts.temperature = texts.dcIn = texts.charging = texts.dock = none;
         texts.battery = mainWindowText("Battery: %1%").arg(none);
         texts.localization = mainWindowText("Localization Quality: ---");
     }

@@ -2,6 +2,7 @@
 // the main window's translation context. GUI thread (the explored map is read).
 #pragma once
 
+#include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 
 #include "core/action_status.h"
@@ -24,6 +25,9 @@ struct StatusBarTexts {
     QString scale;
 };
 
-StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::ActionStatus>& action, int zoomLevel);
+// "---" for what the robot has not reported: a value of reports not yet in,
+// an explored map without cells, anything while its status is not known.
+StatusBarTexts statusBarTexts(IRobotData& data, const boost::optional<core::ActionStatus>& action, int zoomLevel,
+                              const NrvnRobotClientDataModel::Reports& reports);
 
 } // namespace vemo::kairon::pilot_deck

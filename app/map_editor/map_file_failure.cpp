@@ -60,10 +60,9 @@ FailureText savedNot(const QString& path, const QString& why, const QString& rea
 // act on it; empty when neither the place nor the system's reason tells.
 QString saveObstacle(const QString& path, const QString& reason)
 {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    // What stands in the place tells first: the system words a file in the folder's way as a missing folder.
-    if (target.isDir() || (folder.exists() && !folder.isDir()))
+    // What stands in the place tells first; a file where a folder of the path
+    // should be is named by fileSaveReasonSentence, which reads the place first.
+    if (QFileInfo(path).isDir())
         return QCoreApplication::translate("MapFileFailure", "The file cannot be created there.");
     return fileSaveReasonSentence(path, reason);
 }

@@ -25,10 +25,13 @@ NrvnResetMapLayersDialog::NrvnResetMapLayersDialog(QWidget* parent) : QDialog(pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(resetText("Reserve the following layers after loading new map:"), this));
     const std::pair<const char*, RobotMapItem> layers[] = {
-        {"Home Dock", RobotMapItem::HomeDocks},       {"Virtual Walls", RobotMapItem::VirtualWalls},
-        {"Virtual Tracks", RobotMapItem::VirtualTracks}, {"UWB Points", RobotMapItem::UwbMap},
-        {"POIs", RobotMapItem::Pois},                 {"Image Features", RobotMapItem::ImageFeaturesMaps},
-        {"Rectangle Areas", RobotMapItem::RectangleAreaMap},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "Home Dock"), RobotMapItem::HomeDocks},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "Virtual Walls"), RobotMapItem::VirtualWalls},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "Virtual Tracks"), RobotMapItem::VirtualTracks},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "UWB Points"), RobotMapItem::UwbMap},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "POIs"), RobotMapItem::Pois},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "Image Features"), RobotMapItem::ImageFeaturesMaps},
+        {QT_TRANSLATE_NOOP("NrvnResetMapLayersDialog", "Rectangle Areas"), RobotMapItem::RectangleAreaMap},
     };
     for (const auto& [name, code] : layers) {
         auto* box = new QCheckBox(resetText(name), this);

@@ -422,9 +422,10 @@ void MapHandlerService::onErrorOccurs_(const QString& log, const QString& warnin
     if (!warning.isEmpty()) {
         running_ = false;
         if (IPilotDeckMain* main = mainService_.get()) {
-            // The step's text would read as still running above the failure.
-            main->setProgressStatus(tr("The upload stopped.").toStdString());
-            main->setProgressError(warning.toStdString());
+            // The step's text would read as still running above the failure,
+            // which says that the upload stopped.
+            main->setProgressStatus("");
+            main->setProgressError(tr("%1 %2").arg(warning, tr("The upload stopped.")).toStdString());
         }
     }
     boost::lock_guard<boost::mutex> lock(statusMutex_);

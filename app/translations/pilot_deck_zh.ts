@@ -940,6 +940,34 @@ Floor</source>
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
+    <message>
+        <source>Home Dock</source>
+        <translation>充电桩</translation>
+    </message>
+    <message>
+        <source>Virtual Walls</source>
+        <translation>虚拟墙</translation>
+    </message>
+    <message>
+        <source>Virtual Tracks</source>
+        <translation>虚拟轨道</translation>
+    </message>
+    <message>
+        <source>UWB Points</source>
+        <translation>UWB 点</translation>
+    </message>
+    <message>
+        <source>POIs</source>
+        <translation>POI</translation>
+    </message>
+    <message>
+        <source>Image Features</source>
+        <translation>图像特征</translation>
+    </message>
+    <message>
+        <source>Rectangle Areas</source>
+        <translation>矩形区域</translation>
+    </message>
 </context>
 <context>
     <name>NrvnRobotSpeedWidget</name>
@@ -2571,6 +2599,10 @@ Please check the connection to the KAIRON wifi network.</source>
     <message>
         <source>failed to create an image</source>
         <translation>创建图像失败</translation>
+    </message>
+    <message>
+        <source>The explore map of %1 x %2 cells does not fit in an image.</source>
+        <translation>探索地图有 %1 x %2 个栅格，无法生成图像。</translation>
     </message>
 </context>
 </TS>

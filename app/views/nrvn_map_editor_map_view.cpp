@@ -131,7 +131,11 @@ void NrvnMapEditorMapView::buildMapImage()
     if (width <= 0 || height <= 0) return;
     auto image = std::make_unique<QImage>(width, height, QImage::Format_Indexed8);
     if (image->isNull()) {
-        ::vemo::kairon::pilot_deck::showCriticalMessage(this, tr("Failed"), tr("failed to create an image"));
+        // A grid within the store's cap can still outgrow an image, or the memory left for one.
+        ::vemo::kairon::pilot_deck::showCriticalMessage(
+            this, tr("Failed"),
+            tr("failed to create an image") + QLatin1Char('\n') +
+                tr("The explore map of %1 x %2 cells does not fit in an image.").arg(width).arg(height));
         return;
     }
     static const QVector<QRgb> greys = [] {

@@ -100,13 +100,13 @@ signals:
     void progressWidgetStatusChanged(const QString& text);
     void progressWidgetError(const QString& text);
     void progressWidgetSuccess(const QString& text);
-    void progressWidgetWarning(const QString& text);
     void progressWidgetProgressChanged(int value);
     void progressWidgetClose();
     void messageBoxPopUp();
     void signalPDMainUpdateBegin();
     void signalPDMainUpdate();
     void signalPDMainUpdateEnd();
+    void progressWidgetWarning(const QString& text);
 
 public slots:
     void onDockWidgetClosed();

@@ -133,6 +133,12 @@ boost::optional<std::vector<IRobotData::Extents>> NrvnRobotClientDataModel::getC
     return configCollisionMonitorShapes(data_.robotConfig);
 }
 
+void NrvnRobotClientDataModel::setStatusKnown(bool known)
+{
+    if (known && !statusKnown_) reports_ = Reports{false, false};
+    statusKnown_ = known;
+}
+
 bool NrvnRobotClientDataModel::isFeatureSupported(const std::string& path) const
 {
     return configFeatureSupported(data_.robotFeaturesInfo, path);

@@ -38,8 +38,19 @@ public:
     }
     const RobotDeviceStatusInfo& getRobotDeviceStatus() const override { return data_.deviceStatus; }
     bool isStatusKnown() const override { return statusKnown_; }
-    // GUI thread, from the robot's connection state.
-    void setStatusKnown(bool known) { statusKnown_ = known; }
+    // GUI thread, from the robot's connection state. Known again after it was
+    // not: the status record and the action wait for the robot's next report.
+    void setStatusKnown(bool known);
+    // Whether the robot's status record and its action have been reported
+    // since it was watched or last answered again; until then the model holds
+    // the empty record of a new connection, or the values from before.
+    struct Reports {
+        bool deviceStatus = true;
+        bool actionStatus = true;
+    };
+    const Reports& reports() const { return reports_; }
+    // GUI thread, by the holder, which sees the reports come.
+    Reports& reports() { return reports_; }
     bool isHomeDockChanged() const override { return data_.homeDockChanged; }
     boost::optional<core::HomeDesc> getHomeDockDesc() const override { return data_.homeDockDesc; }
     std::vector<core::PoseEntry> getHomeDocks() const override { return data_.homeDocks; }
@@ -133,6 +144,7 @@ private:
     RobotMapData data_;
     mutable std::mutex poiMutex_;
     bool statusKnown_ = true;
+    Reports reports_;
 };
 
 } // namespace vemo::kairon::pilot_deck

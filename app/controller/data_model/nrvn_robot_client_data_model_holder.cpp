@@ -110,8 +110,9 @@ void NrvnRobotClientDataModelHolder::applyPendingUpdates()
         Lock lock(mutex_);
         data.healthStatus = pendingHealthStatus_;
         data.ctrlFlags = pendingCtrlFlags_;
-        takePending(pendingDeviceStatus_, data.deviceStatus);
+        if (takePending(pendingDeviceStatus_, data.deviceStatus)) model_.reports().deviceStatus = true;
         if (actionStatusPending_) {
+            model_.reports().actionStatus = true;
             data.currentActionStatus = pendingActionStatus_;
             pendingActionStatus_.reset();
             actionStatusPending_ = false;
@@ -439,6 +440,7 @@ void NrvnRobotClientDataModelHolder::addWatchRobot(const boost::shared_ptr<IRobo
         data.robotFeaturesInfo.swap(seed.robotFeaturesInfo);
         data.deviceInfo = seed.deviceInfo;
         data.deviceStatus = RobotDeviceStatusInfo();
+        model_.reports() = NrvnRobotClientDataModel::Reports{false, false};
         data.pose = seed.pose;
         data.poseChanged = true;
         posePending_ = false;

@@ -4,8 +4,13 @@
 // windows are handled, and the window settings and full screen round-trip.
 #include "main_window_fixture.h"
 
+#include "features/location_provider/bitmap_map.h"
+#include "host_api/controller/controller.h"
+#include "host_api/controller/nrvn_robot_controller_signal_agent.h"
+#include "host_api/robots/robot.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "map_editor/nrvn_multi_floor_map_editor.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "views/nrvn_workspace_widget.h"
@@ -77,7 +82,7 @@ TEST_F(ConnectionTest, AConnectionWithoutA3DDeviceStillRunsTheTimersAndTheWorksp
     EXPECT_GE(frames, 3);
     window->updateStatusBar();
     EXPECT_EQ(window->statusLabels()[10]->text(), "1 x ");
-    EXPECT_EQ(window->statusLabels()[9]->text(), "0.000x0.000m");
+    EXPECT_EQ(window->statusLabels()[9]->text(), "---") << "no map has come";
 
     window->onRobotDisconnected();
     EXPECT_FALSE(window->timersRunning());
@@ -120,6 +125,71 @@ TEST_F(ConnectionTest, TheStatusBarShowsTheRobotsState)
     window->resize(1280, 768);
     window->show();
     EXPECT_FALSE(saveScreenshot(*window->statusBar(), "status_bar").empty());
+}
+
+// A robot over an unconnected controller whose signal agent stands for the
+// robot's reports, watched as the robot manager watches a connected one.
+TEST_F(ConnectionTest, ValuesNotReportedSinceTheRobotAnsweredAgainReadUnknownInChinese)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    using features::location_provider::MapKind;
+    using features::location_provider::MapType;
+    const auto controller = robot_platforms::kairon::ctrl::Controller::create();
+    const auto robot = boost::make_shared<Robot>("SN-9", "robot", NrvnRobotTcpConnectSession{});
+    robot->setRobotControllerAndData(controller, window->liveDataModel(), window->dataModelHolder());
+    NrvnRobotControllerSignalAgent& robotSays = *controller->getSignalAgent();
+    const auto report = [&] {
+        auto status = std::make_shared<RobotDeviceStatusInfo>();
+        status->powerStatus = {true, features::system_resource::DockingStatus::on_dock, true, 64};
+        status->boardTemperature = 385;
+        status->localizationQuality = 91;
+        emit robotSays.signalRobotDeviceStatusChanged(status);
+        emit robotSays.signalCurrentActionStatusChanged(core::ActionStatus(3));
+        features::location_provider::BitmapMap grid;
+        grid.setMapData(core::Vector2f(-1, -1), Eigen::Vector2i(40, 20), 0.05f, std::vector<uint8_t>(40 * 20, 100), 0);
+        emit robotSays.signalMapUpdated(MapType::Bitmap, MapKind::Explorer, grid, false);
+    };
+    // Action, then localisation to map size (the eraser between them left out), after a frame.
+    const auto shown = [&] {
+        window->dataModelHolder()->applyPendingUpdates();
+        window->updateStatusBar();
+        QStringList texts;
+        for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) texts << window->statusLabels()[i]->text();
+        return texts;
+    };
+    const QStringList unknown{"---", "定位质量：---", "---", "电量：---%", "---", "---", "---"};
+    const QStringList reported{"动作已暂停", "定位质量：91", "38℃", "电量：64%", "直流供电", "充电中", "在充电桩上"};
+    const QString mapSize = "2.000x1.000m";
+
+    window->onRobotConnected(robot);
+    window->addWatchRobot(robot);
+    EXPECT_EQ(shown(), unknown + QStringList{"---"}) << "a new connection's empty record";
+    report();
+    EXPECT_EQ(shown(), reported + QStringList{mapSize});
+
+    window->showAnsweringStatus(false);
+    EXPECT_EQ(shown(), unknown + QStringList{mapSize}) << "the robot's map is still its map";
+    window->showAnsweringStatus(true);
+    EXPECT_EQ(window->connectionLabel()->text(), "已连接");
+    EXPECT_EQ(shown(), unknown + QStringList{mapSize}) << "the values from before the silence";
+    window->statusBar()->setStyleSheet("QStatusBar { background-color: rgb(45, 45, 45); } QLabel { color: white; }");
+    window->statusBar()->show();
+    window->resize(1024, 768);
+    window->show();
+    EXPECT_FALSE(saveScreenshot(*window->statusBar(), "zh_status_bar_answering_again").empty());
+    report();
+    EXPECT_EQ(shown(), reported + QStringList{mapSize});
+
+    // Retried and back: the empty record, and the map cleared for its full synchronisation.
+    window->showReconnectingStatus(1);
+    window->showConnectedStatus();
+    window->addWatchRobot(robot);
+    emit robotSays.signalClearMap(MapKind::Explorer);
+    EXPECT_EQ(shown(), unknown + QStringList{"---"});
+    report();
+    EXPECT_EQ(shown(), reported + QStringList{mapSize});
+    window->removeWatchRobot(robot);
 }
 
 TEST_F(ConnectionTest, TheBracketKeysSizeTheEraserOnlyWithoutModifiers)

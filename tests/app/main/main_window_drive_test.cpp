@@ -148,7 +148,7 @@ TEST(StatusBarTextsTest, EachLabelFollowsItsValue)
         {"running", [](FakeRobotData&, Action& a, int&) { a = core::ActionStatus(1); },
          [](auto& t) { return t.action; }, "---"},
         {"no action", [](FakeRobotData&, Action&, int&) {}, [](auto& t) { return t.action; }, "---"},
-        {"empty map", [](FakeRobotData&, Action&, int&) {}, [](auto& t) { return t.mapSize; }, "0.000x0.000m"},
+        {"empty map", [](FakeRobotData&, Action&, int&) {}, [](auto& t) { return t.mapSize; }, "---"},
         {"map 2 x 1",
          [](FakeRobotData& d, Action&, int&) {
              const std::vector<int8_t> cells(40 * 20, 0);
@@ -161,7 +161,7 @@ TEST(StatusBarTextsTest, EachLabelFollowsItsValue)
         Action action;
         int zoom = 0;
         c.set(data, action, zoom);
-        EXPECT_EQ(c.field(statusBarTexts(data, action, zoom)), c.expected) << c.name;
+        EXPECT_EQ(c.field(statusBarTexts(data, action, zoom, {})), c.expected) << c.name;
     }
 }
 

@@ -114,7 +114,8 @@ QString saveTarget(const QString& folder, const char* state, const QString& suff
 
 QString expectedText(const char* sentence, const QString& path)
 {
-    QString text = QString(sentence).replace("%2", path);
+    // %3: the file in the way, where the file's folder should be.
+    QString text = QString(sentence).replace("%2", path).replace("%3", QFileInfo(path).absolutePath());
     return text.contains("%1") ? text.arg(QFileInfo(path).fileName()) : text;
 }
 
@@ -212,8 +213,9 @@ const Expected imageNotAFile{"folder", "failed to load file\n%1 is not a regular
 const Expected imageTooLarge{"huge", "failed to load file\nThe file %1 is too large for a map.", "file too large"};
 const Expected notAnImage{"", "failed to load file\nThe file %1 is not an image the map editor can read.",
                           "Unsupported image format"};
-const Expected noPlace{"under a file", "Could not save the map file %1. The file cannot be created there.",
+const Expected noPlace{"under a file", "Could not save the map file %1. In the path, %3 is a file, not a folder.",
                        "Not a directory"};
+const char* const folderInItsPlace = "Could not save the map file %1. The file cannot be created there.";
 
 struct KindCases {
     const Kind* kind;
@@ -232,7 +234,7 @@ const std::vector<KindCases>& mapEditorCases()
           {"foreign", "Area section not found.\nThe file %1 is not a map text file.", "Area section not found."},
           {"folder", "Cannot open the file : %2\n%1 is not a regular file.", notAFile.reason},
           {"huge", "Cannot open the file : %2\nThe file %1 is too large for a map.", "file too large"}},
-         {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
+         {noPlace, {"a folder in its place", folderInItsPlace, "Filename refers to a directory"}}},
         {&bitmapKind,
          {imageCannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
@@ -240,7 +242,7 @@ const std::vector<KindCases>& mapEditorCases()
           {"foreign", notAnImage.sentence, notAnImage.reason},
           imageNotAFile,
           imageTooLarge},
-         {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
+         {noPlace, {"a folder in its place", folderInItsPlace, "Filename refers to a directory"}}},
         {&pngKind,
          {imageCannotOpen,
           {"empty", notAnImage.sentence, notAnImage.reason},
@@ -250,7 +252,7 @@ const std::vector<KindCases>& mapEditorCases()
           imageTooLarge,
           {"too many pixels", "failed to load file\nThe image %1 has more pixels than a map can hold.",
            "20000 x 20000 pixels"}},
-         {noPlace, {"a folder in its place", noPlace.sentence, "Filename refers to a directory"}}},
+         {noPlace, {"a folder in its place", folderInItsPlace, "Filename refers to a directory"}}},
         {&compositeKind,
          {{"missing", cannotOpen.sentence, "failed to open input file: No such file or directory"},
           {"empty", "The file %1 is not a composite map file. The file is empty.", "ReadNvcmFileHeaderFailed"},
@@ -261,7 +263,7 @@ const std::vector<KindCases>& mapEditorCases()
           {"multi-floor", "Could not read the map file %1. Failed to load map layers.",
            "Can not load from multi floor map."}},
          {{"under a file", noPlace.sentence, "failed to open output file: Not a directory"},
-          {"a folder in its place", noPlace.sentence, "failed to open output file: Is a directory"}}},
+          {"a folder in its place", folderInItsPlace, "failed to open output file: Is a directory"}}},
     };
     return cases;
 }
@@ -360,6 +362,11 @@ TEST_F(ChineseMapEditorFileFailures, each_kinds_failed_load_and_save_box_reads_c
             expectChinese(box, shown.file, label);
             EXPECT_THAT(box.detailedText.toStdString(), ::testing::StartsWith(shown.file.toStdString() + ": "))
                 << label;
+            if (std::string(shown.action) == "save")
+                EXPECT_THAT(box.text.toStdString(),
+                            HasSubstr("路径中的 " + QFileInfo(shown.file).absolutePath().toStdString() +
+                                      " 是文件，不是文件夹。"))
+                    << label << ": the file in the way is named";
             form->show();
             EXPECT_FALSE(saveBoxOverWindow(box, *form,
                                            std::string("zh_map_editor_failed_") + shown.action + "_" + kind.kind->name)
@@ -422,7 +429,7 @@ const std::vector<Expected> setLoads = {
 };
 const std::vector<Expected> compositeSaves = {
     {"under a file", noPlace.sentence, "failed to open output file: Not a directory"},
-    {"a folder in its place", noPlace.sentence, "failed to open output file: Is a directory"},
+    {"a folder in its place", folderInItsPlace, "failed to open output file: Is a directory"},
 };
 
 class MultiFloorFileFailures : public MultiFloorFixture {

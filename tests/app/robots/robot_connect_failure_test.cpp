@@ -7,10 +7,14 @@
 #include "app/robots/robot_manager_fixture.h"
 #include "host_api/controller/controller.h"
 #include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
+#include "support/app/scripted_client_factory.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_robot.h"
 #include "support/foreign_peer.h"
 #include "support/silent_listener.h"
+
+#include <boost/asio/error.hpp>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,11 +35,13 @@ using ::testing::StartsWith;
 
 class RobotConnectFailureTest : public RobotManagerFixture {
 protected:
-    RobotConnectFailureTest()
+    // clients: empty, the robot's TCP client.
+    explicit RobotConnectFailureTest(std::shared_ptr<pilotdeck::test::ScriptedClientFactory> clients = {})
     {
         RobotManagerOptions options = quickOptions();
-        options.createController = [] {
+        options.createController = [clients] {
             robot_platforms::kairon::ctrl::ControllerOptions controller;
+            controller.clientFactory = clients;
             controller.connectDeadline = std::chrono::milliseconds(300);
             controller.deviceInfoWait = std::chrono::milliseconds(300);
             return robot_platforms::kairon::ctrl::Controller::create(controller);
@@ -101,6 +107,44 @@ TEST_F(RobotConnectFailureTest, each_way_a_connect_fails_is_said_with_the_addres
         EXPECT_THAT(box.detailedText.toStdString(), StartsWith((where + ": ").toStdString()));
         EXPECT_THAT(box.detailedText.toStdString(), HasSubstr(failure.raw));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
+    }
+}
+
+// A base, so that the factory is there before the manager's controllers.
+struct FailingOpenings {
+    const std::shared_ptr<pilotdeck::test::ScriptedClientFactory> clients =
+        std::make_shared<pilotdeck::test::ScriptedClientFactory>(nullptr);
+};
+
+class UnreachableConnectTest : protected FailingOpenings, public RobotConnectFailureTest {
+protected:
+    UnreachableConnectTest() : RobotConnectFailureTest(clients) {}
+};
+
+TEST_F(UnreachableConnectTest, an_address_the_network_cannot_reach_is_said_in_chinese_with_the_address_and_port)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    namespace errc = boost::system::errc;
+    const struct {
+        const char* name;
+        boost::system::error_code error;
+    } cases[] = {
+        {"no route to the host", errc::make_error_code(errc::host_unreachable)},
+        {"no route to the network", errc::make_error_code(errc::network_unreachable)},
+        {"a host name that does not resolve", boost::asio::error::host_not_found},
+    };
+    const uint16_t port = pilotdeck::test::FakeRobot::unusedPort();
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        clients->failConnectsWith(failure.error);
+        const MessageBoxPrompt box = failedConnectTo(port);
+        const std::string where = "127.0.0.1:" + std::to_string(port);
+        EXPECT_EQ(box.title.toStdString(), "连接失败");
+        EXPECT_EQ(box.text.toStdString(), "无法连接到 " + where + "\n无法访问该地址。");
+        EXPECT_THAT(box.detailedText.toStdString(), StartsWith(where + ": "));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        if (&failure == &cases[0]) EXPECT_FALSE(saveBoxPicture(box, "zh_robot_connect_unreachable").empty());
     }
 }
 

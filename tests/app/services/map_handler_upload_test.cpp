@@ -156,15 +156,15 @@ TEST_F(MapHandlerUploadTest, a_failed_step_ends_the_transfer_with_its_text)
         const char* lastSent;
     } cases[] = {
         {"clearMap", Answer::Refused,
-         "setProgressError Failed to clear map. Robot robot (SN-1) refused the request. The robot keeps its old map.", "clearMap 0"},
+         "setProgressError Failed to clear map. Robot robot (SN-1) refused the request. The robot keeps its old map. The upload stopped.", "clearMap 0"},
         // Every element request goes out before the first wait.
-        {"addLines", Answer::Refused, "setProgressError Failed to set virtual walls. Robot robot (SN-1) refused the request. The robot's map was cleared.",
+        {"addLines", Answer::Refused, "setProgressError Failed to set virtual walls. Robot robot (SN-1) refused the request. The robot's map was cleared. The upload stopped.",
          "setMapData 3 80 false"},
-        {"setHomeDocks", Answer::Failed, "setProgressError Failed to set home docks. Robot robot (SN-1) refused the request. The robot's map was cleared.",
+        {"setHomeDocks", Answer::Failed, "setProgressError Failed to set home docks. Robot robot (SN-1) refused the request. The robot's map was cleared. The upload stopped.",
          "setMapData 3 80 false"},
-        {"setPois", Answer::Failed, "setProgressError Failed to set POIs. Robot robot (SN-1) refused the request. The robot's map was cleared.",
+        {"setPois", Answer::Failed, "setProgressError Failed to set POIs. Robot robot (SN-1) refused the request. The robot's map was cleared. The upload stopped.",
          "setPois 2"},
-        {"setMapData", Answer::Refused, "setProgressError Failed to set UWB map. Robot robot (SN-1) refused the request. The robot's map was cleared.",
+        {"setMapData", Answer::Refused, "setProgressError Failed to set UWB map. Robot robot (SN-1) refused the request. The robot's map was cleared. The upload stopped.",
          "setMapData 3 80 false"},
         {"setMapAndPose", Answer::Refused, "", "setPois 2"},
     };
@@ -194,7 +194,7 @@ TEST_F(MapHandlerUploadTest, a_failed_step_ends_the_transfer_with_its_text)
 
 TEST_F(MapHandlerUploadTest, a_refused_pose_track_or_area_map_after_the_clear_names_its_step_and_the_robot)
 {
-    const std::string refused = " Robot robot (SN-1) refused the request. The robot's map was cleared.";
+    const std::string refused = " Robot robot (SN-1) refused the request. The robot's map was cleared. The upload stopped.";
     const struct {
         const char* step;
         std::function<void(RecordingController&)> script;
@@ -241,7 +241,7 @@ TEST_F(MapHandlerUploadTest, the_combined_request_failing_sends_map_and_pose_apa
 
     controller->answer("setMapData", Answer::Refused);
     upload();
-    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set map. Robot robot (SN-1) refused the request. The robot's map was cleared."});
+    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to set map. Robot robot (SN-1) refused the request. The robot's map was cleared. The upload stopped."});
     EXPECT_EQ(sent().back(), "setPose 1 2 0.5");
 }
 
@@ -283,7 +283,7 @@ TEST_F(MapHandlerUploadTest, a_second_upload_while_one_runs_is_refused_and_touch
     EXPECT_TRUE(handler->cancelUpload());
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Failed to clear map. The upload to robot robot "
-                                                      "(SN-1) was cancelled. The robot may have cleared its map."});
+                                                      "(SN-1) was cancelled. The robot may have cleared its map. The upload stopped."});
 }
 
 TEST_F(MapHandlerUploadTest, a_cancel_ends_busy_at_once_while_new_work_waits_for_the_finish_handler)
@@ -316,7 +316,7 @@ TEST_F(MapHandlerUploadTest, a_robot_that_stays_in_full_sync_times_out)
     controller->setSyncPendingChecks(-1);
     upload();
     EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Sync map timeout. Robot robot (SN-1) did not answer "
-                                                      "in time. The robot's map was cleared."});
+                                                      "in time. The robot's map was cleared. The upload stopped."});
     EXPECT_TRUE(controller->journalOf({"setPois"}).empty());
 }
 
@@ -377,21 +377,21 @@ TEST_F(MapHandlerUploadTest, pose_and_home_dock_pose_go_out_on_their_own)
     handler->uploadRobotPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown(),
-              std::vector<std::string>{"setProgressError Failed to set pose. Robot robot (SN-1) refused the request."});
+              std::vector<std::string>{"setProgressError Failed to set pose. Robot robot (SN-1) refused the request. The upload stopped."});
     controller->answer("setHomePose", Answer::Refused);
     handler->uploadHomeDockPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(errorsShown().back(),
-              "setProgressError Failed to set home dock pose. Robot robot (SN-1) refused the request.");
+              "setProgressError Failed to set home dock pose. Robot robot (SN-1) refused the request. The upload stopped.");
 
     const ChineseTranslators chinese;
     ASSERT_TRUE(chinese.loaded());
     handler->uploadHomeDockPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(errorsShown().back(), "setProgressError 设置充电桩位姿失败。机器人 robot (SN-1) 拒绝了该请求。");
+    EXPECT_EQ(errorsShown().back(), "setProgressError 设置充电桩位姿失败。机器人 robot (SN-1) 拒绝了该请求。上传已停止。");
     handler->uploadRobotPose(pose, nullptr);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(errorsShown().back(), "setProgressError 设置位姿失败。机器人 robot (SN-1) 拒绝了该请求。");
+    EXPECT_EQ(errorsShown().back(), "setProgressError 设置位姿失败。机器人 robot (SN-1) 拒绝了该请求。上传已停止。");
 }
 
 TEST_F(MapHandlerUploadTest, the_start_operations_send_the_loaded_set_and_keep_it)
@@ -445,7 +445,7 @@ TEST_F(MapHandlerUploadTest, a_lost_robot_asks_the_user_and_cancel_ends_the_tran
     EXPECT_EQ(box.yesText, "Retry");
     EXPECT_EQ(box.noText, "Cancel");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !errorsShown().empty(); }, 10000));
-    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Robot disconnected."});
+    EXPECT_EQ(errorsShown(), std::vector<std::string>{"setProgressError Robot disconnected. The upload stopped."});
     EXPECT_TRUE(controller->journal().empty());
 }
 

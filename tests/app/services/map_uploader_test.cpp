@@ -143,8 +143,8 @@ TEST_F(MapUploadCutOffTest, a_connection_cut_at_each_step_names_the_step_the_rob
         ASSERT_TRUE(waitIdle(20000));
         const auto errors = errorsShown();
         ASSERT_EQ(errors.size(), errorsBefore + 1);
-        EXPECT_EQ(errors.back(), "setProgressError " + cut.shown.toStdString());
-        EXPECT_EQ(main->journalOf("setProgressStatus").back(), "setProgressStatus The upload stopped.")
+        EXPECT_EQ(errors.back(), "setProgressError " + cut.shown.toStdString() + " The upload stopped.");
+        EXPECT_EQ(main->journalOf("setProgressStatus").back(), "setProgressStatus ")
             << "the step's text stays above the failure";
     }
 }
@@ -163,7 +163,7 @@ TEST_F(MapUploadCutOffTest, under_chinese_the_progress_panel_of_a_cut_off_upload
     const auto text = [](const std::string& line) { return QString::fromStdString(line.substr(line.find(' ') + 1)); };
     const QString error = text(errorsShown().back());
     EXPECT_EQ(error.toStdString(),
-              "设置虚拟墙失败。与机器人 Robot SIM-UP (SIM-UP) 的连接已断开。机器人的地图已清除。");
+              "设置虚拟墙失败。与机器人 Robot SIM-UP (SIM-UP) 的连接已断开。机器人的地图已清除。上传已停止。");
 
     // The panel as the main service shows it, centred on a 1024 x 768 screen.
     ProgramStyleSheet look;
@@ -174,7 +174,7 @@ TEST_F(MapUploadCutOffTest, under_chinese_the_progress_panel_of_a_cut_off_upload
     panel.onProgressWidgetError_(error);
     panel.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(panel.statusText().toStdString(), "上传已停止。");
+    EXPECT_EQ(panel.statusText().toStdString(), "") << "the step's text stays above the failure";
     panel.resize(560, 300);
     QPixmap screen(1024, 768);
     screen.fill(QColor(30, 30, 30));

@@ -2,7 +2,10 @@
 
 #include "controller/grid_map/cell_value_tables.h"
 
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/editor_view_fixture.h"
+#include "support/app/fake_robot_data.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/simulated_robot/simulated_room.h"
 
@@ -340,6 +343,35 @@ TEST_F(EditorView, shutdown_drops_the_content_but_keeps_the_navigation)
     EXPECT_EQ(view.dataModel(), nullptr);
     EXPECT_EQ(view.zoomLevel(), 2);
     EXPECT_EQ(render().pixel(pixelOf(0, -0.5)), qRgb(255, 255, 255));
+}
+
+// A grid whose size no image can take: rows wider than Qt's limit for an image.
+class HugeGrid : public robot_platforms::kairon::data::MapManager {
+public:
+    Eigen::Vector2i getDimension() const override { return Eigen::Vector2i(300000000, 4); }
+};
+
+class HugeGridData : public FakeRobotData {
+public:
+    robot_platforms::kairon::data::MapManager& exploreGrid() override { return grid; }
+    HugeGrid grid;
+};
+
+TEST_F(EditorView, a_grid_too_large_for_an_image_is_said_in_chinese_with_the_map_and_its_size)
+{
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    ScriptedPromptRunner::Scope prompts;
+    HugeGridData huge;
+    ASSERT_EQ(view.initialize(&huge), 0);
+    EXPECT_EQ(view.mapImage(), nullptr);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    const MessageBoxPrompt& box = prompts->boxes().front();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title.toStdString(), "失败");
+    EXPECT_EQ(box.text.toStdString(), "创建图像失败\n探索地图有 300000000 x 4 个栅格，无法生成图像。");
+    EXPECT_FALSE(saveBoxPicture(box, "zh_map_editor_view_grid_too_large").empty());
+    view.shutdown();
 }
 
 } // namespace

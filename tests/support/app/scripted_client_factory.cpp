@@ -22,7 +22,18 @@ boost::shared_ptr<KaironAsyncClient> ScriptedClientFactory::createClient()
 
 void ScriptedClientFactory::connect(KaironAsyncClient&, const std::string&, int, ConnectCallback callback)
 {
-    callback(boost::system::error_code());
+    boost::system::error_code error;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        error = connectError_;
+    }
+    callback(error);
+}
+
+void ScriptedClientFactory::failConnectsWith(const boost::system::error_code& error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    connectError_ = error;
 }
 
 // Only clients of createClient come back here.

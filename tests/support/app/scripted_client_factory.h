@@ -1,6 +1,7 @@
 // Robot clients for controller tests: every connection gets a new
 // ScriptedClient, scripted by the test's function before the controller sends
-// anything through it. Opening succeeds at once. Closing delivers what the
+// anything through it. Opening succeeds at once, or fails at once with the
+// error the test set (a network that cannot be reached). Closing delivers what the
 // scripts held back, so a script of Delivery::Never stands for a request that
 // the closing connection answers, as the TCP client answers its waiting
 // requests with an error. The clients live as long as the factory, so none
@@ -37,11 +38,14 @@ public:
 
     // In the order the connections made them.
     std::vector<boost::shared_ptr<ScriptedClient>> clients() const;
+    // Every later opening fails with error; an empty one lets them succeed again.
+    void failConnectsWith(const boost::system::error_code& error);
 
 private:
     const Prepare prepare_;
     mutable std::mutex mutex_;
     std::vector<boost::shared_ptr<ScriptedClient>> clients_;
+    boost::system::error_code connectError_;
 };
 
 } // namespace pilotdeck::test

@@ -135,7 +135,7 @@ TEST_F(SmallScreenTest, under_chinese_a_map_position_without_room_ends_in_an_ell
         const QLabel& temperature = *window.statusLabels()[4];
         const QLabel& dock = *window.statusLabels()[8];
         static_cast<void>(QTest::qWaitFor([&] {
-            return window.connectionLabel()->text() == "已连接" && !mapSize.text().startsWith("0.000x0.000")
+            return window.connectionLabel()->text() == "已连接" && mapSize.text() != "---"
                 && temperature.text().endsWith(QChar(0x2103)) && dock.text() != "---";
         }, 20000));
         static_cast<void>(QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000));
