@@ -43,7 +43,7 @@ void PrintTo(const OutcomeCase& row, std::ostream* out)
 }
 
 const std::string refusedText = "Set POI failed or timeout\nPOI: p1";
-const std::string unansweredText = "Set POI failed or timeout\nThe robot did not answer in time. The change may still "
+const std::string unansweredAddText = "Set POI failed or timeout\nThe robot did not answer in time. The change may still "
                                    "take effect.\nStep: add a POI\nPOI: p1\nRobot: Robot SN-1 (SN-1)";
 
 const OutcomeCase outcomeCases[] = {
@@ -55,7 +55,7 @@ const OutcomeCase outcomeCases[] = {
      ""},
     {"other exception", Answer::Broken, 0, "command add POI failed with unknown exception", false, true, "", 1, -1,
      refusedText},
-    {"never ready", Answer::Held, 0, "command add POI timeout", false, true, "", 66, -1, unansweredText},
+    {"never ready", Answer::Held, 0, "command add POI timeout", false, true, "", 66, -1, unansweredAddText},
     {"empty future", Answer::Empty, 0, "robot disconnected while waiting command add POI", false, true, "lost", 0, -1,
      ""},
     {"disconnect after 3 rounds", Answer::Held, 3, "robot disconnected while waiting command add POI", false, true,

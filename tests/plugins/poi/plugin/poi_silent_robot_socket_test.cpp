@@ -1,7 +1,7 @@
 // POI changes over a real controller and socket to the simulated robot, the
-// plug-in waiting in instant rounds: a clear, an add and an erase that the
-// robot holds unanswered are said at the wait's deadline as changes it may
-// still make, and the robot's next POI refresh shows what it made of them.
+// plug-in waiting in instant rounds: an add, an edit, an erase and a clear
+// that the robot holds unanswered are said at the wait's deadline as changes
+// it may still make, and the robot's next POI refresh shows what it made of them.
 // The same changes with the robot killed during the wait are logged as a
 // connection failure and said once, as unfinished actions. Pictured in Chinese.
 #include "poi/plugin/poi_plugin.h"
@@ -40,10 +40,10 @@ using ::testing::ElementsAreArray;
 // The Part's wait: 66 rounds.
 constexpr int waitRounds = 66;
 const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
-const std::string robotLine = "Robot: Lobby bot (SN-0042)";
+const std::string robotNamed = "Robot: Lobby bot (SN-0042)";
 const std::vector<std::string> robotsOwn{"Reception", "Store room", "Workshop"};
 
-enum class Change { add, erase, clear };
+enum class Change { add, erase, clear, edit };
 
 class PoiSilentRobotTest : public PoiHostFixture {
 protected:
@@ -118,6 +118,13 @@ protected:
             plugin_->eraseSelectedPois();
             return;
         case Change::clear: plugin_->clearPois(); return;
+        case Change::edit:
+            prompts_->actOnDialog([](QDialog& dialog) {
+                dynamic_cast<ScriptedPoiDialog&>(dialog).working.pose.x += 0.5;
+                return static_cast<int>(QDialog::Accepted);
+            });
+            plugin_->requestEditPoi("Reception");
+            return;
         }
     }
     // The robot killed at the wait's second round; the rounds after give
@@ -153,12 +160,15 @@ TEST_F(PoiSilentRobotTest, unanswered_changes_are_said_at_the_deadline_and_then_
         std::vector<std::string> heldAfter;
     } rows[] = {
         {"add", Change::add, "addpoi",
-         "Error: Set POI failed or timeout\n" + timeOut + "\nStep: add a POI\nPOI: Desk (desk-1)\n" + robotLine,
+         "Error: Set POI failed or timeout\n" + timeOut + "\nStep: add a POI\nPOI: Desk (desk-1)\n" + robotNamed,
          "command add POI timeout", {"Reception", "Store room", "Workshop", "desk-1"}},
+        {"edit", Change::edit, "editpoi",
+         "Warning: " + timeOut + "\nStep: change a POI\nPOI: Reception\n" + robotNamed, "command edit POI timeout",
+         {"Reception", "Store room", "Workshop", "desk-1"}},
         {"erase", Change::erase, "erasepoi",
-         "Warning: " + timeOut + "\nStep: erase POIs\nPOI: Workshop\n" + robotLine, "command erase POIs timeout",
+         "Warning: " + timeOut + "\nStep: erase POIs\nPOI: Workshop\n" + robotNamed, "command erase POIs timeout",
          {"Reception", "Store room", "desk-1"}},
-        {"clear", Change::clear, "clearpois", "Warning: " + timeOut + "\nStep: clear all POIs\n" + robotLine,
+        {"clear", Change::clear, "clearpois", "Warning: " + timeOut + "\nStep: clear all POIs\n" + robotNamed,
          "command clear POIs timeout", {}},
     };
     for (const Row& row : rows) {
@@ -236,10 +246,9 @@ TEST_F(PoiSilentRobotTest, under_chinese_the_boxes_name_the_step_the_poi_and_the
                                     "错误: 设置 POI 失败或超时\n" + timeOutZh +
                                         "\n步骤：添加 POI\nPOI：Desk (desk-1)\n机器人：Lobby bot (SN-0042)",
                                     "错误: 无法获取当前机器人数据\nPOI：Desk (desk-1)"));
-    ASSERT_FALSE(prompts_->boxes().empty());
-    EXPECT_FALSE(saveBoxOverWindow(prompts_->boxes().front(), nullptr, QRect(), QSize(1024, 768),
-                                   "zh_poi_clear_no_answer")
-                     .empty());
+    ASSERT_GE(prompts_->boxes().size(), 2u);
+    for (const auto& [box, picture] : {std::make_pair(0, "zh_poi_clear_no_answer"), std::make_pair(1, "zh_poi_add_no_answer")})
+        EXPECT_FALSE(saveBoxOverWindow(prompts_->boxes()[box], nullptr, QRect(), QSize(1024, 768), picture).empty());
 }
 
 } // namespace
