@@ -135,7 +135,8 @@ bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
     }
     IRobotData* data = calls_.data();
     if (!data) {
-        *error = withPoiLine(QCoreApplication::translate("QObject", "failed to get current mutable robot data"), {entry});
+        *error =
+            withPoiLine(QCoreApplication::translate("QObject", "failed to get current mutable robot data"), {entry});
         return false;
     }
     if (data->getPois().count(entry.name) > 0) {

@@ -131,9 +131,10 @@ protected:
     // the client up to 1.3 s in all to read the reset.
     void killAtSecondRound()
     {
-        wait_->onRound([this](int round) {
-            if (round == 2) simulated_.kill();
-            if (round >= 2) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Counted from this wait's first round.
+        wait_->onRound([this, first = wait_->rounds() + 1](int round) {
+            if (round == first + 1) simulated_.kill();
+            if (round > first) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         });
     }
 
@@ -228,7 +229,7 @@ std::string changeName(const ::testing::TestParamInfo<Change>& info)
 INSTANTIATE_TEST_SUITE_P(Changes, PoiKilledRobotTest, ::testing::Values(Change::add, Change::erase, Change::clear),
                          changeName);
 
-TEST_F(PoiSilentRobotTest, under_chinese_the_boxes_name_the_step_the_poi_and_the_robot)
+TEST_F(PoiSilentRobotTest, under_chinese_the_boxes_name_the_step_the_poi_and_the_robot_and_a_loss_the_change)
 {
     ASSERT_TRUE(connected_);
     const ChineseTranslators chinese(poiPluginFolder);
@@ -238,17 +239,23 @@ TEST_F(PoiSilentRobotTest, under_chinese_the_boxes_name_the_step_the_poi_and_the
     make(Change::clear);
     simulated_.holdWord("addpoi");
     make(Change::add);
-    // A point whose robot's data cannot be read.
+    simulated_.holdWord("erasepoi");
+    killAtSecondRound();
+    make(Change::erase);
+    // A point whose robot's data cannot be read; the loss is said from the event loop, after it.
     host_.robots->setSelectedRobot(nullptr);
     make(Change::add);
 
     EXPECT_THAT(said(), ElementsAre("警告: " + timeOutZh + "\n步骤：清除全部 POI\n机器人：Lobby bot (SN-0042)",
                                     "错误: 设置 POI 失败或超时\n" + timeOutZh +
                                         "\n步骤：添加 POI\nPOI：Desk (desk-1)\n机器人：Lobby bot (SN-0042)",
-                                    "错误: 无法获取当前机器人数据\nPOI：Desk (desk-1)"));
+                                    "错误: 无法获取当前机器人数据\nPOI：Desk (desk-1)",
+                                    "擦除 POI: 与机器人 SN-0042 的连接在执行“擦除 POI”时断开：该操作可能未完成。"));
     ASSERT_GE(prompts_->boxes().size(), 2u);
-    for (const auto& [box, picture] : {std::make_pair(0, "zh_poi_clear_no_answer"), std::make_pair(1, "zh_poi_add_no_answer")})
-        EXPECT_FALSE(saveBoxOverWindow(prompts_->boxes()[box], nullptr, QRect(), QSize(1024, 768), picture).empty());
+    const char* const pictures[] = {"zh_poi_clear_no_answer", "zh_poi_add_no_answer"};
+    for (size_t box = 0; box < 2; ++box)
+        EXPECT_FALSE(
+            saveBoxOverWindow(prompts_->boxes()[box], nullptr, QRect(), QSize(1024, 768), pictures[box]).empty());
 }
 
 } // namespace
