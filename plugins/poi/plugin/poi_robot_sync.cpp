@@ -22,8 +22,6 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-// About 9.9 s in all.
-const plugin::WaitRounds poiCommandRounds{66, std::chrono::milliseconds(150)};
 const std::string clearPoisLabel = "clear POIs";
 const std::string erasePoisLabel = "erase POIs";
 
@@ -55,7 +53,7 @@ PoiRobotSync::TaskOutcome PoiRobotSync::awaitRobotTask(const std::string& label,
     const auto robot = calls_.robot();
     // Among the unfinished actions while awaited: a robot that goes meanwhile is said there, once.
     OperatorChange change(robot ? robot->getId() : std::string(), poiChangeName(label));
-    const auto outcome = waitPolicy_->wait(future, poiCommandRounds, [this] {
+    const auto outcome = waitPolicy_->wait(future, commandRounds, [this] {
         const auto controller = calls_.controller();
         return controller && controller->isConnected();
     });

@@ -21,6 +21,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
         cutOff,
     };
     enum class StoreResult { stored, refused, noController, unanswered, cutOff };
+    // The wait for one POI command's answer: about 9.9 s in all.
+    static constexpr plugin::WaitRounds commandRounds{66, std::chrono::milliseconds(150)};
 
     // log: the plug-in core's logger, which outlives this object.
     PoiRobotSync(PoiPluginCalls calls, PoiSelection& selection, const system::util::Logger& log);

@@ -37,8 +37,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// The Part's wait: 66 rounds.
-constexpr int waitRounds = 66;
+constexpr int waitRounds = PoiRobotSync::commandRounds.count;
 const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
 const std::string robotNamed = "Robot: Lobby bot (SN-0042)";
 const std::vector<std::string> robotsOwn{"Reception", "Store room", "Workshop"};
