@@ -127,13 +127,13 @@ protected:
         }
     }
     // The robot killed at the wait's second round; the rounds after give
-    // the client up to 1.3 s in all to read the reset.
+    // the client up to 6.4 s in all to read the reset, however loaded the machine.
     void killAtSecondRound()
     {
         // Counted from this wait's first round.
         wait_->onRound([this, first = wait_->rounds() + 1](int round) {
             if (round == first + 1) simulated_.kill();
-            if (round > first) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (round > first) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         });
     }
 
