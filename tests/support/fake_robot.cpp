@@ -201,6 +201,13 @@ void FakeRobot::closeAll()
         peer->close();
 }
 
+void FakeRobot::resetAll()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& peer : peers_)
+        peer->reset();
+}
+
 void FakeRobot::replyTo(FakeRobotPeer& peer, const Json::Value& request, const Json::Value& result)
 {
     {

@@ -67,6 +67,8 @@ public:
     // Accepted connections in accept order.
     std::shared_ptr<FakeRobotPeer> peer(std::size_t index = 0) const;
     void closeAll();
+    // Every connection closed with a reset (FakeRobotPeer::reset).
+    void resetAll();
     // On: connections accepted from now on are closed at once, before a byte is
     // read: a robot that drops every connection, or refuses reconnects after closeAll.
     void setHangUpOnAccept(bool hangUp);

@@ -45,6 +45,8 @@ void FakeRobotPeer::sendAfter(std::chrono::milliseconds delay, std::string bytes
 
 void FakeRobotPeer::close() { enqueue({Step::Kind::close, {}, {}}); }
 
+void FakeRobotPeer::reset() { enqueue({Step::Kind::reset, {}, {}}); }
+
 void FakeRobotPeer::stopReading()
 {
     // From a responder, at once: a resume the test posts after seeing the
@@ -97,6 +99,13 @@ void FakeRobotPeer::runNext()
     case Step::Kind::close: {
         boost::system::error_code ignored;
         socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+        runNext();
+        return;
+    }
+    case Step::Kind::reset: {
+        boost::system::error_code ignored;
+        socket_.set_option(boost::asio::socket_base::linger(true, 0), ignored);
         socket_.close(ignored);
         runNext();
         return;

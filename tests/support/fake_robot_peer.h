@@ -36,6 +36,9 @@ public:
     // Sent once the delay has passed, whatever the steps do meanwhile.
     void sendAfter(std::chrono::milliseconds delay, std::string bytes);
     void close();
+    // Closed with a reset, as the system closes a killed process's socket
+    // that holds unread bytes: the client reads a reset, not an end of file.
+    void reset();
     // A robot that stops reading lets the client's bytes pile up in the socket
     // buffers (at most one more read completes, none when a responder stops it);
     // resuming reads them all.
@@ -44,7 +47,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { send, pause, close } kind;
+        enum class Kind { send, pause, close, reset } kind;
         std::string bytes;
         std::chrono::milliseconds delay{0};
     };

@@ -187,17 +187,23 @@ void PoiWidget::onDeletePoi_()
     const std::string id = id_.toStdString();
     // The plug-in outlives this row, which the announcement below may destroy.
     const boost::shared_ptr<PoiPlugin> plugin = plugin_;
+    bool unanswered = false;
+    core::PoseEntry poi;
+    data->getPoi(id, poi);
     if (data->getDeviceInfo().keepsOwnPois()) {
         data->erasePoi(id);
     } else {
         const auto controller = plugin->currentRobotController();
         if (!controller) return;
         int error = 0;
-        if (plugin->waitRobotTask("erase POI", &error, controller->erasePoi(id))) data->erasePoi(id);
+        const auto outcome = plugin->awaitRobotTask("erase POI", &error, controller->erasePoi(id));
+        if (outcome == PoiRobotSync::TaskOutcome::done) data->erasePoi(id);
+        unanswered = outcome == PoiRobotSync::TaskOutcome::unanswered;
     }
     data->setPoisChanged(true);
     plugin->selectedPois().erase(id);
     emit plugin->signalAgent().sigUpdatePois();
+    if (unanswered) plugin->sayUnanswered("erase POI", {poi});
 }
 
 } // namespace vemo::kairon::pilot_deck

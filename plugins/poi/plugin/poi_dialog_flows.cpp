@@ -2,6 +2,7 @@
 
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "poi/plugin/poi_change_text.h"
 #include "poi/plugin/poi_robot_sync.h"
 #include "poi/records/poi_id.h"
 #include "host_api/workspace/i_workspace.h"
@@ -77,7 +78,8 @@ void PoiDialogFlows::createNewPoi(const core::Pose& pose, const core::Metadata& 
     QString error;
     if (!store_.addPoi(&error, currentDialog_->entry())) {
         log_.error("failed to add new POI entry: %s", error.toStdString().c_str());
-        showCriticalMessage(nullptr, QObject::tr("Error"), error);
+        // Empty once the robot's loss was said as an unfinished action.
+        if (!error.isEmpty()) showCriticalMessage(nullptr, QObject::tr("Error"), error);
     }
 }
 
@@ -98,13 +100,15 @@ void PoiDialogFlows::editPoi(const QString& id)
     if (!data) {
         return;
     }
-    if (accepted && store_.storeEditedPoi(*data, currentDialog_->entry()) == PoiRobotSync::StoreResult::noController) {
+    const auto stored = accepted ? store_.storeEditedPoi(*data, currentDialog_->entry())
+                                 : PoiRobotSync::StoreResult::refused;
+    if (stored == PoiRobotSync::StoreResult::noController) {
         log_.error("failed to edit POI %s: no robot controller", entry.name.c_str());
-        showCriticalMessage(nullptr, QObject::tr("Error"),
-                            QObject::tr("%1\nPOI: %2").arg(QObject::tr("no robot controller"), id));
+        showCriticalMessage(nullptr, QObject::tr("Error"), withPoiLine(QObject::tr("no robot controller"), {entry}));
         return;
     }
     store_.announceChange(*data);
+    if (stored == PoiRobotSync::StoreResult::unanswered) store_.sayUnanswered("edit POI", {currentDialog_->entry()});
 }
 
 void PoiDialogFlows::previewDialogEntry()

@@ -47,6 +47,7 @@ PoiPlugin::PoiPlugin()
 PoiPluginCalls PoiPlugin::collaboratorCalls()
 {
     PoiPluginCalls calls;
+    calls.robot = [this] { return currentRobot(); };
     calls.controller = [this] { return currentRobotController(); };
     calls.data = [this] { return currentMutableRobotData(); };
     calls.workspace = [this] { return workspace(); };

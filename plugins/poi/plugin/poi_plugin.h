@@ -114,6 +114,14 @@ public:
     {
         return sync_.waitRobotTask(label, error, future);
     }
+    PoiRobotSync::TaskOutcome awaitRobotTask(const std::string& label, int* error, const RequestFuture& future)
+    {
+        return sync_.awaitRobotTask(label, error, future);
+    }
+    void sayUnanswered(const std::string& label, const std::vector<core::PoseEntry>& pois) const
+    {
+        sync_.sayUnanswered(label, pois);
+    }
     bool addPoi(QString* error, const core::PoseEntry& entry) { return sync_.addPoi(error, entry); }
     void movePoiToRobotPose(const std::string& id) { sync_.movePoiToRobotPose(id); }
     void applySelectedPois() { sync_.applySelectedPois(); }

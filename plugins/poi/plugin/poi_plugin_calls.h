@@ -18,6 +18,7 @@ class Controller;
 
 namespace vemo::kairon::pilot_deck {
 
+class IRobot;
 class IRobotData;
 class IWorkspace;
 
@@ -25,6 +26,8 @@ class IWorkspace;
 using PoiSelection = std::map<std::string, core::PoseEntry>;
 
 struct PoiPluginCalls {
+    // The selected robot; null without one.
+    std::function<boost::shared_ptr<IRobot>()> robot;
     std::function<std::shared_ptr<robot_platforms::kairon::ctrl::Controller>()> controller;
     // The current robot's data, which is writable; null without a robot.
     std::function<IRobotData*()> data;

@@ -1,10 +1,13 @@
 #include "poi/plugin/poi_robot_sync.h"
 
 #include "actions/move_action.h"
+#include "host_api/commands/operator_change.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "robot_platforms/sdk_exceptions.h"
+#include "host_api/services/i_robot.h"
 #include "host_api/widgets/prompt_runner.h"
+#include "poi/plugin/poi_change_text.h"
 #include "poi/records/poi_id.h"
 
 #include <boost/optional.hpp>
@@ -19,9 +22,8 @@ namespace vemo::kairon::pilot_deck {
 
 namespace {
 
-// About 9.9 s in all.
-const plugin::WaitRounds poiCommandRounds{66, std::chrono::milliseconds(150)};
 const std::string clearPoisLabel = "clear POIs";
+const std::string erasePoisLabel = "erase POIs";
 
 bool isTrackMode(int32_t mode)
 {
@@ -40,27 +42,42 @@ PoiRobotSync::PoiRobotSync(PoiPluginCalls calls, PoiSelection& selection, const 
 
 bool PoiRobotSync::waitRobotTask(const std::string& label, int* error, const RequestFuture& future)
 {
+    return awaitRobotTask(label, error, future) == TaskOutcome::done;
+}
+
+PoiRobotSync::TaskOutcome PoiRobotSync::awaitRobotTask(const std::string& label, int* error,
+                                                       const RequestFuture& future)
+{
     *error = -1;
     const char* const name = label.c_str();
-    const auto outcome = waitPolicy_->wait(future, poiCommandRounds, [this] {
+    const auto robot = calls_.robot();
+    // Among the unfinished actions while awaited: a robot that goes meanwhile is said there, once.
+    OperatorChange change(robot ? robot->getId() : std::string(), poiChangeName(label));
+    const auto outcome = waitPolicy_->wait(future, commandRounds, [this] {
         const auto controller = calls_.controller();
         return controller && controller->isConnected();
     });
-    if (outcome == plugin::WaitOutcome::abandoned) {
-        log_.warn("robot disconnected while waiting command %s", name);
-        return false;
-    }
     if (outcome == plugin::WaitOutcome::timedOut) {
         log_.warn("command %s timeout", name);
-        return false;
+        return TaskOutcome::unanswered;
     }
     try {
-        const auto value = future.get();
+        if (outcome == plugin::WaitOutcome::abandoned) {
+            log_.warn("robot disconnected while waiting command %s", name);
+            change.cutOff();
+        }
+        // A lost connection, reset too (the robot's process was killed), cuts the change off.
+        const auto value = change.answerOf(future);
         *error = value.errorCode;
         if (value.result && value.errorCode == 0) {
-            return true;
+            return TaskOutcome::done;
         }
         log_.warn("task %s failed", name);
+    } catch (const ChangeCutOff&) {
+        if (outcome == plugin::WaitOutcome::ready) {
+            log_.warn("command %s failed with connection fail", name);
+        }
+        return TaskOutcome::cutOff;
     } catch (const robot_platforms::UnsupportedCommandException& e) {
         log_.warn("command %s failed with unsupported command", name);
         robotKeepsPois_ = false;
@@ -69,13 +86,17 @@ bool PoiRobotSync::waitRobotTask(const std::string& label, int* error, const Req
                                QObject::tr("This command is unsupported, POI will be held in Pilotdeck"),
                                QString::fromStdString(label + ": " + e.message()));
         }
-        return true;
-    } catch (const robot_platforms::ConnectionFailException&) {
-        log_.warn("command %s failed with connection fail", name);
+        return TaskOutcome::done;
     } catch (...) {
         log_.warn("command %s failed with unknown exception", name);
     }
-    return false;
+    return TaskOutcome::refused;
+}
+
+void PoiRobotSync::sayUnanswered(const std::string& label, const std::vector<core::PoseEntry>& pois) const
+{
+    const auto robot = calls_.robot();
+    showWarningMessage(nullptr, QObject::tr("Warning"), unansweredText(label, pois, robot.get()));
 }
 
 PoiRobotSync::StoreResult PoiRobotSync::storeOnRobot(const std::string& label, const SendCommand& send,
@@ -87,8 +108,11 @@ PoiRobotSync::StoreResult PoiRobotSync::storeOnRobot(const std::string& label, c
             return StoreResult::noController;
         }
         int error = 0;
-        if (!waitRobotTask(label, &error, send(*controller))) {
-            return StoreResult::refused;
+        switch (awaitRobotTask(label, &error, send(*controller))) {
+        case TaskOutcome::done: break;
+        case TaskOutcome::refused: return StoreResult::refused;
+        case TaskOutcome::unanswered: return StoreResult::unanswered;
+        case TaskOutcome::cutOff: return StoreResult::cutOff;
         }
     }
     changeLocally();
@@ -109,7 +133,8 @@ bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
     }
     IRobotData* data = calls_.data();
     if (!data) {
-        *error = QCoreApplication::translate("QObject", "failed to get current mutable robot data");
+        *error =
+            withPoiLine(QCoreApplication::translate("QObject", "failed to get current mutable robot data"), {entry});
         return false;
     }
     if (data->getPois().count(entry.name) > 0) {
@@ -119,16 +144,18 @@ bool PoiRobotSync::addPoi(QString* error, const core::PoseEntry& entry)
     const auto stored = storeOnRobot(
         "add POI", [&entry](IRobotController& robot) { return robot.addPoi(entry); },
         [data, &entry] { data->addPoi(entry); });
-    const QString id = QString::fromStdString(entry.name);
-    if (stored == StoreResult::noController) {
-        *error = QCoreApplication::translate("QObject", "%1\nPOI: %2")
-                     .arg(QCoreApplication::translate("QObject", "no robot controller"), id);
+    const QString failed = QCoreApplication::translate("QObject", "Set POI failed or timeout");
+    switch (stored) {
+    case StoreResult::stored: break;
+    case StoreResult::noController:
+        *error = withPoiLine(QCoreApplication::translate("QObject", "no robot controller"), {entry});
         return false;
-    }
-    if (stored == StoreResult::refused) {
-        *error = QCoreApplication::translate("QObject", "%1\nPOI: %2")
-                     .arg(QCoreApplication::translate("QObject", "Set POI failed or timeout"), id);
+    case StoreResult::refused: *error = withPoiLine(failed, {entry}); return false;
+    case StoreResult::unanswered:
+        *error = failed + QLatin1Char('\n') + unansweredText("add POI", {entry}, calls_.robot().get());
         return false;
+    // Said already: no second word.
+    case StoreResult::cutOff: error->clear(); return false;
     }
     announceChange(*data);
     return true;
@@ -149,10 +176,14 @@ void PoiRobotSync::movePoiToRobotPose(const std::string& id)
         return;
     }
     entry.pose = data->getPose();
-    if (storeEditedPoi(*data, entry) == StoreResult::noController) {
+    const StoreResult stored = storeEditedPoi(*data, entry);
+    if (stored == StoreResult::noController) {
         return;
     }
     announceChange(*data);
+    if (stored == StoreResult::unanswered) {
+        sayUnanswered("edit POI", {entry});
+    }
 }
 
 void PoiRobotSync::applySelectedPois()
@@ -161,12 +192,19 @@ void PoiRobotSync::applySelectedPois()
     if (!data || (robotKeepsPois_ && !calls_.controller())) {
         return;
     }
+    std::vector<core::PoseEntry> unanswered;
     for (const auto& selected : selection_) {
-        storeEditedPoi(*data, selected.second);
+        const StoreResult stored = storeEditedPoi(*data, selected.second);
+        if (stored == StoreResult::unanswered) unanswered.push_back(selected.second);
+        // The robot went: the others could not reach it either.
+        if (stored == StoreResult::cutOff) break;
     }
     data->setPoisChanged(true);
     calls_.leaveSelectWorkmode();
     calls_.announce();
+    if (!unanswered.empty()) {
+        sayUnanswered("edit POI", unanswered);
+    }
 }
 
 bool PoiRobotSync::clearPois()
@@ -183,6 +221,9 @@ bool PoiRobotSync::clearPois()
     data->setPoisChanged(true);
     calls_.leaveSelectWorkmode();
     calls_.announce();
+    if (stored == StoreResult::unanswered) {
+        sayUnanswered(clearPoisLabel);
+    }
     return stored == StoreResult::stored;
 }
 
@@ -192,25 +233,28 @@ bool PoiRobotSync::eraseSelectedPois()
     if (!calls_.selectWorkmodeActive() || !data) {
         return false;
     }
-    std::vector<std::string> ids;
+    std::vector<core::PoseEntry> pois;
     for (const auto& selected : selection_) {
-        ids.push_back(selected.first);
+        pois.push_back(selected.second);
     }
+    std::vector<core::PoseEntry> unanswered;
     if (robotKeepsPois_) {
         // Decided once: a robot that turns out not to keep POIs still gets every erase.
         const auto controller = calls_.controller();
         if (!controller) {
             return false;
         }
-        for (const std::string& id : ids) {
+        for (const core::PoseEntry& poi : pois) {
             int error = 0;
-            if (waitRobotTask("erase POIs", &error, controller->erasePoi(id))) {
-                data->erasePoi(id);
-            }
+            const TaskOutcome outcome = awaitRobotTask(erasePoisLabel, &error, controller->erasePoi(poi.name));
+            if (outcome == TaskOutcome::done) data->erasePoi(poi.name);
+            if (outcome == TaskOutcome::unanswered) unanswered.push_back(poi);
+            // The robot went: the others could not reach it either.
+            if (outcome == TaskOutcome::cutOff) break;
         }
     } else {
-        for (const std::string& id : ids) {
-            data->erasePoi(id);
+        for (const core::PoseEntry& poi : pois) {
+            data->erasePoi(poi.name);
         }
     }
     data->setPoisChanged(true);
@@ -218,6 +262,9 @@ bool PoiRobotSync::eraseSelectedPois()
     calls_.announce();
     calls_.leaveSelectWorkmode();
     calls_.announce();
+    if (!unanswered.empty()) {
+        sayUnanswered(erasePoisLabel, unanswered);
+    }
     return true;
 }
 

@@ -1,9 +1,12 @@
 // The operations that change the POI set and keep the robot's POI list and the
 // local one in step: while the robot keeps POIs, each change is sent to it and
 // awaited before the local map changes; a robot that refuses a POI command as
-// unsupported makes the POIs local until it disconnects. The plug-in owns it
-// and answers its POI operations through it. GUI thread; each robot wait
-// blocks it for at most about 9.9 s.
+// unsupported makes the POIs local until it disconnects. A change whose answer
+// does not come is said as one the robot may still make, and one whose robot
+// went during the wait is said once as an unfinished action; the robot's next
+// POI refresh then shows what it holds. The plug-in owns it and answers its
+// POI operations through it. GUI thread; each robot wait blocks it for at most
+// about 9.9 s.
 #pragma once
 
 #include "framework/robot_wait_policy.h"
@@ -18,9 +21,11 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -29,7 +34,17 @@ class IRobotController;
 class PoiRobotSync {
 public:
     using RequestFuture = boost::shared_future<RobotAsyncRequestPromiseResult<bool>>;
-    enum class StoreResult { stored, refused, noController };
+    enum class TaskOutcome {
+        done,
+        refused,
+        // No answer by the deadline: the robot may still make the change.
+        unanswered,
+        // The robot went during the wait, said already as an unfinished action.
+        cutOff,
+    };
+    enum class StoreResult { stored, refused, noController, unanswered, cutOff };
+    // The wait for one POI command's answer: about 9.9 s in all.
+    static constexpr plugin::WaitRounds commandRounds{66, std::chrono::milliseconds(150)};
 
     // log: the plug-in core's logger, which outlives this object.
     PoiRobotSync(PoiPluginCalls calls, PoiSelection& selection, const system::util::Logger& log);
@@ -37,10 +52,15 @@ public:
     // False with the reason logged; true also when the robot refused as
     // unsupported, which makes the POIs local until it disconnects.
     bool waitRobotTask(const std::string& label, int* error, const RequestFuture& future);
+    // waitRobotTask's wait, telling why it failed.
+    TaskOutcome awaitRobotTask(const std::string& label, int* error, const RequestFuture& future);
+    // The warning that the robot did not answer the change of label on pois.
+    void sayUnanswered(const std::string& label, const std::vector<core::PoseEntry>& pois = {}) const;
     bool addPoi(QString* error, const core::PoseEntry& entry);
     // The store rule with the robot command editpoi.
     StoreResult storeEditedPoi(IRobotData& data, const core::PoseEntry& entry);
     void movePoiToRobotPose(const std::string& id);
+    // Each POI the robot did not answer is named in one warning.
     void applySelectedPois();
     // False when the robot refused, timed out or went away and the local POIs were kept.
     bool clearPois();

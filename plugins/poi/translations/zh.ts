@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>PoiRobotSync</name>
+    <message>
+        <source>Add POI</source>
+        <translation>添加 POI</translation>
+    </message>
+    <message>
+        <source>add a POI</source>
+        <translation>添加 POI</translation>
+    </message>
+    <message>
+        <source>Edit POI</source>
+        <translation>编辑 POI</translation>
+    </message>
+    <message>
+        <source>change a POI</source>
+        <translation>修改 POI</translation>
+    </message>
+    <message>
+        <source>Erase POI</source>
+        <translation>擦除 POI</translation>
+    </message>
+    <message>
+        <source>erase POIs</source>
+        <translation>擦除 POI</translation>
+    </message>
+    <message>
+        <source>Clear POIs</source>
+        <translation>清除 POI</translation>
+    </message>
+    <message>
+        <source>clear all POIs</source>
+        <translation>清除全部 POI</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This command is unsupported, POI will be held in Pilotdeck</source>

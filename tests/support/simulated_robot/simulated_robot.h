@@ -57,6 +57,13 @@ public:
         robot_.closeAll();
     }
     void acceptConnections() { robot_.setHangUpOnAccept(false); }
+    // The robot's process is killed with requests it has not answered: its
+    // connections are reset, and new ones are closed at once. Any thread.
+    void kill()
+    {
+        robot_.setHangUpOnAccept(true);
+        robot_.resetAll();
+    }
     // A stopped robot process: its connections stay open but nothing more is
     // read or answered; what the client sends meanwhile waits in the sockets
     // and is answered in order once it answers again. Any thread.

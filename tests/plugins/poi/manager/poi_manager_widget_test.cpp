@@ -196,6 +196,21 @@ TEST_F(PoiManagerWidgetTest, remove_asks_the_robot_unless_it_keeps_its_own_pois)
     row("kept").onDeletePoi_();
     EXPECT_EQ(data().pois.count("kept"), 1u);
     EXPECT_TRUE(plugin_->selectedPois().empty());
+    EXPECT_TRUE(prompts_->boxes().empty()) << "a refusal shows in the list";
+}
+
+TEST_F(PoiManagerWidgetTest, a_remove_the_robot_does_not_answer_is_said_naming_the_poi_and_the_robot)
+{
+    robot().answer("erasePoi", Answer::Held);
+    addLocal(poiEntry("desk", 0, 0, "Desk"));
+    row("desk").onDeletePoi_();
+
+    EXPECT_EQ(data().pois.count("desk"), 1u) << "kept until the robot's next POI refresh says otherwise";
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    EXPECT_EQ(prompts_->boxes().front().title.toStdString(), "Warning");
+    EXPECT_EQ(prompts_->boxes().front().text.toStdString(),
+              "The robot did not answer in time. The change may still take effect.\nStep: erase POIs\nPOI: Desk "
+              "(desk)\nRobot: Robot SN-1 (SN-1)");
 }
 
 TEST_F(PoiManagerWidgetTest, a_burst_of_changes_rebuilds_the_list_once_at_the_next_turn)

@@ -4,6 +4,7 @@
 
 #include "poi/layer/poi_layer.h"
 #include "plugins/poi/poi_plugin_fixture.h"
+#include "plugins/poi/scripted_poi_dialog.h"
 #include "poi/visitor/poi_plugin_visitor_service.h"
 #include "support/app/fake_view.h"
 
@@ -19,26 +20,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// The dialog as the flows see it; the test edits the working entry.
-class ScriptedPoiDialog : public QDialog, public IPoiInfoDialog {
-public:
-    QDialog& dialog() override { return *this; }
-    void setPositionRange(const QRectF& range) override { this->range = range; }
-    void setEntry(bool isNewPoi, const core::PoseEntry& entry) override
-    {
-        isNew = isNewPoi;
-        initial = working = entry;
-    }
-    bool isNewPoi() const override { return isNew; }
-    core::PoseEntry initialEntry() const override { return initial; }
-    core::PoseEntry entry() const override { return working; }
-
-    QRectF range;
-    bool isNew = false;
-    core::PoseEntry initial;
-    core::PoseEntry working;
-};
 
 class PoiFlowsTest : public PoiPluginFixture {
 protected:
@@ -118,7 +99,7 @@ TEST_F(PoiFlowsTest, a_poi_the_robot_refuses_is_reported_in_an_error_box)
 
     ASSERT_EQ(prompts_->boxes().size(), 1u);
     EXPECT_EQ(prompts_->boxes()[0].title.toStdString(), "Error");
-    const std::string text = "Set POI failed or timeout\nPOI: " + id;
+    const std::string text = "Set POI failed or timeout\nPOI: unnamed (" + id + ")";
     EXPECT_EQ(prompts_->boxes()[0].text.toStdString(), text);
     EXPECT_EQ(prompts_->boxes()[0].icon, QMessageBox::Critical);
     EXPECT_THAT(logLines(), ElementsAre("task add POI failed", "failed to add new POI entry: " + text));

@@ -10,6 +10,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <QCoreApplication>
+
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
@@ -27,9 +29,12 @@ struct OutcomeCase {
     std::string logLine;
     bool stored;
     bool keepsPois;
-    size_t boxes;
+    // "unsupported": the unsupported box; "lost": the robot's loss said as an unfinished action.
+    std::string box;
     int rounds;
     int errorCode;
+    // What addPoi gives the create flow to show; empty: nothing more to say.
+    std::string addError;
 };
 
 void PrintTo(const OutcomeCase& row, std::ostream* out)
@@ -37,17 +42,43 @@ void PrintTo(const OutcomeCase& row, std::ostream* out)
     *out << row.label;
 }
 
+const std::string refusedText = "Set POI failed or timeout\nPOI: p1";
+const std::string unansweredAddText = "Set POI failed or timeout\nThe robot did not answer in time. The change may still "
+                                   "take effect.\nStep: add a POI\nPOI: p1\nRobot: Robot SN-1 (SN-1)";
+
 const OutcomeCase outcomeCases[] = {
-    {"done", Answer::Done, 0, "", true, true, 0, 1, 0},
-    {"error code", Answer::Refused, 0, "task add POI failed", false, true, 0, 1, 7},
-    {"unsupported", Answer::Unsupported, 0, "command add POI failed with unsupported command", true, false, 1, 1, -1},
-    {"connection fail", Answer::Failed, 0, "command add POI failed with connection fail", false, true, 0, 1, -1},
-    {"other exception", Answer::Broken, 0, "command add POI failed with unknown exception", false, true, 0, 1, -1},
-    {"never ready", Answer::Held, 0, "command add POI timeout", false, true, 0, 66, -1},
-    {"empty future", Answer::Empty, 0, "robot disconnected while waiting command add POI", false, true, 0, 0, -1},
-    {"disconnect after 3 rounds", Answer::Held, 3, "robot disconnected while waiting command add POI", false, true, 0,
-     3, -1},
+    {"done", Answer::Done, 0, "", true, true, "", 1, 0, ""},
+    {"error code", Answer::Refused, 0, "task add POI failed", false, true, "", 1, 7, refusedText},
+    {"unsupported", Answer::Unsupported, 0, "command add POI failed with unsupported command", true, false,
+     "unsupported", 1, -1, ""},
+    {"connection fail", Answer::Failed, 0, "command add POI failed with connection fail", false, true, "lost", 1, -1,
+     ""},
+    {"other exception", Answer::Broken, 0, "command add POI failed with unknown exception", false, true, "", 1, -1,
+     refusedText},
+    {"never ready", Answer::Held, 0, "command add POI timeout", false, true, "", 66, -1, unansweredAddText},
+    {"empty future", Answer::Empty, 0, "robot disconnected while waiting command add POI", false, true, "lost", 0, -1,
+     ""},
+    {"disconnect after 3 rounds", Answer::Held, 3, "robot disconnected while waiting command add POI", false, true,
+     "lost", 3, -1, ""},
 };
+
+// The box the row expects, as title and text; the loss is said from the event loop.
+void expectBox(const ScriptedPromptRunner& prompts, const std::string& box)
+{
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.boxes().size(), box.empty() ? 0u : 1u);
+    if (box.empty()) return;
+    const MessageBoxPrompt& shown = prompts.boxes().front();
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    if (box == "lost") {
+        EXPECT_EQ(shown.text.toStdString(),
+                  "The connection to robot SN-1 was lost during \"Add POI\": it may not have finished.");
+        return;
+    }
+    EXPECT_EQ(shown.title.toStdString(), "Warn");
+    EXPECT_EQ(shown.text.toStdString(), unsupportedText);
+    EXPECT_EQ(shown.detailedText.toStdString(), "add POI: unsupported command");
+}
 
 class PoiSyncOutcomeTest : public PoiPluginFixture, public ::testing::WithParamInterface<OutcomeCase> {};
 
@@ -64,16 +95,10 @@ TEST_P(PoiSyncOutcomeTest, add_poi_changes_the_local_map_only_after_the_robot_to
     EXPECT_EQ(plugin_->addPoi(&error, poiEntry("p1", 1, 2)), row.stored);
 
     EXPECT_EQ(data().pois.count("p1"), row.stored ? 1u : 0u);
-    EXPECT_EQ(error.toStdString(), row.stored ? "" : "Set POI failed or timeout\nPOI: p1");
+    EXPECT_EQ(error.toStdString(), row.addError);
     EXPECT_EQ(plugin_->robotKeepsPois(), row.keepsPois);
     EXPECT_EQ(wait_->rounds(), row.rounds);
-    EXPECT_EQ(prompts_->boxes().size(), row.boxes);
-    if (row.boxes > 0) {
-        EXPECT_EQ(prompts_->boxes().front().title.toStdString(), "Warn");
-        EXPECT_EQ(prompts_->boxes().front().text.toStdString(), unsupportedText);
-        EXPECT_EQ(prompts_->boxes().front().icon, QMessageBox::Warning);
-        EXPECT_EQ(prompts_->boxes().front().detailedText.toStdString(), "add POI: unsupported command");
-    }
+    expectBox(*prompts_, row.box);
     if (row.logLine.empty()) {
         EXPECT_THAT(logLines(), IsEmpty());
     } else {
@@ -94,6 +119,8 @@ TEST_P(PoiSyncOutcomeTest, the_wait_reports_the_robots_error_code)
     int error = 99;
     plugin_->waitRobotTask("erase POIs", &error, robot().erasePoi("p1"));
     EXPECT_EQ(error, row.errorCode);
+    // Said from the event loop, in this case.
+    QCoreApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, PoiSyncOutcomeTest, ::testing::ValuesIn(outcomeCases));
@@ -196,8 +223,8 @@ TEST_F(PoiSyncTest, add_poi_refusals_name_their_reason_and_send_nothing)
     EXPECT_EQ(error.toStdString(), "no robot controller\nPOI: fresh");
 
     host_.robots->setSelectedRobot(nullptr);
-    EXPECT_FALSE(plugin_->addPoi(&error, poiEntry("fresh")));
-    EXPECT_EQ(error.toStdString(), "failed to get current mutable robot data");
+    EXPECT_FALSE(plugin_->addPoi(&error, poiEntry("fresh", 0, 0, "Dock door")));
+    EXPECT_EQ(error.toStdString(), "failed to get current mutable robot data\nPOI: Dock door (fresh)");
 }
 
 TEST_F(PoiSyncTest, moving_a_poi_to_the_robot_sends_the_robots_pose_and_keeps_other_metadata)

@@ -1,11 +1,14 @@
 // The POI commands over a real controller and socket to the fake robot, with
 // the production wait: what the robot accepts is stored, and a robot that
-// answers "unsupported_command" makes the POIs local until it disconnects.
+// answers "unsupported_command" makes the POIs local until it disconnects; one
+// that closes the connection under a wait is said once, as an unfinished action.
 #include "poi/plugin/poi_plugin.h"
 
 #include "plugins/poi/poi_plugin_fixture.h"
 #include "support/app/socket_robot.h"
 #include "support/fake_robot.h"
+
+#include <QCoreApplication>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,6 +84,11 @@ TEST_F(PoiRobotSocketTest, a_robot_lost_during_the_wait_ends_it_and_keeps_the_lo
     EXPECT_EQ(robot_.data().pois.count("p1"), 1u);
     EXPECT_TRUE(plugin_->robotKeepsPois());
     EXPECT_THAT(logLines(), ElementsAre("command clear POIs failed with connection fail"));
+    // Said once, from the event loop, as an unfinished action.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts_->boxes().size(), 1u);
+    EXPECT_EQ(prompts_->boxes().front().text.toStdString(),
+              "The connection to robot SN-0042 was lost during \"Clear POIs\": it may not have finished.");
 }
 
 } // namespace
