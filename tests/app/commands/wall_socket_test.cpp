@@ -10,12 +10,17 @@
 #include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
 #include "support/app/gui_thread_probe.h"
+#include "support/app/office_plan.h"
+#include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/socket_robot.h"
 #include "workmodes/selection_kind.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +65,18 @@ struct WallSocketTest : HostCommandFixture {
         for (const MessageBoxPrompt& box : prompts->boxes())
             out.push_back(box.title.toStdString() + ": " + box.text.toStdString());
         return out;
+    }
+
+    // The box over the office plan the wall was drawn on, on a 1024 x 768 screen.
+    static std::string savePictureOverMap(const MessageBoxPrompt& box, const std::string& name)
+    {
+        QPixmap plan(800, 600);
+        QPainter painter(&plan);
+        paintOfficePlan(painter);
+        painter.end();
+        QLabel map;
+        map.setPixmap(plan);
+        return saveBoxOverWindow(box, &map, QRect(QPoint(112, 84), plan.size()), QSize(1024, 768), name);
     }
 
     ScriptedPromptRunner::Scope prompts;
@@ -118,6 +135,8 @@ TEST_F(WallSocketTest, every_wall_request_returns_at_once_and_a_missing_or_refus
         EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
         if (!row.refused) EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
         EXPECT_EQ(boxes().back(), row.said);
+        if (row.name == std::string("line"))
+            EXPECT_FALSE(savePictureOverMap(prompts->boxes().back(), "wall_draw_no_answer_over_map").empty());
         // The robot holds no wall of it: none is shown.
         EXPECT_TRUE(host.workspace->selectionOfKind(SelectionKind::Walls).empty());
         host.workspace->resetWorkmodes();
