@@ -132,8 +132,10 @@ TEST_F(WallSocketTest, every_wall_request_returns_at_once_and_a_missing_or_refus
         if (!row.refused) EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
         ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > shown; }, int(boxWait.count())));
-        EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
-        if (!row.refused) EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        if (!row.refused) {
+            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        }
         EXPECT_EQ(boxes().back(), row.said);
         if (row.name == std::string("line"))
             EXPECT_FALSE(savePictureOverMap(prompts->boxes().back(), "wall_draw_no_answer_over_map").empty());

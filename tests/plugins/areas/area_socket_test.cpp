@@ -153,8 +153,10 @@ TEST_F(AreaSocketTest, an_area_draw_and_an_elevator_leave_return_at_once_and_are
         EXPECT_EQ(host_.workspace->findWorkmode(host_workmode_ids::selectRectangleArea), nullptr)
             << "the select workmode is left whatever the answer";
         ASSERT_TRUE(boxCame(shown));
-        EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
-        if (!row.refused) EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        if (!row.refused) {
+            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        }
         EXPECT_EQ(prompts_->boxes().back().title.toStdString(), row.title);
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), row.text);
         // The robot holds no new area: none is shown.

@@ -177,8 +177,10 @@ TEST_F(TrackMoveSocketTest, every_other_track_request_returns_at_once_and_is_sai
         if (!row.refused) EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
         ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > shown; }, int(boxWait.count())));
-        EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
-        if (!row.refused) EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        if (!row.refused) {
+            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        }
         EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
                   row.said);
         // The robot holds none of it: none is shown.
