@@ -64,14 +64,16 @@ QString moveWallName()
     return QString::fromStdString(translatedText("Move Wall"));
 }
 
-// Names the walls a change failed for: "Wall: 3", "Walls: 3, 5".
-void reportWallsFailed(const QString& name, const FailureText& failure, const std::vector<core::Line>& walls)
+// Names the walls a change failed for: "Wall: 3", "Walls: 3, 5"; then the robot, when given.
+void reportWallsFailed(const QString& name, const FailureText& failure, const std::vector<core::Line>& walls,
+                       const QString& robotLine = {})
 {
     QStringList ids;
     for (const core::Line& wall : walls) ids << QString::number(wall.id);
-    const QString named = walls.size() == 1
-                              ? QCoreApplication::translate("QObject", "Wall: %1").arg(ids.front())
-                              : QCoreApplication::translate("QObject", "Walls: %1").arg(ids.join(QStringLiteral(", ")));
+    QString named = walls.size() == 1
+                        ? QCoreApplication::translate("QObject", "Wall: %1").arg(ids.front())
+                        : QCoreApplication::translate("QObject", "Walls: %1").arg(ids.join(QStringLiteral(", ")));
+    if (!robotLine.isEmpty()) named += QLatin1Char('\n') + robotLine;
     showWarningMessage(nullptr, name, failure.sentence + QLatin1Char('\n') + named, failure.details);
 }
 
@@ -81,28 +83,26 @@ void reportFailedMove(const std::exception& error, const std::vector<core::Line>
     if (!dynamic_cast<const ChangeCutOff*>(&error)) reportWallsFailed(moveWallName(), changeFailureText(error), walls);
 }
 
-using Removal = std::pair<core::Line, IRobotController::RequestFuture<bool>>;
-
-// The removals' answers in turn; once one missed its deadline the others are
-// only looked at, so a robot that stopped answering costs one deadline.
-void awaitRemovals(OperatorChange& change, const std::vector<Removal>& removals, std::chrono::milliseconds wait)
+// The removals' answers, once all came or their one deadline passed; the
+// walls whose removal failed are named in one box.
+void sayFailedRemovals(OperatorChange& change, const std::vector<core::Line>& walls,
+                       const std::vector<IRobotController::RequestFuture<bool>>& removals)
 {
     std::vector<core::Line> failed;
     FailureText failure;
-    bool missed = false;
-    for (const Removal& removal : removals) {
+    for (size_t i = 0; i < removals.size(); ++i) {
         try {
             // A wall the robot keeps shows in its next poll.
-            change.await(removal.second, missed ? std::chrono::milliseconds(0) : wait);
+            change.answerOf(removals[i]);
         } catch (const ChangeCutOff&) {
             return;
         } catch (const std::exception& error) {
             if (failed.empty()) failure = changeFailureText(error);
-            missed = missed || dynamic_cast<const RobotAnswerTimeout*>(&error);
-            failed.push_back(removal.first);
+            failed.push_back(walls[i]);
         }
     }
-    if (!failed.empty()) reportWallsFailed(QString::fromStdString(translatedText("Erase Wall")), failure, failed);
+    if (!failed.empty())
+        reportWallsFailed(QString::fromStdString(translatedText("Erase Wall")), failure, failed, change.robotLine());
 }
 
 template <class Workmode>
@@ -122,17 +122,20 @@ void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Lin
                 walls.end());
     if (walls.empty()) return;
     environment.withController([&](IRobotController& robot) {
-        OperatorChange change(environment.robotId(), name);
-        try {
-            // A refusal shows in the robot's next poll of its walls.
-            change.await(single && walls.size() == 1 ? robot.addLine(walls.front(), ArtifactUsage::VirtualWall)
-                                                     : robot.addLines(walls, ArtifactUsage::VirtualWall),
-                         wait);
-        } catch (const ChangeCutOff&) {
-        } catch (const std::exception& error) {
-            const FailureText failure = changeFailureText(error);
-            showWarningMessage(nullptr, name, failure.sentence, failure.details);
-        }
+        const auto request = single && walls.size() == 1 ? robot.addLine(walls.front(), ArtifactUsage::VirtualWall)
+                                                         : robot.addLines(walls, ArtifactUsage::VirtualWall);
+        OperatorChange::watch(
+            environment.robotId(), name, request, wait, [name](OperatorChange& change, const auto& answer) {
+                try {
+                    // The robot's next poll of its walls shows what it holds.
+                    if (!change.answerOf(answer).result) throw ChangeRefused();
+                } catch (const ChangeCutOff&) {
+                } catch (const std::exception& error) {
+                    const FailureText failure = changeFailureText(error);
+                    showWarningMessage(nullptr, name, failure.sentence + QLatin1Char('\n') + change.robotLine(),
+                                       failure.details);
+                }
+            });
     });
 }
 
@@ -288,15 +291,17 @@ int EraseWallCommand::execute(boost::shared_ptr<IHistoryManager>)
     const std::shared_ptr<IRobotController> controller = workspace->selectedRobotController();
     if (!controller) return 1;
     workspace->refreshSelection(SelectionKind::Walls);
-    OperatorChange change(environment().robotId(), QString::fromStdString(translatedText("Erase Wall")));
-    std::vector<Removal> removals;
-    for (const core::Line& wall : workspace->selectionOfKind(SelectionKind::Walls)) {
-        removals.emplace_back(wall, controller->removeLineById(static_cast<uint32_t>(wall.id), ArtifactUsage::VirtualWall));
+    const std::vector<core::Line> walls = workspace->selectionOfKind(SelectionKind::Walls);
+    std::vector<IRobotController::RequestFuture<bool>> removals;
+    for (const core::Line& wall : walls) {
+        removals.push_back(controller->removeLineById(static_cast<uint32_t>(wall.id), ArtifactUsage::VirtualWall));
         workspace->removeSelection(SelectionKind::Walls, wall.id);
     }
     if (const auto select = workspace->findWorkmode(SelectWorkmode::workmodeId)) workspace->popToWorkmode(select);
     else workspace->resetWorkmodes();
-    awaitRemovals(change, removals, answerWait_);
+    OperatorChange::watch(
+        environment().robotId(), QString::fromStdString(translatedText("Erase Wall")), removals, answerWait_,
+        [walls](OperatorChange& change, const auto& requests) { sayFailedRemovals(change, walls, requests); });
     return 0;
 }
 

@@ -4,8 +4,9 @@
 // comes back through the workmode's callback, which sends it to the
 // controller of the robot selected at that moment (none selected: nothing is
 // sent). Drawn walls shorter than 0.05 m are dropped, so a click sends
-// nothing. Every request is awaited as an operator's change; what the robot
-// made of it shows in the next poll of its walls. GUI thread.
+// nothing. A draw or erase returns at once and its answer is watched as an
+// operator's change, a move awaits each answer; what the robot made of it
+// shows in the next poll of its walls. GUI thread.
 #pragma once
 
 #include "host_api/commands/command_bases.h"
@@ -26,12 +27,13 @@ class OperatorChange;
 constexpr uint32_t wallColour = 0xFFA60909;
 
 // Sends the walls of at least 0.05 m: one addLine for a single drawn line, else
-// one addLines, awaited as the operator's change name; a failure is shown.
+// one addLines, watched as the operator's change name; a refusal or failure is
+// shown, naming the robot.
 void sendDrawnWalls(const CommandEnvironment& environment, std::vector<core::Line> walls, bool single,
                     const QString& name, std::chrono::milliseconds wait);
 
 // What the three drawing commands share: a robot to draw on, and how long its
-// answer to a drawn wall is awaited.
+// answer to a drawn wall is watched.
 template <class T, class Workmode>
 class WallDrawCommand : public WorkmodeToggleCommand<CheckableMenuCommandBase<T>, Workmode, WorkspaceService> {
 public:
@@ -117,7 +119,7 @@ private:
 };
 
 // Removes the selected walls on the robot, in selection order, empties the
-// wall selection and goes back to the select workmode; then awaits the
+// wall selection and goes back to the select workmode; then watches the
 // robot's answers, the walls whose removal failed named in one warning box.
 class EraseWallCommand : public RowCommand<UncheckableMenuCommandBase<EraseWallCommand>> {
 public:

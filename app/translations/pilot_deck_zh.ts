@@ -1516,6 +1516,10 @@ White</source>
         <translation>机器人：%1</translation>
     </message>
     <message>
+        <source>The robot refused the change.</source>
+        <translation>机器人拒绝了该更改。</translation>
+    </message>
+    <message>
         <source>Extension</source>
         <translation>扩展</translation>
     </message>

@@ -9,8 +9,13 @@ ChangeCutOff::ChangeCutOff()
 {
 }
 
+ChangeRefused::ChangeRefused()
+    : TranslatedError(QCoreApplication::translate("QObject", "The robot refused the change."))
+{
+}
+
 OperatorChange::OperatorChange(const std::string& robotId, const QString& name)
-    : id_(UnfinishedActions::instance().begin(robotId, name))
+    : robotId_(robotId), id_(UnfinishedActions::instance().begin(robotId, name))
 {
 }
 
@@ -23,6 +28,12 @@ void OperatorChange::cutOff(const QString& details)
 {
     UnfinishedActions::instance().lost(id_, details);
     throw ChangeCutOff();
+}
+
+QString OperatorChange::robotLine() const
+{
+    if (robotId_.empty()) return {};
+    return QCoreApplication::translate("QObject", "Robot: %1").arg(QString::fromStdString(robotId_));
 }
 
 } // namespace vemo::kairon::pilot_deck

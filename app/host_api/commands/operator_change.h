@@ -1,10 +1,13 @@
 // A change the operator asked of a robot (an area, wall, track or elevator
-// request), followed as the area move is: each answer awaited under the wait
-// cursor up to its deadline, a missing one a RobotAnswerTimeout that callers
-// say as a change that may still take effect. Meanwhile the change is among
-// the unfinished actions: a connection that goes first, or a request that
-// could not be sent, is said there once, naming the change and the robot,
-// and comes out as ChangeCutOff, which callers let pass unsaid. GUI thread.
+// request). The moves await each answer under the wait cursor up to its
+// deadline; draws, erases, clears and the elevator passage are watched: the
+// command returns at once and a callback on the event loop gets the answers
+// when they came or the deadline passed. A missing answer is a
+// RobotAnswerTimeout that callers say as a change that may still take effect.
+// Meanwhile the change is among the unfinished actions: a connection that
+// goes first, or a request that could not be sent, is said there once, naming
+// the change and the robot, and comes out as ChangeCutOff, which callers let
+// pass unsaid. GUI thread.
 #pragma once
 
 #include "host_api/commands/request_follower.h"
@@ -13,8 +16,12 @@
 
 #include <boost/thread/future.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck {
 
@@ -22,6 +29,12 @@ namespace vemo::kairon::pilot_deck {
 class ChangeCutOff : public TranslatedError {
 public:
     ChangeCutOff();
+};
+
+// The robot answered the change with no.
+class ChangeRefused : public TranslatedError {
+public:
+    ChangeRefused();
 };
 
 class OperatorChange {
@@ -39,14 +52,47 @@ public:
         if (!future.valid()) cutOff();
         return cutOffOnLoss([&] { return awaitRobotAnswer(future, wait); });
     }
-    // For a caller that waits its own way: the answer of a ready request.
+    // The answer of a request waited for elsewhere or watched; one that has
+    // not come is a RobotAnswerTimeout, or ChangeCutOff once said as lost.
     template <class T>
     T answerOf(const boost::shared_future<T>& future)
     {
+        if (!future.valid()) cutOff();
+        if (!future.is_ready()) {
+            if (!UnfinishedActions::instance().isOpen(id_)) throw ChangeCutOff();
+            throw RobotAnswerTimeout();
+        }
         return cutOffOnLoss([&] { return future.get(); });
     }
     // For a caller that waits its own way and finds the robot gone.
     [[noreturn]] void cutOff(const QString& details = {});
+    // The line naming the robot, last in a box; empty without a robot id.
+    QString robotLine() const;
+
+    // Returns at once. answered(change, requests) runs on the event loop once
+    // every request has answered (or was never sent) or the deadline passed,
+    // and reads each answer through answerOf; the change stays open until then.
+    template <class T, class Answered>
+    static void watch(const std::string& robotId, const QString& name, std::vector<boost::shared_future<T>> requests,
+                      std::chrono::milliseconds wait, Answered answered)
+    {
+        const auto change = std::make_shared<OperatorChange>(robotId, name);
+        const auto settle = [change, requests, answered] { answered(*change, requests); };
+        detail::followUntilReady(
+            [requests] {
+                return std::all_of(requests.begin(), requests.end(),
+                                   [](const auto& request) { return !request.valid() || request.is_ready(); });
+            },
+            settle, wait, settle);
+    }
+    // One request: answered(change, request).
+    template <class T, class Answered>
+    static void watch(const std::string& robotId, const QString& name, const boost::shared_future<T>& request,
+                      std::chrono::milliseconds wait, Answered answered)
+    {
+        watch(robotId, name, std::vector<boost::shared_future<T>>{request}, wait,
+              [answered](OperatorChange& change, const auto& requests) { answered(change, requests.front()); });
+    }
 
 private:
     template <class Call>
@@ -60,6 +106,7 @@ private:
         }
     }
 
+    std::string robotId_;
     UnfinishedActions::Id id_;
 };
 

@@ -32,7 +32,8 @@ void sayNotSent(const RequestFailed& failed)
     failed(TranslatedError(QCoreApplication::translate("QObject", "The connection to the robot was lost.")));
 }
 
-void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline)
+void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline,
+                      std::function<void()> expired)
 {
     if (ready()) {
         answered();
@@ -41,14 +42,17 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
     auto* timer = new QTimer;
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, ready, answered, deadline] {
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, ready, answered, deadline, expired] {
         const bool done = ready();
         if (!done && elapsed->elapsed() < deadline.count()) return;
         timer->stop();
         timer->deleteLater();
-        if (done) answered();
+        if (done)
+            answered();
+        else if (expired)
+            expired();
     });
-    timer->start(50);
+    timer->start(followPeriod.count());
 }
 
 } // namespace detail

@@ -31,8 +31,12 @@ FailureText requestFailureText(const std::exception& error);
 namespace detail {
 // Hands failed the failure of a request that was never sent.
 void sayNotSent(const RequestFailed& failed);
-// Asks ready every 50 ms until it holds, then runs answered; gives up at the deadline.
-void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline);
+// How often a followed request is looked at.
+constexpr std::chrono::milliseconds followPeriod{50};
+// Asks ready every followPeriod until it holds, then runs answered; at the
+// deadline gives up, running expired when there is one.
+void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline,
+                      std::function<void()> expired = {});
 } // namespace detail
 
 // Nothing happens for a request that succeeds.

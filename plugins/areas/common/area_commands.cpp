@@ -17,12 +17,16 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
     showWarningMessage(nullptr, title, text, details);
 }
 
-void showAreaFailure(const char* kindText, const std::exception& error, const QString& named)
+void showAreaFailure(const char* kindText, const std::exception& error, const QString& named,
+                     const QString& robotLine)
 {
     if (dynamic_cast<const ChangeCutOff*>(&error))
         return;
-    const auto withNamed = [&named](const QString& text) {
-        return named.isEmpty() ? text : text + QLatin1Char('\n') + named;
+    const auto withNamed = [&named, &robotLine](QString text) {
+        for (const QString& line : {named, robotLine})
+            if (!line.isEmpty())
+                text += QLatin1Char('\n') + line;
+        return text;
     };
     // The change may still take effect: not said as a failure of it.
     if (dynamic_cast<const RobotAnswerTimeout*>(&error)) {

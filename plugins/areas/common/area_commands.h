@@ -1,9 +1,9 @@
 // The operations of the area commands over the command base: the workmode
 // toggles (Draw with a line or a box, Quick Draw, Select, Move), Edit, Erase,
 // Clear and Sweep. Every change goes to the current robot as rectangle areas
-// of the kind's usage and its answer is awaited as an operator's change;
-// nothing here keeps a list of areas. Warnings go through the prompt runner.
-// GUI thread.
+// of the kind's usage. A draw, erase or clear returns at once and its answer
+// is watched as an operator's change, an edit or move awaits it; nothing here
+// keeps a list of areas. Warnings go through the prompt runner. GUI thread.
 #pragma once
 
 #include "areas/common/area_command.h"
@@ -34,7 +34,9 @@ void showAreaWarning(const QString& title, const QString& text, const QString& d
 // that did not come in time is a warning that the change may still take effect.
 // named, when given, follows on lines of its own: "Step: …", "Elevator: E1".
 // A change cut off by the lost connection was said already: nothing more.
-void showAreaFailure(const char* kindText, const std::exception& error, const QString& named = {});
+// robotLine, when given, is the last line.
+void showAreaFailure(const char* kindText, const std::exception& error, const QString& named = {},
+                     const QString& robotLine = {});
 // "Step: <step>", the step translated by the caller.
 QString areaStepLine(const QString& step);
 // The selected areas of the usage, first rebound to the robot's current ones.
@@ -83,6 +85,21 @@ protected:
     {
         const auto robot = this->owner()->getCurrentRobot();
         return OperatorChange(robot ? robot->getId() : std::string(), areaText(this->kind().category));
+    }
+    // Watches the answer without waiting; a refusal, failure or missing answer
+    // is shown with kindText, named and the robot.
+    void watch(const IRobotController::RequestFuture<bool>& request, const char* kindText,
+               const QString& named = {}) const
+    {
+        const auto robot = this->owner()->getCurrentRobot();
+        OperatorChange::watch(robot ? robot->getId() : std::string(), areaText(this->kind().category), request,
+                              answerWait_, [kindText, named](OperatorChange& change, const auto& answer) {
+                                  try {
+                                      acceptAreaAnswer(change, answer);
+                                  } catch (const std::exception& error) {
+                                      showAreaFailure(kindText, error, named, change.robotLine());
+                                  }
+                              });
     }
     // A callback of a workmode that does not keep the command alive.
     template <class Arg, class Member>
@@ -157,8 +174,7 @@ public:
                 features::artifact_provider::RectangleArea area;
                 if (!areaFromLine(line, area))
                     return;
-                auto change = this->change();
-                awaitAreaChange(change, controller->addRectangleArea(this->kind().usage, area), this->answerWait());
+                this->watch(controller->addRectangleArea(this->kind().usage, area), this->kind().addFailureText);
             } catch (const system::detail::ExceptionBase& error) {
                 showAreaFailure(this->kind().addFailureText, error);
             } catch (const TranslatedError& error) {
@@ -220,14 +236,14 @@ public:
                 showAreaWarning(areaText("Warning"), areaText("rectangle is empty, can not add maintenance area"));
                 return;
             }
+            // The kind has no sentence of its own: the step says what failed.
+            const QString step = areaStepLine(areaText("add a maintenance area"));
             try {
-                auto change = this->change();
-                awaitAreaChange(change, controller->addRectangleArea(this->kind().usage, area), this->answerWait());
+                this->watch(controller->addRectangleArea(this->kind().usage, area), "", step);
             } catch (const system::detail::ExceptionBase& error) {
-                // The kind has no sentence of its own: the step says what failed.
-                showAreaFailure("", error, areaStepLine(areaText("add a maintenance area")));
+                showAreaFailure("", error, step);
             } catch (const TranslatedError& error) {
-                showAreaFailure("", error, areaStepLine(areaText("add a maintenance area")));
+                showAreaFailure("", error, step);
             }
         });
     }
@@ -375,15 +391,10 @@ protected:
     void act(IWorkspace& workspace, IRobotController& controller) override
     {
         // Sent also when the robot dropped every selected area meanwhile.
-        auto change = this->change();
         const auto request =
             controller.removeRectangleAreaByIds(this->kind().usage, takeSelection(workspace, this->usage()));
         backToSelecting(workspace);
-        try {
-            awaitAreaChange(change, request, this->answerWait());
-        } catch (const std::exception& error) {
-            showAreaFailure("", error, areaText(this->kind().category));
-        }
+        this->watch(request, "", areaText(this->kind().category));
     }
 };
 
@@ -398,15 +409,10 @@ protected:
 
     void act(IWorkspace& workspace, IRobotController& controller) override
     {
-        auto change = this->change();
         const auto request = controller.clearRectangleAreas(this->kind().usage);
         workspace.clearAreaItems();
         leaveSelecting(workspace);
-        try {
-            awaitAreaChange(change, request, this->answerWait());
-        } catch (const std::exception& error) {
-            showAreaFailure("", error, areaText(this->kind().category));
-        }
+        this->watch(request, "", areaText(this->kind().category));
     }
 };
 

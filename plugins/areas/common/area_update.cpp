@@ -6,11 +6,25 @@
 
 namespace vemo::kairon::pilot_deck {
 
+namespace {
+
+void refuseUnless(bool accepted)
+{
+    if (!accepted)
+        throw TranslatedError(QCoreApplication::translate("QObject", "The robot refused the change."));
+}
+
+} // namespace
+
 void awaitAreaChange(OperatorChange& change, const IRobotController::RequestFuture<bool>& request,
                      std::chrono::milliseconds wait)
 {
-    if (!change.await(request, wait).result)
-        throw TranslatedError(QCoreApplication::translate("QObject", "The robot refused the change."));
+    refuseUnless(change.await(request, wait).result);
+}
+
+void acceptAreaAnswer(OperatorChange& change, const IRobotController::RequestFuture<bool>& request)
+{
+    refuseUnless(change.answerOf(request).result);
 }
 
 void AreaUpdate::send(OperatorChange& change, IRobotController& controller, const RectangleArea& changed,

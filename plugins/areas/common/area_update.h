@@ -19,6 +19,8 @@ namespace vemo::kairon::pilot_deck {
 // The robot's answer to one area request; a refusal is a TranslatedError.
 void awaitAreaChange(OperatorChange& change, const IRobotController::RequestFuture<bool>& request,
                      std::chrono::milliseconds wait);
+// The same for a watched request, read once it answered or its deadline passed.
+void acceptAreaAnswer(OperatorChange& change, const IRobotController::RequestFuture<bool>& request);
 
 class AreaUpdate {
 public:

@@ -52,10 +52,10 @@ public:
 // or an empty one, which the robot could not match.
 boost::optional<std::string> selectedElevatorId(IWorkspace& workspace);
 
-// Sends the robot through the elevator of the one selected area and awaits
-// its answer, then leaves selecting. A failing or unanswered request shows
-// its message, the step and the elevator, and keeps the workmodes; nothing
-// is said of one the robot takes.
+// Sends the robot through the elevator of the one selected area, leaves
+// selecting whatever the answer, and watches the answer: a failing or
+// unanswered request shows its message, the step, the elevator and the
+// robot; nothing is said of one the robot takes.
 template <class T>
 class ElevatorPassageCommand : public AreaActionCommand<T, ElevatorAreaPlugin> {
 public:
@@ -75,20 +75,27 @@ protected:
         const auto elevatorId = selectedElevatorId(workspace);
         if (!elevatorId)
             return;
+        const QString named = areaStepLine(step()) + QLatin1Char('\n') +
+                              areaText("Elevator: %1").arg(QString::fromStdString(*elevatorId));
+        boost::optional<Request> request;
         try {
-            const auto request = pass(controller, *elevatorId);
-            if (!request)
-                return;
-            const auto robot = this->owner()->getCurrentRobot();
-            OperatorChange change(robot ? robot->getId() : std::string(), step());
-            change.await(*request, this->answerWait());
+            request = pass(controller, *elevatorId);
         } catch (const std::exception& error) {
-            showAreaFailure("", error,
-                            areaStepLine(step()) + QLatin1Char('\n') +
-                                areaText("Elevator: %1").arg(QString::fromStdString(*elevatorId)));
+            showAreaFailure("", error, named);
             return;
         }
+        if (!request)
+            return;
         leaveSelecting(workspace);
+        const auto robot = this->owner()->getCurrentRobot();
+        OperatorChange::watch(robot ? robot->getId() : std::string(), step(), *request, this->answerWait(),
+                              [named](OperatorChange& change, const Request& answer) {
+                                  try {
+                                      change.answerOf(answer);
+                                  } catch (const std::exception& error) {
+                                      showAreaFailure("", error, named, change.robotLine());
+                                  }
+                              });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "host_api/commands/move_workmode_toggle.h"
 #include "host_api/commands/operator_change.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/services/i_robot.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -24,24 +25,14 @@ using Usage = features::artifact_provider::ArtifactUsage;
 // What the drop of a restored track gets as its colour; the layer draws in its own.
 constexpr uint32_t restoredArgb = 0xFF000000;
 
-// Where a request stands without waiting for it.
-template <typename T>
-plugin::WaitOutcome lookedAt(const boost::shared_future<T>& future)
-{
-    if (!future.valid()) return plugin::WaitOutcome::abandoned;
-    return future.is_ready() ? plugin::WaitOutcome::ready : plugin::WaitOutcome::timedOut;
-}
-
-// The robot's answer to one track request, false for a refusal, awaited as
-// every operator's change is: RobotAnswerTimeout when none came by the
+// The robot's answer to one track request of a move, false for a refusal,
+// awaited as the moves are: RobotAnswerTimeout when none came by the
 // deadline, ChangeCutOff once the robot went (said then), else the failure.
-// lookOnly: not waited for, as after another request's missed deadline.
 template <typename T>
-bool accepted(const VirtualTrackPlugin& plugin, OperatorChange& change, const boost::shared_future<T>& future,
-              bool lookOnly = false)
+bool accepted(const VirtualTrackPlugin& plugin, OperatorChange& change, const boost::shared_future<T>& future)
 {
     const WaitCursor cursor;
-    switch (lookOnly ? lookedAt(future) : plugin.awaitReply(future)) {
+    switch (plugin.awaitReply(future)) {
     case plugin::WaitOutcome::ready: break;
     case plugin::WaitOutcome::timedOut: throw RobotAnswerTimeout();
     case plugin::WaitOutcome::abandoned: change.cutOff();
@@ -50,10 +41,10 @@ bool accepted(const VirtualTrackPlugin& plugin, OperatorChange& change, const bo
     return value.result && value.errorCode == 0;
 }
 
-OperatorChange trackChange(const VirtualTrackPlugin& plugin, const QString& name)
+std::string robotIdOf(const VirtualTrackPlugin& plugin)
 {
     const auto robot = plugin.selectedRobot();
-    return OperatorChange(robot ? robot->getId() : std::string(), name);
+    return robot ? robot->getId() : std::string();
 }
 
 QString trackIds(const std::vector<core::Line>& tracks)
@@ -63,10 +54,10 @@ QString trackIds(const std::vector<core::Line>& tracks)
     return ids.join(QStringLiteral(", "));
 }
 
-// In a box titled name, naming the tracks when there are any; a change cut
-// off by the lost robot was said already.
+// In a box titled name, naming the tracks when there are any and then the
+// robot; a change cut off by the lost robot was said already.
 void sayFailed(const VirtualTrackPlugin& plugin, const QString& name, const std::exception& error,
-               const std::vector<core::Line>& tracks = {})
+               const std::vector<core::Line>& tracks = {}, const QString& robotLine = {})
 {
     plugin.trackLogger().warn("%s of %zu tracks failed: %s", name.toStdString().c_str(), tracks.size(),
                               error.what());
@@ -75,49 +66,49 @@ void sayFailed(const VirtualTrackPlugin& plugin, const QString& name, const std:
     QString text = failure.sentence;
     if (!tracks.empty())
         text += QLatin1Char('\n') + QCoreApplication::translate("MoveTrackCmd", "Tracks: %1").arg(trackIds(tracks));
+    if (!robotLine.isEmpty()) text += QLatin1Char('\n') + robotLine;
     showWarningMessage(nullptr, name, text, failure.details);
 }
 
-// One request as the operator's change name; a refusal shows in the robot's
-// next poll of its tracks, a failure is said.
-template <class Send>
-void sendAsChange(const VirtualTrackPlugin& plugin, const QString& name, Send send)
+// One request as the operator's change name, watched: a refusal or failure is
+// said, and the robot's next poll of its tracks shows what it holds.
+void watchChange(const VirtualTrackPlugin& plugin, const QString& name,
+                 const IRobotController::RequestFuture<bool>& request)
 {
-    auto change = trackChange(plugin, name);
-    try {
-        accepted(plugin, change, send());
-    } catch (const std::exception& error) {
-        sayFailed(plugin, name, error);
-    }
+    OperatorChange::watch(robotIdOf(plugin), name, request, plugin.answerWait(),
+                          [self = plugin.shared_from_this(), name](OperatorChange& change, const auto& answer) {
+                              try {
+                                  const auto value = change.answerOf(answer);
+                                  if (!value.result || value.errorCode != 0) throw ChangeRefused();
+                              } catch (const std::exception& error) {
+                                  sayFailed(*self, name, error, {}, change.robotLine());
+                              }
+                          });
 }
 
-using Removal = std::pair<core::Line, IRobotController::RequestFuture<bool>>;
-
-// The removals' answers in turn; once one missed its deadline the others are
-// only looked at, so a robot that stopped answering costs one deadline. The
+// The removals' answers, once all came or their one deadline passed; the
 // tracks whose removal failed are named in one box.
-void awaitRemovals(const VirtualTrackPlugin& plugin, OperatorChange& change, const QString& name,
-                   const std::vector<Removal>& removals)
+void sayFailedRemovals(const VirtualTrackPlugin& plugin, OperatorChange& change, const QString& name,
+                       const std::vector<core::Line>& tracks,
+                       const std::vector<IRobotController::RequestFuture<bool>>& removals)
 {
     std::vector<core::Line> failed;
     std::exception_ptr first;
-    bool missed = false;
-    for (const Removal& removal : removals) {
+    for (size_t i = 0; i < removals.size(); ++i) {
         try {
-            accepted(plugin, change, removal.second, missed);
+            change.answerOf(removals[i]);
         } catch (const ChangeCutOff&) {
             return;
-        } catch (const std::exception& error) {
+        } catch (const std::exception&) {
             if (!first) first = std::current_exception();
-            missed = missed || dynamic_cast<const RobotAnswerTimeout*>(&error);
-            failed.push_back(removal.first);
+            failed.push_back(tracks[i]);
         }
     }
     if (!first) return;
     try {
         std::rethrow_exception(first);
     } catch (const std::exception& error) {
-        sayFailed(plugin, name, error, failed);
+        sayFailed(plugin, name, error, failed, change.robotLine());
     }
 }
 
@@ -134,6 +125,15 @@ void showAsHeld(IWorkspace& workspace, const std::vector<core::Line>& moved, con
         workspace.addSelection(through != movedEnd ? *through : line, VirtualTrackPlugin::trackKind, restoredArgb,
                                true);
     }
+}
+
+// How long a move answered after its deadline is still looked for; later, the
+// robot's next list of tracks shows it.
+constexpr std::chrono::seconds lateMoveWatch{30};
+
+bool sameGeometry(const core::Line& a, const core::Line& b)
+{
+    return a.startX == b.startX && a.startY == b.startY && a.endX == b.endX && a.endY == b.endY;
 }
 
 QString moveTrackName()
@@ -204,8 +204,8 @@ void DrawLineTrackCmd::onLineCreated(const core::Line& segment)
 {
     const auto controller = plugin().robotController();
     if (!controller || !plugin().mainService() || !segmentsClear(plugin(), {segment})) return;
-    sendAsChange(plugin(), QCoreApplication::translate("DrawLineTrackCmd", "Draw Line Track"),
-                 [&] { return controller->addLine(segment, Usage::VirtualTrack); });
+    watchChange(plugin(), QCoreApplication::translate("DrawLineTrackCmd", "Draw Line Track"),
+                controller->addLine(segment, Usage::VirtualTrack));
 }
 
 DrawCurveTrackCmd::DrawCurveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
@@ -229,8 +229,8 @@ void DrawCurveTrackCmd::onCurveCreated(const std::vector<core::Line>& segments)
 {
     const auto controller = plugin().robotController();
     if (segments.empty() || !controller || !plugin().mainService() || !segmentsClear(plugin(), segments)) return;
-    sendAsChange(plugin(), QCoreApplication::translate("DrawCurveTrackCmd", "Draw Curve Track"),
-                 [&] { return controller->addLines(segments, Usage::VirtualTrack); });
+    watchChange(plugin(), QCoreApplication::translate("DrawCurveTrackCmd", "Draw Curve Track"),
+                controller->addLines(segments, Usage::VirtualTrack));
 }
 
 SelectTrackCmd::SelectTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin)
@@ -285,16 +285,18 @@ void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std
         plugin().showObstacleWarning();
         return;
     }
-    auto change = trackChange(plugin(), moveTrackName());
+    OperatorChange change(robotIdOf(plugin()), moveTrackName());
     size_t done = 0;
+    IRobotController::RequestFuture<bool> atOnce;
     try {
-        if (moveLinesSupported_ && moveAtOnce(change, *controller, moved)) done = moved.size();
+        if (moveLinesSupported_ && moveAtOnce(change, *controller, moved, atOnce)) done = moved.size();
         if (!moveLinesSupported_) moveOneByOne(change, *controller, moved, previous, done);
     } catch (const std::exception& error) {
         // The dragged copies that did not reach the robot go.
         showAsHeld(*workspace, moved, previous, done);
         sayFailed(plugin(), moveTrackName(), error,
                   std::vector<core::Line>(moved.begin() + static_cast<std::ptrdiff_t>(done), moved.end()));
+        if (dynamic_cast<const RobotAnswerTimeout*>(&error) && atOnce.valid()) followLateMove(atOnce, moved, previous);
         return;
     }
     if (done < moved.size()) {
@@ -306,11 +308,12 @@ void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std
 }
 
 bool MoveTrackCmd::moveAtOnce(OperatorChange& change, IRobotController& controller,
-                              const std::vector<core::Line>& moved)
+                              const std::vector<core::Line>& moved, IRobotController::RequestFuture<bool>& sent)
 {
     try {
+        sent = controller.moveLines(moved, Usage::VirtualTrack);
         // A refusal is not told from a move: the robot's next poll shows which.
-        accepted(plugin(), change, controller.moveLines(moved, Usage::VirtualTrack));
+        accepted(plugin(), change, sent);
         return true;
     } catch (const robot_platforms::UnsupportedCommandException&) {
         plugin().trackLogger().warn("Moving several tracks is unsupported; they are removed and added again");
@@ -347,6 +350,39 @@ void MoveTrackCmd::moveOneByOne(OperatorChange& change, IRobotController& contro
     }
 }
 
+void MoveTrackCmd::followLateMove(const IRobotController::RequestFuture<bool>& request,
+                                  const std::vector<core::Line>& moved, const std::vector<core::Line>& previous)
+{
+    const boost::weak_ptr<MoveTrackCmd> weak = shared_from_this();
+    detail::followUntilReady(
+        [request] { return request.is_ready(); },
+        [weak, request, moved, previous] {
+            const auto command = weak.lock();
+            if (!command || request.has_exception()) return;
+            const auto answer = request.get();
+            if (answer.result && answer.errorCode == 0) command->showLateMove(moved, previous);
+        },
+        lateMoveWatch);
+}
+
+void MoveTrackCmd::showLateMove(const std::vector<core::Line>& moved, const std::vector<core::Line>& previous)
+{
+    const auto workspace = plugin().workspace();
+    if (!workspace) return;
+    const std::vector<core::Line> selected = workspace->selectionOfKind(VirtualTrackPlugin::trackKind);
+    for (const core::Line& track : moved) {
+        const auto byId = [&track](const core::Line& line) { return line.id == track.id; };
+        const auto shown = std::find_if(selected.begin(), selected.end(), byId);
+        const auto before = std::find_if(previous.begin(), previous.end(), byId);
+        // Only a track still shown where it was before the drag: the operator may have moved on.
+        if (shown == selected.end() || before == previous.end() || !sameGeometry(*shown, *before)) continue;
+        workspace->removeSelection(VirtualTrackPlugin::trackKind, track.id);
+        workspace->addSelection(track, VirtualTrackPlugin::trackKind, restoredArgb, false);
+    }
+    const auto current = boost::dynamic_pointer_cast<IMoveWorkmode>(workspace->currentWorkmode());
+    if (current) arm(*current, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
+}
+
 void MoveTrackCmd::addBack(IRobotController& controller, const std::vector<core::Line>& previous, uint32_t id)
 {
     // The track must not be lost: back where it was.
@@ -368,14 +404,15 @@ int EraseTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
     if (!workspace || !controller) return 1;
     workspace->refreshSelection(VirtualTrackPlugin::trackKind);
     const QString name = QCoreApplication::translate("EraseTrackCmd", "Erase Track");
-    auto change = trackChange(plugin(), name);
-    std::vector<Removal> removals;
+    std::vector<core::Line> tracks;
+    std::vector<IRobotController::RequestFuture<bool>> removals;
     for (const core::Line& track : workspace->selectionOfKind(VirtualTrackPlugin::trackKind)) {
-        if (track.id < 0)
+        if (track.id < 0) {
             plugin().trackLogger().warn("Track id %d is not sent", track.id);
-        else
-            removals.emplace_back(track, controller->removeLineById(static_cast<uint32_t>(track.id),
-                                                                    Usage::VirtualTrack));
+        } else {
+            tracks.push_back(track);
+            removals.push_back(controller->removeLineById(static_cast<uint32_t>(track.id), Usage::VirtualTrack));
+        }
         workspace->removeSelection(VirtualTrackPlugin::trackKind, track.id);
     }
     // A move in progress ends; selecting goes on.
@@ -383,7 +420,11 @@ int EraseTrackCmd::execute(boost::shared_ptr<IHistoryManager>)
         workspace->popToWorkmode(select);
     else
         workspace->resetWorkmodes();
-    awaitRemovals(plugin(), change, name, removals);
+    OperatorChange::watch(robotIdOf(plugin()), name, removals, plugin().answerWait(),
+                          [self = plugin().shared_from_this(), name, tracks](OperatorChange& change,
+                                                                             const auto& requests) {
+                              sayFailedRemovals(*self, change, name, tracks, requests);
+                          });
     return 0;
 }
 
@@ -397,14 +438,14 @@ int ClearTracksCmd::execute(boost::shared_ptr<IHistoryManager>)
     const auto workspace = plugin().workspace();
     const auto controller = plugin().robotController();
     if (!workspace || !controller) return 1;
+    watchChange(plugin(), QCoreApplication::translate("ClearTracksCmd", "Clear Tracks"),
+                controller->clearLines(Usage::VirtualTrack));
     workspace->clearSelection();
     if (const auto select = workspace->findWorkmode(host_workmode_ids::select)) {
         workspace->popToWorkmode(select);
         // Its deactivation unchecks the select command.
         workspace->popWorkmode();
     }
-    sendAsChange(plugin(), QCoreApplication::translate("ClearTracksCmd", "Clear Tracks"),
-                 [&] { return controller->clearLines(Usage::VirtualTrack); });
     return 0;
 }
 

@@ -2,10 +2,12 @@
 // host's line or curve workmode and sends what it delivers, after the
 // obstacle check, as one request; select and move toggle the host's select
 // and move workmodes for tracks; erase and clear remove tracks on the robot.
-// Every request is awaited as an operator's change, on the GUI thread through
-// the plug-in's wait policy: a missing answer or a failure is said in a box
-// titled by the command, a lost robot as an unfinished action; a refusal shows
-// in the robot's next poll of its tracks. GUI thread.
+// A draw, erase or clear returns at once and its answer is watched as an
+// operator's change; a move awaits each answer on the GUI thread through the
+// plug-in's wait policy. A refusal of a draw or clear, a missing answer or a
+// failure is said in a box titled by the command and naming the robot, a lost
+// robot as an unfinished action; the robot's next poll of its tracks shows
+// what it holds. GUI thread.
 #pragma once
 
 #include "tools/virtualtrack/track_command.h"
@@ -43,7 +45,8 @@ public:
 // fails after its removal, the track's previous segment is added back. Any
 // other failure, a missing answer or a lost robot is said as every
 // operator's change is, the tracks not moved are shown where they were, and
-// the next move tries the move request again.
+// the next move tries the move request again. A move request answered after
+// its deadline then shows the tracks where the robot took them.
 class MoveTrackCmd : public TrackCommand<CheckableMenuCommandBase<MoveTrackCmd>> {
 public:
     explicit MoveTrackCmd(boost::shared_ptr<VirtualTrackPlugin> plugin);
@@ -55,8 +58,13 @@ public:
 private:
     // Registers the tracks with the move workmode; previous becomes the next drag's start.
     void arm(IMoveWorkmode& workmode, std::vector<core::Line> previous);
-    // False when the robot has no move request.
-    bool moveAtOnce(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved);
+    // False when the robot has no move request; sent: the request.
+    bool moveAtOnce(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
+                    IRobotController::RequestFuture<bool>& sent);
+    // A move answered after its deadline is shown once the robot takes it.
+    void followLateMove(const IRobotController::RequestFuture<bool>& request, const std::vector<core::Line>& moved,
+                        const std::vector<core::Line>& previous);
+    void showLateMove(const std::vector<core::Line>& moved, const std::vector<core::Line>& previous);
     // done: how many of moved are through; stops at the first the robot keeps.
     void moveOneByOne(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
                       const std::vector<core::Line>& previous, size_t& done);

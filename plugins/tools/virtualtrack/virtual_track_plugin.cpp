@@ -43,7 +43,8 @@ std::string tr(const char* text)
 } // namespace
 
 VirtualTrackPlugin::VirtualTrackPlugin()
-    : PluginLifecycle(pluginId, "Kairon Virtual Track"), waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>())
+    : PluginLifecycle(pluginId, "Kairon Virtual Track"), waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>()),
+      answerWait_(defaultAnswerWait)
 {
 }
 

@@ -14,6 +14,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/future.hpp>
 
+#include <chrono>
 #include <memory>
 
 namespace vemo::kairon::pilot_deck {
@@ -66,6 +67,9 @@ public:
         });
     }
     void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
+    // How long the answer of a draw, erase or clear is watched; tests shorten it.
+    std::chrono::milliseconds answerWait() const { return answerWait_; }
+    void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
     const system::util::Logger& trackLogger() const { return logger(); }
 
     static const RobotLinesStyle& layerStyle();
@@ -77,6 +81,7 @@ private:
 
     boost::shared_ptr<RobotLinesLayer> layer_;
     std::shared_ptr<plugin::RobotWaitPolicy> waitPolicy_;
+    std::chrono::milliseconds answerWait_;
 };
 
 } // namespace vemo::kairon::pilot_deck

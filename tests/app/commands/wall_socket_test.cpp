@@ -1,17 +1,26 @@
-// Wall requests over a real controller and socket to the fake robot: on a
-// robot that stops answering every drawing and the erase say the area move's
-// time-out once at a short deadline, titled by the command; a robot that goes
-// while a drawn wall waits is said once as an unfinished action, in Chinese.
+// Wall requests over a real controller and socket to the fake robot: every
+// drawing and the erase return at once, the GUI thread serving its timers
+// while the answer is pending; on a robot that stops answering each says the
+// area move's time-out once after a short deadline, titled by the command and
+// naming the robot, and a refused wall is said the same way; a robot that
+// goes while a drawn wall waits is said once as an unfinished action, in Chinese.
 #include "commands/virtual_wall_commands.h"
 
 #include "host_command_fixture.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
+#include "support/app/gui_thread_probe.h"
+#include "support/app/office_plan.h"
+#include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/socket_robot.h"
 #include "workmodes/selection_kind.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,8 +31,14 @@
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
-constexpr std::chrono::milliseconds deadline{100};
+using namespace std::chrono_literals;
+
+// Longer than a command may hold the GUI thread, so a command that waited for it shows.
+constexpr std::chrono::milliseconds deadline{200};
+// The watch looks at the answer once a period; the rest is for a loaded machine.
+constexpr std::chrono::milliseconds boxWait = deadline + detail::followPeriod + 5s;
 const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
+const std::string robotLine = "\nRobot: SN-0042";
 
 struct WallSocketTest : HostCommandFixture {
     WallSocketTest()
@@ -52,29 +67,47 @@ struct WallSocketTest : HostCommandFixture {
         return out;
     }
 
+    // The box over the office plan the wall was drawn on, on a 1024 x 768 screen.
+    static std::string savePictureOverMap(const MessageBoxPrompt& box, const std::string& name)
+    {
+        QPixmap plan(800, 600);
+        QPainter painter(&plan);
+        paintOfficePlan(painter);
+        painter.end();
+        QLabel map;
+        map.setPixmap(plan);
+        return saveBoxOverWindow(box, &map, QRect(QPoint(112, 84), plan.size()), QSize(1024, 768), name);
+    }
+
     ScriptedPromptRunner::Scope prompts;
     SocketRobot socket;
     bool connected = false;
 };
 
-TEST_F(WallSocketTest, every_wall_request_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+TEST_F(WallSocketTest, every_wall_request_returns_at_once_and_a_missing_or_refused_answer_is_said_after_it)
 {
     ASSERT_TRUE(connected);
-    socket.fake().onOther(pilotdeck::test::FakeRobot::never());
+    using pilotdeck::test::FakeRobot;
     const std::vector<QPoint> line{{100, 100}, {200, 100}};
     const std::vector<QPoint> box{{300, 100}, {200, 250}, {100, 400}};
     struct Row {
         const char* name;
+        // Answered with no; every other word goes unanswered.
+        const char* refused;
         std::function<void(WallSocketTest&)> act;
         std::string said;
     } const rows[] = {
-        {"line", [&](WallSocketTest& t) { t.drawWith<DrawLineWallCommand>(deadline, line); },
-         "Draw Line Wall: " + timeOut},
-        {"rectangle", [&](WallSocketTest& t) { t.drawWith<DrawRectangleWallCommand>(deadline, box); },
-         "Draw Rectangle Wall: " + timeOut},
-        {"curve", [&](WallSocketTest& t) { t.drawWith<DrawCurveWallCommand>(deadline, box); },
-         "Draw Curve Wall: " + timeOut},
-        {"erase",
+        {"line", nullptr, [&](WallSocketTest& t) { t.drawWith<DrawLineWallCommand>(deadline, line); },
+         "Draw Line Wall: " + timeOut + robotLine},
+        {"rectangle", nullptr,
+         [&](WallSocketTest& t) { t.drawWith<DrawRectangleWallCommand>(deadline, box); },
+         "Draw Rectangle Wall: " + timeOut + robotLine},
+        {"curve", nullptr, [&](WallSocketTest& t) { t.drawWith<DrawCurveWallCommand>(deadline, box); },
+         "Draw Curve Wall: " + timeOut + robotLine},
+        {"refused line", "addwall",
+         [&](WallSocketTest& t) { t.drawWith<DrawLineWallCommand>(deadline, line); },
+         "Draw Line Wall: The robot refused the change." + robotLine},
+        {"erase", nullptr,
          [](WallSocketTest& t) {
              const std::vector<core::Line> walls{{1, 1, 2, 1, 7}, {1, 2, 2, 2, 3}};
              t.host.robots->robotData().walls = walls;
@@ -86,16 +119,28 @@ TEST_F(WallSocketTest, every_wall_request_on_a_robot_that_stops_answering_is_sai
              erase->setAnswerWait(deadline);
              t.run(*erase);
          },
-         "Erase Wall: " + timeOut + "\nWalls: 7, 3"},
+         "Erase Wall: " + timeOut + "\nWalls: 7, 3" + robotLine},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        socket.fake().onOther(FakeRobot::never());
+        if (row.refused) socket.fake().on(row.refused, FakeRobot::reply(false));
         const size_t requests = socket.fake().requestCount();
         const size_t shown = prompts->boxes().size();
-        row.act(*this);
+        GuiThreadProbe probe;
+        EXPECT_LT(probe.hold([&] { row.act(*this); }), 100ms) << "the command returns at once";
+        if (!row.refused) EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
-        EXPECT_EQ(prompts->boxes().size(), shown + 1);
-        if (prompts->boxes().size() == shown + 1) EXPECT_EQ(boxes().back(), row.said);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > shown; }, int(boxWait.count())));
+        if (!row.refused) {
+            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        }
+        EXPECT_EQ(boxes().back(), row.said);
+        if (row.name == std::string("line"))
+            EXPECT_FALSE(savePictureOverMap(prompts->boxes().back(), "wall_draw_no_answer_over_map").empty());
+        // The robot holds no wall of it: none is shown.
+        EXPECT_TRUE(host.workspace->selectionOfKind(SelectionKind::Walls).empty());
         host.workspace->resetWorkmodes();
     }
 }

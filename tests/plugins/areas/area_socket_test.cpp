@@ -1,16 +1,22 @@
 // Area requests over a real controller and socket to the fake robot, with a
-// short deadline: a maintenance area drawn and an elevator left on a robot
-// that stops answering are said at the deadline with the area move's words,
-// naming the step (and the elevator); both are pictured in Chinese at 1024 x 768.
+// short deadline: a maintenance area drawn and an elevator left return at
+// once, the GUI thread serving its timers while the answer is pending; on a
+// robot that stops answering they are said after the deadline with the area
+// move's words, naming the step (and the elevator) and the robot, a refused
+// area the same way; the elevator's select workmode is left whatever the
+// answer. Both are pictured in Chinese at 1024 x 768.
 #include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
 #include "areas/elevator_area/elevator_area_commands.h"
 #include "areas/maintenance_area/maintenance_area_commands.h"
+#include "host_api/commands/request_follower.h"
+#include "host_api/workmodes/host_workmode_ids.h"
 #include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
+#include "support/app/gui_thread_probe.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/socket_robot.h"
@@ -20,6 +26,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <chrono>
 #include <functional>
@@ -31,7 +39,13 @@ namespace {
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
 
-constexpr std::chrono::milliseconds deadline{100};
+using namespace std::chrono_literals;
+using pilotdeck::test::FakeRobot;
+
+// Longer than a command may hold the GUI thread, so a command that waited for it shows.
+constexpr std::chrono::milliseconds deadline{200};
+// The watch looks at the answer once a period; the rest is for a loaded machine.
+constexpr std::chrono::milliseconds boxWait = deadline + detail::followPeriod + 5s;
 
 class AreaSocketTest : public testing::Test {
 protected:
@@ -42,7 +56,7 @@ protected:
         host_.robots->setSelectedRobot(robot_.robot());
         connected_ = robot_.connect();
         // Connected, it stops answering.
-        robot_.fake().onOther(pilotdeck::test::FakeRobot::never());
+        robot_.fake().onOther(FakeRobot::never());
         EXPECT_TRUE(maintenance_->initialize(pluginHost_));
         EXPECT_TRUE(elevator_->initialize(pluginHost_));
     }
@@ -66,9 +80,10 @@ protected:
         ADD_FAILURE() << "no such command";
         return nullptr;
     }
-    // Elevator E1 selected, and its leave asked for and confirmed.
+    // Elevator E1 selected under the select workmode, and its leave asked for and confirmed.
     void leaveElevator()
     {
+        command<SelectElevatorAreaCommand>(elevator_)->execute(nullptr);
         RectangleArea lift({0, 1}, {2, 1}, 0.8f, ArtifactUsage::ElevatorArea);
         lift.id = 5;
         lift.metadata[area_keys::elevatorId] = "E1";
@@ -79,6 +94,11 @@ protected:
         const auto leave = command<LeaveElevatorAreaCommand>(elevator_);
         ASSERT_NE(leave, nullptr);
         leave->execute(nullptr);
+    }
+    // The box after the command, within the deadline's bound.
+    bool boxCame(size_t shown)
+    {
+        return QTest::qWaitFor([&] { return prompts_->boxes().size() > shown; }, int(boxWait.count()));
     }
     // Whether the robot got a request of that command word.
     bool received(const std::string& word) const
@@ -99,27 +119,51 @@ protected:
     boost::shared_ptr<ElevatorAreaPlugin> elevator_ = boost::make_shared<ElevatorAreaPlugin>();
 };
 
-TEST_F(AreaSocketTest, a_maintenance_area_drawn_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+TEST_F(AreaSocketTest, an_area_draw_and_an_elevator_leave_return_at_once_and_are_said_after_the_answer_or_deadline)
 {
     ASSERT_TRUE(connected_);
-    const auto draw = command<DrawMaintenanceAreaMapCommand>(maintenance_);
-    ASSERT_NE(draw, nullptr);
-    draw->onBoxDrawn(core::RectangleF(1, 2, 4, 2));
-    ASSERT_TRUE(robot_.fake().waitForRequests(1));
-    ASSERT_EQ(prompts_->boxes().size(), 1u);
-    EXPECT_EQ(prompts_->boxes().front().title.toStdString(), "Warning");
-    EXPECT_EQ(prompts_->boxes().front().text.toStdString(),
-              "The robot did not answer in time. The change may still take effect.\nStep: add a maintenance area");
-}
-
-TEST_F(AreaSocketTest, an_elevator_left_on_a_robot_that_stops_answering_is_said_at_the_deadline)
-{
-    ASSERT_TRUE(connected_);
-    leaveElevator();
-    EXPECT_TRUE(received("leaveelevator"));
-    ASSERT_EQ(prompts_->boxes().size(), 1u);
-    EXPECT_EQ(prompts_->boxes().front().text.toStdString(), "The robot did not answer in time. The change may still take "
-                                              "effect.\nStep: leave the elevator\nElevator: E1");
+    const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
+    struct Row {
+        const char* name;
+        // Answered with no; every other word goes unanswered.
+        const char* refused;
+        std::function<void()> act;
+        const char* word;
+        std::string title;
+        std::string text;
+    } const rows[] = {
+        {"area draw", nullptr,
+         [this] { command<DrawMaintenanceAreaMapCommand>(maintenance_)->onBoxDrawn(core::RectangleF(1, 2, 4, 2)); },
+         "addrectanglearea", "Warning", timeOut + "\nStep: add a maintenance area\nRobot: SN-0042"},
+        {"refused area draw", "addrectanglearea",
+         [this] { command<DrawMaintenanceAreaMapCommand>(maintenance_)->onBoxDrawn(core::RectangleF(1, 2, 4, 2)); },
+         "addrectanglearea", "Error", "The robot refused the change.\nStep: add a maintenance area\nRobot: SN-0042"},
+        {"elevator leave", nullptr, [this] { leaveElevator(); }, "leaveelevator", "Warning",
+         timeOut + "\nStep: leave the elevator\nElevator: E1\nRobot: SN-0042"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        robot_.fake().onOther(FakeRobot::never());
+        if (row.refused) robot_.fake().on(row.refused, FakeRobot::reply(false));
+        const size_t shown = prompts_->boxes().size();
+        GuiThreadProbe probe;
+        EXPECT_LT(probe.hold(row.act), 100ms) << "the command returns at once";
+        if (!row.refused) EXPECT_EQ(prompts_->boxes().size(), shown) << "nothing is said before the deadline";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return received(row.word); }, 5000));
+        EXPECT_EQ(host_.workspace->findWorkmode(host_workmode_ids::selectRectangleArea), nullptr)
+            << "the select workmode is left whatever the answer";
+        ASSERT_TRUE(boxCame(shown));
+        if (!row.refused) {
+            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        }
+        EXPECT_EQ(prompts_->boxes().back().title.toStdString(), row.title);
+        EXPECT_EQ(prompts_->boxes().back().text.toStdString(), row.text);
+        // The robot holds no new area: none is shown.
+        std::vector<RectangleArea> areas;
+        host_.workspace->areaItemsOfKind(int(ArtifactUsage::MaintenanceArea), areas);
+        EXPECT_TRUE(areas.empty());
+    }
 }
 
 TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
@@ -134,9 +178,9 @@ TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
     } const rows[] = {
         {"maintenance_area",
          [this] { command<DrawMaintenanceAreaMapCommand>(maintenance_)->onBoxDrawn(core::RectangleF(1, 2, 4, 2)); },
-         "机器人未及时响应，更改可能仍会生效。\n步骤：添加维护区域", "zh_maintenance_area_draw_no_answer"},
-        {"elevator_area", [this] { leaveElevator(); }, "机器人未及时响应，更改可能仍会生效。\n步骤：离开电梯\n电梯：E1",
-         "zh_elevator_leave_no_answer"},
+         "机器人未及时响应，更改可能仍会生效。\n步骤：添加维护区域\n机器人：SN-0042", "zh_maintenance_area_draw_no_answer"},
+        {"elevator_area", [this] { leaveElevator(); },
+         "机器人未及时响应，更改可能仍会生效。\n步骤：离开电梯\n电梯：E1\n机器人：SN-0042", "zh_elevator_leave_no_answer"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.plugin);
@@ -144,7 +188,7 @@ TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
         ASSERT_TRUE(chinese.loaded());
         const size_t shown = prompts_->boxes().size();
         row.act();
-        ASSERT_EQ(prompts_->boxes().size(), shown + 1);
+        ASSERT_TRUE(boxCame(shown));
         const MessageBoxPrompt& box = prompts_->boxes().back();
         EXPECT_EQ(box.title.toStdString(), "警告");
         EXPECT_EQ(box.text.toStdString(), row.text);

@@ -1,11 +1,16 @@
 // Track requests over a real controller and socket to the fake robot: a
 // robot that freezes under a move and then goes is said once, as an
 // unfinished action naming the move and the robot, and the dragged copies go
-// back to where the robot holds the tracks; every other track request on a
-// robot that stops answering is said at the deadline, titled by its command.
+// back to where the robot holds the tracks; a move the robot takes after its
+// deadline then shows the tracks where the robot has them. Every other track
+// request returns at once, the GUI thread serving its timers meanwhile, and
+// on a robot that stops answering (or refuses) is said after the deadline,
+// titled by its command and naming the robot.
 #include "virtual_track_fixture.h"
 
+#include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
+#include "support/app/gui_thread_probe.h"
 #include "support/app/socket_robot.h"
 #include "tools/virtualtrack/track_commands.h"
 
@@ -13,13 +18,21 @@
 #include <QTest>
 
 #include <chrono>
+#include <algorithm>
 #include <functional>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
 
+using namespace std::chrono_literals;
+using pilotdeck::test::FakeRobot;
+
 const std::vector<core::Line> tracks{{1, 2, 3, 2, 11}, {1, 3, 3, 3, 12}};
+// Longer than a command may hold the GUI thread, so a command that waited for it shows.
+constexpr std::chrono::milliseconds deadline{200};
+// The watch looks at the answer once a period; the rest is for a loaded machine.
+constexpr std::chrono::milliseconds boxWait = deadline + detail::followPeriod + 5s;
 
 class TrackMoveSocketTest : public VirtualTrackFixture {
 protected:
@@ -28,7 +41,8 @@ protected:
         host.robots->setSelectedRobot(socket.robot());
         connected = socket.connect();
         // Frozen: it answers nothing more.
-        socket.fake().onOther(pilotdeck::test::FakeRobot::never());
+        socket.fake().onOther(FakeRobot::never());
+        plugin->setAnswerWait(deadline);
         // The selection as the move workmode leaves it after the drag.
         for (core::Line track : tracks) {
             track.startX += 1;
@@ -84,7 +98,31 @@ TEST_F(TrackMoveSocketTest, a_robot_that_freezes_under_a_move_and_goes_is_said_o
     }
 }
 
-TEST_F(TrackMoveSocketTest, every_track_request_on_a_robot_that_stops_answering_is_said_at_the_deadline)
+TEST_F(TrackMoveSocketTest, a_move_the_robot_takes_after_its_deadline_leaves_no_old_track_selected)
+{
+    ASSERT_TRUE(connected);
+    // Past the instant wait's last round.
+    socket.fake().on("movelines", FakeRobot::replyAfter(deadline, true));
+    const auto move = boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"));
+    ASSERT_NE(move, nullptr);
+    move->onTracksMoved(moved, tracks);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().text.toStdString(),
+              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12");
+
+    const auto shownAt = [this](float startX) {
+        const std::vector<core::Line> shown = host.workspace->selectionOfKind(2);
+        return shown.size() == tracks.size() &&
+               std::all_of(shown.begin(), shown.end(), [startX](const core::Line& line) { return line.startX == startX; });
+    };
+    EXPECT_TRUE(shownAt(tracks.front().startX)) << "where the robot held them at the deadline";
+    // The reply's delay and the watch's period, and a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(moved.front().startX); }, int(boxWait.count())))
+        << "the old tracks stay selected where the robot no longer has them";
+    EXPECT_EQ(prompts->boxes().size(), 1u);
+}
+
+TEST_F(TrackMoveSocketTest, every_other_track_request_returns_at_once_and_is_said_after_its_answer_or_deadline)
 {
     ASSERT_TRUE(connected);
     // The obstacle check reads the robot's explore map: free.
@@ -93,42 +131,60 @@ TEST_F(TrackMoveSocketTest, every_track_request_on_a_robot_that_stops_answering_
     socket.data().tracks = tracks;
     data().tracks = tracks;
     const std::string timeOut = "The robot did not answer in time. The change may still take effect.";
+    const std::string robotLine = "\nRobot: SN-0042";
     struct Row {
         const char* name;
+        // Answered with no; every other word goes unanswered.
+        const char* refused;
         std::function<void()> act;
         std::string said;
     } const rows[] = {
-        {"line",
+        {"line", nullptr,
          [this] {
              boost::dynamic_pointer_cast<DrawLineTrackCmd>(command("drawlinetrack"))->onLineCreated({1, 5, 3, 5, 0});
          },
-         "Draw Line Track: " + timeOut},
-        {"curve",
+         "Draw Line Track: " + timeOut + robotLine},
+        {"curve", nullptr,
          [this] {
              boost::dynamic_pointer_cast<DrawCurveTrackCmd>(command("drawcurvetrack"))
                  ->onCurveCreated({{1, 6, 2, 6, 0}, {2, 6, 3, 6.5f, 0}});
          },
-         "Draw Curve Track: " + timeOut},
-        {"erase",
+         "Draw Curve Track: " + timeOut + robotLine},
+        {"refused line", "addline",
+         [this] {
+             boost::dynamic_pointer_cast<DrawLineTrackCmd>(command("drawlinetrack"))->onLineCreated({1, 5, 3, 5, 0});
+         },
+         "Draw Line Track: The robot refused the change." + robotLine},
+        {"erase", nullptr,
          [this] {
              command("selecttrack")->execute(nullptr);
              for (const core::Line& track : tracks) host.workspace->addSelection(track, 2, 0xFF3CB371, false);
              command("erasetrack")->execute(nullptr);
          },
-         "Erase Track: " + timeOut + "\nTracks: 11, 12"},
-        {"clear", [this] { command("cleartracks")->execute(nullptr); },
-         "Clear Tracks: " + timeOut},
+         "Erase Track: " + timeOut + "\nTracks: 11, 12" + robotLine},
+        {"clear", nullptr, [this] { command("cleartracks")->execute(nullptr); },
+         "Clear Tracks: " + timeOut + robotLine},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        host.workspace->clearSelection();
+        socket.fake().onOther(FakeRobot::never());
+        if (row.refused) socket.fake().on(row.refused, FakeRobot::reply(false));
         const size_t requests = socket.fake().requestCount();
         const size_t shown = prompts->boxes().size();
-        row.act();
+        GuiThreadProbe probe;
+        EXPECT_LT(probe.hold(row.act), 100ms) << "the command returns at once";
+        if (!row.refused) EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
-        EXPECT_EQ(prompts->boxes().size(), shown + 1);
-        if (prompts->boxes().size() == shown + 1)
-            EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > shown; }, int(boxWait.count())));
+        if (!row.refused) {
+            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
+        }
+        EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
                   row.said);
+        // The robot holds none of it: none is shown.
+        EXPECT_TRUE(host.workspace->selectionOfKind(2).empty());
         host.workspace->resetWorkmodes();
     }
 }

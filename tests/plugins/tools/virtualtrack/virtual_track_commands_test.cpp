@@ -258,7 +258,16 @@ TEST_F(TrackMoveTest, erase_removes_each_selected_track_by_the_robots_id_and_kee
 
 TEST_F(TrackMoveTest, clear_removes_every_track_and_leaves_the_select_workmode)
 {
+    // The request goes first: the selection and the select workmode are still there as it is sent.
+    std::vector<std::string> atSend;
+    robot().setCallHook([&](const std::string& line) {
+        if (line.rfind("clearLines", 0) != 0) return;
+        atSend.push_back(selected().empty() ? "nothing selected" : "selected");
+        atSend.push_back(host.workspace->findWorkmode(selectWorkmode) ? "selecting" : "not selecting");
+    });
     ASSERT_EQ(command("cleartracks")->execute(nullptr), 0);
+    robot().setCallHook(nullptr);
+    EXPECT_EQ(atSend, (std::vector<std::string>{"selected", "selecting"}));
     EXPECT_EQ(traffic(), (Lines{"clearLines 1"}));
     EXPECT_TRUE(selected().empty());
     EXPECT_EQ(host.workspace->findWorkmode(selectWorkmode), nullptr);
