@@ -368,6 +368,10 @@ TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
                 row.patient ? std::chrono::milliseconds(pilotdeck::test::patientAnswerWait) : std::chrono::milliseconds(0));
             ScriptedPromptRunner::Scope prompts;
             panel.connectOrReport(row.type, row.address, row.port);
+            // A TCP peer's verdict may come after the probe.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); },
+                                        pilotdeck::test::verdictDeadline.count()));
+            QCoreApplication::processEvents();
             ASSERT_EQ(prompts->boxes().size(), 1u);
             const auto& box = prompts->boxes().front();
             EXPECT_EQ(box.icon, QMessageBox::Critical);
