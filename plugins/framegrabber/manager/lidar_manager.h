@@ -4,11 +4,11 @@
 // lost link at once, others by the work thread's prune once a second).
 //
 // Threads: the add operations, start and stop on the GUI thread; the prune on
-// the work thread; lost links on a channel's receive thread; a failed TCP
-// probe's listening on, on the pool. The list lock
-// guards every change of the list. lidarRemoved comes from the work thread or
-// a receive thread, lidarAdded and lidarExist from the GUI thread: receivers
-// in the user interface connect queued.
+// the work thread; lost links on a channel's receive thread; the listening on
+// after a failed TCP probe on the pool. The list lock guards every change of
+// the list. lidarRemoved comes from the work thread or a receive thread,
+// lidarAdded and lidarExist from the GUI thread: receivers in the user
+// interface connect queued.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar_task_host.h"

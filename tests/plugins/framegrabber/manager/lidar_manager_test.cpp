@@ -164,11 +164,11 @@ TEST(LidarManager, the_probe_of_a_silent_tcp_peer_holds_the_gui_thread_no_longer
     silent->setSilent(true);
     auto manager = makeManager();
     boost::optional<LidarLinkFailure> report;
-    const pilotdeck::test::GuiThreadHold hold;
+    pilotdeck::test::GuiThreadHold hold;
     QTimer::singleShot(20, [&] {
         manager->connectTcpLidar("127.0.0.1", silent->port(), [&](const LidarLinkFailure& failure) { report = failure; });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return report.has_value(); }, pilotdeck::test::verdictDeadline.count()));
+    ASSERT_TRUE(hold.serveUntil([&] { return report.has_value(); }, pilotdeck::test::verdictDeadline));
     EXPECT_EQ(report->kind, LidarLinkFailure::noAnswer);
     EXPECT_LE(hold.longest().count(), 100) << "milliseconds the GUI thread served no timer";
     manager->stop();

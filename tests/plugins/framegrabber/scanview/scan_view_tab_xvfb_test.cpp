@@ -407,9 +407,9 @@ TEST_F(LidarPanelBesideWorkspace, a_port_of_another_protocol_is_said_to_answer_b
     pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http, std::chrono::milliseconds(300));
     plugin->getLidarManager()->setLeastAnswerWait(std::chrono::milliseconds(0));
     test::ScriptedPromptRunner::Scope prompts;
-    const pilotdeck::test::GuiThreadHold hold;
+    pilotdeck::test::GuiThreadHold hold;
     QTimer::singleShot(20, [&] { panel->connectOrReport(ILidar::linkTcp, "127.0.0.1", http.port()); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, pilotdeck::test::verdictDeadline.count()));
+    ASSERT_TRUE(hold.serveUntil([&] { return !prompts->boxes().empty(); }, pilotdeck::test::verdictDeadline));
     EXPECT_LE(hold.longest().count(), 100) << "milliseconds the window served no timer";
     QCoreApplication::processEvents();
     ASSERT_EQ(prompts->boxes().size(), 1u);
