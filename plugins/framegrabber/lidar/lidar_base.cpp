@@ -154,13 +154,7 @@ bool LidarBase::probe()
 {
     if (!openDevice()) return false;
     if (!readDeviceInfo()) {
-        listenForVerdict();
-        // A lost link said why already.
-        if (getStatus() == statusLinkLost) return false;
-        if (heardOtherProtocol(*link_))
-            setLinkFailure(otherProtocolFailure());
-        else
-            setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("no device information answered")});
+        nameProbeFailure();
         return false;
     }
     closeDevice();
@@ -168,16 +162,36 @@ bool LidarBase::probe()
     return true;
 }
 
-void LidarBase::listenForVerdict()
+void LidarBase::nameProbeFailure()
 {
     Guard guard(deviceLock_);
-    // Bytes heard in time, or a lost link, decide already.
-    if (!link_ || getStatus() == statusLinkLost || link_->receivedBytes() > 0) return;
-    const auto until = std::chrono::steady_clock::now() + verdictWait_;
-    while (std::chrono::steady_clock::now() < until && getStatus() != statusLinkLost &&
-           protocol_.takenAnswers() == takenAtOpen_ && link_->receivedBytes() < otherProtocolBound) {
-        std::this_thread::sleep_for(verdictPoll);
+    if (!link_ || getStatus() == statusLinkLost) return;
+    if (heardOtherProtocol(*link_))
+        setLinkFailure(otherProtocolFailure());
+    else
+        setLinkFailure({LidarLinkFailure::noAnswer, QStringLiteral("no device information answered")});
+}
+
+bool LidarBase::awaitsVerdict()
+{
+    Guard guard(deviceLock_);
+    // Bytes heard in time, or a lost link, decided already.
+    return verdictWait_.count() > 0 && link_ && getStatus() != statusLinkLost && link_->receivedBytes() == 0;
+}
+
+LidarLinkFailure LidarBase::listenForVerdict(const std::atomic<bool>& stop)
+{
+    Guard guard(deviceLock_);
+    if (awaitsVerdict()) {
+        const auto until = std::chrono::steady_clock::now() + verdictWait_;
+        while (std::chrono::steady_clock::now() < until && !stop && getStatus() != statusLinkLost &&
+               protocol_.takenAnswers() == takenAtOpen_ && link_->receivedBytes() < otherProtocolBound) {
+            std::this_thread::sleep_for(verdictPoll);
+        }
+        nameProbeFailure();
     }
+    closeDevice();
+    return linkFailure();
 }
 
 void LidarBase::setVerdictWait(std::chrono::milliseconds wait)

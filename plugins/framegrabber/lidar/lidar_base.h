@@ -19,6 +19,7 @@
 #include "lidar/applet/scan_sample.h"
 #include "system/util/other_protocol_bound.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -82,10 +83,18 @@ public:
     // Bytes of no lidar answer after which a peer is named another protocol:
     // the robot connection's bound.
     static constexpr uint64_t otherProtocolBound = vemo::system::util::otherProtocolByteBound;
-    // How long a probe whose first request heard nothing listens on for the
-    // peer to speak or hang up before it calls the peer silent; 0: not at all.
-    // The device information's 60 ms wait misses what a loaded peer says.
+    // How long a probe whose first request heard nothing may be listened on
+    // afterwards for the peer to speak or hang up before it is called silent;
+    // 0: not at all. The device information's 60 ms wait misses what a loaded
+    // peer says.
     void setVerdictWait(std::chrono::milliseconds wait);
+    // After a failed probe: its link is still open, the verdict wait is set and the peer said nothing yet.
+    bool awaitsVerdict();
+    // After a failed probe: while it awaits its verdict, waits within the
+    // verdict wait until the link is lost, a lidar answers late, the bound's
+    // bytes came or stop is set, and names the failure again; then closes the
+    // device. The probe's failure. Pauses under the device lock: never on the GUI thread.
+    LidarLinkFailure listenForVerdict(const std::atomic<bool>& stop);
 
     // Opens the link and creates the driver; true at once when already open.
     bool openDevice() override;
@@ -118,10 +127,9 @@ protected:
 
 private:
     bool readDeviceInfo();
-    // After an unanswered first request that heard nothing: waits, within the
-    // verdict wait, until the link is lost, a lidar answers late, or the
-    // bound's bytes came. Takes the device lock.
-    void listenForVerdict();
+    // Why a probe's open link gave no device information: bytes of another
+    // protocol, or none; a lost link said why already. Takes the device lock.
+    void nameProbeFailure();
     // Health check before a scan; false ends the start.
     bool checkHealth();
     void sendStop();

@@ -1,7 +1,8 @@
 // A lidar on a TCP connection; a lost connection, or one whose lidar fell
 // silent while it should send, makes it unusable (status 1). A probe that
-// heard nothing by its answer's time-out listens on for the verdict wait, so
-// a peer that answers late in another protocol and hangs up is named so.
+// heard nothing by its answer's time-out may be listened on afterwards for
+// the verdict wait, off the GUI thread, so a peer that answers late in
+// another protocol and hangs up is named so.
 // Created by the lidar manager; GUI thread and the lidar's tasks.
 #pragma once
 

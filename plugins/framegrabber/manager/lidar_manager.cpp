@@ -68,6 +68,7 @@ bool LidarManager::isRunning() const
 
 void LidarManager::stop()
 {
+    stopping_ = true;
     if (workThread_) {
         workThread_->end();
         workThread_.reset();
@@ -224,6 +225,36 @@ bool LidarManager::connectTcpLidar(const std::string& host, int port, LidarLinkF
     if (!isNetworkAddress(host, port, failure)) return false;
     return addProbedFirst(
         boost::make_shared<TCPLidar>(static_cast<uint16_t>(port), QString::fromStdString(host), taskHost()), failure);
+}
+
+bool LidarManager::connectTcpLidar(const std::string& host, int port, FailureReport report)
+{
+    LidarLinkFailure failure;
+    if (!isNetworkAddress(host, port, &failure)) {
+        report(failure);
+        return false;
+    }
+    const auto lidar =
+        boost::make_shared<TCPLidar>(static_cast<uint16_t>(port), QString::fromStdString(host), taskHost());
+    if (addProbedFirst(lidar, &failure)) return true;
+    // An open link is listened on, and closed: its close pauses too.
+    if (lidar->isConnected())
+        reportVerdict(lidar, std::move(report));
+    else
+        report(failure);
+    return false;
+}
+
+void LidarManager::reportVerdict(boost::shared_ptr<LidarBase> lidar, FailureReport report)
+{
+    runTask([this, lidar = std::move(lidar), report = std::move(report)]() mutable {
+        const LidarLinkFailure verdict = lidar->listenForVerdict(stopping_);
+        if (stopping_) return;
+        // The lidar holds this manager: let go of it on the GUI thread, never last on the pool's.
+        QMetaObject::invokeMethod(
+            this, [lidar = std::move(lidar), report = std::move(report), verdict] { report(verdict); },
+            Qt::QueuedConnection);
+    });
 }
 
 bool LidarManager::connectUdpLidar(const std::string& host, int port, LidarLinkFailure* failure)

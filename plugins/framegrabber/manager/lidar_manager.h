@@ -4,10 +4,11 @@
 // lost link at once, others by the work thread's prune once a second).
 //
 // Threads: the add operations, start and stop on the GUI thread; the prune on
-// the work thread; lost links on a channel's receive thread. The list lock
-// guards every change of the list. lidarRemoved comes from the work thread or
-// a receive thread, lidarAdded and lidarExist from the GUI thread: receivers
-// in the user interface connect queued.
+// the work thread; lost links on a channel's receive thread; the listening on
+// after a failed TCP probe on the pool. The list lock guards every change of
+// the list. lidarRemoved comes from the work thread or a receive thread,
+// lidarAdded and lidarExist from the GUI thread: receivers in the user
+// interface connect queued.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar_task_host.h"
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -33,6 +35,7 @@ class IPlugin;
 
 namespace vemo::kairon::pilot_deck {
 
+class LidarBase;
 class LidarMgrWorkThread;
 
 class LidarManager : public QObject, public ILidarTaskHost, public boost::enable_shared_from_this<LidarManager> {
@@ -55,6 +58,13 @@ public:
     bool connectSerialLidar(const QString& portName, LidarLinkFailure* failure = nullptr);
     bool connectUsbLidar(int busNumber, int deviceAddress, LidarLinkFailure* failure = nullptr);
     bool connectTcpLidar(const std::string& host, int port, LidarLinkFailure* failure = nullptr);
+    // Why a connect failed, given on the GUI thread.
+    using FailureReport = std::function<void(const LidarLinkFailure&)>;
+    // connectTcpLidar holding the GUI thread no longer than the probe: false
+    // at once when the lidar could not be connected, and why goes to report,
+    // at once, or, for a peer that had said nothing by the probe's time-out,
+    // once it speaks or hangs up or the verdict wait ends; never after stop.
+    bool connectTcpLidar(const std::string& host, int port, FailureReport report);
     bool connectUdpLidar(const std::string& host, int port, LidarLinkFailure* failure = nullptr);
     bool connectTerroxLidar(const std::string& host, int port, LidarLinkFailure* failure = nullptr);
 
@@ -88,6 +98,8 @@ private:
     // The mapping lidar: named only by its probe.
     bool addNamedByProbe(const LidarPtr& lidar, LidarLinkFailure* failure);
     bool isListed(const QString& name) const;
+    // The failed probe's lidar listened on and closed on the pool; report then runs on the GUI thread.
+    void reportVerdict(boost::shared_ptr<LidarBase> lidar, FailureReport report);
     void append(const LidarPtr& lidar);
     // List lock held.
     void fitPool();
@@ -99,6 +111,7 @@ private:
     const LidarManagerSettings settings_;
     std::vector<LidarPtr> lidars_;
     std::atomic<std::chrono::milliseconds::rep> leastAnswerWaitMs_{0};
+    std::atomic<bool> stopping_{false};
 };
 
 using LidarManagerPtr = boost::shared_ptr<LidarManager>;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QPixmap>
@@ -287,12 +288,26 @@ void LidarEntryView::stopScanFirst()
     relayout();
 }
 
-bool LidarEntryView::reconnectAt(const QString& address, int port, LidarLinkFailure& failure)
+void LidarEntryView::reconnectOrReport(const QString& address, int port)
 {
+    const int type = lidar_->getType() == ILidar::linkTcp ? ILidar::linkTcp : ILidar::linkUdp;
+    const QString target = connectTarget(type, address, port);
+    const QPointer<LidarEntryView> entry(this);
+    const auto report = [entry, type, target](const LidarLinkFailure& failure) {
+        if (!entry) return;
+        showCriticalMessage(entry, tr("Error"),
+                            connectFailureText(tr("The device could not be reconnected."), type, target, failure),
+                            failureDetails(target, failure));
+    };
     const auto manager = plugin_->getLidarManager();
-    if (!manager) return false;
-    if (lidar_->getType() == ILidar::linkTcp) return manager->connectTcpLidar(address.toStdString(), port, &failure);
-    return manager->connectUdpLidar(address.toStdString(), port, &failure);
+    LidarLinkFailure failure;
+    if (!manager) {
+        report(failure);
+    } else if (type == ILidar::linkTcp) {
+        manager->connectTcpLidar(address.toStdString(), port, report);
+    } else if (!manager->connectUdpLidar(address.toStdString(), port, &failure)) {
+        report(failure);
+    }
 }
 
 QString LidarEntryView::namingLidar(const QString& sentence) const
@@ -329,13 +344,7 @@ void LidarEntryView::onBtnIPConfigClicked_()
     lidar_->disconnect();
     updateLidarStatus_();
     relayout();
-    LidarLinkFailure failure;
-    if (reconnectAt(dialog.addressText(), port, failure)) return;
-    const int type = lidar_->getType() == ILidar::linkTcp ? ILidar::linkTcp : ILidar::linkUdp;
-    const QString target = connectTarget(type, dialog.addressText(), port);
-    showCriticalMessage(this, tr("Error"),
-                        connectFailureText(tr("The device could not be reconnected."), type, target, failure),
-                        failureDetails(target, failure));
+    reconnectOrReport(dialog.addressText(), port);
 }
 
 void LidarEntryView::onBtnDHCPConfigClicked_()

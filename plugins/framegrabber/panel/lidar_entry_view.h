@@ -85,8 +85,9 @@ private:
     QListWidgetItem* addTool(const char* toolTip, const char* icon, void (LidarEntryView::*slot)());
     // Stops a running scan before the network flows.
     void stopScanFirst();
-    // The lidar at its new address, by its own link type (TCP stays TCP, others UDP).
-    bool reconnectAt(const QString& address, int port, LidarLinkFailure& failure);
+    // The lidar at its new address, by its own link type (TCP stays TCP,
+    // others UDP); a failure is said in a box, a TCP peer's perhaps once its verdict came.
+    void reconnectOrReport(const QString& address, int port);
     void relayout();
     // Closes the tab a lost lidar of this name left: a lidar has one scan tab.
     void closeTabsLeftByName();

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
 
@@ -159,12 +160,22 @@ bool LidarsWidget::connectLidar(int type, const QString& address, int port, Lida
 
 void LidarsWidget::connectOrReport(int type, const QString& address, int port)
 {
-    LidarLinkFailure failure;
-    if (connectLidar(type, address, port, &failure)) return;
     const QString target = connectTarget(type, address, port);
-    showCriticalMessage(this, tr("Error"),
-                        connectFailureText(tr("The device could not be connected."), type, target, failure),
-                        failureDetails(target, failure));
+    const QPointer<LidarsWidget> panel(this);
+    const auto report = [panel, type, target](const LidarLinkFailure& failure) {
+        if (!panel) return;
+        showCriticalMessage(panel, tr("Error"),
+                            connectFailureText(tr("The device could not be connected."), type, target, failure),
+                            failureDetails(target, failure));
+    };
+    const auto manager = plugin_->getLidarManager();
+    // A TCP peer's verdict may come after the probe.
+    if (type == ILidar::linkTcp && manager) {
+        manager->connectTcpLidar(address.toStdString(), port, report);
+        return;
+    }
+    LidarLinkFailure failure;
+    if (!connectLidar(type, address, port, &failure)) report(failure);
 }
 
 void LidarsWidget::onManualConnected()

@@ -40,7 +40,8 @@ public:
     // Adds the lidar a dialog named (connection type, address, port); false,
     // with the reason in failure when given, when it could not be connected.
     bool connectLidar(int type, const QString& address, int port, LidarLinkFailure* failure = nullptr);
-    // Connects, and says in a box why when it could not.
+    // Connects, and says in a box why when it could not: for a TCP peer
+    // perhaps later, once its verdict came, never holding the GUI thread for it.
     void connectOrReport(int type, const QString& address, int port);
 
 public slots:

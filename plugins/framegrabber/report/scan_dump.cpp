@@ -1,6 +1,7 @@
 #include "framegrabber/report/scan_dump.h"
 
 #include "host_api/widgets/atomic_file_save.h"
+#include "host_api/widgets/file_save_reason.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ void dumpScanData(ILidar& lidar, QWidget* parent)
     warning.icon = QMessageBox::Warning;
     warning.title = QCoreApplication::translate("ScanViewWidget", "Warning");
     warning.text = QCoreApplication::translate("ScanViewWidget", "Can not open file: %1").arg(choice.path);
+    // What the operator can do about it, in their language: the system's words are the details.
+    const QString sentence = fileSaveReasonSentence(choice.path, reason);
+    if (!sentence.isEmpty()) warning.text += QLatin1Char('\n') + sentence;
     warning.buttons = QMessageBox::Ok;
     warning.buttonTexts = {{QMessageBox::Ok, QCoreApplication::translate("ScanViewWidget", "Confirm")}};
     warning.detailedText = fileFailureDetails(choice.path, reason);

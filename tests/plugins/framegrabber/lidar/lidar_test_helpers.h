@@ -1,9 +1,11 @@
 // What the link-lidar tests share: the statuses a lidar announced, a
 // deadline-bound wait for a condition, a least answer wait for a loaded
-// machine, a revolution of samples, and the port name of a pty end.
+// machine, the deadline of a TCP probe's verdict, a revolution of samples,
+// and the port name of a pty end.
 #pragma once
 
 #include "framegrabber/lidar/i_lidar.h"
+#include "framegrabber/lidar/tcp_lidar.h"
 
 #include "lidar/applet/scan_sample.h"
 
@@ -62,6 +64,12 @@ inline bool eventually(const std::function<bool()>& condition,
 // Answers the fake lidar gives count however late a loaded machine lets them
 // through; only a lidar that stays silent waits this long.
 inline constexpr std::chrono::seconds patientAnswerWait{10};
+
+// How long a failed TCP probe's verdict may take to be said: the verdict
+// wait and the close's stop pause, with a loaded machine's margin.
+inline constexpr std::chrono::milliseconds verdictDeadline =
+    vemo::kairon::pilot_deck::TCPLidar::verdictWait + vemo::kairon::pilot_deck::LidarBase::stopPause +
+    std::chrono::seconds(5);
 
 // count samples evenly round the circle; every fourth has no return.
 inline std::vector<kx::applet::kxlidar::drv::ScanSample> revolutionSamples(uint32_t count)

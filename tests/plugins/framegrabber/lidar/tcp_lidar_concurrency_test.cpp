@@ -361,7 +361,7 @@ TEST_F(TcpLidarTest, a_disconnect_racing_the_link_loss_never_deadlocks)
     }
 }
 
-// It never hangs up: the bound's bytes end the probe's listening, not the verdict wait.
+// It never hangs up: the bound's bytes end the listening on after the probe, not the verdict wait.
 TEST_F(TcpLidarTest, a_peer_that_babbles_late_is_named_another_protocol_at_the_byte_bound)
 {
     using pilotdeck::test::ForeignPeer;
@@ -372,12 +372,16 @@ TEST_F(TcpLidarTest, a_peer_that_babbles_late_is_named_another_protocol_at_the_b
     auto lidar = makeLidar(babbler.port());
     const std::chrono::seconds verdictWait(30);
     lidar->setVerdictWait(verdictWait);
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(lidar->probe());
+    ASSERT_TRUE(lidar->awaitsVerdict()) << "the peer spoke within the probe's time-out";
+    const std::atomic<bool> stop{false};
+    const auto started = std::chrono::steady_clock::now();
+    const LidarLinkFailure failure = lidar->listenForVerdict(stop);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    EXPECT_LT(took.count(), std::chrono::milliseconds(verdictWait / 2).count()) << "milliseconds the probe took";
-    const LidarLinkFailure failure = vemo::kairon::pilot_deck::linkFailureOf(*lidar);
+    EXPECT_LT(took.count(), std::chrono::milliseconds(verdictWait / 2).count()) << "milliseconds the listening took";
     EXPECT_EQ(failure.kind, LidarLinkFailure::otherProtocol) << failure.details.toStdString();
+    EXPECT_EQ(vemo::kairon::pilot_deck::linkFailureOf(*lidar).kind, LidarLinkFailure::otherProtocol);
+    EXPECT_FALSE(lidar->isConnected()) << "the listening leaves the link open";
     EXPECT_GE(babbler.bytesSent(), LidarBase::otherProtocolBound);
 }
 

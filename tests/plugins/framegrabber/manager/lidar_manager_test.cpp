@@ -4,6 +4,7 @@
 
 #include "../lidar/lidar_test_helpers.h"
 
+#include "support/app/gui_thread_hold.h"
 #include "support/fake_lidar/fake_lidar.h"
 #include "support/fake_robot.h"
 #include "support/foreign_peer.h"
@@ -11,10 +12,16 @@
 
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
+#include <boost/optional.hpp>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -106,8 +113,8 @@ TEST(LidarManager, a_tcp_lidar_whose_probe_fails_is_not_listed)
 }
 
 // The peers that answer late do so after the device information's 60 ms, as
-// a loaded machine's server does; the manager waits no longer than the
-// program's.
+// a loaded machine's server does: their verdict comes after the probe, as the
+// program's own listening on hears it.
 TEST(LidarManager, a_peer_of_another_protocol_is_named_so_and_only_silence_gave_no_answer)
 {
     using pilotdeck::test::ForeignPeer;
@@ -133,14 +140,53 @@ TEST(LidarManager, a_peer_of_another_protocol_is_named_so_and_only_silence_gave_
     auto manager = makeManager();
     for (const auto& peer : cases) {
         SCOPED_TRACE(peer.name);
-        LidarLinkFailure failure;
-        EXPECT_FALSE(manager->connectTcpLidar("127.0.0.1", peer.port, &failure));
-        EXPECT_EQ(failure.kind, peer.kind) << failure.details.toStdString();
+        std::vector<LidarLinkFailure> reports;
+        EXPECT_FALSE(manager->connectTcpLidar("127.0.0.1", peer.port,
+                                              [&](const LidarLinkFailure& failure) { reports.push_back(failure); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, pilotdeck::test::verdictDeadline.count()));
+        // Said once.
+        QCoreApplication::processEvents();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].kind, peer.kind) << reports[0].details.toStdString();
     }
     for (const ForeignPeer* peer : {&http, &lateHttp, &lateBurst})
         EXPECT_GT(peer->bytesSent(), 0u) << "a peer never answered";
     EXPECT_TRUE(manager->lidars().empty());
     manager->stop();
+}
+
+// The probe's own 60 ms on the GUI thread, and no more: the verdict is
+// listened for on the pool.
+TEST(LidarManager, the_probe_of_a_silent_tcp_peer_holds_the_gui_thread_no_longer_than_its_time_out)
+{
+    using vemo::kairon::pilot_deck::LidarLinkFailure;
+    auto silent = tcpFake();
+    silent->setSilent(true);
+    auto manager = makeManager();
+    boost::optional<LidarLinkFailure> report;
+    pilotdeck::test::GuiThreadHold hold;
+    QTimer::singleShot(20, [&] {
+        manager->connectTcpLidar("127.0.0.1", silent->port(), [&](const LidarLinkFailure& failure) { report = failure; });
+    });
+    ASSERT_TRUE(hold.serveUntil([&] { return report.has_value(); }, pilotdeck::test::verdictDeadline));
+    EXPECT_EQ(report->kind, LidarLinkFailure::noAnswer);
+    EXPECT_LE(hold.longest().count(), 100) << "milliseconds the GUI thread served no timer";
+    manager->stop();
+}
+
+// A stop ends the listening at once and says nothing any more.
+TEST(LidarManager, stop_ends_a_probes_listening_without_a_word)
+{
+    auto silent = tcpFake();
+    silent->setSilent(true);
+    auto manager = makeManager();
+    bool reported = false;
+    manager->connectTcpLidar("127.0.0.1", silent->port(), [&](const auto&) { reported = true; });
+    const auto started = std::chrono::steady_clock::now();
+    manager->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, vemo::kairon::pilot_deck::TCPLidar::verdictWait / 2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(reported);
 }
 
 TEST(LidarManager, prune_keeps_connected_and_udp_lidars_and_drops_gone_ones_once)

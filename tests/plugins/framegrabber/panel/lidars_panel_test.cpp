@@ -1,7 +1,9 @@
 // The lidars panel offscreen: status texts and colours, display names and
 // pictures, rows per lidar, the entry's menu per status and its actions, one
 // scan tab per lidar, a manual connection to the simulated lidar, the words of
-// each way a connect fails, and a screenshot with a lidar on the fake lidar scanning.
+// each way a connect fails (a refused serial port and an unreachable address
+// in Chinese, with pictures), and a screenshot with a lidar on the fake lidar
+// scanning.
 #include "framegrabber/dialogs/manual_connect_lidar_dlg.h"
 #include "framegrabber/ipconfig/lidar_ip_config_dlg.h"
 #include "framegrabber/lidar/lidar_model.h"
@@ -21,6 +23,8 @@
 #include "support/app/fake_config_manager.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/cut_texts.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
@@ -28,6 +32,10 @@
 #include "support/fake_lidar/fake_lidar_models.h"
 #include "support/fake_lidar/simulated_lidar.h"
 #include "support/fake_robot.h"
+#include "support/network_cut_off.h"
+#include "support/permissions_enforced.h"
+#include "support/socat_pty_pair.h"
+#include "support/test_executable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,13 +49,20 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -368,6 +383,10 @@ TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
                 row.patient ? std::chrono::milliseconds(pilotdeck::test::patientAnswerWait) : std::chrono::milliseconds(0));
             ScriptedPromptRunner::Scope prompts;
             panel.connectOrReport(row.type, row.address, row.port);
+            // A TCP peer's verdict may come after the probe.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); },
+                                        pilotdeck::test::verdictDeadline.count()));
+            QCoreApplication::processEvents();
             ASSERT_EQ(prompts->boxes().size(), 1u);
             const auto& box = prompts->boxes().front();
             EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -377,6 +396,91 @@ TEST(LidarsPanelConnectFailures, each_says_which_lidar_and_what_happened)
         }
         EXPECT_EQ(panel.topLevelItemCount(), 0);
     }
+    plugin->finalize();
+    context->removeAllServices();
+}
+
+// A serial port refused and an address unreachable, as an operator of 中文
+// reads them over the panel. Root opens any port and reaches 127.0.0.1, so
+// each is met as outside a test, on this thread only: the port's permissions
+// and another opener's exclusive hold enforced as on an ordinary user, a
+// device that is no terminal, and a network that is down.
+TEST(LidarsPanelConnectFailures, a_refused_serial_port_and_an_unreachable_address_are_said_in_chinese)
+{
+    using vemo::kairon::pilot_deck::test::FakeConfigManager;
+    const vemo::kairon::pilot_deck::test::ChineseTranslators chinese{
+        pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/pilotdeck.plugin.framegrabber"};
+    ASSERT_TRUE(chinese.loaded());
+    pilotdeck::test::SocatPtyPair denied;
+    pilotdeck::test::SocatPtyPair held;
+    const std::string deniedPath = boost::filesystem::canonical(denied.nearEnd()).string();
+    const std::string heldPath = boost::filesystem::canonical(held.nearEnd()).string();
+    ASSERT_EQ(::chmod(deniedPath.c_str(), 0), 0);
+    // Another program's open, exclusive as the lidar's own is.
+    const int holder = ::open(heldPath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+    const QString deniedPort = QString::fromStdString(deniedPath);
+    const QString heldPort = QString::fromStdString(heldPath);
+    const QString noTerminal = "/dev/null";
+    const auto context = boost::make_shared<vemo::context::ApplicationContext>();
+    const auto config = boost::make_shared<FakeConfigManager>();
+    config->setValue(FrameGrabberPlugin::extraSerialPortsKey, QStringList{deniedPort, heldPort, noTerminal}.join(','));
+    context->addService(config);
+    const auto host = boost::make_shared<vemo::kairon::pilot_deck::test::FakePluginHost>(context);
+    const auto plugin = boost::make_shared<FrameGrabberPlugin>();
+    ASSERT_TRUE(plugin->initialize(host));
+    {
+        LidarsWidget panel(plugin, nullptr);
+        panel.resize(260, 768);
+        const uint16_t unused = pilotdeck::test::FakeRobot::unusedPort();
+        const QString address = "127.0.0.1:" + QString::number(unused);
+        const struct {
+            std::string name;
+            std::function<void()> connect;
+            QString reason;
+            QString details;
+        } refusals[] = {
+            {"serial_port_not_allowed",
+             [&] {
+                 const pilotdeck::test::PermissionsEnforced asUser;
+                 panel.connectOrReport(ILidar::linkSerial, deniedPort, 0);
+             },
+             QString::fromUtf8("当前用户无权打开串口 %1。").arg(deniedPort), deniedPort + ": Permission denied"},
+            {"serial_port_in_use",
+             [&] {
+                 const pilotdeck::test::PermissionsEnforced asUser;
+                 panel.connectOrReport(ILidar::linkSerial, heldPort, 0);
+             },
+             QString::fromUtf8("串口 %1 正被其他程序占用。").arg(heldPort), heldPort + ": Device or resource busy"},
+            {"serial_port_cannot_be_opened", [&] { panel.connectOrReport(ILidar::linkSerial, noTerminal, 0); },
+             QString::fromUtf8("无法打开串口 %1。").arg(noTerminal),
+             noTerminal + ": Inappropriate ioctl for device"},
+            {"address_unreachable",
+             [&] {
+                 const pilotdeck::test::NetworkCutOff down;
+                 ASSERT_TRUE(down.active());
+                 panel.connectOrReport(ILidar::linkTcp, "127.0.0.1", unused);
+             },
+             QString::fromUtf8("无法到达地址 %1。").arg(address), address + ": Network is unreachable"},
+        };
+        for (const auto& refused : refusals) {
+            SCOPED_TRACE(refused.name);
+            ScriptedPromptRunner::Scope prompts;
+            refused.connect();
+            ASSERT_EQ(prompts->boxes().size(), 1u);
+            const auto& box = prompts->boxes().front();
+            EXPECT_EQ(box.title.toStdString(), "错误");
+            EXPECT_EQ(box.text.toStdString(), (QString::fromUtf8("无法连接该设备。\n") + refused.reason).toStdString());
+            EXPECT_EQ(box.detailedText.toStdString(), refused.details.toStdString());
+            EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveBoxOverWindow(box, &panel, QRect(0, 0, 260, 768),
+                                                                           QSize(1024, 768),
+                                                                           "lidar_connect_zh_1024_" + refused.name)
+                             .empty());
+        }
+        EXPECT_EQ(panel.topLevelItemCount(), 0);
+    }
+    ::close(holder);
     plugin->finalize();
     context->removeAllServices();
 }

@@ -1,5 +1,6 @@
 // The scan dump file and the device report: exact texts, the dump through the
-// prompt runner (cancel, an unwritable path), and the report's screenshot.
+// prompt runner (cancel, an unwritable path, a read-only folder and a full
+// disk in Chinese, with pictures), and the report's screenshot.
 #include "framegrabber/report/device_info_dlg.h"
 #include "framegrabber/report/scan_dump.h"
 
@@ -9,10 +10,16 @@
 #include "framegrabber/lidar/tcp_lidar.h"
 #include "support/fake_lidar/fake_lidar.h"
 
+#include "support/app/box_picture.h"
+#include "support/app/chinese_translators.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/file_size_limit.h"
+#include "support/permissions_enforced.h"
 #include "support/temp_folder.h"
+#include "support/test_executable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextBrowser>
 
@@ -20,6 +27,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -72,8 +81,63 @@ TEST(ScanDump, does_nothing_unless_scanning_or_when_cancelled_and_warns_for_an_u
     const std::string unwritable = folder.path() + "/no/such/folder/scan.txt";
     prompts->chooseFile({QString::fromStdString(unwritable), {}});
     dumpScanData(lidar, nullptr);
-    EXPECT_THAT(prompts->journal(), ElementsAre("save Open Config", "save Open Config",
-                                                "box Warning: Can not open file: " + unwritable));
+    EXPECT_THAT(prompts->journal(),
+                ElementsAre("save Open Config", "save Open Config",
+                            "box Warning: Can not open file: " + unwritable + "\nThe folder " + folder.path() +
+                                "/no/such/folder does not exist."));
+}
+
+// A dump refused by a read-only folder or a full disk says what stood in the
+// way in the operator's language after the box's own sentence; the system's
+// words are the details. Root writes anywhere: the refusals are provoked as
+// an ordinary user meets them.
+TEST(ScanDump, a_refused_save_says_in_chinese_what_stood_in_the_way)
+{
+    const vemo::kairon::pilot_deck::test::ChineseTranslators chinese{
+        pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) + "/pilotdeck.plugin.framegrabber"};
+    ASSERT_TRUE(chinese.loaded());
+    pilotdeck::test::TempFolder folder;
+    const QString top = QString::fromStdString(folder.path());
+    const QString locked = top + "/locked";
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    ScriptedLidar lidar;
+    lidar.status = ILidar::statusScanning;
+    lidar.points = {{47, 45.0f, 1500.5f}, {255, 359.5f, 12000.4f}};
+    const struct {
+        std::string name;
+        QString path;
+        std::function<void()> save;
+        QString sentence;
+    } refusals[] = {
+        {"read_only_folder", locked + "/scan.txt",
+         [&] {
+             const pilotdeck::test::PermissionsEnforced asUser;
+             dumpScanData(lidar, nullptr);
+         },
+         QString::fromUtf8("不允许写入文件夹 %1。").arg(locked)},
+        {"full_disk", top + "/scan.txt",
+         [&] {
+             // Less than the header.
+             const pilotdeck::test::FileSizeLimit full(16);
+             dumpScanData(lidar, nullptr);
+         },
+         QString::fromUtf8("%1 所在的磁盘已满。").arg(top)},
+    };
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(refused.name);
+        ScriptedPromptRunner::Scope prompts;
+        prompts->chooseFile({refused.path, {}});
+        refused.save();
+        ASSERT_EQ(prompts->boxes().size(), 1u);
+        const auto& box = prompts->boxes().front();
+        EXPECT_EQ(box.title.toStdString(), "警告");
+        EXPECT_EQ(box.text.toStdString(),
+                  (QString::fromUtf8("无法打开文件：") + refused.path + "\n" + refused.sentence).toStdString());
+        EXPECT_THAT(box.detailedText.toStdString(), testing::StartsWith((refused.path + ": ").toStdString()));
+        EXPECT_FALSE(QFile::exists(refused.path));
+        EXPECT_FALSE(vemo::kairon::pilot_deck::test::saveBoxPicture(box, "lidar_scan_dump_zh_" + refused.name).empty());
+    }
 }
 
 TEST(DeviceReport, exact_text_with_short_firmware_health_words_and_mode_lines)

@@ -25,6 +25,7 @@
 #include "support/app/fake_config_manager.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
+#include "support/app/gui_thread_hold.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/fake_lidar/fake_lidar.h"
@@ -48,6 +49,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -398,13 +400,18 @@ TEST_F(LidarPanelBesideWorkspace, a_lidar_that_cannot_be_connected_is_named_with
 }
 
 // The server answers after the device information's 60 ms, as on a loaded
-// machine, and the lidar waits no longer than the program's does.
+// machine: the box comes once the program's listening on heard it, and the
+// window was served meanwhile.
 TEST_F(LidarPanelBesideWorkspace, a_port_of_another_protocol_is_said_to_answer_but_not_as_a_lidar)
 {
     pilotdeck::test::ForeignPeer http(pilotdeck::test::ForeignPeer::Speech::http, std::chrono::milliseconds(300));
     plugin->getLidarManager()->setLeastAnswerWait(std::chrono::milliseconds(0));
     test::ScriptedPromptRunner::Scope prompts;
-    panel->connectOrReport(ILidar::linkTcp, "127.0.0.1", http.port());
+    pilotdeck::test::GuiThreadHold hold;
+    QTimer::singleShot(20, [&] { panel->connectOrReport(ILidar::linkTcp, "127.0.0.1", http.port()); });
+    ASSERT_TRUE(hold.serveUntil([&] { return !prompts->boxes().empty(); }, pilotdeck::test::verdictDeadline));
+    EXPECT_LE(hold.longest().count(), 100) << "milliseconds the window served no timer";
+    QCoreApplication::processEvents();
     ASSERT_EQ(prompts->boxes().size(), 1u);
     const auto& box = prompts->boxes().front();
     EXPECT_EQ(box.text.toStdString(),
