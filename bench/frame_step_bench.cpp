@@ -69,7 +69,7 @@ struct Scene {
             }
         }
         NrvnRobotClientDataModel& model = data.model();
-        const StatusBarTexts texts = statusBarTexts(model, model.getCurrentActionStatus(), 0);
+        const StatusBarTexts texts = statusBarTexts(model, model.getCurrentActionStatus(), 0, model.reports());
         const QString* shown[] = {&texts.action,  &texts.localization, &texts.temperature,
                                   &texts.battery, &texts.dcIn,         &texts.charging,
                                   &texts.dock,    &texts.mapSize,      &texts.scale};

@@ -9,7 +9,7 @@
 #include "host_command_fixture.h"
 #include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
-#include "support/app/gui_thread_probe.h"
+#include "support/app/gui_thread_hold.h"
 #include "support/app/office_plan.h"
 #include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
@@ -127,15 +127,17 @@ TEST_F(WallSocketTest, every_wall_request_returns_at_once_and_a_missing_or_refus
         if (row.refused) socket.fake().on(row.refused, FakeRobot::reply(false));
         const size_t requests = socket.fake().requestCount();
         const size_t shown = prompts->boxes().size();
-        GuiThreadProbe probe;
-        EXPECT_LT(probe.hold([&] { row.act(*this); }), 100ms) << "the command returns at once";
-        if (!row.refused) EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
+        pilotdeck::test::GuiThreadHold hold;
+        row.act(*this);
+        EXPECT_LT(hold.longest(), 100ms) << "the command returns at once";
+        if (!row.refused) {
+            static_cast<void>(hold.serveUntil([] { return false; }, deadline * 3 / 4));
+            EXPECT_LT(hold.longest(), 100ms) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
+        }
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
         ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > shown; }, int(boxWait.count())));
-        if (!row.refused) {
-            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
-            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
-        }
+        if (!row.refused) EXPECT_GE(hold.elapsed(), deadline) << "said after the deadline";
         EXPECT_EQ(boxes().back(), row.said);
         if (row.name == std::string("line"))
             EXPECT_FALSE(savePictureOverMap(prompts->boxes().back(), "wall_draw_no_answer_over_map").empty());

@@ -16,7 +16,7 @@
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
-#include "support/app/gui_thread_probe.h"
+#include "support/app/gui_thread_hold.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/socket_robot.h"
@@ -146,17 +146,19 @@ TEST_F(AreaSocketTest, an_area_draw_and_an_elevator_leave_return_at_once_and_are
         robot_.fake().onOther(FakeRobot::never());
         if (row.refused) robot_.fake().on(row.refused, FakeRobot::reply(false));
         const size_t shown = prompts_->boxes().size();
-        GuiThreadProbe probe;
-        EXPECT_LT(probe.hold(row.act), 100ms) << "the command returns at once";
-        if (!row.refused) EXPECT_EQ(prompts_->boxes().size(), shown) << "nothing is said before the deadline";
+        pilotdeck::test::GuiThreadHold hold;
+        row.act();
+        EXPECT_LT(hold.longest(), 100ms) << "the command returns at once";
+        if (!row.refused) {
+            static_cast<void>(hold.serveUntil([] { return false; }, deadline * 3 / 4));
+            EXPECT_LT(hold.longest(), 100ms) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_EQ(prompts_->boxes().size(), shown) << "nothing is said before the deadline";
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return received(row.word); }, 5000));
         EXPECT_EQ(host_.workspace->findWorkmode(host_workmode_ids::selectRectangleArea), nullptr)
             << "the select workmode is left whatever the answer";
         ASSERT_TRUE(boxCame(shown));
-        if (!row.refused) {
-            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
-            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
-        }
+        if (!row.refused) EXPECT_GE(hold.elapsed(), deadline) << "said after the deadline";
         EXPECT_EQ(prompts_->boxes().back().title.toStdString(), row.title);
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(), row.text);
         // The robot holds no new area: none is shown.

@@ -47,6 +47,9 @@ public:
         return done();
     }
 
+    // Since it was made.
+    std::chrono::milliseconds elapsed() const { return std::chrono::milliseconds(clock_.elapsed()); }
+
     // The longest gap between two ticks so far, the one still open counted:
     // a hold may end just before this is read.
     std::chrono::milliseconds longest() const

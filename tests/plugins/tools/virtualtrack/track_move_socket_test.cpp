@@ -10,7 +10,7 @@
 
 #include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
-#include "support/app/gui_thread_probe.h"
+#include "support/app/gui_thread_hold.h"
 #include "support/app/socket_robot.h"
 #include "tools/virtualtrack/track_commands.h"
 
@@ -172,15 +172,17 @@ TEST_F(TrackMoveSocketTest, every_other_track_request_returns_at_once_and_is_sai
         if (row.refused) socket.fake().on(row.refused, FakeRobot::reply(false));
         const size_t requests = socket.fake().requestCount();
         const size_t shown = prompts->boxes().size();
-        GuiThreadProbe probe;
-        EXPECT_LT(probe.hold(row.act), 100ms) << "the command returns at once";
-        if (!row.refused) EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
+        pilotdeck::test::GuiThreadHold hold;
+        row.act();
+        EXPECT_LT(hold.longest(), 100ms) << "the command returns at once";
+        if (!row.refused) {
+            static_cast<void>(hold.serveUntil([] { return false; }, deadline * 3 / 4));
+            EXPECT_LT(hold.longest(), 100ms) << "the GUI thread served its timer while the answer was pending";
+            EXPECT_EQ(prompts->boxes().size(), shown) << "nothing is said before the deadline";
+        }
         EXPECT_TRUE(socket.fake().waitForRequests(requests + 1)) << "sent";
         ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->boxes().size() > shown; }, int(boxWait.count())));
-        if (!row.refused) {
-            EXPECT_GT(probe.ticks(), 0) << "the GUI thread served its timer while the answer was pending";
-            EXPECT_GE(probe.elapsed(), deadline) << "said after the deadline";
-        }
+        if (!row.refused) EXPECT_GE(hold.elapsed(), deadline) << "said after the deadline";
         EXPECT_EQ(prompts->boxes().back().title.toStdString() + ": " + prompts->boxes().back().text.toStdString(),
                   row.said);
         // The robot holds none of it: none is shown.
