@@ -2,6 +2,7 @@
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
 #include "map_editor/artifact_usage_meta_type.h"
+#include "map_editor/live_robot.h"
 #include "map_editor/map_editor_text.h"
 #include "map_editor/nrvn_map_editor_form_ui.h"
 #include "map_editor/nrvn_map_editor_frm_cmd_mgr.h"
@@ -306,16 +307,22 @@ void MapEditorPanels::setRestrictedPoints(const QList<QPointF>& points)
     tools_.setRestrictedSchedulingPoints(locationsOf(points, true));
 }
 
-void MapEditorPanels::updateButtonStates()
+void MapEditorPanels::updateRobotButtons()
 {
-    const bool robot = shell_ != nullptr && shell_->selectedRobot() != nullptr;
+    // A robot retried or silent keeps its pause flags shown, but takes no request.
+    const bool answers = liveRobotAnswers(shell_);
     for (QToolButton* button : {ui_.btnDownloadFromKairon, ui_.btnUploadToKairon, ui_.btnUploadRobotPose,
                                 ui_.btnUploadHomeDockPose, ui_.btnPauseLocalization, ui_.btnPauseMapping})
-        button->setEnabled(robot);
-    if (!robot) {
+        button->setEnabled(answers);
+    if (shell_ == nullptr || shell_->selectedRobot() == nullptr) {
         ui_.btnPauseMapping->setChecked(false);
         ui_.btnPauseLocalization->setChecked(false);
     }
+}
+
+void MapEditorPanels::updateButtonStates()
+{
+    updateRobotButtons();
     ui_.btnInitHomeDockPose->setEnabled(true);
 
     const auto& data = model_.data();

@@ -39,6 +39,8 @@ public:
     // selector: offline editing has neither elevator nor restricted areas.
     void open(bool live);
     void updateButtonStates();
+    // Download, uploads and pauses only while the robot answers.
+    void updateRobotButtons();
 
     // A checked tool button starts its tool, an unchecked one tool 1.
     void toggleTool(QToolButton* button, MapEditorTool tool);

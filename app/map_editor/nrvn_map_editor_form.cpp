@@ -2,6 +2,7 @@
 
 #include "core/pi.h"
 #include "map_editor/artifact_usage_meta_type.h"
+#include "map_editor/live_robot.h"
 #include "map_editor/map_editor_text.h"
 #include "context/application_context.h"
 #include "controller/grid_map/brush_painting.h"
@@ -190,6 +191,7 @@ int NrvnMapEditorForm::open(const NrvnRobotClientDataModel& source, bool live)
     dataModel_->data() = source.data();
     liveScanPose_ = dataModel_->getLaserScanPose();
     liveLaserPoints_ = dataModel_->getLaserPoints();
+    if (liveMode_) followLiveScan();
     const int result = ui_.nrvnMapView->initialize(dataModel_.get());
     if (result == 0) {
         ui_.nrvnMapView->setToolManager(&toolManager_);
@@ -219,11 +221,22 @@ void NrvnMapEditorForm::setLiveLaserScan(const std::vector<features::system_reso
 void NrvnMapEditorForm::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != liveTimerId_ || liveTimerId_ == 0) return QMainWindow::timerEvent(event);
+    followLiveScan();
+    panels_.updateRobotButtons();
+    ui_.nrvnMapView->update();
+}
+
+void NrvnMapEditorForm::followLiveScan()
+{
+    // The last scan of a robot gone, retried or silent is not where it is now;
+    // the edited copy's own robot pose stays, as part of the map.
     auto& data = dataModel_->data();
     data.laserScanPose = liveScanPose_;
-    data.laserPoints = liveLaserPoints_;
+    if (liveRobotAnswers(shell_))
+        data.laserPoints = liveLaserPoints_;
+    else
+        data.laserPoints.clear();
     data.laserScanChanged = true;
-    ui_.nrvnMapView->update();
 }
 
 void NrvnMapEditorForm::closeEvent(QCloseEvent* event)
@@ -419,15 +432,9 @@ void NrvnMapEditorForm::onBtnInitHomeDockPoseClicked()
     updateButtonStates();
 }
 
-bool NrvnMapEditorForm::robotConnected() const
-{
-    const auto controller = shell_ != nullptr ? shell_->selectedRobotController() : nullptr;
-    return controller && controller->isConnected();
-}
-
 void NrvnMapEditorForm::onBtnUploadToKaironClicked()
 {
-    if (robotConnected())
+    if (liveRobotAnswers(shell_))
         if (auto handler = boost::dynamic_pointer_cast<IMapHandler>(context_->findServiceByType(typeid(IMapHandler))))
             handler->uploadMap(dataModel_->data(), this);
     panels_.backToNormalMode();
@@ -435,8 +442,9 @@ void NrvnMapEditorForm::onBtnUploadToKaironClicked()
 
 void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
 {
+    // The buttons follow the robot on the live tick; a click before it is refused here.
     NrvnRobotClientDataModel* live = shell_ != nullptr ? shell_->liveDataModel() : nullptr;
-    if (live != nullptr) {
+    if (live != nullptr && liveRobotAnswers(shell_)) {
         reservedLayers_.resetKeeping(dataModel_->data());
         dataModel_->data() = live->data();
         showReplacedMap();
@@ -447,7 +455,7 @@ void NrvnMapEditorForm::onBtnDownloadFromKaironClicked()
 void NrvnMapEditorForm::onBtnUploadRobotPoseClicked()
 {
     onReqModifyRobotPoseByUiLineEdit();
-    if (!robotConnected()) return;
+    if (!liveRobotAnswers(shell_)) return;
     if (auto handler = boost::dynamic_pointer_cast<IMapHandler>(context_->findServiceByType(typeid(IMapHandler))))
         handler->uploadRobotPose(dataModel_->data().pose, this);
 }
@@ -461,7 +469,7 @@ void NrvnMapEditorForm::onBtnUploadHomeDockPoseClicked()
                             mapEditorText("Home dock does not exist"));
         return;
     }
-    if (!robotConnected()) return;
+    if (!liveRobotAnswers(shell_)) return;
     if (auto handler = boost::dynamic_pointer_cast<IMapHandler>(context_->findServiceByType(typeid(IMapHandler))))
         handler->uploadHomeDockPose(desc->pose, this);
 }
@@ -478,14 +486,14 @@ void NrvnMapEditorForm::onBtnZoomInClicked()
 
 void NrvnMapEditorForm::onBtnPauseMappingClicked()
 {
-    if (shell_ == nullptr) return;
+    if (!liveRobotAnswers(shell_)) return;
     if (const auto controller = shell_->selectedRobotController())
         controller->setMapUpdate(!ui_.btnPauseMapping->isChecked(), features::location_provider::MapKind::Explorer);
 }
 
 void NrvnMapEditorForm::onBtnPauseLocalizationClicked()
 {
-    if (shell_ == nullptr) return;
+    if (!liveRobotAnswers(shell_)) return;
     if (const auto controller = shell_->selectedRobotController())
         controller->setMapLocalization(!ui_.btnPauseLocalization->isChecked());
 }

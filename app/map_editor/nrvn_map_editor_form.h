@@ -1,9 +1,11 @@
 // The map editor window: edits a private copy of one robot map (grid, walls,
 // tracks, areas, points of interest, home docks, robot pose, origin) on its
 // canvas through the tool manager, and reaches the robot only through its
-// upload, download and pause buttons. Live mode follows the robot's laser scan
-// every 200 ms; offline mode (a floor of a multi-floor map) has no timer and no
-// robot buttons. Modal asks go through the prompt runner. GUI thread.
+// upload, download and pause buttons, which are off while that robot does not
+// answer. Live mode follows the robot's laser scan every 200 ms, and draws none
+// while the robot is gone, retried or silent; offline mode (a floor of a
+// multi-floor map) has no timer and no robot buttons. Modal asks go through the
+// prompt runner. GUI thread.
 #pragma once
 
 #include "controller/data_model/nrvn_robot_client_data_model.h"
@@ -192,7 +194,8 @@ private:
     void showModelValues();
     void showHomeDockValues(const boost::optional<core::Pose>& pose);
     void refreshView();
-    bool robotConnected() const;
+    // The main window's scan into the edited copy, none while the robot does not answer.
+    void followLiveScan();
     // After the edited data was replaced whole (a download or a file load).
     void showReplacedMap();
 

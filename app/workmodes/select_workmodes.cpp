@@ -6,7 +6,10 @@
 #include "host_api/workspace/i_workspace_view.h"
 #include "workmodes/selection_kind.h"
 
+#include <QPointF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace vemo::kairon::pilot_deck {
 namespace {
@@ -18,18 +21,45 @@ const std::vector<core::Line>* linesOfKind(const IRobotData& data, int32_t kind)
     return nullptr;
 }
 
-// Strictly between the ends and within r of the line.
-bool clickHits(const core::Line& line, float px, float py, double r)
+// Map points where the view draws them, through its full camera transform, so
+// hits follow any rotation or tilt of the view.
+bool drawnAt(IWorkspaceView& view, float x, float y, QPointF& pixel)
 {
-    const double abx = line.endX - line.startX;
-    const double aby = line.endY - line.startY;
-    const double apx = px - line.startX;
-    const double apy = py - line.startY;
-    const double length2 = abx * abx + aby * aby;
-    const double t = apx * abx + apy * aby;
+    const float point[2] = {x, y};
+    return view.mapToScreen(pixel, point);
+}
+
+// Pixels per metre across the line of sight at the map point: the longer axis
+// of the image of a small ground circle there. Zero when it is not drawn.
+double pixelsPerMetre(IWorkspaceView& view, float x, float y)
+{
+    constexpr float step = 0.01f;
+    QPointF at, alongX, alongY;
+    if (!drawnAt(view, x, y, at) || !drawnAt(view, x + step, y, alongX) || !drawnAt(view, x, y + step, alongY))
+        return 0;
+    const QPointF a = (alongX - at) / step;
+    const QPointF b = (alongY - at) / step;
+    const double trace = QPointF::dotProduct(a, a) + QPointF::dotProduct(b, b);
+    const double det = a.x() * b.y() - a.y() * b.x();
+    return std::sqrt((trace + std::sqrt(std::max(0.0, trace * trace - 4 * det * det))) / 2);
+}
+
+// Strictly between the drawn ends and within r metres of the drawn line, as
+// the click point shows: in the top-down view the distance on the map.
+bool clickHits(IWorkspaceView& view, const core::Line& line, float px, float py, double r)
+{
+    QPointF a, b, p;
+    if (!drawnAt(view, line.startX, line.startY, a) || !drawnAt(view, line.endX, line.endY, b) ||
+        !drawnAt(view, px, py, p))
+        return false;
+    const QPointF ab = b - a;
+    const QPointF ap = p - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = QPointF::dotProduct(ap, ab);
     if (!(t > 0 && t < length2)) return false;
-    const double cross = apx * aby - apy * abx;
-    return cross * cross / length2 <= r * r;
+    const double cross = ap.x() * ab.y() - ap.y() * ab.x();
+    const double reach = r * pixelsPerMetre(view, px, py);
+    return cross * cross / length2 <= reach * reach;
 }
 
 // The workspace as the context has it now, which may be a later one than the workmode's.
@@ -49,14 +79,23 @@ bool sameStoredArea(const features::artifact_provider::RectangleArea& a, const f
 
 } // namespace
 
-bool mapBox(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box)
+bool DrawnBand::contains(float x, float y) const
+{
+    QPointF pixel;
+    return drawnAt(*view, x, y, pixel) && pixel.x() >= minX && pixel.x() <= maxX && pixel.y() >= minY &&
+           pixel.y() <= maxY;
+}
+
+bool drawnBand(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, DrawnBand& band)
 {
     MapPoint start;
-    if (!event.mapValid || !workspace.screenToMap(press, start)) return false;
-    box.minX = std::min(start.x, event.mapX);
-    box.maxX = std::max(start.x, event.mapX);
-    box.minY = std::min(start.y, event.mapY);
-    box.maxY = std::max(start.y, event.mapY);
+    IWorkspaceView* view = workspace.mapView();
+    if (!view || !event.mapValid || !workspace.screenToMap(press, start)) return false;
+    band.view = view;
+    band.minX = std::min(press.x(), event.x);
+    band.maxX = std::max(press.x(), event.x);
+    band.minY = std::min(press.y(), event.y);
+    band.maxY = std::max(press.y(), event.y);
     return true;
 }
 
@@ -103,8 +142,8 @@ bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     workspace->clearOverlayRects();
     const IRobotData* data = workspace->mapView()->robotData();
     const bool click = QPoint(event.x, event.y) == press();
-    MapBox box;
-    if (!data || !mapBox(*workspace, press(), event, box)) return true;
+    DrawnBand band;
+    if (!data || !drawnBand(*workspace, press(), event, band)) return true;
     for (const auto& [kind, colour] : kinds()) {
         const std::vector<core::Line>* found = linesOfKind(*data, kind);
         if (found == nullptr) continue;
@@ -112,13 +151,13 @@ bool SelectWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
         if (click) {
             const double r = tolerance(kind) / 2.0;
             const auto hit = std::find_if(lines.begin(), lines.end(), [&](const core::Line& line) {
-                return clickHits(line, event.mapX, event.mapY, r);
+                return clickHits(*band.view, line, event.mapX, event.mapY, r);
             });
             if (hit != lines.end()) workspace->addSelection(*hit, kind, colour, true);
             continue;
         }
         for (const core::Line& line : lines) {
-            if (box.contains(line.startX, line.startY) && box.contains(line.endX, line.endY))
+            if (band.contains(line.startX, line.startY) && band.contains(line.endX, line.endY))
                 workspace->addSelection(line, kind, colour, false);
         }
     }
@@ -148,15 +187,15 @@ bool SelectRectangleAreaWorkmode::onMouseRelease(const WorkmodeMouseEvent& event
     if (!workspace) return false;
     workspace->clearOverlayRects();
     const IRobotData* data = workspace->mapView()->robotData();
-    MapBox box;
-    if (!data || !mapBox(*workspace, press(), event, box)) return false;
+    DrawnBand band;
+    if (!data || !drawnBand(*workspace, press(), event, band)) return false;
     for (const auto& entry : kinds()) {
         const int32_t kind = entry.first;
         std::vector<features::artifact_provider::RectangleArea> stored;
         workspace->areaItemsOfKind(kind, stored);
         for (const auto& area : data->getRectangleAreas(kind)) {
             const core::OrientedRect& rect = area.rect;
-            if (!box.contains(rect.startX, rect.startY) || !box.contains(rect.endX, rect.endY)) continue;
+            if (!band.contains(rect.startX, rect.startY) || !band.contains(rect.endX, rect.endY)) continue;
             if (std::any_of(stored.begin(), stored.end(), [&](const auto& other) { return sameStoredArea(other, area); }))
                 continue;
             workspace->addAreaItem(kind, area);

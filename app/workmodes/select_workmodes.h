@@ -4,6 +4,8 @@
 // tolerance, strictly between its ends) and adds every line wholly inside a
 // band; SelectRectangleAreaWorkmode adds the areas whose centre line lies
 // inside a band, once per id and usage, and lets the release fall through.
+// Both measure where the view draws the map, so a rotated or tilted view
+// selects what the operator sees under the cursor or inside the band.
 // Both show the cross cursor and clear their selection when they leave the
 // stack. A release off the map selects nothing. GUI thread.
 #pragma once
@@ -19,6 +21,8 @@
 #include <map>
 
 namespace vemo::kairon::pilot_deck {
+
+class IWorkspaceView;
 
 // What both share: the cross cursor, the press pixel, the rubber band of left
 // drags and the selectable kinds with their colours.
@@ -89,11 +93,14 @@ public:
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
 };
 
-// The press and pointer both on the map span the closed box; false when either is off it.
-struct MapBox {
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool contains(float x, float y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+// The band as drawn between the press and release pixels: it holds a map
+// point whose drawn pixel lies in it, bounds included, at any view rotation.
+struct DrawnBand {
+    IWorkspaceView* view = nullptr;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool contains(float x, float y) const;
 };
-bool mapBox(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, MapBox& box);
+// False, with the band untouched, when the press or the release is off the map.
+bool drawnBand(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, DrawnBand& band);
 
 } // namespace vemo::kairon::pilot_deck

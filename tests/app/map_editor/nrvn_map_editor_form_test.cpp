@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -138,6 +139,53 @@ TEST_F(EditorForm, uploads_downloads_and_pauses_reach_the_robot_with_their_argum
     controller->setConnected(false);
     ui().btnUploadToKairon->click();
     EXPECT_EQ(handler->journal().size(), 2u);
+}
+
+// While the main window's robot is retried, silent, gone or unselected, the
+// editor draws no scan of it and offers none of its requests; the edited
+// copy's robot pose is map data and stays. The robot back, both come back.
+TEST_F(EditorForm, the_live_scan_and_the_robot_buttons_go_while_the_robot_does_not_answer)
+{
+    struct Case {
+        const char* name;
+        std::function<void(bool)> answering;
+    };
+    const auto robot = boost::make_shared<StandInRobot>();
+    const std::vector<Case> cases{
+        {"retried or not answering", [&](bool on) { live->setStatusKnown(on); }},
+        {"connection lost", [&](bool on) { controller->setConnected(on); }},
+        {"no robot selected", [&](bool on) { shell.selectRobot(on ? robot : nullptr, on ? controller : nullptr); }},
+    };
+    openLive();
+    const features::system_resource::LaserPoint point{3, 0.5f, true};
+    const QToolButton* robotButtons[] = {ui().btnDownloadFromKairon, ui().btnUploadToKairon, ui().btnUploadRobotPose,
+                                         ui().btnUploadHomeDockPose, ui().btnPauseMapping, ui().btnPauseLocalization};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->setLiveLaserScan({point}, core::Pose());
+        tick();
+        ASSERT_EQ(edited().laserPoints.size(), 1u);
+        for (const QToolButton* button : robotButtons) EXPECT_TRUE(button->isEnabled());
+
+        c.answering(false);
+        tick();
+        EXPECT_THAT(edited().laserPoints, IsEmpty());
+        for (const QToolButton* button : robotButtons)
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_EQ(edited().pose.x, 1);
+        // A click that came before the tick copies nothing either.
+        live->data().virtualWalls.resize(5);
+        form->onBtnDownloadFromKaironClicked();
+        form->onBtnUploadToKaironClicked();
+        EXPECT_EQ(edited().virtualWalls.size(), 3u);
+        EXPECT_THAT(handler->journal(), IsEmpty());
+        live->data().virtualWalls.resize(3);
+
+        c.answering(true);
+        tick();
+        EXPECT_EQ(edited().laserPoints.size(), 1u);
+        EXPECT_TRUE(ui().btnDownloadFromKairon->isEnabled());
+    }
 }
 
 TEST_F(EditorForm, a_home_dock_upload_without_a_description_is_refused_through_the_seam)
