@@ -1,0 +1,86 @@
+// Deadlines for what the program does on a schedule, from its own constants:
+// the bound the program keeps, plus what a loaded machine adds to it. A longer
+// time-out, interval or pause in the program lengthens these waits with it.
+#pragma once
+
+#include "controller/answer_watch.h"
+#include "controller/status_schedule.h"
+#include "host_api/controller/controller_options.h"
+#include "robots/robot_manager_options.h"
+
+#include <chrono>
+#include <initializer_list>
+#include <string_view>
+
+namespace pilotdeck::test::schedule {
+
+using std::chrono::milliseconds;
+namespace ctrl = vemo::robot_platforms::kairon::ctrl;
+
+// Replies, sweeps, wake-ups and paints that come late on a machine with every
+// core busy, under the sanitisers.
+inline constexpr milliseconds loadedMachineMargin{10000};
+
+constexpr milliseconds pollInterval(std::string_view name)
+{
+    return milliseconds(ctrl::defaultPollIntervalMs(name));
+}
+
+// From the robot answering again to a polled item's next answer: a request it
+// lost or held while silent is reset at the first sweep after its time-out,
+// and the item falls due again after its interval, at a tick of the status thread.
+constexpr milliseconds polledItemAnswered(std::string_view pollName, milliseconds timeout = ctrl::quickItemTimeout)
+{
+    return timeout + ctrl::staleSweepPeriod + pollInterval(pollName) + pollInterval("threadProc");
+}
+
+// The latest of several polled items.
+constexpr milliseconds polledItemsAnswered(std::initializer_list<std::string_view> pollNames)
+{
+    milliseconds latest{0};
+    for (const std::string_view name : pollNames)
+        if (polledItemAnswered(name) > latest) latest = polledItemAnswered(name);
+    return latest;
+}
+
+// From a robot falling silent to its being said not answering: that many pose
+// polls in a row went stale, each asked at a tick and reset at a sweep.
+constexpr milliseconds notAnsweringSaid()
+{
+    return ctrl::AnswerWatch::unansweredPolls * polledItemAnswered("threadProc");
+}
+
+// From a robot answering again to its being said connected: its next pose answer.
+constexpr milliseconds answeringAgainSaid()
+{
+    return polledItemAnswered("threadProc");
+}
+
+// From a lost connection to the first retry said: the status thread's next
+// failed request stops the controller, whose stop the manager waits for.
+inline milliseconds retrySaid()
+{
+    return pollInterval("threadProc") + vemo::kairon::pilot_deck::RobotManagerOptions().stopWait;
+}
+
+// From a retry said to the robot connected again: the pause before the
+// attempt and the attempt's own deadline.
+inline milliseconds reconnected()
+{
+    return vemo::kairon::pilot_deck::RobotManagerOptions().reconnectPause + ctrl::ControllerOptions().connectDeadline;
+}
+
+// From asking to connect to a robot that answers until these items of its
+// first polls are in: the connect's deadline, then the polls.
+inline milliseconds connectedAndPolled(std::initializer_list<std::string_view> pollNames)
+{
+    return ctrl::ControllerOptions().connectDeadline + polledItemsAnswered(pollNames);
+}
+
+// A bound with the margin, for QTest::qWaitFor.
+inline int deadlineMs(milliseconds bound)
+{
+    return static_cast<int>((bound + loadedMachineMargin).count());
+}
+
+} // namespace pilotdeck::test::schedule
