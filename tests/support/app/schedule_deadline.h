@@ -70,17 +70,52 @@ inline milliseconds reconnected()
     return vemo::kairon::pilot_deck::RobotManagerOptions().reconnectPause + ctrl::ControllerOptions().connectDeadline;
 }
 
-// From asking to connect to a robot that answers until these items of its
-// first polls are in: the connect's deadline, then the polls.
-inline milliseconds connectedAndPolled(std::initializer_list<std::string_view> pollNames)
+// From now to a polled item's next answer, on a robot that answers: it falls
+// due after its interval, at a tick of the status thread.
+constexpr milliseconds polledOnce(std::string_view pollName)
 {
-    return ctrl::ControllerOptions().connectDeadline + polledItemsAnswered(pollNames);
+    return pollInterval(pollName) + pollInterval("threadProc");
 }
 
-// A bound with the margin, for QTest::qWaitFor.
-inline int deadlineMs(milliseconds bound)
+// The latest of several, as polledOnce.
+constexpr milliseconds polledOnceEach(std::initializer_list<std::string_view> pollNames)
 {
-    return static_cast<int>((bound + loadedMachineMargin).count());
+    milliseconds latest{0};
+    for (const std::string_view name : pollNames)
+        if (polledOnce(name) > latest) latest = polledOnce(name);
+    return latest;
+}
+
+// From asking to connect to a robot that answers until it is connected: the
+// connect's own deadline, its setup answered as soon as asked.
+inline milliseconds connected()
+{
+    return ctrl::ControllerOptions().connectDeadline + pollInterval("threadProc");
+}
+
+// Connected, and these items of its polls in.
+inline milliseconds connectedAndPolled(std::initializer_list<std::string_view> pollNames)
+{
+    return connected() + polledOnceEach(pollNames);
+}
+
+// From connected to the first full map synchronisation done: the first map
+// poll, its answers given the maps' time-out.
+constexpr milliseconds fullMapSynced()
+{
+    return polledOnce("map") + ctrl::slowItemTimeout;
+}
+
+// A bound with the margin.
+constexpr milliseconds withMargin(milliseconds bound)
+{
+    return bound + loadedMachineMargin;
+}
+
+// As withMargin, for QTest::qWaitFor.
+constexpr int deadlineMs(milliseconds bound)
+{
+    return static_cast<int>(withMargin(bound).count());
 }
 
 } // namespace pilotdeck::test::schedule

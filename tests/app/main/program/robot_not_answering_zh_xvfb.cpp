@@ -216,7 +216,7 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
             robot.acceptConnections();
             static_cast<void>(QTest::qWaitFor(
                 [&] { return window.connectionLabel()->text() == "已连接" && statusShown(); },
-                schedule::deadlineMs(schedule::reconnected() + schedule::polledItemsAnswered(statusBarPolls))));
+                schedule::deadlineMs(schedule::reconnected() + schedule::polledOnceEach(statusBarPolls))));
             QApplication::processEvents();
             const auto home = commandById("com.norvane.kairon.pilot_deck.command_gohome");
             seen.goHomeBack = home && home->isEnabled();
