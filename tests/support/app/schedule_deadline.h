@@ -8,6 +8,7 @@
 #include "host_api/controller/controller_options.h"
 #include "robots/robot_manager_options.h"
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 #include <string_view>
@@ -34,12 +35,12 @@ constexpr milliseconds polledItemAnswered(std::string_view pollName, millisecond
     return timeout + ctrl::staleSweepPeriod + pollInterval(pollName) + pollInterval("threadProc");
 }
 
-// The latest of several polled items.
+// The latest of several polled items, as polledItemAnswered.
 constexpr milliseconds polledItemsAnswered(std::initializer_list<std::string_view> pollNames)
 {
     milliseconds latest{0};
     for (const std::string_view name : pollNames)
-        if (polledItemAnswered(name) > latest) latest = polledItemAnswered(name);
+        latest = std::max(latest, polledItemAnswered(name));
     return latest;
 }
 
@@ -82,7 +83,7 @@ constexpr milliseconds polledOnceEach(std::initializer_list<std::string_view> po
 {
     milliseconds latest{0};
     for (const std::string_view name : pollNames)
-        if (polledOnce(name) > latest) latest = polledOnce(name);
+        latest = std::max(latest, polledOnce(name));
     return latest;
 }
 
