@@ -2,6 +2,7 @@
 
 #include "context/steady_time_provider.h"
 #include "controller/controller_impl_log.h"
+#include "controller/status_schedule.h"
 #include "features/artifact_provider/artifact_usage.h"
 #include "robot_platforms/detail/kairon_error_handler.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -24,7 +25,6 @@ using std::chrono::milliseconds;
 using Item = UpdateInfoItem;
 
 constexpr milliseconds initialisedPollPeriod{100};
-constexpr milliseconds sweepPeriod{300};
 // How often a connect attempt looks at running while it waits.
 constexpr milliseconds connectPollPeriod{20};
 
@@ -213,7 +213,7 @@ void ControllerImpl::workThread()
         if (updateInfo_.task(Item::RobotPose).resetIfStale(now))
             answers_.unanswered();
         updateInfo_.sweepStale(now);
-        sleepUnless(sweepPeriod, [this] { return !running_; });
+        sleepUnless(staleSweepPeriod, [this] { return !running_; });
     }
     log.info("end working loop.");
     running_ = false;
@@ -335,8 +335,8 @@ void ControllerImpl::buildUpdateInfoTable()
     namespace is = features::impact_sensor;
     using SensorValues = std::map<int32_t, is::ImpactSensorValue>;
     using Resource = robot_platforms::detail::objects::SystemResourceInfo;
-    constexpr int32_t quick = 3000;
-    constexpr int32_t slow = 30000;
+    constexpr auto quick = static_cast<int32_t>(quickItemTimeout.count());
+    constexpr auto slow = static_cast<int32_t>(slowItemTimeout.count());
     StatusCache& cache = cache_;
     AnswerWatch& answers = answers_;
 

@@ -1,5 +1,7 @@
 #include "controller/poll_intervals.h"
 
+#include "controller/status_schedule.h"
+
 #include <utility>
 
 namespace vemo::robot_platforms::kairon::ctrl {
@@ -11,14 +13,8 @@ PollIntervals::PollIntervals(Clock now)
 
 void PollIntervals::installDefaults()
 {
-    static const std::pair<const char*, int64_t> defaults[] = {
-        {"threadProc", 20},          {"map", 200},          {"laser", 100},
-        {"action", 100},             {"kdkState", 1000},    {"impactSensorsInfo", 7000},
-        {"impactSensorValues", 200}, {"sensorsBriefInfo", 2000}, {"homeDockDesc", 1000},
-        {"baseHealthInfo", 2000},    {"robotConfig", 2000}, {"poi", 5000},
-    };
-    for (const auto& entry : defaults)
-        set(entry.first, entry.second);
+    for (const DefaultPollInterval& entry : defaultPollIntervals)
+        set(entry.name, entry.intervalMs);
 }
 
 void PollIntervals::set(const std::string& name, int64_t intervalMs)

@@ -2,6 +2,7 @@
 
 #include "program/command_bar.h"
 
+#include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 namespace vemo::kairon::pilot_deck::test {
 
 using namespace std::chrono_literals;
+namespace schedule = pilotdeck::test::schedule;
 
 const QStringList shippedPlugins = {
     "pilotdeck.plugin.audit_log",        "pilotdeck.plugin.config_tool",
@@ -166,8 +168,9 @@ void ProgramFixture::startConnected()
     ASSERT_NO_FATAL_FAILURE(fillField(withObjectName("txtEditPort", title), QString::number(robot.port()), "the robot's port"));
     saveScreen("e2e_connect_dialog", dialog->geometry);
     pressKeys({"Return"});
-    ASSERT_TRUE(program.waitForLog("connect and init OK.", 60s)) << robot.output().toStdString();
-    ASSERT_TRUE(program.waitForLog("sync full map update done", 60s));
+    ASSERT_TRUE(program.waitForLog("connect and init OK.", schedule::withMargin(schedule::connected())))
+        << robot.output().toStdString();
+    ASSERT_TRUE(program.waitForLog("sync full map update done", schedule::withMargin(schedule::fullMapSynced())));
     const auto tabs = waitForTabs(int(tabsWithRobot.size()));
     ASSERT_EQ(tabs.size(), int(tabsWithRobot.size())) << saveScreen("e2e_unexpected_tabs").toStdString();
 }

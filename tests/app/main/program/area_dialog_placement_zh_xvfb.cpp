@@ -12,6 +12,7 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "robots/robot_manager.h"
 #include "support/app/qt_printers.h"
+#include "support/app/schedule_deadline.h"
 #include "support/app/transient_for.h"
 #include "support/simulated_robot/simulated_robot.h"
 
@@ -27,6 +28,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 constexpr const char* drawElevatorArea = "pilotdeck.plugin.elevator_area.command_drawelevatorarea";
 
@@ -61,7 +64,7 @@ TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the
                                        const auto draw = commandById(drawElevatorArea);
                                        return manager->getSelectedRobot() != nullptr && draw && draw->isEnabled();
                                    },
-                                   20000);
+                                   schedule::deadlineMs(schedule::connectedAndPolled({"map"})));
             if (!ready) {
                 window.close();
                 return;

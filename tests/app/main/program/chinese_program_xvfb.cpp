@@ -20,6 +20,7 @@
 #include "robots/robot_manager.h"
 #include "support/app/box_picture.h"
 #include "support/app/qt_printers.h"
+#include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 #include "support/simulated_robot/simulated_robot.h"
 
@@ -55,6 +56,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 // Whether the widget's font, with its fall-backs, has a glyph for every
 // character of the text: Chinese shows as characters, not as empty boxes.
@@ -497,7 +500,7 @@ TEST_F(ProgramEntryTest, ChineseChosenInTheLanguageDialogIsTheWholeProgramsAtThe
                 dialog.findChild<QAbstractButton*>("btnOK")->click();
                 window.close();
             },
-            20000);
+            schedule::deadlineMs(schedule::connectedAndPolled({"map"})));
     };
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(connection.toStdString(), "已连接");

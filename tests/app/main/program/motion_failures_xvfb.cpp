@@ -20,6 +20,7 @@
 #include "main/find_service.h"
 #include "robots/robot_manager.h"
 #include "support/app/qt_printers.h"
+#include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 #include "support/simulated_robot/simulated_robot.h"
 #include "workspace/pilot_deck_main_service.h"
@@ -40,6 +41,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 using features::artifact_provider::ArtifactUsage;
 using features::artifact_provider::RectangleArea;
@@ -133,7 +136,7 @@ protected:
                 const IRobotData* data = selectedRobotData();
                 return draw && draw->isEnabled() && data && !data->getPois().empty();
             },
-            30000);
+            schedule::deadlineMs(schedule::connectedAndPolled({"poi"})));
         if (!ready) {
             const auto draw = commandById("pilotdeck.plugin.forbidden_area.command_drawforbiddenarea");
             const IRobotData* data = selectedRobotData();
@@ -170,7 +173,8 @@ TEST_F(MotionFailuresTest, an_area_move_answered_late_is_said_as_such_and_then_s
             strip.rect = core::OrientedRect(-3, 1, -1, 1, 0.1f);
             programRobots()->getSelectedRobot()->getController()->addRectangleArea(strip.usage, strip);
             static_cast<void>(QTest::qWaitFor(
-                [] { return !selectedRobotData()->getRectangleAreas(forbiddenUsage).empty(); }, 20000));
+                [] { return !selectedRobotData()->getRectangleAreas(forbiddenUsage).empty(); },
+                schedule::deadlineMs(schedule::polledOnce("map"))));
         }
         const auto areas =
             connected ? selectedRobotData()->getRectangleAreas(forbiddenUsage) : std::vector<RectangleArea>{};
@@ -198,7 +202,7 @@ TEST_F(MotionFailuresTest, an_area_move_answered_late_is_said_as_such_and_then_s
                     if (area.id == moved.id) return std::abs(area.rect.startX - moved.rect.startX) < 1e-3f;
                 return false;
             },
-            20000);
+            schedule::deadlineMs(schedule::polledOnce("map")));
         // Drawn by the frames after it came.
         int frames = 0;
         const auto facade = boost::dynamic_pointer_cast<PilotDeckMainService>(
@@ -244,7 +248,8 @@ TEST_F(MotionFailuresTest, a_patrol_the_robot_leaves_by_going_away_is_said_in_th
         pictureOfNextBox = "motion_zh_patrol_ended_by_a_lost_robot.png";
         const size_t before = prompts->boxes().size();
         robot.dropConnections();
-        said = QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000);
+        said = QTest::qWaitFor([&] { return prompts->boxes().size() > before; },
+                               schedule::deadlineMs(schedule::retrySaid()));
         QTimer::singleShot(0, &window, &QWidget::close);
     };
     EXPECT_EQ(run(), 0);
@@ -298,7 +303,8 @@ TEST_F(MotionFailuresTest, a_go_home_and_a_track_move_whose_robot_goes_before_an
             }
             pictureOfNextBox = row.picture;
             robot.dropConnections();
-            said = sent && QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000);
+            said = sent && QTest::qWaitFor([&] { return prompts->boxes().size() > before; },
+                                           schedule::deadlineMs(schedule::retrySaid()));
             QTimer::singleShot(0, &window, &QWidget::close);
         };
         EXPECT_EQ(run(), 0);
@@ -379,10 +385,12 @@ TEST_F(MotionFailuresTest, a_go_home_under_way_and_a_relocation_waiting_are_said
             QTest::qWait(1500);
             pictureOfNextBox = row.picture;
             robot.dropConnections();
-            static_cast<void>(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 20000));
+            static_cast<void>(QTest::qWaitFor([&] { return prompts->boxes().size() > before; },
+                                              schedule::deadlineMs(schedule::retrySaid())));
             // Both the request's failure and the robot manager's report have come.
             static_cast<void>(QTest::qWaitFor(
-                [&] { return window.connectionLabel()->text().startsWith("正在重连"); }, 20000));
+                [&] { return window.connectionLabel()->text().startsWith("正在重连"); },
+                schedule::deadlineMs(schedule::retrySaid())));
             QApplication::processEvents();
             for (size_t i = before; i < prompts->boxes().size(); ++i)
                 saidOfTheAction.push_back(prompts->boxes()[i].title.toStdString() + ": " +

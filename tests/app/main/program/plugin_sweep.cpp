@@ -11,6 +11,7 @@
 #include "host_api/workspace/i_workspace.h"
 #include "support/app/screenshot.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/app/schedule_deadline.h"
 #include "support/simulated_robot/simulated_robot.h"
 #include "support/test_executable.h"
 
@@ -28,6 +29,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 boost::shared_ptr<IWorkspace> theWorkspace()
 {
@@ -280,7 +283,7 @@ CommandSweepRun runEveryPluginCommand(NrvnPilotDeckMainWindow& window, ScriptedP
         }
         robot.holdAreaMap(false);
         RobotArtifacts after = readRobot();
-        const std::string lag = data ? waitUntilDataHasCaughtUp(after, *data, 10000) : std::string("no robot data");
+        const std::string lag = data ? waitUntilDataHasCaughtUp(after, *data, schedule::deadlineMs(schedule::polledOnceEach({"map", "poi"}))) : std::string("no robot data");
         if (!lag.empty()) run.lagging.push_back(id + ": " + lag);
         for (std::string& change : robotChanges(robot, requestsBefore, after.placed != held.placed))
             effects.push_back(std::move(change));

@@ -18,6 +18,7 @@
 #include "context/base_service.h"
 #include "support/connect_replies.h"
 #include "support/app/qt_printers.h"
+#include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 #include "support/fake_robot.h"
 
@@ -36,6 +37,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 // What the top bar showed in a run, and where its picture went.
 struct TopBar {
@@ -101,7 +104,7 @@ TEST_F(ProgramEntryTest, ShowsTheWindowConnectsARobotAndShutsDownCleanly)
                 if (screen.copy(window.frameGeometry()).save(path)) screenshot = path.toStdString();
                 window.close();
             },
-            20000);
+            schedule::deadlineMs(schedule::connected()));
     };
 
     EXPECT_EQ(run(), 0);

@@ -15,6 +15,7 @@
 #include "robots/nrvn_device_entry_view.h"
 #include "robots/robot_manager.h"
 #include "support/app/box_picture.h"
+#include "support/app/schedule_deadline.h"
 #include "support/fake_robot.h"
 #include "support/foreign_peer.h"
 #include "support/silent_listener.h"
@@ -33,6 +34,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 boost::shared_ptr<IConfigManager> robotsConfig()
 {
@@ -112,20 +115,23 @@ TEST_F(RobotConnectionZhTest, FailuresAndALostRobotAreSaidInChinese)
             }
             robotsConfig()->setValue("connect.max_reconnect_times", QString("1"));
             manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
-            if (!QTest::qWaitFor([&] { return manager->getSelectedRobot() != nullptr; }, 20000)) {
+            if (!QTest::qWaitFor([&] { return manager->getSelectedRobot() != nullptr; },
+                                 schedule::deadlineMs(schedule::connected()))) {
                 seen.cardWhileRetrying = "not connected";
             } else {
                 QTest::qWait(500);
                 robot.dropConnections();
                 // The first attempt is announced before its pause.
-                static_cast<void>(
-                    QTest::qWaitFor([&] { return window.connectionLabel()->text() == "正在重连(1)"; }, 20000));
+                static_cast<void>(QTest::qWaitFor([&] { return window.connectionLabel()->text() == "正在重连(1)"; },
+                                                  schedule::deadlineMs(schedule::retrySaid())));
                 QApplication::processEvents();
                 seen.cardWhileRetrying = currentCardState(*list);
                 seen.statusWhileRetrying = window.connectionLabel()->text().toStdString();
                 saveWindow(window, "robot_lost_zh_while_retrying.png");
                 const std::size_t before = prompts->boxes().size();
-                static_cast<void>(QTest::qWaitFor([&] { return prompts->boxes().size() > before; }, 30000));
+                // Given up once its one attempt, after the pause, is closed at once.
+                static_cast<void>(QTest::qWaitFor([&] { return prompts->boxes().size() > before; },
+                                                  schedule::deadlineMs(schedule::reconnected())));
                 QApplication::processEvents();
                 for (std::size_t i = before; i < prompts->boxes().size(); ++i) {
                     const MessageBoxPrompt& box = prompts->boxes()[i];

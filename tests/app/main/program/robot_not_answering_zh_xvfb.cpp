@@ -24,6 +24,7 @@
 #include "scene/objects/laser_frame_scene_node.h"
 #include "views/nrvn_main_frm_map_view.h"
 #include "views/nrvn_workspace_widget.h"
+#include "support/app/schedule_deadline.h"
 #include "support/simulated_robot/simulated_robot.h"
 
 #include <QApplication>
@@ -35,7 +36,9 @@
 #include <gtest/gtest.h>
 #include <irrlicht/irrlicht.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -98,6 +101,16 @@ bool sensorLabelShown(NrvnPilotDeckMainWindow& window, const wchar_t* text)
     return false;
 }
 
+namespace schedule = pilotdeck::test::schedule;
+
+// The status bar's robot values: the device status, the power status and the base's health.
+const std::initializer_list<std::string_view> statusBarPolls{"kdkState", "baseHealthInfo"};
+// The warning icon, the laser fan and the sonar's marker: the base's health, the scan and the sensor values.
+const std::initializer_list<std::string_view> drawnPolls{"baseHealthInfo", "laser", "impactSensorValues"};
+
+// Paints that reach the state within a few frames.
+constexpr int framesMs = 5000;
+
 const std::vector<std::string> unknownValues{"定位质量：---", "---", "电量：---%", "---", "---", "---"};
 
 struct Seen {
@@ -159,7 +172,8 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
             // What the map's robot layer and the status bar read.
             const auto poseKnown = [&window] { return window.robotData()->isStatusKnown(); };
             manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
-            if (!QTest::qWaitFor([&] { return manager->getSelectedRobot() && statusShown(); }, 30000)) {
+            if (!QTest::qWaitFor([&] { return manager->getSelectedRobot() && statusShown(); },
+                                 schedule::deadlineMs(schedule::connectedAndPolled(statusBarPolls)))) {
                 seen.connected = "not connected";
                 window.close();
                 return;
@@ -168,7 +182,8 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
             seen.valuesWhileAnswering = robotValues(window);
 
             robot.stopAnswering();
-            static_cast<void>(QTest::qWaitFor([&] { return card() == "未响应"; }, 20000));
+            static_cast<void>(
+                QTest::qWaitFor([&] { return card() == "未响应"; }, schedule::deadlineMs(schedule::notAnsweringSaid())));
             QApplication::processEvents();
             seen.cardNotAnswering = card();
             seen.statusNotAnswering = window.connectionLabel()->text().toStdString();
@@ -178,15 +193,17 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
 
             robot.resumeAnswering();
             static_cast<void>(
-                QTest::qWaitFor([&] { return card() == "已连接" && statusShown(); }, 20000));
+                QTest::qWaitFor([&] { return card() == "已连接" && statusShown(); },
+                                schedule::deadlineMs(schedule::answeringAgainSaid() +
+                                                     schedule::polledItemsAnswered(statusBarPolls))));
             seen.cardAnsweringAgain = card();
             seen.statusAnsweringAgain = window.connectionLabel()->text().toStdString();
             seen.valuesAnsweringAgain = robotValues(window);
 
             programConfig()->setValue("connect.max_reconnect_times", QString("1"));
             robot.dropConnections();
-            static_cast<void>(QTest::qWaitFor(
-                [&] { return window.connectionLabel()->text() == "正在重连(1)"; }, 20000));
+            static_cast<void>(QTest::qWaitFor([&] { return window.connectionLabel()->text() == "正在重连(1)"; },
+                                              schedule::deadlineMs(schedule::retrySaid())));
             QApplication::processEvents();
             seen.statusRetried = window.connectionLabel()->text().toStdString();
             seen.valuesRetried = robotValues(window);
@@ -198,7 +215,8 @@ TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_la
             // Back on the network before the attempt: its controls and their tab come back.
             robot.acceptConnections();
             static_cast<void>(QTest::qWaitFor(
-                [&] { return window.connectionLabel()->text() == "已连接" && statusShown(); }, 30000));
+                [&] { return window.connectionLabel()->text() == "已连接" && statusShown(); },
+                schedule::deadlineMs(schedule::reconnected() + schedule::polledOnceEach(statusBarPolls))));
             QApplication::processEvents();
             const auto home = commandById("com.norvane.kairon.pilot_deck.command_gohome");
             seen.goHomeBack = home && home->isEnabled();
@@ -239,7 +257,10 @@ TEST_F(RobotNotAnsweringZhTest, the_warning_icon_laser_fan_and_sonar_go_with_the
 {
     runOnceInChinese();
 
-    pilotdeck::test::SimulatedRobot robot(0, "SIM-FAULTY", pilotdeck::test::SimulatedRobot::steadyClock(), true);
+    // Held one second into its lap, where its sonar reads the wall ahead: lapping on, it
+    // would leave the wall for most of the lap, and the marker would come back with
+    // the lap rather than with the robot's answers.
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-FAULTY", [] { return 1.0; }, true);
     // The warning icon, the laser fan and the sonar marker.
     using Drawn = std::vector<bool>;
     const Drawn all{true, true, true};
@@ -263,36 +284,43 @@ TEST_F(RobotNotAnsweringZhTest, the_warning_icon_laser_fan_and_sonar_go_with_the
             const auto drawnNow = [&window] {
                 return Drawn{warningIconDrawn(), laserFanDrawn(window), sensorLabelShown(window, L"Sonar#3")};
             };
-            // Paints that reach the state within a few frames.
+            // Gone at once; back with the next answers of their items.
             const auto drawn = [&](const Drawn& state) {
-                static_cast<void>(QTest::qWaitFor([&] { return drawnNow() == state; }, 5000));
+                const int deadline =
+                    state == none ? framesMs : schedule::deadlineMs(schedule::polledItemsAnswered(drawnPolls));
+                static_cast<void>(QTest::qWaitFor([&] { return drawnNow() == state; }, deadline));
                 return drawnNow();
             };
             manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
             seen.connected = QTest::qWaitFor(
-                [&] { return manager->getSelectedRobot() && connection() == "已连接" && drawnNow() == all; }, 30000);
+                [&] { return manager->getSelectedRobot() && connection() == "已连接" && drawnNow() == all; },
+                schedule::deadlineMs(schedule::connectedAndPolled(drawnPolls)));
             if (!seen.connected) {
                 window.close();
                 return;
             }
 
             robot.stopAnswering();
-            static_cast<void>(QTest::qWaitFor([&] { return connection() == "未响应"; }, 20000));
+            static_cast<void>(
+                QTest::qWaitFor([&] { return connection() == "未响应"; }, schedule::deadlineMs(schedule::notAnsweringSaid())));
             seen.notAnswering = drawn(none);
             saveWindow(window, "robot_not_answering_zh_no_warning_icon.png");
 
             robot.resumeAnswering();
-            static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; }, 20000));
+            static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; },
+                                              schedule::deadlineMs(schedule::answeringAgainSaid())));
             seen.answeringAgain = drawn(all);
 
             programConfig()->setValue("connect.max_reconnect_times", QString("1"));
             robot.dropConnections();
-            static_cast<void>(QTest::qWaitFor([&] { return connection() == "正在重连(1)"; }, 20000));
+            static_cast<void>(QTest::qWaitFor([&] { return connection() == "正在重连(1)"; },
+                                              schedule::deadlineMs(schedule::retrySaid())));
             seen.retried = drawn(none);
             saveWindow(window, "robot_retried_zh_no_warning_icon.png");
 
             robot.acceptConnections();
-            static_cast<void>(QTest::qWaitFor([&] { return connection() == "已连接"; }, 30000));
+            static_cast<void>(
+                QTest::qWaitFor([&] { return connection() == "已连接"; }, schedule::deadlineMs(schedule::reconnected())));
             seen.back = drawn(all);
             saveWindow(window, "robot_back_zh_warning_icon.png");
             window.close();

@@ -20,6 +20,7 @@
 #include "context/application_context.h"
 #include "robots/robot_manager.h"
 #include "support/app/qt_printers.h"
+#include "support/app/schedule_deadline.h"
 #include "support/simulated_robot/simulated_robot.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 // Where a window lay once the window manager had it, in screen coordinates.
 struct WindowPlacement {
@@ -313,7 +316,7 @@ TEST_F(SmallScreenTest, every_window_and_dialog_opens_inside_the_screen_with_its
                 const auto draw = commandById("pilotdeck.plugin.forbidden_area.command_drawforbiddenarea");
                 return manager->getSelectedRobot() != nullptr && draw && draw->isEnabled();
             },
-            20000);
+            schedule::deadlineMs(schedule::connectedAndPolled({"map"})));
         if (!ready) {
             QTimer::singleShot(0, &window, &QWidget::close);
             return;

@@ -12,6 +12,7 @@
 #include "main/find_service.h"
 #include "robots/robot_manager.h"
 #include "support/app/qt_printers.h"
+#include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
@@ -34,6 +35,8 @@
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
+
+namespace schedule = pilotdeck::test::schedule;
 
 // Where the window and its status bar were, in screen coordinates.
 struct Placement {
@@ -79,7 +82,8 @@ TEST_F(SmallScreenTest, the_framed_main_window_and_a_connected_robots_status_bar
     std::string screenshot;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         ASSERT_TRUE(connectToRobot(robot.port()));
-        connected = QTest::qWaitFor([&] { return window.connectionLabel()->text() == "Connected"; }, 20000);
+        connected = QTest::qWaitFor([&] { return window.connectionLabel()->text() == "Connected"; },
+                                    schedule::deadlineMs(schedule::connected()));
         fitted = QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000);
         framed = placementOf(window);
         // The robot's scene drawn at the fitted size, for the picture.
@@ -137,7 +141,7 @@ TEST_F(SmallScreenTest, under_chinese_a_map_position_without_room_ends_in_an_ell
         static_cast<void>(QTest::qWaitFor([&] {
             return window.connectionLabel()->text() == "已连接" && mapSize.text() != "---"
                 && temperature.text().endsWith(QChar(0x2103)) && dock.text() != "---";
-        }, 20000));
+        }, schedule::deadlineMs(schedule::connectedAndPolled({"map", "kdkState", "baseHealthInfo", "homeDockDesc"}))));
         static_cast<void>(QTest::qWaitFor([&] { return framedOnScreen(window) && window.statusBar()->isVisible(); }, 10000));
         connection = window.connectionLabel()->text();
         // The cursor over the map, as in the picture the operator took.
