@@ -186,22 +186,45 @@ TEST_F(DialogsUnderWindowManager, a_dialog_and_a_box_open_centred_over_their_win
     expectCentred(notes, "the language note");
 }
 
+// Closed by a click on its button or by its key, over the main window or over
+// a tool window of the program's, as the lidar's box is.
 TEST_F(DialogsUnderWindowManager, the_first_click_on_a_ribbon_button_after_a_box_closed_acts)
 {
     int clicks = 0;
     QObject::connect(disconnect, &QToolButton::clicked, [&] { ++clicks; });
-    MessageBoxPrompt prompt;
-    prompt.icon = QMessageBox::Critical;
-    prompt.title = "Lidar";
-    prompt.text = "The lidar at 127.0.0.1:2368 does not answer.";
-    prompt.parent = disconnect;
-    placeWhileUp([&] { QtPromptRunner().askMessageBox(prompt); }, [](QDialog& box) {
-        auto* ok = box.findChild<QDialogButtonBox*>()->buttons().front();
-        click(ok->mapToGlobal(ok->rect().center()));
-    });
-    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the box did not close";
-    click(disconnect->mapToGlobal(disconnect->rect().center()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, shownDeadlineMs)) << "the first click was eaten";
+    QWidget tool;
+    tool.setWindowTitle("Lidar");
+    auto* inTool = new QPushButton("Scan", &tool);
+    tool.setGeometry(300, 200, 400, 300);
+    struct Case {
+        const char* label;
+        QWidget* parent;
+        bool byKey;
+    };
+    for (const Case& c : {Case{"a box of the tool window, clicked", inTool, false},
+                          Case{"a box of the tool window, keyed", inTool, true},
+                          Case{"a box of the main window, clicked", disconnect, false},
+                          Case{"a box of the main window, keyed", disconnect, true}}) {
+        tool.show();
+        tool.raise();
+        tool.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, shownDeadlineMs)) << c.label;
+        MessageBoxPrompt prompt;
+        prompt.icon = QMessageBox::Critical;
+        prompt.title = "Lidar";
+        prompt.text = "The lidar at 127.0.0.1:2368 does not answer.";
+        prompt.parent = c.parent;
+        placeWhileUp([&] { QtPromptRunner().askMessageBox(prompt); }, [&](QDialog& box) {
+            if (c.byKey) return pressKeys({"Return"});
+            auto* ok = box.findChild<QDialogButtonBox*>()->buttons().front();
+            click(ok->mapToGlobal(ok->rect().center()));
+        });
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << c.label << ": the box did not close";
+        const int before = clicks;
+        click(disconnect->mapToGlobal(disconnect->rect().center()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == before + 1; }, shownDeadlineMs))
+            << c.label << ": the first click was eaten";
+    }
 }
 
 } // namespace
