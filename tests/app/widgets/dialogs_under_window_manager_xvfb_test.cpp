@@ -177,7 +177,11 @@ TEST_F(DialogsUnderWindowManager, a_dialog_and_a_box_open_centred_over_their_win
     for (int i = 0; i < openings; ++i) {
         NrvnLanguageDlg language(&main);
         placeWhileUp([&] { PromptRunner::current().runDialog(language); }, [&](QDialog& shown) {
-            const QRect over = xGeometry(shown);
+            // Clicked once Qt knows where the dialog is, as at an operator's pace: a box
+            // asked in the moment openbox frames its owner is placed by the owner's
+            // place as Qt still has it.
+            const bool settled = QTest::qWaitFor([&] { return shown.geometry() == xGeometry(shown); }, shownDeadlineMs);
+            const QRect over = settled ? xGeometry(shown) : QRect();
             for (QPushButton* button : shown.findChildren<QPushButton*>())
                 if (button->text() == "OK") notes.push_back({placeWhileUp([&] { button->click(); }, escape), over});
         });
