@@ -85,6 +85,12 @@ CommandManagerService::CommandManagerService(IMainWindowShell& shell, boost::sha
     addProvide(typeid(ICommandManager));
     for (const char* name : builtInCategories)
         ensureCategory(name, QCoreApplication::translate("QObject", name));
+    // The tab the operator last chose; a rebuild's own changes are no choice.
+    if (QTabWidget* tabs = shell_.topMenuWidget()) {
+        QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, tabs] {
+            if (!rebuilding_) chosenPage_ = tabs->currentWidget();
+        });
+    }
 }
 
 void CommandManagerService::addCommand(boost::shared_ptr<ICommand> command)
@@ -121,16 +127,18 @@ void CommandManagerService::updateCommands()
 void CommandManagerService::rebuildCategoryTabs()
 {
     QTabWidget* tabs = shell_.topMenuWidget();
-    // A rebuild while connected (a plug-in's tab coming or going) keeps the
-    // operator on the tab they were using.
-    QWidget* current = tabs->currentWidget();
+    // A rebuild keeps the operator on the tab they chose: a plug-in's tab
+    // coming or going while connected, and a reconnect, whose disconnect hid
+    // the tab for a while.
+    rebuilding_ = true;
     tabs->clear();
     for (const CommandCategory& category : categories_) {
         const bool shown = hasEnabledCommand(category.key);
         if (shown) tabs->addTab(category.page, category.title);
         category.page->setVisible(shown);
     }
-    if (current != nullptr && tabs->indexOf(current) >= 0) tabs->setCurrentWidget(current);
+    if (chosenPage_ != nullptr && tabs->indexOf(chosenPage_) >= 0) tabs->setCurrentWidget(chosenPage_);
+    rebuilding_ = false;
     if (!context_->findServiceByType(typeid(IWorkspace))) return;
     QVBoxLayout* toolbar = shell_.mapToolbarLayout();
     const int top = shell_.mapViewPage()->pos().y();

@@ -86,6 +86,8 @@ private:
     const boost::shared_ptr<context::IContext> context_;
     std::vector<CommandEntry> entries_;
     std::vector<CommandCategory> categories_;
+    QPointer<QWidget> chosenPage_;
+    bool rebuilding_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck

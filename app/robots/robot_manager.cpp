@@ -302,6 +302,8 @@ void RobotManager::onDisconnectCurrentRobot()
     }
     if (const boost::shared_ptr<Robot> robot = selectedRobot()) {
         const QString qid = QString::fromStdString(robot->getId());
+        // Said while its actions are still open, before the robot goes.
+        UnfinishedActions::instance().leftToRobot(robot->getId());
         announceRemoval(robot);
         emit agent_.signalRobotStateDisconnected(qid);
     } else if (!pendingId.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "system/util/logger.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
@@ -19,6 +20,14 @@ QString lostText(const std::string& robotId, const QString& actionName)
             .arg(actionName);
     return QCoreApplication::translate("UnfinishedActions",
                                        "The connection to robot %1 was lost during \"%2\": it may not have finished.")
+        .arg(QString::fromStdString(robotId), actionName);
+}
+
+QString leftText(const std::string& robotId, const QString& actionName)
+{
+    return QCoreApplication::translate("UnfinishedActions",
+                                       "You disconnected from robot %1 during \"%2\": the robot may still carry it "
+                                       "through.")
         .arg(QString::fromStdString(robotId), actionName);
 }
 
@@ -68,6 +77,27 @@ void UnfinishedActions::robotLost(const std::string& robotId)
     for (const auto& entry : open_)
         if (entry.second.robotId == robotId) ofRobot.push_back(entry.first);
     for (const Id id : ofRobot) lost(id);
+}
+
+void UnfinishedActions::leftToRobot(const std::string& robotId)
+{
+    QStringList lines;
+    QString title;
+    for (auto entry = open_.begin(); entry != open_.end();) {
+        if (entry->second.robotId != robotId) {
+            ++entry;
+            continue;
+        }
+        system::util::Logger("vemo.kairon.pilot_deck.UnfinishedActions")
+            .warn("robot %s was disconnected by the operator during %s; it may still carry it through.",
+                  robotId.c_str(), entry->second.actionName.toStdString().c_str());
+        lines << leftText(robotId, entry->second.actionName);
+        if (title.isEmpty()) title = entry->second.actionName;
+        entry = open_.erase(entry);
+    }
+    if (lines.isEmpty()) return;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [title, text = lines.join('\n')] { showWarningMessage(nullptr, title, text); });
 }
 
 } // namespace vemo::kairon::pilot_deck

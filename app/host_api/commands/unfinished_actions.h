@@ -2,7 +2,8 @@
 // ended: a go home, a relocation, a track move, a patrol. One whose robot's
 // connection is lost is said once, naming it and the robot, since the robot
 // may or may not have carried it through; the robot manager's report of the
-// loss and the action's own failed request may come in either order. GUI thread.
+// loss and the action's own failed request may come in either order. One the
+// operator leaves to the robot by disconnecting is said too. GUI thread.
 #pragma once
 
 #include <QString>
@@ -31,6 +32,10 @@ public:
     void lost(Id id, const QString& details = {});
     // lost for every open action of the robot.
     void robotLost(const std::string& robotId);
+    // The operator ended the robot's connection while actions of it were open:
+    // logged and said once from the event loop, one line for each, since the
+    // robot may still carry them through; then forgotten.
+    void leftToRobot(const std::string& robotId);
 
 private:
     struct Open {

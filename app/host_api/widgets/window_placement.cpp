@@ -138,6 +138,19 @@ void fitWhenOffScreen(QWidget& window)
         fitOnScreen(window);
 }
 
+// Fits a window larger than its screen once framed. One whose framed size fits
+// is the window manager's to keep there: while the manager builds its frame,
+// Qt reads the window's place as that inside the frame being built, the
+// screen's corner, and a fit by that place sends it there.
+void fitWhenLargerThanScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QSize framed = window.size().grownBy(windowFrameMargins(window));
+    const QSize available = screen->availableGeometry().size();
+    if (framed.width() > available.width() || framed.height() > available.height()) fitOnScreen(window);
+}
+
 // Fits its window on its screen whenever the frame around the window changes.
 class FrameWatch : public QObject {
 public:
@@ -157,7 +170,8 @@ public:
             if (frame != frame_) {
                 frame_ = frame;
                 // A maximised or full-screen window is the window manager's to place.
-                if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) fitWhenOffScreen(window_);
+                if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    fitWhenLargerThanScreen(window_);
             }
         }
         return false;

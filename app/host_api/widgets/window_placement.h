@@ -48,11 +48,12 @@ void makeTransientFor(QWidget& window, const QWidget* owner);
 void fitOnScreen(QWidget& window);
 
 // Fits the window on its screen as fitOnScreen does each time the window
-// manager's frame around it changes, first of all when the manager frames the
-// shown window: the frame is known only then, and a least size that fits the
-// screen without it (1024 x 768 on a 1024 x 768 screen) gives way to it, so
-// the window can be maximised too. A maximised or full-screen window is left
-// where the manager put it. Once for a window: a second call adds nothing.
+// manager's frame around it changes and the framed window is larger than the
+// screen, first of all when the manager frames the shown window: the frame is
+// known only then, and a least size that fits the screen without it (1024 x
+// 768 on a 1024 x 768 screen) gives way to it, so the window can be maximised
+// too. One that fits, and a maximised or full-screen one, is left where the
+// manager put it. Once for a window: a second call adds nothing.
 void keepOnScreen(QWidget& window);
 
 // While it lives, every window and dialog the application shows is fitted on

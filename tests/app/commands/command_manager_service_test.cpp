@@ -141,6 +141,34 @@ TEST_F(CommandManagerTest, tabs_show_only_with_an_enabled_command_and_only_when_
     EXPECT_THAT(tabTitles(), ElementsAre("View"));
 }
 
+// A disconnect disables the robot's commands and hides their tabs; the
+// reconnect's rebuild gives the operator the tab they had chosen, not the first.
+TEST_F(CommandManagerTest, a_rebuild_after_a_reconnect_keeps_the_tab_the_operator_chose)
+{
+    const auto connect = make("connect", menu("File", 11));
+    const auto debug = make("peer_log", menu("Debug", 11));
+    manager->addCommand(connect);
+    manager->addCommand(debug);
+    manager->rebuildCategoryTabs();
+    QTabWidget* tabs = shell.topMenuWidget();
+    tabs->setCurrentWidget(manager->categoryPage("Debug"));
+
+    debug->state().enabled = false;
+    manager->rebuildCategoryTabs();
+    ASSERT_THAT(tabTitles(), ElementsAre("File"));
+    debug->state().enabled = true;
+    manager->rebuildCategoryTabs();
+    EXPECT_EQ(tabs->currentWidget(), manager->categoryPage("Debug"));
+
+    // Chosen again by hand: that one stays through the next reconnect.
+    tabs->setCurrentWidget(manager->categoryPage("File"));
+    debug->state().enabled = false;
+    manager->rebuildCategoryTabs();
+    debug->state().enabled = true;
+    manager->rebuildCategoryTabs();
+    EXPECT_EQ(tabs->currentWidget(), manager->categoryPage("File"));
+}
+
 TEST_F(CommandManagerTest, with_a_workspace_the_rebuild_puts_one_spacer_at_the_map_views_top)
 {
     shell.mainWindow()->show();

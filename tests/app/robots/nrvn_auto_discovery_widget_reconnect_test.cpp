@@ -6,6 +6,7 @@
 
 #include "app/robots/robot_manager_fixture.h"
 #include "robots/nrvn_device_entry_view.h"
+#include "host_api/commands/unfinished_actions.h"
 #include "support/app/fake_dns_sd_client.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/connect_replies.h"
@@ -165,6 +166,35 @@ TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, ARobotLostForGoodIsSaidOnceNamingIt
     EXPECT_EQ(prompts->boxes().at(0).icon, QMessageBox::Warning);
     EXPECT_EQ(cardState(), "Disconnected");
     EXPECT_EQ(list->currentEntry(), nullptr);
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+// A go home still open when the operator presses Disconnect: the robot may
+// still drive home, so the operator is told once, as a lost robot is.
+TEST_F(NrvnAutoDiscoveryWidgetReconnectTest, DisconnectingDuringAGoHomeNamesItAsLeftToTheRobot)
+{
+    makeList(std::chrono::minutes(1));
+    ScriptedPromptRunner::Scope prompts;
+    pressCard();
+    ASSERT_TRUE(waitFor("connectedEvent SN-0042", std::chrono::seconds(10)));
+    UnfinishedActions& actions = UnfinishedActions::instance();
+    const UnfinishedActions::Id goHome = actions.begin("SN-0042", QCoreApplication::translate("GoHomeCommand", "Go Home"));
+    const UnfinishedActions::Id otherRobots = actions.begin("SN-0099", QCoreApplication::translate("GoHomeCommand", "Go Home"));
+    journal.clear();
+    pressCard();
+    ASSERT_TRUE(waitFor("stateDisconnected SN-0042")) << testing::PrintToString(journal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->boxes().empty(); }, 5000)) << "the disconnect said nothing";
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().text.toStdString(),
+              "You disconnected from robot SN-0042 during \"Go Home\": the robot may still carry it through.");
+    EXPECT_FALSE(actions.isOpen(goHome));
+    EXPECT_TRUE(actions.isOpen(otherRobots));
+    actions.end(otherRobots);
 }
 
 } // namespace

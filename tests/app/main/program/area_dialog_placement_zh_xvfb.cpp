@@ -1,7 +1,8 @@
 // The elevator area's add dialog as a Chinese operator on a 1024 x 768 screen
 // meets it, through the program's own Qt runner under a real window manager:
-// drawn on the map, the dialog opens centred over the main window as its
-// transient, though the plug-in makes it without a parent.
+// drawn on the map again and again, the dialog opens centred over the main
+// window as its transient every time, though the plug-in makes it without a
+// parent.
 #include "small_screen_fixture.h"
 
 #include "plugin_sweep.h"
@@ -14,6 +15,7 @@
 #include "support/app/qt_printers.h"
 #include "support/app/schedule_deadline.h"
 #include "support/app/transient_for.h"
+#include "support/app/x_geometry.h"
 #include "support/simulated_robot/simulated_robot.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -35,7 +38,7 @@ constexpr const char* drawElevatorArea = "pilotdeck.plugin.elevator_area.command
 
 class AreaDialogPlacementZhTest : public SmallScreenTest {};
 
-TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the_map_window_as_its_transient)
+TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the_map_window_as_its_transient_each_time)
 {
     hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
         const auto config = boost::dynamic_pointer_cast<IConfigManager>(
@@ -48,10 +51,12 @@ TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-ELEVATOR");
     bool ready = false;
-    bool seen = false;
+    constexpr int openings = 20;
+    int seen = 0;
     std::string dialogClass;
-    QRect dialogFrame;
-    QRect mainFrame;
+    // Where the X server has them, not Qt's idea, which lags while openbox frames the dialog.
+    std::vector<QRect> dialogPlaces;
+    QRect mainPlace;
     WId transient = 0;
     WId mainWindow = 0;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
@@ -69,7 +74,7 @@ TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the
                 window.close();
                 return;
             }
-            mainFrame = window.frameGeometry();
+            mainPlace = xGeometry(window);
             mainWindow = window.winId();
             // The dialog is read once the window manager has framed it, then refused.
             QElapsedTimer clock;
@@ -77,38 +82,48 @@ TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the
             QTimer look;
             QObject::connect(&look, &QTimer::timeout, [&] {
                 auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                const bool framed = dialog != nullptr && dialog->isVisible() &&
-                                    dialog->frameGeometry().size() != dialog->geometry().size();
+                // openbox gives the focus to a window it has placed and framed.
+                const bool framed = dialog != nullptr && dialog->isVisible() && dialog->isActiveWindow();
                 if (!framed) {
                     if (clock.elapsed() > 10000) look.stop();
                     return;
                 }
                 look.stop();
                 QApplication::processEvents();
-                seen = true;
                 dialogClass = dialog->metaObject()->className();
-                dialogFrame = dialog->frameGeometry();
+                dialogPlaces.push_back(xGeometry(*dialog));
                 transient = transientFor(*dialog);
-                saveWindow(window, "elevator_add_dialog_over_map_zh.png");
+                if (++seen == openings) saveWindow(window, "elevator_add_dialog_over_map_zh.png");
                 dialog->reject();
             });
-            look.start(20);
-            // The program's own runner, as the operator's program runs it.
+            // The program's own runner, as the operator's program runs it; a refused
+            // dialog leaves the drawing on for the next drag.
             const auto scripted = PromptRunner::install(nullptr);
             commandById(drawElevatorArea)->execute(nullptr);
             QApplication::processEvents();
-            dragAcrossTheMap();
+            for (int i = 0; i < openings && seen == i; ++i) {
+                clock.restart();
+                look.start(20);
+                dragAcrossTheMap();
+            }
             PromptRunner::install(scripted);
             window.close();
         });
     };
     EXPECT_EQ(run(), 0);
     ASSERT_TRUE(ready) << "the robot's map never enabled the elevator area";
-    ASSERT_TRUE(seen) << "no dialog came up";
+    ASSERT_EQ(seen, openings) << "a drag brought no dialog";
     EXPECT_EQ(dialogClass, "addElevatorAreaDlg");
     EXPECT_EQ(transient, mainWindow);
-    const QPoint offCentre = dialogFrame.center() - mainFrame.center();
-    EXPECT_LE(offCentre.manhattanLength(), 4) << dialogFrame << " over " << mainFrame;
+    // Both framed alike by openbox: the centres of their insides are those of their frames.
+    int centred = 0;
+    for (const QRect& place : dialogPlaces) {
+        if ((place.center() - mainPlace.center()).manhattanLength() <= 4)
+            ++centred;
+        else
+            ADD_FAILURE() << place << " over " << mainPlace;
+    }
+    EXPECT_EQ(centred, openings);
 }
 
 } // namespace
