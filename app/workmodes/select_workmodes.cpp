@@ -81,6 +81,7 @@ bool sameStoredArea(const features::artifact_provider::RectangleArea& a, const f
 
 bool DrawnBand::contains(float x, float y) const
 {
+    if (alongMapAxes) return x >= mapMinX && x <= mapMaxX && y >= mapMinY && y <= mapMaxY;
     QPointF pixel;
     return drawnAt(*view, x, y, pixel) && pixel.x() >= minX && pixel.x() <= maxX && pixel.y() >= minY &&
            pixel.y() <= maxY;
@@ -96,6 +97,20 @@ bool drawnBand(IWorkmodeWorkspace& workspace, const QPoint& press, const Workmod
     band.maxX = std::max(press.x(), event.x);
     band.minY = std::min(press.y(), event.y);
     band.maxY = std::max(press.y(), event.y);
+    band.mapMinX = std::min(start.x, event.mapX);
+    band.mapMaxX = std::max(start.x, event.mapX);
+    band.mapMinY = std::min(start.y, event.mapY);
+    band.mapMaxY = std::max(start.y, event.mapY);
+    // A view looking straight down with the map's axes along the screen's draws
+    // the map box between the press and the release as the band: compared on
+    // the map, its edges suffer no pixel rounding.
+    QPointF low, acrossX, acrossY;
+    if (!drawnAt(*view, band.mapMinX, band.mapMinY, low) || !drawnAt(*view, band.mapMaxX, band.mapMinY, acrossX) ||
+        !drawnAt(*view, band.mapMinX, band.mapMaxY, acrossY))
+        return true;
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+    band.alongMapAxes = (same(acrossX.y(), low.y()) && same(acrossY.x(), low.x())) ||
+                        (same(acrossX.x(), low.x()) && same(acrossY.y(), low.y()));
     return true;
 }
 

@@ -98,6 +98,10 @@ public:
 struct DrawnBand {
     IWorkspaceView* view = nullptr;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    // The map box between the press and the release, the band itself in a
+    // view looking straight down along the map's axes.
+    float mapMinX = 0, mapMinY = 0, mapMaxX = 0, mapMaxY = 0;
+    bool alongMapAxes = false;
     bool contains(float x, float y) const;
 };
 // False, with the band untouched, when the press or the release is off the map.

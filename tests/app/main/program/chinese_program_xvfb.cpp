@@ -409,7 +409,7 @@ const std::vector<SweepStep> expectedSweep{
     {"pilotdeck.plugin.virtualtrack.command_drawlinetrack", {"workmode", "robot addline"}},
     {"pilotdeck.plugin.virtualtrack.command_drawcurvetrack", {"workmode", "robot addlines"}},
     {"pilotdeck.plugin.virtualtrack.command_selecttrack", {"workmode"}},
-    {"pilotdeck.plugin.virtualtrack.command_movetrack", {"box 警告: 虚拟轨道穿过或靠近障碍物", "workmode"}},
+    {"pilotdeck.plugin.virtualtrack.command_movetrack", {"workmode", "robot movelines"}},
     {"pilotdeck.plugin.virtualtrack.command_erasetrack", {"workmode", "robot removelinebyid"}},
     {"pilotdeck.plugin.virtualtrack.command_cleartracks", {"workmode", "robot clearlines"}},
     {"pilotdeck.plugin.virtualtrack.command_toggle_virtualtrack_with_oa", {"workmode"}},

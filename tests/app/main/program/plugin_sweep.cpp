@@ -2,6 +2,10 @@
 
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "robot_caught_up.h"
+#include "scene/irr_scene_node_animator_for_camera.h"
+#include "scene/irr_visual_front_end_impl.h"
+#include "views/nrvn_main_frm_map_view.h"
+#include "views/nrvn_workspace_widget.h"
 
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
@@ -84,6 +88,15 @@ std::set<QDockWidget*> visibleDocks(QWidget& window)
 
 } // namespace
 
+// The main view's camera, to undo a drag that only turned the view.
+robot_platforms::kairon::gui::IrrVisualFrontEndImpl::CameraAnimator* mainCamera()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<NrvnPilotDeckMainWindow*>(widget))
+            if (auto* frontEnd = window->workspaceWidget()->mapView()->frontEnd()) return frontEnd->cameraAnimator();
+    return nullptr;
+}
+
 void dragAcrossTheMap()
 {
     const auto workspace = theWorkspace();
@@ -111,12 +124,20 @@ void dragAcrossTheMap()
     to.previousX = from.x;
     to.previousY = from.y;
     const WorkmodeDragTrail trail{from, to};
+    auto* camera = mainCamera();
+    const float yaw = camera ? camera->targetYaw() : 0;
+    const float pitch = camera ? camera->targetPitch() : 0;
     mode->onMousePress(from);
     to.button = WorkmodeMouseButton::Left;
     if (!mode->onMouseDrag(to, trail)) mode->onMouseMove(to);
     to.buttons = WorkmodeMouseButton::None;
     mode->onMouseRelease(to);
     QApplication::processEvents();
+    // Where no workmode took the drag, the view turned: each drag meets the view as it opened.
+    if (camera) {
+        camera->setYaw(yaw, false);
+        camera->setPitch(pitch, false);
+    }
 }
 
 
