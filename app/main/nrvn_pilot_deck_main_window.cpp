@@ -29,6 +29,7 @@
 #include "widgets/nrvn_tab_bar.h"
 #include "main/nrvn_top_menu_widget.h"
 #include "views/nrvn_workspace_widget.h"
+#include "widgets/bottom_dock_room.h"
 #include "workspace/i_frame_tick.h"
 #include "workmodes/host_workmode_catalogue.h"
 #include "workspace/workspace_service.h"
@@ -97,6 +98,7 @@ NrvnPilotDeckMainWindow::NrvnPilotDeckMainWindow(QWidget* parent, QApplication* 
     connect(workspace_, &NrvnWorkspaceWidget::setStatusBarVisible, this,
             &NrvnPilotDeckMainWindow::onSetStatusBarVisible);
     setCentralWidget(workspace_);
+    new BottomDockRoom(*this);
     workspace_->mapView()->setPositionReceiver(this);
 
     topMenu_ = new NrvnTopMenuWidget(this);
