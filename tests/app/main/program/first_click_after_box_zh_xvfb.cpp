@@ -1,0 +1,229 @@
+// The first click after a box, as a Chinese operator on a 1024 x 768 screen
+// under a real window manager meets it in the whole program: a box through
+// the program's Qt runner, closed by a real click on its button, then one
+// real click on a button of the main window's ribbon or of the map editor
+// acts. The box comes as the program's own do: over the window, from a press
+// in the robot's 3D view (a native window), and from a button's own click.
+#include "small_screen_fixture.h"
+
+#include "plugin_sweep.h"
+
+#include "commands/menu_button.h"
+#include "context/application_context.h"
+#include "host_api/services/i_config_manager.h"
+#include "host_api/widgets/prompt_runner.h"
+#include "main/nrvn_pilot_deck_main_window.h"
+#include "map_editor/nrvn_map_editor_form.h"
+#include "program/desktop.h"
+#include "robots/robot_manager.h"
+#include "support/app/schedule_deadline.h"
+#include "support/app/screenshot.h"
+#include "support/simulated_robot/simulated_robot.h"
+#include "views/nrvn_main_frm_map_view.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemo::kairon::pilot_deck::test {
+namespace {
+
+namespace schedule = pilotdeck::test::schedule;
+using robot_platforms::kairon::gui::NrvnMainFrmMapView;
+
+// Bounds a hang only: a loaded machine takes seconds to frame a window.
+constexpr int shownDeadlineMs = 20000;
+
+// A button of the ribbon's shown tab that a click runs.
+QAbstractButton* shownRibbonButton(NrvnPilotDeckMainWindow& window)
+{
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (tabs->currentWidget() == nullptr) continue;
+        for (MenuButton* button : tabs->currentWidget()->findChildren<MenuButton*>())
+            if (button->isVisible() && button->isEnabled() && !button->isCheckable() && !button->autoRepeat())
+                return button;
+    }
+    return nullptr;
+}
+
+NrvnMainFrmMapView* shownMapView(NrvnPilotDeckMainWindow& window)
+{
+    for (NrvnMainFrmMapView* view : window.findChildren<NrvnMainFrmMapView*>())
+        if (view->isVisible()) return view;
+    return nullptr;
+}
+
+// Shows a box over the widget's window through the program's Qt runner and
+// closes it, once openbox has framed it, by a real click on its button;
+// whether it closed.
+bool boxClosedByClick(QWidget& over)
+{
+    bool clicked = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // openbox gives the focus to a window it has placed and framed.
+        if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
+            if (clock.elapsed() > shownDeadlineMs && box != nullptr) box->reject();
+            return;
+        }
+        look.stop();
+        QApplication::processEvents();
+        QAbstractButton* ok = box->findChild<QDialogButtonBox*>()->buttons().front();
+        click(ok->mapToGlobal(ok->rect().center()));
+        clicked = true;
+    });
+    look.start(20);
+    MessageBoxPrompt prompt;
+    prompt.icon = QMessageBox::Critical;
+    prompt.title = "激光雷达";
+    prompt.text = "127.0.0.1:2368 处的激光雷达没有应答。";
+    prompt.parent = &over;
+    PromptRunner::current().askMessageBox(prompt);
+    return clicked && QApplication::activeModalWidget() == nullptr;
+}
+
+// Whether one real click on the button ran it; whatever it opened is refused.
+bool oneClickActs(QAbstractButton& button)
+{
+    int clicks = 0;
+    const auto counted = QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+    QTimer refuse;
+    QObject::connect(&refuse, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    refuse.start(50);
+    click(button.mapToGlobal(button.rect().center()));
+    const bool acted = QTest::qWaitFor([&] { return clicks > 0; }, shownDeadlineMs);
+    QObject::disconnect(counted);
+    return acted;
+}
+
+std::string outcome(const std::string& label, bool closed, QAbstractButton& button)
+{
+    if (!closed) return label + ": the box did not close";
+    return label + (oneClickActs(button) ? ": acted" : ": eaten");
+}
+
+// A box over the button's active window.
+std::string afterABoxOver(const std::string& label, QAbstractButton* button)
+{
+    if (button == nullptr) return label + ": no button";
+    QWidget& window = *button->window();
+    window.raise();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, shownDeadlineMs)) return label + ": the window never became active";
+    return outcome(label, boxClosedByClick(*button), *button);
+}
+
+// A box asked from inside a real press on the widget, as a map tool asks.
+class BoxOnPress : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !asked) {
+            asked = true;
+            closed = boxClosedByClick(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+    bool asked = false;
+    bool closed = false;
+};
+
+std::string afterABoxOnAPressIn(const std::string& label, QWidget* pressed, QAbstractButton* button)
+{
+    if (pressed == nullptr || button == nullptr) return label + ": nothing to press";
+    BoxOnPress box;
+    pressed->installEventFilter(&box);
+    click(pressed->mapToGlobal(pressed->rect().center()));
+    (void)QTest::qWaitFor([&] { return box.closed; }, shownDeadlineMs);
+    pressed->removeEventFilter(&box);
+    return outcome(label, box.closed, *button);
+}
+
+// A box asked from the button's own click, as a command asks from its run.
+std::string afterABoxOnItsClick(const std::string& label, QAbstractButton* button)
+{
+    if (button == nullptr) return label + ": no button";
+    bool asked = false;
+    bool closed = false;
+    const auto asking = QObject::connect(button, &QAbstractButton::clicked, [&] {
+        if (asked) return;
+        asked = true;
+        closed = boxClosedByClick(*button);
+    });
+    click(button->mapToGlobal(button->rect().center()));
+    (void)QTest::qWaitFor([&] { return closed; }, shownDeadlineMs);
+    QObject::disconnect(asking);
+    return outcome(label, closed, *button);
+}
+
+class FirstClickAfterBoxZhTest : public SmallScreenTest {};
+
+TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_acts)
+{
+    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+        const auto config = boost::dynamic_pointer_cast<IConfigManager>(
+            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
+        config->setValue("language", QString("zh"));
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    };
+    ASSERT_EQ(run(), 0);
+    ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
+
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-FIRSTCLICK");
+    std::vector<std::string> seen;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
+        QTimer::singleShot(0, &window, [&] {
+            // The program's own runner, as the operator's program runs it.
+            const auto scripted = PromptRunner::install(nullptr);
+            seen.push_back(afterABoxOver("ribbon, no robot", shownRibbonButton(window)));
+            const auto manager = boost::dynamic_pointer_cast<RobotManager>(
+                context::getApplicationContext()->findServiceByType(typeid(IRobotManager)));
+            if (manager) manager->connectToRobotByInputIP(robot.port(), "127.0.0.1");
+            const bool viewLive =
+                manager && QTest::qWaitFor(
+                               [&] { return manager->getSelectedRobot() != nullptr && shownMapView(window) != nullptr; },
+                               schedule::deadlineMs(schedule::connectedAndPolled({"map"})));
+            if (viewLive) {
+                seen.push_back(afterABoxOver("ribbon, 3D view live", shownRibbonButton(window)));
+                seen.push_back(
+                    afterABoxOnAPressIn("ribbon, box on a press in the 3D view", shownMapView(window), shownRibbonButton(window)));
+                seen.push_back(afterABoxOnItsClick("ribbon, box on the button's click", shownRibbonButton(window)));
+                window.showMapEditor();
+                NrvnMapEditorForm* editor = window.mapEditor();
+                auto* save = editor ? editor->findChild<QAbstractButton*>("btnSaveFile") : nullptr;
+                seen.push_back(afterABoxOver("map editor, save to file", save));
+                if (editor) saveScreenshot(*editor, "map_editor_after_a_box_zh");
+                seen.push_back(afterABoxOnItsClick(
+                    "map editor, download, box on its click",
+                    editor ? editor->findChild<QAbstractButton*>("btnDownloadFromKairon") : nullptr));
+            } else {
+                seen.push_back("the robot's 3D view never came");
+            }
+            PromptRunner::install(scripted);
+            window.close();
+        });
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ribbon, no robot: acted", "ribbon, 3D view live: acted",
+                                              "ribbon, box on a press in the 3D view: acted",
+                                              "ribbon, box on the button's click: acted",
+                                              "map editor, save to file: acted",
+                                              "map editor, download, box on its click: acted"}));
+}
+
+} // namespace
+} // namespace vemo::kairon::pilot_deck::test
