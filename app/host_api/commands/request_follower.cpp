@@ -32,6 +32,15 @@ void sayNotSent(const RequestFailed& failed)
     failed(TranslatedError(QCoreApplication::translate("QObject", "The connection to the robot was lost.")));
 }
 
+namespace {
+int underWay = 0;
+} // namespace
+
+int followsUnderWay()
+{
+    return underWay;
+}
+
 void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline,
                       std::function<void()> expired)
 {
@@ -40,6 +49,8 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
         return;
     }
     auto* timer = new QTimer;
+    ++underWay;
+    QObject::connect(timer, &QObject::destroyed, [] { --underWay; });
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     QObject::connect(timer, &QTimer::timeout, [timer, elapsed, ready, answered, deadline, expired] {

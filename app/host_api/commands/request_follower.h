@@ -37,6 +37,8 @@ constexpr std::chrono::milliseconds followPeriod{50};
 // deadline gives up, running expired when there is one.
 void followUntilReady(std::function<bool()> ready, std::function<void()> answered, std::chrono::milliseconds deadline,
                       std::function<void()> expired = {});
+// How many follows have not ended yet.
+int followsUnderWay();
 } // namespace detail
 
 // Nothing happens for a request that succeeds.

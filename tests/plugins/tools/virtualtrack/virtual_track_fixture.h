@@ -6,6 +6,7 @@
 // scripted prompt runner for the boxes of failed moves. GUI thread.
 #pragma once
 
+#include "host_api/commands/request_follower.h"
 #include "host_api/controller/grid_map/map_manager.h"
 #include "layers/layer_manager_service.h"
 #include "support/app/fake_pilot_deck_main.h"
@@ -15,6 +16,8 @@
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/workspace_host.h"
 #include "tools/virtualtrack/virtual_track_plugin.h"
+
+#include <QTest>
 
 #include <boost/make_shared.hpp>
 
@@ -46,6 +49,10 @@ protected:
     }
     ~VirtualTrackFixture() override
     {
+        // A move answered late is followed a while: answered now, its follow ends at its next look.
+        robot().releaseHeld();
+        static_cast<void>(QTest::qWaitFor([] { return detail::followsUnderWay() == 0; },
+                                          int(2 * detail::followPeriod.count()) + 5000));
         plugin->finalize();
         host.context->removeService(commands);
         host.context->removeService(main);
