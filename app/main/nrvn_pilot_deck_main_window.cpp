@@ -2,6 +2,7 @@
 
 #include "context/application_context.h"
 #include "host_api/commands/i_command_manager.h"
+#include "host_api/commands/unfinished_actions.h"
 #include "host_api/controller/controller.h"
 #include "host_api/services/i_config_manager.h"
 #include "host_api/widgets/prompt_runner.h"
@@ -656,8 +657,10 @@ void NrvnPilotDeckMainWindow::shutdown()
     delete healthForm_.data();
     const auto context = context::getApplicationContext();
     if (IRobotConnections* manager = findRobotConnections(*context)) {
+        UnfinishedActions::instance().setProgramEnding(true);
         manager->disconnectCurrentRobot();
         waitForRobotsToLetGo();
+        UnfinishedActions::instance().setProgramEnding(false);
     }
     showDisconnectedStatus();
     if (const auto commands = findService<ICommandManager>(*context)) commands->removeAllCommands();

@@ -95,7 +95,7 @@ void UnfinishedActions::leftToRobot(const std::string& robotId)
         if (title.isEmpty()) title = entry->second.actionName;
         entry = open_.erase(entry);
     }
-    if (lines.isEmpty()) return;
+    if (lines.isEmpty() || ending_) return;
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [title, text = lines.join('\n')] { showWarningMessage(nullptr, title, text); });
 }

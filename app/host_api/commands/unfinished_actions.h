@@ -36,6 +36,9 @@ public:
     // logged and said once from the event loop, one line for each, since the
     // robot may still carry them through; then forgotten.
     void leftToRobot(const std::string& robotId);
+    // While the program ends its robots' connections, actions left to a robot
+    // are logged, never said: no box may wait on an operator then.
+    void setProgramEnding(bool ending) { ending_ = ending; }
 
 private:
     struct Open {
@@ -45,6 +48,7 @@ private:
 
     std::map<Id, Open> open_;
     Id next_ = 1;
+    bool ending_ = false;
 };
 
 } // namespace vemo::kairon::pilot_deck
