@@ -498,6 +498,7 @@ TEST_F(PeerLogViewerTest, screenshot_of_a_chinese_viewer_behind_a_flooding_robot
     const ProgramStyleSheet look;
     DockedForm docked(form);
     docked.dock().resize(1024, 768);
+    form.localTable()->setColumnWidth(0, 200);
     docked.dock().show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(saveScreenshot(docked.dock(), "peer_log_zh_behind_robot").empty());
