@@ -21,6 +21,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ public:
         uint32_t interval = 0;  // ms between reads; below 100 counts as 100
         Callback callback;      // each non-empty batch, on the status thread
         bool readMultipleMessages = false;
+        // How many messages each answered read brought, empty ones included, on
+        // the status thread: what tells a subscriber whether it keeps up.
+        boost::function<void(std::size_t)> readCallback;
     };
 
     // One topic of one robot: its robot-side subscription and its subscribers.
@@ -73,8 +77,9 @@ public:
         // Subscribes on the robot unless already subscribed; false with error set.
         virtual bool start(std::string& error, boost::shared_ptr<TopicManager> manager, SubscriptionOptions options,
                            bool readMultipleMessages) = 0;
-        // Reads once and hands a non-empty batch to every subscriber; read
-        // failures leave it, subscriber failures are logged and go no further.
+        // Reads once, hands a non-empty batch to every subscriber and the size
+        // of any answer to those that count reads; read failures leave it,
+        // subscriber failures are logged and go no further.
         virtual void update() = 0;
         // Unsubscribes on the robot; the subscribers stay, but are called no more.
         virtual void stop() = 0;

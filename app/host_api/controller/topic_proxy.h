@@ -1,6 +1,7 @@
 // One diagnosis topic of one robot with payload type T: the robot-side
 // subscription, read when the diagnosis proxy finds the topic due, and the
-// subscribers that every non-empty batch goes to. T needs a
+// subscribers that every non-empty batch goes to (and each read's size, to
+// those that count them). T needs a
 // TopicMessageDecoder<T> where subscribe is called. Consumers include
 // i_robot_diagnosis_proxy.h, which brings this in.
 //
@@ -53,8 +54,8 @@ public:
             subscription_.read(*messages, 0);
         else
             subscription_.readOne(*messages, 0);
-        if (!messages->empty())
-            callbacks_.fire(messages);
+        // Empty answers too: a subscriber's read count learns that it caught up.
+        callbacks_.fire(messages);
     }
 
     void stop() override { subscription_.unsubscribe(); }
@@ -68,8 +69,14 @@ public:
         }
         // Each subscriber in a guard of its own: one that throws, or has no
         // callback, costs its own batch only.
-        auto guarded = [topic = topic_, subscriberId, callback = typed->callback](const Messages& messages) {
-            detail::callTopicSubscriber(topic, subscriberId, [&] { callback(messages); });
+        auto guarded = [topic = topic_, subscriberId, callback = typed->callback,
+                        counted = typed->readCallback](const Messages& messages) {
+            detail::callTopicSubscriber(topic, subscriberId, [&] {
+                if (counted)
+                    counted(messages->size());
+                if (!messages->empty())
+                    callback(messages);
+            });
         };
         const typename Event::Handle handle = callbacks_.connect(std::move(guarded));
         {

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -108,6 +109,14 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
     autoSaveBox_->setObjectName("Auto Save");
     row->addWidget(autoSaveBox_);
     layout->addLayout(row);
+    behindNote_ = new QLabel(tr("The robot holds more log lines than this view has read: the view is behind the "
+                                "robot and catches up as it reads on."));
+    behindNote_->setObjectName("behindRobot");
+    behindNote_->setWordWrap(true);
+    // Amber reads on the dark theme and on a light one.
+    behindNote_->setStyleSheet("QLabel { color: #E8B04A; font-weight: bold; }");
+    behindNote_->hide();
+    layout->addWidget(behindNote_);
 
     tabs_ = new NrvnTabWidget;
     tabs_->setStyleSheet(logTabStyleSheet);
@@ -146,6 +155,11 @@ NrvnPeerLogForm::NrvnPeerLogForm(boost::shared_ptr<PeerLogPlugin> plugin, QWidge
 }
 
 NrvnPeerLogForm::~NrvnPeerLogForm() = default;
+
+void NrvnPeerLogForm::showBehindRobot(bool behind)
+{
+    behindNote_->setVisible(behind);
+}
 
 QTableWidget* NrvnPeerLogForm::newLogTable()
 {

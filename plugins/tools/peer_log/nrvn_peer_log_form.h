@@ -2,7 +2,8 @@
 // most 2048 rows, saved log files in further tabs (no row limit), one filter
 // over all of them, named filters in the configuration service, auto-save of
 // every record that reaches the local table, and the filter dialog. It scrolls
-// to the newest row whenever rows were added or re-filtered. GUI thread.
+// to the newest row whenever rows were added or re-filtered, and says when the
+// robot holds lines it has not read yet. GUI thread.
 #pragma once
 
 #include "system/util/diagnosis/log_data.h"
@@ -26,6 +27,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -67,6 +69,9 @@ public:
     bool autoSaving() const { return autoSave_.load(); }
     PeerLogAutoSave& autoSave() { return *autoSaveFile_; }
     const boost::shared_ptr<PeerLogPlugin>& plugin() const { return plugin_; }
+    // The note that lines wait on the robot, shown only while they do.
+    void showBehindRobot(bool behind);
+    QLabel* behindRobotNote() const { return behindNote_; }
 
 signals:
     void signalRequestScrollLogsTableToBottom();
@@ -131,6 +136,7 @@ private:
     FilterValues filter_;
     // Made once the name box exists.
     std::unique_ptr<PeerLogNamedFilters> namedFilters_;
+    QLabel* behindNote_ = nullptr;
 };
 
 } // namespace vemo::kairon::pilot_deck::log_view

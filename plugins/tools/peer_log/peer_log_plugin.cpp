@@ -131,6 +131,10 @@ void PeerLogPlugin::onRobotConnected(const boost::shared_ptr<IRobot>&)
     request.callback = [weak = boost::weak_ptr<PeerLogPlugin>(shared_from_this())](const Request::Messages& messages) {
         if (const auto self = weak.lock()) self->onLogMessages(messages);
     };
+    request.readCallback = [weak = boost::weak_ptr<PeerLogPlugin>(shared_from_this())](std::size_t count) {
+        if (const auto self = weak.lock()) self->backlog_.onRead(count);
+    };
+    backlog_.reset();
     if (!controller->getDiagnosisProxy().subscribe(request)) {
         logger().warn("can not subscribe %s: %s", request.topic.c_str(), request.error.c_str());
         return;
@@ -143,6 +147,7 @@ void PeerLogPlugin::onRobotDisconnected(const boost::shared_ptr<IRobot>& robot)
     // The event comes before the controller is detached: cancel there, or the
     // controller's proxy keeps calling into the plug-in.
     unsubscribe(robot ? robot->getController() : nullptr);
+    backlog_.reset();
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
         pending_.clear();
@@ -186,6 +191,7 @@ void PeerLogPlugin::flushPending()
         std::swap(dropped, dropped_);
     }
     if (dropped != 0) logger().warn("%zu log records dropped before the frame took them", dropped);
+    if (viewer_) viewer_->showBehindRobot(backlog_.behind());
     if (batch.empty()) return;
     for (const Record& record : batch) {
         if (history_.size() >= historyCapacity) history_.pop_front();
@@ -213,6 +219,7 @@ int PeerLogPlugin::showViewer()
         // A new dock is shown: toggling it now would hide it again at the first click.
         main->addDockWidget(viewer_, QObject::tr("Peer Log").toStdString(), 2, 125, 75);
         viewer_->appendRecords(std::vector<Record>(history_.begin(), history_.end()));
+        viewer_->showBehindRobot(backlog_.behind());
         return 0;
     }
     main->toggleDockWidget(viewer_);

@@ -1,8 +1,9 @@
 // The peer-log plug-in: while a robot is connected it is subscribed to the
 // robot's "onlineslam/log_message" topic; the records arrive on the
 // controller's status thread into a bounded pending buffer, and each frame
-// moves them into the bounded history and the viewer. The "Peer Log" command
-// docks the viewer at the bottom of the main window.
+// moves them into the bounded history and the viewer, and tells the viewer
+// whether lines wait on the robot beyond what was read. The "Peer Log"
+// command docks the viewer at the bottom of the main window.
 //
 // Threads: onLogMessages on the status thread, touching only the pending
 // buffer under its lock; everything else on the GUI thread.
@@ -13,6 +14,7 @@
 #include "framework/robot_wait_policy.h"
 #include "system/util/diagnosis/log_data.h"
 #include "tools/log_widgets/log_file_bytes.h"
+#include "tools/peer_log/peer_log_backlog.h"
 #include "tools/peer_log/peer_log_plugin_signal_agent.h"
 
 #include <QPointer>
@@ -92,6 +94,9 @@ public:
     // Queued after the viewer's own close.
     void deleteViewer();
 
+    // Whether the last reads came back full: lines wait on the robot.
+    bool behindRobot() const { return backlog_.behind(); }
+
 private:
     void onInitialize() override;
     void onFinalize() override;
@@ -112,6 +117,7 @@ private:
     mutable std::mutex pendingMutex_;
     std::deque<Record> pending_;
     std::size_t dropped_ = 0;
+    PeerLogBacklog backlog_;
 };
 
 } // namespace vemo::kairon::pilot_deck::log_view

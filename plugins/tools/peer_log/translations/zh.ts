@@ -205,6 +205,10 @@ Filter name: &quot;%2&quot;</source>
         <translation>%1
 过滤器名称：“%2”</translation>
     </message>
+    <message>
+        <source>The robot holds more log lines than this view has read: the view is behind the robot and catches up as it reads on.</source>
+        <translation>机器人上还有更多日志行，本视图尚未读取：视图落后于机器人，会在继续读取时赶上。</translation>
+    </message>
 </context>
 <context>
     <name>vemo::kairon::pilot_deck::log_view::RobotLogConfigWidget</name>

@@ -28,6 +28,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,19 @@ protected:
         envelope["result"] = "success";
         envelope["response"] = list;
         return envelope;
+    }
+    // The most lines the scripted robot answers one read with, as the simulated robot does.
+    static constexpr int mostLinesARead = 50;
+    // A flood of that many lines waiting on the robot, "flood N" each, from
+    // `first`: every read takes the next mostLinesARead of them.
+    void queueFlood(int lines, int first = 1)
+    {
+        for (int done = 0; done < lines; done += mostLinesARead) {
+            std::vector<LogRow> batch;
+            for (int i = done; i < std::min(lines, done + mostLinesARead); ++i)
+                batch.push_back({"onlineslam.flood", 1, "flood " + std::to_string(first + i)});
+            queueReply(7, messages(batch));
+        }
     }
     static bool poll(IRobotDiagnosisProxy& proxy)
     {

@@ -7,6 +7,7 @@
 #include "tools/peer_log/peer_log_cmd.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
@@ -127,6 +128,58 @@ TEST_F(PeerLogPluginTest, the_2049th_record_drops_the_first_from_history_and_pen
     ASSERT_EQ(plugin->history().size(), 2048u);
     EXPECT_EQ(plugin->history().front().logMessage, "3");
     EXPECT_EQ(plugin->history().back().logMessage, "2050");
+}
+
+// Each read at the plug-in's own pace, one poll of the topic; the note after each frame.
+TEST_F(PeerLogPluginTest, the_viewer_says_it_is_behind_while_reads_come_back_full_and_not_once_one_comes_back_short)
+{
+    struct Case {
+        const char* name;
+        int lines;                // queued at once on the robot
+        std::vector<bool> shown;  // after each read and frame
+    };
+    const Case cases[] = {
+        {"flood of 162", 162, {false, true, true, false, false}},
+        // The last full read leaves nothing: the empty read after it says so.
+        {"flood of 150", 150, {false, true, true, false}},
+        {"one full read is a burst", 50, {false, false}},
+        {"quiet robot", 1, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& shown = viewer();
+        queueFlood(c.lines);
+        std::vector<bool> seen;
+        for (std::size_t read = 0; read < c.shown.size(); ++read) {
+            ASSERT_TRUE(poll(proxy()));
+            frame();
+            seen.push_back(!shown.behindRobotNote()->isHidden());
+            EXPECT_EQ(plugin->behindRobot(), seen.back());
+        }
+        EXPECT_EQ(seen, c.shown);
+        EXPECT_EQ(shown.localTable()->rowCount(), c.lines) << "every queued line reaches the table";
+        // The pace stays: one plain read per poll, asking as before.
+        EXPECT_EQ(service.commands().back().command, "subscription/read");
+        EXPECT_EQ(pilotdeck::test::compactJson(service.commands().back().args),
+                  R"({"readMultipleMessages":true,"subscriptionId":7,"timeoutInMs":0})");
+        plugin->clearRecords();
+        shown.onBtnClearLogClicked();
+    }
+}
+
+TEST_F(PeerLogPluginTest, a_disconnect_forgets_the_flood_that_was_being_read)
+{
+    auto& shown = viewer();
+    queueFlood(500);
+    for (int read = 0; read < 3; ++read) {
+        ASSERT_TRUE(poll(proxy()));
+        frame();
+    }
+    ASSERT_TRUE(plugin->behindRobot());
+    robots->robotDisconnectedEvent().fire(robots->connectRobot());
+    frame();
+    EXPECT_FALSE(plugin->behindRobot());
+    EXPECT_TRUE(shown.behindRobotNote()->isHidden());
 }
 
 } // namespace

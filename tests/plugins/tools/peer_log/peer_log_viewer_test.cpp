@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTextCodec>
 
 #include <gmock/gmock.h>
@@ -478,6 +479,32 @@ TEST_F(PeerLogViewerTest, under_chinese_a_load_failure_names_the_file_and_what_i
     EXPECT_FALSE(saveBoxOverWindow(box, &docked.dock(), QRect(0, 408, 1024, 360), QSize(1024, 768),
                                    "peer_log_load_failure_zh_1024")
                      .empty());
+}
+
+TEST_F(PeerLogViewerTest, screenshot_of_a_chinese_viewer_behind_a_flooding_robot)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    auto& form = viewer();
+    queueFlood(400);
+    for (int read = 0; read < 3; ++read) {
+        ASSERT_TRUE(poll(proxy()));
+        frame();
+    }
+    ASSERT_FALSE(form.behindRobotNote()->isHidden());
+    EXPECT_EQ(form.behindRobotNote()->text().toStdString(),
+              "机器人上还有更多日志行，本视图尚未读取：视图落后于机器人，会在继续读取时赶上。");
+    const ProgramStyleSheet look;
+    DockedForm docked(form);
+    docked.dock().resize(1024, 768);
+    form.localTable()->setColumnWidth(0, 200);
+    docked.dock().show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScreenshot(docked.dock(), "peer_log_zh_behind_robot").empty());
+    const QLabel& note = *form.behindRobotNote();
+    const TextContrast contrast = sampledTextContrast(form, note.geometry());
+    EXPECT_GE(contrast.ratio, readableContrast) << contrast.text;
 }
 
 } // namespace
