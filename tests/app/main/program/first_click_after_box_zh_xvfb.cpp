@@ -6,6 +6,7 @@
 // in the robot's 3D view (a native window), and from a button's own click.
 #include "small_screen_fixture.h"
 
+#include "lidar_windows.h"
 #include "plugin_sweep.h"
 
 #include "commands/menu_button.h"
@@ -19,11 +20,14 @@
 #include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 #include "support/simulated_robot/simulated_robot.h"
+#include "program/fake_peer_process.h"
 #include "views/nrvn_main_frm_map_view.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -170,6 +174,50 @@ std::string afterABoxOnItsClick(const std::string& label, QAbstractButton* butto
     return outcome(label, closed, *button);
 }
 
+// Whether a real right-click on the row and one real click on its menu's
+// item, which the row's own code runs, ran the item: done tells.
+bool oneMenuClickActs(QWidget& row, const QString& item, const std::function<bool()>& done)
+{
+    bool clicked = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // A menu the click left open is closed, so its own loop ends.
+        if (clock.elapsed() > shownDeadlineMs && menu != nullptr) menu->close();
+        if (clicked || menu == nullptr || !menu->isVisible()) return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != item) continue;
+            clicked = true;
+            QApplication::processEvents();
+            click(menu->mapToGlobal(menu->actionGeometry(action).center()));
+        }
+    });
+    look.start(20);
+    click(row.mapToGlobal(row.rect().center()), 3);
+    return QTest::qWaitFor([&] { return clicked && done(); }, shownDeadlineMs);
+}
+
+// The lidar row's Disconnect chosen from its menu by one click after a box over the row.
+std::string afterABoxOverTheLidarRow(const std::string& label, QWidget* row)
+{
+    if (row == nullptr) return label + ": the lidar never connected";
+    QWidget& window = *row->window();
+    window.raise();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, shownDeadlineMs)) return label + ": the window never became active";
+    if (!boxClosedByClick(*row)) return label + ": the box did not close";
+    QWidget& name = *row->findChild<QLabel*>("DeviceName");
+    const QString disconnected = QCoreApplication::translate("LidarEntryView", "Disconnect");
+    const bool acted = oneMenuClickActs(name, QCoreApplication::translate("vemo::kairon::pilot_deck::LidarEntryView", "Disconnect"), [&] {
+        for (QLabel* status : row->findChildren<QLabel*>())
+            if (status->text() == disconnected) return true;
+        return false;
+    });
+    return label + (acted ? ": acted" : ": eaten");
+}
+
 class FirstClickAfterBoxZhTest : public SmallScreenTest {};
 
 TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_acts)
@@ -184,9 +232,12 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
     ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-FIRSTCLICK");
+    FakePeerProcess lidar(hooks.dataFolder + ".lidar", "PILOTDECK_FAKE_LIDAR", "--tcp", {"--model", "C1"});
+    ASSERT_TRUE(lidar.start()) << lidar.output().toStdString();
     std::vector<std::string> seen;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
+            QWidget* const lidarRow = connectLidarByHand(window, *prompts, lidar.port());
             // The program's own runner, as the operator's program runs it.
             const auto scripted = PromptRunner::install(nullptr);
             seen.push_back(afterABoxOver("ribbon, no robot", shownRibbonButton(window)));
@@ -202,6 +253,8 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(
                     afterABoxOnAPressIn("ribbon, box on a press in the 3D view", shownMapView(window), shownRibbonButton(window)));
                 seen.push_back(afterABoxOnItsClick("ribbon, box on the button's click", shownRibbonButton(window)));
+                seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect", lidarRow));
+                saveScreenshot(window, "lidar_disconnected_after_a_box_zh");
                 window.showMapEditor();
                 NrvnMapEditorForm* editor = window.mapEditor();
                 auto* save = editor ? editor->findChild<QAbstractButton*>("btnSaveFile") : nullptr;
@@ -221,6 +274,7 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
     EXPECT_EQ(seen, (std::vector<std::string>{"ribbon, no robot: acted", "ribbon, 3D view live: acted",
                                               "ribbon, box on a press in the 3D view: acted",
                                               "ribbon, box on the button's click: acted",
+                                              "lidar row's menu, disconnect: acted",
                                               "map editor, save to file: acted",
                                               "map editor, download, box on its click: acted"}));
 }
