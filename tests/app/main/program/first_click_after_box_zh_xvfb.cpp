@@ -66,36 +66,51 @@ NrvnMainFrmMapView* shownMapView(NrvnPilotDeckMainWindow& window)
     return nullptr;
 }
 
+// Closes the next box the program shows, once openbox has framed it, by a
+// real click on its button, the first one when none is named.
+class BoxCloser {
+public:
+    explicit BoxCloser(QMessageBox::StandardButton which = QMessageBox::NoButton)
+    {
+        clock_.start();
+        QObject::connect(&look_, &QTimer::timeout, [this, which] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // openbox gives the focus to a window it has placed and framed.
+            if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
+                if (clock_.elapsed() > shownDeadlineMs && box != nullptr) box->reject();
+                return;
+            }
+            look_.stop();
+            QApplication::processEvents();
+            QAbstractButton* button = which == QMessageBox::NoButton
+                                          ? box->findChild<QDialogButtonBox*>()->buttons().front()
+                                          : box->button(which);
+            click(button->mapToGlobal(button->rect().center()));
+            clicked_ = true;
+        });
+        look_.start(20);
+    }
+    // Whether the box was clicked and is gone.
+    bool closed() const { return clicked_ && QApplication::activeModalWidget() == nullptr; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer look_;
+    bool clicked_ = false;
+};
+
 // Shows a box over the widget's window through the program's Qt runner and
-// closes it, once openbox has framed it, by a real click on its button;
-// whether it closed.
+// closes it by a real click on its button; whether it closed.
 bool boxClosedByClick(QWidget& over)
 {
-    bool clicked = false;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // openbox gives the focus to a window it has placed and framed.
-        if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
-            if (clock.elapsed() > shownDeadlineMs && box != nullptr) box->reject();
-            return;
-        }
-        look.stop();
-        QApplication::processEvents();
-        QAbstractButton* ok = box->findChild<QDialogButtonBox*>()->buttons().front();
-        click(ok->mapToGlobal(ok->rect().center()));
-        clicked = true;
-    });
-    look.start(20);
+    const BoxCloser closer;
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
     prompt.title = "激光雷达";
     prompt.text = "127.0.0.1:2368 处的激光雷达没有应答。";
     prompt.parent = &over;
     PromptRunner::current().askMessageBox(prompt);
-    return clicked && QApplication::activeModalWidget() == nullptr;
+    return closer.closed();
 }
 
 // Whether one real click on the button ran it; whatever it opened is refused.
@@ -199,23 +214,65 @@ bool oneMenuClickActs(QWidget& row, const QString& item, const std::function<boo
     return QTest::qWaitFor([&] { return clicked && done(); }, shownDeadlineMs);
 }
 
+// The row's item as its menu shows it in the chosen language.
+QString lidarItem(const char* text)
+{
+    return QCoreApplication::translate("vemo::kairon::pilot_deck::LidarEntryView", text);
+}
+
+bool rowReads(const QWidget& row, const char* status)
+{
+    const QString text = QCoreApplication::translate("LidarEntryView", status);
+    for (QLabel* label : row.findChildren<QLabel*>())
+        if (label->text() == text) return true;
+    return false;
+}
+
+// The row again connected by its Connect, or null.
+QWidget* reconnected(QWidget* row)
+{
+    if (row == nullptr) return nullptr;
+    for (QAction* action : row->findChildren<QAction*>())
+        if (action->text() == lidarItem("Connect")) action->trigger();
+    const auto connected = [row] {
+        return rowReads(*row, "Connected") || rowReads(*row, "Scanning") || rowReads(*row, "Stopped");
+    };
+    return QTest::qWaitFor(connected, shownDeadlineMs) ? row : nullptr;
+}
+
+// Whether one click on the row's Disconnect, its menu opened by a right-click, disconnected the lidar.
+bool disconnectActs(QWidget& row)
+{
+    return oneMenuClickActs(*row.findChild<QLabel*>("DeviceName"), lidarItem("Disconnect"),
+                            [&] { return rowReads(row, "Disconnect"); });
+}
+
+bool activated(QWidget& row)
+{
+    QWidget& window = *row.window();
+    window.raise();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, shownDeadlineMs);
+}
+
 // The lidar row's Disconnect chosen from its menu by one click after a box over the row.
 std::string afterABoxOverTheLidarRow(const std::string& label, QWidget* row)
 {
     if (row == nullptr) return label + ": the lidar never connected";
-    QWidget& window = *row->window();
-    window.raise();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window, shownDeadlineMs)) return label + ": the window never became active";
+    if (!activated(*row)) return label + ": the window never became active";
     if (!boxClosedByClick(*row)) return label + ": the box did not close";
-    QWidget& name = *row->findChild<QLabel*>("DeviceName");
-    const QString disconnected = QCoreApplication::translate("LidarEntryView", "Disconnect");
-    const bool acted = oneMenuClickActs(name, QCoreApplication::translate("vemo::kairon::pilot_deck::LidarEntryView", "Disconnect"), [&] {
-        for (QLabel* status : row->findChildren<QLabel*>())
-            if (status->text() == disconnected) return true;
-        return false;
-    });
-    return label + (acted ? ": acted" : ": eaten");
+    return label + (disconnectActs(*row) ? ": acted" : ": eaten");
+}
+
+// The same after the box that the row's own Reset asks, refused by a click on its Cancel.
+std::string afterTheLidarResetBox(const std::string& label, QWidget* row)
+{
+    if (row == nullptr) return label + ": the lidar never connected";
+    if (!activated(*row)) return label + ": the window never became active";
+    const BoxCloser closer(QMessageBox::Cancel);
+    if (!oneMenuClickActs(*row->findChild<QLabel*>("DeviceName"), lidarItem("Reset"), [&] { return closer.closed(); }))
+        return label + ": the box did not close";
+    return label + (disconnectActs(*row) ? ": acted" : ": eaten");
 }
 
 class FirstClickAfterBoxZhTest : public SmallScreenTest {};
@@ -253,7 +310,8 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(
                     afterABoxOnAPressIn("ribbon, box on a press in the 3D view", shownMapView(window), shownRibbonButton(window)));
                 seen.push_back(afterABoxOnItsClick("ribbon, box on the button's click", shownRibbonButton(window)));
-                seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect", lidarRow));
+                seen.push_back(afterTheLidarResetBox("lidar row's menu, disconnect after its reset box", lidarRow));
+                seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect", reconnected(lidarRow)));
                 saveScreenshot(window, "lidar_disconnected_after_a_box_zh");
                 window.showMapEditor();
                 NrvnMapEditorForm* editor = window.mapEditor();
@@ -274,6 +332,7 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
     EXPECT_EQ(seen, (std::vector<std::string>{"ribbon, no robot: acted", "ribbon, 3D view live: acted",
                                               "ribbon, box on a press in the 3D view: acted",
                                               "ribbon, box on the button's click: acted",
+                                              "lidar row's menu, disconnect after its reset box: acted",
                                               "lidar row's menu, disconnect: acted",
                                               "map editor, save to file: acted",
                                               "map editor, download, box on its click: acted"}));
