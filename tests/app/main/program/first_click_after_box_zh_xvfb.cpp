@@ -228,16 +228,14 @@ bool rowReads(const QWidget& row, const char* status)
     return false;
 }
 
-// The row again connected by its Connect, or null.
-QWidget* reconnected(QWidget* row)
+// The row again connected by its item (Connect, or Scan, which also shows
+// the scan live in its view), once it reads the status, or null.
+QWidget* reconnected(QWidget* row, const char* item = "Connect", const char* status = "Connected")
 {
     if (row == nullptr) return nullptr;
     for (QAction* action : row->findChildren<QAction*>())
-        if (action->text() == lidarItem("Connect")) action->trigger();
-    const auto connected = [row] {
-        return rowReads(*row, "Connected") || rowReads(*row, "Scanning") || rowReads(*row, "Stopped");
-    };
-    return QTest::qWaitFor(connected, shownDeadlineMs) ? row : nullptr;
+        if (action->text() == lidarItem(item)) action->trigger();
+    return QTest::qWaitFor([row, status] { return rowReads(*row, status); }, shownDeadlineMs) ? row : nullptr;
 }
 
 // Whether one click on the row's Disconnect, its menu opened by a right-click, disconnected the lidar.
@@ -312,6 +310,8 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(afterABoxOnItsClick("ribbon, box on the button's click", shownRibbonButton(window)));
                 seen.push_back(afterTheLidarResetBox("lidar row's menu, disconnect after its reset box", lidarRow));
                 seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect", reconnected(lidarRow)));
+                seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect while it scans",
+                                                        reconnected(lidarRow, "Scan", "Scanning")));
                 saveScreenshot(window, "lidar_disconnected_after_a_box_zh");
                 window.showMapEditor();
                 NrvnMapEditorForm* editor = window.mapEditor();
@@ -334,6 +334,7 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                                               "ribbon, box on the button's click: acted",
                                               "lidar row's menu, disconnect after its reset box: acted",
                                               "lidar row's menu, disconnect: acted",
+                                              "lidar row's menu, disconnect while it scans: acted",
                                               "map editor, save to file: acted",
                                               "map editor, download, box on its click: acted"}));
 }
