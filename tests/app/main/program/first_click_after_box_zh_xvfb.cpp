@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,15 +67,21 @@ NrvnMainFrmMapView* shownMapView(NrvnPilotDeckMainWindow& window)
     return nullptr;
 }
 
-// Closes the next box the program shows, once openbox has framed it, by a
-// real click on its button, the first one when none is named.
+// The button of a box that closes it: its first.
+QAbstractButton* firstButton(QDialog& box)
+{
+    return box.findChild<QDialogButtonBox*>()->buttons().front();
+}
+
+// Closes the next box or dialog the program shows, once openbox has framed
+// it, by a real click on its button.
 class BoxCloser {
 public:
-    explicit BoxCloser(QMessageBox::StandardButton which = QMessageBox::NoButton)
+    explicit BoxCloser(std::function<QAbstractButton*(QDialog&)> button = firstButton)
     {
         clock_.start();
-        QObject::connect(&look_, &QTimer::timeout, [this, which] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QObject::connect(&look_, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             // openbox gives the focus to a window it has placed and framed.
             if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
                 if (clock_.elapsed() > shownDeadlineMs && box != nullptr) box->reject();
@@ -82,10 +89,8 @@ public:
             }
             look_.stop();
             QApplication::processEvents();
-            QAbstractButton* button = which == QMessageBox::NoButton
-                                          ? box->findChild<QDialogButtonBox*>()->buttons().front()
-                                          : box->button(which);
-            click(button->mapToGlobal(button->rect().center()));
+            QAbstractButton* shown = button(*box);
+            click(shown->mapToGlobal(shown->rect().center()));
             clicked_ = true;
         });
         look_.start(20);
@@ -267,9 +272,29 @@ std::string afterTheLidarResetBox(const std::string& label, QWidget* row)
 {
     if (row == nullptr) return label + ": the lidar never connected";
     if (!activated(*row)) return label + ": the window never became active";
-    const BoxCloser closer(QMessageBox::Cancel);
+    const BoxCloser closer([](QDialog& box) { return static_cast<QMessageBox&>(box).button(QMessageBox::Cancel); });
     if (!oneMenuClickActs(*row->findChild<QLabel*>("DeviceName"), lidarItem("Reset"), [&] { return closer.closed(); }))
         return label + ": the box did not close";
+    return label + (disconnectActs(*row) ? ": acted" : ": eaten");
+}
+
+// The same after the row's own IP Config dialog, refused by a click on its Cancel.
+std::string afterTheLidarAddressDialog(const std::string& label, QWidget* row)
+{
+    if (row == nullptr) return label + ": the lidar never connected";
+    if (!activated(*row)) return label + ": the window never became active";
+    QAbstractButton* tool = nullptr;
+    for (QAbstractButton* button : row->findChildren<QAbstractButton*>())
+        if (button->toolTip() == lidarItem("IP Config")) tool = button;
+    if (tool == nullptr || !tool->isVisible()) return label + ": no IP Config";
+    const BoxCloser closer([](QDialog& dialog) {
+        const QString cancel = QCoreApplication::translate("vemo::kairon::pilot_deck::LidarIPConfigDlg", "Cancel");
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == cancel) return button;
+        return firstButton(dialog);
+    });
+    click(tool->mapToGlobal(tool->rect().center()));
+    if (!QTest::qWaitFor([&] { return closer.closed(); }, shownDeadlineMs)) return label + ": the dialog did not close";
     return label + (disconnectActs(*row) ? ": acted" : ": eaten");
 }
 
@@ -310,6 +335,8 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(afterABoxOnItsClick("ribbon, box on the button's click", shownRibbonButton(window)));
                 seen.push_back(afterTheLidarResetBox("lidar row's menu, disconnect after its reset box", lidarRow));
                 seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect", reconnected(lidarRow)));
+                seen.push_back(afterTheLidarAddressDialog("lidar row's menu, disconnect after its IP config dialog",
+                                                          reconnected(lidarRow)));
                 seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect while it scans",
                                                         reconnected(lidarRow, "Scan", "Scanning")));
                 saveScreenshot(window, "lidar_disconnected_after_a_box_zh");
@@ -334,6 +361,7 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                                               "ribbon, box on the button's click: acted",
                                               "lidar row's menu, disconnect after its reset box: acted",
                                               "lidar row's menu, disconnect: acted",
+                                              "lidar row's menu, disconnect after its IP config dialog: acted",
                                               "lidar row's menu, disconnect while it scans: acted",
                                               "map editor, save to file: acted",
                                               "map editor, download, box on its click: acted"}));
