@@ -4,6 +4,8 @@
 // real click on a button of the main window's ribbon or of the map editor
 // acts. The box comes as the program's own do: over the window, from a press
 // in the robot's 3D view (a native window), and from a button's own click.
+// The same holds for an item of the lidar row's menu, opened by a real
+// right-click after the row's own boxes and dialogs, the fake lidar connected.
 #include "small_screen_fixture.h"
 
 #include "lidar_windows.h"
@@ -16,11 +18,11 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "program/desktop.h"
+#include "program/fake_peer_process.h"
 #include "robots/robot_manager.h"
 #include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
 #include "support/simulated_robot/simulated_robot.h"
-#include "program/fake_peer_process.h"
 #include "views/nrvn_main_frm_map_view.h"
 
 #include <QApplication>
@@ -225,6 +227,7 @@ QString lidarItem(const char* text)
     return QCoreApplication::translate("vemo::kairon::pilot_deck::LidarEntryView", text);
 }
 
+// Whether the row's status reads the text, in the chosen language.
 bool rowReads(const QWidget& row, const char* status)
 {
     const QString text = QCoreApplication::translate("LidarEntryView", status);
@@ -250,6 +253,7 @@ bool disconnectActs(QWidget& row)
                             [&] { return rowReads(row, "Disconnect"); });
 }
 
+// The row's window raised and active, as after the operator's click on it.
 bool activated(QWidget& row)
 {
     QWidget& window = *row.window();

@@ -27,7 +27,7 @@ namespace {
 constexpr int deadlineMs = 20000;
 
 // The text as the frame grabber shows it in the chosen language.
-QString shown(const char* context, const char* text)
+QString grabberText(const char* context, const char* text)
 {
     return QCoreApplication::translate((QByteArray("vemo::kairon::pilot_deck::") + context).constData(), text);
 }
@@ -131,7 +131,7 @@ int connectByHand(QDialog& dialog, int lidarPort, const std::function<void(QWidg
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         note(dialog, shortName(dialog) + ": " + tabs->tabText(i));
-        if (tabs->tabText(i) != shown("ManualConnectLidarDlg", "Tcp Server")) continue;
+        if (tabs->tabText(i) != grabberText("ManualConnectLidarDlg", "Tcp Server")) continue;
         server = i;
         saveWindow(dialog, "lidar_manual_connect_1024x768_tcp_server.png");
     }
@@ -140,8 +140,9 @@ int connectByHand(QDialog& dialog, int lidarPort, const std::function<void(QWidg
     QWidget& form = *tabs->currentWidget();
     form.findChild<QLineEdit*>("addressEdit")->setText("127.0.0.1");
     form.findChild<QLineEdit*>("portEdit")->setText(QString::number(lidarPort));
-    if (QPushButton* connect = childWhere<QPushButton>(
-            dialog, [](const QPushButton& button) { return button.text() == shown("ManualConnectLidarDlg", "Connect"); }))
+    const QString connectText = grabberText("ManualConnectLidarDlg", "Connect");
+    if (QPushButton* connect =
+            childWhere<QPushButton>(dialog, [&](const QPushButton& button) { return button.text() == connectText; }))
         connect->click();
     dialog.hide();
     return dialog.result();
@@ -166,7 +167,8 @@ QWidget* connectedFirstRow(QTreeWidget& panel)
     panel.setCurrentItem(row);
     const QPointer<QWidget> entry = panel.itemWidget(row, 0);
     if (entry.isNull()) return nullptr;
-    if (showsStatus(*entry, {status("Disconnect")})) actionNamed(*entry, shown("LidarEntryView", "Connect"))->trigger();
+    if (showsStatus(*entry, {status("Disconnect")}))
+        actionNamed(*entry, grabberText("LidarEntryView", "Connect"))->trigger();
     const QStringList connected{status("Connected"), status("Scanning"), status("Stopped")};
     if (!QTest::qWaitFor([&] { return !entry.isNull() && showsStatus(*entry, connected); }, deadlineMs))
         return nullptr;
@@ -179,8 +181,9 @@ QWidget* connectLidarByHand(QWidget& mainWindow, ScriptedPromptRunner& prompts, 
 {
     QTreeWidget* panel = openLidarsPanel(mainWindow);
     if (panel == nullptr) return nullptr;
-    prompts.chooseMenuAction(shown("LidarsWidget", "Manual Connnect to Lidar..."));
-    prompts.actOnDialog([&](QDialog& dialog) { return connectByHand(dialog, lidarPort, [](QWidget&, const QString&) {}); });
+    prompts.chooseMenuAction(grabberText("LidarsWidget", "Manual Connnect to Lidar..."));
+    const auto unnoted = [](QWidget&, const QString&) {};
+    prompts.actOnDialog([&](QDialog& dialog) { return connectByHand(dialog, lidarPort, unnoted); });
     rightClick(*panel);
     return connectedFirstRow(*panel);
 }
