@@ -19,6 +19,7 @@
 #include "map_editor/nrvn_map_editor_form.h"
 #include "program/desktop.h"
 #include "program/fake_peer_process.h"
+#include "robots/nrvn_auto_discovery_widget.h"
 #include "robots/robot_manager.h"
 #include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
@@ -27,11 +28,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QTimer>
 
@@ -302,6 +305,40 @@ std::string afterTheLidarAddressDialog(const std::string& label, QWidget* row)
     return label + (disconnectActs(*row) ? ": acted" : ": eaten");
 }
 
+// The connected robot's Disconnect button in the Robots panel's row, in
+// sight: the panel opens one row high at 1024 x 768, so it is made taller,
+// as the operator drags it. Null when there is none.
+QAbstractButton* robotRowDisconnect(NrvnPilotDeckMainWindow& window)
+{
+    const QString disconnect =
+        QCoreApplication::translate("vemo::kairon::pilot_deck::NrvnDeviceEntryView", "Disconnect");
+    for (auto* robots : window.findChildren<NrvnAutoDiscoveryWidget*>())
+        for (QTreeWidgetItemIterator at(robots); *at != nullptr; ++at) {
+            QWidget* row = robots->itemWidget(*at, 0);
+            auto* button = row ? row->findChild<QAbstractButton*>("ConnectButton") : nullptr;
+            if (button == nullptr || button->text() != disconnect || !button->isVisible()) continue;
+            for (QWidget* up = robots; up != nullptr; up = up->parentWidget())
+                if (auto* dock = qobject_cast<QDockWidget*>(up))
+                    window.resizeDocks({dock}, {window.height() / 2}, Qt::Vertical);
+            QTreeWidgetItem* item = *at;
+            const auto inSight = [robots, item, button] {
+                robots->scrollToItem(item, QAbstractItemView::PositionAtTop);
+                const QRect shown(button->mapTo(robots->viewport(), QPoint()), button->size());
+                return robots->viewport()->rect().contains(shown);
+            };
+            return QTest::qWaitFor(inSight, shownDeadlineMs) ? button : nullptr;
+        }
+    return nullptr;
+}
+
+// The robot row's Disconnect, clicked once after a box over the lidar row, as the operator met it.
+std::string afterALidarBox(const std::string& label, QWidget* lidarRow, QAbstractButton* button)
+{
+    if (lidarRow == nullptr || button == nullptr) return label + ": no lidar row or no button";
+    if (!activated(*button)) return label + ": the window never became active";
+    return outcome(label, boxClosedByClick(*lidarRow), *button);
+}
+
 class FirstClickAfterBoxZhTest : public SmallScreenTest {};
 
 TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_acts)
@@ -352,6 +389,10 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(afterABoxOnItsClick(
                     "map editor, download, box on its click",
                     editor ? editor->findChild<QAbstractButton*>("btnDownloadFromKairon") : nullptr));
+                // Last: it takes the robot away.
+                seen.push_back(afterALidarBox("robot row, disconnect, after a lidar box", lidarRow,
+                                              robotRowDisconnect(window)));
+                saveScreenshot(window, "robot_disconnected_after_a_lidar_box_zh");
             } else {
                 seen.push_back("the robot's 3D view never came");
             }
@@ -368,7 +409,8 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                                               "lidar row's menu, disconnect after its IP config dialog: acted",
                                               "lidar row's menu, disconnect while it scans: acted",
                                               "map editor, save to file: acted",
-                                              "map editor, download, box on its click: acted"}));
+                                              "map editor, download, box on its click: acted",
+                                              "robot row, disconnect, after a lidar box: acted"}));
 }
 
 } // namespace
