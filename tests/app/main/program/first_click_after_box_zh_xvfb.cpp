@@ -5,7 +5,8 @@
 // acts. The box comes as the program's own do: over the window, from a press
 // in the robot's 3D view (a native window), and from a button's own click.
 // The same holds for an item of the lidar row's menu, opened by a real
-// right-click after the row's own boxes and dialogs, the fake lidar connected.
+// right-click after the row's own boxes and dialogs, the fake lidar
+// connected, and for the robot row's Disconnect after a box over the lidar row.
 #include "small_screen_fixture.h"
 
 #include "lidar_windows.h"
