@@ -4,8 +4,12 @@
 // real click on a button of the main window's ribbon or of the map editor
 // acts. The box comes as the program's own do: over the window, from a press
 // in the robot's 3D view (a native window), and from a button's own click.
+// The same holds for an item of the lidar row's menu, opened by a real
+// right-click after the row's own boxes and dialogs, the fake lidar
+// connected, and for the robot row's Disconnect after a box over the lidar row.
 #include "small_screen_fixture.h"
 
+#include "lidar_windows.h"
 #include "plugin_sweep.h"
 
 #include "commands/menu_button.h"
@@ -15,6 +19,8 @@
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "map_editor/nrvn_map_editor_form.h"
 #include "program/desktop.h"
+#include "program/fake_peer_process.h"
+#include "robots/nrvn_auto_discovery_widget.h"
 #include "robots/robot_manager.h"
 #include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
@@ -23,14 +29,19 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,36 +73,55 @@ NrvnMainFrmMapView* shownMapView(NrvnPilotDeckMainWindow& window)
     return nullptr;
 }
 
+// The button of a box that closes it: its first.
+QAbstractButton* firstButton(QDialog& box)
+{
+    return box.findChild<QDialogButtonBox*>()->buttons().front();
+}
+
+// Closes the next box or dialog the program shows, once openbox has framed
+// it, by a real click on its button.
+class BoxCloser {
+public:
+    explicit BoxCloser(std::function<QAbstractButton*(QDialog&)> button = firstButton)
+    {
+        clock_.start();
+        QObject::connect(&look_, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // openbox gives the focus to a window it has placed and framed.
+            if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
+                if (clock_.elapsed() > shownDeadlineMs && box != nullptr) box->reject();
+                return;
+            }
+            look_.stop();
+            QApplication::processEvents();
+            QAbstractButton* shown = button(*box);
+            click(shown->mapToGlobal(shown->rect().center()));
+            clicked_ = true;
+        });
+        look_.start(20);
+    }
+    // Whether the box was clicked and is gone.
+    bool closed() const { return clicked_ && QApplication::activeModalWidget() == nullptr; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer look_;
+    bool clicked_ = false;
+};
+
 // Shows a box over the widget's window through the program's Qt runner and
-// closes it, once openbox has framed it, by a real click on its button;
-// whether it closed.
+// closes it by a real click on its button; whether it closed.
 bool boxClosedByClick(QWidget& over)
 {
-    bool clicked = false;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // openbox gives the focus to a window it has placed and framed.
-        if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
-            if (clock.elapsed() > shownDeadlineMs && box != nullptr) box->reject();
-            return;
-        }
-        look.stop();
-        QApplication::processEvents();
-        QAbstractButton* ok = box->findChild<QDialogButtonBox*>()->buttons().front();
-        click(ok->mapToGlobal(ok->rect().center()));
-        clicked = true;
-    });
-    look.start(20);
+    const BoxCloser closer;
     MessageBoxPrompt prompt;
     prompt.icon = QMessageBox::Critical;
     prompt.title = "激光雷达";
     prompt.text = "127.0.0.1:2368 处的激光雷达没有应答。";
     prompt.parent = &over;
     PromptRunner::current().askMessageBox(prompt);
-    return clicked && QApplication::activeModalWidget() == nullptr;
+    return closer.closed();
 }
 
 // Whether one real click on the button ran it; whatever it opened is refused.
@@ -170,6 +200,146 @@ std::string afterABoxOnItsClick(const std::string& label, QAbstractButton* butto
     return outcome(label, closed, *button);
 }
 
+// Whether a real right-click on the row and one real click on its menu's
+// item, which the row's own code runs, ran the item: done tells.
+bool oneMenuClickActs(QWidget& row, const QString& item, const std::function<bool()>& done)
+{
+    bool clicked = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // A menu the click left open is closed, so its own loop ends.
+        if (clock.elapsed() > shownDeadlineMs && menu != nullptr) menu->close();
+        if (clicked || menu == nullptr || !menu->isVisible()) return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != item) continue;
+            clicked = true;
+            QApplication::processEvents();
+            click(menu->mapToGlobal(menu->actionGeometry(action).center()));
+        }
+    });
+    look.start(20);
+    click(row.mapToGlobal(row.rect().center()), 3);
+    return QTest::qWaitFor([&] { return clicked && done(); }, shownDeadlineMs);
+}
+
+// The row's item as its menu shows it in the chosen language.
+QString lidarItem(const char* text)
+{
+    return QCoreApplication::translate("vemo::kairon::pilot_deck::LidarEntryView", text);
+}
+
+// Whether the row's status reads the text, in the chosen language.
+bool rowReads(const QWidget& row, const char* status)
+{
+    const QString text = QCoreApplication::translate("LidarEntryView", status);
+    for (QLabel* label : row.findChildren<QLabel*>())
+        if (label->text() == text) return true;
+    return false;
+}
+
+// The row again connected by its item (Connect, or Scan, which also shows
+// the scan live in its view), once it reads the status, or null.
+QWidget* reconnected(QWidget* row, const char* item = "Connect", const char* status = "Connected")
+{
+    if (row == nullptr) return nullptr;
+    for (QAction* action : row->findChildren<QAction*>())
+        if (action->text() == lidarItem(item)) action->trigger();
+    return QTest::qWaitFor([row, status] { return rowReads(*row, status); }, shownDeadlineMs) ? row : nullptr;
+}
+
+// Whether one click on the row's Disconnect, its menu opened by a right-click, disconnected the lidar.
+bool disconnectActs(QWidget& row)
+{
+    return oneMenuClickActs(*row.findChild<QLabel*>("DeviceName"), lidarItem("Disconnect"),
+                            [&] { return rowReads(row, "Disconnect"); });
+}
+
+// The row's window raised and active, as after the operator's click on it.
+bool activated(QWidget& row)
+{
+    QWidget& window = *row.window();
+    window.raise();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, shownDeadlineMs);
+}
+
+// The lidar row's Disconnect chosen from its menu by one click after a box over the row.
+std::string afterABoxOverTheLidarRow(const std::string& label, QWidget* row)
+{
+    if (row == nullptr) return label + ": the lidar never connected";
+    if (!activated(*row)) return label + ": the window never became active";
+    if (!boxClosedByClick(*row)) return label + ": the box did not close";
+    return label + (disconnectActs(*row) ? ": acted" : ": eaten");
+}
+
+// The same after the box that the row's own Reset asks, refused by a click on its Cancel.
+std::string afterTheLidarResetBox(const std::string& label, QWidget* row)
+{
+    if (row == nullptr) return label + ": the lidar never connected";
+    if (!activated(*row)) return label + ": the window never became active";
+    const BoxCloser closer([](QDialog& box) { return static_cast<QMessageBox&>(box).button(QMessageBox::Cancel); });
+    if (!oneMenuClickActs(*row->findChild<QLabel*>("DeviceName"), lidarItem("Reset"), [&] { return closer.closed(); }))
+        return label + ": the box did not close";
+    return label + (disconnectActs(*row) ? ": acted" : ": eaten");
+}
+
+// The same after the row's own IP Config dialog, refused by a click on its Cancel.
+std::string afterTheLidarAddressDialog(const std::string& label, QWidget* row)
+{
+    if (row == nullptr) return label + ": the lidar never connected";
+    if (!activated(*row)) return label + ": the window never became active";
+    QAbstractButton* tool = nullptr;
+    for (QAbstractButton* button : row->findChildren<QAbstractButton*>())
+        if (button->toolTip() == lidarItem("IP Config")) tool = button;
+    if (tool == nullptr || !tool->isVisible()) return label + ": no IP Config";
+    const BoxCloser closer([](QDialog& dialog) {
+        const QString cancel = QCoreApplication::translate("vemo::kairon::pilot_deck::LidarIPConfigDlg", "Cancel");
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == cancel) return button;
+        return firstButton(dialog);
+    });
+    click(tool->mapToGlobal(tool->rect().center()));
+    if (!QTest::qWaitFor([&] { return closer.closed(); }, shownDeadlineMs)) return label + ": the dialog did not close";
+    return label + (disconnectActs(*row) ? ": acted" : ": eaten");
+}
+
+// The connected robot's Disconnect button in the Robots panel's row, in
+// sight: the panel opens one row high at 1024 x 768, so it is made taller,
+// as the operator drags it. Null when there is none.
+QAbstractButton* robotRowDisconnect(NrvnPilotDeckMainWindow& window)
+{
+    const QString disconnect =
+        QCoreApplication::translate("vemo::kairon::pilot_deck::NrvnDeviceEntryView", "Disconnect");
+    for (auto* robots : window.findChildren<NrvnAutoDiscoveryWidget*>())
+        for (QTreeWidgetItemIterator at(robots); *at != nullptr; ++at) {
+            QWidget* row = robots->itemWidget(*at, 0);
+            auto* button = row ? row->findChild<QAbstractButton*>("ConnectButton") : nullptr;
+            if (button == nullptr || button->text() != disconnect || !button->isVisible()) continue;
+            for (QWidget* up = robots; up != nullptr; up = up->parentWidget())
+                if (auto* dock = qobject_cast<QDockWidget*>(up))
+                    window.resizeDocks({dock}, {window.height() / 2}, Qt::Vertical);
+            QTreeWidgetItem* item = *at;
+            const auto inSight = [robots, item, button] {
+                robots->scrollToItem(item, QAbstractItemView::PositionAtTop);
+                const QRect shown(button->mapTo(robots->viewport(), QPoint()), button->size());
+                return robots->viewport()->rect().contains(shown);
+            };
+            return QTest::qWaitFor(inSight, shownDeadlineMs) ? button : nullptr;
+        }
+    return nullptr;
+}
+
+// The robot row's Disconnect, clicked once after a box over the lidar row, as the operator met it.
+std::string afterALidarBox(const std::string& label, QWidget* lidarRow, QAbstractButton* button)
+{
+    if (lidarRow == nullptr || button == nullptr) return label + ": no lidar row or no button";
+    if (!activated(*button)) return label + ": the window never became active";
+    return outcome(label, boxClosedByClick(*lidarRow), *button);
+}
+
 class FirstClickAfterBoxZhTest : public SmallScreenTest {};
 
 TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_acts)
@@ -184,9 +354,12 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
     ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-FIRSTCLICK");
+    FakePeerProcess lidar(hooks.dataFolder + ".lidar", "PILOTDECK_FAKE_LIDAR", "--tcp", {"--model", "C1"});
+    ASSERT_TRUE(lidar.start()) << lidar.output().toStdString();
     std::vector<std::string> seen;
     hooks.windowShown = [&](NrvnPilotDeckMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
+            QWidget* const lidarRow = connectLidarByHand(window, *prompts, lidar.port());
             // The program's own runner, as the operator's program runs it.
             const auto scripted = PromptRunner::install(nullptr);
             seen.push_back(afterABoxOver("ribbon, no robot", shownRibbonButton(window)));
@@ -202,6 +375,13 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(
                     afterABoxOnAPressIn("ribbon, box on a press in the 3D view", shownMapView(window), shownRibbonButton(window)));
                 seen.push_back(afterABoxOnItsClick("ribbon, box on the button's click", shownRibbonButton(window)));
+                seen.push_back(afterTheLidarResetBox("lidar row's menu, disconnect after its reset box", lidarRow));
+                seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect", reconnected(lidarRow)));
+                seen.push_back(afterTheLidarAddressDialog("lidar row's menu, disconnect after its IP config dialog",
+                                                          reconnected(lidarRow)));
+                seen.push_back(afterABoxOverTheLidarRow("lidar row's menu, disconnect while it scans",
+                                                        reconnected(lidarRow, "Scan", "Scanning")));
+                saveScreenshot(window, "lidar_disconnected_after_a_box_zh");
                 window.showMapEditor();
                 NrvnMapEditorForm* editor = window.mapEditor();
                 auto* save = editor ? editor->findChild<QAbstractButton*>("btnSaveFile") : nullptr;
@@ -210,6 +390,10 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
                 seen.push_back(afterABoxOnItsClick(
                     "map editor, download, box on its click",
                     editor ? editor->findChild<QAbstractButton*>("btnDownloadFromKairon") : nullptr));
+                // Last: it takes the robot away.
+                seen.push_back(afterALidarBox("robot row, disconnect, after a lidar box", lidarRow,
+                                              robotRowDisconnect(window)));
+                saveScreenshot(window, "robot_disconnected_after_a_lidar_box_zh");
             } else {
                 seen.push_back("the robot's 3D view never came");
             }
@@ -221,8 +405,13 @@ TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_
     EXPECT_EQ(seen, (std::vector<std::string>{"ribbon, no robot: acted", "ribbon, 3D view live: acted",
                                               "ribbon, box on a press in the 3D view: acted",
                                               "ribbon, box on the button's click: acted",
+                                              "lidar row's menu, disconnect after its reset box: acted",
+                                              "lidar row's menu, disconnect: acted",
+                                              "lidar row's menu, disconnect after its IP config dialog: acted",
+                                              "lidar row's menu, disconnect while it scans: acted",
                                               "map editor, save to file: acted",
-                                              "map editor, download, box on its click: acted"}));
+                                              "map editor, download, box on its click: acted",
+                                              "robot row, disconnect, after a lidar box: acted"}));
 }
 
 } // namespace

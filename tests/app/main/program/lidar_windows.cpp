@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,12 @@ namespace vemo::kairon::pilot_deck::test {
 namespace {
 
 constexpr int deadlineMs = 20000;
+
+// The text as the frame grabber shows it in the chosen language.
+QString grabberText(const char* context, const char* text)
+{
+    return QCoreApplication::translate((QByteArray("vemo::kairon::pilot_deck::") + context).constData(), text);
+}
 
 // The window's name without the plug-in's namespace.
 QString shortName(const QWidget& window)
@@ -124,7 +131,7 @@ int connectByHand(QDialog& dialog, int lidarPort, const std::function<void(QWidg
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         note(dialog, shortName(dialog) + ": " + tabs->tabText(i));
-        if (tabs->tabText(i) != "Tcp Server") continue;
+        if (tabs->tabText(i) != grabberText("ManualConnectLidarDlg", "Tcp Server")) continue;
         server = i;
         saveWindow(dialog, "lidar_manual_connect_1024x768_tcp_server.png");
     }
@@ -133,14 +140,53 @@ int connectByHand(QDialog& dialog, int lidarPort, const std::function<void(QWidg
     QWidget& form = *tabs->currentWidget();
     form.findChild<QLineEdit*>("addressEdit")->setText("127.0.0.1");
     form.findChild<QLineEdit*>("portEdit")->setText(QString::number(lidarPort));
-    if (QPushButton* connect = childWhere<QPushButton>(
-            dialog, [](const QPushButton& button) { return button.text() == "Connect"; }))
+    const QString connectText = grabberText("ManualConnectLidarDlg", "Connect");
+    if (QPushButton* connect =
+            childWhere<QPushButton>(dialog, [&](const QPushButton& button) { return button.text() == connectText; }))
         connect->click();
     dialog.hide();
     return dialog.result();
 }
 
+// The Lidars panel, opened by its command; null when it never showed.
+QTreeWidget* openLidarsPanel(QWidget& mainWindow)
+{
+    if (const auto command = commandById("pilotdeck.plugin.framegrabber.command_lidars")) command->execute(nullptr);
+    QTreeWidget* panel = nullptr;
+    (void)QTest::qWaitFor([&] { return (panel = mainWindow.findChild<QTreeWidget*>("LidarsWidget")) != nullptr; },
+                          deadlineMs);
+    return panel;
+}
+
+// The panel's first row, chosen, once its lidar is connected; null when it never connected.
+QWidget* connectedFirstRow(QTreeWidget& panel)
+{
+    const auto status = [](const char* text) { return QCoreApplication::translate("LidarEntryView", text); };
+    if (!QTest::qWaitFor([&] { return panel.topLevelItemCount() > 0; }, deadlineMs)) return nullptr;
+    QTreeWidgetItem* row = panel.topLevelItem(0);
+    panel.setCurrentItem(row);
+    const QPointer<QWidget> entry = panel.itemWidget(row, 0);
+    if (entry.isNull()) return nullptr;
+    if (showsStatus(*entry, {status("Disconnect")}))
+        actionNamed(*entry, grabberText("LidarEntryView", "Connect"))->trigger();
+    const QStringList connected{status("Connected"), status("Scanning"), status("Stopped")};
+    if (!QTest::qWaitFor([&] { return !entry.isNull() && showsStatus(*entry, connected); }, deadlineMs))
+        return nullptr;
+    return entry;
+}
+
 } // namespace
+
+QWidget* connectLidarByHand(QWidget& mainWindow, ScriptedPromptRunner& prompts, int lidarPort)
+{
+    QTreeWidget* panel = openLidarsPanel(mainWindow);
+    if (panel == nullptr) return nullptr;
+    prompts.chooseMenuAction(grabberText("LidarsWidget", "Manual Connnect to Lidar..."));
+    const auto unnoted = [](QWidget&, const QString&) {};
+    prompts.actOnDialog([&](QDialog& dialog) { return connectByHand(dialog, lidarPort, unnoted); });
+    rightClick(*panel);
+    return connectedFirstRow(*panel);
+}
 
 std::vector<std::string> openLidarWindows(QWidget& mainWindow, ScriptedPromptRunner& prompts, int lidarPort,
                                           const WindowLook& look)
@@ -150,11 +196,8 @@ std::vector<std::string> openLidarWindows(QWidget& mainWindow, ScriptedPromptRun
         look(shown, name);
         seen.push_back(name.toStdString());
     };
-    if (const auto command = commandById("pilotdeck.plugin.framegrabber.command_lidars")) command->execute(nullptr);
-    QTreeWidget* panel = nullptr;
-    if (!QTest::qWaitFor([&] { return (panel = mainWindow.findChild<QTreeWidget*>("LidarsWidget")) != nullptr; },
-                         deadlineMs))
-        return seen;
+    QTreeWidget* panel = openLidarsPanel(mainWindow);
+    if (panel == nullptr) return seen;
 
     prompts.chooseMenuAction("Manual Connnect to Lidar...");
     prompts.actOnDialog([&](QDialog& dialog) { return connectByHand(dialog, lidarPort, note); });
@@ -163,14 +206,8 @@ std::vector<std::string> openLidarWindows(QWidget& mainWindow, ScriptedPromptRun
     lookAtNextDialog(prompts, note);
     rightClick(*panel);
 
-    if (!QTest::qWaitFor([&] { return panel->topLevelItemCount() > 0; }, deadlineMs)) return seen;
-    QTreeWidgetItem* row = panel->topLevelItem(0);
-    panel->setCurrentItem(row);
-    const QPointer<QWidget> entry = panel->itemWidget(row, 0);
+    const QPointer<QWidget> entry = connectedFirstRow(*panel);
     if (entry.isNull()) return seen;
-    if (showsStatus(*entry, {"Disconnect"})) actionNamed(*entry, "Connect")->trigger();
-    if (!QTest::qWaitFor([&] { return showsStatus(*entry, {"Connected", "Scanning", "Stopped"}); }, deadlineMs))
-        return seen;
 
     prompts.chooseMenuAction("Device Info Report...");
     lookAtNextDialog(prompts, note);

@@ -25,6 +25,11 @@ class ScriptedPromptRunner;
 // ("ManualConnectLidarDlg: Tcp Server").
 using WindowLook = std::function<void(QWidget&, const QString&)>;
 
+// The Lidars panel opened and the lidar connected on the manual connection
+// dialog's "Tcp Server" tab, in the chosen language; the lidar's row, chosen,
+// once it reads connected, or null.
+QWidget* connectLidarByHand(QWidget& mainWindow, ScriptedPromptRunner& prompts, int lidarPort);
+
 // The names of the windows looked at, in order.
 std::vector<std::string> openLidarWindows(QWidget& mainWindow, ScriptedPromptRunner& prompts, int lidarPort,
                                           const WindowLook& look);
