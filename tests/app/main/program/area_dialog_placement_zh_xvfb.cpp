@@ -40,13 +40,8 @@ class AreaDialogPlacementZhTest : public SmallScreenTest {};
 
 TEST_F(AreaDialogPlacementZhTest, the_elevator_add_dialog_opens_centred_over_the_map_window_as_its_transient_each_time)
 {
-    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-        const auto config = boost::dynamic_pointer_cast<IConfigManager>(
-            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
-        config->setValue("language", QString("zh"));
-        QTimer::singleShot(0, &window, [&window] { window.close(); });
-    };
-    ASSERT_EQ(run(), 0);
+    runOnceInChinese();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-ELEVATOR");

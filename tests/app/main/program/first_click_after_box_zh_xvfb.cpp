@@ -344,13 +344,8 @@ class FirstClickAfterBoxZhTest : public SmallScreenTest {};
 
 TEST_F(FirstClickAfterBoxZhTest, the_first_click_on_a_ribbon_button_after_a_box_acts)
 {
-    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-        const auto config = boost::dynamic_pointer_cast<IConfigManager>(
-            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
-        config->setValue("language", QString("zh"));
-        QTimer::singleShot(0, &window, [&window] { window.close(); });
-    };
-    ASSERT_EQ(run(), 0);
+    runOnceInChinese();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
 
     pilotdeck::test::SimulatedRobot robot(0, "SIM-FIRSTCLICK");

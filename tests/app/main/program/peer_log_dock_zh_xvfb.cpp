@@ -31,13 +31,8 @@ class PeerLogDockZhTest : public SmallScreenTest {};
 
 TEST_F(PeerLogDockZhTest, the_viewer_takes_a_third_of_the_window_and_all_the_workspace_leaves)
 {
-    hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-        const auto config = boost::dynamic_pointer_cast<IConfigManager>(
-            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
-        config->setValue("language", QString("zh"));
-        QTimer::singleShot(0, &window, [&window] { window.close(); });
-    };
-    ASSERT_EQ(run(), 0);
+    runOnceInChinese();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(linkShippedPlugins(hooks.dataFolder + "/plugins"), 19);
 
     // The robot's clock stands until the dock is up, then it logs eight lines at once.

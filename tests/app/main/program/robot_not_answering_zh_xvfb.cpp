@@ -131,18 +131,7 @@ struct Seen {
     std::vector<std::string> tabsBack;
 };
 
-class RobotNotAnsweringZhTest : public SmallScreenTest {
-protected:
-    // A first run that sets the language, for the next run to read.
-    void runOnceInChinese()
-    {
-        hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-            programConfig()->setValue("language", QString("zh"));
-            QTimer::singleShot(0, &window, [&window] { window.close(); });
-        };
-        ASSERT_EQ(run(), 0);
-    }
-};
+class RobotNotAnsweringZhTest : public SmallScreenTest {};
 
 TEST_F(RobotNotAnsweringZhTest, a_silent_robot_is_shown_not_answering_and_its_last_values_as_unknown)
 {

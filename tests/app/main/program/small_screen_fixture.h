@@ -6,12 +6,17 @@
 
 #include "main/program_entry.h"
 
+#include "context/application_context.h"
+#include "host_api/services/i_config_manager.h"
+#include "main/nrvn_pilot_deck_main_window.h"
+
 #include "support/app/scripted_prompt_runner.h"
 #include "support/temp_folder.h"
 #include "support/window_manager.h"
 #include "support/xvfb_server.h"
 
 #include <QByteArray>
+#include <QTimer>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -46,6 +51,17 @@ protected:
         char name[] = "pilotdeck";
         char* argv[] = {name, nullptr};
         return runPilotDeck(1, argv, hooks);
+    }
+    // A first run that chooses Chinese, for the next run to read.
+    void runOnceInChinese()
+    {
+        hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
+            const auto config = boost::dynamic_pointer_cast<IConfigManager>(
+                context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
+            config->setValue("language", QString("zh"));
+            QTimer::singleShot(0, &window, [&window] { window.close(); });
+        };
+        ASSERT_EQ(run(), 0);
     }
 
     const QByteArray display_ = qgetenv("DISPLAY");
