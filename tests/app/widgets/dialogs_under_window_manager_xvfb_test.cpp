@@ -7,6 +7,7 @@
 #include "main/nrvn_language_dlg.h"
 
 #include "program/desktop.h"
+#include "support/app/area_like_dialog.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/app/x_geometry.h"
@@ -73,24 +74,6 @@ QRect placeWhileUp(const std::function<void()>& ask, const std::function<void(QD
     return place;
 }
 
-// The room's area dialog as the areas plug-in makes it: without a parent.
-class ParentlessAreaDialog : public QDialog {
-public:
-    ParentlessAreaDialog()
-    {
-        setWindowTitle("Add Elevator Area");
-        auto* form = new QFormLayout(this);
-        form->addRow("Start:", new QLineEdit("1.7781,  -0.3347"));
-        form->addRow("End:", new QLineEdit("3.2424,  -2.0082"));
-        form->addRow("Width:", new QLineEdit("1.00 m"));
-        form->addRow("Elevator ID:", new QLineEdit);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        form->addRow(buttons);
-        resize(420, 330);
-    }
-};
-
 // A main window with a ribbon of tool buttons, at the size of a small laptop's
 // screen, under openbox for the test's length, every window kept on the
 // screen as the program keeps them.
@@ -150,7 +133,7 @@ TEST_F(DialogsUnderWindowManager, a_dialog_and_a_box_open_centred_over_their_win
     const auto escape = [](QDialog&) { pressKeys({"Escape"}); };
     std::vector<Opening> dialogs;
     for (int i = 0; i < openings; ++i) {
-        ParentlessAreaDialog dialog;
+        AreaLikeDialog dialog;
         dialogs.push_back({placeWhileUp([&] { QtPromptRunner().runDialog(dialog); }, escape), xGeometry(main)});
     }
     expectCentred(dialogs, "the area dialog");

@@ -6,6 +6,7 @@
 #include "host_api/widgets/qt_prompt_runner.h"
 
 #include "program/desktop.h"
+#include "support/app/area_like_dialog.h"
 #include "support/app/qt_printers.h"
 #include "support/app/screenshot.h"
 #include "support/app/transient_for.h"
@@ -151,24 +152,6 @@ TEST_F(QtPromptRunnerPlacement, a_box_opens_centred_over_the_window_it_belongs_t
         expectCentredOver(box.frame, *c.over, c.label);
     }
 }
-
-// A dialog of the program's own, as the area dialogs: made with the parent
-// its caller has, or none.
-class AreaLikeDialog : public QDialog {
-public:
-    explicit AreaLikeDialog(QWidget* parent) : QDialog(parent)
-    {
-        setWindowTitle("Add Elevator Area");
-        auto* form = new QFormLayout(this);
-        form->addRow("Start:", new QLineEdit("1.7781,  -0.3347"));
-        form->addRow("End:", new QLineEdit("3.2424,  -2.0082"));
-        form->addRow("Width:", new QLineEdit("1.00 m"));
-        form->addRow("Elevator ID:", new QLineEdit);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        form->addRow(buttons);
-        resize(420, 330);
-    }
-};
 
 TEST_F(QtPromptRunnerPlacement, a_dialog_opens_centred_over_the_window_it_belongs_to_as_its_transient)
 {
