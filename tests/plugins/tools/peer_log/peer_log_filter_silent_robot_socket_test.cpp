@@ -15,7 +15,9 @@
 #include "tools/peer_log/robot_log_config_widget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,51 @@ TEST_F(PeerLogFilterSilentRobotTest, a_read_the_robot_leaves_unanswered_holds_no
         picture(*form, std::string("peer_log_filter_zh_not_read_") + row.name + "_robot");
         robot_.simulated().resumeAnswering();
     }
+}
+
+TEST_F(PeerLogFilterSilentRobotTest, a_page_read_keeps_its_settings_when_a_later_read_or_update_goes_unanswered)
+{
+    ASSERT_TRUE(connected_);
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    const auto form = std::make_unique<log_view::NrvnFilterForm>(plugin, &viewer());
+    pilotdeck::test::GuiThreadHold hold;
+    const auto wait = pilotdeck::test::schedule::withMargin(answerWait);
+    ASSERT_TRUE(hold.serveUntil([&] { return form->tabs()->count() == 4; }, wait)) << "the robot answered";
+    log_view::RobotLogConfigWidget& page = *form->robotPage();
+    const QLabel& note = *form->robotNote();
+    EXPECT_TRUE(note.isHidden());
+    auto& get = *page.findChild<QPushButton*>("Get Config");
+    auto& update = *page.findChild<QPushButton*>("Update Config");
+    const struct Step {
+        const char* name;
+        QPushButton& button;
+        bool killed;
+        std::string said;
+    } steps[] = {
+        {"get, frozen", get, false, "未读取到机器人 FAKE-ROBOT-1 的日志发布设置。\n机器人未及时响应"},
+        {"update, killed", update, true, "机器人 FAKE-ROBOT-1 未确认日志发布设置。\n与机器人的连接已断开。"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(freeze());
+        pilotdeck::test::GuiThreadHold asking;
+        step.button.click();
+        EXPECT_FALSE(get.isEnabled() || update.isEnabled()) << "one request at a time";
+        EXPECT_FALSE(note.isHidden());
+        if (step.killed) robot_.simulated().kill();
+        ASSERT_TRUE(asking.serveUntil([&] { return !page.busy(); }, wait));
+        EXPECT_LT(asking.longest().count(), 100) << "milliseconds the GUI thread served no timer";
+        EXPECT_EQ(note.text().toStdString(), step.said);
+        EXPECT_EQ(form->robotPage(), &page) << "what was read stays";
+        EXPECT_EQ(form->tabs()->count(), 4);
+        EXPECT_EQ(page.findChild<QComboBox*>("topic")->currentText().toStdString(), "onlineslam/log_message");
+        EXPECT_TRUE(get.isEnabled() && update.isEnabled());
+        robot_.simulated().resumeAnswering();
+    }
+    form->tabs()->setCurrentIndex(3);
+    picture(*form, "peer_log_filter_zh_update_robot_killed");
 }
 
 } // namespace
