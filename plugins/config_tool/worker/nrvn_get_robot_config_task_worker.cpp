@@ -1,6 +1,7 @@
 #include "config_tool/worker/nrvn_get_robot_config_task_worker.h"
 
 #include "config_tool/plugin/config_tool_plugin.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/controller/controller.h"
 #include "host_api/services/i_robot.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -145,7 +146,8 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
                 message = tr("canceled");
                 return false;
             }
-            if (controller_ && !controller_->isConnected()) {
+            // A robot that went with the request failed it: that failure is said.
+            if (controller_ && !controller_->isConnected() && !pendingResult_.is_ready()) {
                 message = askedRobot_(tr("disconnected"));
                 return false;
             }
@@ -155,6 +157,12 @@ bool NrvnGetRobotConfigTaskWorker::waitForResult(QString& message, unsigned wait
         return false;
     } catch (const robot_platforms::OperationFailException&) {
         message = askedRobot_(tr("operation failed"));
+        return false;
+    } catch (const std::exception& error) {
+        message = tr("exception when performing");
+        if (isConnectionLoss(error))
+            message += QLatin1Char('\n') + requestFailureText(error).sentence;
+        message = askedRobot_(message);
         return false;
     } catch (...) {
         message = askedRobot_(tr("exception when performing"));
@@ -177,8 +185,11 @@ void NrvnGetRobotConfigTaskWorker::onErrorOccurs_(const QString& log, const QStr
     if (warning.isEmpty())
         return;
     *running_ = false;
-    if (const auto main = plugin_->getPilotDeckMain())
+    if (const auto main = plugin_->getPilotDeckMain()) {
+        // The step is over: only the outcome stays.
+        main->setProgressStatus(std::string());
         main->setProgressError(warning.toStdString());
+    }
 }
 
 void NrvnGetRobotConfigTaskWorker::onReport_(const QString& status, int progress)

@@ -5,6 +5,7 @@
 #include "tools/peer_log/nrvn_peer_log_form.h"
 #include "tools/peer_log/peer_log_levels.h"
 #include "tools/peer_log/robot_log_config_widget.h"
+#include "host_api/widgets/failure_label.h"
 #include "host_api/widgets/prompt_runner.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -87,12 +89,13 @@ NrvnFilterForm::NrvnFilterForm(boost::shared_ptr<PeerLogPlugin> plugin, NrvnPeer
     tabs_->addTab(page(excludePage), tr("Exclude"));
 
     robotPage_ = new RobotLogConfigWidget(plugin_, this);
-    if (robotPage_->loaded()) {
-        tabs_->addTab(robotPage_, tr("Onlineslam"));
-    } else {
-        delete robotPage_;
-        robotPage_ = nullptr;
-    }
+    robotNote_ = new QLabel(this);
+    robotNote_->setObjectName("robotNote");
+    robotNote_->setWordWrap(true);
+    robotNote_->setTextFormat(Qt::PlainText);
+    onRobotPageChanged();
+    if (robotPage_)
+        connect(robotPage_, &RobotLogConfigWidget::requestChanged, this, &NrvnFilterForm::onRobotPageChanged);
 
     auto* ok = new QPushButton(tr("Ok"));
     auto* cancel = new QPushButton(tr("Cancel"));
@@ -104,6 +107,7 @@ NrvnFilterForm::NrvnFilterForm(boost::shared_ptr<PeerLogPlugin> plugin, NrvnPeer
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
+    layout->addWidget(robotNote_);
     layout->addLayout(buttons);
     setWindowTitle(tr("Onlineslam Log"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -123,6 +127,29 @@ NrvnFilterForm::NrvnFilterForm(boost::shared_ptr<PeerLogPlugin> plugin, NrvnPeer
     connect(addToInclude, &QAction::triggered, this, &NrvnFilterForm::onAddToIncludeClicked);
 
     initialiseFromViewer();
+}
+
+void NrvnFilterForm::onRobotPageChanged()
+{
+    if (!robotPage_) return;
+    const bool dropped = !robotPage_->loaded() && !robotPage_->busy();
+    if (robotPage_->loaded() && tabs_->indexOf(robotPage_) < 0) tabs_->addTab(robotPage_, tr("Onlineslam"));
+    // Not among the tabs while first read: no part of it shows.
+    if (tabs_->indexOf(robotPage_) < 0) robotPage_->hide();
+    if (robotPage_->saidFailure()) {
+        showFailureLabel(*robotNote_, robotPage_->said(), robotPage_->saidDetails());
+        robotNote_->setStyleSheet("QLabel { color: red; }");
+    } else {
+        robotNote_->setText(robotPage_->said());
+        robotNote_->setToolTip(QString());
+        robotNote_->setStyleSheet(QString());
+    }
+    robotNote_->setVisible(!robotPage_->said().isEmpty());
+    if (dropped) {
+        // Its own signal may be running: it goes once that has returned.
+        robotPage_->deleteLater();
+        robotPage_ = nullptr;
+    }
 }
 
 void NrvnFilterForm::initialiseFromViewer()

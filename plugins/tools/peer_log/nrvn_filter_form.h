@@ -1,7 +1,8 @@
 // The "Onlineslam Log" dialog behind the viewer's "Filter setting": the levels
 // shown, the sources included and excluded, and as a fourth page the robot's
-// own log publishing (only when the robot's configuration can be read). "Ok"
-// writes the three values to the viewer. Run through the prompt runner. GUI thread.
+// own log publishing (only once the robot's configuration was read; a note
+// says while it is read and when it was not). "Ok" writes the three values to
+// the viewer. Run through the prompt runner. GUI thread.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <boost/shared_ptr.hpp>
 
 class QCheckBox;
+class QLabel;
 class QListView;
 class QMenu;
 class QStandardItemModel;
@@ -37,8 +39,11 @@ public:
     NrvnListView* excludeList() const { return excludeList_; }
     QCheckBox* allBox() const { return all_; }
     NrvnLineEdit* excludeEntry() const { return excludeEntry_; }
-    // Null when the robot's configuration could not be read.
+    // Null when the robot's configuration could not be read; not among the
+    // tabs while it is first read.
     RobotLogConfigWidget* robotPage() const { return robotPage_; }
+    // What the dialog says of the robot's own settings; hidden when all is well.
+    QLabel* robotNote() const { return robotNote_; }
 
 public slots:
     void onIncludeSourcesClicked(QModelIndex index);
@@ -49,6 +54,9 @@ public slots:
     void onIncludeSourceMenu(const QPoint& position);
     void onCopyMenuClicked(bool checked);
     void onAddToIncludeClicked(bool checked);
+
+private slots:
+    void onRobotPageChanged();
 
 private:
     void initialiseFromViewer();
@@ -65,6 +73,7 @@ private:
     QCheckBox* all_ = nullptr;
     NrvnLineEdit* excludeEntry_ = nullptr;
     RobotLogConfigWidget* robotPage_ = nullptr;
+    QLabel* robotNote_ = nullptr;
     QMenu* menu_ = nullptr;
 };
 

@@ -38,7 +38,7 @@ void PeerLogPluginSignalAgent::afterPeerLogFormClose()
 
 PeerLogPlugin::PeerLogPlugin()
     : PluginLifecycle("pilotdeck.plugin.peer_log", "Kairon Peer Log"), signalAgent_(this),
-      waitPolicy_(std::make_shared<plugin::RobotWaitPolicy>()), clock_(std::make_shared<AutoSaveClock>())
+      clock_(std::make_shared<AutoSaveClock>())
 {
 }
 
@@ -52,6 +52,13 @@ std::shared_ptr<robot_platforms::kairon::ctrl::Controller> PeerLogPlugin::getRob
     const auto manager = findService<IRobotManager>();
     const auto robot = manager ? manager->getSelectedRobot() : nullptr;
     return robot ? robot->getController() : nullptr;
+}
+
+QString PeerLogPlugin::robotName() const
+{
+    const auto manager = findService<IRobotManager>();
+    const auto robot = manager ? manager->getSelectedRobot() : nullptr;
+    return robot ? QString::fromStdString(robot->getName()) : QString();
 }
 
 boost::shared_ptr<IPilotDeckMain> PeerLogPlugin::getPilotDeckMain() const
@@ -148,6 +155,8 @@ void PeerLogPlugin::onRobotDisconnected(const boost::shared_ptr<IRobot>& robot)
     // controller's proxy keeps calling into the plug-in.
     unsubscribe(robot ? robot->getController() : nullptr);
     backlog_.reset();
+    // No frame may come while no robot is connected: the note goes now.
+    if (viewer_) viewer_->showBehindRobot(false);
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
         pending_.clear();

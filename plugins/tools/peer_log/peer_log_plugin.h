@@ -11,16 +11,17 @@
 
 #include "host_api/controller/i_robot_diagnosis_proxy.h"
 #include "framework/plugin_lifecycle.h"
-#include "framework/robot_wait_policy.h"
 #include "system/util/diagnosis/log_data.h"
 #include "tools/log_widgets/log_file_bytes.h"
 #include "tools/peer_log/peer_log_backlog.h"
 #include "tools/peer_log/peer_log_plugin_signal_agent.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <boost/shared_ptr.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -63,9 +64,12 @@ public:
     bool hasWorkspace() const;
     PeerLogPluginSignalAgent& signalAgent() { return signalAgent_; }
     const system::util::Logger& log() const { return logger(); }
-    // How the robot log editor waits for the robot.
-    const std::shared_ptr<plugin::RobotWaitPolicy>& waitPolicy() const { return waitPolicy_; }
-    void setWaitPolicy(std::shared_ptr<plugin::RobotWaitPolicy> policy) { waitPolicy_ = std::move(policy); }
+    // The selected robot's name, for the words of a failure; empty without one.
+    QString robotName() const;
+    // How long the robot log editor follows one request to the robot, about
+    // the controller's own time-out; tests shorten it.
+    std::chrono::milliseconds robotAnswerWait() const { return robotAnswerWait_; }
+    void setRobotAnswerWait(std::chrono::milliseconds wait) { robotAnswerWait_ = wait; }
     // What names new auto-save files; tests put in a fixed one.
     const std::shared_ptr<const AutoSaveClock>& autoSaveClock() const { return clock_; }
     void setAutoSaveClock(std::shared_ptr<const AutoSaveClock> clock) { clock_ = std::move(clock); }
@@ -106,7 +110,7 @@ private:
 
     PeerLogPluginSignalAgent signalAgent_;
     boost::shared_ptr<PeerLogCmd> command_;
-    std::shared_ptr<plugin::RobotWaitPolicy> waitPolicy_;
+    std::chrono::milliseconds robotAnswerWait_{15000};
     std::shared_ptr<const AutoSaveClock> clock_;
     std::string autoSaveRoot_;
     std::uint64_t maxLoadFileBytes_ = log_view::defaultMaxLogFileBytes;

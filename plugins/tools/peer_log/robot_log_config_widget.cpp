@@ -1,7 +1,10 @@
 #include "tools/peer_log/robot_log_config_widget.h"
 
-#include "host_api/controller/controller.h"
+#include "host_api/commands/failure_text.h"
+#include "host_api/commands/request_follower.h"
+#include "host_api/commands/robot_answer_wait.h"
 #include "tools/peer_log/peer_log_plugin.h"
+#include "tools/peer_log/robot_answer_follow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,28 +21,7 @@
 namespace vemo::kairon::pilot_deck::log_view {
 namespace {
 
-// Rounds while the robot stays connected, up to about the controller's own time-out.
-const plugin::WaitRounds robotConfigRounds{100, std::chrono::milliseconds(150)};
 const std::array<const char*, 5> levelWords = {"debug", "info", "warn", "error", "fatal"};
-
-template <typename T>
-bool waitFor(PeerLogPlugin& plugin, const std::shared_ptr<robot_platforms::kairon::ctrl::Controller>& controller,
-             const boost::shared_future<T>& future, const char* what, T& value)
-{
-    const auto outcome = plugin.waitPolicy()->wait(future, robotConfigRounds,
-                                                   [controller] { return controller->isConnected(); });
-    if (outcome != plugin::WaitOutcome::ready) {
-        plugin.log().warn("%s: no answer from the robot", what);
-        return false;
-    }
-    try {
-        value = future.get();
-        return true;
-    } catch (const std::exception& e) {
-        plugin.log().warn("%s failed: %s", what, e.what());
-        return false;
-    }
-}
 
 QStringList linesOf(const std::vector<std::string>& sources)
 {
@@ -60,18 +42,21 @@ std::vector<std::string> sourcesOf(const QPlainTextEdit& field)
 RobotLogConfigWidget::RobotLogConfigWidget(boost::shared_ptr<PeerLogPlugin> plugin, QWidget* parent)
     : QWidget(parent), plugin_(std::move(plugin))
 {
-    loaded_ = readLogPublishers();
-    if (!loaded_) return;
+    readLogPublishers();
+}
+
+void RobotLogConfigWidget::buildWidgets()
+{
     setStyleSheet("QPlainTextEdit { background: rgb(64, 64, 64); selection-background-color: rgb(96, 96, 96); }");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    auto* get = new QPushButton(tr("Get Config"));
-    auto* update = new QPushButton(tr("Update Config"));
-    get->setObjectName("Get Config");
-    update->setObjectName("Update Config");
-    buttons->addWidget(get);
-    buttons->addWidget(update);
+    get_ = new QPushButton(tr("Get Config"));
+    update_ = new QPushButton(tr("Update Config"));
+    get_->setObjectName("Get Config");
+    update_->setObjectName("Update Config");
+    buttons->addWidget(get_);
+    buttons->addWidget(update_);
     buttons->addStretch();
     layout->addLayout(buttons);
     auto* grid = new QGridLayout;
@@ -93,8 +78,8 @@ RobotLogConfigWidget::RobotLogConfigWidget(boost::shared_ptr<PeerLogPlugin> plug
     grid->addWidget(new QLabel(tr("Exclude")), 3, 0);
     grid->addWidget(exclude_, 3, 1);
     layout->addLayout(grid);
-    connect(get, &QPushButton::clicked, this, &RobotLogConfigWidget::onBtnGetConfigClicked_);
-    connect(update, &QPushButton::clicked, this, &RobotLogConfigWidget::onBtnUpdateConfigClicked_);
+    connect(get_, &QPushButton::clicked, this, &RobotLogConfigWidget::onBtnGetConfigClicked_);
+    connect(update_, &QPushButton::clicked, this, &RobotLogConfigWidget::onBtnUpdateConfigClicked_);
     fillTopics();
     connect(topic_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RobotLogConfigWidget::onTopicIndexChanged_);
@@ -112,26 +97,100 @@ void RobotLogConfigWidget::fillTopics()
 bool RobotLogConfigWidget::readLogPublishers()
 {
     const auto controller = plugin_->getRobotController();
-    if (!controller) return false;
-    std::string text;
-    if (!waitFor(*plugin_, controller, controller->getRobotConfig(), "get robot config", text)) return false;
-    if (!parseLogPublishers(text, holder_, publishers_)) {
-        plugin_->log().warn("robot config is no JSON object");
+    robot_ = plugin_->robotName();
+    if (!controller) {
+        end(true, tr("No robot is connected: the robot's log publishing settings were not read."), {});
         return false;
     }
-    return true;
+    start(tr("Reading the log publishing settings of robot %1...").arg(robot_));
+    followRobotAnswer<std::string>(
+        this, controller, controller->getRobotConfig(), plugin_->robotAnswerWait(),
+        [this](const std::string& text) { onConfigRead(text); },
+        [this](const std::exception& error) { onReadFailed(requestFailureText(error).sentence, error.what()); });
+    return busy_ || !failed_;
+}
+
+void RobotLogConfigWidget::onConfigRead(const std::string& text)
+{
+    if (!parseLogPublishers(text, holder_, publishers_)) {
+        onReadFailed(tr("Its answer is no configuration."), "robot config is no JSON object");
+        return;
+    }
+    if (!loaded_) {
+        loaded_ = true;
+        buildWidgets();
+    } else {
+        fillTopics();
+        onTopicIndexChanged_(0);
+    }
+    end(false, {}, {});
+}
+
+void RobotLogConfigWidget::onReadFailed(const QString& cause, const std::string& details)
+{
+    plugin_->log().warn("get robot config failed: %s", details.c_str());
+    // A page already shown keeps what was read before.
+    if (loaded_) {
+        fillTopics();
+        onTopicIndexChanged_(0);
+    }
+    end(true, tr("The log publishing settings of robot %1 were not read.").arg(robot_) + '\n' + cause, details);
 }
 
 bool RobotLogConfigWidget::writeLogPublishers()
 {
     const auto controller = plugin_->getRobotController();
-    if (!controller) return false;
-    bool done = false;
-    if (!waitFor(*plugin_, controller, controller->updateRobotConfig(logPublishersUpdate(holder_, publishers_)),
-                 "update robot config", done))
+    robot_ = plugin_->robotName();
+    if (!controller) {
+        end(true, tr("No robot is connected: the log publishing settings were not sent."), {});
         return false;
-    if (!done) plugin_->log().warn("update robot config refused");
-    return done;
+    }
+    start(tr("Sending the log publishing settings to robot %1...").arg(robot_));
+    followRobotAnswer<bool>(
+        this, controller, controller->updateRobotConfig(logPublishersUpdate(holder_, publishers_)),
+        plugin_->robotAnswerWait(), [this](bool done) { onUpdateAnswered(done); },
+        [this](const std::exception& error) { onUpdateFailed(error); });
+    return busy_ || !failed_;
+}
+
+void RobotLogConfigWidget::onUpdateAnswered(bool done)
+{
+    if (done) {
+        end(false, {}, {});
+        return;
+    }
+    plugin_->log().warn("update robot config refused");
+    end(true, tr("Robot %1 refused the log publishing settings.").arg(robot_), "refused");
+}
+
+void RobotLogConfigWidget::onUpdateFailed(const std::exception& error)
+{
+    plugin_->log().warn("update robot config failed: %s", error.what());
+    const FailureText cause = isConnectionLoss(error) ? requestFailureText(error) : changeFailureText(error);
+    end(true, tr("Robot %1 did not confirm the log publishing settings.").arg(robot_) + '\n' + cause.sentence,
+        error.what());
+}
+
+void RobotLogConfigWidget::start(const QString& sentence)
+{
+    busy_ = true;
+    failed_ = false;
+    said_ = sentence;
+    details_.clear();
+    if (get_) get_->setEnabled(false);
+    if (update_) update_->setEnabled(false);
+    emit requestChanged();
+}
+
+void RobotLogConfigWidget::end(bool failed, const QString& sentence, const std::string& details)
+{
+    busy_ = false;
+    failed_ = failed;
+    said_ = sentence;
+    details_ = QString::fromStdString(details);
+    if (get_) get_->setEnabled(true);
+    if (update_) update_->setEnabled(true);
+    emit requestChanged();
 }
 
 void RobotLogConfigWidget::onTopicIndexChanged_(int index)
@@ -147,9 +206,8 @@ void RobotLogConfigWidget::onTopicIndexChanged_(int index)
 
 void RobotLogConfigWidget::onBtnGetConfigClicked_()
 {
+    // The box is refilled when the answer has come, or been given up.
     readLogPublishers();
-    fillTopics();
-    onTopicIndexChanged_(0);
 }
 
 void RobotLogConfigWidget::onBtnUpdateConfigClicked_()

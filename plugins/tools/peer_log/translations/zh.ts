@@ -236,5 +236,37 @@ Filter name: &quot;%2&quot;</source>
         <source>Exclude</source>
         <translation>排除</translation>
     </message>
+    <message>
+        <source>No robot is connected: the robot's log publishing settings were not read.</source>
+        <translation>未连接机器人：未读取机器人的日志发布设置。</translation>
+    </message>
+    <message>
+        <source>Reading the log publishing settings of robot %1...</source>
+        <translation>正在读取机器人 %1 的日志发布设置...</translation>
+    </message>
+    <message>
+        <source>Its answer is no configuration.</source>
+        <translation>其应答不是配置。</translation>
+    </message>
+    <message>
+        <source>The log publishing settings of robot %1 were not read.</source>
+        <translation>未读取到机器人 %1 的日志发布设置。</translation>
+    </message>
+    <message>
+        <source>No robot is connected: the log publishing settings were not sent.</source>
+        <translation>未连接机器人：未发送日志发布设置。</translation>
+    </message>
+    <message>
+        <source>Sending the log publishing settings to robot %1...</source>
+        <translation>正在向机器人 %1 发送日志发布设置...</translation>
+    </message>
+    <message>
+        <source>Robot %1 refused the log publishing settings.</source>
+        <translation>机器人 %1 拒绝了日志发布设置。</translation>
+    </message>
+    <message>
+        <source>Robot %1 did not confirm the log publishing settings.</source>
+        <translation>机器人 %1 未确认日志发布设置。</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_robot_manager.h"
 #include "support/app/fake_workspace.h"
-#include "support/app/instant_wait_policy.h"
 #include "support/app/qt_printers.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/default_log_capture.h"
@@ -70,7 +69,6 @@ protected:
         EXPECT_TRUE(context->startAllServices());
         plugin->setAutoSaveClock(std::make_shared<FixedClock>());
         plugin->setAutoSaveRoot(folder.file("log"));
-        plugin->setWaitPolicy(waits);
     }
     ~PeerLogFixture() override
     {
@@ -182,7 +180,6 @@ protected:
     boost::shared_ptr<FakePilotDeckMain> main = boost::make_shared<FakePilotDeckMain>();
     boost::shared_ptr<ConfigManagerService> config = ConfigManagerService::create();
     boost::shared_ptr<FakeWorkspace> workspace = boost::make_shared<FakeWorkspace>();
-    std::shared_ptr<InstantWaitPolicy> waits = std::make_shared<InstantWaitPolicy>();
     boost::shared_ptr<log_view::PeerLogPlugin> plugin = boost::make_shared<log_view::PeerLogPlugin>();
     boost::shared_ptr<FakePluginHost> pluginHost = boost::make_shared<FakePluginHost>(context);
 };

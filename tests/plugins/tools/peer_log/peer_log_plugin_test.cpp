@@ -167,7 +167,7 @@ TEST_F(PeerLogPluginTest, the_viewer_says_it_is_behind_while_reads_come_back_ful
     }
 }
 
-TEST_F(PeerLogPluginTest, a_disconnect_forgets_the_flood_that_was_being_read)
+TEST_F(PeerLogPluginTest, a_disconnect_forgets_the_flood_that_was_being_read_and_its_note_goes_at_once)
 {
     auto& shown = viewer();
     queueFlood(500);
@@ -176,7 +176,10 @@ TEST_F(PeerLogPluginTest, a_disconnect_forgets_the_flood_that_was_being_read)
         frame();
     }
     ASSERT_TRUE(plugin->behindRobot());
+    ASSERT_FALSE(shown.behindRobotNote()->isHidden());
     robots->robotDisconnectedEvent().fire(robots->connectRobot());
+    // No frame comes while no robot is connected: the note goes with the robot.
+    EXPECT_TRUE(shown.behindRobotNote()->isHidden());
     frame();
     EXPECT_FALSE(plugin->behindRobot());
     EXPECT_TRUE(shown.behindRobotNote()->isHidden());

@@ -507,5 +507,29 @@ TEST_F(PeerLogViewerTest, screenshot_of_a_chinese_viewer_behind_a_flooding_robot
     EXPECT_GE(contrast.ratio, readableContrast) << contrast.text;
 }
 
+TEST_F(PeerLogViewerTest, screenshot_of_a_chinese_viewer_whose_flooding_robot_disconnected)
+{
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.peer_log");
+    ASSERT_TRUE(chinese.loaded());
+    auto& form = viewer();
+    queueFlood(400);
+    for (int read = 0; read < 3; ++read) {
+        ASSERT_TRUE(poll(proxy()));
+        frame();
+    }
+    ASSERT_FALSE(form.behindRobotNote()->isHidden());
+    robots->robotDisconnectedEvent().fire(robots->connectRobot());
+    EXPECT_TRUE(form.behindRobotNote()->isHidden()) << "no robot is left to read";
+    EXPECT_EQ(form.localTable()->rowCount(), 150) << "the rows read stay";
+    const ProgramStyleSheet look;
+    DockedForm docked(form);
+    docked.dock().resize(1024, 768);
+    form.localTable()->setColumnWidth(0, 200);
+    docked.dock().show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(saveScreenshot(docked.dock(), "peer_log_zh_after_disconnect").empty());
+}
+
 } // namespace
 } // namespace vemo::kairon::pilot_deck::test
