@@ -26,17 +26,22 @@ void ConnectedCardReach::revealChosen()
     if (row == nullptr) return;
     if (row->parent() != nullptr) row->parent()->setExpanded(true);
     list_.setCurrentItem(row);
-    revealLater();
+    revealLater(true);
 }
 
 bool ConnectedCardReach::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &list_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) revealLater();
+    if (watched == &list_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        revealLater(event->type() == QEvent::Show);
     return QObject::eventFilter(watched, event);
 }
 
-void ConnectedCardReach::revealLater()
+void ConnectedCardReach::revealLater(bool grow)
 {
+    if (grow && !growing_) {
+        growing_ = true;
+        shownBeforeGrowing_ = -1;
+    }
     if (revealQueued_) return;
     revealQueued_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -49,11 +54,19 @@ void ConnectedCardReach::reveal()
 {
     QTreeWidgetItem* row = connectedRow_();
     // A row the operator has left since is not taken back.
-    if (row == nullptr || row != list_.currentItem() || !list_.isVisible()) return;
+    if (row == nullptr || row != list_.currentItem() || !list_.isVisible()) {
+        growing_ = false;
+        return;
+    }
     if (row->parent() != nullptr && !row->parent()->isExpanded()) row->parent()->setExpanded(true);
     const int card = list_.visualItemRect(row).height();
-    const int missing = card - list_.viewport()->height();
-    if (missing > 0) growDock(missing);
+    const int shown = list_.viewport()->height();
+    // The window hands a dock its new height in steps: each resize asks again.
+    growing_ = growing_ && card > shown && shown != shownBeforeGrowing_;
+    if (growing_) {
+        shownBeforeGrowing_ = shown;
+        growDock(card - shown);
+    }
     // Still too low: its foot, with the button, is what shows.
     const bool fits = card <= list_.viewport()->height();
     list_.scrollToItem(row, fits ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtBottom);
