@@ -155,22 +155,26 @@ TEST_F(RobotsPanelScreenshotTest, the_connected_cards_disconnect_stays_in_sight_
     controllers->script({0, "", "SN-1"});
     manager->connectToRobotByInputIP(1782, "127.0.0.1");
     ASSERT_TRUE(waitFor("connectedEvent SN-1"));
-    NrvnDeviceEntryView* card = list->entryOf(list->historyCategory()->child(2));
-    auto* button = card->findChild<QPushButton*>("ConnectButton");
+    QTreeWidgetItem* row = list->historyCategory()->child(2);
+    auto* button = list->entryOf(row)->findChild<QPushButton*>("ConnectButton");
     const auto inSight = [&] {
         const QRect shown(button->mapTo(list->viewport(), QPoint(0, 0)), button->size());
         return button->isVisible() && list->viewport()->rect().contains(shown);
     };
-    const auto wholeCard = [&] { return list->viewport()->height() >= card->height(); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inSight() && wholeCard(); }, 2000))
-        << "the list shows " << list->viewport()->height() << " of the card's " << card->height() << " pixels";
+    const auto card = [&] { return list->visualItemRect(row).height(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inSight() && list->viewport()->height() >= card(); }, 2000))
+        << "the list shows " << list->viewport()->height() << " of the card's " << card() << " pixels";
     EXPECT_FALSE(saveScreenshot(window, "robots_connected_card_under_another_dock").empty());
 
-    const int dragged = card->height() / 2;
+    const int dragged = card() / 2;
     window.resizeDocks({dock}, {dragged}, Qt::Vertical);
-    EXPECT_TRUE(QTest::qWaitFor(inSight, 2000)) << "the Disconnect left the list's shown area";
-    QApplication::processEvents();
-    EXPECT_LT(dock->height(), card->height()) << "the dock grew back to " << dock->height();
+    // Each pass of the loop carries the layout one step: a resize, the list's answer, the window's layout.
+    for (int pass = 0; pass < 20; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(inSight()) << "the Disconnect left the list's shown area";
+    EXPECT_LT(dock->height(), card()) << "the dock grew back to " << dock->height();
 }
 
 } // namespace
