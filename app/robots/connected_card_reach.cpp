@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace vemo::kairon::pilot_deck {
 
 ConnectedCardReach::ConnectedCardReach(QTreeWidget& list, std::function<QTreeWidgetItem*()> connectedRow)
