@@ -1,6 +1,7 @@
 #include "robots/nrvn_auto_discovery_widget.h"
 
 #include "robots/connect_failure_text.h"
+#include "robots/connected_card_reach.h"
 
 #include "context/application_context.h"
 #include "host_api/robots/bonjour_service_browser.h"
@@ -120,6 +121,7 @@ NrvnAutoDiscoveryWidget::NrvnAutoDiscoveryWidget(QWidget* mainWindow, QWidget* p
     setItemWidget(localCategory(), 0, new NrvnRobotCategory(tr("Local")));
     setItemWidget(historyCategory(), 0, new NrvnRobotCategory(tr("Manual Connecting History")));
 
+    reach_ = new ConnectedCardReach(*this, [this] { return rowOf(currentEntry_); });
     browser_->browse(serviceType);
     loadRememberedRobots();
 }
@@ -388,6 +390,7 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
             if (currentEntry_) {
                 currentEntry_->setConnected(true);
                 currentEntry_->setRobotId(robotId);
+                reach_->revealChosen();
             }
         } else {
             QString name = QString::fromStdString(connInfo.host);
@@ -416,6 +419,7 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
             if (currentEntry_) {
                 currentEntry_->setConnected(true);
                 currentEntry_->setRobotId(robotId);
+                reach_->revealChosen();
             }
             return;
         }
@@ -423,6 +427,7 @@ void NrvnAutoDiscoveryWidget::onSigRobotConnectResult(QString robotId, bool isBy
     currentEntry_ = addHistoryRow(connInfo, true, robotId);
     setCurrentItem(rowOf(currentEntry_));
     doItemsLayout();
+    reach_->revealChosen();
 }
 
 void NrvnAutoDiscoveryWidget::onSigRobotConnected(QString newRobotId, QString oldRobotId)

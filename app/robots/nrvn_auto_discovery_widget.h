@@ -29,6 +29,7 @@ class QAction;
 namespace vemo::kairon::pilot_deck {
 
 class BonjourServiceBrowser;
+class ConnectedCardReach;
 class NrvnDeviceEntryView;
 class IRobotConnections;
 
@@ -125,6 +126,7 @@ private:
     // The row to connect once the robot before it is disconnected.
     QPointer<NrvnDeviceEntryView> connectAfterDisconnect_;
     QTimer disconnectWait_;
+    ConnectedCardReach* reach_ = nullptr;
 };
 
 } // namespace vemo::kairon::pilot_deck

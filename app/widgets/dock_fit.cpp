@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QSize>
+#include <QVariant>
 
 #include <algorithm>
 #include <memory>
@@ -49,6 +50,11 @@ std::vector<QDockWidget*> dockTabPartners(QMainWindow& window, QDockWidget& dock
     return partners;
 }
 
+bool keepsShown(const QDockWidget& dock)
+{
+    return dock.widget() != nullptr && dock.widget()->property(keepShownInTabsProperty).toBool();
+}
+
 // A window crowded by its docks takes the newest as a tab of another: by
 // their widths side by side, and by their least heights in one column, which
 // the window would otherwise lay over one another.
@@ -73,8 +79,9 @@ void tabWhereCrowded(QMainWindow& window, QDockWidget& dock, const QSize& room)
         if (fitsIn(window, room)) break;
         if (!window.tabifiedDockWidgets(alone).isEmpty()) continue;
         const std::vector<QDockWidget*> partners = dockTabPartners(window, *alone);
-        if (!partners.empty() && window.dockWidgetArea(partners.front()) == window.dockWidgetArea(alone))
-            window.tabifyDockWidget(partners.front(), alone);
+        if (partners.empty() || window.dockWidgetArea(partners.front()) != window.dockWidgetArea(alone)) continue;
+        window.tabifyDockWidget(partners.front(), alone);
+        if (keepsShown(*partners.front())) partners.front()->raise();
     }
 }
 

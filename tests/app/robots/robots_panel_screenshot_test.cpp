@@ -1,6 +1,7 @@
 // What an operator sees of the Robots panel in the program's dark look: the
 // right-click menu and the manual connect dialog, each text readable on its
-// background, and the history's cards whole in the narrowest dock.
+// background, the history's cards whole in the narrowest dock, and the
+// connected card's Disconnect in sight in a dock below another.
 #include "robots/nrvn_auto_discovery_widget.h"
 #include "robots/nrvn_connect_dialog.h"
 #include "robots/nrvn_device_entry_view.h"
@@ -125,6 +126,55 @@ TEST_F(RobotsPanelScreenshotTest, history_cards_of_one_host_show_their_ports_who
     EXPECT_FALSE(saveScreenshot(window, "robots_history_two_ports").empty());
     // Names and "Disconnected" in their dim grey read too.
     EXPECT_THAT(unreadableTexts(*list), testing::IsEmpty());
+}
+
+// The connected card's Disconnect in sight in a dock under another, as the
+// dock opened and after the operator drags that dock lower than the card,
+// which is left so.
+TEST_F(RobotsPanelScreenshotTest, the_connected_cards_disconnect_stays_in_sight_in_a_dock_under_another)
+{
+    robotInfo->addRobotAddress("127.0.0.1", 1780);
+    robotInfo->addRobotAddress("127.0.0.1", 1781);
+    robotInfo->addRobotAddress("127.0.0.1", 1782);
+    StubMainWindowShell shell;
+    QMainWindow& window = *shell.mainWindow();
+    window.centralWidget()->setMinimumSize(600, 450);
+    window.resize(1024, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto main = PilotDeckMainService::create(shell, context);
+    main->addDockWidget(new QWidget, "Lidars", 0, 125, 75);
+    AutoDiscoveryOptions options;
+    options.context = context;
+    options.dnsSd = FakeDnsSdClient::create();
+    auto* list = new NrvnAutoDiscoveryWidget(&window, nullptr, options);
+    main->addDockWidget(list, "Robots", 0, 125, 75);
+    auto* dock = qobject_cast<QDockWidget*>(list->parentWidget());
+    ASSERT_NE(dock, nullptr);
+
+    controllers->script({0, "", "SN-1"});
+    manager->connectToRobotByInputIP(1782, "127.0.0.1");
+    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
+    QTreeWidgetItem* row = list->historyCategory()->child(2);
+    auto* button = list->entryOf(row)->findChild<QPushButton*>("ConnectButton");
+    const auto inSight = [&] {
+        const QRect shown(button->mapTo(list->viewport(), QPoint(0, 0)), button->size());
+        return button->isVisible() && list->viewport()->rect().contains(shown);
+    };
+    const auto card = [&] { return list->visualItemRect(row).height(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inSight() && list->viewport()->height() >= card(); }, 2000))
+        << "the list shows " << list->viewport()->height() << " of the card's " << card() << " pixels";
+    EXPECT_FALSE(saveScreenshot(window, "robots_connected_card_under_another_dock").empty());
+
+    const int dragged = card() / 2;
+    window.resizeDocks({dock}, {dragged}, Qt::Vertical);
+    // Each pass of the loop carries the layout one step: a resize, the list's answer, the window's layout.
+    for (int pass = 0; pass < 20; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(inSight()) << "the Disconnect left the list's shown area";
+    EXPECT_LT(dock->height(), card()) << "the dock grew back to " << dock->height();
 }
 
 } // namespace

@@ -19,4 +19,12 @@ QRect xGeometry(QWidget& window)
     return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
 }
 
+QRect xGeometryInWindow(QWidget& widget)
+{
+    QWidget& window = *widget.window();
+    const QRect shown = xGeometry(window);
+    if (shown.isEmpty()) return {};
+    return {shown.topLeft() + widget.mapTo(&window, QPoint(0, 0)), widget.size()};
+}
+
 } // namespace vemo::kairon::pilot_deck::test

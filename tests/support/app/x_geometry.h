@@ -12,4 +12,8 @@ namespace vemo::kairon::pilot_deck::test {
 // The window's rectangle without its frame; empty when xwininfo fails.
 QRect xGeometry(QWidget& window);
 
+// A widget inside a window: its rectangle on the screen, where the X server
+// has its window and the widget lies in that window; empty when xwininfo fails.
+QRect xGeometryInWindow(QWidget& widget);
+
 } // namespace vemo::kairon::pilot_deck::test

@@ -29,7 +29,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -306,9 +305,8 @@ std::string afterTheLidarAddressDialog(const std::string& label, QWidget* row)
     return label + (disconnectActs(*row) ? ": acted" : ": eaten");
 }
 
-// The connected robot's Disconnect button in the Robots panel's row, in
-// sight: the panel opens one row high at 1024 x 768, so it is made taller,
-// as the operator drags it. Null when there is none.
+// The connected robot's Disconnect button in the Robots panel's row, once
+// the panel shows it whole. Null when there is none.
 QAbstractButton* robotRowDisconnect(NrvnPilotDeckMainWindow& window)
 {
     const QString disconnect =
@@ -318,12 +316,7 @@ QAbstractButton* robotRowDisconnect(NrvnPilotDeckMainWindow& window)
             QWidget* row = robots->itemWidget(*at, 0);
             auto* button = row ? row->findChild<QAbstractButton*>("ConnectButton") : nullptr;
             if (button == nullptr || button->text() != disconnect || !button->isVisible()) continue;
-            for (QWidget* up = robots; up != nullptr; up = up->parentWidget())
-                if (auto* dock = qobject_cast<QDockWidget*>(up))
-                    window.resizeDocks({dock}, {window.height() / 2}, Qt::Vertical);
-            QTreeWidgetItem* item = *at;
-            const auto inSight = [robots, item, button] {
-                robots->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            const auto inSight = [robots, button] {
                 const QRect shown(button->mapTo(robots->viewport(), QPoint()), button->size());
                 return robots->viewport()->rect().contains(shown);
             };

@@ -21,6 +21,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,17 +53,24 @@ protected:
         char* argv[] = {name, nullptr};
         return runPilotDeck(1, argv, hooks);
     }
-    // A first run that chooses Chinese, for the next run to read.
-    void runOnceInChinese()
+    // A first run that does what it is given once the window shows, then
+    // ends, for the next run to read.
+    void runOnce(std::function<void()> act)
     {
-        hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
-            const auto config = boost::dynamic_pointer_cast<IConfigManager>(
-                context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
-            config->setValue("language", QString("zh"));
+        hooks.windowShown = [act = std::move(act)](NrvnPilotDeckMainWindow& window) {
+            act();
             QTimer::singleShot(0, &window, [&window] { window.close(); });
         };
         ASSERT_EQ(run(), 0);
     }
+    static void chooseChinese()
+    {
+        const auto config = boost::dynamic_pointer_cast<IConfigManager>(
+            context::getApplicationContext()->findServiceByType(typeid(IConfigManager)));
+        config->setValue("language", QString("zh"));
+    }
+    // A first run that chooses Chinese, for the next run to read.
+    void runOnceInChinese() { runOnce(chooseChinese); }
 
     const QByteArray display_ = qgetenv("DISPLAY");
     pilotdeck::test::XvfbServer server;
