@@ -1,8 +1,9 @@
 // Selection in the started Chinese program's live view as the operator meets
 // it: the simulated robot connected, the view turned, tilted, or both by
-// plain left drags of the real pointer, then the robot's track, a
-// wall and a forbidden area clicked, banded and dragged along where the view
-// draws them. What the selection holds and enables is read back.
+// plain left drags of the real pointer, then the robot's track, a wall, a
+// forbidden area and a POI clicked and banded where the view draws them, the
+// lines and the area also dragged along. What the selection holds and
+// enables is read back.
 #include "small_screen_fixture.h"
 
 #include "plugin_sweep.h"
@@ -145,10 +146,14 @@ private:
 struct TurnedViewTarget {
     const char* name;
     const char* selectCommand;
-    core::OrientedRect drawnAs;  // a line's centre line with no width, or the area
+    core::OrientedRect drawnAs;  // a line's centre line with no width, the area, or a POI's place
     float height;                // the top of what its layer draws, metres
     std::function<bool()> selected;
+    bool point() const { return drawnAs.startX == drawnAs.endX && drawnAs.startY == drawnAs.endY; }
 };
+
+// A POI's icon stands on its place, about this high.
+constexpr int poiIconPixels = 24;
 
 struct TurnedView {
     const char* name;
@@ -173,7 +178,7 @@ const TurnedView turnedViews[] = {
 
 class TurnedViewSelectionZhTest : public SmallScreenTest {};
 
-TEST_F(TurnedViewSelectionZhTest, a_click_a_band_and_a_drag_along_select_the_track_a_wall_and_an_area_where_they_are_drawn)
+TEST_F(TurnedViewSelectionZhTest, a_click_and_a_band_select_the_track_a_wall_an_area_and_a_poi_where_they_are_drawn)
 {
     runOnceInChinese();
     ASSERT_FALSE(HasFatalFailure());
@@ -213,6 +218,7 @@ TEST_F(TurnedViewSelectionZhTest, a_click_a_band_and_a_drag_along_select_the_tra
             const core::Line track = data.getVirtualTracks().front();
             const core::Line wall = data.getVirtualWalls().front();
             const RectangleArea area = data.getRectangleAreas(turnedViewForbiddenUsage).front();
+            const core::Pose reception = data.getPois().at("Reception").pose;
             const auto workspace = findService<IWorkspace>(*context::getApplicationContext());
             const auto onlySelected = [&](int kind, const core::Line& line) {
                 const auto lines = workspace->selectionOfKind(kind);
@@ -232,6 +238,8 @@ TEST_F(TurnedViewSelectionZhTest, a_click_a_band_and_a_drag_along_select_the_tra
                      return items.size() == 1 && items.front().id == area.id &&
                             enabled("pilotdeck.plugin.forbidden_area.command_editforbiddenarea");
                  }},
+                {"POI Reception", "pilotdeck.plugin.poi.select_poi", core::OrientedRect(reception.x, reception.y,
+                 reception.x, reception.y, 0), 0, [] { return enabled("pilotdeck.plugin.poi.move_poi"); }},
             };
 
             NrvnMainFrmMapView& view = *liveMapView(window);
@@ -255,26 +263,32 @@ TEST_F(TurnedViewSelectionZhTest, a_click_a_band_and_a_drag_along_select_the_tra
                 }
                 for (const TurnedViewTarget& target : targets) {
                     const core::OrientedRect& rect = target.drawnAs;
-                    const float ux = rect.endX - rect.startX, uy = rect.endY - rect.startY;
-                    const float length = std::hypot(ux, uy);
-                    const float nx = -uy / length * rect.halfWidth, ny = ux / length * rect.halfWidth;
                     const QPoint start = pointer.drawn(rect.startX, rect.startY, target.height);
                     const QPoint end = pointer.drawn(rect.endX, rect.endY, target.height);
                     QRect around = QRect(start, QSize(1, 1)) | QRect(end, QSize(1, 1));
-                    for (const float side : {1.0f, -1.0f}) {
-                        around |= QRect(pointer.drawn(rect.startX + side * nx, rect.startY + side * ny, target.height),
-                                        QSize(1, 1));
-                        around |= QRect(pointer.drawn(rect.endX + side * nx, rect.endY + side * ny, target.height),
-                                        QSize(1, 1));
+                    QPoint middleOfIt = pointer.drawn((rect.startX + rect.endX) / 2, (rect.startY + rect.endY) / 2,
+                                                      target.height);
+                    if (target.point()) {
+                        around.adjust(-poiIconPixels / 2, -poiIconPixels, poiIconPixels / 2, 0);
+                        middleOfIt -= QPoint(0, poiIconPixels / 2);
+                    } else {
+                        const float ux = rect.endX - rect.startX, uy = rect.endY - rect.startY;
+                        const float length = std::hypot(ux, uy);
+                        const float nx = -uy / length * rect.halfWidth, ny = ux / length * rect.halfWidth;
+                        for (const float side : {1.0f, -1.0f}) {
+                            around |= QRect(
+                                pointer.drawn(rect.startX + side * nx, rect.startY + side * ny, target.height),
+                                QSize(1, 1));
+                            around |= QRect(pointer.drawn(rect.endX + side * nx, rect.endY + side * ny, target.height),
+                                            QSize(1, 1));
+                        }
                     }
                     around.adjust(-12, -12, 12, 12);
-                    const QPoint middleOfIt = pointer.drawn((rect.startX + rect.endX) / 2,
-                                                            (rect.startY + rect.endY) / 2, target.height);
-                    const std::pair<const char*, std::function<bool()>> gestures[] = {
+                    std::vector<std::pair<const char*, std::function<bool()>>> gestures = {
                         {"a click on it", [&] { return pointer.click(middleOfIt); }},
                         {"a band around it", [&] { return pointer.drag(around.topLeft(), around.bottomRight()); }},
-                        {"a drag along it", [&] { return pointer.drag(start, end); }},
                     };
+                    if (!target.point()) gestures.emplace_back("a drag along it", [&] { return pointer.drag(start, end); });
                     for (const auto& [gesture, made] : gestures) {
                         const std::string row = std::string(turned.name) + ", the " + target.name + " by " + gesture;
                         expected.push_back(row + ": selected");
