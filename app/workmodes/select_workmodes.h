@@ -4,10 +4,11 @@
 // tolerance, strictly between its ends) and adds every line wholly inside a
 // band; SelectRectangleAreaWorkmode adds the areas whose centre line lies
 // inside a band, once per id and usage, and lets the release fall through.
-// Both measure where the view draws the map, so a rotated or tilted view
-// selects what the operator sees under the cursor or inside the band.
+// In the top view both measure on the map; in a turned or tilted view they
+// take what the operator sees under the pointer or inside the band, and a
+// click inside a drawn area selects it.
 // Both show the cross cursor and clear their selection when they leave the
-// stack. A release off the map selects nothing. GUI thread.
+// stack. In the top view a release off the map selects nothing. GUI thread.
 #pragma once
 
 #include "host_api/workmodes/host_workmode_ids.h"
@@ -21,8 +22,6 @@
 #include <map>
 
 namespace vemo::kairon::pilot_deck {
-
-class IWorkspaceView;
 
 // What both share: the cross cursor, the press pixel, the rubber band of left
 // drags and the selectable kinds with their colours.
@@ -92,19 +91,5 @@ public:
     // Falls through, so the default workmode may still take it as its click.
     bool onMouseRelease(const WorkmodeMouseEvent& event) override;
 };
-
-// The band as drawn between the press and release pixels: it holds a map
-// point whose drawn pixel lies in it, bounds included, at any view rotation.
-struct DrawnBand {
-    IWorkspaceView* view = nullptr;
-    int minX = 0, minY = 0, maxX = 0, maxY = 0;
-    // The map box between the press and the release, the band itself in a
-    // view looking straight down along the map's axes.
-    float mapMinX = 0, mapMinY = 0, mapMaxX = 0, mapMaxY = 0;
-    bool alongMapAxes = false;
-    bool contains(float x, float y) const;
-};
-// False, with the band untouched, when the press or the release is off the map.
-bool drawnBand(IWorkmodeWorkspace& workspace, const QPoint& press, const WorkmodeMouseEvent& event, DrawnBand& band);
 
 } // namespace vemo::kairon::pilot_deck

@@ -53,7 +53,12 @@ bool SelectPoiWorkmode::onMouseRelease(const WorkmodeMouseEvent& event)
     const QRect band(std::min(press_.x(), event.x), std::min(press_.y(), event.y), std::abs(event.x - press_.x()),
                      std::abs(event.y - press_.y()));
     std::set<std::string> ids;
-    if (const auto& layer = plugin_->getLayer()) layer->poisInRect(&ids, band);
+    if (const auto& layer = plugin_->getLayer()) {
+        layer->poisInRect(&ids, band);
+        // A click takes the POI whose icon is drawn under the pointer, in any view.
+        std::string under;
+        if (isClick(event) && layer->poiAt(&under, QPoint(event.x, event.y))) ids.insert(under);
+    }
     plugin_->selectPois(ids, false);
     return true;
 }

@@ -1,5 +1,6 @@
 // Selects POIs with a rubber band: the left drag shows the band, the release
-// adds the POIs inside it to the selection (never removes any). Leaving the
+// adds the POIs inside it to the selection (never removes any); a click adds
+// the POI whose icon is under it. Leaving the
 // stack empties the selection. GUI thread.
 #pragma once
 
