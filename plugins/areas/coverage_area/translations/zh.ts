@@ -107,6 +107,10 @@
         <translation>步骤：%1</translation>
     </message>
     <message>
+        <source>Area: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
         <source>add a maintenance area</source>
         <translation>添加维护区域</translation>
     </message>

@@ -99,6 +99,10 @@ Maintenance Area</source>
         <translation>步骤：%1</translation>
     </message>
     <message>
+        <source>Area: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
         <source>add a maintenance area</source>
         <translation>添加维护区域</translation>
     </message>
