@@ -237,6 +237,8 @@ protected:
         std::function<bool(const RectangleArea&)> edited;
         // The robot numbers the area anew.
         bool renumbered;
+        // How a box names the area.
+        const char* named;
     };
     static bool widened(const RectangleArea& area) { return std::abs(area.rect.halfWidth - 0.8f) < 1e-4f; }
     static std::vector<Row> rows()
@@ -244,17 +246,18 @@ protected:
         return {
             {"forbidden edit", heldArea(8, ArtifactUsage::ForbiddenArea), false,
              [](AreaEditSocketTest& t) { t.editWidened<EditForbiddenAreaCommand>(t.forbidden_); },
-             {"removerectangleareabyids", "addrectanglearea"}, widened, true},
+             {"removerectangleareabyids", "addrectanglearea"}, widened, true, "Area: 8 (Forbidden Area)"},
             {"restricted edit, no edit request", heldArea(5, ArtifactUsage::RestrictedArea), true,
              [](AreaEditSocketTest& t) { t.editWidened<EditScheduleAreaCommand>(t.schedule_); },
-             {"editrectanglearea", "removerectangleareabyids", "addrectanglearea"}, widened, false},
+             {"editrectanglearea", "removerectangleareabyids", "addrectanglearea"}, widened, false,
+             "Area: 5 (Restricted Area)"},
             {"scheduling point save", heldArea(6, ArtifactUsage::RestrictedArea), false,
              [](AreaEditSocketTest& t) { t.savePoint(); }, {"addrectanglearea"},
              [](const RectangleArea& area) {
                  std::vector<core::Location> points;
                  return readRestrictedLocations(area.metadata, points) && points.size() == 1 && points[0].x == 1.5;
              },
-             false},
+             false, "Area: 6 (Restricted Area)"},
         };
     }
 
@@ -412,7 +415,7 @@ TEST_F(AreaEditSocketTest, on_a_frozen_robot_an_edit_or_a_point_save_returns_at_
         EXPECT_GE(hold.elapsed(), deadline) << "said at the deadline";
         EXPECT_EQ(prompts_->boxes().back().title.toStdString(), "Warning");
         EXPECT_EQ(prompts_->boxes().back().text.toStdString(),
-                  noAnswer + "\nArea: " + std::to_string(row.held.id) + "\nRobot: SN-0042");
+                  noAnswer + "\n" + row.named + "\nRobot: SN-0042");
         // Answering again, it takes what waited in order: the removal before the add.
         robot_.simulated().resumeAnswering();
         expectEdited(row, from);
@@ -451,7 +454,7 @@ TEST_F(AreaEditSocketTest, a_frozen_robots_edit_and_point_save_read_in_chinese_o
     } const chineseRows[] = {
         {"forbidden_area", heldArea(8, ArtifactUsage::ForbiddenArea),
          [this] { editWidened<EditForbiddenAreaCommand>(forbidden_); },
-         "机器人未及时响应，更改可能仍会生效。\n区域：8\n机器人：SN-0042", "zh_forbidden_area_edit_no_answer"},
+         "机器人未及时响应，更改可能仍会生效。\n区域：8（禁行区域）\n机器人：SN-0042", "zh_forbidden_area_edit_no_answer"},
         {"schedule_area", heldArea(6, ArtifactUsage::RestrictedArea),
          [&panel, this] {
              panel = openPanel();
@@ -460,7 +463,7 @@ TEST_F(AreaEditSocketTest, a_frozen_robots_edit_and_point_save_read_in_chinese_o
              panel->resize(260, 600);
              panel->show();
          },
-         "机器人未及时响应，更改可能仍会生效。\n区域：6\n机器人：SN-0042", "zh_scheduling_points_save_no_answer"},
+         "机器人未及时响应，更改可能仍会生效。\n区域：6（限行区域）\n机器人：SN-0042", "zh_scheduling_points_save_no_answer"},
     };
     for (const ChineseRow& row : chineseRows) {
         SCOPED_TRACE(row.plugin);

@@ -111,8 +111,8 @@
         <translation>步骤：%1</translation>
     </message>
     <message>
-        <source>Area: %1</source>
-        <translation>区域：%1</translation>
+        <source>Area: %1 (%2)</source>
+        <translation>区域：%1（%2）</translation>
     </message>
     <message>
         <source>add a maintenance area</source>
