@@ -215,7 +215,7 @@ TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
 
 const std::string noAnswer = "The robot did not answer in time. The change may still take effect.";
 
-// The robot's copy of what the plug-ins show: a forbidden area 8 and the restricted areas 5 and 6.
+// An area as the robot holds it before the change: 2 m long, 1 m wide.
 RectangleArea heldArea(uint32_t id, ArtifactUsage usage)
 {
     RectangleArea made({0, 0}, {2, 0}, 0.5f, usage);
@@ -301,7 +301,7 @@ protected:
         edit->setAnswerWait(deadline);
         edit->execute(nullptr);
     }
-    // The selected area's first scheduling point, added in its panel.
+    // The restricted manager's panel over the selected area, its answers watched for the deadline.
     SchedulingPointPanelBase* openPanel()
     {
         const auto manager = find<ExtraRestrictedPointMgrCommand>(schedule_);
@@ -309,6 +309,7 @@ protected:
         if (manager->panel()) manager->panel()->setAnswerWait(deadline);
         return manager->panel();
     }
+    // The selected area's first scheduling point, added in its panel.
     void savePoint()
     {
         SchedulingPointPanelBase* panel = openPanel();
@@ -407,7 +408,7 @@ TEST_F(AreaEditSocketTest, on_a_frozen_robot_an_edit_or_a_point_save_returns_at_
         const size_t shown = prompts_->boxes().size();
         pilotdeck::test::GuiThreadHold hold;
         row.act(*this);
-        EXPECT_LT(hold.longest(), 100ms) << "the command returns at once";
+        EXPECT_LT(hold.longest(), 100ms) << "the command returns at once: held " << hold.longest().count() << " ms";
         static_cast<void>(hold.serveUntil([] { return false; }, deadline * 3 / 4));
         EXPECT_LT(hold.longest(), 100ms) << "the GUI thread served its timer while the answers were pending";
         EXPECT_EQ(prompts_->boxes().size(), shown) << "nothing is said before the deadline";
