@@ -3,7 +3,8 @@
 // Clear and Sweep. Every change goes to the current robot as rectangle areas
 // of the kind's usage. A draw, erase, clear or edit returns at once and its
 // answers are watched as an operator's change; a move, and the restricted
-// kind's edit request, await it; nothing here keeps a list of areas. Warnings go through the prompt runner. GUI thread.
+// kind's edit request, await theirs; nothing here keeps a list of areas.
+// Warnings go through the prompt runner. GUI thread.
 #pragma once
 
 #include "areas/common/area_command.h"
