@@ -44,9 +44,9 @@ QString areaStepLine(const QString& step)
     return areaText("Step: %1").arg(step);
 }
 
-QString areaIdLine(const char* category, uint32_t id)
+QString areaIdLine(uint32_t id)
 {
-    return areaText("Area: %1 (%2)").arg(id).arg(areaText(category));
+    return areaText("Area: %1").arg(id);
 }
 
 void watchAreaAnswers(const std::string& robotId, const QString& name,

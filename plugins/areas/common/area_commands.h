@@ -41,8 +41,8 @@ void showAreaFailure(const char* kindText, const std::exception& error, const QS
                      const QString& robotLine = {});
 // "Step: <step>", the step translated by the caller.
 QString areaStepLine(const QString& step);
-// The area by its id and kind: "Area: 8 (Forbidden Area)"; category translated here.
-QString areaIdLine(const char* category, uint32_t id);
+// "Area: <id>".
+QString areaIdLine(uint32_t id);
 // Returns at once; the answers are read in order once all came or the wait
 // passed, and the first refusal, failure or missing one is shown as
 // showAreaFailure shows it, with named and the robot. name: the change's, translated.
@@ -374,7 +374,7 @@ protected:
         if (editsInPlace())
             changed.id = selected[0].id;
         workspace.removeAreaItem(selected[0]);
-        const QString named = areaIdLine(this->kind().category, selected[0].id);
+        const QString named = areaIdLine(selected[0].id);
         auto change = this->change();
         try {
             if (!editsInPlace() ||

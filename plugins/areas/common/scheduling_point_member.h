@@ -31,8 +31,6 @@ struct SchedulingPointMember {
     // Translated in the general context.
     const char* fullText;
     const char* updateFailureText;
-    // The kind's name, as its commands' category.
-    const char* category;
     // Only adding stops here: a longer stored list is still listed and kept whole.
     size_t most;
     // The label index of the first point: 0 ("1st") or 1 ("2nd").

@@ -236,7 +236,7 @@ void SchedulingPointPanelBase::saveSchedulingPoints()
     try {
         const auto request = controller->addRectangleArea(member_.usage, changed);
         watchAreaAnswers(robotId(), areaText(member_.menuTitle), {request}, answerWait_, member_.updateFailureText,
-                         areaIdLine(member_.category, changed.id));
+                         areaIdLine(changed.id));
         area_ = changed;
         refreshPointList();
     } catch (const std::exception& error) {

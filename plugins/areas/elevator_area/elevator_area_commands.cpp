@@ -67,7 +67,6 @@ const SchedulingPointMember frontPoints{features::artifact_provider::ArtifactUsa
                                         "Current Elevator Scheduling Points",
                                         "The number of scheduling points reaches the maximum.",
                                         commandKind.updateFailureText,
-                                        commandKind.category,
                                         3,
                                         1,
                                         ":/Elevator/res/WaitingPoints.png",

@@ -81,7 +81,6 @@ const SchedulingPointMember restrictedPoints{features::artifact_provider::Artifa
                                              "Current Restricted Scheduling Points",
                                              "The number of schedule points reaches the maximum.",
                                              commandKind.updateFailureText,
-                                             commandKind.category,
                                              6,
                                              0,
                                              nullptr,

@@ -713,13 +713,13 @@ TEST_F(AreaCommandsTest, under_chinese_every_failed_change_names_its_kind_or_its
          "机器人无法执行该操作。\n步骤：移动维护区域 3"},
         {"restricted edit", "schedule_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::RestrictedArea, restricted + "editshcedulearea"); },
-         "更新限行区域失败：机器人无法执行该操作。\n区域：5（限行区域）\n机器人：SN-1"},
+         "更新限行区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},
         {"forbidden edit", "forbidden_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::ForbiddenArea, forbidden + "editforbiddenarea"); },
-         "更新禁行区域失败：机器人无法执行该操作。\n区域：5（禁行区域）\n机器人：SN-1"},
+         "更新禁行区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},
         {"coverage edit", "coverage_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::CoverageArea, coverage + "edit_coverage_area"); },
-         "更新覆盖区域失败：机器人无法执行该操作。\n区域：5（覆盖区域）\n机器人：SN-1"},
+         "更新覆盖区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},
         {"elevator enter", "elevator_area",
          [](AreaCommandsTest& t) {
              t.select(elevator(3, 0, "E1"));

@@ -35,6 +35,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Area: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
         <source>Width should be at least 0.02 m</source>
         <translation>宽度至少应为 0.02 米</translation>
     </message>
@@ -109,10 +113,6 @@
     <message>
         <source>Step: %1</source>
         <translation>步骤：%1</translation>
-    </message>
-    <message>
-        <source>Area: %1 (%2)</source>
-        <translation>区域：%1（%2）</translation>
     </message>
     <message>
         <source>add a maintenance area</source>
