@@ -44,6 +44,26 @@ QString areaStepLine(const QString& step)
     return areaText("Step: %1").arg(step);
 }
 
+QString areaIdLine(uint32_t id)
+{
+    return areaText("Area: %1").arg(id);
+}
+
+void watchAreaAnswers(const std::string& robotId, const QString& name,
+                      std::vector<IRobotController::RequestFuture<bool>> requests, std::chrono::milliseconds wait,
+                      const char* kindText, const QString& named)
+{
+    OperatorChange::watch(robotId, name, std::move(requests), wait,
+                          [kindText, named](OperatorChange& change, const auto& answers) {
+                              try {
+                                  for (const auto& answer : answers)
+                                      acceptAreaAnswer(change, answer);
+                              } catch (const std::exception& error) {
+                                  showAreaFailure(kindText, error, named, change.robotLine());
+                              }
+                          });
+}
+
 std::vector<RectangleArea> selectedAreas(IWorkspace& workspace, int usage)
 {
     workspace.refreshAreaItems(usage);

@@ -1,12 +1,14 @@
 // The operations of the area commands over the command base: the workmode
 // toggles (Draw with a line or a box, Quick Draw, Select, Move), Edit, Erase,
 // Clear and Sweep. Every change goes to the current robot as rectangle areas
-// of the kind's usage. A draw, erase or clear returns at once and its answer
-// is watched as an operator's change, an edit or move awaits it; nothing here
-// keeps a list of areas. Warnings go through the prompt runner. GUI thread.
+// of the kind's usage. A draw, erase, clear or edit returns at once and its
+// answers are watched as an operator's change; a move, and the restricted
+// kind's edit request, await theirs; nothing here keeps a list of areas.
+// Warnings go through the prompt runner. GUI thread.
 #pragma once
 
 #include "areas/common/area_command.h"
+#include "areas/common/area_edit_request.h"
 #include "areas/common/area_kind.h"
 #include "areas/common/area_update.h"
 #include "host_api/controller/controller.h"
@@ -39,6 +41,14 @@ void showAreaFailure(const char* kindText, const std::exception& error, const QS
                      const QString& robotLine = {});
 // "Step: <step>", the step translated by the caller.
 QString areaStepLine(const QString& step);
+// "Area: <id>".
+QString areaIdLine(uint32_t id);
+// Returns at once; the answers are read in order once all came or the wait
+// passed, and the first refusal, failure or missing one is shown as
+// showAreaFailure shows it, with named and the robot. name: the change's, translated.
+void watchAreaAnswers(const std::string& robotId, const QString& name,
+                      std::vector<IRobotController::RequestFuture<bool>> requests, std::chrono::milliseconds wait,
+                      const char* kindText, const QString& named);
 // The selected areas of the usage, first rebound to the robot's current ones.
 std::vector<features::artifact_provider::RectangleArea> selectedAreas(IWorkspace& workspace, int usage);
 // Without copying the areas, as the enabled rules ask on every button refresh.
@@ -86,20 +96,18 @@ protected:
         const auto robot = this->owner()->getCurrentRobot();
         return OperatorChange(robot ? robot->getId() : std::string(), areaText(this->kind().category));
     }
-    // Watches the answer without waiting; a refusal, failure or missing answer
-    // is shown with kindText, named and the robot.
-    void watch(const IRobotController::RequestFuture<bool>& request, const char* kindText,
+    // Watches the answers without waiting, as watchAreaAnswers.
+    void watch(std::vector<IRobotController::RequestFuture<bool>> requests, const char* kindText,
                const QString& named = {}) const
     {
         const auto robot = this->owner()->getCurrentRobot();
-        OperatorChange::watch(robot ? robot->getId() : std::string(), areaText(this->kind().category), request,
-                              answerWait_, [kindText, named](OperatorChange& change, const auto& answer) {
-                                  try {
-                                      acceptAreaAnswer(change, answer);
-                                  } catch (const std::exception& error) {
-                                      showAreaFailure(kindText, error, named, change.robotLine());
-                                  }
-                              });
+        watchAreaAnswers(robot ? robot->getId() : std::string(), areaText(this->kind().category),
+                         std::move(requests), answerWait_, kindText, named);
+    }
+    void watch(const IRobotController::RequestFuture<bool>& request, const char* kindText,
+               const QString& named = {}) const
+    {
+        watch(std::vector<IRobotController::RequestFuture<bool>>{request}, kindText, named);
     }
     // A callback of a workmode that does not keep the command alive.
     template <class Arg, class Member>
@@ -338,15 +346,19 @@ private:
     AreaUpdate update_;
 };
 
-// The one selected area through the kind's dialog, sent with its own id.
+// The one selected area through the kind's dialog. The restricted kind keeps
+// the area's id and asks for the edit first; the others add the changed area
+// as a new one in place of the old.
 template <class T, class Plugin, class Dialog>
 class AreaEditCommand : public AreaActionCommand<T, Plugin> {
 public:
     bool isEnabled() override { return this->hasRobot() && selectedCount(*this->workspace(), this->usage()) == 1; }
-    AreaUpdate& update() { return update_; }
+    AreaEditRequest& editRequest() { return editRequest_; }
 
 protected:
     using AreaActionCommand<T, Plugin>::AreaActionCommand;
+
+    virtual bool editsInPlace() const { return false; }
 
     void act(IWorkspace& workspace, IRobotController& controller) override
     {
@@ -359,19 +371,23 @@ protected:
             return;
         features::artifact_provider::RectangleArea changed;
         dialog.applyToArea(changed);
-        changed.id = selected[0].id;
+        if (editsInPlace())
+            changed.id = selected[0].id;
         workspace.removeAreaItem(selected[0]);
+        const QString named = areaIdLine(selected[0].id);
+        auto change = this->change();
         try {
-            auto change = this->change();
-            update_.send(change, controller, changed, &selected[0], this->logger());
+            if (!editsInPlace() ||
+                !editRequest_.awaitEdit(change, controller, changed, this->answerWait(), this->logger()))
+                this->watch(replaceArea(controller, selected[0].id, changed), this->kind().updateFailureText, named);
         } catch (const std::exception& error) {
-            showAreaFailure(this->kind().updateFailureText, error);
+            showAreaFailure(this->kind().updateFailureText, error, named, change.robotLine());
         }
         backToSelecting(workspace);
     }
 
 private:
-    AreaUpdate update_;
+    AreaEditRequest editRequest_;
 };
 
 template <class T, class Plugin>

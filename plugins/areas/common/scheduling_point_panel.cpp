@@ -234,8 +234,9 @@ void SchedulingPointPanelBase::saveSchedulingPoints()
     RectangleArea changed = *stored;
     member_.write(changed.metadata, points_);
     try {
-        OperatorChange change(robotId(), areaText(member_.menuTitle));
-        update_.send(change, *controller, changed, &*stored, logger_);
+        const auto request = controller->addRectangleArea(member_.usage, changed);
+        watchAreaAnswers(robotId(), areaText(member_.menuTitle), {request}, answerWait_, member_.updateFailureText,
+                         areaIdLine(changed.id));
         area_ = changed;
         refreshPointList();
     } catch (const std::exception& error) {

@@ -2,14 +2,15 @@
 // the points in stored order under their ordinal labels, and a context menu
 // that creates, moves, edits and removes them (create and move through the
 // member's two map workmodes). Every change is stored under the member's key
-// of a fresh copy of the area that the robot data holds, and sent through
-// the update path with the area's own id; an area the robot no longer has
-// empties the panel instead. Without a workspace or a controller a change is
+// of a fresh copy of the area that the robot data holds, and sent as that
+// area, with its own id, without waiting: a refusal or a missing answer is
+// shown once it is known. An area the robot no longer has empties the panel
+// instead. Without a workspace or a controller a change is
 // not made at all, so the list never differs from what was sent. Messages and
 // the coordinate dialog go through the prompt runner. GUI thread.
 #pragma once
 
-#include "areas/common/area_update.h"
+#include "host_api/commands/robot_answer_wait.h"
 #include "areas/common/scheduling_point_member.h"
 #include "areas/common/scheduling_point_workmodes.h"
 #include "host_api/controller/i_robot_controller.h"
@@ -24,6 +25,7 @@
 #include <boost/optional.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +49,8 @@ public:
     const std::vector<core::Location>& points() const { return points_; }
     const boost::optional<RectangleArea>& area() const { return area_; }
     QListWidget* list() const { return list_; }
-    AreaUpdate& update() { return update_; }
+    // How long the robot's answer to a save is watched for; tests shorten it.
+    void setAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
 
     // The menu slots; the create and move ones switch their workmode on or off.
     void toggleCreate();
@@ -101,7 +104,7 @@ private:
     boost::optional<RectangleArea> area_;
     // The point last chosen through the menu; -1: none.
     int current_ = -1;
-    AreaUpdate update_;
+    std::chrono::milliseconds answerWait_ = defaultAnswerWait;
     const system::util::Logger logger_;
 };
 

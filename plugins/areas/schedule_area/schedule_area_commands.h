@@ -28,6 +28,9 @@ class EditScheduleAreaCommand
     : public AreaEditCommand<EditScheduleAreaCommand, ScheduleAreaPlugin, addRestrictedAreaDlg> {
 public:
     explicit EditScheduleAreaCommand(boost::shared_ptr<ScheduleAreaPlugin> owner);
+
+protected:
+    bool editsInPlace() const override { return true; }
 };
 
 class EraseScheduleAreaCommand : public AreaEraseCommand<EraseScheduleAreaCommand, ScheduleAreaPlugin> {

@@ -548,7 +548,7 @@ TEST_F(AreaCommandsTest, edit_and_move_keep_the_id_and_fall_back_once_the_robot_
     EXPECT_EQ(lines[4], "removeRectangleAreaByIds 10 5");
     EXPECT_EQ(lines[5].substr(0, 21), "addRectangleArea 10 5");
     using Edit = AreaEditCommand<EditScheduleAreaCommand, ScheduleAreaPlugin, addRestrictedAreaDlg>;
-    EXPECT_FALSE(dynamic_cast<Edit&>(command(restricted + "editshcedulearea")).update().editSupported());
+    EXPECT_FALSE(dynamic_cast<Edit&>(command(restricted + "editshcedulearea")).editRequest().supported());
     const auto texts = log.texts();
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [](const std::string& line) {
@@ -713,13 +713,13 @@ TEST_F(AreaCommandsTest, under_chinese_every_failed_change_names_its_kind_or_its
          "机器人无法执行该操作。\n步骤：移动维护区域 3"},
         {"restricted edit", "schedule_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::RestrictedArea, restricted + "editshcedulearea"); },
-         "更新限行区域失败：机器人无法执行该操作。"},
+         "更新限行区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},
         {"forbidden edit", "forbidden_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::ForbiddenArea, forbidden + "editforbiddenarea"); },
-         "更新禁行区域失败：机器人无法执行该操作。"},
+         "更新禁行区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},
         {"coverage edit", "coverage_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::CoverageArea, coverage + "edit_coverage_area"); },
-         "更新覆盖区域失败：机器人无法执行该操作。"},
+         "更新覆盖区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},
         {"elevator enter", "elevator_area",
          [](AreaCommandsTest& t) {
              t.select(elevator(3, 0, "E1"));

@@ -208,7 +208,7 @@ TEST_F(SchedulingPointPanelTest, the_panel_follows_the_one_selected_area)
     // None selected: the panel's edits still go to its area.
     host_.workspace->clearAreaItems();
     shown.addAt({9, 9, 0});
-    EXPECT_EQ(sent().back().substr(0, 22), "editRectangleArea 10 6");
+    EXPECT_EQ(sent().back().substr(0, 21), "addRectangleArea 10 6");
     // The same area selected again does not reload it over the panel's edit.
     host_.workspace->addAreaItem(10, second);
     EXPECT_TRUE(manager.isEnabled());
@@ -228,25 +228,18 @@ TEST_F(SchedulingPointPanelTest, a_save_rereads_the_robots_area_and_sends_it_wit
     held.rect = core::OrientedRect(1, 1, 5, 1, 1);
     held.metadata[area_keys::restrictedRobotsNumberLimit] = "2\n";
     shown.addAt({3, 3, 0});
-    EXPECT_THAT(sent(), ElementsAre("editRectangleArea 10 5 1 1 5 1 1"));
+    EXPECT_THAT(sent(), ElementsAre("addRectangleArea 10 5 1 1 5 1 1"));
     EXPECT_EQ(robot().lastArea().metadata.at(area_keys::restrictedRobotsNumberLimit), "2\n");
     EXPECT_EQ(shown.points().size(), 2u);
-
-    // A robot without the edit request: removed and added again under the same id.
-    robot().answer("editRectangleArea", Answer::Unsupported);
-    shown.addAt({4, 4, 0});
-    EXPECT_THAT(sent(), ElementsAre("editRectangleArea 10 5 1 1 5 1 1", "editRectangleArea 10 5 1 1 5 1 1",
-                                    "removeRectangleAreaByIds 10 5", "addRectangleArea 10 5 1 1 5 1 1"));
-    EXPECT_FALSE(shown.update().editSupported());
 
     // Gone from the robot: nothing is sent and the panel empties.
     data().areas.clear();
     shown.addAt({5, 5, 0});
-    EXPECT_EQ(sent().size(), 4u);
+    EXPECT_EQ(sent().size(), 1u);
     EXPECT_THAT(shown.points(), IsEmpty());
     EXPECT_THAT(labels(shown), IsEmpty());
     shown.addAt({5, 5, 0});
-    EXPECT_EQ(sent().size(), 4u);
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(SchedulingPointPanelTest, a_change_needs_the_workspace_and_controller_and_a_failure_is_shown)
@@ -262,7 +255,7 @@ TEST_F(SchedulingPointPanelTest, a_change_needs_the_workspace_and_controller_and
     host_.robots->connectRobot();
 
     robot().setCallHook([](const std::string& line) {
-        if (line.rfind("editRectangleArea", 0) == 0)
+        if (line.rfind("addRectangleArea", 0) == 0)
             throw robot_platforms::OperationFailException("lift offline");
     });
     shown.addAt({3, 3, 0});

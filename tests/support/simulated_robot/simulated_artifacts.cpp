@@ -114,6 +114,23 @@ void SimulatedArtifacts::addArea(Usage usage, Area area)
     areas_.push_back(area);
 }
 
+void SimulatedArtifacts::putArea(Usage usage, Area area)
+{
+    if (area.id == 0) {
+        addArea(usage, area);
+        return;
+    }
+    area.usage = usage;
+    lastAreaId_ = std::max(lastAreaId_, area.id);
+    for (Area& kept : areas_) {
+        if (kept.id == area.id && kept.usage == usage) {
+            kept = area;
+            return;
+        }
+    }
+    areas_.push_back(area);
+}
+
 Pose SimulatedArtifacts::clearOfWalls(Pose pose) const
 {
     constexpr int rays = 32, pushes = 8;
@@ -199,7 +216,7 @@ void SimulatedArtifacts::serveAreas(FakeRobot& robot)
         return resultOf(found);
     });
     answer(robot, artifact_rows::addRectangleArea.word, [this](const Json::Value& args) {
-        addArea(usageOf(args), argument<Area>(args, "area"));
+        putArea(usageOf(args), argument<Area>(args, "area"));
         return Json::Value(true);
     });
     answer(robot, artifact_rows::addRectangleAreas.word, [this](const Json::Value& args) {

@@ -55,6 +55,9 @@ private:
     void addLine(Usage usage, vemo::core::Line line);
     bool moveLine(Usage usage, const vemo::core::Line& line);
     void addArea(Usage usage, Area area);
+    // As a robot adds what it is sent: an area with an id keeps it, in place
+    // of the one of its usage with that id; one without is numbered.
+    void putArea(Usage usage, Area area);
     // Out of every wall's reach by poiClearance, as far as a few pushes get it.
     vemo::core::Pose clearOfWalls(vemo::core::Pose pose) const;
 

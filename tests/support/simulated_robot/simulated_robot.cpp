@@ -61,6 +61,18 @@ void SimulatedRobot::releaseWord(const std::string& word)
     });
 }
 
+void SimulatedRobot::stopAnsweringAfter(const std::string& word)
+{
+    robot_.post([this, word] {
+        const FakeRobot::Responder original = robot_.responderOf(word);
+        robot_.on(word, [this, word, original](const Json::Value& request, FakeRobotPeer& peer) {
+            if (original) original(request, peer);
+            robot_.on(word, original);
+            stopAnswering();
+        });
+    });
+}
+
 void SimulatedRobot::stopAnswering()
 {
     for (std::size_t i = 0; i < robot_.connectionCount(); ++i) robot_.peer(i)->stopReading();

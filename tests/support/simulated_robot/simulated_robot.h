@@ -66,7 +66,9 @@ public:
     }
     // A stopped robot process: its connections stay open but nothing more is
     // read or answered; what the client sends meanwhile waits in the sockets
-    // and is answered in order once it answers again. Any thread.
+    // and is answered in order once it answers again. A read under way when
+    // it stops still completes and is answered (FakeRobotPeer::stopReading).
+    // Any thread.
     void stopAnswering();
     void resumeAnswering();
     // While held, the area map answers what it last answered; its areas are
@@ -76,6 +78,11 @@ public:
     // release they are, in arrival order, as the robot would have. Any thread.
     void holdWord(const std::string& word);
     void releaseWord(const std::string& word);
+    // As an older robot: the word is answered as a command it does not have. Any thread.
+    void lackWord(const std::string& word) { robot_.on(word, FakeRobot::unsupported()); }
+    // The word's next request is answered as before, and then the robot stops
+    // answering, as stopAnswering. Any thread.
+    void stopAnsweringAfter(const std::string& word);
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 
