@@ -76,6 +76,8 @@ public:
     // release they are, in arrival order, as the robot would have. Any thread.
     void holdWord(const std::string& word);
     void releaseWord(const std::string& word);
+    // On its dock, charging from the mains with a full battery, from the next report on. Any thread.
+    void chargeOnDock() { sensors_.chargeOnDock(); }
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 
