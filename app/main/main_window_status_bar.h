@@ -3,7 +3,8 @@
 // eraser, localisation quality, temperature, battery, DC in, charging, dock,
 // map size, scale and the 3D view's graphics driver. The window keeps them
 // current from its status timer, the map view and the robot's connection.
-// GUI thread.
+// The robot's fields between the connection and the driver may show cut when
+// the bar has no room (StatusBarFit). GUI thread.
 #pragma once
 
 #include "main/status_bar_texts.h"
@@ -18,6 +19,7 @@ class QStatusBar;
 namespace vemo::kairon::pilot_deck {
 
 class ElidedLabel;
+class StatusBarFit;
 
 class MainWindowStatusBar {
 public:
@@ -42,6 +44,7 @@ public:
 private:
     ElidedLabel* position_ = nullptr;
     QList<QLabel*> labels_;
+    StatusBarFit* fit_ = nullptr;  // owned by the bar
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -18,7 +18,12 @@ VexelCfgConnectingWidget::VexelCfgConnectingWidget(boost::shared_ptr<VexelCfgToo
       elapsed_(new QLabel(tr("%1 s").arg(0), this))
 {
     setObjectName("VexelCfgConnectingWidget");
-    status_->setText(tr("Getting info of \n%1").arg(controller_->defaultDeviceAddress()));
+    // A long result wraps inside the page instead of widening it past the screen.
+    QSizePolicy policy = status_->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    status_->setSizePolicy(policy);
+    status_->setWordWrap(true);
+    showStatus(tr("Getting info of \n%1").arg(controller_->defaultDeviceAddress()));
     status_->setAlignment(Qt::AlignCenter);
     elapsed_->setAlignment(Qt::AlignCenter);
     auto* cancel = new QPushButton(tr("Cancel"), this);
@@ -50,7 +55,7 @@ void VexelCfgConnectingWidget::start(const QString& host)
     QObject::disconnect(pending_);
     pending_ = connect(agent, &VexelCfgDeviceAgent::signalResultGetHostInfo, this,
                        &VexelCfgConnectingWidget::onSigResultGetHostInfo_, Qt::QueuedConnection);
-    status_->setText(tr("Getting info of \n%1").arg(host));
+    showStatus(tr("Getting info of \n%1").arg(host));
     stopTimer();
     startMs_ = controller_->timing().clock();
     timerId_ = startTimer(controller_->timing().elapsedTickMs);
@@ -84,7 +89,7 @@ void VexelCfgConnectingWidget::onSigResultGetHostInfo_(int result, const QString
     host_ = host;
     pending_ = connect(agent, &VexelCfgDeviceAgent::signalResultGetConfig, this,
                        &VexelCfgConnectingWidget::onSigResultGetConfig_, Qt::QueuedConnection);
-    status_->setText(tr("Getting config from \n%1").arg(host));
+    showStatus(tr("Getting config from \n%1").arg(host));
     agent->getConfig(this, false);
 }
 
@@ -127,14 +132,21 @@ void VexelCfgConnectingWidget::showFailure(const QString& host)
     prompt.text = agent.outcomeText(tr("Failed."));
     prompt.detailedText = host + ": " + QString::fromStdString(agent.failureReason());
     prompt.parent = this;
-    status_->setText(prompt.text);
+    showStatus(prompt.text);
     PromptRunner::current().askMessageBox(prompt);
 }
 
 void VexelCfgConnectingWidget::showLoadFailure(const QString& title, const QString& text)
 {
-    status_->setText(text);
+    showStatus(text);
     showCriticalMessage(this, title, text);
+}
+
+void VexelCfgConnectingWidget::showStatus(const QString& text)
+{
+    status_->setText(text);
+    // A word wider than the page (a long address) still shows cut.
+    status_->setToolTip(text);
 }
 
 void VexelCfgConnectingWidget::stopTimer()

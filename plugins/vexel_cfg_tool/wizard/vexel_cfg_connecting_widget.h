@@ -51,6 +51,8 @@ private:
     void showFailure(const QString& host);
     // The same for a configuration the working data refused.
     void showLoadFailure(const QString& title, const QString& text);
+    // The step's words, wrapped to the page, whole in the tool tip.
+    void showStatus(const QString& text);
     void stopTimer();
     void end();
 

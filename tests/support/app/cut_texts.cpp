@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -144,18 +145,25 @@ void checkHeader(QHeaderView& header, std::vector<std::string>& faults)
 
 } // namespace
 
+std::vector<std::string> cutTextsOf(QWidget& widget)
+{
+    std::vector<std::string> faults;
+    widget.ensurePolished();
+    if (auto* label = qobject_cast<QLabel*>(&widget); label && !label->text().trimmed().isEmpty())
+        checkLabel(*label, faults);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && !button->text().trimmed().isEmpty())
+        checkButton(*button, faults);
+    else if (auto* header = qobject_cast<QHeaderView*>(&widget))
+        checkHeader(*header, faults);
+    return faults;
+}
+
 std::vector<std::string> cutTexts(QWidget& window)
 {
     std::vector<std::string> faults;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window)) continue;
-        widget->ensurePolished();
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().trimmed().isEmpty())
-            checkLabel(*label, faults);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().trimmed().isEmpty())
-            checkButton(*button, faults);
-        else if (auto* header = qobject_cast<QHeaderView*>(widget))
-            checkHeader(*header, faults);
+        for (std::string& fault : cutTextsOf(*widget)) faults.push_back(std::move(fault));
     }
     return faults;
 }

@@ -15,4 +15,7 @@ namespace vemo::kairon::pilot_deck::test {
 // when every text of window's visible labels, buttons and headers fits.
 std::vector<std::string> cutTexts(QWidget& window);
 
+// The same for one label, button or header: its fault, or empty when its text fits.
+std::vector<std::string> cutTextsOf(QWidget& widget);
+
 } // namespace vemo::kairon::pilot_deck::test

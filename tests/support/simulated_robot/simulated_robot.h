@@ -83,6 +83,8 @@ public:
     // The word's next request is answered as before, and then the robot stops
     // answering, as stopAnswering. Any thread.
     void stopAnsweringAfter(const std::string& word);
+    // On its dock, charging from the mains with a full battery, from the next report on. Any thread.
+    void chargeOnDock() { sensors_.chargeOnDock(); }
     // The words it answers with a default of their row's type.
     const std::set<std::string>& cannedWords() const { return cannedWords_; }
 

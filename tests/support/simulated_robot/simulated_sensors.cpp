@@ -61,11 +61,12 @@ Json::Value supported()
     return feature;
 }
 
-sr::PowerStatus powerStatus()
+sr::PowerStatus powerStatus(bool charging)
 {
     sr::PowerStatus status;
-    status.dockingStatus = sr::DockingStatus::not_on_dock;
-    status.batteryPercentage = batteryPercentage;
+    status.dockingStatus = charging ? sr::DockingStatus::on_dock : sr::DockingStatus::not_on_dock;
+    status.isCharging = status.isDCConnected = charging;
+    status.batteryPercentage = charging ? 100 : batteryPercentage;
     status.sleepMode = sr::SleepMode::awake;
     status.powerStage = sr::PowerStage::running;
     return status;
@@ -153,7 +154,8 @@ void SimulatedSensors::serve(FakeRobot& robot)
         scan.setHasPose();
         return resultOf(scan);
     });
-    robot.on(system_rows::getPowerStatus.word, FakeRobot::reply(resultOf(powerStatus())));
+    answer(robot, system_rows::getPowerStatus.word,
+           [this](const Json::Value&) { return resultOf(powerStatus(charging_)); });
     robot.on(system_rows::getSystemResource.word, FakeRobot::reply(resultOf(systemResource())));
 }
 

@@ -1,7 +1,7 @@
 // What the simulated robot reports of itself: the features it has, its
 // sensors (two bumpers and a sonar ahead, whose values come from the walls
 // round its pose, each masked as it is told), the laser scan, power and system
-// resources. The fake robot's thread only.
+// resources. The fake robot's thread only, but chargeOnDock from any thread.
 #pragma once
 
 #include "support/fake_robot.h"
@@ -11,6 +11,7 @@
 #include "core/sensor_mask.h"
 #include "features/impact_sensor/impact_sensor_value.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +34,9 @@ public:
     // The features-info document: what the robot offers, each with "supported".
     static Json::Value features();
 
+    // From now on it reports itself on its dock, charging from the mains, full.
+    void chargeOnDock() { charging_ = true; }
+
 private:
     std::map<int32_t, vemo::features::impact_sensor::ImpactSensorValue> values();
     // Every sensor with its mask.
@@ -43,6 +47,7 @@ private:
     SimulatedMotion& motion_;
     const std::function<uint64_t()> milliseconds_;
     std::map<int32_t, vemo::core::SensorMaskCtrlData> masks_;  // by sensor id
+    std::atomic<bool> charging_{false};
 };
 
 } // namespace pilotdeck::test

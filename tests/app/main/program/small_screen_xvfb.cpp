@@ -1,7 +1,9 @@
 // The program on a 1024 x 768 screen under a real window manager, as on a
 // small laptop: the main window's frame lies on the screen, and the status bar
 // a connected robot shows is on it too, framed and maximised; under Chinese the
-// map position that finds no room left ends in "…" and keeps clear of the rest.
+// map position shows whole and keeps clear of the rest; in English and in 中文
+// every field a robot charging on its dock fills lies inside the window, whole
+// or cut with its whole text as its tool tip.
 #include "main/nrvn_pilot_deck_main_window.h"
 #include "program_files.h"
 #include "small_screen_fixture.h"
@@ -11,6 +13,7 @@
 #include "host_api/widgets/elided_label.h"
 #include "main/find_service.h"
 #include "robots/robot_manager.h"
+#include "support/app/cut_texts.h"
 #include "support/app/qt_printers.h"
 #include "support/app/schedule_deadline.h"
 #include "support/app/screenshot.h"
@@ -30,8 +33,11 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace vemo::kairon::pilot_deck::test {
 namespace {
@@ -113,7 +119,7 @@ TEST_F(SmallScreenTest, the_framed_main_window_and_a_connected_robots_status_bar
     EXPECT_FALSE(screenshot.empty());
 }
 
-TEST_F(SmallScreenTest, under_chinese_a_map_position_without_room_ends_in_an_ellipsis_beside_the_connection)
+TEST_F(SmallScreenTest, under_chinese_the_map_position_shows_whole_beside_the_connection)
 {
     hooks.windowShown = [](NrvnPilotDeckMainWindow& window) {
         const auto config = findService<IConfigManager>(*context::getApplicationContext());
@@ -158,11 +164,110 @@ TEST_F(SmallScreenTest, under_chinese_a_map_position_without_room_ends_in_an_ell
     };
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(connection.toStdString(), "已连接");
-    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_EQ(toolTip.toStdString(), "(0.941, 2.176)");
+    // The fields leave the position room in Chinese; where they do not, it ends in "…" (the test below).
+    EXPECT_EQ(shown.toStdString(), "(0.941, 2.176)");
+    EXPECT_EQ(toolTip.toStdString(), "");
     EXPECT_LE(positionRight, connectionLeft) << "the map position runs into the connection";
     EXPECT_FALSE(screenshot.empty());
 }
+
+// One language of the status bar, with the words it shows for a robot charging on its dock.
+struct BarLanguage {
+    const char* name;
+    bool chinese;
+    const char* connected;
+    const char* onDock;
+};
+
+class SmallScreenStatusBarTest : public SmallScreenTest, public ::testing::WithParamInterface<BarLanguage> {};
+
+// One field of the bar as it was shown, in screen coordinates.
+struct ShownField {
+    QString text;
+    QString wholeText;
+    QString toolTip;
+    QRect place;
+    std::vector<std::string> cut;
+};
+
+std::vector<ShownField> shownFields(QStatusBar& bar)
+{
+    std::vector<ShownField> fields;
+    for (QLabel* label : bar.findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        const auto* elided = qobject_cast<ElidedLabel*>(label);
+        fields.push_back({label->text(), elided ? elided->fullText() : label->text(), label->toolTip(),
+                          QRect(label->mapToGlobal(QPoint(0, 0)), label->size()), cutTextsOf(*label)});
+    }
+    std::sort(fields.begin(), fields.end(),
+              [](const ShownField& a, const ShownField& b) { return a.place.x() < b.place.x(); });
+    return fields;
+}
+
+std::string describeFields(const std::vector<ShownField>& fields)
+{
+    std::ostringstream out;
+    for (const ShownField& field : fields)
+        out << "\n  " << field.place.x() << ".." << field.place.right() << " \"" << field.text.toStdString() << "\"";
+    return out.str();
+}
+
+TEST_P(SmallScreenStatusBarTest, each_field_of_a_charging_robot_lies_in_the_window_whole_or_with_its_text_as_tool_tip)
+{
+    const BarLanguage& language = GetParam();
+    if (language.chinese) runOnceInChinese();
+    pilotdeck::test::SimulatedRobot robot(0, "SIM-STATUS-BAR");
+    robot.chargeOnDock();
+    bool filled = false;
+    bool framed = false;
+    QRect window;
+    QRect screen;
+    std::vector<ShownField> fields;
+    std::string screenshot;
+    hooks.windowShown = [&](NrvnPilotDeckMainWindow& main) {
+        ASSERT_TRUE(connectToRobot(robot.port()));
+        const QList<QLabel*>& labels = main.statusLabels();
+        filled = QTest::qWaitFor(
+            [&] {
+                return labels[0]->text() == language.connected && labels[8]->text() == language.onDock &&
+                       labels[4]->text().endsWith(QChar(0x2103)) && labels[9]->text() != "---";
+            },
+            schedule::deadlineMs(schedule::connectedAndPolled({"map", "kdkState", "baseHealthInfo", "homeDockDesc"})));
+        framed = QTest::qWaitFor([&] { return framedOnScreen(main) && main.statusBar()->isVisible(); }, 10000);
+        // The cursor over the far corner of a large site.
+        main.onRealPosOfMapView(QPointF(-112.941, 102.176));
+        QApplication::processEvents();
+        window = QRect(main.mapToGlobal(QPoint(0, 0)), main.size());
+        screen = main.screen()->geometry();
+        fields = shownFields(*main.statusBar());
+        const QString path = screenshotPath(QString("status_bar_1024x768_%1.png").arg(language.name));
+        if (QGuiApplication::primaryScreen()->grabWindow(0).save(path)) screenshot = path.toStdString();
+        QTimer::singleShot(0, &main, &QWidget::close);
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(filled) << describeFields(fields);
+    EXPECT_TRUE(framed) << window;
+    EXPECT_EQ(fields.size(), 13u) << describeFields(fields);
+    int previousRight = window.left() - 1;
+    for (const ShownField& field : fields) {
+        const std::string text = field.wholeText.toStdString();
+        EXPECT_TRUE(window.contains(field.place) && screen.contains(field.place))
+            << text << " at " << field.place << " in " << window << describeFields(fields);
+        EXPECT_GT(field.place.left(), previousRight) << text << " runs into the field before it" << describeFields(fields);
+        previousRight = field.place.right();
+        if (!field.cut.empty()) {
+            EXPECT_EQ(field.toolTip.toStdString(), text) << field.cut.front();
+        }
+    }
+    EXPECT_FALSE(screenshot.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenStatusBarTest,
+                         ::testing::Values(BarLanguage{"en", false, "Connected", "On Dock"},
+                                           BarLanguage{"zh", true, "已连接", "在充电桩上"}),
+                         [](const ::testing::TestParamInfo<BarLanguage>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace vemo::kairon::pilot_deck::test
