@@ -68,7 +68,8 @@ ControllerImpl::ControllerImpl(ControllerOptions options)
                                   [this](uint32_t healthBits) {
                                       setHealthStatus(healthBits, false);
                                       stopRunning();
-                                  }},
+                                  },
+                                  [this] { answers_.linkGivenUp(); }},
               updateInfo_, maps_, pollIntervals_, signalAgent_, statusTime_)
 {
     buildUpdateInfoTable();

@@ -20,8 +20,6 @@ using std::chrono::milliseconds;
 using Item = UpdateInfoItem;
 
 constexpr milliseconds currentActionWait{1000};
-// Connection errors past this many stop the controller.
-constexpr int connectionErrorLimit = 5;
 
 } // namespace
 
@@ -68,8 +66,11 @@ void StatusPoller::run()
     // only in the cycle after its reply, so a cycle without an error alone
     // proves nothing.
     const auto countConnectionError = [&](uint32_t healthBits) {
-        if (++connectionErrors_ > connectionErrorLimit)
-            robot_.stop(healthBits);
+        if (++connectionErrors_ <= connectionErrorLimit)
+            return;
+        if (robot_.givingUp)
+            robot_.givingUp();
+        robot_.stop(healthBits);
     };
     while (robot_.running()) {
         // A stop is seen after this sleep: the work thread waits for it.

@@ -38,7 +38,13 @@ public:
         std::function<void()> updateDiagnosisProxy;
         // A fatal connection error: ORs in the health bits and stops the controller.
         std::function<void(uint32_t healthBits)> stop;
+        // Before the stop that the connection errors past the limit make: the
+        // program gives the link up. May be empty.
+        std::function<void()> givingUp;
     };
+
+    // Connection errors in a row past this many stop the controller.
+    static constexpr int connectionErrorLimit = 5;
 
     // clock: the status clock, which paces the cycles.
     StatusPoller(Robot robot, const UpdateInfoTable& table, MapSynchronisation& maps, PollIntervals& intervals,

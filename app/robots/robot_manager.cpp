@@ -47,9 +47,13 @@ RobotManager::RobotManager(RobotManagerOptions options)
       connectThread_(makeConnectThread())
 {
     addProvide(typeid(IRobotManager));
+    UnfinishedActions::instance().setLinkDroppedQuery([this](const std::string& id) { return isLinkDropped(id); });
 }
 
-RobotManager::~RobotManager() = default;
+RobotManager::~RobotManager()
+{
+    UnfinishedActions::instance().setLinkDroppedQuery({});
+}
 
 std::unique_ptr<NrvnConnectThread> RobotManager::makeConnectThread()
 {
@@ -249,6 +253,9 @@ void RobotManager::registerConnected(const Outcome& outcome)
     QObject::connect(
         controller->getAnsweringAgent(), &RobotAnsweringAgent::signalRobotAnsweringChanged, &agent_,
         [this, answeringId](bool answering) { onRobotAnsweringChanged(answeringId, answering); }, Qt::QueuedConnection);
+    QObject::connect(
+        controller->getAnsweringAgent(), &RobotAnsweringAgent::signalRobotLinkDropped, &agent_,
+        [this, answeringId] { onRobotLinkDropped(answeringId); }, Qt::QueuedConnection);
     const auto robot = boost::make_shared<Robot>(id, id, outcome.session);
     try {
         robot->setRobotControllerAndData(controller, mainWindow_->robotData(), mainWindow_->dataModelHolder());
@@ -261,6 +268,7 @@ void RobotManager::registerConnected(const Outcome& outcome)
     }
     selectSingleRobot(robot);
     const QString qid = QString::fromStdString(id);
+    droppedRobotId_.clear();
     if (outcome.reconnectRobotId.isEmpty()) {
         mainWindow_->onRobotConnected(robot);
         mainWindow_->addWatchRobot(robot);
@@ -300,6 +308,7 @@ void RobotManager::onDisconnectCurrentRobot()
         stopConnectRun();
         connecting_ = false;
     }
+    droppedRobotId_.clear();
     if (const boost::shared_ptr<Robot> robot = selectedRobot()) {
         const QString qid = QString::fromStdString(robot->getId());
         // Said while its actions are still open, before the robot goes.
@@ -342,15 +351,19 @@ void RobotManager::onRobotControllerDisconnected(const QString& robotId)
         return;
     const NrvnRobotTcpConnectSession session = robot->getConnectSession();
     const int limit = maxReconnectTimes();
-    // Before the removal: its listeners then know the loss was said.
+    // Before the removal: its listeners then know the loss was said, and why.
     UnfinishedActions::instance().robotLost(robot->getId());
+    const bool retryShown = droppedRobotId_ == robotId;
+    droppedRobotId_.clear();
     announceRemoval(robot);
     if (connecting_)
         return;
     connecting_ = true;
-    if (mainWindow_ != nullptr)
-        mainWindow_->showReconnectingStatus(0);
-    emit agent_.signalRobotReconnecting(robotId, 0);
+    if (!retryShown) {
+        if (mainWindow_ != nullptr)
+            mainWindow_->showReconnectingStatus(0);
+        emit agent_.signalRobotReconnecting(robotId, 0);
+    }
     logger().warn("robot disconnected, retry to reconnect");
     connectThread_->reset();
     connectThread_->setMaxReconnectTimes(limit);
@@ -361,9 +374,9 @@ void RobotManager::onRobotControllerDisconnected(const QString& robotId)
 
 void RobotManager::onRobotAnsweringChanged(const QString& robotId, bool answering)
 {
-    // A late word from a connection that ended since.
+    // A late word from a connection that ended or was dropped since.
     const boost::shared_ptr<Robot> robot = selectedRobot();
-    if (!robot || QString::fromStdString(robot->getId()) != robotId) return;
+    if (!robot || QString::fromStdString(robot->getId()) != robotId || droppedRobotId_ == robotId) return;
     const NrvnConnectThread::ControllerPtr controller = robot->getController();
     if (!controller || !controller->isConnected()) return;
     logger().warn(answering ? "robot (%s) answers again." : "robot (%s) does not answer its status polls.",
@@ -371,6 +384,26 @@ void RobotManager::onRobotAnsweringChanged(const QString& robotId, bool answerin
     if (mainWindow_ != nullptr)
         mainWindow_->showAnsweringStatus(answering);
     emit agent_.signalRobotAnswering(robotId, answering);
+}
+
+void RobotManager::onRobotLinkDropped(const QString& robotId)
+{
+    const boost::shared_ptr<Robot> robot = selectedRobot();
+    if (!robot || QString::fromStdString(robot->getId()) != robotId || droppedRobotId_ == robotId) return;
+    droppedRobotId_ = robotId;
+    logger().warn("robot (%s) does not answer: its connection is dropped, retry to reconnect.", robot->getId().c_str());
+    // The card and the status bar first: the boxes of what it cuts off come from the event loop after.
+    if (mainWindow_ != nullptr)
+        mainWindow_->showReconnectingStatus(0);
+    emit agent_.signalRobotReconnecting(robotId, 0);
+    UnfinishedActions::instance().robotLost(robot->getId());
+}
+
+bool RobotManager::isLinkDropped(const std::string& robotId)
+{
+    const boost::shared_ptr<IRobot> robot = getRobot(robotId);
+    const auto controller = robot ? robot->getController() : nullptr;
+    return controller && controller->getAnsweringAgent()->answering() == RobotAnsweringAgent::Answering::linkDropped;
 }
 
 void RobotManager::onConnectThreadTryReconnecting(int reconnCount)

@@ -2,8 +2,10 @@
 // and the connection life cycle. Requests to connect and disconnect come from
 // any thread and are queued to the GUI thread through the relay; one connect
 // thread makes the attempts; a robot whose connection is lost is removed and
-// reconnected up to "connect.max_reconnect_times" times. Widgets hear of it
-// through the relay's signals, services through the two robot events.
+// reconnected up to "connect.max_reconnect_times" times; one that stopped
+// answering and whose link the program drops is shown retried at that
+// moment. Widgets hear of it through the relay's signals, services through
+// the two robot events.
 //
 // Threads: created, started, stopped and destroyed on the GUI thread, where all
 // handlers run; registry operations and lookups from any thread under the
@@ -83,6 +85,11 @@ public:
     void onRobotControllerDisconnected(const QString& robotId);
     // From the controller of robotId, queued.
     void onRobotAnsweringChanged(const QString& robotId, bool answering);
+    // From the controller of robotId, queued ahead of its stop: the robot did
+    // not answer and the program is dropping its link. Shown as retried at once.
+    void onRobotLinkDropped(const QString& robotId);
+    // Whether the program dropped the link of this registered robot because it did not answer. Any thread.
+    bool isLinkDropped(const std::string& robotId);
 
 protected:
     bool onStart() override { return true; }
@@ -121,6 +128,8 @@ private:
     IMainWindowHooks* mainWindow_ = nullptr;
     // From a started run until its outcome was handled or it was cancelled.
     bool connecting_ = false;
+    // The robot whose dropped link is shown as retried until its controller's stop is reported.
+    QString droppedRobotId_;
     std::unique_ptr<NrvnConnectThread> connectThread_;
 };
 

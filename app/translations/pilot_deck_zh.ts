@@ -1563,6 +1563,10 @@ White</source>
         <translation>与机器人 %1 的连接在执行“%2”时断开：该操作可能未完成。</translation>
     </message>
     <message>
+        <source>Robot %1 stopped answering and its connection was dropped during &quot;%2&quot;: it may not have finished.</source>
+        <translation>机器人 %1 停止响应，程序在执行“%2”时断开了与它的连接：该操作可能未完成。</translation>
+    </message>
+    <message>
         <source>You disconnected from robot %1 during &quot;%2&quot;: the robot may still carry it through.</source>
         <translation>您在执行“%2”时断开了与机器人 %1 的连接：机器人可能仍会继续完成该操作。</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "system/util/logger.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QStringList>
 #include <QTimer>
 
@@ -20,6 +21,14 @@ QString lostText(const std::string& robotId, const QString& actionName)
             .arg(actionName);
     return QCoreApplication::translate("UnfinishedActions",
                                        "The connection to robot %1 was lost during \"%2\": it may not have finished.")
+        .arg(QString::fromStdString(robotId), actionName);
+}
+
+QString droppedText(const std::string& robotId, const QString& actionName)
+{
+    return QCoreApplication::translate("UnfinishedActions",
+                                       "Robot %1 stopped answering and its connection was dropped during \"%2\": it "
+                                       "may not have finished.")
         .arg(QString::fromStdString(robotId), actionName);
 }
 
@@ -62,13 +71,19 @@ void UnfinishedActions::lost(Id id, const QString& details)
     if (found == open_.end()) return;
     const Open action = found->second;
     open_.erase(found);
+    const bool dropped = !action.robotId.empty() && linkDropped_ && linkDropped_(action.robotId);
     system::util::Logger("vemo.kairon.pilot_deck.UnfinishedActions")
-        .warn("the connection to robot %s was lost during %s; it may not have finished.", action.robotId.c_str(),
-              action.actionName.toStdString().c_str());
-    const QString text = lostText(action.robotId, action.actionName);
-    QTimer::singleShot(0, QCoreApplication::instance(), [title = action.actionName, text, details] {
-        showWarningMessage(nullptr, title, text, details);
-    });
+        .warn(dropped ? "robot %s stopped answering and its connection was dropped during %s; it may not have "
+                        "finished."
+                      : "the connection to robot %s was lost during %s; it may not have finished.",
+              action.robotId.c_str(), action.actionName.toStdString().c_str());
+    const QString text =
+        dropped ? droppedText(action.robotId, action.actionName) : lostText(action.robotId, action.actionName);
+    // Posted, not timed: what the robot manager heard of the link before is shown first.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [title = action.actionName, text, details] { showWarningMessage(nullptr, title, text, details); },
+        Qt::QueuedConnection);
 }
 
 void UnfinishedActions::robotLost(const std::string& robotId)

@@ -3,20 +3,26 @@
 // connection is lost is said once, naming it and the robot, since the robot
 // may or may not have carried it through; the robot manager's report of the
 // loss and the action's own failed request may come in either order. One the
-// operator leaves to the robot by disconnecting is said too. GUI thread.
+// operator leaves to the robot by disconnecting is said too. One cut off
+// because the program dropped the link of a robot that stopped answering says
+// so. GUI thread.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck {
 
 class UnfinishedActions {
 public:
     using Id = uint64_t;
+    // Whether the program dropped the link of this robot because it stopped answering.
+    using LinkDroppedQuery = std::function<bool(const std::string& robotId)>;
 
     // The program's one list.
     static UnfinishedActions& instance();
@@ -39,6 +45,8 @@ public:
     // While the program ends its robots' connections, actions left to a robot
     // are logged, never said: no box may wait on an operator then.
     void setProgramEnding(bool ending) { ending_ = ending; }
+    // By the robot manager, which knows its robots' links; empty: none was dropped.
+    void setLinkDroppedQuery(LinkDroppedQuery query) { linkDropped_ = std::move(query); }
 
 private:
     struct Open {
@@ -49,6 +57,7 @@ private:
     std::map<Id, Open> open_;
     Id next_ = 1;
     bool ending_ = false;
+    LinkDroppedQuery linkDropped_;
 };
 
 } // namespace vemo::kairon::pilot_deck

@@ -2,6 +2,7 @@
 
 #include "host_api/commands/i_command_manager.h"
 #include "host_api/controller/controller.h"
+#include "host_api/controller/robot_answering_agent.h"
 #include "robot_platforms/sdk_exceptions.h"
 #include "host_api/robots/i_robot_manager.h"
 #include "tools/audit_log/audit_log_cmd.h"
@@ -114,8 +115,19 @@ std::optional<FailureText> AuditLogPlugin::fetchAuditLogs()
     const auto future = controller->getOperationAuditLogs();
     const auto outcome =
         waitPolicy_->wait(future, auditFetchRounds, [controller] { return controller->isConnected(); });
-    if (outcome == plugin::WaitOutcome::timedOut) return failedOn(NrvnAuditLogForm::tr("failed to get data: request timed out"));
-    if (outcome == plugin::WaitOutcome::abandoned) return failedOn(NrvnAuditLogForm::tr("failed to get data: no robot connected"));
+    // A robot that stopped answering is why the wait failed, not what the link shows by then.
+    const auto answering = [&controller] { return controller->getAnsweringAgent()->answering(); };
+    const auto orDropped = [&](const QString& sentence) {
+        if (answering() != RobotAnsweringAgent::Answering::linkDropped) return sentence;
+        return NrvnAuditLogForm::tr("failed to get data: the robot stopped answering and its connection was dropped");
+    };
+    if (outcome == plugin::WaitOutcome::timedOut) {
+        const bool silent = answering() == RobotAnsweringAgent::Answering::notAnswering;
+        return failedOn(orDropped(silent ? NrvnAuditLogForm::tr("failed to get data: the robot is not answering")
+                                         : NrvnAuditLogForm::tr("failed to get data: request timed out")));
+    }
+    if (outcome == plugin::WaitOutcome::abandoned)
+        return failedOn(orDropped(NrvnAuditLogForm::tr("failed to get data: no robot connected")));
     try {
         fetched_ = future.get();
         return std::nullopt;
@@ -124,7 +136,8 @@ std::optional<FailureText> AuditLogPlugin::fetchAuditLogs()
     } catch (const std::exception& e) {
         // The robot's own message is for the details; the box says what kind of failure it was.
         const FailureText reason = failureText(e);
-        return failedOn(NrvnAuditLogForm::tr("failed to get data: %1").arg(reason.sentence), reason.details.toStdString());
+        return failedOn(orDropped(NrvnAuditLogForm::tr("failed to get data: %1").arg(reason.sentence)),
+                        reason.details.toStdString());
     }
 }
 

@@ -1,8 +1,9 @@
 // The audit-log plug-in: the "Audit Log" command docks a form at the bottom
 // of the main window that fetches the robot's operation audit log, saves it
 // to audit log files and opens such files in further tabs. The fetch waits on
-// the GUI thread in bounded rounds while the robot stays connected. Installs
-// no translator of its own. GUI thread.
+// the GUI thread in bounded rounds while the robot stays connected; a fetch
+// that fails on a robot that stopped answering, or whose link the program
+// dropped for it, says so. Installs no translator of its own. GUI thread.
 #pragma once
 
 #include "framework/plugin_lifecycle.h"

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct Poller {
         std::lock_guard<std::mutex> lock(mutex);
         return stopBits;
     }
+    std::vector<std::string> said() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return lifecycle;
+    }
     bool stopsWithin(std::chrono::seconds limit)
     {
         std::unique_lock<std::mutex> lock(mutex);
@@ -77,6 +83,8 @@ struct Poller {
     mutable std::mutex mutex;
     std::condition_variable stopped;
     std::vector<uint32_t> stopBits;
+    // "giving up" and "stop", in the order the poller said them.
+    std::vector<std::string> lifecycle;
     StatusPoller poller{StatusPoller::Robot{[this] { return running.load(); },
                                             [this] {
                                                 ++actionRequests;
@@ -86,8 +94,13 @@ struct Poller {
                                             [this](uint32_t bits) {
                                                 std::lock_guard<std::mutex> lock(mutex);
                                                 stopBits.push_back(bits);
+                                                lifecycle.push_back("stop");
                                                 running = false;
                                                 stopped.notify_all();
+                                            },
+                                            [this] {
+                                                std::lock_guard<std::mutex> lock(mutex);
+                                                lifecycle.push_back("giving up");
                                             }},
                         recording.table, maps, intervals, agent, clock};
     std::thread thread;
@@ -108,6 +121,8 @@ TEST(StatusPoller, a_paused_poller_sends_nothing_and_leaves_the_diagnosis_proxy_
     EXPECT_EQ(poller.diagnosisUpdates, 1);
 }
 
+// Errors past the limit are the program giving the link up, said before the
+// stop; a connection the peer lost is not.
 TEST(StatusPoller, connection_errors_stop_the_controller_with_their_health_bits)
 {
     struct Case {
@@ -115,11 +130,16 @@ TEST(StatusPoller, connection_errors_stop_the_controller_with_their_health_bits)
         std::function<void()> fail;
         int cyclesToStop;
         uint32_t bits;
+        std::vector<std::string> said;
     };
+    const std::vector<std::string> givenUp{"giving up", "stop"};
     const Case cases[] = {
-        {"time-outs", [] { throw ConnectionTimeOutException("timed out"); }, 6, Controller::HealthStatusFailure},
-        {"failures", [] { throw ConnectionFailException("refused"); }, 6, Controller::HealthStatusDisconnected},
-        {"a lost connection", [] { throw ConnectionLostException("lost"); }, 1, Controller::HealthStatusDisconnected},
+        {"time-outs", [] { throw ConnectionTimeOutException("timed out"); }, 6, Controller::HealthStatusFailure,
+         givenUp},
+        {"failures", [] { throw ConnectionFailException("refused"); }, 6, Controller::HealthStatusDisconnected,
+         givenUp},
+        {"a lost connection", [] { throw ConnectionLostException("lost"); }, 1, Controller::HealthStatusDisconnected,
+         {"stop"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -137,6 +157,7 @@ TEST(StatusPoller, connection_errors_stop_the_controller_with_their_health_bits)
         poller.clock->step(milliseconds(20));
         EXPECT_TRUE(poller.stopsWithin(std::chrono::seconds(10)));
         EXPECT_EQ(poller.stops(), std::vector<uint32_t>{c.bits});
+        EXPECT_EQ(poller.said(), c.said);
     }
 }
 

@@ -188,6 +188,30 @@ TEST_F(RobotManagerTest, a_robot_that_stops_answering_and_answers_again_is_shown
                                      "showAnsweringStatus true", "robotAnswering SN-1 true"));
 }
 
+// The retry is shown when the program drops the link of a robot that stopped
+// answering, before the controller's stop is reported, and once.
+TEST_F(RobotManagerTest, a_dropped_silent_link_is_shown_retried_at_the_drop_and_once)
+{
+    connectFirstRobot();
+    QObject::connect(manager->getSignalAgent(), &NrvnRobotManagerSignalAgent::signalRobotReconnecting,
+                     [this](QString id, int attempt) {
+                         journal.push_back("robotReconnecting " + id.toStdString() + " " + std::to_string(attempt));
+                     });
+    controllers->script({0, "", "SN-1"});
+    RobotAnsweringAgent* answering = controllers->controller(0)->getAnsweringAgent();
+    std::thread([answering] {
+        answering->setAnswering(RobotAnsweringAgent::Answering::linkDropped);
+        emit answering->signalRobotLinkDropped();
+    }).join();
+    controllers->controller(0)->loseConnection();
+    ASSERT_TRUE(waitFor("connectedEvent SN-1"));
+
+    EXPECT_THAT(journal, ElementsAre("showReconnectingStatus 0", "robotReconnecting SN-1 0", "removeWatchRobot SN-1",
+                                     "robotDisconnected SN-1", "disconnectedEvent SN-1", "showReconnectingStatus 1",
+                                     "robotReconnecting SN-1 1", "showConnectedStatus", "addWatchRobot SN-1",
+                                     "robotConnected SN-1 SN-1", "connectedEvent SN-1"));
+}
+
 TEST_F(RobotManagerTest, a_reconnect_attempt_starts_five_seconds_after_the_loss)
 {
     RobotManagerOptions options = quickOptions();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controller/answer_watch.h"
+#include "controller/status_poller.h"
 #include "controller/status_schedule.h"
 #include "host_api/controller/controller_options.h"
 #include "robots/robot_manager_options.h"
@@ -49,6 +50,13 @@ constexpr milliseconds polledItemsAnswered(std::initializer_list<std::string_vie
 constexpr milliseconds notAnsweringSaid()
 {
     return ctrl::AnswerWatch::unansweredPolls * polledItemAnswered("threadProc");
+}
+
+// From a robot falling silent to the program dropping its link: one
+// connection error past the limit, each a status request gone stale.
+constexpr milliseconds linkDropped()
+{
+    return (ctrl::StatusPoller::connectionErrorLimit + 1) * polledItemAnswered("threadProc");
 }
 
 // From a robot answering again to its being said connected: its next pose answer.

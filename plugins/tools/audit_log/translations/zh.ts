@@ -117,6 +117,14 @@ Folder: %2</source>
         <translation>获取数据失败：未连接机器人</translation>
     </message>
     <message>
+        <source>failed to get data: the robot stopped answering and its connection was dropped</source>
+        <translation>获取数据失败：机器人停止响应，程序已断开与它的连接</translation>
+    </message>
+    <message>
+        <source>failed to get data: the robot is not answering</source>
+        <translation>获取数据失败：机器人未响应</translation>
+    </message>
+    <message>
         <source>failed to get data: request timed out</source>
         <translation>获取数据失败：请求超时</translation>
     </message>

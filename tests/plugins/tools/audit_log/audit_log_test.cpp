@@ -20,6 +20,7 @@
 
 #include "context/application_context.h"
 #include "host_api/controller/controller.h"
+#include "host_api/controller/robot_answering_agent.h"
 #include "host_api/robots/robot.h"
 #include "tools/audit_log/audit_log_cmd.h"
 #include "tools/audit_log/audit_log_file.h"
@@ -339,6 +340,28 @@ TEST_F(AuditLogTest, fetch_failures_say_what_happened_and_leave_the_rows)
     EXPECT_EQ(form().localTable()->rowCount(), 3);
     EXPECT_EQ(form().localRecords().size(), 3u);
     EXPECT_EQ(prompts->boxes().at(1).icon, QMessageBox::Critical);
+}
+
+// A robot that stopped answering is why its fetch failed, whatever the wait saw of the link.
+TEST_F(AuditLogTest, a_fetch_on_a_silent_robot_says_it_is_not_answering_or_that_its_link_was_dropped)
+{
+    using Answering = RobotAnsweringAgent::Answering;
+    robots->connectRobot();
+    RobotAnsweringAgent& answering = *robots->controller()->getAnsweringAgent();
+    const std::string robot = "\nRobot: " + robots->getSelectedRobot()->getName();
+    answering.setAnswering(Answering::notAnswering);
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Held});
+    form().onBtnGetLogClicked();
+    answering.setAnswering(Answering::linkDropped);
+    robots->controller()->answerNext("getOperationAuditLogs", {Answer::Held});
+    form().onBtnGetLogClicked();
+    robots->controller()->setConnected(false);
+    form().onBtnGetLogClicked();
+    robots->controller()->setConnected(true);
+    answering.setAnswering(Answering::answering);
+    const std::string dropped = "Error: failed to get data: the robot stopped answering and its connection was dropped";
+    EXPECT_EQ(boxTexts(), (Strings{"Error: failed to get data: the robot is not answering" + robot, dropped + robot,
+                                   dropped + robot}));
 }
 
 TEST_F(AuditLogTest, saving_nothing_and_the_local_tab_rule)
