@@ -1,6 +1,6 @@
 #include "robots/connected_card_reach.h"
 
-#include "widgets/dock_fit.h"
+#include "host_api/widgets/keep_shown_in_tabs.h"
 
 #include <QDockWidget>
 #include <QEvent>

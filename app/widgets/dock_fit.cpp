@@ -1,5 +1,7 @@
 #include "widgets/dock_fit.h"
 
+#include "host_api/widgets/keep_shown_in_tabs.h"
+
 #include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>

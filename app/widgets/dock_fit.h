@@ -14,11 +14,6 @@ class QWidget;
 
 namespace vemo::kairon::pilot_deck {
 
-// A panel's dynamic property: while true, a dock of another that the crowd
-// makes join this panel's dock as a tab goes behind it, so this one stays
-// shown.
-constexpr const char* keepShownInTabsProperty = "keepShownInTabs";
-
 // Docks dock with panel as its widget in area; minimumWidth and minimumHeight
 // are the caller's floor. The dock is floated and docked again once, so it
 // takes its place as a newly docked one.
