@@ -152,7 +152,7 @@ protected:
     // The robot alone holds it of its usage, and it is the one selected.
     void holdAndSelect(const RectangleArea& area)
     {
-        auto& controller = robot_.controller();
+        auto& controller = *robot_.controller();
         for (const auto& request : {controller.clearRectangleAreas(area.usage), controller.addRectangleArea(area.usage, area)})
             ASSERT_TRUE(answered(request) && request.get().result);
         robot_.data().areas = {area};
@@ -173,14 +173,14 @@ protected:
         auto& simulated = robot_.simulated();
         const size_t taken = simulated.requestCount();
         simulated.stopAnswering();
-        static_cast<void>(robot_.controller().getRectangleAreas(ArtifactUsage::MaintenanceArea));
+        static_cast<void>(robot_.controller()->getRectangleAreas(ArtifactUsage::MaintenanceArea));
         EXPECT_TRUE(QTest::qWaitFor([&] { return simulated.requestCount() > taken; },
                                     pilotdeck::test::schedule::deadlineMs(std::chrono::milliseconds(0))));
     }
     // What the robot holds of the usage, asked after everything sent before.
     std::vector<RectangleArea> robotAreas(ArtifactUsage usage)
     {
-        const auto areas = robot_.controller().getRectangleAreas(usage);
+        const auto areas = robot_.controller()->getRectangleAreas(usage);
         if (!answered(areas)) {
             ADD_FAILURE() << "the robot did not answer";
             return {};
@@ -215,7 +215,7 @@ protected:
 
     ScriptedPromptRunner::Scope prompts_;
     FakeWorkspaceHost host_;
-    SimulatedSocketRobot robot_;
+    SimulatedSocketRobot robot_{"SN-0042", "Robot SN-0042"};
     bool connected_ = false;
     boost::shared_ptr<RecordingCommandManager> commands_ = boost::make_shared<RecordingCommandManager>();
     boost::shared_ptr<FakePilotDeckMain> main_ = boost::make_shared<FakePilotDeckMain>();
