@@ -61,7 +61,7 @@ void FakeRobotPeer::resumeReading()
     boost::asio::post(socket_.get_executor(), [self] {
         self->readStopped_ = false;
         if (!self->readIssued_)
-            self->readNext();
+            self->answerInbox(0);
     });
 }
 
@@ -133,8 +133,15 @@ void FakeRobotPeer::onRead(const boost::system::error_code& error, std::size_t s
     onBytes_(buffer_.data(), size);
     const std::size_t scanFrom = inbox_.size() < 3 ? 0 : inbox_.size() - 3;
     inbox_.append(buffer_.data(), size);
+    answerInbox(scanFrom);
+}
+
+void FakeRobotPeer::answerInbox(std::size_t scanFrom)
+{
+    // A stopped robot answers nothing more, not even the rest of a read that
+    // came in as it stopped: those frames wait in the inbox for the resume.
     std::size_t begin = 0;
-    for (std::size_t end = inbox_.find(terminator, scanFrom); end != std::string::npos;
+    for (std::size_t end = inbox_.find(terminator, scanFrom); end != std::string::npos && !readStopped_;
          end = inbox_.find(terminator, begin)) {
         onFrame_(*this, inbox_.substr(begin, end - begin));
         begin = end + 4;

@@ -40,8 +40,9 @@ public:
     // that holds unread bytes: the client reads a reset, not an end of file.
     void reset();
     // A robot that stops reading lets the client's bytes pile up in the socket
-    // buffers (at most one more read completes, none when a responder stops it);
-    // resuming reads them all.
+    // buffers and answers none of them, also those of a read under way as it
+    // stops (from a responder: the frames after that one); resuming answers
+    // them all, in order.
     void stopReading();
     void resumeReading();
 
@@ -56,6 +57,8 @@ private:
     void runNext();
     void readNext();
     void onRead(const boost::system::error_code& error, std::size_t size);
+    // The inbox's whole frames, the terminator looked for from scanFrom on.
+    void answerInbox(std::size_t scanFrom);
 
     boost::asio::ip::tcp::socket socket_;
     boost::asio::steady_timer timer_;

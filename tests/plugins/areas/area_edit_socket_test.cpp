@@ -166,17 +166,6 @@ protected:
         const auto bound = pilotdeck::test::schedule::withMargin(defaultAnswerWait);
         return future.wait_for(boost::chrono::milliseconds(bound.count())) == boost::future_status::ready;
     }
-    // The robot stops answering. A read it had under way still completes: a
-    // request of its own takes it, so that none of the change's is answered.
-    void freeze()
-    {
-        auto& simulated = robot_.simulated();
-        const size_t taken = simulated.requestCount();
-        simulated.stopAnswering();
-        static_cast<void>(robot_.controller()->getRectangleAreas(ArtifactUsage::MaintenanceArea));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return simulated.requestCount() > taken; },
-                                    pilotdeck::test::schedule::deadlineMs(std::chrono::milliseconds(0))));
-    }
     // What the robot holds of the usage, asked after everything sent before.
     std::vector<RectangleArea> robotAreas(ArtifactUsage usage)
     {
@@ -236,7 +225,7 @@ TEST_F(AreaEditSocketTest, on_a_frozen_robot_an_edit_or_a_point_save_returns_at_
             robot_.simulated().lackWord("editrectanglearea");
             robot_.simulated().stopAnsweringAfter("editrectanglearea");
         } else {
-            freeze();
+            robot_.simulated().stopAnswering();
         }
         const size_t shown = prompts_->boxes().size();
         pilotdeck::test::GuiThreadHold hold;
@@ -304,7 +293,7 @@ TEST_F(AreaEditSocketTest, a_frozen_robots_edit_and_point_save_read_in_chinese_o
         const ChineseTranslators chinese(plugins + "/pilotdeck.plugin." + row.plugin);
         ASSERT_TRUE(chinese.loaded());
         holdAndSelect(row.held);
-        freeze();
+        robot_.simulated().stopAnswering();
         const size_t shown = prompts_->boxes().size();
         row.act();
         ASSERT_TRUE(boxCame(shown));

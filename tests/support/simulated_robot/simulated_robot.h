@@ -66,9 +66,8 @@ public:
     }
     // A stopped robot process: its connections stay open but nothing more is
     // read or answered; what the client sends meanwhile waits in the sockets
-    // and is answered in order once it answers again. A read under way when
-    // it stops still completes and is answered (FakeRobotPeer::stopReading).
-    // Any thread.
+    // and is answered in order once it answers again, also what a read under
+    // way when it stops brings. Any thread.
     void stopAnswering();
     void resumeAnswering();
     // While held, the area map answers what it last answered; its areas are

@@ -44,18 +44,6 @@ protected:
     }
     ~PeerLogFilterSilentRobotTest() override { robots->setSelectedRobot(nullptr); }
 
-    // Stopped as a frozen process is: the read under way still takes one
-    // request, this throwaway one, and from then on nothing is read.
-    bool freeze()
-    {
-        pilotdeck::test::SimulatedRobot& simulated = robot_.simulated();
-        const std::size_t before = simulated.requestCount();
-        simulated.stopAnswering();
-        const auto throwaway = robot_.controller()->getRobotConfig();
-        pilotdeck::test::GuiThreadHold serving;
-        return throwaway.valid() && serving.serveUntil([&] { return simulated.requestCount() > before; },
-                                                       pilotdeck::test::schedule::withMargin(answerWait));
-    }
     static void picture(log_view::NrvnFilterForm& form, const std::string& name)
     {
         form.show();
@@ -86,7 +74,7 @@ TEST_F(PeerLogFilterSilentRobotTest, a_read_the_robot_leaves_unanswered_holds_no
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_TRUE(freeze());
+        robot_.simulated().stopAnswering();
         pilotdeck::test::GuiThreadHold hold;
         const auto form = std::make_unique<log_view::NrvnFilterForm>(plugin, &viewer());
         EXPECT_LT(hold.longest().count(), 100) << "milliseconds the dialog held the GUI thread opening";
@@ -134,7 +122,7 @@ TEST_F(PeerLogFilterSilentRobotTest, a_page_read_keeps_its_settings_when_a_later
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        ASSERT_TRUE(freeze());
+        robot_.simulated().stopAnswering();
         pilotdeck::test::GuiThreadHold asking;
         step.button.click();
         EXPECT_FALSE(get.isEnabled() || update.isEnabled()) << "one request at a time";
