@@ -108,7 +108,7 @@ TEST_F(TrackMoveSocketTest, a_move_the_robot_takes_after_its_deadline_leaves_no_
     move->onTracksMoved(moved, tracks);
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes().front().text.toStdString(),
-              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12");
+              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12\nRobot: SN-0042");
 
     const auto shownAt = [this](float startX) {
         const std::vector<core::Line> shown = host.workspace->selectionOfKind(2);
