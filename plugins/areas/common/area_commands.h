@@ -304,7 +304,7 @@ public:
             } catch (const std::exception& error) {
                 showHeld(moved, request);
                 if (change.settle())
-                    showAreaFailure(this->kind().updateFailureText, error, unnamedMoveStep(moved.id),
+                    showAreaFailure(this->kind().updateFailureText, error, movedAreaLine(moved.id),
                                     change.robotLine());
             }
         });
@@ -326,11 +326,11 @@ protected:
     }
 
 private:
-    // Only the maintenance kind's failure has no sentence naming the change.
-    QString unnamedMoveStep(uint32_t id) const
+    // Names the area; the maintenance kind's failure has no sentence naming the change, so its step does both.
+    QString movedAreaLine(uint32_t id) const
     {
         if (*this->kind().updateFailureText)
-            return {};
+            return areaText("Area: %1").arg(id);
         return areaStepLine(areaText("move maintenance area %1").arg(id));
     }
     // The dragged copy goes back to where the robot holds the area, and follows what it reports.

@@ -171,9 +171,11 @@ TEST_F(WallSocketTest, a_robot_that_goes_while_a_drawn_wall_waits_is_said_once_i
 const core::Line heldWall{1, 1, 2, 1, 5};
 const core::Line draggedWall{2, 1, 3, 1, 5};
 
-TEST_F(WallSocketTest, a_wall_move_on_a_frozen_robot_is_said_once_naming_the_robot_and_the_wall)
+TEST_F(WallSocketTest, a_wall_move_on_a_frozen_robot_is_said_once_naming_the_robot_and_the_wall_in_chinese)
 {
     ASSERT_TRUE(connected);
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
     socket.fake().onOther(pilotdeck::test::FakeRobot::never());
     host.robots->robotData().walls = {heldWall};
     // The program drops the silent robot's link while the box is up.
@@ -186,7 +188,8 @@ TEST_F(WallSocketTest, a_wall_move_on_a_frozen_robot_is_said_once_naming_the_rob
     move->onWallsMoved({draggedWall});
     QCoreApplication::processEvents();
     prompts->onBox({});
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: " + timeOut + "\nWall: 5" + robotLine}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "移动虚拟墙: 机器人未及时响应，更改可能仍会生效。\n虚拟墙：5\n机器人：SN-0042"}));
     if (!prompts->boxes().empty())
         EXPECT_FALSE(savePictureOverMap(prompts->boxes().front(), "wall_move_frozen_said_once").empty());
 }

@@ -588,7 +588,8 @@ TEST_F(AreaCommandsTest, a_move_the_robot_refuses_is_named_in_the_kinds_sentence
     const MessageBoxPrompt& box = prompts_->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text.toStdString(), "Failed to update forbidden area:The robot refused the change.\nRobot: SN-1");
+    EXPECT_EQ(box.text.toStdString(),
+              "Failed to update forbidden area:The robot refused the change.\nArea: 8\nRobot: SN-1");
     EXPECT_TRUE(box.detailedText.isEmpty());
     EXPECT_FALSE(saveBoxPicture(box, "area_move_refused_box").empty());
 }

@@ -253,7 +253,8 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
         std::vector<RectangleArea> next;
         host_.workspace->areaItemsOfKind(usage, next);
         ASSERT_EQ(next.size(), 1u);
-        next.front().rect = core::OrientedRect(next.front().rect.startX + 0.5f, 1, next.front().rect.endX + 0.5f, 1, 0.5f);
+        const core::OrientedRect& at = next.front().rect;
+        next.front().rect = core::OrientedRect(at.startX + 0.5f, at.startY, at.endX + 0.5f, at.endY, at.halfWidth);
         move->onAreaMoved(next.front());
         const auto sent = pilotdeck::test::lastEditedArea(robot_.fake());
         ASSERT_TRUE(sent);

@@ -35,6 +35,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Area: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
         <source>Width should be at least 0.02 m</source>
         <translation>宽度至少应为 0.02 米</translation>
     </message>

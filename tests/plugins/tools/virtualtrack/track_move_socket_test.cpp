@@ -241,7 +241,8 @@ TEST_F(TrackMoveSocketTest, a_track_move_answered_after_its_deadline_leaves_sele
         socket.data().tracks = tracks;
         data().tracks = tracks;
         host.workspace->clearSelection();
-        for (const core::Line& track : moved) host.workspace->addSelection(track, 2, VirtualTrackPlugin::selectedArgb, false);
+        for (const core::Line& track : moved)
+            host.workspace->addSelection(track, 2, VirtualTrackPlugin::selectedArgb, false);
         socket.fake().on("movelines", FakeRobot::replyAfter(deadline * 2, row.answer));
         const size_t shown = prompts->boxes().size();
         move->onTracksMoved(moved, tracks);
