@@ -64,7 +64,21 @@ struct FollowSteps {
     std::function<void()> takeRobotList;
     // The robot said yes: the moved copies are shown.
     std::function<void()> showMoved;
+    // The kind's selection differs from the one the follow left: the operator
+    // moved on (dragged, selected anew), and what they now hold is theirs.
+    std::function<bool()> movedOn;
+    // What the follow leaves is remembered.
+    std::function<void()> rememberShown;
 };
+
+// movedOn and rememberShown over the kind's selection as shown() gives it.
+template <class Item, class Shown, class Same>
+void watchShown(FollowSteps& steps, Shown shown, Same same)
+{
+    auto left = std::make_shared<std::vector<Item>>(shown());
+    steps.movedOn = [shown, same, left] { return !sameFollowedItems(shown(), *left, same); };
+    steps.rememberShown = [shown, left] { *left = shown(); };
+}
 
 void followMoved(const boost::shared_ptr<IWorkspace>& workspace, const FollowKey& key,
                  const IRobotController::RequestFuture<bool>& answer, FollowSteps steps)
@@ -77,7 +91,8 @@ void followMoved(const boost::shared_ptr<IWorkspace>& workspace, const FollowKey
     const auto look = [weak, key, generation, answer, answerTaken, steps] {
         const auto found = followGenerations().find(key);
         const boost::shared_ptr<IWorkspace> alive = weak.lock();
-        if (found == followGenerations().end() || found->second != generation || !alive) return true;
+        if (found == followGenerations().end() || found->second != generation || !alive || steps.movedOn())
+            return true;
         if (!*answerTaken && answer.is_ready()) {
             *answerTaken = true;
             if (!answer.has_exception()) {
@@ -86,6 +101,7 @@ void followMoved(const boost::shared_ptr<IWorkspace>& workspace, const FollowKey
             }
         }
         if (steps.robotChanged()) steps.takeRobotList();
+        steps.rememberShown();
         return false;
     };
     detail::followUntilReady(look, [] {}, movedItemsFollowWindow);
@@ -131,6 +147,7 @@ void followMovedLines(const boost::shared_ptr<IWorkspace>& workspace, int32_t ki
         }
         if (changed) changed();
     };
+    watchShown<core::Line>(steps, [selection, kind] { return selection->selectionOfKind(kind); }, sameFollowedLine);
     followMoved(workspace, FollowKey{selection, false, kind}, answer, std::move(steps));
 }
 
@@ -167,6 +184,14 @@ void followMovedArea(const boost::shared_ptr<IWorkspace>& workspace, RobotItems<
         selection->removeAreaItem(*now);
         selection->addAreaItem(usage, moved);
     };
+    watchShown<RectangleArea>(
+        steps,
+        [selection, usage] {
+            std::vector<RectangleArea> shown;
+            selection->areaItemsOfKind(usage, shown);
+            return shown;
+        },
+        sameFollowedArea);
     followMoved(workspace, FollowKey{selection, true, usage}, answer, std::move(steps));
 }
 

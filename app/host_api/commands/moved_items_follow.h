@@ -4,7 +4,8 @@
 // holds what the robot lacks and the next drag starts from what it holds: a
 // yes that still comes shows the moved copies, and every list of the robot's
 // that differs from the one it held when the follow began is taken in. Ends
-// after movedItemsFollowWindow, or when a later follow of the same kind on the
+// after movedItemsFollowWindow, once the operator changes the selection of the
+// kind (a drag, a new pick), or when a later follow of the same kind on the
 // same workspace begins. The moves call it; GUI thread.
 #pragma once
 

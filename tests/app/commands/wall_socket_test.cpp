@@ -4,6 +4,10 @@
 // area move's time-out once after a short deadline, titled by the command and
 // naming the robot, and a refused wall is said the same way; a robot that
 // goes while a drawn wall waits is said once as an unfinished action, in Chinese.
+// A wall move on a frozen robot is said once, naming the wall and the robot,
+// even when the link is dropped while its box is up; one answered after its
+// deadline leaves selected only what the robot holds, and the next move sends
+// that, unless the operator has dragged on.
 #include "commands/virtual_wall_commands.h"
 
 #include "host_command_fixture.h"
@@ -243,6 +247,31 @@ TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_o
         EXPECT_FLOAT_EQ(sent.front().startX, draggedWall.startX + 0.5f);
         EXPECT_EQ(prompts->boxes().size(), shown + 1);
     }
+}
+
+TEST_F(WallSocketTest, a_drag_before_the_late_answer_keeps_the_operators_walls)
+{
+    ASSERT_TRUE(connected);
+    // What earlier cases left to follow has ended with their workspaces.
+    ASSERT_TRUE(QTest::qWaitFor([] { return detail::followsUnderWay() == 0; }, int(boxWait.count())));
+    host.robots->robotData().walls = {heldWall};
+    host.workspace->addSelection(draggedWall, SelectionKind::Walls, wallColour, false);
+    socket.fake().on("movelines", pilotdeck::test::FakeRobot::replyAfter(deadline * 2, true));
+    const auto move = make<MoveWallCommand>();
+    move->setAnswerWait(deadline);
+    move->onWallsMoved({draggedWall});
+    ASSERT_EQ(detail::followsUnderWay(), 1);
+
+    // The operator drags the wall on, as the move workmode redraws it; then the robot's list shows the first move.
+    const core::Line operators{1, 3, 2, 3, 5};
+    host.workspace->removeSelection(SelectionKind::Walls, operators.id);
+    host.workspace->addSelection(operators, SelectionKind::Walls, wallColour, true);
+    host.robots->robotData().walls = {draggedWall};
+    ASSERT_TRUE(QTest::qWaitFor([] { return detail::followsUnderWay() == 0; }, int(boxWait.count())))
+        << "the follow goes on under the operator's drag";
+    const std::vector<core::Line> walls = host.workspace->selectionOfKind(SelectionKind::Walls);
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_FLOAT_EQ(walls.front().startY, operators.startY);
 }
 
 } // namespace

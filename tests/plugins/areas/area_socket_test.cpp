@@ -4,7 +4,9 @@
 // robot that stops answering they are said after the deadline with the area
 // move's words, naming the step (and the elevator) and the robot, a refused
 // area the same way; the elevator's select workmode is left whatever the
-// answer. Both are pictured in Chinese at 1024 x 768.
+// answer. Both are pictured in Chinese at 1024 x 768. An area move answered
+// after its deadline, or failed while the robot's next list shows it, leaves
+// selected only what the robot holds, and the next move sends that.
 #include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
 #include "areas/elevator_area/elevator_area_commands.h"

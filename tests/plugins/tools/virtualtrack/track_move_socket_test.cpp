@@ -5,7 +5,10 @@
 // deadline then shows the tracks where the robot has them. Every other track
 // request returns at once, the GUI thread serving its timers meanwhile, and
 // on a robot that stops answering (or refuses) is said after the deadline,
-// titled by its command and naming the robot.
+// titled by its command and naming the robot. A move on a frozen robot whose
+// link is dropped while its box is up is said once; one answered after its
+// deadline, or failed while the robot's next list shows it, leaves selected
+// only what the robot holds, and the next move sends that.
 #include "virtual_track_fixture.h"
 
 #include "host_api/commands/request_follower.h"
