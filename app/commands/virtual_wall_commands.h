@@ -12,6 +12,7 @@
 #include "host_api/commands/command_bases.h"
 #include "host_api/commands/robot_answer_wait.h"
 #include "host_api/commands/workmode_toggle_command.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "workmodes/box_drawing_workmodes.h"

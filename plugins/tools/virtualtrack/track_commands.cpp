@@ -4,6 +4,7 @@
 #include "host_api/commands/moved_items_follow.h"
 #include "host_api/commands/operator_change.h"
 #include "host_api/commands/request_follower.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/services/i_robot.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "robot_platforms/sdk_exceptions.h"

@@ -194,8 +194,9 @@ TEST_F(WallSocketTest, a_wall_move_on_a_frozen_robot_is_said_once_naming_the_rob
     prompts->onBox({});
     EXPECT_EQ(boxes(), (std::vector<std::string>{
                            "移动虚拟墙: 机器人未及时响应，更改可能仍会生效。\n虚拟墙：5\n机器人：SN-0042"}));
-    if (!prompts->boxes().empty())
+    if (!prompts->boxes().empty()) {
         EXPECT_FALSE(savePictureOverMap(prompts->boxes().front(), "wall_move_frozen_said_once").empty());
+    }
 }
 
 TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_only_what_the_robot_holds)

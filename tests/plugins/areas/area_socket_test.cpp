@@ -262,9 +262,10 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
         ASSERT_TRUE(sent);
         EXPECT_FLOAT_EQ(sent->rect.startX, dragged.rect.startX + 0.5f);
         EXPECT_EQ(prompts_->boxes().size(), shown + 1);
-        if (row.nextListShowsIt)
+        if (row.nextListShowsIt) {
             EXPECT_FALSE(saveBoxOverWindow(prompts_->boxes().back(), nullptr, QRect(), QSize(1024, 768),
                                            "area_move_late_said_once").empty());
+        }
     }
 }
 
