@@ -24,7 +24,8 @@ namespace vemo::kairon::pilot_deck {
 
 class IWorkspace;
 
-constexpr std::chrono::seconds movedItemsFollowWindow{30};
+// Long enough for a robot whose silent link was dropped to be connected and polled again.
+constexpr std::chrono::seconds movedItemsFollowWindow{60};
 
 // The robot's current lines or areas, as its data holds them now; read afresh on every look.
 template <class Item>
