@@ -285,20 +285,20 @@ void MoveWallCommand::unsettled(OperatorChange& change, const std::exception* er
                                 const std::vector<core::Line>& moved, const std::vector<core::Line>& originals,
                                 const IRobotController::RequestFuture<bool>& answer)
 {
-    const auto workspace = environment().workspace<WorkspaceService>();
-    if (!workspace) return;
-    const auto robotWalls = [environment = environment()] {
-        const IRobotData* data = environment.robotData();
-        return data ? data->getVirtualWalls() : std::vector<core::Line>();
-    };
-    // The dragged copies go back to where the robot holds the walls.
-    const std::vector<core::Line> held = robotWalls();
-    for (const core::Line& wall : moved) {
-        workspace->removeSelection(SelectionKind::Walls, wall.id);
-        if (const core::Line* original = findById(held, wall.id))
-            workspace->addSelection(*original, SelectionKind::Walls, wallColour, false);
+    if (const auto workspace = environment().workspace<WorkspaceService>()) {
+        const auto robotWalls = [environment = environment()] {
+            const IRobotData* data = environment.robotData();
+            return data ? data->getVirtualWalls() : std::vector<core::Line>();
+        };
+        // The dragged copies go back to where the robot holds the walls.
+        const std::vector<core::Line> held = robotWalls();
+        for (const core::Line& wall : moved) {
+            workspace->removeSelection(SelectionKind::Walls, wall.id);
+            if (const core::Line* original = findById(held, wall.id))
+                workspace->addSelection(*original, SelectionKind::Walls, wallColour, false);
+        }
+        followMovedLines(workspace, SelectionKind::Walls, wallColour, robotWalls, answer, moved, originals);
     }
-    followMovedLines(workspace, SelectionKind::Walls, wallColour, robotWalls, answer, moved, originals);
     if (error && change.settle())
         reportWallsFailed(moveWallName(), changeFailureText(*error), moved, change.robotLine());
 }
